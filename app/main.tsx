@@ -1,0 +1,35 @@
+import { StrictMode, lazy, Suspense, type ComponentType } from "react";
+import { createRoot } from "react-dom/client";
+import { createBrowserRouter, RouterProvider } from "react-router";
+import { routePathOf } from "@/lib/routes";
+import RootLayout from "./layout";
+import "@/styles/globals.css";
+
+// The desktop window opens /index.html; the router knows that page as "/".
+if (window.location.pathname.endsWith("/index.html")) {
+  const path = window.location.pathname.slice(0, -"index.html".length);
+  window.history.replaceState(null, "", path + window.location.search + window.location.hash);
+}
+
+const pages = import.meta.glob<{ default: ComponentType }>("./**/page.tsx");
+
+const children = Object.entries(pages).map(([file, load]) => {
+  const Page = lazy(load);
+  const path = routePathOf(file);
+  return {
+    ...(path === "/" ? { index: true } : { path: path.slice(1) }),
+    element: (
+      <Suspense fallback={null}>
+        <Page />
+      </Suspense>
+    ),
+  };
+});
+
+const router = createBrowserRouter([{ path: "/", element: <RootLayout />, children }]);
+
+createRoot(document.getElementById("root")!).render(
+  <StrictMode>
+    <RouterProvider router={router} />
+  </StrictMode>,
+);

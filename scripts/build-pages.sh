@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Exports the pages into out/ when any of their sources changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+stamp=out/.built
+sources=(app lib components styles public fonts familiars index.html vite.config.ts tsconfig.json package-lock.json scripts/export-routes.mjs)
+existing=()
+for source in "${sources[@]}"; do [ -e "$source" ] && existing+=("$source"); done
+if [ -f "$stamp" ] && [ -z "$(find "${existing[@]}" -newer "$stamp" -print -quit)" ]; then
+  exit 0
+fi
+npx tsc --noEmit
+npx vite build --logLevel warn
+node scripts/export-routes.mjs
+touch "$stamp"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs every test suite, each writing JUnit results, and ends with one line
+# "N passed, N failed" over all of them.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+junit="$build/junit"
+rm -rf "$junit"
+mkdir -p "$junit"
+crashed=()
+
+echo "== host (GoogleTest through CTest)"
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --output-junit "$junit/host.xml") || crashed+=(host)
+
+echo "== pages (Vitest)"
+npx vitest run --reporter=default --reporter=junit --outputFile.junit="$junit/pages.xml" || crashed+=(pages)
+
+echo "== end to end (web build in Chromium, desktop host through WebKitWebDriver)"
+QUORV_AUTOMATION_HOST="$build/quorvane-automation" xvfb-run -a -s "-screen 0 1280x800x24" \
+  node --test --test-concurrency=1 \
+  --test-reporter=spec --test-reporter-destination=stdout \
+  --test-reporter=junit --test-reporter-destination="$junit/e2e.xml" \
+  tests/e2e/*.test.mjs || crashed+=(e2e)
+
+node scripts/test-summary.mjs "$junit" "${crashed[@]}"

@@ -1,0 +1,67 @@
+#include "lib/dispatcher.h"
+
+#include <exception>
+
+#include "lib/core_commands.h"
+
+namespace quorv {
+
+namespace {
+
+// The application's names are 9 to 25 bytes long; anything else is not ours.
+constexpr size_t kShortestName = 9;
+constexpr size_t kLongestName = 25;
+
+void run_and_answer(const Command& command, const shell::Invocation& invocation) {
+  std::expected<Json, std::string> answer;
+  try {
+    answer = command.body(Call(invocation));
+  } catch (const std::exception& e) {
+    answer = std::unexpected(std::string(command.name) + ": " + e.what());
+  } catch (...) {
+    answer = std::unexpected(std::string(command.name) + ": unknown failure");
+  }
+  if (answer)
+    invocation.reply.resolve(*answer);
+  else
+    invocation.reply.reject(answer.error());
+}
+
+}  // namespace
+
+const std::vector<Command>& command_table() {
+  static const std::vector<Command> table = [] {
+    std::vector<Command> all;
+    for (auto* commands : {&core_commands}) {
+      for (Command& command : (*commands)()) all.push_back(std::move(command));
+    }
+    return all;
+  }();
+  return table;
+}
+
+const Command* find_command(std::span<const Command> table, std::string_view name) {
+  if (name.size() < kShortestName || name.size() > kLongestName) return nullptr;
+  for (const Command& command : table) {
+    if (command.name.size() == name.size() && command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+bool dispatch_command(shell::Invocation invocation) {
+  return dispatch_command(command_table(), std::move(invocation));
+}
+
+bool dispatch_command(std::span<const Command> table, shell::Invocation invocation) {
+  const Command* command = find_command(table, invocation.command);
+  if (!command) return false;
+  if (command->runs_on == RunsOn::MainThread) {
+    run_and_answer(*command, invocation);
+    return true;
+  }
+  shell::Runtime& runtime = invocation.app->runtime();
+  runtime.spawn([command, invocation = std::move(invocation)] { run_and_answer(*command, invocation); });
+  return true;
+}
+
+}  // namespace quorv

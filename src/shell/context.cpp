@@ -1,0 +1,55 @@
+#include "shell/context.h"
+
+namespace quorv::shell {
+
+namespace {
+
+// What the pages use of each plugin: notifications, the open and save dialogs,
+// reading and writing the files picked there, opening outside links, launch at
+// login, and read-only application and window queries.
+std::set<std::string> page_capabilities() {
+  return {
+      "app|version",
+      "app|name",
+      "app|identifier",
+      "autostart|enable",
+      "autostart|disable",
+      "autostart|is_enabled",
+      "dialog|open",
+      "dialog|save",
+      "dialog|message",
+      "fs|read_file",
+      "fs|read_text_file",
+      "fs|write_file",
+      "fs|write_text_file",
+      "fs|exists",
+      "notification|is_permission_granted",
+      "notification|request_permission",
+      "notification|notify",
+      "notification|cancel",
+      "opener|open_url",
+      "window|is_visible",
+      "window|is_focused",
+      "window|title",
+  };
+}
+
+}  // namespace
+
+std::expected<Context, std::string> generate_context() {
+  Context context{
+      .identifier = "com.plimbrook.quorvane",
+      .product_name = "Quorvane",
+      .version = "1.0.8",
+      .windows = {{.label = "main", .page = "index.html", .title = "Quorvane", .width = 800.0, .height = 600.0}},
+      .bundle_icons = {"icons/128x128.png", "icons/128x128@2x.png"},
+      .sql_preload = {"sqlite:medical_data_default.db"},
+      .capabilities = page_capabilities(),
+      .assets = {embedded_assets(), embedded_blob()},
+  };
+  if (!context.assets.find("/index.html"))
+    return std::unexpected(std::string("asset table: the embedded export has no /index.html"));
+  return context;
+}
+
+}  // namespace quorv::shell

@@ -1,0 +1,299 @@
+// The GTK 3 + WebKitGTK backend of the window shell.
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <sys/random.h>
+#include <webkit2/webkit2.h>
+
+#include <atomic>
+#include <memory>
+#include <utility>
+
+#include "common/stderr_line.h"
+#include "shell/bridge_script.h"
+#include "shell/shell.h"
+
+namespace quorv::shell {
+
+namespace {
+
+// Runs `fn` on the main loop (at once when already there).
+void on_main(std::function<void()> fn) {
+  auto* heap = new std::function<void()>(std::move(fn));
+  g_main_context_invoke_full(
+      nullptr, G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      heap, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+std::string random_nonce() {
+  unsigned char bytes[16];
+  if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return {};
+  gchar* encoded = g_base64_encode(bytes, sizeof bytes);
+  std::string nonce(encoded);
+  g_free(encoded);
+  return nonce;
+}
+
+// A JavaScript string literal holding `text`; ASCII-only so no character can end it early.
+std::string js_string(std::string_view text) {
+  return Json(std::string(text)).dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+class GtkWindowHandle : public Window {
+ public:
+  GtkWindowHandle(std::string label, GtkWidget* widget) : label_(std::move(label)), widget_(widget) {
+    g_object_add_weak_pointer(G_OBJECT(widget_), reinterpret_cast<gpointer*>(&widget_));
+  }
+  std::string label() const override { return label_; }
+  std::expected<void, std::string> show() override {
+    return on_widget([](GtkWidget* w) { gtk_widget_show(w); });
+  }
+  std::expected<void, std::string> hide() override {
+    return on_widget([](GtkWidget* w) { gtk_widget_hide(w); });
+  }
+  std::expected<void, std::string> set_focus() override {
+    return on_widget([](GtkWidget* w) { gtk_window_present(GTK_WINDOW(w)); });
+  }
+  GtkWidget* widget() const { return widget_; }
+
+ private:
+  template <class F>
+  std::expected<void, std::string> on_widget(F action) {
+    on_main([this, action] {
+      if (widget_) action(widget_);
+    });
+    return {};
+  }
+
+  std::string label_;
+  GtkWidget* widget_;  // cleared by GObject when the window is destroyed
+};
+
+class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
+ public:
+  GtkApp(Builder::Parts parts, Context context) : parts_(std::move(parts)), context_(std::move(context)) {}
+
+  std::expected<int, std::string> run();
+
+  void emit(std::string_view event, const Json& payload) override {
+    std::string script = "window.__QUORV_EMIT__ && window.__QUORV_EMIT__(" + js_string(event) + ", " +
+                         js_string(payload.dump(-1, ' ', false, Json::error_handler_t::replace)) + ");";
+    std::weak_ptr<GtkApp> weak = weak_from_this();
+    on_main([weak, script = std::move(script)] {
+      auto app = weak.lock();
+      if (!app || !app->view_) return;
+      webkit_web_view_evaluate_javascript(app->view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr);
+    });
+  }
+  void exit(int code) override {
+    exit_code_.store(code);
+    on_main([] { gtk_main_quit(); });
+  }
+  std::expected<std::filesystem::path, std::string> app_data_dir() override {
+    return xdg_app_data_dir(context_.identifier);
+  }
+  std::shared_ptr<Window> window(std::string_view label) override {
+    if (main_window_ && main_window_->widget() && main_window_->label() == label) return main_window_;
+    return nullptr;
+  }
+  StateRegistry& state() override { return *parts_.state; }
+  Runtime& runtime() override { return runtime_; }
+
+ private:
+  std::expected<WebKitWebContext*, std::string> create_web_context();
+  void create_main_window(const WindowConfig& config, WebKitWebContext* web_context);
+  void answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply);
+  void serve(WebKitURISchemeRequest* request);
+
+  Builder::Parts parts_;
+  Context context_;
+  Runtime runtime_;
+  std::atomic<int> exit_code_{0};
+  WebKitWebView* view_ = nullptr;
+  std::shared_ptr<GtkWindowHandle> main_window_;
+};
+
+std::expected<WebKitWebContext*, std::string> GtkApp::create_web_context() {
+  auto data_dir = app_data_dir();
+  if (!data_dir) return std::unexpected("app_data_dir: " + data_dir.error());
+  // The web view's storage (profiles in IndexedDB, preferences in local storage)
+  // lives here for ever: moving it, or the origin, would lose every profile.
+  std::string data = (*data_dir / "webview").string();
+  std::string cache = (*data_dir / "webview-cache").string();
+  WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+  WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(manager);
+  g_object_unref(manager);
+
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kUriScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kUriScheme);
+  webkit_web_context_register_uri_scheme(
+      web_context, kUriScheme,
+      [](WebKitURISchemeRequest* request, gpointer self) { static_cast<GtkApp*>(self)->serve(request); }, this,
+      nullptr);
+  return web_context;
+}
+
+void GtkApp::serve(WebKitURISchemeRequest* request) {
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  auto served = serve_asset(context_.assets, path ? path : "/", random_nonce());
+  if (!served) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, served.error().c_str());
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  GBytes* bytes = g_bytes_new(served->body.data(), served->body.size());
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, served->body.size());
+  webkit_uri_scheme_response_set_status(response, 200, "OK");
+  webkit_uri_scheme_response_set_content_type(response, served->mime_type.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", served->mime_type.c_str());
+  if (!served->csp.empty()) soup_message_headers_append(headers, "Content-Security-Policy", served->csp.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+void GtkApp::answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply) {
+  JSCContext* js = jsc_value_get_context(message);
+  g_object_ref(js);
+  webkit_script_message_reply_ref(reply);
+  // The answer travels back as one JSON text, so a rejection is always a plain string.
+  Reply channel([js, reply](bool ok, std::string text) {
+    std::string envelope = ok ? "{\"ok\":true,\"value\":" + text + "}"
+                              : Json{{"ok", false}, {"error", text}}.dump(-1, ' ', false,
+                                                                         Json::error_handler_t::replace);
+    on_main([js, reply, envelope = std::move(envelope)] {
+      JSCValue* value = jsc_value_new_string(js, envelope.c_str());
+      webkit_script_message_reply_return_value(reply, value);
+      g_object_unref(value);
+      webkit_script_message_reply_unref(reply);
+      g_object_unref(js);
+    });
+  });
+
+  char* raw = jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr;
+  Json call = Json::parse(raw ? raw : "", nullptr, false);
+  g_free(raw);
+  if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string())
+    return channel.reject("invalid bridge message");
+  Json args = call.contains("args") ? call["args"] : Json::object();
+  route_invocation(parts_, context_,
+                   Invocation{call["cmd"].get<std::string>(), std::move(args), channel, shared_from_this()});
+}
+
+void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* web_context) {
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  WebKitUserScript* bridge = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
+                                                    nullptr);
+  webkit_user_content_manager_add_script(content, bridge);
+  webkit_user_script_unref(bridge);
+  g_signal_connect(content, "script-message-with-reply-received::quorv",
+                   G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                                  gpointer self) -> gboolean {
+                     static_cast<GtkApp*>(self)->answer_bridge(message, reply);
+                     return TRUE;
+                   }),
+                   this);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, "quorv", nullptr);
+
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager",
+                                       content,
+#ifdef QUORV_AUTOMATION
+                                       "is-controlled-by-automation", TRUE,
+#endif
+                                       nullptr));
+  g_object_unref(content);
+#ifdef QUORV_AUTOMATION
+  webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view_), TRUE);
+#endif
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
+                              static_cast<int>(config.height));
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view_));
+  main_window_ = std::make_shared<GtkWindowHandle>(config.label, window);
+
+  g_signal_connect(window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                     auto* app = static_cast<GtkApp*>(self);
+                     WindowEvent event{WindowEvent::Kind::CloseRequested};
+                     if (app->parts_.window_event && app->main_window_)
+                       app->parts_.window_event(*app, *app->main_window_, event);
+                     return event.close_prevented;
+                   }),
+                   this);
+  g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                     // The last window closed: the application ends normally.
+                     auto* app = static_cast<GtkApp*>(self);
+                     app->view_ = nullptr;
+                     app->exit(0);
+                   }),
+                   this);
+
+  std::string url = std::string(kOrigin) + "/" + config.page;
+  webkit_web_view_load_uri(view_, url.c_str());
+  gtk_widget_show_all(window);
+}
+
+std::expected<int, std::string> GtkApp::run() {
+  if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(std::string("gtk init: cannot open the display"));
+  auto web_context = create_web_context();
+  if (!web_context) return std::unexpected(web_context.error());
+#ifdef QUORV_AUTOMATION
+  webkit_web_context_set_automation_allowed(*web_context, TRUE);
+  g_signal_connect(*web_context, "automation-started",
+                   G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+                     WebKitApplicationInfo* info = webkit_application_info_new();
+                     webkit_application_info_set_name(info, "Quorvane");
+                     webkit_application_info_set_version(info, 1, 0, 8);
+                     webkit_automation_session_set_application_info(session, info);
+                     webkit_application_info_unref(info);
+                     g_signal_connect(session, "create-web-view",
+                                      G_CALLBACK(+[](WebKitAutomationSession*, gpointer app) -> WebKitWebView* {
+                                        return static_cast<GtkApp*>(app)->view_;
+                                      }),
+                                      self);
+                   }),
+                   this);
+#endif
+  for (const WindowConfig& config : context_.windows) create_main_window(config, *web_context);
+
+  std::string setup_error;
+  std::pair<GtkApp*, std::string*> setup_args{this, &setup_error};
+  g_idle_add_full(
+      G_PRIORITY_HIGH,
+      [](gpointer data) -> gboolean {
+        auto [app, error] = *static_cast<std::pair<GtkApp*, std::string*>*>(data);
+        if (!app->parts_.setup) return G_SOURCE_REMOVE;
+        if (auto done = app->parts_.setup(app->shared_from_this()); !done) {
+          *error = done.error();
+          gtk_main_quit();
+        }
+        return G_SOURCE_REMOVE;
+      },
+      &setup_args, nullptr);
+  gtk_main();
+  if (!setup_error.empty())
+    return std::unexpected("Failed to setup app: error encountered during setup hook: " + setup_error);
+  return exit_code_.load();
+}
+
+}  // namespace
+
+std::expected<int, std::string> Builder::run(Context context) {
+  auto app = std::make_shared<GtkApp>(std::move(parts_), std::move(context));
+  return app->run();
+}
+
+}  // namespace quorv::shell

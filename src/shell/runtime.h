@@ -1,0 +1,54 @@
+// The asynchronous runtime: a fixed set of named worker threads for command
+// tasks, and a growing pool for long blocking work (model load, generation,
+// hashing) so that such work never starves the task workers.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace quorv::shell {
+
+class WorkerPool {
+ public:
+  WorkerPool(std::string name, size_t threads);
+  ~WorkerPool();  // finishes queued jobs, then joins
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  void post(std::function<void()> job);
+
+ private:
+  void work();
+
+  std::string name_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> jobs_;  // guarded by mutex_
+  bool stopping_ = false;                   // guarded by mutex_
+  std::vector<std::thread> threads_;
+};
+
+class Runtime {
+ public:
+  Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Runs a command task on a worker.
+  void spawn(std::function<void()> task) { tasks_.post(std::move(task)); }
+  // Runs long blocking work on its own thread.
+  void spawn_blocking(std::function<void()> work);
+
+ private:
+  WorkerPool tasks_;
+};
+
+// Names the calling thread, cut to the 15 bytes Linux allows.
+void name_this_thread(const std::string& name);
+
+}  // namespace quorv::shell

@@ -1,0 +1,66 @@
+// The real desktop host under a display, driven through WebKitWebDriver: pages
+// load from the embedded assets and reach native code through the bridge.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { startDesktopSession } from "./webdriver.mjs";
+
+const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
+
+// Runs host.invoke in the page and reports its outcome as a value.
+const INVOKE = `
+  const [command, args, done] = arguments;
+  window.__QUORV__.invoke(command, args).then(
+    (value) => done({ ok: true, value }),
+    (error) => done({ ok: false, error, type: typeof error }));`;
+
+describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
+  let session;
+  before(async () => {
+    const home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
+    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
+    await session.waitFor("return document.querySelector('h1') !== null");
+  });
+  after(async () => session?.close());
+
+  it("shows the home page from the embedded assets in a secure context", async () => {
+    assert.equal(await session.url(), "quorv://localhost/");
+    assert.equal(await session.execute("return document.querySelector('h1').textContent"), "Quorvane");
+    assert.equal(await session.execute("return window.isSecureContext"), true);
+  });
+
+  it("answers a command through the bridge and rejects unknown names with a plain string", async () => {
+    assert.deepEqual(await session.executeAsync(INVOKE, ["sync_stop", {}]), { ok: true, value: null });
+    assert.deepEqual(await session.executeAsync(INVOKE, ["Sync_stop", {}]), {
+      ok: false,
+      error: "Command Sync_stop not found",
+      type: "string",
+    });
+  });
+
+  it("refuses a plugin command the capability set does not grant", async () => {
+    const answer = await session.executeAsync(INVOKE, ["plugin:webview|internal_toggle_devtools", {}]);
+    assert.equal(answer.ok, false);
+    assert.match(answer.error, /not allowed/);
+  });
+
+  it("delivers an event emitted from a native background thread", async () => {
+    const answer = await session.executeAsync(`
+      const done = arguments[0];
+      window.__QUORV__.listen("quorv:test-event", (payload) => done(payload));
+      window.__QUORV__.invoke("test_emit_from_thread", {});`);
+    assert.deepEqual(answer, { from: "background thread" });
+  });
+
+  it("runs chunk scripts but not an inline script added after hashing", async () => {
+    assert.equal(await session.execute("return document.querySelectorAll('script:not([src])').length > 0"), true);
+    assert.equal(await session.execute("return window.__quorvLateScriptRan === true"), false);
+  });
+
+  it("serves a route folder's page for its path", async () => {
+    await session.navigate("quorv://localhost/settings");
+    await session.waitFor("return document.querySelector('h1')?.textContent === 'Settings'");
+  });
+});

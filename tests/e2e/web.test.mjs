@@ -1,0 +1,40 @@
+// The plain web build in Chromium: the same pages run without the desktop host.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { resolve } from "node:path";
+import { launchChromium } from "./browser.mjs";
+import { serveStatic } from "./static-server.mjs";
+
+describe("web build", () => {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serveStatic(resolve("out"));
+    browser = await launchChromium();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  it("renders home without the desktop bridge", async () => {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(String(error)));
+    await page.goto(server.url + "/");
+    await page.getByRole("heading", { name: "Quorvane" }).waitFor();
+    assert.equal(await page.evaluate(() => "__QUORV__" in window), false);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it("routes a link and a direct load to the settings page", async () => {
+    const page = await browser.newPage();
+    await page.goto(server.url + "/");
+    await page.getByRole("link", { name: "Settings" }).click();
+    await page.getByRole("heading", { name: "Settings" }).waitFor();
+    await page.goto(server.url + "/settings");
+    await page.getByRole("heading", { name: "Settings" }).waitFor();
+    await page.close();
+  });
+});
