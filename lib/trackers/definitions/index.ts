@@ -1,0 +1,106 @@
+// Every tracker definition by its key, and the live red-flag panel that the
+// entry dialogs build from a definition's rules.
+import * as T from "./episode-types";
+import { headPainDefinition } from "./head-pain";
+import { seizureDefinition } from "./seizure";
+import {
+  type EpisodeType,
+  SEVERITY_SCALE,
+  SEVERITY_SCALE_CRISIS,
+  type FormValues,
+  type TrackerDefinition,
+  episodeColorLookup,
+  episodeTypeLookup,
+  severityLookups,
+} from "./shape";
+
+const DEFINITION_KEYS = [
+  "seizure", "cardiac", "dysautonomia", "head-pain", "respiratory", "neuro", "bathroom", "food-allergens",
+  "upper-digestive", "autoimmune", "pain", "joint", "skin", "mental-health", "anxiety", "gu", "adrenal", "thyroid", "ent",
+] as const;
+export type DefinitionKey = (typeof DEFINITION_KEYS)[number];
+
+/** A definition whose option lists are kept with its page: episode types and, where it has one, the 1-10 scale. */
+function episodeDefinition(types: readonly EpisodeType[], withScale = false): TrackerDefinition {
+  const base: TrackerDefinition = { EPISODE_TYPES: types, getEpisodeType: episodeTypeLookup(types) };
+  if (types.some((t) => t.hex)) base.getEpisodeColor = episodeColorLookup(types);
+  return withScale ? { ...base, SEVERITY_SCALE, ...severityLookups(SEVERITY_SCALE) } : base;
+}
+
+/** Upper-digestive types live only here; its page keeps no definition module of its own. */
+export const UPPER_DIGESTIVE_TYPES: readonly EpisodeType[] = [
+  { id: "nausea", name: "Nausea Episode", icon: "🤢", description: "General nausea, morning sickness, motion sickness", color: "bg-green-100 text-green-800 border-green-200" },
+  { id: "reflux", name: "Reflux/Heartburn", icon: "🔥", description: "GERD, acid reflux, heartburn symptoms", color: "bg-destructive/10 text-destructive border-destructive/20" },
+  { id: "gastroparesis", name: "Gastroparesis", icon: "🐌", description: "Delayed gastric emptying, early satiety", color: "bg-purple-100 text-purple-800 border-purple-200" },
+  { id: "indigestion", name: "Indigestion", icon: "😵", description: "General stomach upset, discomfort after eating", color: "bg-warning/10 text-warning border-warning/20" },
+  { id: "general", name: "General Upper GI", icon: "🤮", description: "Mixed or other upper digestive symptoms", color: "bg-blue-100 text-blue-800 border-blue-200" },
+];
+
+export const DEFINITIONS = {
+  seizure: seizureDefinition,
+  "head-pain": headPainDefinition,
+  cardiac: episodeDefinition(T.CARDIAC_TYPES, true),
+  dysautonomia: {
+    ...episodeDefinition(T.DYSAUTONOMIA_TYPES),
+    SEVERITY_SCALE: SEVERITY_SCALE_CRISIS,
+    ...severityLookups(SEVERITY_SCALE_CRISIS),
+  },
+  respiratory: episodeDefinition(T.RESPIRATORY_TYPES, true),
+  neuro: episodeDefinition(T.NEURO_TYPES, true),
+  bathroom: episodeDefinition(T.BATHROOM_TYPES),
+  "food-allergens": episodeDefinition(T.FOOD_ALLERGEN_TYPES),
+  "upper-digestive": episodeDefinition(UPPER_DIGESTIVE_TYPES),
+  autoimmune: episodeDefinition(T.AUTOIMMUNE_TYPES, true),
+  pain: episodeDefinition(T.PAIN_TYPES),
+  joint: episodeDefinition(T.JOINT_TYPES, true),
+  skin: episodeDefinition(T.SKIN_TYPES, true),
+  "mental-health": episodeDefinition(T.MENTAL_HEALTH_TYPES),
+  anxiety: episodeDefinition(T.ANXIETY_TYPES),
+  gu: episodeDefinition(T.GU_TYPES),
+  adrenal: episodeDefinition(T.ADRENAL_TYPES),
+  thyroid: episodeDefinition(T.THYROID_TYPES),
+  ent: episodeDefinition(T.ENT_TYPES),
+} satisfies Record<DefinitionKey, TrackerDefinition>;
+
+export interface RedFlagPanel {
+  heading: string;
+  flags: string[];
+  /** Shown after "If this is happening RIGHT NOW:". */
+  nowText: string;
+  /** Shown after "If this is in the PAST and resolved:". */
+  pastText: string;
+  actionsHeading?: string;
+  actions: string[];
+  footer: string;
+}
+
+export const RED_FLAG_TEXTS = {
+  heading: "🚨 Red flags detected",
+  nowLabel: "If this is happening RIGHT NOW:",
+  nowText: " call 911. Documenting can wait.",
+  pastLabel: "If this is in the PAST and resolved:",
+  footer: "Automated heuristic, not a diagnosis. When in doubt, call 911.",
+} as const;
+
+/**
+ * What the entry dialog's warning panel shows for the form's current values:
+ * null while no rule trips (immediate actions alone never open it). The panel
+ * only informs; saving is never blocked by it.
+ */
+export function redFlagPanel(
+  definition: Pick<TrackerDefinition, "getRedFlags" | "getImmediateActions">,
+  values: FormValues,
+  page: { pastText: string; actionsHeading?: string },
+): RedFlagPanel | null {
+  const flags = definition.getRedFlags?.(values) ?? [];
+  if (flags.length === 0) return null;
+  return {
+    heading: RED_FLAG_TEXTS.heading,
+    flags,
+    nowText: RED_FLAG_TEXTS.nowText,
+    pastText: page.pastText,
+    actionsHeading: page.actionsHeading,
+    actions: definition.getImmediateActions?.(values) ?? [],
+    footer: RED_FLAG_TEXTS.footer,
+  };
+}
