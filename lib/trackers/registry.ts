@@ -1,0 +1,290 @@
+// The one tracker registry: for every tracker, each id it appears under (route,
+// stored rows, hub and celebration, onboarding, the two engines, the emergency
+// card), how its rows are laid out, and its definition. Pages, storage adapters,
+// the engines and the AI-access handler look trackers up here.
+import type { DefinitionKey } from "./definitions";
+
+export const TRACKER_IDS = [
+  "dysautonomia", "cardiac", "seizure", "head-pain", "respiratory", "pulse-oximetry", "neuro", "brain-fog",
+  "vitals", "food-allergens", "bathroom", "upper-digestive", "autoimmune", "pain", "joint", "skin", "substance",
+  "mental-health", "anxiety-tracker", "gu", "adrenal", "thyroid", "ent", "lines-tubes", "postpartum", "hydration",
+  "sleep", "movement", "sensory-tracker", "self-care-tracker", "crisis-support", "work-disability", "energy",
+  "reproductive-health", "food-choice", "weather-environment", "diabetes", "coping-regulation", "journal",
+] as const;
+export type TrackerId = (typeof TRACKER_IDS)[number];
+
+export type StorageModel = "A" | "B" | "C" | "D" | "E";
+
+/** Rows a page keeps beside its entries (goals, plans) under fixed keys. */
+export interface FixedRows {
+  category: string;
+  subcategories: readonly string[];
+}
+
+/** How a tracker lays its entries into `daily_data` rows, by storage model. */
+export type TrackerStorage =
+  | {
+      /** Day list: one row per date whose `entries` holds the day's entries. */
+      model: "A";
+      category: "tracker";
+      subcategory: string;
+      /** Older subcategories that are read as well. */
+      alsoReads?: readonly string[];
+      /** The tracker whose day lists carry copies of cross-listed entries. */
+      crossListedWith?: TrackerId;
+    }
+  | {
+      /** One row per entry, subcategory route "-" id, soft delete. */
+      model: "B";
+      category: "tracker";
+      prefix: string;
+    }
+  | {
+      /** One row per entry, subcategory prefix "-" id where the id repeats its own prefix; hard delete. */
+      model: "C";
+      category: string;
+      kinds: readonly { prefix: string; idPrefix: string }[];
+      /** The entry is stored as JSON text rather than as an object. */
+      contentAsText: boolean;
+      extraRows?: FixedRows;
+    }
+  | {
+      /** One record (or list) per day under fixed keys. */
+      model: "D";
+      category: string;
+      subcategories: readonly string[];
+    }
+  | ({ model: "E" } & FixedRows);
+
+export interface TrackerRecord {
+  id: TrackerId;
+  route: `/${string}`;
+  storage: TrackerStorage;
+  /** Id in the section hubs' registry, which also switches celebrations off; null when not listed. */
+  hubId: string | null;
+  /** Id under which celebrations are asked about after a save; null when the tracker never celebrates. */
+  celebrationId: string | null;
+  /** Key under which the onboarding questionnaire suggests the tracker. */
+  onboardingKey: string | null;
+  /** Tracker keys that the analytics engine gives this tracker's rows. */
+  analyticsKeys: readonly string[];
+  /** Tracker keys that the pattern engine gives this tracker's rows. */
+  patternKeys: readonly string[];
+  /** Per-profile preference behind the emergency card. */
+  emergencyKey: string | null;
+  definition: DefinitionKey | null;
+}
+
+type Spec = Omit<TrackerRecord, "id" | "route">;
+
+const dayList = (subcategory: string, extra: { alsoReads?: readonly string[]; crossListedWith?: TrackerId } = {}): TrackerStorage => ({
+  model: "A",
+  category: "tracker",
+  subcategory,
+  ...extra,
+});
+
+/** A day-list tracker whose ids all equal its route key. */
+function dayListTracker(
+  key: string,
+  ids: { celebration?: string; hub?: string; onboarding?: string | null; emergency?: boolean; definition?: DefinitionKey | null },
+): Spec {
+  return {
+    storage: dayList(key),
+    hubId: ids.hub ?? ids.celebration ?? key,
+    celebrationId: ids.celebration ?? key,
+    onboardingKey: ids.onboarding === undefined ? key : ids.onboarding,
+    analyticsKeys: [key],
+    patternKeys: [key],
+    emergencyKey: ids.emergency ? `${key}-911-acknowledged` : null,
+    definition: ids.definition === undefined ? (key as DefinitionKey) : ids.definition,
+  };
+}
+
+function templateTracker(key: string, hubId: string | null, onboardingKey: string | null, definition: DefinitionKey | null): Spec {
+  return {
+    storage: { model: "B", category: "tracker", prefix: key },
+    hubId,
+    celebrationId: null,
+    onboardingKey,
+    analyticsKeys: [key],
+    patternKeys: [key],
+    emergencyKey: null,
+    definition,
+  };
+}
+
+function entryRowTracker(
+  prefix: string,
+  ids: { celebration: string; onboarding: string; analytics: string; contentAsText?: boolean; extraRows?: FixedRows },
+): Spec {
+  return {
+    storage: {
+      model: "C",
+      category: "tracker",
+      kinds: [{ prefix, idPrefix: prefix }],
+      contentAsText: ids.contentAsText ?? true,
+      ...(ids.extraRows ? { extraRows: ids.extraRows } : {}),
+    },
+    hubId: ids.celebration,
+    celebrationId: ids.celebration,
+    onboardingKey: ids.onboarding,
+    analyticsKeys: [ids.analytics],
+    patternKeys: [prefix],
+    emergencyKey: null,
+    definition: null,
+  };
+}
+
+function dayRecordTracker(
+  category: string,
+  subcategories: readonly string[],
+  ids: { celebration: string; hub?: string; onboarding: string },
+): Spec {
+  return {
+    storage: { model: "D", category, subcategories },
+    hubId: ids.hub ?? ids.celebration,
+    celebrationId: ids.celebration,
+    onboardingKey: ids.onboarding,
+    analyticsKeys: subcategories,
+    patternKeys: subcategories,
+    emergencyKey: null,
+    definition: null,
+  };
+}
+
+const SPECS = {
+  dysautonomia: dayListTracker("dysautonomia", {}),
+  cardiac: dayListTracker("cardiac", { emergency: true }),
+  seizure: dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }),
+  "head-pain": dayListTracker("head-pain", { emergency: true }),
+  respiratory: dayListTracker("respiratory", { emergency: true }),
+  "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null }),
+  neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint" }) },
+  "brain-fog": dayListTracker("brain-fog", { definition: null }),
+  vitals: dayListTracker("vitals", { definition: null }),
+  "food-allergens": dayListTracker("food-allergens", { emergency: true }),
+  bathroom: dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }),
+  "upper-digestive": dayListTracker("upper-digestive", {}),
+  autoimmune: dayListTracker("autoimmune", { emergency: true }),
+  pain: dayListTracker("pain", { celebration: "pain-tracking", emergency: true }),
+  joint: { ...dayListTracker("joint", {}), storage: dayList("joint", { crossListedWith: "neuro" }) },
+  skin: dayListTracker("skin", { emergency: true }),
+  substance: dayListTracker("substance", { definition: null }),
+  "mental-health": {
+    ...dayListTracker("mental-health", { celebration: "mental-health-general" }),
+    storage: dayList("mental-health", { alsoReads: ["mind-mood"] }),
+    patternKeys: ["mental-health", "mind-mood"],
+    emergencyKey: "mind-mood-988-acknowledged",
+  },
+  "anxiety-tracker": {
+    ...dayListTracker("anxiety", { celebration: "anxiety-tracker", onboarding: "anxiety", definition: "anxiety" }),
+    emergencyKey: "anxiety-988-acknowledged",
+  },
+  gu: templateTracker("gu", "gu", "gu", "gu"),
+  adrenal: templateTracker("adrenal", "endocrine", "adrenal", "adrenal"),
+  thyroid: templateTracker("thyroid", "endocrine", "thyroid", "thyroid"),
+  ent: templateTracker("ent", "ent", "ent", "ent"),
+  "lines-tubes": templateTracker("lines-tubes", null, null, null),
+  postpartum: templateTracker("postpartum", "postpartum", "postpartum", null),
+  hydration: entryRowTracker("hydration", {
+    celebration: "hydration",
+    onboarding: "hydration",
+    analytics: "hydration",
+    extraRows: { category: "settings", subcategories: ["hydration-goal"] },
+  }),
+  sleep: entryRowTracker("sleep", { celebration: "sleep", onboarding: "sleep", analytics: "sleep" }),
+  movement: entryRowTracker("movement", { celebration: "movement", onboarding: "movement", analytics: "movement" }),
+  "sensory-tracker": entryRowTracker("sensory", { celebration: "sensory-tracker", onboarding: "sensory", analytics: "sensory" }),
+  "self-care-tracker": entryRowTracker("selfcare", {
+    celebration: "self-care-tracker",
+    onboarding: "self-care",
+    analytics: "self-care",
+    contentAsText: false,
+  }),
+  "crisis-support": entryRowTracker("crisis", {
+    celebration: "crisis-support",
+    onboarding: "crisis",
+    analytics: "crisis-support",
+    extraRows: { category: "tracker", subcategories: ["safety-plan", "hope-reminders"] },
+  }),
+  "work-disability": {
+    storage: {
+      model: "C",
+      category: "user",
+      kinds: [
+        { prefix: "missed-work", idPrefix: "missed" },
+        { prefix: "employment-history", idPrefix: "emp" },
+        { prefix: "disability-application", idPrefix: "app" },
+      ],
+      contentAsText: true,
+    },
+    hubId: null,
+    celebrationId: null,
+    onboardingKey: null,
+    analyticsKeys: ["missed-work-missed", "employment-history-emp", "disability-application-app"],
+    patternKeys: ["missed-work-missed", "employment-history-emp", "disability-application-app"],
+    emergencyKey: null,
+    definition: null,
+  },
+  energy: dayRecordTracker("tracker", ["energy"], { celebration: "energy", onboarding: "energy" }),
+  "reproductive-health": dayRecordTracker("tracker", ["reproductive-health"], { celebration: "reproductive-health", onboarding: "reproductive" }),
+  "food-choice": dayRecordTracker("tracker", ["food-choice"], { celebration: "food-choice", onboarding: "food-choice" }),
+  "weather-environment": dayRecordTracker("tracker", ["weather", "environmental-allergens"], {
+    celebration: "weather-environment",
+    onboarding: "weather",
+  }),
+  diabetes: dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes" }),
+  "coping-regulation": {
+    storage: { model: "E", category: "user", subcategories: ["coping-sessions", "coping-custom-techniques"] },
+    hubId: "coping-regulation",
+    celebrationId: "coping-regulation",
+    onboardingKey: "coping",
+    analyticsKeys: [],
+    patternKeys: [],
+    emergencyKey: null,
+    definition: null,
+  },
+  journal: {
+    storage: { model: "E", category: "journal", subcategories: ["main", "brain-dump", "therapy", "gratitude-wins", "creative"] },
+    hubId: null,
+    celebrationId: null,
+    onboardingKey: null,
+    analyticsKeys: [],
+    patternKeys: [],
+    emergencyKey: null,
+    definition: null,
+  },
+} satisfies Record<TrackerId, Spec>;
+
+function withIds(specs: Record<TrackerId, Spec>): Record<TrackerId, TrackerRecord> {
+  const out = {} as Record<TrackerId, TrackerRecord>;
+  for (const id of TRACKER_IDS) out[id] = { id, route: `/${id}`, ...specs[id] };
+  return out;
+}
+
+export const TRACKERS: Readonly<Record<TrackerId, TrackerRecord>> = withIds(SPECS);
+
+export function getTracker(id: string): TrackerRecord | undefined {
+  return Object.hasOwn(TRACKERS, id) ? TRACKERS[id as TrackerId] : undefined;
+}
+
+/** The id of a new entry: the creation milliseconds, behind the kind's own prefix on entry-row trackers. */
+export function newEntryId(kind: { idPrefix: string } | null, now: number = Date.now()): string {
+  return kind ? `${kind.idPrefix}-${now}` : String(now);
+}
+
+/** The subcategory of the row that holds an entry (day-list and day-record rows ignore the id). */
+export function rowSubcategory(storage: TrackerStorage, entryId: string, kindIndex = 0): string {
+  switch (storage.model) {
+    case "A":
+      return storage.subcategory;
+    case "B":
+      return `${storage.prefix}-${entryId}`;
+    case "C":
+      return `${storage.kinds[kindIndex].prefix}-${entryId}`;
+    case "D":
+    case "E":
+      return storage.subcategories[kindIndex];
+  }
+}
