@@ -178,6 +178,9 @@ function suppressed(n: number, reason: string): TrendResult {
   return { direction: null, change: null, firstHalfMean: null, secondHalfMean: null, n, suppressedBecause: reason };
 }
 
+/** Room for decimal rounding when a change lands on a threshold ("2.35 − 2" is not quite 0.35). */
+const ROUNDING = 1e-9;
+
 const entriesNeeded = (n: number) => `${n} of ${ANALYTICS_MIN.trend} entries needed`;
 
 /** Half against half of the severities; entries are expected in time order. */
@@ -193,7 +196,7 @@ export function severityTrend(
   const second = mean(values.slice(n - h))!;
   const change = second - first;
   let direction: TrendDirection = "stable";
-  if (Math.abs(change) > 0.35) {
+  if (Math.abs(change) > 0.35 + ROUNDING) {
     const worse = profile.higherIsBetter ? change < 0 : change > 0;
     direction = worse ? "worsening" : "improving";
   }
@@ -218,7 +221,7 @@ export function frequencyTrend(entries: readonly Entry[]): TrendResult {
   const earlierRate = (earlier / (span / 2)) * 7;
   const laterRate = (later / (span / 2)) * 7;
   const change = laterRate - earlierRate;
-  const direction: TrendDirection = Math.abs(change) < 0.25 ? "stable" : change > 0 ? "worsening" : "improving";
+  const direction: TrendDirection = Math.abs(change) < 0.25 - ROUNDING ? "stable" : change > 0 ? "worsening" : "improving";
   return { direction, change, firstHalfMean: earlierRate, secondHalfMean: laterRate, n };
 }
 
