@@ -3,7 +3,7 @@ import type { Plugin } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
-import { extname, join, relative, sep } from "node:path";
+import { extname, join, relative, resolve, sep } from "node:path";
 
 // Serves source folders (theme sheets, familiar pictures, fonts) under their
 // own paths in development and copies them into the export, so that pages can
@@ -45,6 +45,7 @@ function staticFolders(folders: string[]): Plugin {
 export default defineConfig({
   plugins: [react(), tailwindcss(), staticFolders(["styles/themes", "familiars", "fonts"])],
   base: "/",
+  resolve: { alias: { "@": resolve(import.meta.dirname) } },
   build: { outDir: "out", emptyOutDir: true, assetsInlineLimit: 0 },
   test: {
     environment: "node",
