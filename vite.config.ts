@@ -1,10 +1,51 @@
 import { defineConfig } from "vitest/config";
+import type { Plugin } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
+import { extname, join, relative, resolve, sep } from "node:path";
+
+// Serves source folders (theme sheets, familiar pictures, fonts) under their
+// own paths in development and copies them into the export, so that pages can
+// name them at run time ("/styles/themes/theme-amber.css").
+
+const TYPES: Record<string, string> = {
+  ".css": "text/css",
+  ".png": "image/png",
+  ".svg": "image/svg+xml",
+  ".woff2": "font/woff2",
+};
+
+function filesOf(dir: string): string[] {
+  if (!existsSync(dir)) return [];
+  return readdirSync(dir).flatMap((name) => {
+    const full = join(dir, name);
+    return statSync(full).isDirectory() ? filesOf(full) : [full];
+  });
+}
+
+function staticFolders(folders: string[]): Plugin {
+  const all = () => folders.flatMap(filesOf).map((file) => relative(".", file).split(sep).join("/"));
+  return {
+    name: "quorv-static-folders",
+    configureServer(server) {
+      server.middlewares.use((request, response, next) => {
+        const path = decodeURIComponent((request.url ?? "").split("?")[0]).replace(/^\//, "");
+        if (!all().includes(path)) return next();
+        response.setHeader("content-type", TYPES[extname(path)] ?? "application/octet-stream");
+        response.end(readFileSync(path));
+      });
+    },
+    generateBundle() {
+      for (const fileName of all()) this.emitFile({ type: "asset", fileName, source: readFileSync(fileName) });
+    },
+  };
+}
 
 export default defineConfig({
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), staticFolders(["styles/themes", "familiars", "fonts"])],
   base: "/",
+  resolve: { alias: { "@": resolve(import.meta.dirname) } },
   build: { outDir: "out", emptyOutDir: true, assetsInlineLimit: 0 },
   test: {
     environment: "node",

@@ -1,0 +1,46 @@
+import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
+import { getPref } from "@/lib/prefs";
+import { logIn, logOut } from "@/lib/session/login";
+
+export type UserSession = {
+  userPin: string | null;
+  isLoggedIn: boolean;
+  login: (pin: string) => Promise<void>;
+  logout: () => void;
+  switchUser: () => void;
+};
+
+export const AUTO_LOCK_PREF = "quorv-auto-lock-background";
+export const USE_USER_OUTSIDE = "useUser must be used within a UserProvider";
+
+const SessionContext = createContext<UserSession | null>(null);
+
+export function UserProvider({ children }: { children: ReactNode }) {
+  const [userPin, setUserPin] = useState<string | null>(null);
+
+  const login = useCallback((pin: string) => logIn(pin, () => setUserPin(pin)), []);
+  const logout = useCallback(() => logOut(() => setUserPin(null)), []);
+
+  // Auto-lock: read once per login; hiding the window then locks the profile.
+  const isLoggedIn = userPin !== null;
+  useEffect(() => {
+    if (!isLoggedIn || getPref(AUTO_LOCK_PREF) !== "true") return;
+    const lockWhenHidden = () => {
+      if (document.visibilityState === "hidden") logout();
+    };
+    document.addEventListener("visibilitychange", lockWhenHidden);
+    return () => document.removeEventListener("visibilitychange", lockWhenHidden);
+  }, [isLoggedIn, logout]);
+
+  const session = useMemo(
+    () => ({ userPin, isLoggedIn, login, logout, switchUser: logout }),
+    [userPin, isLoggedIn, login, logout],
+  );
+  return <SessionContext.Provider value={session}>{children}</SessionContext.Provider>;
+}
+
+export function useUser(): UserSession {
+  const session = useContext(SessionContext);
+  if (!session) throw new Error(USE_USER_OUTSIDE);
+  return session;
+}

@@ -1,0 +1,2 @@
+export { AppWrapper } from "./AppWrapper";
+export { UserProvider, useUser, type UserSession } from "./UserProvider";

@@ -1,0 +1,10 @@
+// Button looks shared by the dialogs and screens of the session and feedback components.
+const BASE =
+  "inline-flex min-h-11 items-center justify-center gap-2 rounded-md px-4 py-2 text-sm font-medium transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 disabled:pointer-events-none disabled:opacity-50";
+
+export const buttonStyles = {
+  default: `${BASE} bg-primary text-primary-foreground hover:bg-primary/90`,
+  destructive: `${BASE} bg-destructive text-destructive-foreground hover:bg-destructive/90`,
+  outline: `${BASE} border border-input bg-background hover:bg-accent hover:text-accent-foreground`,
+  ghost: `${BASE} hover:bg-accent hover:text-accent-foreground`,
+} as const;

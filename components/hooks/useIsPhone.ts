@@ -1,0 +1,6 @@
+import { isPhone } from "@/lib/platform";
+import { useWindowFlag } from "./useWindowFlag";
+
+export function useIsPhone(): boolean {
+  return useWindowFlag(isPhone);
+}

@@ -1,0 +1,62 @@
+// Puts the open profile's appearance on the page: theme sheet and class,
+// custom colours, font, motion and text size. Runs after the inline script
+// (which has set the classes already) and again on every login and logout.
+import { getPref, getPrefInt } from "@/lib/prefs";
+import { clearColorOverrides, applyThemeColors, getThemeColors } from "./customColors";
+import {
+  DEFAULT_FONT,
+  DEFAULT_THEME,
+  FONT_IDS,
+  PREF_ANIMATIONS,
+  PREF_BOUNCE,
+  PREF_FONT,
+  PREF_TEXT_SCALE,
+  PREF_THEME,
+  themeSheetHref,
+} from "./themes";
+
+function replaceThemeClass(theme: string): void {
+  const body = document.body;
+  for (const name of [...body.classList]) if (name.startsWith("theme-")) body.classList.remove(name);
+  body.classList.add(theme);
+}
+
+function loadThemeSheet(theme: string): void {
+  document.head.querySelector("link[data-theme]")?.remove();
+  if (theme === DEFAULT_THEME) return;
+  const link = document.createElement("link");
+  link.rel = "stylesheet";
+  link.href = themeSheetHref(theme);
+  link.dataset.theme = theme;
+  link.onerror = () => {
+    console.warn(`⚠️ Failed to load theme CSS: ${theme}, falling back to calm`);
+    replaceThemeClass(DEFAULT_THEME);
+  };
+  document.head.appendChild(link);
+}
+
+export function applyAppearance(): void {
+  if (typeof document === "undefined") return;
+  const theme = getPref(PREF_THEME) || DEFAULT_THEME;
+  const font = getPref(PREF_FONT) || DEFAULT_FONT;
+  const motion = getPref(PREF_ANIMATIONS) !== "false";
+  const scale = getPrefInt(PREF_TEXT_SCALE, 100);
+
+  loadThemeSheet(theme);
+  replaceThemeClass(theme);
+  clearColorOverrides();
+  applyThemeColors(getThemeColors(theme));
+  document.body.classList.remove(...FONT_IDS);
+  document.body.classList.add(font);
+  document.body.classList.toggle("no-animations", !motion);
+  document.documentElement.style.fontSize = scale === 100 ? "" : `${scale}%`;
+}
+
+// Motion strength, applied once at start before any profile is open.
+export function applyMotionStrength(): void {
+  if (typeof document === "undefined") return;
+  const value = getPrefInt(PREF_BOUNCE, 10);
+  document.documentElement.style.setProperty("--bounce-scale", String(value / 100));
+  document.body.classList.toggle("bounce-low", value >= 1 && value <= 25);
+  if (value === 0 || getPref(PREF_ANIMATIONS) === "false") document.body.classList.add("no-animations");
+}

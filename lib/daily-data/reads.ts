@@ -1,0 +1,47 @@
+// Reads of daily_data rows. These throw on failure (a failed or undecryptable
+// read is not an empty day); the hook turns them into soft reads.
+import { db, type DailyDataRecord } from "@/lib/store";
+
+export type DateRange = { start: string; end: string };
+
+export function getDateData(date: string): Promise<DailyDataRecord[]> {
+  return db.daily_data.where("date").equals(date).toArray();
+}
+
+export function getCategoryData(date: string, category: string): Promise<DailyDataRecord[]> {
+  return db.daily_data.where("[date+category]").equals([date, category]).toArray();
+}
+
+export function getAllCategoryData(category: string): Promise<DailyDataRecord[]> {
+  return db.daily_data.where("category").equals(category).toArray();
+}
+
+export function getSpecificData(
+  date: string,
+  category: string,
+  subcategory: string,
+): Promise<DailyDataRecord | undefined> {
+  return db.daily_data.where("[date+category+subcategory]").equals([date, category, subcategory]).first();
+}
+
+export async function searchByTags(tags: readonly string[], range?: DateRange): Promise<DailyDataRecord[]> {
+  const wanted = new Set(tags);
+  const rows = await db.daily_data.toArray();
+  return rows.filter(
+    (row) =>
+      (row.tags ?? []).some((tag) => wanted.has(tag)) && (!range || (range.start <= row.date && row.date <= range.end)),
+  );
+}
+
+export async function searchByContent(text: string, category?: string): Promise<DailyDataRecord[]> {
+  const needle = text.toLowerCase();
+  const rows = await (category ? getAllCategoryData(category) : db.daily_data.toArray());
+  return rows.filter((row) => (JSON.stringify(row.content) ?? "").toLowerCase().includes(needle));
+}
+
+export async function getDateRange(start: string, end: string, category?: string): Promise<DailyDataRecord[]> {
+  if (start > end) return [];
+  // The date index gives date order, then id within a date.
+  const rows = await db.daily_data.where("date").between(start, end, true, true).toArray();
+  return category ? rows.filter((row) => row.category === category) : rows;
+}

@@ -1,0 +1,117 @@
+// Where the pages run, and saving or picking a file in whichever way the
+// surroundings allow: the shell's dialogs in the desktop app, the browser's
+// download, share and file input elsewhere.
+import { isDesktopApp } from "@/lib/host";
+import { dialogPlugin, fsPlugin, type FileFilter } from "@/lib/hostPlugins";
+
+export { isDesktopApp };
+export type { FileFilter };
+
+export function isWebBuild(): boolean {
+  return !isDesktopApp();
+}
+
+const MOBILE_AGENT = /android|iphone|ipad|ipod/i;
+
+export function isMobileDevice(): boolean {
+  if (typeof window === "undefined") return false;
+  if (MOBILE_AGENT.test(navigator.userAgent)) return true;
+  return window.innerWidth < 768 && !window.matchMedia("(hover: hover)").matches;
+}
+
+export function isPhone(): boolean {
+  if (typeof window === "undefined") return false;
+  const agent = navigator.userAgent;
+  return MOBILE_AGENT.test(agent) && !/ipad/i.test(agent) && window.innerWidth < 768;
+}
+
+export function isAppleTouchDevice(): boolean {
+  return /iphone|ipod|ipad/i.test(navigator.userAgent) || (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
+}
+
+export type SaveResult = { saved: boolean; location?: string };
+export type FileContent = string | Uint8Array | Blob;
+
+export const SHARE_FAILED = "Couldn't save the file on this browser. Update to the latest Safari/iOS, or use the desktop app to export.";
+
+function mediaTypeOf(filters?: FileFilter[]): string {
+  const extension = filters?.[0]?.extensions[0]?.toLowerCase();
+  if (extension === "pdf") return "application/pdf";
+  if (extension === "json" || extension === "qvbackup") return "application/json";
+  return "application/octet-stream";
+}
+
+async function saveInDesktop(name: string, content: FileContent, filters?: FileFilter[]): Promise<SaveResult> {
+  const path = await dialogPlugin.save(name, filters);
+  if (!path) return { saved: false };
+  if (typeof content === "string") await fsPlugin.writeTextFile(path, content);
+  else await fsPlugin.writeFile(path, content instanceof Blob ? new Uint8Array(await content.arrayBuffer()) : content);
+  return { saved: true, location: path };
+}
+
+async function shareOnAppleTouch(name: string, blob: Blob): Promise<SaveResult> {
+  if (typeof navigator.share === "function") {
+    const file = new File([blob], name, { type: blob.type });
+    if (!navigator.canShare || navigator.canShare({ files: [file] })) {
+      try {
+        await navigator.share({ files: [file], title: name });
+        return { saved: true, location: name };
+      } catch (error) {
+        if (error instanceof DOMException && error.name === "AbortError") return { saved: false };
+      }
+    }
+  }
+  throw new Error(SHARE_FAILED);
+}
+
+function download(name: string, blob: Blob): SaveResult {
+  const address = URL.createObjectURL(blob);
+  const link = document.createElement("a");
+  link.href = address;
+  link.download = name;
+  link.style.display = "none";
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(address), 60_000);
+  return { saved: true, location: name };
+}
+
+export async function saveFileWithDialog(name: string, content: FileContent, filters?: FileFilter[]): Promise<SaveResult> {
+  if (isDesktopApp()) return saveInDesktop(name, content, filters);
+  const blob =
+    content instanceof Blob ? content : new Blob([content as BlobPart], { type: mediaTypeOf(filters) });
+  if (isAppleTouchDevice()) return shareOnAppleTouch(name, blob);
+  return download(name, blob);
+}
+
+export type PickedFile = { name: string; text: string };
+
+export async function pickBackupFile(): Promise<PickedFile | undefined> {
+  if (isDesktopApp()) {
+    const chosen = await dialogPlugin.open();
+    const path = Array.isArray(chosen) ? chosen[0] : chosen;
+    if (!path) return undefined;
+    const name = path.split(/[\\/]/).pop() || "backup";
+    return { name, text: await fsPlugin.readTextFile(path) };
+  }
+  return new Promise((resolve) => {
+    const input = document.createElement("input");
+    input.type = "file";
+    input.accept = ".qvbackup,.json,application/json";
+    input.style.display = "none";
+    // A dismissed picker fires "cancel" in current browsers; without it the
+    // promise simply stays open until the next pick.
+    input.addEventListener("cancel", () => {
+      input.remove();
+      resolve(undefined);
+    });
+    input.addEventListener("change", async () => {
+      const file = input.files?.[0];
+      input.remove();
+      resolve(file ? { name: file.name, text: await file.text() } : undefined);
+    });
+    document.body.appendChild(input);
+    input.click();
+  });
+}

@@ -1,0 +1,265 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { memoryStorage } from "@/lib/testing/memoryStorage";
+import { resetCheckinState } from "./checkin";
+import { resetMedicationState } from "./medications";
+import { resetNotificationState } from "./notify";
+import {
+  armDailyCheckin,
+  armMedicationReminders,
+  desktopLoopTick,
+  notificationIdOf,
+  parseReminderTime,
+  scheduleReminder,
+  setReminderRowStore,
+  startReminderTicker,
+  sweepDueReminders,
+  type ReminderMedication,
+  type ReminderRecord,
+  type ReminderRowStore,
+} from "./index";
+
+type Row = { id: number; date: string; subcategory: string; content: ReminderRecord; updatedAt: string };
+
+function memoryRowStore() {
+  const rows: Row[] = [];
+  let next = 1;
+  const store: ReminderRowStore = {
+    find: async (date, subcategory) => rows.find((row) => row.date === date && row.subcategory === subcategory),
+    add: async (row, now) => void rows.push({ ...row, id: next++, updatedAt: now }),
+    replaceContent: async (id, content, now) => {
+      const row = rows.find((r) => r.id === id)!;
+      row.content = content;
+      row.updatedAt = now;
+    },
+    all: async () => rows.map((row) => ({ ...row, content: { ...row.content } })),
+    remove: async (ids) => {
+      for (const id of ids) rows.splice(rows.findIndex((row) => row.id === id), 1);
+    },
+  };
+  return { rows, store };
+}
+
+let shown: { title: string; body?: string }[];
+let rows: Row[];
+
+// Local time of the test machine; the cases build their clocks with `new Date(y, m, d, h, min)`.
+function at(year: number, month: number, day: number, hour: number, minute = 0) {
+  vi.setSystemTime(new Date(year, month - 1, day, hour, minute));
+}
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  at(2026, 3, 4, 12); // a Wednesday
+  shown = [];
+  class FakeNotification {
+    static permission = "granted";
+    static requestPermission = async () => "granted";
+    constructor(title: string, options?: { body?: string }) {
+      shown.push({ title, body: options?.body });
+    }
+  }
+  vi.stubGlobal("Notification", FakeNotification);
+  vi.stubGlobal("localStorage", memoryStorage());
+  vi.stubGlobal("window", { innerWidth: 1280, matchMedia: () => ({ matches: true }) });
+  vi.stubGlobal("navigator", { userAgent: "Mozilla/5.0 (X11; Linux x86_64)", platform: "Linux", maxTouchPoints: 0 });
+  const memory = memoryRowStore();
+  rows = memory.rows;
+  setReminderRowStore(memory.store);
+  resetNotificationState();
+  resetCheckinState();
+  resetMedicationState();
+});
+
+afterEach(() => {
+  vi.useRealTimers();
+  vi.unstubAllGlobals();
+  vi.restoreAllMocks();
+});
+
+describe("notification id", () => {
+  it("daily-checkin always names notification 1183618952", () => {
+    expect(notificationIdOf("daily-checkin")).toBe(1183618952);
+  });
+
+  it.each(["", "a", "med-reminder-bucket-8-0", "x".repeat(500), "💊 unicode key"])("%j stays within 1..2e9", (key) => {
+    const id = notificationIdOf(key);
+    expect(id).toBeGreaterThanOrEqual(1);
+    expect(id).toBeLessThanOrEqual(2_000_000_000);
+    expect(notificationIdOf(key)).toBe(id);
+  });
+});
+
+describe("reminder rows and the sweep", () => {
+  const remind = (id: string, minutesFromNow: number) =>
+    scheduleReminder({
+      id,
+      title: `title ${id}`,
+      body: `body ${id}`,
+      fireAt: new Date(Date.now() + minutesFromNow * 60_000).toISOString(),
+      source: "test",
+    });
+
+  it("fires a reminder 59 minutes late, retires one 61 minutes late without a notification, leaves future ones", async () => {
+    await remind("late", -59);
+    await remind("too-late", -61);
+    await remind("future", 5);
+    await expect(sweepDueReminders()).resolves.toEqual({ fired: 1, missed: 1 });
+    expect(shown).toEqual([{ title: "title late", body: "body late" }]);
+    expect(Object.fromEntries(rows.map((row) => [row.content.id, row.content.status]))).toEqual({
+      late: "fired",
+      "too-late": "missed",
+      future: "pending",
+    });
+  });
+
+  it("fires each reminder once, on the tick after it falls due", async () => {
+    await remind("soon", 1.5);
+    const stop = startReminderTicker();
+    expect(startReminderTicker()).toBe(stop);
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(shown).toHaveLength(0);
+    await vi.advanceTimersByTimeAsync(60_000);
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(shown.map((n) => n.title)).toEqual(["title soon"]);
+    stop();
+  });
+
+  it("scheduling an id again replaces its row on that date", async () => {
+    await remind("same", 10);
+    await remind("same", 20);
+    expect(rows).toHaveLength(1);
+    expect(rows[0].subcategory).toBe("reminder-same");
+    expect(rows[0].date).toBe(rows[0].content.fireAt.slice(0, 10));
+  });
+});
+
+describe("daily check-in", () => {
+  const enable = (time: string, frequency = "daily") => {
+    localStorage.setItem("quorv-notifications-enabled", "true");
+    localStorage.setItem("quorv-daily-checkins", "true");
+    localStorage.setItem("quorv-reminder-time", time);
+    localStorage.setItem("quorv-reminder-frequency", frequency);
+  };
+  const fireTimes = () => rows.map((row) => new Date(row.content.fireAt)).sort((a, b) => +a - +b);
+
+  it.each([
+    ["00:30", 0, 30],
+    ["07:05", 7, 5],
+    ["garbage", 20, 0],
+  ])("a time of %s is armed at %i:%i local", async (time, hour, minute) => {
+    enable(time);
+    await armDailyCheckin();
+    const times = fireTimes();
+    expect(times.length).toBeGreaterThanOrEqual(3);
+    for (const fire of times) expect([fire.getHours(), fire.getMinutes()]).toEqual([hour, minute]);
+  });
+
+  it("keeps a window of the next four days, skipping today once its time has passed", async () => {
+    enable("08:00");
+    await expect(armDailyCheckin()).resolves.toBe(3);
+    expect(fireTimes().map((t) => t.getDate())).toEqual([5, 6, 7]);
+  });
+
+  it("schedules no Saturday or Sunday row for weekdays only", async () => {
+    at(2026, 3, 6, 9); // Friday
+    enable("20:00", "weekdays");
+    await expect(armDailyCheckin()).resolves.toBe(2);
+    expect(fireTimes().map((t) => t.getDay())).toEqual([5, 1]);
+  });
+
+  it("switching it off leaves no pending check-in row, whatever its date", async () => {
+    enable("20:00");
+    await armDailyCheckin();
+    at(2026, 3, 9, 12); // days later: older rows fall outside the cleared window
+    await armDailyCheckin(true);
+    localStorage.setItem("quorv-daily-checkins", "false");
+    await expect(armDailyCheckin()).resolves.toBe(0);
+    expect(rows.filter((row) => row.content.status === "pending")).toEqual([]);
+  });
+});
+
+describe("medication reminders", () => {
+  const switchOn = () => {
+    localStorage.setItem("quorv-notifications-enabled", "true");
+    localStorage.setItem("quorv-medication-reminders", "true");
+  };
+  const med = (id: string, extra: Partial<ReminderMedication> = {}): ReminderMedication => ({
+    id,
+    enableReminders: true,
+    active: true,
+    reminderTimes: ["8:00 AM"],
+    ...extra,
+  });
+
+  it.each([
+    ["7pm", { hour: 19, minute: 0 }],
+    ["7 PM", { hour: 19, minute: 0 }],
+    ["12:15 pm", { hour: 12, minute: 15 }],
+    ["12am", { hour: 0, minute: 0 }],
+    [" 08:30 ", { hour: 8, minute: 30 }],
+    ["25:00", undefined],
+    ["10:60", undefined],
+    ["noon", undefined],
+  ])("parses %j as %j", (text, time) => {
+    expect(parseReminderTime(text)).toEqual(time);
+  });
+
+  it("two medications at eight share one notification naming the label and one more dose", async () => {
+    at(2026, 3, 4, 6);
+    switchOn();
+    const count = await armMedicationReminders([med("a", { reminderLabel: "Levo" }), med("b")]);
+    expect(count).toBe(3);
+    expect(rows[0].content.title).toBe("💊 Time for your 8:00 AM meds");
+    expect(rows[0].content.body).toBe("Take: Levo and 1 more dose. Tap to mark them taken.");
+    expect(rows[0].content.id).toMatch(/^med-reminder-bucket-8-0-\d{4}-\d{2}-\d{2}$/);
+  });
+
+  it("one medication names its dose; unreadable times are skipped with a warning", async () => {
+    at(2026, 3, 4, 6);
+    switchOn();
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    await armMedicationReminders([med("a", { dose: "50 mcg", reminderTimes: ["8:00 AM", "25:00"] })]);
+    expect(warn).toHaveBeenCalledWith('[med-reminder] could not parse time "25:00" for med a — skipped');
+    expect(rows[0].content.title).toBe("💊 Time for your medication");
+    expect(rows[0].content.body).toBe("Take your dose · 50 mcg. Tap to mark it taken.");
+  });
+
+  it("turning the switch off removes every armed reminder", async () => {
+    switchOn();
+    await armMedicationReminders([med("a", { reminderTimes: ["9:00 PM"] })]);
+    expect(rows.length).toBeGreaterThan(0);
+    localStorage.setItem("quorv-medication-reminders", "false");
+    await expect(armMedicationReminders([med("a", { reminderTimes: ["9:00 PM"] })])).resolves.toBe(0);
+    expect(rows).toEqual([]);
+    expect(localStorage.getItem("quorv-med-reminder-keys")).toBe("[]");
+  });
+});
+
+describe("desktop loop", () => {
+  beforeEach(() => {
+    localStorage.setItem("quorv-desktop-background", "true");
+    localStorage.setItem("quorv-notifications-enabled", "true");
+    localStorage.setItem("quorv-daily-checkins", "true");
+    localStorage.setItem("quorv-medication-reminders", "true");
+    localStorage.setItem("quorv-reminder-time", "20:00");
+  });
+  const meds = [{ id: "m1", enableReminders: true, reminderTimes: ["8:00 PM"], reminderLabel: "Iron" }];
+
+  it("fires the check-in and a due dose once per day within five minutes of their time", async () => {
+    await desktopLoopTick(meds, new Date(2026, 2, 4, 19, 59));
+    expect(shown).toEqual([]);
+    await desktopLoopTick(meds, new Date(2026, 2, 4, 20, 0));
+    await desktopLoopTick(meds, new Date(2026, 2, 4, 20, 3));
+    expect(shown.map((n) => n.title)).toEqual(["Daily check-in 💜", "💊 Time for your Iron"]);
+    await desktopLoopTick(meds, new Date(2026, 2, 5, 20, 4));
+    expect(shown).toHaveLength(4);
+    await desktopLoopTick(meds, new Date(2026, 2, 6, 20, 5));
+    expect(shown).toHaveLength(4);
+  });
+
+  it("does nothing unless background mode is on", async () => {
+    localStorage.setItem("quorv-desktop-background", "false");
+    await desktopLoopTick(meds, new Date(2026, 2, 4, 20, 0));
+    expect(shown).toEqual([]);
+  });
+});

@@ -1,0 +1,47 @@
+// What logging in and out does to the store, without React. The session
+// component calls these and flips its own state at the given moment.
+import { migratePrefKeys } from "@/lib/prefs";
+import { clearNamespace, clearSessionKey, unlockProfile } from "./crypto";
+import { closeProfileDb, initDatabase } from "@/lib/store";
+import { migrateLegacyProfileDb } from "@/lib/store/legacyMigration";
+import { isDemoPin, seedDemoProfile } from "@/lib/demo";
+
+export const PIN_CHANGED_EVENT = "quorv-pin-changed";
+
+export function maskPin(pin: string): string {
+  return "*".repeat(pin.length);
+}
+
+function announcePinChange(): void {
+  if (typeof window !== "undefined") window.dispatchEvent(new Event(PIN_CHANGED_EVENT));
+}
+
+export async function logIn(pin: string, becomeLoggedIn: () => void): Promise<void> {
+  const namespace = await unlockProfile(pin);
+  migratePrefKeys(pin, namespace);
+  try {
+    const outcome = await migrateLegacyProfileDb(pin);
+    if (outcome.migrated) console.log("Migrated legacy profile to encrypted store:", outcome.counts);
+    else console.log("Migration skipped:", outcome.reason);
+  } catch (error) {
+    console.warn("Profile migration did not complete (data preserved in both stores):", error);
+  }
+  becomeLoggedIn();
+  announcePinChange();
+  try {
+    if (isDemoPin(pin)) await seedDemoProfile();
+    else await initDatabase();
+  } catch (error) {
+    console.error("Opening the profile's data failed:", error);
+  }
+  console.log("Profile unlocked (encrypted) for PIN: " + maskPin(pin));
+}
+
+export function logOut(becomeLoggedOut: () => void): void {
+  closeProfileDb();
+  clearSessionKey();
+  clearNamespace();
+  becomeLoggedOut();
+  announcePinChange();
+  console.log("Logged out - key wiped, DB closed, data preserved");
+}

@@ -1,0 +1,43 @@
+// Opening a profile's database: a few attempts, then the system tags.
+import { STORE_TAG, nowIso } from "./constants";
+import { db, getProfileDb } from "./database";
+import { I_KNOW_TAG, NOPE_TAG, systemTag } from "./systemTags";
+
+const OPEN_ATTEMPTS = 3;
+const RETRY_DELAY_MS = 100;
+
+const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Adds each missing system tag. Check and add share one transaction, so that
+// overlapping calls (a login racing the start-up) never add a tag twice.
+export async function ensureSystemTags(): Promise<void> {
+  await db.transaction("rw", db.user_tags, async () => {
+    for (const name of [NOPE_TAG, I_KNOW_TAG]) {
+      if ((await db.user_tags.where("tag_name").equals(name).count()) > 0) continue;
+      await db.user_tags.add(systemTag(name, nowIso()));
+      console.log(STORE_TAG, `Created system tag "${name}"`);
+    }
+  });
+}
+
+// Never fails: problems are logged and later operations report their own errors.
+export async function initDatabase(namespace?: string): Promise<void> {
+  try {
+    console.log(STORE_TAG, "Starting database initialization...");
+    const handle = getProfileDb(namespace);
+    for (let attempt = 1; attempt <= OPEN_ATTEMPTS; attempt++) {
+      try {
+        await handle.open();
+        break;
+      } catch (error) {
+        console.warn(STORE_TAG, `Open attempt ${attempt} failed:`, (error as Error)?.name ?? String(error));
+        if (attempt === OPEN_ATTEMPTS) console.error(STORE_TAG, "Could not open the database; continuing anyway");
+        else await pause(RETRY_DELAY_MS);
+      }
+    }
+    await ensureSystemTags();
+    console.log(STORE_TAG, "Database initialization complete!");
+  } catch (error) {
+    console.error(STORE_TAG, "Database initialization failed:", error);
+  }
+}
