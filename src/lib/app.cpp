@@ -4,6 +4,7 @@
 
 #include "common/stderr_line.h"
 #include "lib/background_mode.h"
+#include "lib/tray.h"
 
 namespace quorv {
 
@@ -49,7 +50,9 @@ std::expected<shell::Context, int> context_on_startup_thread() {
 std::expected<void, std::string> setup_app(const std::shared_ptr<shell::AppHandle>& app) {
   auto data_dir = app->app_data_dir();
   if (!data_dir) return std::unexpected("app_data_dir: " + data_dir.error());
-  return {};
+
+  // Last, the tray menu and icon (fatal when either cannot be built).
+  return build_tray(app);
 }
 
 void handle_window_event(shell::AppHandle& app, shell::Window& window, shell::WindowEvent& event) {

@@ -2,6 +2,7 @@
 #include "lib/app.h"
 #include "lib/background_mode.h"
 #include "lib/dispatcher.h"
+#include "shell/plugins/plugins.h"
 
 #ifdef QUORV_AUTOMATION
 #include "lib/automation_commands.h"
@@ -12,6 +13,9 @@ namespace quorv {
 int run_app() {
   shell::Builder builder;
   builder.manage(std::make_shared<BackgroundMode>());
+  shell::plugins::add_shell_plugins(builder);
+
+  builder.plugin(shell::plugins::autostart_plugin());
   builder.on_window_event(handle_window_event)
       .setup(setup_app)
       .invoke_handler([](shell::Invocation invocation) {

@@ -4,14 +4,12 @@ namespace quorv::shell {
 
 namespace {
 
-// What the pages use of each plugin: notifications, the open and save dialogs,
-// reading and writing the files picked there, opening outside links, launch at
-// login, and read-only application and window queries.
+// The plugin commands the pages call: notifications, the open and save dialogs
+// and message box, reading and writing the files picked there, opening outside
+// links, and launch at login. The HTTP client and SQL plugins grant nothing:
+// no page uses them.
 std::set<std::string> page_capabilities() {
   return {
-      "app|version",
-      "app|name",
-      "app|identifier",
       "autostart|enable",
       "autostart|disable",
       "autostart|is_enabled",
@@ -25,12 +23,10 @@ std::set<std::string> page_capabilities() {
       "fs|exists",
       "notification|is_permission_granted",
       "notification|request_permission",
+      "notification|create_channel",
       "notification|notify",
       "notification|cancel",
       "opener|open_url",
-      "window|is_visible",
-      "window|is_focused",
-      "window|title",
   };
 }
 

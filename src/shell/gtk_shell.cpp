@@ -10,7 +10,9 @@
 
 #include "common/stderr_line.h"
 #include "shell/bridge_script.h"
+#include "shell/plugins/plugins.h"
 #include "shell/shell.h"
+#include "shell/sni_tray.h"
 
 namespace quorv::shell {
 
@@ -57,6 +59,9 @@ class GtkWindowHandle : public Window {
   std::expected<void, std::string> set_focus() override {
     return on_widget([](GtkWidget* w) { gtk_window_present(GTK_WINDOW(w)); });
   }
+  std::expected<void, std::string> request_close() override {
+    return on_widget([](GtkWidget* w) { gtk_window_close(GTK_WINDOW(w)); });
+  }
   GtkWidget* widget() const { return widget_; }
 
  private:
@@ -100,6 +105,14 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
     if (main_window_ && main_window_->widget() && main_window_->label() == label) return main_window_;
     return nullptr;
   }
+  std::expected<void, std::string> add_tray(TraySpec spec) override {
+    GDBusConnection* bus = plugins::session_bus();
+    if (!bus) return std::unexpected(std::string("tray: no session bus"));
+    auto tray = SniTray::create(bus, std::move(spec));
+    if (!tray) return std::unexpected(tray.error());
+    trays_.push_back(std::move(*tray));
+    return {};
+  }
   StateRegistry& state() override { return *parts_.state; }
   Runtime& runtime() override { return runtime_; }
 
@@ -115,11 +128,23 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
   std::atomic<int> exit_code_{0};
   WebKitWebView* view_ = nullptr;
   std::shared_ptr<GtkWindowHandle> main_window_;
+  std::vector<std::unique_ptr<SniTray>> trays_;  // main thread only
 };
+
+GdkPixbuf* window_icon() {
+  auto png = default_window_icon_png();
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+  GdkPixbuf* icon = nullptr;
+  if (gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) && gdk_pixbuf_loader_close(loader, nullptr))
+    icon = GDK_PIXBUF(g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader)));
+  g_object_unref(loader);
+  return icon;
+}
 
 std::expected<WebKitWebContext*, std::string> GtkApp::create_web_context() {
   auto data_dir = app_data_dir();
   if (!data_dir) return std::unexpected("app_data_dir: " + data_dir.error());
+  if (auto made = create_private_dir(*data_dir); !made) return std::unexpected("app_data_dir: " + made.error());
   // The web view's storage (profiles in IndexedDB, preferences in local storage)
   // lives here for ever: moving it, or the origin, would lose every profile.
   std::string data = (*data_dir / "webview").string();
@@ -198,6 +223,13 @@ void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* we
                                                     nullptr);
   webkit_user_content_manager_add_script(content, bridge);
   webkit_user_script_unref(bridge);
+  for (const Plugin& plugin : parts_.plugins) {
+    if (plugin.init_script.empty()) continue;
+    WebKitUserScript* script = webkit_user_script_new(plugin.init_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+  }
   g_signal_connect(content, "script-message-with-reply-received::quorv",
                    G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                                   gpointer self) -> gboolean {
@@ -220,6 +252,10 @@ void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* we
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
+  if (GdkPixbuf* icon = window_icon()) {
+    gtk_window_set_icon(GTK_WINDOW(window), icon);
+    g_object_unref(icon);
+  }
   gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
                               static_cast<int>(config.height));
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view_));
@@ -267,6 +303,10 @@ std::expected<int, std::string> GtkApp::run() {
                    }),
                    this);
 #endif
+  for (const Plugin& plugin : parts_.plugins) {
+    if (!plugin.setup) continue;
+    if (auto ready = plugin.setup(shared_from_this(), context_); !ready) return std::unexpected(ready.error());
+  }
   for (const WindowConfig& config : context_.windows) create_main_window(config, *web_context);
 
   std::string setup_error;

@@ -28,10 +28,15 @@ using WindowEventHook = std::function<void(AppHandle&, Window&, WindowEvent&)>;
 using CommandHandler = std::function<bool(Invocation)>;
 
 // A plugin answers the pages' "plugin:<name>|<command>" calls that the capability
-// set grants. `handle` returns false for a command it does not have.
+// set grants. `handle` returns false for a command it does not have. `setup`
+// runs once before the application's set-up hook (a failure ends start-up), and
+// `init_script` is injected into every page after the command bridge.
 struct Plugin {
+  using Setup = std::function<std::expected<void, std::string>(const std::shared_ptr<AppHandle>&, const Context&)>;
   std::string name;
   std::function<bool(const std::string& command, Invocation&)> handle;
+  Setup setup;
+  std::string init_script;
 };
 
 class Builder {

@@ -26,11 +26,30 @@ async function request(base, method, path, body) {
   return json.value;
 }
 
-// Starts WebKitWebDriver and a session whose browser is `binary`.
+// Starts a private session bus (the host's tray and notifications live there)
+// and resolves with its address and the daemon process.
+export async function startSessionBus() {
+  const daemon = spawn("dbus-daemon", ["--session", "--nofork", "--print-address=1"], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const address = await new Promise((resolve, reject) => {
+    let text = "";
+    daemon.stdout.on("data", (d) => {
+      text += d;
+      if (text.includes("\n")) resolve(text.trim());
+    });
+    daemon.once("exit", (code) => reject(new Error(`dbus-daemon exited with ${code}`)));
+  });
+  return { address, stop: () => daemon.kill() };
+}
+
+// Starts WebKitWebDriver and a session whose browser is `binary`, on a private
+// session bus (`session.busAddress`).
 export async function startDesktopSession({ binary, env }) {
   const port = await freePort();
+  const bus = await startSessionBus();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
-    env,
+    env: { ...env, DBUS_SESSION_BUS_ADDRESS: bus.address },
     stdio: ["ignore", "pipe", "pipe"],
   });
   let output = "";
@@ -50,6 +69,7 @@ export async function startDesktopSession({ binary, env }) {
   });
   const id = created.sessionId;
   const session = {
+    busAddress: bus.address,
     output: () => output,
     url: () => request(base, "GET", `/session/${id}/url`),
     navigate: (url) => request(base, "POST", `/session/${id}/url`, { url }),
@@ -66,6 +86,7 @@ export async function startDesktopSession({ binary, env }) {
     async close() {
       await request(base, "DELETE", `/session/${id}`).catch(() => {});
       driver.kill();
+      bus.stop();
     },
   };
   return session;

@@ -27,7 +27,26 @@ std::expected<std::filesystem::path, std::string> TestApp::app_data_dir() {
   return data_dir_;
 }
 
-std::shared_ptr<shell::Window> TestApp::window(std::string_view) { return nullptr; }
+std::shared_ptr<shell::Window> TestApp::window(std::string_view label) {
+  std::lock_guard<std::mutex> held(mutex_);
+  return window_ && window_->label() == label ? window_ : nullptr;
+}
+
+std::expected<void, std::string> TestApp::add_tray(shell::TraySpec spec) {
+  std::lock_guard<std::mutex> held(mutex_);
+  tray_ = std::move(spec);
+  return {};
+}
+
+void TestApp::set_window(std::shared_ptr<shell::Window> window) {
+  std::lock_guard<std::mutex> held(mutex_);
+  window_ = std::move(window);
+}
+
+std::optional<shell::TraySpec> TestApp::tray() {
+  std::lock_guard<std::mutex> held(mutex_);
+  return tray_;
+}
 
 Answer TestApp::call(const std::string& command, shell::Json args) {
   auto promise = std::make_shared<std::promise<Answer>>();

@@ -34,8 +34,14 @@ class TestApp : public shell::AppHandle, public std::enable_shared_from_this<Tes
   void exit(int code) override;
   std::expected<std::filesystem::path, std::string> app_data_dir() override;
   std::shared_ptr<shell::Window> window(std::string_view label) override;
+  // Keeps the tray instead of showing one; tests send its events themselves.
+  std::expected<void, std::string> add_tray(shell::TraySpec spec) override;
   shell::StateRegistry& state() override { return state_; }
   shell::Runtime& runtime() override { return runtime_; }
+
+  // The window that `window(label)` finds under its label.
+  void set_window(std::shared_ptr<shell::Window> window);
+  std::optional<shell::TraySpec> tray();
 
   // Sends one command as the bridge would and waits for its answer; a name the
   // dispatcher does not know gets the shell's not-found rejection.
@@ -53,8 +59,10 @@ class TestApp : public shell::AppHandle, public std::enable_shared_from_this<Tes
   shell::Runtime runtime_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<EmittedEvent> events_;  // guarded by mutex_
-  std::optional<int> exit_code_;      // guarded by mutex_
+  std::vector<EmittedEvent> events_;       // guarded by mutex_
+  std::optional<int> exit_code_;           // guarded by mutex_
+  std::shared_ptr<shell::Window> window_;  // guarded by mutex_
+  std::optional<shell::TraySpec> tray_;    // guarded by mutex_
 };
 
 }  // namespace quorv::testing
