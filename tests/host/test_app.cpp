@@ -29,6 +29,14 @@ std::expected<std::filesystem::path, std::string> TestApp::app_data_dir() {
 
 std::shared_ptr<shell::Window> TestApp::window(std::string_view) { return nullptr; }
 
+// One runtime for the whole test process and never destroyed: a task may hold
+// the last reference to its TestApp, and a runtime owned by the app would then
+// have to join its own worker.
+shell::Runtime& TestApp::runtime() {
+  static auto* shared = new shell::Runtime();
+  return *shared;
+}
+
 Answer TestApp::call(const std::string& command, shell::Json args) {
   auto promise = std::make_shared<std::promise<Answer>>();
   auto answer = promise->get_future();

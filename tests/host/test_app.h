@@ -35,7 +35,7 @@ class TestApp : public shell::AppHandle, public std::enable_shared_from_this<Tes
   std::expected<std::filesystem::path, std::string> app_data_dir() override;
   std::shared_ptr<shell::Window> window(std::string_view label) override;
   shell::StateRegistry& state() override { return state_; }
-  shell::Runtime& runtime() override { return runtime_; }
+  shell::Runtime& runtime() override;
 
   // Sends one command as the bridge would and waits for its answer; a name the
   // dispatcher does not know gets the shell's not-found rejection.
@@ -50,7 +50,6 @@ class TestApp : public shell::AppHandle, public std::enable_shared_from_this<Tes
  private:
   std::filesystem::path data_dir_;
   shell::StateRegistry state_;
-  shell::Runtime runtime_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<EmittedEvent> events_;  // guarded by mutex_
