@@ -5,6 +5,7 @@
 #include "common/stderr_line.h"
 #include "lib/background_mode.h"
 #include "lib/tray.h"
+#include "mcp/commands.h"
 
 namespace quorv {
 
@@ -50,6 +51,7 @@ std::expected<shell::Context, int> context_on_startup_thread() {
 std::expected<void, std::string> setup_app(const std::shared_ptr<shell::AppHandle>& app) {
   auto data_dir = app->app_data_dir();
   if (!data_dir) return std::unexpected("app_data_dir: " + data_dir.error());
+  setup_mcp(app, *data_dir);
 
   // Last, the tray menu and icon (fatal when either cannot be built).
   return build_tray(app);

@@ -48,6 +48,14 @@ std::optional<shell::TraySpec> TestApp::tray() {
   return tray_;
 }
 
+// One runtime for the whole test process and never destroyed: a task may hold
+// the last reference to its TestApp, and a runtime owned by the app would then
+// have to join its own worker.
+shell::Runtime& TestApp::runtime() {
+  static auto* shared = new shell::Runtime();
+  return *shared;
+}
+
 Answer TestApp::call(const std::string& command, shell::Json args) {
   auto promise = std::make_shared<std::promise<Answer>>();
   auto answer = promise->get_future();

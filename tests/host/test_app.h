@@ -37,7 +37,7 @@ class TestApp : public shell::AppHandle, public std::enable_shared_from_this<Tes
   // Keeps the tray instead of showing one; tests send its events themselves.
   std::expected<void, std::string> add_tray(shell::TraySpec spec) override;
   shell::StateRegistry& state() override { return state_; }
-  shell::Runtime& runtime() override { return runtime_; }
+  shell::Runtime& runtime() override;
 
   // The window that `window(label)` finds under its label.
   void set_window(std::shared_ptr<shell::Window> window);
@@ -56,7 +56,6 @@ class TestApp : public shell::AppHandle, public std::enable_shared_from_this<Tes
  private:
   std::filesystem::path data_dir_;
   shell::StateRegistry state_;
-  shell::Runtime runtime_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<EmittedEvent> events_;       // guarded by mutex_

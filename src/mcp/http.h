@@ -1,0 +1,39 @@
+// One HTTP/1.1 request per connection on the loopback endpoint: read within
+// fixed limits, check Host, Origin, path, method and bearer token in that
+// order, dispatch the JSON-RPC body and write one response.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "mcp/socket.h"
+#include "mcp/state.h"
+
+namespace quorv::mcp {
+
+inline constexpr size_t kMaxHeadBytes = 65'536;
+inline constexpr size_t kMaxBodyBytes = 1'048'576;
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+// Handles the whole connection and closes it. Success means a response went
+// out in full; an error text means there was none, or writing it failed.
+std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpState& state);
+
+// Writes one complete response: status line, Content-Length, Connection:
+// close, and the type, Allow or WWW-Authenticate header where they belong.
+std::expected<void, std::string> write_mcp_response(int connection, uint16_t status, const std::optional<Json>& body);
+
+// True when a Host value (or an Origin without its scheme) names loopback.
+bool is_local_host(std::string_view value);
+std::optional<std::string> find_header(const HeaderList& headers, std::string_view name);
+// What follows "Bearer " or "bearer "; none for anything else.
+std::optional<std::string> strip_bearer(std::string_view value);
+bool expects_continue(const HeaderList& headers);
+
+}  // namespace quorv::mcp

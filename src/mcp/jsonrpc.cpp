@@ -1,0 +1,90 @@
+#include "mcp/jsonrpc.h"
+
+#include <array>
+
+#include "mcp/relay.h"
+#include "mcp/tools.h"
+
+namespace quorv::mcp {
+
+namespace {
+
+constexpr const char* kLatestProtocol = "2025-06-18";
+constexpr std::array<std::string_view, 3> kProtocols = {"2024-11-05", "2025-03-26", kLatestProtocol};
+
+const Json* member(const Json& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  auto found = object.find(key);
+  return found == object.end() ? nullptr : &*found;
+}
+
+std::string negotiated_protocol(const Json& params) {
+  const Json* asked = member(params, "protocolVersion");
+  if (asked && asked->is_string()) {
+    for (std::string_view known : kProtocols) {
+      if (asked->get_ref<const std::string&>() == known) return std::string(known);
+    }
+  }
+  return kLatestProtocol;
+}
+
+Json text_content(std::string text) { return Json::array({{{"type", "text"}, {"text", std::move(text)}}}); }
+
+// The MCP tool result. Structured content must be an object by the protocol,
+// so other values travel as text only.
+Json tool_result(ToolCallOutcome outcome) {
+  if (!outcome) return {{"content", text_content(std::move(outcome.error()))}, {"isError", true}};
+  Json result = {{"content", text_content(outcome->dump(2, ' ', false, Json::error_handler_t::replace))}};
+  if (outcome->is_object()) result["structuredContent"] = std::move(*outcome);
+  return result;
+}
+
+Json call_tool(const Json& id, const Json& params, McpState& state) {
+  const Json* name = member(params, "name");
+  std::string tool = name && name->is_string() ? name->get<std::string>() : std::string();
+  if (!is_mcp_tool(tool)) return jsonrpc_error(id, -32602, "unknown tool: " + tool);
+  const Json* arguments = member(params, "arguments");
+  return jsonrpc_result(id, tool_result(forward_tool_call(state, tool, arguments ? *arguments : Json::object())));
+}
+
+}  // namespace
+
+Json jsonrpc_result(Json id, Json result) {
+  return {{"jsonrpc", "2.0"}, {"id", std::move(id)}, {"result", std::move(result)}};
+}
+
+Json jsonrpc_error(Json id, int64_t code, std::string message) {
+  return {{"jsonrpc", "2.0"}, {"id", std::move(id)}, {"error", {{"code", code}, {"message", std::move(message)}}}};
+}
+
+std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state) {
+  const Json* id = member(message, "id");
+  const Json* method = member(message, "method");
+  if (!method || !method->is_string()) return std::nullopt;
+  if (!id || id->is_null()) return std::nullopt;
+  const std::string& name = method->get_ref<const std::string&>();
+  if (name.empty()) return std::nullopt;
+  const Json* given = member(message, "params");
+  const Json params = given ? *given : Json(nullptr);
+
+  if (name == "ping") return jsonrpc_result(*id, Json::object());
+  if (name == "initialize") {
+    return jsonrpc_result(*id, {{"protocolVersion", negotiated_protocol(params)},
+                                {"capabilities", {{"tools", {{"listChanged", false}}}}},
+                                {"serverInfo", {{"name", "quorvane"}, {"version", kServerVersion}}},
+                                {"instructions", kInstructions}});
+  }
+  if (name == "tools/list") return jsonrpc_result(*id, {{"tools", mcp_tool_descriptors()}});
+  if (name == "tools/call") return call_tool(*id, params, state);
+  return jsonrpc_error(*id, -32601, "method not found: " + name);
+}
+
+std::vector<Json> dispatch_jsonrpc_batch(const Json& elements, McpState& state) {
+  std::vector<Json> answers;
+  for (const Json& element : elements) {
+    if (auto answer = dispatch_jsonrpc(element, state)) answers.push_back(std::move(*answer));
+  }
+  return answers;
+}
+
+}  // namespace quorv::mcp

@@ -1,0 +1,32 @@
+// The JSON-RPC 2.0 layer: initialize, ping, tools/list and tools/call, the
+// answer envelopes and batches. Objects keep their keys in byte order at every
+// depth, which is the order the JSON value type stores and writes them in.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mcp/state.h"
+
+namespace quorv::mcp {
+
+inline constexpr const char* kServerVersion = "1.0.8";
+inline constexpr const char* kInstructions =
+    "Quorvane is the user's personal health tracker. These tools read and add to THEIR medical logs, on their "
+    "own computer, only while the app is open and unlocked. Call quorv_today first so dates are right in the "
+    "user's timezone. Before adding to a tracker, read a recent day of it with quorv_read_entries and copy the "
+    "shape of an existing entry. Every entry you add shows the user a notice in the app and is marked as added "
+    "by an AI.";
+
+Json jsonrpc_result(Json id, Json result);
+Json jsonrpc_error(Json id, int64_t code, std::string message);
+
+// The answer to one message, or none for notifications and anything that is
+// not a request. A tools/call blocks until the relay returns.
+std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state);
+// The answers to a batch's elements, in order, leaving out the unanswered ones.
+std::vector<Json> dispatch_jsonrpc_batch(const Json& elements, McpState& state);
+
+}  // namespace quorv::mcp

@@ -1,0 +1,171 @@
+#include "mcp/state.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "common/crypto.h"
+#include "common/stderr_line.h"
+#include "mcp/socket.h"
+
+namespace quorv::mcp {
+
+namespace {
+
+constexpr const char* kConfigFile = "mcp_access.json";
+constexpr size_t kTokenBytes = 32;
+
+std::optional<McpConfig> config_from_values(const Json& enabled, const Json& token, const Json& port) {
+  if (!enabled.is_boolean() || !token.is_string() || !port.is_number_unsigned()) return std::nullopt;
+  uint64_t number = port.get<uint64_t>();
+  if (number > 65535) return std::nullopt;
+  return McpConfig{enabled.get<bool>(), token.get<std::string>(), static_cast<uint16_t>(number)};
+}
+
+// Writes `text` to a fresh 0600 file beside `path`, then renames it over `path`,
+// so a torn write can never leave a half file behind.
+std::expected<void, std::string> replace_file(const std::filesystem::path& path, const std::string& text) {
+  std::string temp = path.string() + ".XXXXXX";
+  int fd = mkstemp(temp.data());  // created with mode 0600
+  if (fd < 0) return std::unexpected(errno_text(errno));
+  auto fail = [&](int code) -> std::expected<void, std::string> {
+    close(fd);
+    unlink(temp.c_str());
+    return std::unexpected(errno_text(code));
+  };
+  size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(n < 0 ? errno : EIO);
+    written += static_cast<size_t>(n);
+  }
+  if (fsync(fd) != 0) return fail(errno);
+  if (close(fd) != 0) {
+    int code = errno;
+    unlink(temp.c_str());
+    return std::unexpected(errno_text(code));
+  }
+  if (rename(temp.c_str(), path.c_str()) != 0) {
+    int code = errno;
+    unlink(temp.c_str());
+    return std::unexpected(errno_text(code));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string to_hex(std::span<const uint8_t> bytes) { return hex_lower(bytes); }
+
+std::string fresh_token() {
+  auto bytes = random_bytes(kTokenBytes);
+  if (!bytes) {
+    stderr_line("getrandom failed");
+    std::abort();
+  }
+  return to_hex(*bytes);
+}
+
+std::optional<McpConfig> parse_mcp_config(std::string_view file_text) {
+  // Counts the top-level member names, since the parsed object keeps only the last of a repeated one.
+  std::multiset<std::string> top_level_names;
+  Json value;
+  try {
+    value = Json::parse(file_text, [&](int depth, Json::parse_event_t event, Json& parsed) {
+      if (depth == 1 && event == Json::parse_event_t::key) top_level_names.insert(parsed.get<std::string>());
+      return true;
+    });
+  } catch (const Json::exception&) {
+    return std::nullopt;
+  }
+  if (value.is_array()) {
+    if (value.size() != 3) return std::nullopt;
+    return config_from_values(value[0], value[1], value[2]);
+  }
+  if (!value.is_object()) return std::nullopt;
+  for (const char* name : {"enabled", "token", "port"}) {
+    if (top_level_names.count(name) != 1) return std::nullopt;
+  }
+  return config_from_values(value["enabled"], value["token"], value["port"]);
+}
+
+std::string format_mcp_config(const McpConfig& config) {
+  return std::string("{\n  \"enabled\": ") + (config.enabled ? "true" : "false") +
+         ",\n  \"token\": " + Json(config.token).dump(-1, ' ', false, Json::error_handler_t::replace) +
+         ",\n  \"port\": " + std::to_string(config.port) + "\n}";
+}
+
+std::shared_ptr<McpState> load_mcp_config(const std::filesystem::path& app_data_dir) {
+  std::filesystem::path path = app_data_dir / kConfigFile;
+  std::optional<McpConfig> config;
+  std::ifstream file(path, std::ios::binary);
+  if (file) {
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file.bad()) config = parse_mcp_config(text);
+  }
+  if (!config) config = McpConfig{false, fresh_token(), kDefaultPort};
+  return std::make_shared<McpState>(std::move(path), std::move(*config));
+}
+
+std::expected<void, std::string> save_mcp_config(McpState& state) {
+  McpConfig copy;
+  {
+    auto config = state.config.lock();
+    if (!config) return std::unexpected(config.error());
+    copy = **config;
+  }
+  std::error_code ignored;  // a directory that cannot be made shows up as the write's failure
+  std::filesystem::create_directories(state.config_path.parent_path(), ignored);
+  auto written = replace_file(state.config_path, format_mcp_config(copy));
+  if (!written) return std::unexpected("save mcp config: " + written.error());
+  return {};
+}
+
+void set_mcp_app_handle(McpState& state, std::shared_ptr<shell::AppHandle> app) {
+  if (auto slot = state.app_handle.lock()) **slot = std::move(app);
+}
+
+std::string mcp_token(McpState& state) {
+  auto config = state.config.lock();
+  if (!config) return {};
+  return (*config)->token;
+}
+
+McpStatus mcp_status(McpState& state) {
+  McpStatus status;
+  if (auto config = state.config.lock()) {
+    status.enabled = (*config)->enabled;
+    status.token = (*config)->token;
+  }
+  if (auto port = state.bound_port.lock()) status.port = **port;
+  status.running = state.running.load();
+  if (status.port) status.url = "http://127.0.0.1:" + std::to_string(*status.port) + "/mcp";
+  return status;
+}
+
+std::expected<McpStatus, std::string> regenerate_mcp_token(McpState& state) {
+  {
+    auto config = state.config.lock();
+    if (!config) return std::unexpected(config.error());
+    (*config)->token = fresh_token();
+  }
+  if (auto saved = save_mcp_config(state); !saved) return std::unexpected(saved.error());
+  return mcp_status(state);
+}
+
+Json status_json(const McpStatus& status) {
+  return {{"enabled", status.enabled},
+          {"running", status.running},
+          {"port", status.port ? Json(*status.port) : Json(nullptr)},
+          {"token", status.token},
+          {"url", status.url ? Json(*status.url) : Json(nullptr)}};
+}
+
+}  // namespace quorv::mcp

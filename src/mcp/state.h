@@ -1,0 +1,91 @@
+// The AI-access server's settings ("mcp_access.json") and the state that its
+// commands, accept thread and connection threads share.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/poison_mutex.h"
+#include "mcp/relay_channel.h"
+#include "shell/app_handle.h"
+
+namespace quorv::mcp {
+
+using shell::Json;
+
+inline constexpr uint16_t kDefaultPort = 47320;
+
+struct McpConfig {
+  bool enabled = false;
+  std::string token;
+  uint16_t port = kDefaultPort;
+};
+
+// How long the server waits for things. Fixed in the product; tests shorten them.
+struct McpTimings {
+  std::chrono::milliseconds tool_answer_wait{20'000};
+  std::chrono::milliseconds socket_timeout{30'000};
+};
+
+struct McpState {
+  std::filesystem::path config_path;
+  PoisonMutex<McpConfig> config;
+  // The stop flag of the current accept loop; every start puts a fresh one here.
+  PoisonMutex<std::shared_ptr<std::atomic<bool>>> stop_flag{std::make_shared<std::atomic<bool>>(false)};
+  PoisonMutex<std::shared_ptr<shell::AppHandle>> app_handle;
+  std::atomic<uint64_t> next_request_id{1};
+  PoisonMutex<std::map<uint64_t, AnswerSender>> pending;
+  PoisonMutex<std::optional<uint16_t>> bound_port;
+  std::atomic<bool> running{false};
+  McpTimings timings;
+  // Held by a whole start or stop, so the two never overlap.
+  std::mutex lifecycle;
+
+  McpState(std::filesystem::path path, McpConfig settings)
+      : config_path(std::move(path)), config(std::move(settings)) {}
+};
+
+struct McpStatus {
+  bool enabled = false;
+  bool running = false;
+  std::optional<uint16_t> port;
+  std::string token;
+  std::optional<std::string> url;
+};
+
+// Two lower-case hexadecimal digits per byte.
+std::string to_hex(std::span<const uint8_t> bytes);
+// 32 bytes of the secure random source as 64 hex digits; a failing source ends
+// the program with "getrandom failed".
+std::string fresh_token();
+
+// Reads `file_text` as the settings file; none when it is not a valid one.
+std::optional<McpConfig> parse_mcp_config(std::string_view file_text);
+// The settings file's text: the three members in order, two-space indent.
+std::string format_mcp_config(const McpConfig& config);
+
+// Reads "mcp_access.json" in `app_data_dir`; a missing or invalid file gives
+// access off, port 47320 and a fresh token. Writes nothing.
+std::shared_ptr<McpState> load_mcp_config(const std::filesystem::path& app_data_dir);
+// Replaces the file whole (temporary file, mode 0600, rename); "save mcp config: " + cause.
+std::expected<void, std::string> save_mcp_config(McpState& state);
+void set_mcp_app_handle(McpState& state, std::shared_ptr<shell::AppHandle> app);
+// The current token; the empty text when the settings lock is poisoned.
+std::string mcp_token(McpState& state);
+McpStatus mcp_status(McpState& state);
+std::expected<McpStatus, std::string> regenerate_mcp_token(McpState& state);
+
+// The status as the commands answer it.
+Json status_json(const McpStatus& status);
+
+}  // namespace quorv::mcp
