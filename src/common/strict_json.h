@@ -156,6 +156,11 @@ class Writer {
   Writer& boolean(bool value);
   Writer& null();
 
+  // Room for `bytes` of output, for texts known to be large.
+  Writer& reserve(size_t bytes) {
+    out_.reserve(bytes);
+    return *this;
+  }
   std::string take() { return std::move(out_); }
 
  private:
