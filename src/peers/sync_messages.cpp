@@ -1,0 +1,134 @@
+#include "peers/sync_messages.h"
+
+#include "common/strict_json.h"
+
+namespace quorv {
+
+namespace {
+
+using json::FieldSpec;
+using json::Presence;
+using json::Reader;
+using json::RecordSpec;
+using json::Writer;
+
+constexpr FieldSpec<PairQr> kPairQrFields[] = {
+    {"ip", Presence::Required, [](Reader& r, PairQr& m) { return r.read_string(m.ip); }},
+    {"port", Presence::Required, [](Reader& r, PairQr& m) { return r.read_u16(m.port); }},
+    {"host_peer_id", Presence::Required, [](Reader& r, PairQr& m) { return r.read_string(m.host_peer_id); }},
+    {"pairing_token", Presence::Required, [](Reader& r, PairQr& m) { return r.read_string(m.pairing_token); }},
+};
+
+constexpr FieldSpec<PairRequest> kPairRequestFields[] = {
+    {"pairing_token", Presence::Required,
+     [](Reader& r, PairRequest& m) { return r.read_string(m.pairing_token); }},
+    {"scanner_peer_id", Presence::Required,
+     [](Reader& r, PairRequest& m) { return r.read_string(m.scanner_peer_id); }},
+    {"scanner_device_name", Presence::Required,
+     [](Reader& r, PairRequest& m) { return r.read_string(m.scanner_device_name); }},
+    {"scanner_pin_hash", Presence::Required,
+     [](Reader& r, PairRequest& m) { return r.read_string(m.scanner_pin_hash); }},
+    {"shared_secret", Presence::Required,
+     [](Reader& r, PairRequest& m) { return r.read_string(m.shared_secret); }},
+    {"scanner_port", Presence::Defaulted,
+     [](Reader& r, PairRequest& m) { return r.read_u16(m.scanner_port); }},
+};
+
+constexpr FieldSpec<PairResponse> kPairResponseFields[] = {
+    {"success", Presence::Required, [](Reader& r, PairResponse& m) { return r.read_bool(m.success); }},
+    {"host_peer_id", Presence::Required,
+     [](Reader& r, PairResponse& m) { return r.read_string(m.host_peer_id); }},
+    {"host_device_name", Presence::Required,
+     [](Reader& r, PairResponse& m) { return r.read_string(m.host_device_name); }},
+    {"host_pin_hash", Presence::Required,
+     [](Reader& r, PairResponse& m) { return r.read_string(m.host_pin_hash); }},
+    {"message", Presence::Nullable,
+     [](Reader& r, PairResponse& m) { return r.read_optional_string(m.message); }},
+};
+
+constexpr FieldSpec<SyncRequest> kSyncRequestFields[] = {
+    {"data", Presence::Required, [](Reader& r, SyncRequest& m) { return r.read_string(m.data); }},
+    {"pin_hash", Presence::Required, [](Reader& r, SyncRequest& m) { return r.read_string(m.pin_hash); }},
+    {"timestamp", Presence::Required, [](Reader& r, SyncRequest& m) { return r.read_u64(m.timestamp); }},
+    {"sender_device_name", Presence::Required,
+     [](Reader& r, SyncRequest& m) { return r.read_string(m.sender_device_name); }},
+};
+
+constexpr FieldSpec<SyncResponse> kSyncResponseFields[] = {
+    {"success", Presence::Required, [](Reader& r, SyncResponse& m) { return r.read_bool(m.success); }},
+    {"reason", Presence::Nullable,
+     [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.reason); }},
+    {"data", Presence::Nullable, [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.data); }},
+    {"device_name", Presence::Nullable,
+     [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.device_name); }},
+    {"snapshot_age_secs", Presence::Nullable,
+     [](Reader& r, SyncResponse& m) { return r.read_optional_u64(m.snapshot_age_secs); }},
+};
+
+}  // namespace
+
+std::expected<PairQr, std::string> read_pair_qr(std::string_view text) {
+  return json::read_whole(text, RecordSpec<PairQr>{"PairQr", kPairQrFields});
+}
+
+std::expected<PairRequest, std::string> read_pair_request(std::string_view body) {
+  return json::read_whole(body, RecordSpec<PairRequest>{"PairRequest", kPairRequestFields});
+}
+
+std::expected<PairResponse, std::string> read_pair_response(std::string_view body) {
+  return json::read_whole(body, RecordSpec<PairResponse>{"PairResponse", kPairResponseFields});
+}
+
+std::expected<SyncRequest, std::string> read_sync_request(std::string_view body) {
+  return json::read_whole(body, RecordSpec<SyncRequest>{"SyncRequest", kSyncRequestFields});
+}
+
+std::expected<SyncResponse, std::string> read_sync_response(std::string_view body) {
+  return json::read_whole(body, RecordSpec<SyncResponse>{"SyncResponse", kSyncResponseFields});
+}
+
+std::string write_pair_qr(const PairQr& m) {
+  Writer w;
+  w.begin_object().key("ip").string(m.ip).key("port").number(m.port);
+  w.key("host_peer_id").string(m.host_peer_id).key("pairing_token").string(m.pairing_token);
+  return w.end_object().take();
+}
+
+std::string write_pair_request(const PairRequest& m) {
+  Writer w;
+  w.begin_object().key("pairing_token").string(m.pairing_token);
+  w.key("scanner_peer_id").string(m.scanner_peer_id);
+  w.key("scanner_device_name").string(m.scanner_device_name);
+  w.key("scanner_pin_hash").string(m.scanner_pin_hash);
+  w.key("shared_secret").string(m.shared_secret);
+  w.key("scanner_port").number(m.scanner_port);
+  return w.end_object().take();
+}
+
+std::string write_pair_response(const PairResponse& m) {
+  Writer w;
+  w.begin_object().key("success").boolean(m.success);
+  w.key("host_peer_id").string(m.host_peer_id);
+  w.key("host_device_name").string(m.host_device_name);
+  w.key("host_pin_hash").string(m.host_pin_hash);
+  w.key("message").optional_string(m.message);
+  return w.end_object().take();
+}
+
+std::string write_sync_request(const SyncRequest& m) {
+  Writer w;
+  w.reserve(m.data.size() + m.pin_hash.size() + m.sender_device_name.size() + 96);
+  w.begin_object().key("data").string(m.data).key("pin_hash").string(m.pin_hash);
+  w.key("timestamp").number(m.timestamp).key("sender_device_name").string(m.sender_device_name);
+  return w.end_object().take();
+}
+
+std::string write_sync_response(const SyncResponse& m) {
+  Writer w;
+  w.begin_object().key("success").boolean(m.success).key("reason").optional_string(m.reason);
+  w.key("data").optional_string(m.data).key("device_name").optional_string(m.device_name);
+  w.key("snapshot_age_secs").optional_number(m.snapshot_age_secs);
+  return w.end_object().take();
+}
+
+}  // namespace quorv
