@@ -1,7 +1,13 @@
 // Every tracker definition by its key, and the live red-flag panel that the
 // entry dialogs build from a definition's rules.
 import * as T from "./episode-types";
+import { bathroomDefinition } from "./bathroom";
+import { cardiacDefinition } from "./cardiac";
+import { dysautonomiaDefinition } from "./dysautonomia";
+import { foodAllergensDefinition } from "./food-allergens";
 import { headPainDefinition } from "./head-pain";
+import { neuroDefinition } from "./neuro";
+import { respiratoryDefinition } from "./respiratory";
 import { seizureDefinition } from "./seizure";
 import {
   type EpisodeType,
@@ -39,16 +45,12 @@ export const UPPER_DIGESTIVE_TYPES: readonly EpisodeType[] = [
 export const DEFINITIONS = {
   seizure: seizureDefinition,
   "head-pain": headPainDefinition,
-  cardiac: episodeDefinition(T.CARDIAC_TYPES, true),
-  dysautonomia: {
-    ...episodeDefinition(T.DYSAUTONOMIA_TYPES),
-    SEVERITY_SCALE: SEVERITY_SCALE_CRISIS,
-    ...severityLookups(SEVERITY_SCALE_CRISIS),
-  },
-  respiratory: episodeDefinition(T.RESPIRATORY_TYPES, true),
-  neuro: episodeDefinition(T.NEURO_TYPES, true),
-  bathroom: episodeDefinition(T.BATHROOM_TYPES),
-  "food-allergens": episodeDefinition(T.FOOD_ALLERGEN_TYPES),
+  cardiac: cardiacDefinition,
+  dysautonomia: dysautonomiaDefinition,
+  respiratory: respiratoryDefinition,
+  neuro: neuroDefinition,
+  bathroom: bathroomDefinition,
+  "food-allergens": foodAllergensDefinition,
   "upper-digestive": episodeDefinition(UPPER_DIGESTIVE_TYPES),
   autoimmune: episodeDefinition(T.AUTOIMMUNE_TYPES, true),
   pain: episodeDefinition(T.PAIN_TYPES),
