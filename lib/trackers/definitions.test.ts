@@ -16,7 +16,8 @@ describe("every definition", () => {
     for (const id of [undefined, "", "no-such-type"]) expect(def.getEpisodeType(id)).toBe(general);
     expect(new Set(def.EPISODE_TYPES.map((t) => t.id)).size).toBe(def.EPISODE_TYPES.length);
     if (def.getSeverityLabel) {
-      expect([def.getSeverityLabel(0), def.getSeverityLabel(11)]).toEqual(["Unknown", "Unknown"]);
+      const floor = def.SEVERITY_SCALE?.[0].value ?? 1;
+      expect([def.getSeverityLabel(floor - 1), def.getSeverityLabel(11)]).toEqual(["Unknown", "Unknown"]);
       expect(def.getSeverityColor!(42)).toBe("text-gray-500");
     }
   });

@@ -9,15 +9,14 @@ import {
   episodeColorLookup,
   episodeTypeLookup,
   numeric,
+  options,
 } from "./shape";
 
 export const EPISODE_TYPES = BATHROOM_TYPES;
 export const getEpisodeType = episodeTypeLookup(EPISODE_TYPES);
 export const getEpisodeColor = episodeColorLookup(EPISODE_TYPES);
 
-const opts = (rows: readonly (readonly [string, string])[]): Option[] => rows.map(([value, label]) => ({ value, label }));
-
-export const BRISTOL_SCALE = opts([
+export const BRISTOL_SCALE = options([
   ["1", "Type 1 — Hard lumps (constipation rock garden)"],
   ["2", "Type 2 — Lumpy sausage (still pretty rocky)"],
   ["3", "Type 3 — Sausage with cracks (basically normal)"],
@@ -35,7 +34,7 @@ export const PAIN_LEVELS: readonly { value: string; emoji: string; label: string
   { value: "WHY", emoji: "😱", label: "WHY — BUTT WHY!!" },
 ];
 
-export const URINARY_PATTERNS = opts([
+export const URINARY_PATTERNS = options([
   ["normal", "Normal"],
   ["frequent", "Frequent (peeing like a champ)"],
   ["urgency", "Urgency (had to go RIGHT NOW)"],
@@ -45,7 +44,7 @@ export const URINARY_PATTERNS = opts([
   ["retention", "Retention (couldn't go)"],
 ]);
 
-export const BLOOD_COLORS = opts([
+export const BLOOD_COLORS = options([
   ["bright-red", "Bright red (lower GI)"],
   ["dark-red", "Dark red (mid GI)"],
   ["black-tarry", "🚨 Black / tarry (upper GI bleed)"],

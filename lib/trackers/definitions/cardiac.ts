@@ -10,15 +10,13 @@ import {
   listOf,
   numeric,
   severityLookups,
+  options,
 } from "./shape";
 
 export const EPISODE_TYPES = CARDIAC_TYPES;
 export const getEpisodeType = episodeTypeLookup(EPISODE_TYPES);
 
-const opts = (rows: readonly (readonly [string, string, string?])[]): Option[] =>
-  rows.map(([value, label, description]) => (description ? { value, label, description } : { value, label }));
-
-export const RHYTHM_TYPES = opts([
+export const RHYTHM_TYPES = options([
   ["NSR", "Normal Sinus Rhythm", "Normal rhythm"],
   ["PAC", "PAC (Premature Atrial Contraction)", "Single atrial early beat"],
   ["PAC-couplet", "PAC Couplet", "Two PACs in a row"],
@@ -56,7 +54,7 @@ export const TRIGGERS = [
   "No Identifiable Trigger",
 ] as const;
 
-export const RESOLUTION_METHODS = opts([
+export const RESOLUTION_METHODS = options([
   ["valsalva", "Valsalva Maneuver (bear down)"],
   ["cough", "Cough"],
   ["cold-water-face", "Cold Water on Face / Ice Dive"],
@@ -69,7 +67,7 @@ export const RESOLUTION_METHODS = opts([
   ["other", "Other"],
 ]);
 
-export const POSITIONS = opts([
+export const POSITIONS = options([
   ["standing", "Standing"],
   ["sitting", "Sitting"],
   ["lying", "Lying Down"],

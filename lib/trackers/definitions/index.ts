@@ -1,37 +1,30 @@
 // Every tracker definition by its key, and the live red-flag panel that the
 // entry dialogs build from a definition's rules.
-import * as T from "./episode-types";
+import * as adrenal from "./adrenal";
+import { anxietyDefinition } from "./anxiety";
+import { autoimmuneDefinition } from "./autoimmune";
 import { bathroomDefinition } from "./bathroom";
 import { cardiacDefinition } from "./cardiac";
 import { dysautonomiaDefinition } from "./dysautonomia";
+import * as ent from "./ent";
 import { foodAllergensDefinition } from "./food-allergens";
+import * as gu from "./gu";
 import { headPainDefinition } from "./head-pain";
+import { jointDefinition } from "./joint";
+import { mentalHealthDefinition } from "./mental-health";
 import { neuroDefinition } from "./neuro";
+import { painDefinition } from "./pain";
 import { respiratoryDefinition } from "./respiratory";
 import { seizureDefinition } from "./seizure";
-import {
-  type EpisodeType,
-  SEVERITY_SCALE,
-  SEVERITY_SCALE_CRISIS,
-  type FormValues,
-  type TrackerDefinition,
-  episodeColorLookup,
-  episodeTypeLookup,
-  severityLookups,
-} from "./shape";
+import { type EpisodeType, type FormValues, SEVERITY_LEVELS, type TrackerDefinition, episodeTypeLookup } from "./shape";
+import { skinDefinition } from "./skin";
+import * as thyroid from "./thyroid";
 
 const DEFINITION_KEYS = [
   "seizure", "cardiac", "dysautonomia", "head-pain", "respiratory", "neuro", "bathroom", "food-allergens",
   "upper-digestive", "autoimmune", "pain", "joint", "skin", "mental-health", "anxiety", "gu", "adrenal", "thyroid", "ent",
 ] as const;
 export type DefinitionKey = (typeof DEFINITION_KEYS)[number];
-
-/** A definition whose option lists are kept with its page: episode types and, where it has one, the 1-10 scale. */
-function episodeDefinition(types: readonly EpisodeType[], withScale = false): TrackerDefinition {
-  const base: TrackerDefinition = { EPISODE_TYPES: types, getEpisodeType: episodeTypeLookup(types) };
-  if (types.some((t) => t.hex)) base.getEpisodeColor = episodeColorLookup(types);
-  return withScale ? { ...base, SEVERITY_SCALE, ...severityLookups(SEVERITY_SCALE) } : base;
-}
 
 /** Upper-digestive types live only here; its page keeps no definition module of its own. */
 export const UPPER_DIGESTIVE_TYPES: readonly EpisodeType[] = [
@@ -42,26 +35,34 @@ export const UPPER_DIGESTIVE_TYPES: readonly EpisodeType[] = [
   { id: "general", name: "General Upper GI", icon: "🤮", description: "Mixed or other upper digestive symptoms", color: "bg-blue-100 text-blue-800 border-blue-200" },
 ];
 
+/** A template tracker (one row per entry): its types, levels and warning boxes. */
+const template = (module: Pick<TrackerDefinition, "EPISODE_TYPES" | "getEpisodeType" | "getWarnings">): TrackerDefinition => ({
+  EPISODE_TYPES: module.EPISODE_TYPES,
+  getEpisodeType: module.getEpisodeType,
+  getWarnings: module.getWarnings,
+  SEVERITY_LEVELS,
+});
+
 export const DEFINITIONS = {
   seizure: seizureDefinition,
-  "head-pain": headPainDefinition,
   cardiac: cardiacDefinition,
   dysautonomia: dysautonomiaDefinition,
+  "head-pain": headPainDefinition,
   respiratory: respiratoryDefinition,
   neuro: neuroDefinition,
   bathroom: bathroomDefinition,
   "food-allergens": foodAllergensDefinition,
-  "upper-digestive": episodeDefinition(UPPER_DIGESTIVE_TYPES),
-  autoimmune: episodeDefinition(T.AUTOIMMUNE_TYPES, true),
-  pain: episodeDefinition(T.PAIN_TYPES),
-  joint: episodeDefinition(T.JOINT_TYPES, true),
-  skin: episodeDefinition(T.SKIN_TYPES, true),
-  "mental-health": episodeDefinition(T.MENTAL_HEALTH_TYPES),
-  anxiety: episodeDefinition(T.ANXIETY_TYPES),
-  gu: episodeDefinition(T.GU_TYPES),
-  adrenal: episodeDefinition(T.ADRENAL_TYPES),
-  thyroid: episodeDefinition(T.THYROID_TYPES),
-  ent: episodeDefinition(T.ENT_TYPES),
+  "upper-digestive": { EPISODE_TYPES: UPPER_DIGESTIVE_TYPES, getEpisodeType: episodeTypeLookup(UPPER_DIGESTIVE_TYPES) },
+  autoimmune: autoimmuneDefinition,
+  pain: painDefinition,
+  joint: jointDefinition,
+  skin: skinDefinition,
+  "mental-health": mentalHealthDefinition,
+  anxiety: anxietyDefinition,
+  gu: template(gu),
+  adrenal: template(adrenal),
+  thyroid: template(thyroid),
+  ent: template(ent),
 } satisfies Record<DefinitionKey, TrackerDefinition>;
 
 export interface RedFlagPanel {
