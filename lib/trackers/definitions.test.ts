@@ -63,11 +63,11 @@ describe("seizure rules", () => {
     expect(seizure.getImmediateActions(values)).toContain(APPROACHING);
     expect(seizure.getImmediateActions({ durationMinutes: 2 })).toContain(APPROACHING);
     expect(seizure.getImmediateActions({ durationMinutes: 5 })).not.toContain(APPROACHING);
-    expect(redFlagPanel(seizure.seizureDefinition, values, { pastText: seizure.RED_FLAG_PAST_TEXT })).toBeNull();
+    expect(redFlagPanel(seizure, values, { pastText: seizure.RED_FLAG_PAST_TEXT })).toBeNull();
   });
 
   it("opens the panel with flags, actions and the page's texts", () => {
-    const panel = redFlagPanel(seizure.seizureDefinition, { durationCategory: "5-10min" }, {
+    const panel = redFlagPanel(seizure, { durationCategory: "5-10min" }, {
       pastText: seizure.RED_FLAG_PAST_TEXT,
       actionsHeading: seizure.RED_FLAG_ACTIONS_HEADING,
     })!;

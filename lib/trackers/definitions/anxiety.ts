@@ -4,10 +4,10 @@ import { ANXIETY_TYPES } from "./episode-types";
 import {
   type FormValues,
   type RelatedTracker,
-  type TrackerDefinition,
   episodeColorLookup,
   episodeTypeLookup,
   listOf,
+  messageOfSecond,
   numeric,
 } from "./shape";
 
@@ -119,7 +119,7 @@ export const SAVE_MESSAGES = [
 
 /** The message of the current second, or the plain fallback. */
 export function saveMessage(now: number = Date.now()): string {
-  return SAVE_MESSAGES[Math.floor(now / 1000) % SAVE_MESSAGES.length] ?? "Anxiety logged 💜";
+  return messageOfSecond(SAVE_MESSAGES, now) ?? "Anxiety logged 💜";
 }
 
 const inCrisis = (v: FormValues) => v.suicidalIdeation === true || v.selfHarmUrges === true;
@@ -166,14 +166,3 @@ export function getImmediateActions(v: FormValues): string[] {
   }
   return actions;
 }
-
-export const anxietyDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  getEpisodeColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-  SAVE_MESSAGES,
-} satisfies TrackerDefinition;

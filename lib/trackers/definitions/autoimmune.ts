@@ -1,7 +1,7 @@
 // Autoimmune / connective-tissue definition: areas, patterns, triggers and
 // treatments; its emergencies live on the emergency card.
 import { AUTOIMMUNE_TYPES } from "./episode-types";
-import { type RelatedTracker, type TrackerDefinition, episodeTypeLookup, severityLookups, severityScale } from "./shape";
+import { type RelatedTracker, episodeTypeLookup, severityLookups, severityScale } from "./shape";
 
 export const EPISODE_TYPES = AUTOIMMUNE_TYPES;
 export const getEpisodeType = episodeTypeLookup(EPISODE_TYPES);
@@ -48,13 +48,3 @@ export const EMERGENCY_CRITERIA = [
   "Rapidly worsening muscle weakness with trouble swallowing or breathing (myositis crisis) — emergency",
   "New confusion, seizure, or stroke-like symptoms (CNS vasculitis / lupus) — call 911",
 ] as const;
-
-export const autoimmuneDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  SEVERITY_SCALE,
-  getSeverityLabel,
-  getSeverityColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-} satisfies TrackerDefinition;

@@ -5,7 +5,6 @@ import {
   type FormValues,
   type Option,
   type RelatedTracker,
-  type TrackerDefinition,
   episodeColorLookup,
   episodeTypeLookup,
   numeric,
@@ -115,14 +114,3 @@ export function getImmediateActions(v: FormValues): string[] {
       ]
     : [];
 }
-
-export const bathroomDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  getEpisodeColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-  SAVE_MESSAGES,
-} satisfies TrackerDefinition;

@@ -5,7 +5,6 @@ import {
   type Option,
   type RelatedTracker,
   SEVERITY_SCALE,
-  type TrackerDefinition,
   episodeTypeLookup,
   listOf,
   numeric,
@@ -80,6 +79,7 @@ export const POSITIONS = options([
 /** Units of the duration field; "minutes" is the default. */
 export const DURATION_UNITS = ["seconds", "minutes", "hours"] as const;
 
+export { SEVERITY_SCALE };
 export const { getSeverityLabel, getSeverityColor } = severityLookups(SEVERITY_SCALE);
 
 export const RELATED_TRACKERS: readonly RelatedTracker[] = [
@@ -165,15 +165,3 @@ export function getImmediateActions(v: FormValues): string[] {
   }
   return actions;
 }
-
-export const cardiacDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  SEVERITY_SCALE,
-  getSeverityLabel,
-  getSeverityColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-} satisfies TrackerDefinition;

@@ -5,7 +5,6 @@ import {
   type Option,
   type RelatedTracker,
   SEVERITY_SCALE_CRISIS,
-  type TrackerDefinition,
   episodeTypeLookup,
   severityLookups,
 } from "./shape";
@@ -48,7 +47,9 @@ export const POSITION_CHANGES: readonly Option[] = [
 
 export const DURATION_UNITS = ["minutes", "hours", "days"] as const;
 
-export const { getSeverityLabel, getSeverityColor } = severityLookups(SEVERITY_SCALE_CRISIS);
+/** The 1-10 scale whose top level reads plainly "Crisis". */
+export const SEVERITY_SCALE = SEVERITY_SCALE_CRISIS;
+export const { getSeverityLabel, getSeverityColor } = severityLookups(SEVERITY_SCALE);
 
 export const RELATED_TRACKERS: readonly RelatedTracker[] = [
   { id: "upper-digestive", name: "Detailed Nausea Tracking", icon: "🤢", description: "Track nausea triggers, treatments, and severity patterns", path: "/upper-digestive" },
@@ -56,12 +57,3 @@ export const RELATED_TRACKERS: readonly RelatedTracker[] = [
   { id: "energy", name: "Energy & Pacing", icon: "⚡", description: "Track energy levels and activity pacing", path: "/energy" },
   { id: "pain-tracking", name: "Pain Location Mapping", icon: "🤕", description: "Body map and detailed pain tracking", path: "/pain" },
 ];
-
-export const dysautonomiaDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  SEVERITY_SCALE: SEVERITY_SCALE_CRISIS,
-  getSeverityLabel,
-  getSeverityColor,
-  RELATED_TRACKERS,
-} satisfies TrackerDefinition;

@@ -5,7 +5,6 @@ import {
   type FormValues,
   type Option,
   type RelatedTracker,
-  type TrackerDefinition,
   episodeTypeLookup,
   listOf,
 } from "./shape";
@@ -157,13 +156,3 @@ export function getImmediateActions(v: FormValues): string[] {
   }
   return actions;
 }
-
-export const foodAllergensDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  getEpisodeColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-} satisfies TrackerDefinition;

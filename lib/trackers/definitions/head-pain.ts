@@ -6,7 +6,6 @@ import {
   type FormValues,
   type Option,
   type RelatedTracker,
-  type TrackerDefinition,
   episodeColorLookup,
   episodeTypeLookup,
   categorised,
@@ -256,13 +255,3 @@ export function getImmediateActions(v: FormValues): string[] {
   }
   return actions;
 }
-
-export const headPainDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  getEpisodeColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-} satisfies TrackerDefinition;

@@ -1,23 +1,23 @@
 // Every tracker definition by its key, and the live red-flag panel that the
 // entry dialogs build from a definition's rules.
 import * as adrenal from "./adrenal";
-import { anxietyDefinition } from "./anxiety";
-import { autoimmuneDefinition } from "./autoimmune";
-import { bathroomDefinition } from "./bathroom";
-import { cardiacDefinition } from "./cardiac";
-import { dysautonomiaDefinition } from "./dysautonomia";
+import * as anxiety from "./anxiety";
+import * as autoimmune from "./autoimmune";
+import * as bathroom from "./bathroom";
+import * as cardiac from "./cardiac";
+import * as dysautonomia from "./dysautonomia";
 import * as ent from "./ent";
-import { foodAllergensDefinition } from "./food-allergens";
+import * as foodAllergens from "./food-allergens";
 import * as gu from "./gu";
-import { headPainDefinition } from "./head-pain";
-import { jointDefinition } from "./joint";
-import { mentalHealthDefinition } from "./mental-health";
-import { neuroDefinition } from "./neuro";
-import { painDefinition } from "./pain";
-import { respiratoryDefinition } from "./respiratory";
-import { seizureDefinition } from "./seizure";
-import { type EpisodeType, type FormValues, SEVERITY_LEVELS, type TrackerDefinition, episodeTypeLookup } from "./shape";
-import { skinDefinition } from "./skin";
+import * as headPain from "./head-pain";
+import * as joint from "./joint";
+import * as mentalHealth from "./mental-health";
+import * as neuro from "./neuro";
+import * as pain from "./pain";
+import * as respiratory from "./respiratory";
+import * as seizure from "./seizure";
+import { type EpisodeType, type FormValues, type TrackerDefinition, episodeTypeLookup } from "./shape";
+import * as skin from "./skin";
 import * as thyroid from "./thyroid";
 
 const DEFINITION_KEYS = [
@@ -35,34 +35,26 @@ export const UPPER_DIGESTIVE_TYPES: readonly EpisodeType[] = [
   { id: "general", name: "General Upper GI", icon: "🤮", description: "Mixed or other upper digestive symptoms", color: "bg-blue-100 text-blue-800 border-blue-200" },
 ];
 
-/** A template tracker (one row per entry): its types, levels and warning boxes. */
-const template = (module: Pick<TrackerDefinition, "EPISODE_TYPES" | "getEpisodeType" | "getWarnings">): TrackerDefinition => ({
-  EPISODE_TYPES: module.EPISODE_TYPES,
-  getEpisodeType: module.getEpisodeType,
-  getWarnings: module.getWarnings,
-  SEVERITY_LEVELS,
-});
-
 export const DEFINITIONS = {
-  seizure: seizureDefinition,
-  cardiac: cardiacDefinition,
-  dysautonomia: dysautonomiaDefinition,
-  "head-pain": headPainDefinition,
-  respiratory: respiratoryDefinition,
-  neuro: neuroDefinition,
-  bathroom: bathroomDefinition,
-  "food-allergens": foodAllergensDefinition,
+  seizure,
+  cardiac,
+  dysautonomia,
+  "head-pain": headPain,
+  respiratory,
+  neuro,
+  bathroom,
+  "food-allergens": foodAllergens,
   "upper-digestive": { EPISODE_TYPES: UPPER_DIGESTIVE_TYPES, getEpisodeType: episodeTypeLookup(UPPER_DIGESTIVE_TYPES) },
-  autoimmune: autoimmuneDefinition,
-  pain: painDefinition,
-  joint: jointDefinition,
-  skin: skinDefinition,
-  "mental-health": mentalHealthDefinition,
-  anxiety: anxietyDefinition,
-  gu: template(gu),
-  adrenal: template(adrenal),
-  thyroid: template(thyroid),
-  ent: template(ent),
+  autoimmune,
+  pain,
+  joint,
+  skin,
+  "mental-health": mentalHealth,
+  anxiety,
+  gu,
+  adrenal,
+  thyroid,
+  ent,
 } satisfies Record<DefinitionKey, TrackerDefinition>;
 
 export interface RedFlagPanel {

@@ -4,7 +4,6 @@ import { JOINT_TYPES } from "./episode-types";
 import {
   type RelatedTracker,
   SEVERITY_SCALE_CRISIS,
-  type TrackerDefinition,
   episodeTypeLookup,
   severityLookups,
 } from "./shape";
@@ -47,18 +46,11 @@ export const JOINT_TREATMENTS = [
   "Rest / immobilization", "Taping (KT, athletic)", "Physical therapy",
 ] as const;
 
-export const { getSeverityLabel, getSeverityColor } = severityLookups(SEVERITY_SCALE_CRISIS);
+/** The 1-10 scale whose top level reads plainly "Crisis". */
+export const SEVERITY_SCALE = SEVERITY_SCALE_CRISIS;
+export const { getSeverityLabel, getSeverityColor } = severityLookups(SEVERITY_SCALE);
 
 export const RELATED_TRACKERS: readonly RelatedTracker[] = [
   { id: "pain", name: "General Pain Tracking", icon: "🤕", description: "Body-wide pain tracking", path: "/pain" },
   { id: "movement", name: "Movement / Activity", icon: "🏃", description: "Activity correlation", path: "/movement" },
 ];
-
-export const jointDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  SEVERITY_SCALE: SEVERITY_SCALE_CRISIS,
-  getSeverityLabel,
-  getSeverityColor,
-  RELATED_TRACKERS,
-} satisfies TrackerDefinition;

@@ -5,9 +5,9 @@ import {
   type FormValues,
   type Option,
   type RelatedTracker,
-  type TrackerDefinition,
   episodeColorLookup,
   episodeTypeLookup,
+  messageOfSecond,
   numeric,
 } from "./shape";
 
@@ -84,7 +84,7 @@ export const SAVE_MESSAGES = [
 
 /** The message of the current second, or the plain fallback. */
 export function saveMessage(now: number = Date.now()): string {
-  return SAVE_MESSAGES[Math.floor(now / 1000) % SAVE_MESSAGES.length] ?? "Logged 💜";
+  return messageOfSecond(SAVE_MESSAGES, now) ?? "Logged 💜";
 }
 
 export function getRedFlags(v: FormValues): string[] {
@@ -100,13 +100,3 @@ export function getRedFlags(v: FormValues): string[] {
   }
   return flags;
 }
-
-export const mentalHealthDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  getEpisodeColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  SAVE_MESSAGES,
-} satisfies TrackerDefinition;

@@ -1,7 +1,7 @@
 // Neuro definition: where, how and what helped; the stroke and cord warnings
 // live on the emergency card.
 import { NEURO_TYPES } from "./episode-types";
-import { type RelatedTracker, SEVERITY_SCALE, type TrackerDefinition, episodeTypeLookup, severityLookups } from "./shape";
+import { type RelatedTracker, SEVERITY_SCALE, episodeTypeLookup, severityLookups } from "./shape";
 
 export const EPISODE_TYPES = NEURO_TYPES;
 export const getEpisodeType = episodeTypeLookup(EPISODE_TYPES);
@@ -32,6 +32,7 @@ export const TREATMENTS = [
   "Mobility aid (cane, walker, AFO brace)", "Prescribed neuro medication", "ER / urgent care", "No treatment",
 ] as const;
 
+export { SEVERITY_SCALE };
 export const { getSeverityLabel, getSeverityColor } = severityLookups(SEVERITY_SCALE);
 
 export const RELATED_TRACKERS: readonly RelatedTracker[] = [
@@ -51,13 +52,3 @@ export const EMERGENCY_CRITERIA = [
   "New seizure, sudden confusion, or loss of consciousness",
   "Difficulty swallowing or breathing with new weakness",
 ] as const;
-
-export const neuroDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  SEVERITY_SCALE,
-  getSeverityLabel,
-  getSeverityColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-} satisfies TrackerDefinition;

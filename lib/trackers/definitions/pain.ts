@@ -5,10 +5,10 @@ import {
   type FormValues,
   type RelatedTracker,
   type SeverityLevel,
-  type TrackerDefinition,
   episodeColorLookup,
   episodeTypeLookup,
   listOf,
+  messageOfSecond,
   numeric,
   severityLookups,
 } from "./shape";
@@ -119,7 +119,7 @@ export const SAVE_MESSAGES = [
 
 /** The pain page picks its message by the current whole second. */
 export function randomSaveMessage(now: number = Date.now()): string {
-  return SAVE_MESSAGES[Math.floor(now / 1000) % SAVE_MESSAGES.length];
+  return messageOfSecond(SAVE_MESSAGES, now)!;
 }
 
 /** Case-insensitive substring tests over one of the entry's text lists. */
@@ -187,17 +187,3 @@ export function getImmediateActions(v: FormValues): string[] {
   }
   return actions;
 }
-
-export const painDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  getEpisodeColor,
-  SEVERITY_SCALE,
-  getSeverityLabel,
-  getSeverityColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-  SAVE_MESSAGES,
-} satisfies TrackerDefinition;

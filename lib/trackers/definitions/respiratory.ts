@@ -6,7 +6,6 @@ import {
   type Option,
   type RelatedTracker,
   SEVERITY_SCALE,
-  type TrackerDefinition,
   episodeTypeLookup,
   listOf,
   numeric,
@@ -52,6 +51,7 @@ export const PEAK_FLOW_ZONES: readonly Option[] = [
   { value: "unknown", label: "Unknown / No personal best on file", color: "text-gray-500" },
 ];
 
+export { SEVERITY_SCALE };
 export const { getSeverityLabel, getSeverityColor } = severityLookups(SEVERITY_SCALE);
 
 export const RELATED_TRACKERS: readonly RelatedTracker[] = [
@@ -135,15 +135,3 @@ export function getImmediateActions(v: FormValues): string[] {
   }
   return actions;
 }
-
-export const respiratoryDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  SEVERITY_SCALE,
-  getSeverityLabel,
-  getSeverityColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-} satisfies TrackerDefinition;

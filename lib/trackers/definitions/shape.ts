@@ -122,6 +122,11 @@ export function listOf(value: unknown): readonly unknown[] {
   return Array.isArray(value) ? value : [];
 }
 
+/** The save message of the current whole second (the pages that pick by the clock). */
+export function messageOfSecond(messages: readonly string[], now: number = Date.now()): string | undefined {
+  return messages[Math.floor(now / 1000) % messages.length];
+}
+
 /** One save message at random with equal chance. */
 export function randomMessage(messages: readonly string[], random: () => number = Math.random): string {
   return messages[Math.floor(random() * messages.length)];

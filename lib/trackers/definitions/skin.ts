@@ -7,7 +7,6 @@ import {
   type Option,
   type RelatedTracker,
   SEVERITY_SCALE,
-  type TrackerDefinition,
   episodeTypeLookup,
   listOf,
   numeric,
@@ -70,6 +69,7 @@ export const SKIN_TREATMENTS = [
   "Epinephrine (EpiPen)", "ER / urgent care", "No treatment",
 ] as const;
 
+export { SEVERITY_SCALE };
 export const { getSeverityLabel, getSeverityColor } = severityLookups(SEVERITY_SCALE);
 
 export const RELATED_TRACKERS: readonly RelatedTracker[] = [
@@ -139,15 +139,3 @@ export function getImmediateActions(v: FormValues): string[] {
   }
   return actions;
 }
-
-export const skinDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  SEVERITY_SCALE,
-  getSeverityLabel,
-  getSeverityColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-} satisfies TrackerDefinition;
