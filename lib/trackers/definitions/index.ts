@@ -16,7 +16,7 @@ import * as neuro from "./neuro";
 import * as pain from "./pain";
 import * as respiratory from "./respiratory";
 import * as seizure from "./seizure";
-import { type EpisodeType, type FormValues, type TrackerDefinition, episodeTypeLookup } from "./shape";
+import { BADGE, type EpisodeType, type FormValues, type TrackerDefinition, episodeTypeLookup } from "./shape";
 import * as skin from "./skin";
 import * as thyroid from "./thyroid";
 
@@ -28,11 +28,11 @@ export type DefinitionKey = (typeof DEFINITION_KEYS)[number];
 
 /** Upper-digestive types live only here; its page keeps no definition module of its own. */
 export const UPPER_DIGESTIVE_TYPES: readonly EpisodeType[] = [
-  { id: "nausea", name: "Nausea Episode", icon: "🤢", description: "General nausea, morning sickness, motion sickness", color: "bg-green-100 text-green-800 border-green-200" },
-  { id: "reflux", name: "Reflux/Heartburn", icon: "🔥", description: "GERD, acid reflux, heartburn symptoms", color: "bg-destructive/10 text-destructive border-destructive/20" },
-  { id: "gastroparesis", name: "Gastroparesis", icon: "🐌", description: "Delayed gastric emptying, early satiety", color: "bg-purple-100 text-purple-800 border-purple-200" },
-  { id: "indigestion", name: "Indigestion", icon: "😵", description: "General stomach upset, discomfort after eating", color: "bg-warning/10 text-warning border-warning/20" },
-  { id: "general", name: "General Upper GI", icon: "🤮", description: "Mixed or other upper digestive symptoms", color: "bg-blue-100 text-blue-800 border-blue-200" },
+  { id: "nausea", name: "Nausea Episode", icon: "🤢", description: "General nausea, morning sickness, motion sickness", color: BADGE.green },
+  { id: "reflux", name: "Reflux/Heartburn", icon: "🔥", description: "GERD, acid reflux, heartburn symptoms", color: BADGE.destructive },
+  { id: "gastroparesis", name: "Gastroparesis", icon: "🐌", description: "Delayed gastric emptying, early satiety", color: BADGE.purple },
+  { id: "indigestion", name: "Indigestion", icon: "😵", description: "General stomach upset, discomfort after eating", color: BADGE.warning },
+  { id: "general", name: "General Upper GI", icon: "🤮", description: "Mixed or other upper digestive symptoms", color: BADGE.blue },
 ];
 
 export const DEFINITIONS = {
@@ -85,14 +85,14 @@ export const RED_FLAG_TEXTS = {
 export function redFlagPanel(
   definition: Pick<TrackerDefinition, "getRedFlags" | "getImmediateActions">,
   values: FormValues,
-  page: { pastText: string; actionsHeading?: string },
+  page: { pastText: string; actionsHeading?: string; nowText?: string },
 ): RedFlagPanel | null {
   const flags = definition.getRedFlags?.(values) ?? [];
   if (flags.length === 0) return null;
   return {
     heading: RED_FLAG_TEXTS.heading,
     flags,
-    nowText: RED_FLAG_TEXTS.nowText,
+    nowText: page.nowText ?? RED_FLAG_TEXTS.nowText,
     pastText: page.pastText,
     actionsHeading: page.actionsHeading,
     actions: definition.getImmediateActions?.(values) ?? [],
