@@ -37,6 +37,7 @@ describe("collectTrackerEntries", () => {
       { date: "2024-01-02", subcategory: "seizure", content: JSON.stringify({ entries: [{ id: "1" }, { id: "2", date: "2024-01-01" }] }) },
       { date: "2024-01-03", subcategory: "seizure", content: { entries: JSON.stringify([{ id: "3" }, { id: "4", tags: ["NOPE"] }]) } },
       { date: "2024-01-04", subcategory: "seizure", content: { entries: [{ id: "5" }] }, tags: ["NOPE"] },
+      { date: "2024-01-04", subcategory: "seizure", content: { entries: "[{ not json" } },
       { date: "2024-01-05", subcategory: "sleep-sleep-1712345678901", content: JSON.stringify({ id: "s", hoursSlept: 7 }) },
       { date: "2024-01-05", subcategory: "cardiac", content: { entries: [{ id: "c" }] } },
     ];

@@ -112,8 +112,12 @@ export function collectTrackerEntries(rows: readonly TrackerRow[], key: string):
     let items: unknown[];
     if (Array.isArray(content)) items = content;
     else if (isPlainObject(content)) {
-      const listed = parseMaybeJson(content.entries);
-      items = Array.isArray(listed) ? listed : [content];
+      // A day row whose list is unreadable holds no entries; it is not an entry itself.
+      if (!Object.hasOwn(content, "entries")) items = [content];
+      else {
+        const listed = parseMaybeJson(content.entries);
+        items = Array.isArray(listed) ? listed : [];
+      }
     } else continue;
     for (const raw of items) {
       const item = parseMaybeJson(raw);

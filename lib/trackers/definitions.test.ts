@@ -16,7 +16,8 @@ describe("every definition", () => {
     for (const id of [undefined, "", "no-such-type"]) expect(def.getEpisodeType(id)).toBe(general);
     expect(new Set(def.EPISODE_TYPES.map((t) => t.id)).size).toBe(def.EPISODE_TYPES.length);
     if (def.getSeverityLabel) {
-      expect([def.getSeverityLabel(0), def.getSeverityLabel(11)]).toEqual(["Unknown", "Unknown"]);
+      const floor = def.SEVERITY_SCALE?.[0].value ?? 1;
+      expect([def.getSeverityLabel(floor - 1), def.getSeverityLabel(11)]).toEqual(["Unknown", "Unknown"]);
       expect(def.getSeverityColor!(42)).toBe("text-gray-500");
     }
   });
@@ -62,11 +63,11 @@ describe("seizure rules", () => {
     expect(seizure.getImmediateActions(values)).toContain(APPROACHING);
     expect(seizure.getImmediateActions({ durationMinutes: 2 })).toContain(APPROACHING);
     expect(seizure.getImmediateActions({ durationMinutes: 5 })).not.toContain(APPROACHING);
-    expect(redFlagPanel(seizure.seizureDefinition, values, { pastText: seizure.RED_FLAG_PAST_TEXT })).toBeNull();
+    expect(redFlagPanel(seizure, values, { pastText: seizure.RED_FLAG_PAST_TEXT })).toBeNull();
   });
 
   it("opens the panel with flags, actions and the page's texts", () => {
-    const panel = redFlagPanel(seizure.seizureDefinition, { durationCategory: "5-10min" }, {
+    const panel = redFlagPanel(seizure, { durationCategory: "5-10min" }, {
       pastText: seizure.RED_FLAG_PAST_TEXT,
       actionsHeading: seizure.RED_FLAG_ACTIONS_HEADING,
     })!;

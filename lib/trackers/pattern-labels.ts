@@ -2,10 +2,12 @@
 // labels and episode-type labels.
 import { DEFINITIONS } from "./definitions";
 import { LEGACY_TYPE_NAMES } from "./definitions/seizure";
+import { CTD_SKIN_TYPES } from "./definitions/skin";
 import type { EpisodeType } from "./definitions/shape";
 
 export const EPISODE_TYPE_REGISTRY: Readonly<Record<string, readonly EpisodeType[]>> = {
   ...Object.fromEntries(Object.entries(DEFINITIONS).map(([key, def]) => [key, def.EPISODE_TYPES])),
+  skin: [...DEFINITIONS.skin.EPISODE_TYPES, ...CTD_SKIN_TYPES],
   "mind-mood": DEFINITIONS["mental-health"].EPISODE_TYPES,
 };
 

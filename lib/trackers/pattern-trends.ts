@@ -49,6 +49,7 @@ export function rowItems(row: TrackerRow): Entry[] {
 /**
  * Rows without what the user marked "NOPE": tagged rows go, tagged entries and
  * episodes leave their lists, and a row whose every item was tagged goes too.
+ * Kept rows carry their content parsed, so later passes read it only once.
  */
 export function withoutExcluded(data: TrackerData): Record<string, TrackerRow[]> {
   const out: Record<string, TrackerRow[]> = {};
@@ -59,37 +60,30 @@ export function withoutExcluded(data: TrackerData): Record<string, TrackerRow[]>
       const content = parseMaybeJson(row.content);
       if (isPlainObject(content) && hasExcludeTag(content.tags)) continue;
       const cleaned = excludeItems(content);
-      if (cleaned === null) continue;
-      kept.push(cleaned === content ? row : { ...row, content: cleaned });
+      if (cleaned !== null) kept.push(cleaned === row.content ? row : { ...row, content: cleaned });
     }
     out[key] = kept;
   }
   return out;
 }
 
-function tagsOf(item: unknown): unknown {
-  const value = parseMaybeJson(item);
-  return isPlainObject(value) ? value.tags : undefined;
+/** A list without its tagged items, parsed; null when every item was tagged. */
+function keptItems(list: unknown[]): unknown[] | null {
+  const items = list.map(parseMaybeJson);
+  const kept = items.filter((item) => !(isPlainObject(item) && hasExcludeTag(item.tags)));
+  return items.length > 0 && kept.length === 0 ? null : kept;
 }
 
 function excludeItems(content: unknown): unknown | null {
-  const strip = (value: unknown) => {
-    const list = parseMaybeJson(value);
-    if (!Array.isArray(list)) return { list: value, emptied: false };
-    const kept = list.filter((item) => !hasExcludeTag(tagsOf(item)));
-    return { list: kept.length === list.length ? value : kept, emptied: list.length > 0 && kept.length === 0 };
-  };
-  if (Array.isArray(content)) {
-    const { list, emptied } = strip(content);
-    return emptied ? null : list;
-  }
+  if (Array.isArray(content)) return keptItems(content);
   if (!isPlainObject(content)) return content;
   let result: Entry = content;
   for (const field of ["entries", "episodes"] as const) {
-    if (!(field in content)) continue;
-    const { list, emptied } = strip(content[field]);
-    if (emptied) return null;
-    if (list !== content[field]) result = { ...result, [field]: list };
+    const list = parseMaybeJson(content[field]);
+    if (!Array.isArray(list)) continue;
+    const kept = keptItems(list);
+    if (kept === null) return null;
+    result = { ...result, [field]: kept };
   }
   return result;
 }
@@ -205,8 +199,12 @@ export function orientTrend<T extends { direction: PatternDirection }>(trend: T,
   return { ...trend, direction: trend.direction === "improving" ? "worsening" : "improving" };
 }
 
-const shortDate = (date: string) =>
-  new Date(localNoon(date)).toLocaleDateString(undefined, { month: "short", day: "numeric" });
+let shortDates: Intl.DateTimeFormat | undefined;
+/** The locale's short month and day; the formatter is built once, as building it is slow. */
+const shortDate = (date: string) => {
+  shortDates ??= new Intl.DateTimeFormat(undefined, { month: "short", day: "numeric" });
+  return shortDates.format(new Date(localNoon(date)));
+};
 const points = (change: number) => `${Math.abs(change).toFixed(1)} ${Math.abs(change) === 1 ? "point" : "points"}`;
 
 /** The one-sentence write-up of a trend. */

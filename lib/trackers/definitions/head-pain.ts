@@ -6,10 +6,11 @@ import {
   type FormValues,
   type Option,
   type RelatedTracker,
-  type TrackerDefinition,
   episodeColorLookup,
   episodeTypeLookup,
+  categorised,
   numeric,
+  options,
 } from "./shape";
 
 export const EPISODE_TYPES: readonly EpisodeType[] = [
@@ -25,10 +26,7 @@ export const EPISODE_TYPES: readonly EpisodeType[] = [
 export const getEpisodeType = episodeTypeLookup(EPISODE_TYPES);
 export const getEpisodeColor = episodeColorLookup(EPISODE_TYPES);
 
-const opts = (rows: readonly (readonly [string, string, string?])[], extra: "description" | "category" = "description"): Option[] =>
-  rows.map(([value, label, more]) => (more === undefined ? { value, label } : { value, label, [extra]: more }));
-
-export const LOCATIONS = opts([
+export const LOCATIONS = options([
   ["forehead", "Forehead", "Front of head above eyebrows"],
   ["temples", "Temples", "Sides of head near ears"],
   ["top-of-head", "Top of Head", "Crown/vertex area"],
@@ -42,7 +40,7 @@ export const LOCATIONS = opts([
   ["whole-head", "Whole Head", "Generalized head pain"],
 ]);
 
-export const PAIN_QUALITIES = opts([
+export const PAIN_QUALITIES = options([
   ["throbbing", "Throbbing", "Pulsating, beating sensation"],
   ["sharp", "Sharp", "Stabbing, piercing pain"],
   ["dull-ache", "Dull Ache", "Constant, mild to moderate ache"],
@@ -54,7 +52,7 @@ export const PAIN_QUALITIES = opts([
   ["crushing", "Crushing", "Heavy, crushing weight"],
 ]);
 
-export const AURA_TYPES = opts([
+export const AURA_TYPES = options([
   ["visual-zigzag", "Visual Zigzag Lines", "Scintillating scotoma"],
   ["visual-blind-spot", "Blind Spots", "Areas of vision loss"],
   ["visual-flashing", "Flashing Lights", "Photopsia"],
@@ -66,8 +64,7 @@ export const AURA_TYPES = opts([
   ["smell-taste", "Smell/Taste Changes", "Phantom smells or tastes"],
 ]);
 
-export const ASSOCIATED_SYMPTOMS = opts(
-  [
+export const ASSOCIATED_SYMPTOMS = categorised([
     ["nausea", "Nausea", "gastrointestinal"],
     ["vomiting", "Vomiting", "gastrointestinal"],
     ["dizziness", "Dizziness", "neurological"],
@@ -84,12 +81,9 @@ export const ASSOCIATED_SYMPTOMS = opts(
     ["runny-nose", "Runny Nose", "other"],
     ["watery-eyes", "Watery Eyes", "other"],
     ["restlessness", "Restlessness", "other"],
-  ],
-  "category",
-);
+  ]);
 
-export const TRIGGERS = opts(
-  [
+export const TRIGGERS = categorised([
     ["alcohol", "Alcohol", "dietary"],
     ["caffeine", "Caffeine", "dietary"],
     ["chocolate", "Chocolate", "dietary"],
@@ -117,12 +111,9 @@ export const TRIGGERS = opts(
     ["physical-exertion", "Physical Exertion", "other"],
     ["dehydration", "Dehydration", "other"],
     ["neck-tension", "Neck Tension", "other"],
-  ],
-  "category",
-);
+  ]);
 
-export const TREATMENTS = opts(
-  [
+export const TREATMENTS = categorised([
     ["ibuprofen", "Ibuprofen", "medication"],
     ["acetaminophen", "Acetaminophen", "medication"],
     ["aspirin", "Aspirin", "medication"],
@@ -151,9 +142,7 @@ export const TREATMENTS = opts(
     ["acupuncture", "Acupuncture", "other"],
     ["chiropractic", "Chiropractic", "other"],
     ["physical-therapy", "Physical Therapy", "other"],
-  ],
-  "category",
-);
+  ]);
 
 export const FUNCTIONAL_IMPACT: readonly Option[] = [
   { value: "none", label: "None - No impact on daily activities", description: "Able to function normally", color: "#22c55e" },
@@ -163,7 +152,7 @@ export const FUNCTIONAL_IMPACT: readonly Option[] = [
   { value: "disabling", label: "Disabling - Cannot function normally", description: "Unable to perform normal activities", color: "#ef4444" },
 ];
 
-export const LINGERING_SYMPTOMS = opts([
+export const LINGERING_SYMPTOMS = options([
   ["fatigue", "Fatigue"],
   ["brain-fog", "Brain Fog"],
   ["neck-stiffness", "Neck Stiffness"],
@@ -266,13 +255,3 @@ export function getImmediateActions(v: FormValues): string[] {
   }
   return actions;
 }
-
-export const headPainDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  getEpisodeColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-} satisfies TrackerDefinition;

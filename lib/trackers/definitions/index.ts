@@ -1,18 +1,24 @@
 // Every tracker definition by its key, and the live red-flag panel that the
 // entry dialogs build from a definition's rules.
-import * as T from "./episode-types";
-import { headPainDefinition } from "./head-pain";
-import { seizureDefinition } from "./seizure";
-import {
-  type EpisodeType,
-  SEVERITY_SCALE,
-  SEVERITY_SCALE_CRISIS,
-  type FormValues,
-  type TrackerDefinition,
-  episodeColorLookup,
-  episodeTypeLookup,
-  severityLookups,
-} from "./shape";
+import * as adrenal from "./adrenal";
+import * as anxiety from "./anxiety";
+import * as autoimmune from "./autoimmune";
+import * as bathroom from "./bathroom";
+import * as cardiac from "./cardiac";
+import * as dysautonomia from "./dysautonomia";
+import * as ent from "./ent";
+import * as foodAllergens from "./food-allergens";
+import * as gu from "./gu";
+import * as headPain from "./head-pain";
+import * as joint from "./joint";
+import * as mentalHealth from "./mental-health";
+import * as neuro from "./neuro";
+import * as pain from "./pain";
+import * as respiratory from "./respiratory";
+import * as seizure from "./seizure";
+import { BADGE, type EpisodeType, type FormValues, type TrackerDefinition, episodeTypeLookup } from "./shape";
+import * as skin from "./skin";
+import * as thyroid from "./thyroid";
 
 const DEFINITION_KEYS = [
   "seizure", "cardiac", "dysautonomia", "head-pain", "respiratory", "neuro", "bathroom", "food-allergens",
@@ -20,46 +26,35 @@ const DEFINITION_KEYS = [
 ] as const;
 export type DefinitionKey = (typeof DEFINITION_KEYS)[number];
 
-/** A definition whose option lists are kept with its page: episode types and, where it has one, the 1-10 scale. */
-function episodeDefinition(types: readonly EpisodeType[], withScale = false): TrackerDefinition {
-  const base: TrackerDefinition = { EPISODE_TYPES: types, getEpisodeType: episodeTypeLookup(types) };
-  if (types.some((t) => t.hex)) base.getEpisodeColor = episodeColorLookup(types);
-  return withScale ? { ...base, SEVERITY_SCALE, ...severityLookups(SEVERITY_SCALE) } : base;
-}
-
 /** Upper-digestive types live only here; its page keeps no definition module of its own. */
 export const UPPER_DIGESTIVE_TYPES: readonly EpisodeType[] = [
-  { id: "nausea", name: "Nausea Episode", icon: "🤢", description: "General nausea, morning sickness, motion sickness", color: "bg-green-100 text-green-800 border-green-200" },
-  { id: "reflux", name: "Reflux/Heartburn", icon: "🔥", description: "GERD, acid reflux, heartburn symptoms", color: "bg-destructive/10 text-destructive border-destructive/20" },
-  { id: "gastroparesis", name: "Gastroparesis", icon: "🐌", description: "Delayed gastric emptying, early satiety", color: "bg-purple-100 text-purple-800 border-purple-200" },
-  { id: "indigestion", name: "Indigestion", icon: "😵", description: "General stomach upset, discomfort after eating", color: "bg-warning/10 text-warning border-warning/20" },
-  { id: "general", name: "General Upper GI", icon: "🤮", description: "Mixed or other upper digestive symptoms", color: "bg-blue-100 text-blue-800 border-blue-200" },
+  { id: "nausea", name: "Nausea Episode", icon: "🤢", description: "General nausea, morning sickness, motion sickness", color: BADGE.green },
+  { id: "reflux", name: "Reflux/Heartburn", icon: "🔥", description: "GERD, acid reflux, heartburn symptoms", color: BADGE.destructive },
+  { id: "gastroparesis", name: "Gastroparesis", icon: "🐌", description: "Delayed gastric emptying, early satiety", color: BADGE.purple },
+  { id: "indigestion", name: "Indigestion", icon: "😵", description: "General stomach upset, discomfort after eating", color: BADGE.warning },
+  { id: "general", name: "General Upper GI", icon: "🤮", description: "Mixed or other upper digestive symptoms", color: BADGE.blue },
 ];
 
 export const DEFINITIONS = {
-  seizure: seizureDefinition,
-  "head-pain": headPainDefinition,
-  cardiac: episodeDefinition(T.CARDIAC_TYPES, true),
-  dysautonomia: {
-    ...episodeDefinition(T.DYSAUTONOMIA_TYPES),
-    SEVERITY_SCALE: SEVERITY_SCALE_CRISIS,
-    ...severityLookups(SEVERITY_SCALE_CRISIS),
-  },
-  respiratory: episodeDefinition(T.RESPIRATORY_TYPES, true),
-  neuro: episodeDefinition(T.NEURO_TYPES, true),
-  bathroom: episodeDefinition(T.BATHROOM_TYPES),
-  "food-allergens": episodeDefinition(T.FOOD_ALLERGEN_TYPES),
-  "upper-digestive": episodeDefinition(UPPER_DIGESTIVE_TYPES),
-  autoimmune: episodeDefinition(T.AUTOIMMUNE_TYPES, true),
-  pain: episodeDefinition(T.PAIN_TYPES),
-  joint: episodeDefinition(T.JOINT_TYPES, true),
-  skin: episodeDefinition(T.SKIN_TYPES, true),
-  "mental-health": episodeDefinition(T.MENTAL_HEALTH_TYPES),
-  anxiety: episodeDefinition(T.ANXIETY_TYPES),
-  gu: episodeDefinition(T.GU_TYPES),
-  adrenal: episodeDefinition(T.ADRENAL_TYPES),
-  thyroid: episodeDefinition(T.THYROID_TYPES),
-  ent: episodeDefinition(T.ENT_TYPES),
+  seizure,
+  cardiac,
+  dysautonomia,
+  "head-pain": headPain,
+  respiratory,
+  neuro,
+  bathroom,
+  "food-allergens": foodAllergens,
+  "upper-digestive": { EPISODE_TYPES: UPPER_DIGESTIVE_TYPES, getEpisodeType: episodeTypeLookup(UPPER_DIGESTIVE_TYPES) },
+  autoimmune,
+  pain,
+  joint,
+  skin,
+  "mental-health": mentalHealth,
+  anxiety,
+  gu,
+  adrenal,
+  thyroid,
+  ent,
 } satisfies Record<DefinitionKey, TrackerDefinition>;
 
 export interface RedFlagPanel {
@@ -90,14 +85,14 @@ export const RED_FLAG_TEXTS = {
 export function redFlagPanel(
   definition: Pick<TrackerDefinition, "getRedFlags" | "getImmediateActions">,
   values: FormValues,
-  page: { pastText: string; actionsHeading?: string },
+  page: { pastText: string; actionsHeading?: string; nowText?: string },
 ): RedFlagPanel | null {
   const flags = definition.getRedFlags?.(values) ?? [];
   if (flags.length === 0) return null;
   return {
     heading: RED_FLAG_TEXTS.heading,
     flags,
-    nowText: RED_FLAG_TEXTS.nowText,
+    nowText: page.nowText ?? RED_FLAG_TEXTS.nowText,
     pastText: page.pastText,
     actionsHeading: page.actionsHeading,
     actions: definition.getImmediateActions?.(values) ?? [],

@@ -7,7 +7,6 @@ import {
   type Option,
   type RelatedTracker,
   SEVERITY_SCALE,
-  type TrackerDefinition,
   episodeColorLookup,
   episodeTypeLookup,
   listOf,
@@ -132,6 +131,7 @@ export const RECOVERY_TIMES = [
   "Extended (1–2 hours)", "Very Long (2+ hours)", "Still recovering",
 ] as const;
 
+export { SEVERITY_SCALE };
 export const { getSeverityLabel, getSeverityColor } = severityLookups(SEVERITY_SCALE);
 
 export const RELATED_TRACKERS: readonly RelatedTracker[] = [
@@ -232,17 +232,3 @@ export const SAVE_MESSAGES = [
 export const RED_FLAG_PAST_TEXT =
   " these are emergency-level events. Document carefully here for your neurologist and follow up urgently with your medical team.";
 export const RED_FLAG_ACTIONS_HEADING = "💪 If this is active right now, witness/caregiver should:";
-
-export const seizureDefinition = {
-  EPISODE_TYPES,
-  getEpisodeType,
-  getEpisodeColor,
-  SEVERITY_SCALE,
-  getSeverityLabel,
-  getSeverityColor,
-  RELATED_TRACKERS,
-  EMERGENCY_CRITERIA,
-  getRedFlags,
-  getImmediateActions,
-  SAVE_MESSAGES,
-} satisfies TrackerDefinition;

@@ -1,7 +1,9 @@
 // The shape every tracker definition module shares, and the helpers that give
 // the shared behaviour (fallback to "general", 1-10 severity labels, badges).
 
-export { finiteNumber as numeric } from "../values";
+import { finiteNumber } from "../values";
+
+export { finiteNumber as numeric };
 
 export interface EpisodeType {
   id: string;
@@ -51,6 +53,9 @@ export interface TrackerDefinition {
   getRedFlags?(values: FormValues): string[];
   getImmediateActions?(values: FormValues): string[];
   SAVE_MESSAGES?: readonly string[];
+  /** The template trackers' titled warning boxes. */
+  getWarnings?(values: FormValues): Warning[];
+  SEVERITY_LEVELS?: readonly { level: number; label: string; color: string }[];
 }
 
 /** Badge classes by colour family or theme token (written out so the style build finds them). */
@@ -117,7 +122,36 @@ export function listOf(value: unknown): readonly unknown[] {
   return Array.isArray(value) ? value : [];
 }
 
+/** The save message of the current whole second (the pages that pick by the clock). */
+export function messageOfSecond(messages: readonly string[], now: number = Date.now()): string | undefined {
+  return messages[Math.floor(now / 1000) % messages.length];
+}
+
 /** One save message at random with equal chance. */
 export function randomMessage(messages: readonly string[], random: () => number = Math.random): string {
   return messages[Math.floor(random() * messages.length)];
+}
+
+/** A live warning box of the one-row-per-entry trackers: destructive or in the warning colour. */
+export interface Warning {
+  level: "destructive" | "warning";
+  title?: string;
+  /** Shown as separate lines. */
+  lines: readonly string[];
+}
+
+/** Value/label options from pairs, with an optional description. */
+export function options(rows: readonly (readonly [string, string, string?])[]): Option[] {
+  return rows.map(([value, label, description]) => (description === undefined ? { value, label } : { value, label, description }));
+}
+
+/** Value/label options that carry a category. */
+export function categorised(rows: readonly (readonly [string, string, string])[]): Option[] {
+  return rows.map(([value, label, category]) => ({ value, label, category }));
+}
+
+/** The whole-number reading of a number field. */
+export function whole(value: unknown): number | null {
+  const n = finiteNumber(value);
+  return n === null ? null : Math.trunc(n);
 }
