@@ -1,8 +1,7 @@
-#include "mcp/state.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "mcp/state.h"
 #include "mcp_support.h"
 
 namespace quorv::mcp {
@@ -46,7 +45,8 @@ TEST_P(McpConfigFile, AcceptsOnlyTheThreeTypedMembers) {
 const FileCase kFileCases[] = {
     {"object", R"({"enabled":true,"token":"tok","port":5000})", true},
     {"any_order", R"({"port":5000,"enabled":true,"token":"tok"})", true},
-    {"further_member", R"({"enabled":true,"token":"tok","port":5000,"extra":[1,{"port":"x"}]})", true},
+    {"further_member", R"({"enabled":true,"token":"tok","port":5000,"extra":[1,{"port":"x"}]})",
+     true},
     {"array_form", R"([true,"tok",5000])", true},
     {"trailing_white_space", "{\"enabled\":true,\"token\":\"tok\",\"port\":5000}\n  \t", true},
     {"missing_port", R"({"enabled":true,"token":"tok"})", false},
@@ -79,7 +79,8 @@ TEST(McpConfigLoad, MissingFileGivesAccessOffAFreshTokenAndWritesNothing) {
   EXPECT_EQ((*first->config.lock())->port, kDefaultPort);
   EXPECT_FALSE(std::filesystem::exists(dir / "mcp_access.json"));
   EXPECT_EQ(status_json(status).dump(),
-            R"({"enabled":false,"port":null,"running":false,"token":")" + status.token + R"(","url":null})");
+            R"({"enabled":false,"port":null,"running":false,"token":")" + status.token +
+                R"(","url":null})");
 }
 
 TEST(McpConfigLoad, InvalidFileFallsBackToDefaultsAndIsLeftAlone) {
@@ -99,8 +100,9 @@ TEST(McpConfigSave, WritesTheThreeMembersInOrderWithMode0600AndReadsBack) {
   auto state = load_mcp_config(dir);
   EXPECT_EQ(mcp_token(*state), "");  // an empty token loads as such
   ASSERT_TRUE(save_mcp_config(*state));
-  EXPECT_EQ(read_file(dir / "mcp_access.json"), "{\n  \"enabled\": true,\n  \"token\": \"\",\n  \"port\": 41000\n}");
-  struct stat info{};
+  EXPECT_EQ(read_file(dir / "mcp_access.json"),
+            "{\n  \"enabled\": true,\n  \"token\": \"\",\n  \"port\": 41000\n}");
+  struct stat info {};
   ASSERT_EQ(stat((dir / "mcp_access.json").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   auto again = parse_mcp_config(read_file(dir / "mcp_access.json"));
@@ -108,7 +110,9 @@ TEST(McpConfigSave, WritesTheThreeMembersInOrderWithMode0600AndReadsBack) {
   EXPECT_TRUE(again->enabled);
   EXPECT_EQ(again->port, 41000);
   // Only the settings file is left: no temporary file stays behind.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(McpConfigSave, CreatesMissingDirectories) {

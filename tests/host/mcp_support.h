@@ -20,7 +20,8 @@ namespace quorv::mcp::test {
 
 inline std::filesystem::path temp_dir(const std::string& tag) {
   std::random_device seed;
-  auto dir = std::filesystem::temp_directory_path() / ("quorv-mcp-" + tag + "-" + std::to_string(seed()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("quorv-mcp-" + tag + "-" + std::to_string(seed()));
   std::filesystem::create_directories(dir);
   return dir;
 }
@@ -72,8 +73,9 @@ inline std::string raw_exchange(uint16_t port, const std::string& request) {
 }
 
 inline std::string post(uint16_t port, const std::string& body, const std::string& token = kToken) {
-  return raw_exchange(port, "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
-                            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+  return raw_exchange(port, "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                token + "\r\nContent-Length: " + std::to_string(body.size()) +
+                                "\r\n\r\n" + body);
 }
 
 // The exact bytes of a response with a JSON body.
