@@ -404,11 +404,8 @@ bool expects_continue(const HeaderList& headers) {
 
 std::expected<void, std::string> write_mcp_response(int connection, uint16_t status,
                                                     const std::optional<Json>& body) {
-  std::string text;
-  if (body) {
-    text.reserve(128);
-    text = body->dump(-1, ' ', false, Json::error_handler_t::replace);
-  }
+  std::string text =
+      body ? body->dump(-1, ' ', false, Json::error_handler_t::replace) : std::string();
   std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason_phrase(status) + "\r\n";
   head += "Content-Length: " + std::to_string(text.size()) + "\r\n";
   head += "Connection: close\r\n";
@@ -416,8 +413,8 @@ std::expected<void, std::string> write_mcp_response(int connection, uint16_t sta
   if (status == 405) head += "Allow: POST\r\n";
   if (status == 401) head += "WWW-Authenticate: Bearer realm=\"quorvane\"\r\n";
   head += "\r\n";
-  if (auto written = write_all(connection, head); !written) return written;
-  return write_all(connection, text);
+  // One write for head and body, so the body never waits behind Nagle for the head's ACK.
+  return write_all(connection, head + text);
 }
 
 std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpState& state) {
