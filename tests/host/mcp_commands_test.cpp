@@ -114,6 +114,18 @@ TEST_F(McpCommands, AnEmptyConfiguredTokenRefusesEveryRequest) {
   EXPECT_TRUE(post(port, kPing, "").starts_with("HTTP/1.1 401 Unauthorized\r\n"));
 }
 
+TEST_F(McpCommands, APoisonedSettingsLockFailsTheSwitchButNotTheStatus) {
+  start(test::temp_dir("poisoned"));
+  { (*state_->config.lock()).poison(); }
+  auto answer = app_->call("mcp_set_enabled", {{"enabled", true}});
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.text, kPoisonedLock);
+  EXPECT_EQ(app_->call("mcp_regenerate_token").text, kPoisonedLock);
+  auto status = call("mcp_get_status");
+  EXPECT_EQ(status["enabled"], false);
+  EXPECT_EQ(status["token"], "");
+}
+
 struct ArgCase {
   const char* name;
   const char* command;

@@ -125,6 +125,26 @@ TEST_F(McpRelay, SwitchingOffFailsTheWaitingCallsAtOnce) {
   EXPECT_TRUE((*state_->pending.lock())->empty());
 }
 
+TEST_F(McpRelay, TwoCallsAnsweredInReverseOrderEachGetTheirOwnAnswer) {
+  state_->timings.tool_answer_wait = std::chrono::seconds(60);
+  auto first = std::async(std::launch::async,
+                          [&] { return body_of(post(port_, tool_call("quorv_today"))); });
+  for (int i = 0; i < 1000 && requests().size() < 1; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  auto second = std::async(std::launch::async,
+                           [&] { return body_of(post(port_, tool_call("quorv_today"))); });
+  for (int i = 0; i < 1000 && requests().size() < 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(requests().size(), 2u);
+  for (const char* which : {"second", "first"}) {
+    uint64_t id = requests()[which == std::string("first") ? 0 : 1]["id"];
+    ASSERT_EQ(app_->call("mcp_respond", {{"id", id}, {"ok", true}, {"result", which}}).text,
+              "null");
+  }
+  EXPECT_EQ(first.get(), tool_answer(R"({"content":[{"text":"\"first\"","type":"text"}]})"));
+  EXPECT_EQ(second.get(), tool_answer(R"({"content":[{"text":"\"second\"","type":"text"}]})"));
+}
+
 TEST_F(McpRelay, IdsKeepCountingAcrossRestartsAndAnswersFindTheirOwnCall) {
   answer_with(true, Json::object());
   post(port_, tool_call("quorv_today"));
