@@ -20,7 +20,8 @@ Answer set_enabled(McpState& state, const std::shared_ptr<McpState>& shared, boo
   }
   if (auto saved = mcp::save_mcp_config(state); !saved) return std::unexpected(saved.error());
   if (enabled) {
-    if (auto started = mcp::start_mcp_server(shared); !started) return std::unexpected(started.error());
+    if (auto started = mcp::start_mcp_server(shared); !started)
+      return std::unexpected(started.error());
   } else {
     mcp::stop_mcp_server(state);
   }
@@ -41,7 +42,8 @@ std::vector<Command> mcp_commands() {
          if (!result) return std::unexpected(result.error());
          auto state = call.state<McpState>("state");
          if (!state) return std::unexpected(state.error());
-         if (auto resolved = mcp::resolve_mcp_request(**state, *id, *ok, std::move(*result)); !resolved)
+         if (auto resolved = mcp::resolve_mcp_request(**state, *id, *ok, std::move(*result));
+             !resolved)
            return std::unexpected(resolved.error());
          return nullptr;
        }},
@@ -70,7 +72,8 @@ std::vector<Command> mcp_commands() {
   };
 }
 
-void setup_mcp(const std::shared_ptr<shell::AppHandle>& app, const std::filesystem::path& app_data_dir) {
+void setup_mcp(const std::shared_ptr<shell::AppHandle>& app,
+               const std::filesystem::path& app_data_dir) {
   auto state = mcp::load_mcp_config(app_data_dir);
   mcp::set_mcp_app_handle(*state, app);
   if (auto started = mcp::start_mcp_server(state); !started)

@@ -15,6 +15,7 @@ std::vector<Command> mcp_commands();
 // Loads the settings into a new McpState, hands it the app handle, starts the
 // server when access is on (a failure is one stderr line, and start-up goes
 // on) and registers the state.
-void setup_mcp(const std::shared_ptr<shell::AppHandle>& app, const std::filesystem::path& app_data_dir);
+void setup_mcp(const std::shared_ptr<shell::AppHandle>& app,
+               const std::filesystem::path& app_data_dir);
 
 }  // namespace quorv

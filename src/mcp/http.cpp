@@ -27,7 +27,11 @@ std::optional<size_t> invalid_utf8_at(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     auto byte = static_cast<unsigned char>(text[i]);
-    size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+    size_t length = byte < 0x80           ? 1
+                    : (byte >> 5) == 0x6  ? 2
+                    : (byte >> 4) == 0xE  ? 3
+                    : (byte >> 3) == 0x1E ? 4
+                                          : 0;
     if (length == 0 || i + length > text.size()) return i;
     char32_t point = length == 1 ? byte : byte & (0x7F >> length);
     for (size_t k = 1; k < length; ++k) {
@@ -36,26 +40,31 @@ std::optional<size_t> invalid_utf8_at(std::string_view text) {
       point = (point << 6) | (next & 0x3F);
     }
     constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return i;
+    if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+      return i;
     i += length;
   }
   return std::nullopt;
 }
 
-size_t utf8_length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+size_t utf8_length(unsigned char lead) {
+  return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
 
 char32_t decode_at(std::string_view text, size_t at) {
   auto lead = static_cast<unsigned char>(text[at]);
   size_t length = utf8_length(lead);
   char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+  for (size_t k = 1; k < length; ++k)
+    point = (point << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
   return point;
 }
 
 // The Unicode White_Space property.
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 std::string_view trim(std::string_view text) {
@@ -172,12 +181,15 @@ std::expected<void, std::string> write_all(int fd, std::string_view bytes) {
 
 std::expected<void, std::string> prepare_connection(int fd, std::chrono::milliseconds timeout) {
   int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) return std::unexpected(errno_text(errno));
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
+    return std::unexpected(errno_text(errno));
   timeval limit{};
   limit.tv_sec = static_cast<time_t>(timeout.count() / 1000);
   limit.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
-  if (setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0) return std::unexpected(errno_text(errno));
-  if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0) return std::unexpected(errno_text(errno));
+  if (setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0)
+    return std::unexpected(errno_text(errno));
+  if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0)
+    return std::unexpected(errno_text(errno));
   return {};
 }
 
@@ -191,7 +203,8 @@ struct Request {
 };
 
 std::expected<Request, std::string> parse_head(std::string_view head) {
-  if (auto bad = invalid_utf8_at(head)) return std::unexpected("invalid utf-8 sequence at byte " + std::to_string(*bad));
+  if (auto bad = invalid_utf8_at(head))
+    return std::unexpected("invalid utf-8 sequence at byte " + std::to_string(*bad));
   Request request;
   size_t line_end = head.find("\r\n");
   std::string_view request_line = head.substr(0, line_end);
@@ -203,20 +216,23 @@ std::expected<Request, std::string> parse_head(std::string_view head) {
   while (line_end != std::string_view::npos) {
     size_t start = line_end + 2;
     line_end = head.find("\r\n", start);
-    std::string_view line = head.substr(start, line_end == std::string_view::npos ? line_end : line_end - start);
+    std::string_view line =
+        head.substr(start, line_end == std::string_view::npos ? line_end : line_end - start);
     size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     std::string name = lower_name(trim(line.substr(0, colon)));
     std::string value(trim(line.substr(colon + 1)));
     if (name == "content-length")
-      request.content_length = parse_decimal(value, std::numeric_limits<uint64_t>::max()).value_or(0);
+      request.content_length =
+          parse_decimal(value, std::numeric_limits<uint64_t>::max()).value_or(0);
     request.headers.emplace_back(std::move(name), std::move(value));
   }
   return request;
 }
 
 // The check that refuses the request, as its status and body, or none when it passes.
-std::optional<std::pair<uint16_t, std::optional<Json>>> refusal(const Request& request, McpState& state) {
+std::optional<std::pair<uint16_t, std::optional<Json>>> refusal(const Request& request,
+                                                                McpState& state) {
   auto error = [](uint16_t status, const char* text) {
     return std::make_pair(status, std::optional<Json>(Json{{"error", text}}));
   };
@@ -241,7 +257,9 @@ std::optional<std::pair<uint16_t, std::optional<Json>>> refusal(const Request& r
   }
   std::string expected = mcp_token(state);
   if (expected.empty() || !constant_time_equal(given, expected))
-    return error(401, "missing or wrong token \u2014 copy it from Quorvane \u2192 Settings \u2192 AI Access");
+    return error(
+        401,
+        "missing or wrong token \u2014 copy it from Quorvane \u2192 Settings \u2192 AI Access");
   return std::nullopt;
 }
 
@@ -253,7 +271,8 @@ std::string describe_parse_error(const Json::parse_error& e) {
   size_t colon = at == std::string::npos ? std::string::npos : text.find(": ", at);
   if (colon == std::string::npos) return text;
   std::string position = text.substr(at + kAt.size(), colon - at - kAt.size());  // "L, column C"
-  if (size_t comma = position.find(", column "); comma != std::string::npos) position.replace(comma, 1, "");
+  if (size_t comma = position.find(", column "); comma != std::string::npos)
+    position.replace(comma, 1, "");
   return text.substr(colon + 2) + " at line " + position;
 }
 
@@ -278,7 +297,8 @@ std::string line_and_column(std::string_view text, size_t at) {
 // order mark (only JSON white space may stand around the value) and nesting
 // deeper than kMaxNesting.
 std::optional<std::string> refused_shape(std::string_view body) {
-  if (body.starts_with("\xEF\xBB\xBF")) return "unexpected byte order mark" + line_and_column(body, 0);
+  if (body.starts_with("\xEF\xBB\xBF"))
+    return "unexpected byte order mark" + line_and_column(body, 0);
   size_t depth = 0;
   bool in_string = false, escaped = false;
   for (size_t i = 0; i < body.size(); ++i) {
@@ -294,7 +314,8 @@ std::optional<std::string> refused_shape(std::string_view body) {
       in_string = true;
     } else if (c == '[' || c == '{') {
       if (++depth > kMaxNesting)
-        return "nesting deeper than " + std::to_string(kMaxNesting) + " levels" + line_and_column(body, i);
+        return "nesting deeper than " + std::to_string(kMaxNesting) + " levels" +
+               line_and_column(body, i);
     } else if ((c == ']' || c == '}') && depth > 0) {
       --depth;
     }
@@ -303,7 +324,8 @@ std::optional<std::string> refused_shape(std::string_view body) {
 }
 
 std::pair<uint16_t, std::optional<Json>> answer(std::string_view body, McpState& state) {
-  if (auto refused = refused_shape(body)) return {400, jsonrpc_error(nullptr, -32700, "parse error: " + *refused)};
+  if (auto refused = refused_shape(body))
+    return {400, jsonrpc_error(nullptr, -32700, "parse error: " + *refused)};
   Json message;
   try {
     message = Json::parse(body, nullptr, true, false);
@@ -355,7 +377,8 @@ bool is_local_host(std::string_view value) {
     host_part = std::string_view(text).substr(0, colon);
     rest = std::string_view(text).substr(colon);
   }
-  if (!rest.empty() && (!rest.starts_with(':') || !parse_decimal(rest.substr(1), 65535))) return false;
+  if (!rest.empty() && (!rest.starts_with(':') || !parse_decimal(rest.substr(1), 65535)))
+    return false;
   return host_part == "127.0.0.1" || host_part == "localhost" || host_part == "[::1]";
 }
 
@@ -367,7 +390,8 @@ std::optional<std::string> find_header(const HeaderList& headers, std::string_vi
 }
 
 std::optional<std::string> strip_bearer(std::string_view value) {
-  if (value.starts_with("Bearer ") || value.starts_with("bearer ")) return std::string(value.substr(7));
+  if (value.starts_with("Bearer ") || value.starts_with("bearer "))
+    return std::string(value.substr(7));
   return std::nullopt;
 }
 
@@ -378,12 +402,10 @@ bool expects_continue(const HeaderList& headers) {
   return false;
 }
 
-std::expected<void, std::string> write_mcp_response(int connection, uint16_t status, const std::optional<Json>& body) {
-  std::string text;
-  if (body) {
-    text.reserve(128);
-    text = body->dump(-1, ' ', false, Json::error_handler_t::replace);
-  }
+std::expected<void, std::string> write_mcp_response(int connection, uint16_t status,
+                                                    const std::optional<Json>& body) {
+  std::string text =
+      body ? body->dump(-1, ' ', false, Json::error_handler_t::replace) : std::string();
   std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason_phrase(status) + "\r\n";
   head += "Content-Length: " + std::to_string(text.size()) + "\r\n";
   head += "Connection: close\r\n";
@@ -391,8 +413,8 @@ std::expected<void, std::string> write_mcp_response(int connection, uint16_t sta
   if (status == 405) head += "Allow: POST\r\n";
   if (status == 401) head += "WWW-Authenticate: Bearer realm=\"quorvane\"\r\n";
   head += "\r\n";
-  if (auto written = write_all(connection, head); !written) return written;
-  return write_all(connection, text);
+  // One write for head and body, so the body never waits behind Nagle for the head's ACK.
+  return write_all(connection, head + text);
 }
 
 std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpState& state) {
@@ -407,7 +429,8 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
     auto got = read_some(fd, chunk, sizeof chunk);
     if (!got) return std::unexpected("read: " + read_error_text(got.error()));
     if (*got == 0) return std::unexpected(std::string("client closed early"));
-    size_t search_from = buffer.size() < kHeadEnd.size() ? 0 : buffer.size() - (kHeadEnd.size() - 1);
+    size_t search_from =
+        buffer.size() < kHeadEnd.size() ? 0 : buffer.size() - (kHeadEnd.size() - 1);
     buffer.append(chunk, *got);
     head_end = buffer.find(kHeadEnd, search_from);
     if (head_end != std::string::npos) break;
@@ -416,7 +439,8 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
 
   auto request = parse_head(std::string_view(buffer).substr(0, head_end));
   if (!request) return std::unexpected(request.error());
-  if (request->content_length > kMaxBodyBytes) return std::unexpected(std::string("body too large"));
+  if (request->content_length > kMaxBodyBytes)
+    return std::unexpected(std::string("body too large"));
 
   if (expects_continue(request->headers)) {
     if (auto written = write_all(fd, kContinue); !written) return written;

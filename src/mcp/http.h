@@ -27,7 +27,8 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
 
 // Writes one complete response: status line, Content-Length, Connection:
 // close, and the type, Allow or WWW-Authenticate header where they belong.
-std::expected<void, std::string> write_mcp_response(int connection, uint16_t status, const std::optional<Json>& body);
+std::expected<void, std::string> write_mcp_response(int connection, uint16_t status,
+                                                    const std::optional<Json>& body);
 
 // True when a Host value (or an Origin without its scheme) names loopback.
 bool is_local_host(std::string_view value);

@@ -10,7 +10,8 @@ namespace quorv::mcp {
 namespace {
 
 constexpr const char* kLatestProtocol = "2025-06-18";
-constexpr std::array<std::string_view, 3> kProtocols = {"2024-11-05", "2025-03-26", kLatestProtocol};
+constexpr std::array<std::string_view, 3> kProtocols = {"2024-11-05", "2025-03-26",
+                                                        kLatestProtocol};
 
 const Json* member(const Json& object, const char* key) {
   if (!object.is_object()) return nullptr;
@@ -28,13 +29,16 @@ std::string negotiated_protocol(const Json& params) {
   return kLatestProtocol;
 }
 
-Json text_content(std::string text) { return Json::array({{{"type", "text"}, {"text", std::move(text)}}}); }
+Json text_content(std::string text) {
+  return Json::array({{{"type", "text"}, {"text", std::move(text)}}});
+}
 
 // The MCP tool result. Structured content must be an object by the protocol,
 // so other values travel as text only.
 Json tool_result(ToolCallOutcome outcome) {
   if (!outcome) return {{"content", text_content(std::move(outcome.error()))}, {"isError", true}};
-  Json result = {{"content", text_content(outcome->dump(2, ' ', false, Json::error_handler_t::replace))}};
+  Json result = {
+      {"content", text_content(outcome->dump(2, ' ', false, Json::error_handler_t::replace))}};
   if (outcome->is_object()) result["structuredContent"] = std::move(*outcome);
   return result;
 }
@@ -44,7 +48,8 @@ Json call_tool(const Json& id, const Json& params, McpState& state) {
   std::string tool = name && name->is_string() ? name->get<std::string>() : std::string();
   if (!is_mcp_tool(tool)) return jsonrpc_error(id, -32602, "unknown tool: " + tool);
   const Json* arguments = member(params, "arguments");
-  return jsonrpc_result(id, tool_result(forward_tool_call(state, tool, arguments ? *arguments : Json::object())));
+  return jsonrpc_result(
+      id, tool_result(forward_tool_call(state, tool, arguments ? *arguments : Json::object())));
 }
 
 }  // namespace
@@ -54,7 +59,9 @@ Json jsonrpc_result(Json id, Json result) {
 }
 
 Json jsonrpc_error(Json id, int64_t code, std::string message) {
-  return {{"jsonrpc", "2.0"}, {"id", std::move(id)}, {"error", {{"code", code}, {"message", std::move(message)}}}};
+  return {{"jsonrpc", "2.0"},
+          {"id", std::move(id)},
+          {"error", {{"code", code}, {"message", std::move(message)}}}};
 }
 
 std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state) {

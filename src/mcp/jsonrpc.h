@@ -14,10 +14,14 @@ namespace quorv::mcp {
 
 inline constexpr const char* kServerVersion = "1.0.8";
 inline constexpr const char* kInstructions =
-    "Quorvane is the user's personal health tracker. These tools read and add to THEIR medical logs, on their "
-    "own computer, only while the app is open and unlocked. Call quorv_today first so dates are right in the "
-    "user's timezone. Before adding to a tracker, read a recent day of it with quorv_read_entries and copy the "
-    "shape of an existing entry. Every entry you add shows the user a notice in the app and is marked as added "
+    "Quorvane is the user's personal health tracker. These tools read and add to THEIR medical "
+    "logs, on their "
+    "own computer, only while the app is open and unlocked. Call quorv_today first so dates are "
+    "right in the "
+    "user's timezone. Before adding to a tracker, read a recent day of it with quorv_read_entries "
+    "and copy the "
+    "shape of an existing entry. Every entry you add shows the user a notice in the app and is "
+    "marked as added "
     "by an AI.";
 
 Json jsonrpc_result(Json id, Json result);

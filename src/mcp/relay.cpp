@@ -34,7 +34,8 @@ ToolCallOutcome forward_tool_call(McpState& state, std::string_view tool, Json a
   }
 
   try {
-    app->emit(kMcpRequestEvent, Json{{"id", id}, {"tool", std::string(tool)}, {"args", std::move(args)}});
+    app->emit(kMcpRequestEvent,
+              Json{{"id", id}, {"tool", std::string(tool)}, {"args", std::move(args)}});
   } catch (const std::exception& e) {
     if (auto forgotten = forget(state, id); !forgotten) return std::unexpected(forgotten.error());
     return std::unexpected(std::string("Couldn't reach the app window: ") + e.what());
@@ -45,7 +46,8 @@ ToolCallOutcome forward_tool_call(McpState& state, std::string_view tool, Json a
   return std::unexpected(std::string(kNoAnswerText));
 }
 
-std::expected<void, std::string> resolve_mcp_request(McpState& state, uint64_t id, bool ok, Json result) {
+std::expected<void, std::string> resolve_mcp_request(McpState& state, uint64_t id, bool ok,
+                                                     Json result) {
   std::optional<AnswerSender> sender;
   {
     auto pending = state.pending.lock();
@@ -58,8 +60,9 @@ std::expected<void, std::string> resolve_mcp_request(McpState& state, uint64_t i
   if (ok) {
     sender->send(std::move(result));
   } else {
-    sender->send(std::unexpected(result.is_string() ? result.get<std::string>()
-                                                    : result.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    sender->send(std::unexpected(
+        result.is_string() ? result.get<std::string>()
+                           : result.dump(-1, ' ', false, Json::error_handler_t::replace)));
   }
   return {};
 }

@@ -30,12 +30,14 @@ std::expected<UniqueFd, std::string> bind_loopback(uint16_t port) {
   if (!fd) return std::unexpected(errno_text(errno));
   int on = 1;
   // A restart or a quick off-and-on gets the port back instead of waiting out TIME_WAIT.
-  if (setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) return std::unexpected(errno_text(errno));
+  if (setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
+    return std::unexpected(errno_text(errno));
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (bind(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd.get(), kBacklog) != 0)
+  if (bind(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      listen(fd.get(), kBacklog) != 0)
     return std::unexpected(errno_text(errno));
   return fd;
 }
@@ -55,13 +57,15 @@ std::expected<UniqueFd, std::string> bind_with_retries(uint16_t port) {
 std::expected<uint16_t, std::string> local_port(int fd) {
   sockaddr_in address{};
   socklen_t length = sizeof address;
-  if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return std::unexpected(errno_text(errno));
+  if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    return std::unexpected(errno_text(errno));
   return ntohs(address.sin_port);
 }
 
 std::expected<void, std::string> make_non_blocking(int fd) {
   int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return std::unexpected(errno_text(errno));
+  if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
+    return std::unexpected(errno_text(errno));
   return {};
 }
 
@@ -111,8 +115,9 @@ std::expected<void, std::string> start_locked(const std::shared_ptr<McpState>& s
   state->running.store(true);
   try {
     std::thread([listener = std::move(*listener), state, stop]() mutable {
-      guarded_thread_body("quorv-mcp-accept",
-                          [&] { mcp_accept_loop(std::move(listener), std::move(state), std::move(stop)); });
+      guarded_thread_body("quorv-mcp-accept", [&] {
+        mcp_accept_loop(std::move(listener), std::move(state), std::move(stop));
+      });
     }).detach();
   } catch (const std::system_error& e) {
     // Nothing accepts, so the status must not say the server runs.
@@ -136,12 +141,14 @@ void stop_mcp_server(McpState& state) {
   state.running.store(false);
   if (auto slot = state.bound_port.lock()) **slot = std::nullopt;
   if (auto pending = state.pending.lock()) {
-    for (auto& [id, sender] : **pending) sender.send(std::unexpected(std::string(kSwitchedOffText)));
+    for (auto& [id, sender] : **pending)
+      sender.send(std::unexpected(std::string(kSwitchedOffText)));
     (*pending)->clear();
   }
 }
 
-void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state, std::shared_ptr<std::atomic<bool>> stop) {
+void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state,
+                     std::shared_ptr<std::atomic<bool>> stop) {
   while (!stop->load()) {
     int accepted = accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
     if (accepted < 0) {
@@ -159,7 +166,8 @@ void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state, std::sh
     UniqueFd connection(accepted);
     try {
       std::thread([connection = std::move(connection), state]() mutable {
-        guarded_thread_body("quorv-mcp-conn", [&] { mcp_thread_main(std::move(connection), std::move(state)); });
+        guarded_thread_body("quorv-mcp-conn",
+                            [&] { mcp_thread_main(std::move(connection), std::move(state)); });
       }).detach();
     } catch (const std::system_error&) {
       // The connection closes unanswered, as the client will see.

@@ -13,7 +13,8 @@
 namespace quorv::mcp {
 
 inline constexpr const char* kSwitchedOffText =
-    "AI Access was switched off. If an entry was being added it may or may not have saved; read the day before "
+    "AI Access was switched off. If an entry was being added it may or may not have saved; read "
+    "the day before "
     "retrying.";
 
 // Binds 127.0.0.1 and starts the accept thread, unless access is off or the
@@ -23,7 +24,8 @@ std::expected<void, std::string> start_mcp_server(const std::shared_ptr<McpState
 void stop_mcp_server(McpState& state);
 
 // The thread bodies.
-void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state, std::shared_ptr<std::atomic<bool>> stop);
+void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state,
+                     std::shared_ptr<std::atomic<bool>> stop);
 void mcp_thread_main(UniqueFd connection, std::shared_ptr<McpState> state);
 
 }  // namespace quorv::mcp

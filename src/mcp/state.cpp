@@ -21,8 +21,10 @@ namespace {
 constexpr const char* kConfigFile = "mcp_access.json";
 constexpr size_t kTokenBytes = 32;
 
-std::optional<McpConfig> config_from_values(const Json& enabled, const Json& token, const Json& port) {
-  if (!enabled.is_boolean() || !token.is_string() || !port.is_number_unsigned()) return std::nullopt;
+std::optional<McpConfig> config_from_values(const Json& enabled, const Json& token,
+                                            const Json& port) {
+  if (!enabled.is_boolean() || !token.is_string() || !port.is_number_unsigned())
+    return std::nullopt;
   uint64_t number = port.get<uint64_t>();
   if (number > 65535) return std::nullopt;
   return McpConfig{enabled.get<bool>(), token.get<std::string>(), static_cast<uint16_t>(number)};
@@ -30,7 +32,8 @@ std::optional<McpConfig> config_from_values(const Json& enabled, const Json& tok
 
 // Writes `text` to a fresh 0600 file beside `path`, then renames it over `path`,
 // so a torn write can never leave a half file behind.
-std::expected<void, std::string> replace_file(const std::filesystem::path& path, const std::string& text) {
+std::expected<void, std::string> replace_file(const std::filesystem::path& path,
+                                              const std::string& text) {
   std::string temp = path.string() + ".XXXXXX";
   int fd = mkstemp(temp.data());  // created with mode 0600
   if (fd < 0) return std::unexpected(errno_text(errno));
@@ -74,12 +77,14 @@ std::string fresh_token() {
 }
 
 std::optional<McpConfig> parse_mcp_config(std::string_view file_text) {
-  // Counts the top-level member names, since the parsed object keeps only the last of a repeated one.
+  // Counts the top-level member names, since the parsed object keeps only the last of a repeated
+  // one.
   std::multiset<std::string> top_level_names;
   Json value;
   try {
     value = Json::parse(file_text, [&](int depth, Json::parse_event_t event, Json& parsed) {
-      if (depth == 1 && event == Json::parse_event_t::key) top_level_names.insert(parsed.get<std::string>());
+      if (depth == 1 && event == Json::parse_event_t::key)
+        top_level_names.insert(parsed.get<std::string>());
       return true;
     });
   } catch (const Json::exception&) {
@@ -98,7 +103,8 @@ std::optional<McpConfig> parse_mcp_config(std::string_view file_text) {
 
 std::string format_mcp_config(const McpConfig& config) {
   return std::string("{\n  \"enabled\": ") + (config.enabled ? "true" : "false") +
-         ",\n  \"token\": " + Json(config.token).dump(-1, ' ', false, Json::error_handler_t::replace) +
+         ",\n  \"token\": " +
+         Json(config.token).dump(-1, ' ', false, Json::error_handler_t::replace) +
          ",\n  \"port\": " + std::to_string(config.port) + "\n}";
 }
 

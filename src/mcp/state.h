@@ -41,7 +41,8 @@ struct McpState {
   std::filesystem::path config_path;
   PoisonMutex<McpConfig> config;
   // The stop flag of the current accept loop; every start puts a fresh one here.
-  PoisonMutex<std::shared_ptr<std::atomic<bool>>> stop_flag{std::make_shared<std::atomic<bool>>(false)};
+  PoisonMutex<std::shared_ptr<std::atomic<bool>>> stop_flag{
+      std::make_shared<std::atomic<bool>>(false)};
   PoisonMutex<std::shared_ptr<shell::AppHandle>> app_handle;
   std::atomic<uint64_t> next_request_id{1};
   PoisonMutex<std::map<uint64_t, AnswerSender>> pending;

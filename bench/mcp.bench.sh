@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# tools/call round trips through the AI-access relay (pages that answer at once)
+# against a minimal loopback HTTP echo, at 1, 8 and 64 concurrent clients, with
+# the peak resident memory of each server process.
+set -euo pipefail
+build=$(realpath "${1:-build}")
+bench="$build/src/mcp/mcp_bench"
+seconds=${MCP_BENCH_SECONDS:-3}
+token=$(printf 'b%.0s' {1..64})
+
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+# Starts a server mode in the background; sets `port` and `pid`.
+start() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  "$bench" "$1" >"$fifo" 2>/dev/null &
+  pid=$!
+  pids+=("$pid")
+  read -r port <"$fifo"
+  rm -f "$fifo"
+}
+
+peak_rss_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+
+start serve-mcp
+mcp_port=$port mcp_pid=$pid
+start serve-echo
+echo_port=$port echo_pid=$pid
+
+printf "%-8s %-6s %10s %10s %10s %9s\n" clients server "req/s" "p50 ms" "p99 ms" failures
+for clients in 1 8 64; do
+  read -r _ mcp_rps mcp_p50 mcp_p99 mcp_fail < <("$bench" load "$mcp_port" "$clients" "$seconds" "$token")
+  read -r _ echo_rps echo_p50 echo_p99 echo_fail < <("$bench" load "$echo_port" "$clients" "$seconds" "$token")
+  printf "%-8s %-6s %10s %10s %10s %9s\n" "$clients" mcp "$mcp_rps" "$mcp_p50" "$mcp_p99" "$mcp_fail"
+  printf "%-8s %-6s %10s %10s %10s %9s\n" "$clients" echo "$echo_rps" "$echo_p50" "$echo_p99" "$echo_fail"
+  awk -v c="$clients" -v a="$mcp_rps" -v b="$echo_rps" -v p="$mcp_p99" -v q="$echo_p99" \
+    'BEGIN { printf "%-8s ratio  throughput mcp/echo %.2f, p99 mcp/echo %.2f\n", c, (b > 0 ? a / b : 0), (q > 0 ? p / q : 0) }'
+done
+mcp_rss=$(peak_rss_kib "$mcp_pid")
+echo_rss=$(peak_rss_kib "$echo_pid")
+awk -v a="$mcp_rss" -v b="$echo_rss" \
+  'BEGIN { printf "peak resident memory: mcp %d KiB, echo %d KiB, ratio %.2f\n", a, b, (b > 0 ? a / b : 0) }'
