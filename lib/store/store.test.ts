@@ -136,6 +136,19 @@ describe("at-rest encryption", () => {
     expect((await db.daily_data.toArray()).map((r) => r.content)).toEqual([{ n: 2 }, { n: 3 }]);
   });
 
+  it("rolls back every encrypted write of a transaction that fails, through the shared handle", async () => {
+    await unlockProfile("4321");
+    await expect(
+      db.transaction("rw", db.daily_data, async () => {
+        const id = await db.daily_data.add(row("2024-03-01", { n: 1 }));
+        const again = await db.daily_data.get(id);
+        await db.daily_data.put({ ...again!, content: { n: 2 } });
+        throw new Error("changed my mind");
+      }),
+    ).rejects.toThrow("changed my mind");
+    expect(await db.daily_data.count()).toBe(0);
+  });
+
   it("refuses a write with no key, writes nothing and leaves a diagnostic", async () => {
     const namespace = await unlockProfile("4321");
     await db.daily_data.add(row("2024-03-01", { n: 1 }));
