@@ -16,8 +16,8 @@ function ComingSoon() {
         <p className="text-4xl" aria-hidden>
           🚧
         </p>
-        <h1 className="mt-4 text-2xl font-semibold">This tracker is coming</h1>
-        <p className="mt-2 text-muted-foreground">It isn't built yet. Everything you've already saved is safe.</p>
+        <h1 className="mt-4 text-2xl font-semibold">Coming soon</h1>
+        <p className="mt-2 text-muted-foreground">This tracker isn't built yet — it's on its way. Everything you've already saved is safe.</p>
         <Link to="/" className="mt-6 inline-block font-medium text-primary underline">
           ← Back to Quorvane Center
         </Link>

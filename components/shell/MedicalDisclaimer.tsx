@@ -1,11 +1,19 @@
 import { TriangleAlert } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
-import { medicalDisclaimerFlag } from "@/lib/shell/openFlag";
+import { isDesktopApp } from "@/lib/host";
+import { getPref } from "@/lib/prefs";
+import { DISCLAIMER_ACK, medicalDisclaimerFlag, WEB_SAFETY_ACK, webSafetyNoticeFlag } from "@/lib/shell/openFlag";
 import { useFlagDialog } from "./useFlagDialog";
 
 export function MedicalDisclaimer() {
-  const { open, onOpenChange } = useFlagDialog(medicalDisclaimerFlag, "quorv-medical-disclaimer-ack", true);
+  const dialog = useFlagDialog(medicalDisclaimerFlag, DISCLAIMER_ACK, true);
+  const { open } = dialog;
+  // The web safety notice waits for this one, so that two dialogs never stack.
+  const onOpenChange = (next: boolean) => {
+    dialog.onOpenChange(next);
+    if (!next && !isDesktopApp() && getPref(WEB_SAFETY_ACK) !== "true") webSafetyNoticeFlag.open();
+  };
   return (
     <SimpleDialog
       open={open}

@@ -1,7 +1,8 @@
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
 import { isDesktopApp } from "@/lib/host";
-import { webSafetyNoticeFlag } from "@/lib/shell/openFlag";
+import { getPref } from "@/lib/prefs";
+import { DISCLAIMER_ACK, WEB_SAFETY_ACK, webSafetyNoticeFlag } from "@/lib/shell/openFlag";
 import { useFlagDialog } from "./useFlagDialog";
 
 export function WebSafetyNotice() {
@@ -9,7 +10,7 @@ export function WebSafetyNotice() {
 }
 
 function WebSafetyDialog() {
-  const { open, onOpenChange } = useFlagDialog(webSafetyNoticeFlag, "quorv-pwa-security-ack", true);
+  const { open, onOpenChange } = useFlagDialog(webSafetyNoticeFlag, WEB_SAFETY_ACK, getPref(DISCLAIMER_ACK) === "true");
   return (
     <SimpleDialog open={open} onOpenChange={onOpenChange} widthClass="max-w-lg" title="Before you rely on this: the honest version">
       <div className="grid gap-3 text-sm">

@@ -26,3 +26,6 @@ export const medicalDisclaimerFlag = openFlag();
 export const webSafetyNoticeFlag = openFlag();
 export const openMedicalDisclaimer = () => medicalDisclaimerFlag.open();
 export const openWebSafetyNotice = () => webSafetyNoticeFlag.open();
+
+export const DISCLAIMER_ACK = "quorv-medical-disclaimer-ack";
+export const WEB_SAFETY_ACK = "quorv-pwa-security-ack";
