@@ -118,6 +118,22 @@ describe("profiles in the web build", () => {
     await page.close();
   });
 
+  it("locks the profile when the window is hidden and auto-lock is on", async () => {
+    const page = await context.newPage();
+    await page.goto(server.url + "/");
+    // Read at login; a profile without its own value adopts the global one.
+    await page.evaluate(() => localStorage.setItem("quorv-auto-lock-background", "true"));
+    await enterPin(page, OTHER_PIN);
+    await page.getByPlaceholder("Enter your PIN").waitFor({ state: "detached" });
+    await page.evaluate(() => {
+      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    await page.getByPlaceholder("Enter your PIN").waitFor();
+    await page.evaluate(() => localStorage.removeItem("quorv-auto-lock-background"));
+    await page.close();
+  });
+
   it("never shows a PIN on the console", () => {
     assert.ok(consoleLines.some((line) => line.includes("Profile unlocked (encrypted) for PIN: ********")));
     for (const pin of [PIN, OTHER_PIN]) {
