@@ -5,32 +5,25 @@ function Centred({ children }: { children: React.ReactNode }) {
   return <div className="flex min-h-dvh items-center justify-center bg-background p-4 text-foreground">{children}</div>;
 }
 
-export function LoadingScreen() {
+function SpinnerScreen({ title, detail }: { title: string; detail?: string }) {
   return (
     <Centred>
       <div role="status" className="grid justify-items-center gap-3 text-center">
         <span className="animate-spin text-5xl" aria-hidden="true">
           🔄
         </span>
-        <h1 className="text-xl font-semibold">Initializing Quorvane Center</h1>
-        <p className="text-muted-foreground">Setting up your secure database...</p>
+        <h1 className="text-xl font-semibold">{title}</h1>
+        {detail && <p className="text-muted-foreground">{detail}</p>}
       </div>
     </Centred>
   );
 }
 
-export function StartingScreen() {
-  return (
-    <Centred>
-      <div role="status" className="grid justify-items-center gap-3 text-center">
-        <span className="animate-spin text-5xl" aria-hidden="true">
-          🔄
-        </span>
-        <h1 className="text-xl font-semibold">Starting Quorvane Center</h1>
-      </div>
-    </Centred>
-  );
-}
+export const LoadingScreen = () => (
+  <SpinnerScreen title="Initializing Quorvane Center" detail="Setting up your secure database..." />
+);
+
+export const StartingScreen = () => <SpinnerScreen title="Starting Quorvane Center" />;
 
 type ErrorProps = { error: string; onRetry: () => void; onContinue: () => void };
 
