@@ -1,11 +1,39 @@
 import { Outlet } from "react-router";
+import { AppWrapper } from "@/components/AppWrapper";
+import { ConfirmHost, Toaster } from "@/components/feedback";
+import { AppearanceApplier } from "@/components/shell/AppearanceApplier";
+import { Footer } from "@/components/shell/Footer";
+import { GoblinModeProvider } from "@/components/shell/GoblinMode";
+import { MedicalDisclaimer } from "@/components/shell/MedicalDisclaimer";
+import { ReminderServices } from "@/components/shell/ReminderServices";
+import { Sidebar } from "@/components/shell/Sidebar";
+import { WebBuildBootstrap } from "@/components/shell/WebBuildBootstrap";
+import { WebSafetyNotice } from "@/components/shell/WebSafetyNotice";
 
+// Every route renders here: the appearance applier first (so the PIN screen is
+// themed), then the gate; the pages and the application-wide hosts exist only
+// while a profile is open.
 export default function RootLayout() {
   return (
-    <div className="min-h-screen bg-background text-foreground">
-      <main id="main-content">
-        <Outlet />
-      </main>
-    </div>
+    <>
+      <AppearanceApplier />
+      <AppWrapper>
+        <GoblinModeProvider>
+          <div className="flex h-dvh w-full">
+            <main id="main-content" className="min-w-0 flex-1 overflow-y-auto overflow-x-hidden overscroll-contain">
+              <Outlet />
+              <Footer />
+            </main>
+            <Sidebar />
+          </div>
+          <Toaster />
+          <MedicalDisclaimer />
+          <WebSafetyNotice />
+          <WebBuildBootstrap />
+          <ConfirmHost />
+          <ReminderServices />
+        </GoblinModeProvider>
+      </AppWrapper>
+    </>
   );
 }

@@ -2,6 +2,7 @@ import { StrictMode, lazy, Suspense, type ComponentType } from "react";
 import { createRoot } from "react-dom/client";
 import { createBrowserRouter, RouterProvider } from "react-router";
 import { routePathOf } from "@/lib/routes";
+import { ComingSoonOrNotFound } from "@/components/shell/ComingSoon";
 import RootLayout from "./layout";
 import "@/styles/globals.css";
 
@@ -26,7 +27,9 @@ const children = Object.entries(pages).map(([file, load]) => {
   };
 });
 
-const router = createBrowserRouter([{ path: "/", element: <RootLayout />, children }]);
+const router = createBrowserRouter([
+  { path: "/", element: <RootLayout />, children: [...children, { path: "*", element: <ComingSoonOrNotFound /> }] },
+]);
 
 createRoot(document.getElementById("root")!).render(
   <StrictMode>

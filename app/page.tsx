@@ -1,15 +1,89 @@
-import { Link } from "react-router";
+import { useEffect, useState } from "react";
+import { DailyReflectionCard } from "@/components/dashboard/DailyReflectionCard";
+import { GearCard } from "@/components/dashboard/GearCard";
+import { ScheduleCard } from "@/components/dashboard/ScheduleCard";
+import { SelfCareCard } from "@/components/dashboard/SelfCareCard";
+import { SurvivalCheckCard } from "@/components/dashboard/SurvivalCheckCard";
+import { TasksCard } from "@/components/dashboard/TasksCard";
+import { useStoredJson } from "@/components/dashboard/useStoredJson";
+import { ZoneCustomizeCard } from "@/components/dashboard/ZoneCustomizeCard";
+import { useHiddenList } from "@/components/hubs/useHiddenList";
+import { PageContainer } from "@/components/shell/PageContainer";
+import { Card } from "@/components/ui/Card";
+import { COLLAPSED_PREF, DEFAULT_GEAR, HIDDEN_SECTIONS_PREF, listKeys, type GearItem, type Task } from "@/lib/dashboard/dayLists";
+import { getPref, setPref } from "@/lib/prefs";
+
+function readCollapsed(): Record<string, boolean> {
+  try {
+    const parsed: unknown = JSON.parse(getPref(COLLAPSED_PREF) ?? "{}");
+    return typeof parsed === "object" && parsed !== null && !Array.isArray(parsed) ? (parsed as Record<string, boolean>) : {};
+  } catch {
+    return {};
+  }
+}
 
 export default function HomePage() {
+  const keys = listKeys();
+  const [hidden, setHidden] = useHiddenList(HIDDEN_SECTIONS_PREF, "[dashboard] hidden sections unreadable:", "[dashboard] could not save hidden sections:");
+  const [collapsed, setCollapsed] = useState<Record<string, boolean>>({});
+  useEffect(() => setCollapsed(readCollapsed()), []);
+  const [tasks, setTasks] = useStoredJson<Task[]>(keys.tasks, []);
+  const [gear, setGear] = useStoredJson<GearItem[]>(keys.gearItems, DEFAULT_GEAR);
+  const [gearTicks, setGearTicks] = useStoredJson<Record<string, boolean>>(keys.gearCheck, {});
+
+  const shows = (id: string) => !hidden.includes(id);
+  const fold = (id: string) => ({
+    folded: !!collapsed[id],
+    onToggle: () => {
+      const next = { ...collapsed, [id]: !collapsed[id] };
+      setCollapsed(next);
+      setPref(COLLAPSED_PREF, JSON.stringify(next));
+    },
+  });
+
   return (
-    <section className="p-6" aria-labelledby="home-title">
-      <h1 id="home-title" className="text-2xl font-semibold">
-        Quorvane
-      </h1>
-      <p className="mt-2">Your health records, kept on your own devices.</p>
-      <Link className="mt-4 inline-block underline" to="/settings">
-        Settings
-      </Link>
-    </section>
+    <PageContainer currentPage="quorvane-zone">
+      <header className="mb-6">
+        <h1 className="text-3xl font-bold">Quorvane Zone</h1>
+        <p className="mt-1 text-muted-foreground">Your daily quest hub - let's get stuff done! ✨</p>
+      </header>
+      <div className="grid gap-6">
+        {shows("survival") && (
+          <div className="grid gap-6 lg:grid-cols-2">
+            <SurvivalCheckCard />
+            <DailyReflectionCard />
+          </div>
+        )}
+        {shows("stats") && (
+          <div className="grid grid-cols-2 gap-4">
+            <Card className="p-4 text-center">
+              <p className="text-3xl font-bold">{tasks.filter((t) => t.completed).length}</p>
+              <p className="text-sm text-muted-foreground">Tasks Done Today</p>
+            </Card>
+            <Card className="p-4 text-center">
+              <p className="text-3xl font-bold">
+                {gear.filter((g) => gearTicks[g.id]).length}/{gear.length}
+              </p>
+              <p className="text-sm text-muted-foreground">Gear Ready</p>
+            </Card>
+          </div>
+        )}
+        <div className="grid gap-6 lg:grid-cols-2">
+          {shows("schedule") && <ScheduleCard {...fold("schedule")} />}
+          {shows("tasks") && <TasksCard tasks={tasks} setTasks={setTasks} {...fold("tasks")} />}
+          {shows("gear") && (
+            <GearCard
+              items={gear}
+              setItems={(items) => setGear(items.map((item) => ({ ...item, completed: false })))}
+              ticks={gearTicks}
+              setTicks={setGearTicks}
+              {...fold("gear")}
+            />
+          )}
+          {shows("selfcare") && <SelfCareCard {...fold("selfcare")} />}
+        </div>
+        <ZoneCustomizeCard hidden={hidden} setHidden={setHidden} />
+      </div>
+    </PageContainer>
   );
 }

@@ -63,12 +63,14 @@ export function closeProfileDb(): void {
   handle = undefined;
 }
 
-function deleteDatabase(name: string): Promise<void> {
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.deleteDatabase(name);
-    request.onsuccess = () => resolve();
-    request.onblocked = () => resolve();
-    request.onerror = () => reject(new Error("Failed to delete " + name));
+// Asks IndexedDB to delete a database. A blocked deletion still happens once
+// the other connections close, so it counts as done.
+export function requestDatabaseDeletion(name: string): Promise<"deleted" | "blocked" | "failed"> {
+  return new Promise((resolve) => {
+    const request = Dexie.dependencies.indexedDB.deleteDatabase(name);
+    request.onsuccess = () => resolve("deleted");
+    request.onblocked = () => resolve("blocked");
+    request.onerror = () => resolve("failed");
   });
 }
 
@@ -77,6 +79,6 @@ export async function deleteCurrentProfileDb(): Promise<string> {
   if (!namespace) throw new Error(NOTHING_TO_DELETE);
   closeProfileDb();
   const name = databaseNameFor(namespace);
-  await deleteDatabase(name);
+  if ((await requestDatabaseDeletion(name)) === "failed") throw new Error("Failed to delete " + name);
   return name;
 }

@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { launchChromium } from "./browser.mjs";
 import { serveStatic } from "./static-server.mjs";
+import { closeFirstVisitScreens, unlock } from "./shell-helpers.mjs";
 
 describe("web build", () => {
   let server;
@@ -22,7 +23,7 @@ describe("web build", () => {
     const errors = [];
     page.on("pageerror", (error) => errors.push(String(error)));
     await page.goto(server.url + "/");
-    await page.getByRole("heading", { name: "Quorvane" }).waitFor();
+    await page.getByRole("heading", { name: "Quorvane Center" }).waitFor();
     assert.equal(await page.evaluate(() => "__QUORV__" in window), false);
     assert.deepEqual(errors, []);
     await page.close();
@@ -31,9 +32,13 @@ describe("web build", () => {
   it("routes a link and a direct load to the settings page", async () => {
     const page = await browser.newPage();
     await page.goto(server.url + "/");
-    await page.getByRole("link", { name: "Settings" }).click();
+    await unlock(page, "24680");
+    await closeFirstVisitScreens(page);
+    await page.getByRole("link", { name: /Settings$/ }).click();
     await page.getByRole("heading", { name: "Settings" }).waitFor();
     await page.goto(server.url + "/settings");
+    await unlock(page, "24680");
+    await closeFirstVisitScreens(page);
     await page.getByRole("heading", { name: "Settings" }).waitFor();
     await page.close();
   });

@@ -1,0 +1,9 @@
+import { Link } from "react-router";
+
+export function BackLink({ text = "← Back to Quorvane Center" }: { text?: string }) {
+  return (
+    <Link to="/" className="mt-8 inline-block font-medium text-primary underline-offset-4 hover:underline">
+      {text}
+    </Link>
+  );
+}

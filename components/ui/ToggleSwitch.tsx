@@ -1,0 +1,17 @@
+import { Switch } from "radix-ui";
+
+type Props = { checked: boolean; onCheckedChange: (checked: boolean) => void; label: string; id?: string };
+
+export function ToggleSwitch({ checked, onCheckedChange, label, id }: Props) {
+  return (
+    <Switch.Root
+      id={id}
+      checked={checked}
+      onCheckedChange={onCheckedChange}
+      aria-label={label}
+      className="relative inline-flex h-6 w-11 shrink-0 cursor-pointer items-center rounded-full border-2 border-transparent bg-muted-foreground/40 transition-colors data-[state=checked]:bg-primary"
+    >
+      <Switch.Thumb className="block h-5 w-5 rounded-full bg-background shadow transition-transform data-[state=checked]:translate-x-5" />
+    </Switch.Root>
+  );
+}

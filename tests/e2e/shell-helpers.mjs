@@ -1,0 +1,54 @@
+// Driving the web build as a person would: unlock a profile and close the
+// first-visit dialogs.
+import { createRequire } from "node:module";
+
+const require = createRequire(import.meta.url);
+
+// Chromium reports the missing service-worker script itself; the web build
+// logs that failure as a warning and works without it.
+const KNOWN_BROWSER_NOISE = [/unsupported MIME type \('text\/html'\)/, /Failed to load resource.*sw\.js/];
+
+export function watchConsole(page) {
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(`pageerror: ${error}`));
+  page.on("console", (message) => {
+    if (message.type() !== "error") return;
+    if (KNOWN_BROWSER_NOISE.some((noise) => noise.test(message.text()))) return;
+    errors.push(`console: ${message.text()}`);
+  });
+  return errors;
+}
+
+export async function unlock(page, pin) {
+  await page.getByPlaceholder("Enter your PIN").fill(pin);
+  await page.keyboard.press("Enter");
+  await page.getByPlaceholder("Enter your PIN").waitFor({ state: "detached" });
+}
+
+const FIRST_VISIT_BUTTONS = ["Got it", "I understand — continue", "Skip — Just Open the App", "Skip for now"];
+
+// Closes the disclaimer, the web safety notice and the first-run screens, in
+// whatever order they come.
+export async function closeFirstVisitScreens(page) {
+  for (let round = 0; round < 8; round++) {
+    let closed = false;
+    for (const name of FIRST_VISIT_BUTTONS) {
+      const button = page.getByRole("button", { name, exact: true });
+      if (await button.isVisible().catch(() => false)) {
+        await button.click();
+        closed = true;
+      }
+    }
+    if (!closed && round > 1 && (await page.getByRole("navigation", { name: "Main" }).isVisible())) return;
+    await page.waitForTimeout(250);
+  }
+  await page.getByRole("navigation", { name: "Main" }).waitFor();
+}
+
+export async function axeViolations(page) {
+  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+  const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  return results.violations
+    .filter((v) => v.impact === "serious" || v.impact === "critical")
+    .map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).slice(0, 3).join(", ")})`);
+}

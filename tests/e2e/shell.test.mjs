@@ -1,0 +1,154 @@
+// The application shell in Chromium against the web build: unlock, the
+// sidebar's routes, the theme before first paint, the survival check,
+// keyboard reach and an accessibility scan.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { resolve } from "node:path";
+import { launchChromium } from "./browser.mjs";
+import { serveStatic } from "./static-server.mjs";
+import { axeViolations, closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
+
+const SIDEBAR_LINKS = ["Body", "Mind", "Maintain", "Choice", "Built", "Forge", "Manage", "Patterns", "Routines", "Customize", "Settings"];
+
+describe("application shell", () => {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serveStatic(resolve("out"));
+    browser = await launchChromium();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  async function openApp(pin, viewport = { width: 1280, height: 900 }) {
+    const context = await browser.newContext({ viewport });
+    const page = await context.newPage();
+    const errors = watchConsole(page);
+    await page.goto(server.url + "/");
+    await unlock(page, pin);
+    await closeFirstVisitScreens(page);
+    return { context, page, errors };
+  }
+
+  it("unlocks and renders every sidebar route without a console error", async () => {
+    const { context, page, errors } = await openApp("13579");
+    await page.getByRole("heading", { name: "Quorvane Zone", exact: true }).waitFor();
+    const nav = page.getByRole("navigation", { name: "Main" });
+    for (const name of SIDEBAR_LINKS) {
+      await nav.getByRole("link", { name: new RegExp(`${name}$`) }).click();
+      await page.locator("main h1").first().waitFor();
+      assert.notEqual(await page.locator("main h1").first().textContent(), "404", `${name} has a page`);
+    }
+    await nav.getByRole("link", { name: "Home" }).click();
+    await page.getByRole("heading", { name: "Quorvane Zone", exact: true }).waitFor();
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  it("hub links to trackers not built yet say they are coming, unknown routes are 404", async () => {
+    const { context, page } = await openApp("13579");
+    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Body$/ }).click();
+    await page.getByRole("link", { name: /Cardiac Tracker/ }).click();
+    await page.getByRole("heading", { name: "Coming soon" }).waitFor();
+    assert.match(page.url(), /\/cardiac$/);
+    await page.evaluate(() => {
+      history.pushState(null, "", "/no-such-page");
+      dispatchEvent(new PopStateEvent("popstate"));
+    });
+    await page.getByText("This page could not be found.").waitFor();
+    await context.close();
+  });
+
+  it("applies the stored theme and font before the first paint", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      // A profile that never chose a theme adopts the older global choice.
+      localStorage.setItem("qv.ns", "a".repeat(32));
+      localStorage.setItem("quorv-theme", "theme-amber");
+      localStorage.setItem("quorv-font", "font-inter");
+      localStorage.setItem("quorv-animations", "false");
+      // The first frame that can paint styled content: the page's own style
+      // sheet is in and the body exists.
+      const styled = () => [...document.styleSheets].some((sheet) => sheet.href?.includes("/assets/"));
+      const firstFrame = () => {
+        if (document.body && styled()) window.__firstPaintClasses = document.body.className;
+        else requestAnimationFrame(firstFrame);
+      };
+      requestAnimationFrame(firstFrame);
+    });
+    await page.goto(server.url + "/");
+    await page.getByPlaceholder("Enter your PIN").waitFor();
+    await page.waitForFunction(() => window.__firstPaintClasses !== undefined);
+    const classes = (await page.evaluate(() => window.__firstPaintClasses)).split(" ");
+    assert.ok(classes.includes("theme-amber") && !classes.includes("theme-calm"), classes.join(" "));
+    assert.ok(classes.includes("font-inter") && !classes.includes("font-atkinson"), classes.join(" "));
+    assert.ok(classes.includes("no-animations"));
+    assert.equal(await page.evaluate(() => localStorage.getItem(`quorv-pref:${"a".repeat(32)}:quorv-theme`)), "theme-amber");
+    await page.locator('link[data-theme="theme-amber"]').waitFor({ state: "attached" });
+    const background = await page.evaluate(() => getComputedStyle(document.body).getPropertyValue("--background").trim());
+    assert.equal(background, "30 100% 4%");
+    await context.close();
+  });
+
+  it("keeps the survival check across a reload and a new unlock", async () => {
+    const { context, page } = await openApp("97531");
+    const box = page.getByRole("checkbox", { name: "I survived today" });
+    await box.click();
+    await page.getByText("1 days survived").waitFor();
+    await page.reload();
+    await unlock(page, "97531");
+    await closeFirstVisitScreens(page);
+    await page.getByText("1 days survived").waitFor();
+    assert.equal(await page.getByRole("checkbox", { name: "I survived today" }).getAttribute("aria-checked"), "true");
+    await context.close();
+  });
+
+  it("reaches every sidebar item with the keyboard", async () => {
+    const { context, page } = await openApp("13579");
+    const reached = new Set();
+    for (let i = 0; i < 120 && reached.size < SIDEBAR_LINKS.length + 4; i++) {
+      await page.keyboard.press("Tab");
+      const label = await page.evaluate(() => {
+        const active = document.activeElement;
+        return active?.closest("nav") ? (active.getAttribute("title") ?? active.textContent ?? "").trim() : null;
+      });
+      if (label) reached.add(label.replace(/^\W+\s*/u, ""));
+    }
+    for (const name of [...SIDEBAR_LINKS, "Home - Quorvane Center", "Medical disclaimer", "Logout — quick exit"]) {
+      assert.ok([...reached].some((label) => label.endsWith(name)), `${name} reached (${[...reached].join(", ")})`);
+    }
+    await context.close();
+  });
+
+  it("the PIN screen, the dashboard and a hub have no serious accessibility violation", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(server.url + "/");
+    await page.getByPlaceholder("Enter your PIN").waitFor();
+    assert.deepEqual(await axeViolations(page), [], "PIN screen");
+    await unlock(page, "13579");
+    await closeFirstVisitScreens(page);
+    await page.getByRole("heading", { name: "Daily Reflection" }).waitFor();
+    assert.deepEqual(await axeViolations(page), [], "dashboard");
+    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Body$/ }).click();
+    await page.getByRole("heading", { name: "Body", level: 1 }).waitFor();
+    assert.deepEqual(await axeViolations(page), [], "Body hub");
+    await context.close();
+  });
+
+  it("uses the drawer below 768 px without changing the stored visibility", async () => {
+    const { context, page } = await openApp("13579", { width: 700, height: 900 });
+    await page.getByRole("button", { name: "Close menu" }).click();
+    await page.getByRole("button", { name: "Open menu" }).click();
+    await page.getByRole("heading", { name: /Menu/ }).waitFor();
+    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Mind$/ }).click();
+    await page.getByRole("heading", { name: "Mind", level: 1 }).waitFor();
+    assert.equal(await page.getByRole("button", { name: "Open menu" }).isVisible(), true);
+    await page.setViewportSize({ width: 768, height: 900 });
+    await page.getByRole("button", { name: "Show sidebar" }).waitFor();
+    await context.close();
+  });
+});
