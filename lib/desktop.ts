@@ -1,0 +1,68 @@
+// Typed calls of the desktop host's plugins (dialogs, files, notifications,
+// outside links, launch at login). Each goes through the host door, so outside
+// the desktop app every call rejects with NOT_DESKTOP.
+import { invoke } from "./host";
+
+export type FileFilter = { name: string; extensions: string[] };
+
+const plugin = <T>(name: string, command: string, args: Record<string, unknown> = {}) =>
+  invoke<T>(`plugin:${name}|${command}`, args);
+
+// Bytes cross the bridge as base64 text.
+export function bytesToBase64(bytes: Uint8Array): string {
+  let binary = "";
+  const chunk = 0x8000;
+  for (let i = 0; i < bytes.length; i += chunk) {
+    binary += String.fromCharCode(...bytes.subarray(i, i + chunk));
+  }
+  return btoa(binary);
+}
+
+export function base64ToBytes(text: string): Uint8Array {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+export const dialog = {
+  // The picked path (paths with `multiple`), or null when the user cancelled.
+  open: (options: { title?: string; defaultPath?: string; filters?: FileFilter[]; multiple?: boolean } = {}) =>
+    plugin<string | string[] | null>("dialog", "open", options),
+  save: (options: { title?: string; defaultPath?: string; filters?: FileFilter[] } = {}) =>
+    plugin<string | null>("dialog", "save", options),
+  message: (message: string, options: { title?: string; kind?: "info" | "warning" | "error" } = {}) =>
+    plugin<null>("dialog", "message", { message, ...options }),
+};
+
+// Only files picked in a dialog during this run (and the app's own folders)
+// can be read or written; any other path is refused.
+export const fs = {
+  readFile: async (path: string) => base64ToBytes(await plugin<string>("fs", "read_file", { path })),
+  readTextFile: (path: string) => plugin<string>("fs", "read_text_file", { path }),
+  writeFile: (path: string, bytes: Uint8Array) =>
+    plugin<null>("fs", "write_file", { path, data: bytesToBase64(bytes) }),
+  writeTextFile: (path: string, contents: string) => plugin<null>("fs", "write_text_file", { path, contents }),
+  exists: (path: string) => plugin<boolean>("fs", "exists", { path }),
+};
+
+export const notification = {
+  isPermissionGranted: () => plugin<boolean>("notification", "is_permission_granted"),
+  requestPermission: () => plugin<"granted" | "denied" | "default">("notification", "request_permission"),
+  createChannel: (channel: { id: string; name: string; description?: string }) =>
+    plugin<null>("notification", "create_channel", channel),
+  // A notification with the id of one still shown replaces it.
+  notify: (note: { title: string; body?: string; id?: number }) => plugin<null>("notification", "notify", note),
+  cancel: (ids: number[]) => plugin<null>("notification", "cancel", { notifications: ids }),
+};
+
+export const opener = {
+  // http, https, mailto and tel links only.
+  openUrl: (url: string) => plugin<null>("opener", "open_url", { url }),
+};
+
+export const autostart = {
+  enable: () => plugin<null>("autostart", "enable"),
+  disable: () => plugin<null>("autostart", "disable"),
+  isEnabled: () => plugin<boolean>("autostart", "is_enabled"),
+};
