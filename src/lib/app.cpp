@@ -4,6 +4,7 @@
 
 #include "common/stderr_line.h"
 #include "lib/background_mode.h"
+#include "sync/sync_commands.h"
 
 namespace quorv {
 
@@ -49,6 +50,7 @@ std::expected<shell::Context, int> context_on_startup_thread() {
 std::expected<void, std::string> setup_app(const std::shared_ptr<shell::AppHandle>& app) {
   auto data_dir = app->app_data_dir();
   if (!data_dir) return std::unexpected("app_data_dir: " + data_dir.error());
+  if (auto sync = start_sync_service(app, *data_dir); !sync) return sync;
   return {};
 }
 
