@@ -89,9 +89,11 @@ TEST(SyncPrimitives, RequestSignature) {
   EXPECT_NE(*hmac_sha256(secret, std::string(body).insert(1, " ")), *signature);
   EXPECT_EQ(hmac_sha256("", body)->size(), 44u);  // any key length signs
 
-  EXPECT_EQ(hmac_sha256(secret.substr(0, 43), body).error(), "Bad secret encoding: Invalid padding");
+  EXPECT_EQ(hmac_sha256(secret.substr(0, 43), body).error(),
+            "Bad secret encoding: Invalid padding");
   EXPECT_EQ(auth_header_value("peer", secret, body), "peer:" + *signature);
-  EXPECT_EQ(auth_header_value("peer", "#", body).error(), "Bad secret encoding: Invalid symbol 35, offset 0.");
+  EXPECT_EQ(auth_header_value("peer", "#", body).error(),
+            "Bad secret encoding: Invalid symbol 35, offset 0.");
 }
 
 TEST(SyncPrimitives, ClockReadsWholeSecondsSince1970) {
