@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "common/base64.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
@@ -58,6 +62,27 @@ TEST_F(SyncServer, HealthAndUnknownRoutes) {
   for (const char* line : {"POST /SYNC HTTP/1.1", "POST /sync/ HTTP/1.1", "POST /sync?x=1 HTTP/1.1",
                            "GET /pair HTTP/1.1", "POST /healthz HTTP/1.1", "PUT /sync HTTP/1.1"})
     EXPECT_EQ(send(std::string(line) + "\r\n\r\n"), not_found) << line;
+}
+
+TEST_F(SyncServer, AFailedConnectionLeavesOneLineAndTheServerGoesOn) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(send(""), "");  // connects, sends nothing, closes
+  EXPECT_EQ(send("GET\r\n\r\n"), "");
+  std::string logged;
+  for (int i = 0; i < 200 && std::count(logged.begin(), logged.end(), '\n') < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The capture can only be read by ending it; take what came and capture again.
+    logged += ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+  }
+  logged += ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(logged.find("[quorv-sync] connection error: client closed before sending headers\n"),
+            std::string::npos)
+      << logged;
+  EXPECT_NE(logged.find("[quorv-sync] connection error: missing path\n"), std::string::npos)
+      << logged;
+  EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 2) << logged;
+  EXPECT_EQ(send("GET /healthz HTTP/1.1\r\n\r\n"), http_answer(200, "OK", R"({"ok":true})"));
 }
 
 TEST_F(SyncServer, SyncRefusalsByteForByte) {

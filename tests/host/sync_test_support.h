@@ -49,8 +49,8 @@ struct SyncHost {
   uint16_t port() { return **state->bound_port.lock().value(); }
 };
 
-// Sends `request` to 127.0.0.1:port and returns everything the server wrote
-// before it closed the connection.
+// Sends `request` to 127.0.0.1:port, closes the sending side and returns
+// everything the server wrote before it closed the connection.
 inline std::string http_exchange(uint16_t port, const std::string& request) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -67,6 +67,7 @@ inline std::string http_exchange(uint16_t port, const std::string& request) {
     if (n <= 0) break;
     sent += static_cast<size_t>(n);
   }
+  ::shutdown(fd, SHUT_WR);  // all sent: the server sees the end of the request
   std::string answer;
   char buffer[8192];
   for (;;) {
