@@ -12,6 +12,11 @@ namespace {
 TEST(SyncPrimitives, PinHashVectors) {
   EXPECT_EQ(hash_to_hex("abc"), "ef09e0f4895a251d");
   EXPECT_EQ(hash_to_hex("1234"), "4169a431a9e580c4");
+  // Beyond one 8-byte word, and the empty PIN (the single byte 0xFF).
+  EXPECT_EQ(hash_to_hex("a-long-pin-of-many-words"), "23bf806258065efe");
+  EXPECT_EQ(hash_to_hex(""), "30406ea523c53def");
+  // A value below 2^56 is written with 14 digits, not zero-filled.
+  EXPECT_EQ(hash_to_hex("255"), "1f6805d9ec84c7");
   // Different surroundings, case or length give different hashes; 8+ byte PINs use full words.
   EXPECT_NE(hash_to_hex(" abc"), hash_to_hex("abc"));
   EXPECT_NE(hash_to_hex("ABC"), hash_to_hex("abc"));
