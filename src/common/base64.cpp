@@ -16,7 +16,8 @@ int symbol_value(uint8_t c) {
 }
 
 std::unexpected<std::string> invalid_symbol(uint8_t byte, size_t offset) {
-  return std::unexpected("Invalid symbol " + std::to_string(byte) + ", offset " + std::to_string(offset) + ".");
+  return std::unexpected("Invalid symbol " + std::to_string(byte) + ", offset " +
+                         std::to_string(offset) + ".");
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ std::expected<std::vector<uint8_t>, std::string> base64_decode(std::string_view 
   const size_t n = text.size();
   // A lone character left after the last full group that is not even a symbol
   // (a line break after a complete text) is named before anything else.
-  if (n % 4 == 1 && s[n - 1] != '=' && symbol_value(s[n - 1]) < 0) return invalid_symbol(s[n - 1], n - 1);
+  if (n % 4 == 1 && s[n - 1] != '=' && symbol_value(s[n - 1]) < 0)
+    return invalid_symbol(s[n - 1], n - 1);
 
   // Symbols, then "=" only in the last two places of the final group.
   size_t symbols = n;

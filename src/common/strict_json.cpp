@@ -46,7 +46,8 @@ void append_utf8(std::string& out, uint32_t code_point) {
 // below 1e16 (always with a fractional part), otherwise mantissa "e" exponent.
 std::string format_float(double value) {
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   std::string_view text(buffer, ec == std::errc() ? end - buffer : 0);
   std::string out;
   if (!text.empty() && text.front() == '-') {
@@ -95,12 +96,24 @@ std::string describe_string(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\0': out += "\\0"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           out += "\\u{";
@@ -131,9 +144,12 @@ struct Reader::Number {
 
   std::string describe() const {
     switch (kind) {
-      case Kind::Unsigned: return "integer `" + std::to_string(magnitude) + "`";
-      case Kind::Negative: return "integer `-" + std::to_string(magnitude) + "`";
-      case Kind::Float: break;
+      case Kind::Unsigned:
+        return "integer `" + std::to_string(magnitude) + "`";
+      case Kind::Negative:
+        return "integer `-" + std::to_string(magnitude) + "`";
+      case Kind::Float:
+        break;
     }
     return "floating point `" + format_float(value) + "`";
   }
@@ -207,8 +223,12 @@ ReadError Reader::invalid_type_here(std::string_view expected) {
       found = describe_string(text);
       break;
     }
-    case '[': found = "sequence"; break;
-    case '{': found = "map"; break;
+    case '[':
+      found = "sequence";
+      break;
+    case '{':
+      found = "map";
+      break;
     default: {
       if (c != '-' && !is_digit(c)) return error_after_peek("expected value");
       auto number = parse_number();
@@ -357,7 +377,8 @@ Status Reader::read_unsigned(uint64_t& out, uint64_t max, std::string_view expec
       [[fallthrough]];
     case Number::Kind::Negative:
       return std::unexpected(error_here("invalid value: " + number->describe() + tail));
-    case Number::Kind::Float: break;
+    case Number::Kind::Float:
+      break;
   }
   return std::unexpected(error_here("invalid type: " + number->describe() + tail));
 }
@@ -428,7 +449,8 @@ std::expected<Reader::Number, ReadError> Reader::parse_number() {
       any = true;
     }
     if (!any)
-      return std::unexpected(error_after_peek(peek() ? "invalid number" : "EOF while parsing a value"));
+      return std::unexpected(
+          error_after_peek(peek() ? "invalid number" : "EOF while parsing a value"));
   }
   if (peek() == 'e' || peek() == 'E') {
     is_float = true;
@@ -442,7 +464,8 @@ std::expected<Reader::Number, ReadError> Reader::parse_number() {
 
   if (!is_float) {
     if (!negative) return Number{Number::Kind::Unsigned, magnitude, 0};
-    if (magnitude != 0 && magnitude <= uint64_t{1} << 63) return Number{Number::Kind::Negative, magnitude, 0};
+    if (magnitude != 0 && magnitude <= uint64_t{1} << 63)
+      return Number{Number::Kind::Negative, magnitude, 0};
   }
   // strtod_l under the C locale, so the decimal point never depends on the user's locale.
   const std::string text(input_.substr(start, pos_ - start));
@@ -501,7 +524,8 @@ Status Reader::parse_string_into(std::string& out) {
     const uint8_t c = static_cast<uint8_t>(input_[pos_++]);
     if (c == '"') break;
     if (c != '\\')
-      return std::unexpected(error_here("control character (\\u0000-\\u001F) found while parsing a string"));
+      return std::unexpected(
+          error_here("control character (\\u0000-\\u001F) found while parsing a string"));
     if (Status escape = parse_escape(out); !escape) return escape;
     run = pos_;
   }
@@ -513,16 +537,34 @@ Status Reader::parse_string_into(std::string& out) {
 Status Reader::parse_escape(std::string& out) {
   if (pos_ >= input_.size()) return std::unexpected(error_here("EOF while parsing a string"));
   switch (input_[pos_++]) {
-    case '"': out.push_back('"'); break;
-    case '\\': out.push_back('\\'); break;
-    case '/': out.push_back('/'); break;
-    case 'b': out.push_back('\b'); break;
-    case 'f': out.push_back('\f'); break;
-    case 'n': out.push_back('\n'); break;
-    case 'r': out.push_back('\r'); break;
-    case 't': out.push_back('\t'); break;
-    case 'u': return parse_unicode_escape(out);
-    default: return std::unexpected(error_here("invalid escape"));
+    case '"':
+      out.push_back('"');
+      break;
+    case '\\':
+      out.push_back('\\');
+      break;
+    case '/':
+      out.push_back('/');
+      break;
+    case 'b':
+      out.push_back('\b');
+      break;
+    case 'f':
+      out.push_back('\f');
+      break;
+    case 'n':
+      out.push_back('\n');
+      break;
+    case 'r':
+      out.push_back('\r');
+      break;
+    case 't':
+      out.push_back('\t');
+      break;
+    case 'u':
+      return parse_unicode_escape(out);
+    default:
+      return std::unexpected(error_here("invalid escape"));
   }
   return {};
 }
@@ -556,7 +598,8 @@ Status Reader::parse_unicode_escape(std::string& out) {
   }
   for (char expected : std::string_view("\\u")) {
     if (pos_ >= input_.size()) return std::unexpected(error_here("EOF while parsing a string"));
-    if (input_[pos_++] != expected) return std::unexpected(error_here("unexpected end of hex escape"));
+    if (input_[pos_++] != expected)
+      return std::unexpected(error_here("unexpected end of hex escape"));
   }
   auto trail = hex_escape();
   if (!trail) return std::unexpected(trail.error());
@@ -582,15 +625,25 @@ Status Reader::skip_string() {
       return {};
     }
     if (c != '\\')
-      return std::unexpected(error_here("control character (\\u0000-\\u001F) found while parsing a string"));
+      return std::unexpected(
+          error_here("control character (\\u0000-\\u001F) found while parsing a string"));
     ++pos_;
     if (pos_ >= input_.size()) return std::unexpected(error_here("EOF while parsing a string"));
     switch (input_[pos_++]) {
-      case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': break;
+      case '"':
+      case '\\':
+      case '/':
+      case 'b':
+      case 'f':
+      case 'n':
+      case 'r':
+      case 't':
+        break;
       case 'u':
         if (auto unit = hex_escape(); !unit) return std::unexpected(unit.error());
         break;
-      default: return std::unexpected(error_here("invalid escape"));
+      default:
+        return std::unexpected(error_here("invalid escape"));
     }
   }
 }
@@ -606,10 +659,22 @@ Status Reader::skip_value() {
     if (!c) return std::unexpected(error_after_peek("EOF while parsing a value"));
     bool opened = false;
     switch (*c) {
-      case 'n': ++pos_; if (Status s = expect_ident("ull"); !s) return s; break;
-      case 't': ++pos_; if (Status s = expect_ident("rue"); !s) return s; break;
-      case 'f': ++pos_; if (Status s = expect_ident("alse"); !s) return s; break;
-      case '"': ++pos_; if (Status s = skip_string(); !s) return s; break;
+      case 'n':
+        ++pos_;
+        if (Status s = expect_ident("ull"); !s) return s;
+        break;
+      case 't':
+        ++pos_;
+        if (Status s = expect_ident("rue"); !s) return s;
+        break;
+      case 'f':
+        ++pos_;
+        if (Status s = expect_ident("alse"); !s) return s;
+        break;
+      case '"':
+        ++pos_;
+        if (Status s = skip_string(); !s) return s;
+        break;
       case '[':
       case '{':
         open.push_back(static_cast<char>(*c));
@@ -628,8 +693,8 @@ Status Reader::skip_value() {
       const char frame = open.back();
       auto next = skip_whitespace();
       if (!next)
-        return std::unexpected(
-            error_after_peek(frame == '[' ? "EOF while parsing a list" : "EOF while parsing an object"));
+        return std::unexpected(error_after_peek(frame == '[' ? "EOF while parsing a list"
+                                                             : "EOF while parsing an object"));
       if (*next == ',' && accept_comma) {
         ++pos_;
         break;
@@ -712,13 +777,27 @@ void append_json_string(std::string& out, std::string_view text) {
     out.append(text.substr(run, i - run));
     run = i + 1;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         out += "\\u00";
         out.push_back(kHex[c >> 4]);

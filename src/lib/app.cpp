@@ -6,6 +6,7 @@
 #include "lib/background_mode.h"
 #include "lib/tray.h"
 #include "mcp/commands.h"
+#include "sync/sync_commands.h"
 
 namespace quorv {
 
@@ -51,6 +52,7 @@ std::expected<shell::Context, int> context_on_startup_thread() {
 std::expected<void, std::string> setup_app(const std::shared_ptr<shell::AppHandle>& app) {
   auto data_dir = app->app_data_dir();
   if (!data_dir) return std::unexpected("app_data_dir: " + data_dir.error());
+  if (auto sync = start_sync_service(app, *data_dir); !sync) return sync;
   setup_mcp(app, *data_dir);
 
   // Last, the tray menu and icon (fatal when either cannot be built).

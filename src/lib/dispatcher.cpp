@@ -4,6 +4,7 @@
 
 #include "lib/core_commands.h"
 #include "mcp/commands.h"
+#include "sync/sync_commands.h"
 
 namespace quorv {
 
@@ -13,19 +14,22 @@ namespace {
 constexpr size_t kShortestName = 9;
 constexpr size_t kLongestName = 25;
 
-void run_and_answer(const Command& command, const shell::Invocation& invocation) {
-  std::expected<Json, std::string> answer;
+std::expected<CommandResult, std::string> run(const Command& command,
+                                              const shell::Invocation& invocation) {
   try {
-    answer = command.body(Call(invocation));
+    return command.body(Call(invocation));
   } catch (const std::exception& e) {
-    answer = std::unexpected(std::string(command.name) + ": " + e.what());
+    return std::unexpected(std::string(command.name) + ": " + e.what());
   } catch (...) {
-    answer = std::unexpected(std::string(command.name) + ": unknown failure");
+    return std::unexpected(std::string(command.name) + ": unknown failure");
   }
-  if (answer)
-    invocation.reply.resolve(*answer);
+}
+
+void answer(const shell::Reply& reply, const std::expected<CommandResult, std::string>& result) {
+  if (result)
+    result->answer(reply);
   else
-    invocation.reply.reject(answer.error());
+    reply.reject(result.error());
 }
 
 }  // namespace
@@ -33,7 +37,7 @@ void run_and_answer(const Command& command, const shell::Invocation& invocation)
 const std::vector<Command>& command_table() {
   static const std::vector<Command> table = [] {
     std::vector<Command> all;
-    for (auto* commands : {&core_commands, &mcp_commands}) {
+    for (auto* commands : {&core_commands, &mcp_commands, &sync_commands}) {
       for (Command& command : (*commands)()) all.push_back(std::move(command));
     }
     return all;
@@ -57,11 +61,17 @@ bool dispatch_command(std::span<const Command> table, shell::Invocation invocati
   const Command* command = find_command(table, invocation.command);
   if (!command) return false;
   if (command->runs_on == RunsOn::MainThread) {
-    run_and_answer(*command, invocation);
+    answer(invocation.reply, run(*command, invocation));
     return true;
   }
   shell::Runtime& runtime = invocation.app->runtime();
-  runtime.spawn([command, invocation = std::move(invocation)] { run_and_answer(*command, invocation); });
+  runtime.spawn([command, invocation = std::move(invocation)]() mutable {
+    auto result = run(*command, invocation);
+    // Let go of the application before answering, so that whoever waits for the
+    // answer holds the last reference and the application never ends on its own worker.
+    invocation.app.reset();
+    answer(invocation.reply, result);
+  });
   return true;
 }
 

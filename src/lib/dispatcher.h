@@ -15,7 +15,32 @@ namespace quorv {
 
 enum class RunsOn { MainThread, Task };
 
-using CommandBody = std::function<std::expected<Json, std::string>(const Call&)>;
+// A command's success value: a JSON value, or JSON text that the command wrote
+// itself because the pages rely on the order of an object's members.
+class CommandResult {
+ public:
+  CommandResult(Json value) : value_(std::move(value)) {}
+  CommandResult(std::nullptr_t) : value_(nullptr) {}
+  static CommandResult written(std::string json_text) {
+    CommandResult result(nullptr);
+    result.text_ = std::move(json_text);
+    result.written_ = true;
+    return result;
+  }
+  void answer(const shell::Reply& reply) const {
+    if (written_)
+      reply.resolve_text(text_);
+    else
+      reply.resolve(value_);
+  }
+
+ private:
+  Json value_;
+  std::string text_;
+  bool written_ = false;
+};
+
+using CommandBody = std::function<std::expected<CommandResult, std::string>(const Call&)>;
 
 struct Command {
   std::string_view name;

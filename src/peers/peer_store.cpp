@@ -125,7 +125,8 @@ std::expected<std::shared_ptr<PeerStore>, std::string> load_peer_store(
     auto text = read_whole_file(path);
     if (!text) return std::unexpected("Failed to read peers.json: " + text.error());
     if (!json::is_valid_utf8(*text))
-      return std::unexpected(std::string("Failed to read peers.json: stream did not contain valid UTF-8"));
+      return std::unexpected(
+          std::string("Failed to read peers.json: stream did not contain valid UTF-8"));
     auto parsed = read_peer_file(*text);
     if (parsed) {
       file = std::move(*parsed);
@@ -165,17 +166,20 @@ std::expected<void, std::string> save_peer_store(PeerStore& store) {
   FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
   if (fd.get() < 0) return std::unexpected("Failed to open peers.json.tmp: " + os_error(errno));
   // A temporary file left by an older build may have looser permissions.
-  if (::fchmod(fd.get(), 0600) != 0) return std::unexpected("Failed to open peers.json.tmp: " + os_error(errno));
+  if (::fchmod(fd.get(), 0600) != 0)
+    return std::unexpected("Failed to open peers.json.tmp: " + os_error(errno));
   if (auto written = write_all(fd.get(), text); !written)
     return std::unexpected("Failed to write peers.json.tmp: " + written.error());
-  if (::fsync(fd.get()) != 0) return std::unexpected("Failed to fsync peers.json.tmp: " + os_error(errno));
+  if (::fsync(fd.get()) != 0)
+    return std::unexpected("Failed to fsync peers.json.tmp: " + os_error(errno));
   if (::close(fd.release()) != 0)
     return std::unexpected("Failed to write peers.json.tmp: " + os_error(errno));
   if (::rename(temporary.c_str(), store.path().c_str()) != 0)
     return std::unexpected("Failed to rename peers.json.tmp: " + os_error(errno));
 
   // Sync the folder so the rename itself survives a power cut.
-  FileDescriptor dir(::open(store.path().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor dir(
+      ::open(store.path().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0 || ::fsync(dir.get()) != 0)
     return std::unexpected("Failed to fsync app data dir: " + os_error(errno));
   return {};
@@ -192,7 +196,8 @@ std::expected<std::optional<uint16_t>, std::string> read_self_port(PeerStore& st
 }
 
 std::expected<void, std::string> set_self_port(PeerStore& store, uint16_t port) {
-  if (auto set = with_file(store, [port](PeerFile& file) { file.self_port = port; }); !set) return set;
+  if (auto set = with_file(store, [port](PeerFile& file) { file.self_port = port; }); !set)
+    return set;
   return saved(store);
 }
 
@@ -210,7 +215,8 @@ std::expected<std::vector<Peer>, std::string> peers_with_pin_hash(PeerStore& sto
   });
 }
 
-std::expected<std::optional<Peer>, std::string> get_peer(PeerStore& store, std::string_view peer_id) {
+std::expected<std::optional<Peer>, std::string> get_peer(PeerStore& store,
+                                                         std::string_view peer_id) {
   return with_file(store, [peer_id](PeerFile& file) {
     const Peer* peer = find_peer(file, peer_id);
     return peer ? std::optional<Peer>(*peer) : std::nullopt;
@@ -230,7 +236,8 @@ std::expected<void, std::string> upsert_peer(PeerStore& store, Peer peer) {
 
 std::expected<bool, std::string> remove_peer(PeerStore& store, std::string_view peer_id) {
   auto removed = with_file(store, [peer_id](PeerFile& file) {
-    return std::erase_if(file.peers, [peer_id](const Peer& peer) { return peer.peer_id == peer_id; }) > 0;
+    return std::erase_if(file.peers,
+                         [peer_id](const Peer& peer) { return peer.peer_id == peer_id; }) > 0;
   });
   if (!removed || !*removed) return removed;
   return saved(store, true);
@@ -272,7 +279,8 @@ std::expected<bool, std::string> record_sync_failure(PeerStore& store, std::stri
   auto clear = with_file(store, [&](PeerFile& file) {
     Peer* peer = find_peer(file, peer_id);
     if (!peer) return false;
-    if (peer->consecutive_failures < std::numeric_limits<uint32_t>::max()) ++peer->consecutive_failures;
+    if (peer->consecutive_failures < std::numeric_limits<uint32_t>::max())
+      ++peer->consecutive_failures;
     if (peer->first_failure_unix == 0) peer->first_failure_unix = now;
     const uint64_t age = now > peer->first_failure_unix ? now - peer->first_failure_unix : 0;
     return peer->consecutive_failures >= kLongUnreachableFailures && age >= kLongUnreachableSecs;
@@ -281,16 +289,16 @@ std::expected<bool, std::string> record_sync_failure(PeerStore& store, std::stri
   return saved(store, *clear);
 }
 
-std::expected<std::vector<PeerSummary>, std::string> list_peers(PeerStore& store,
-                                                                const std::optional<std::string>& pin) {
+std::expected<std::vector<PeerSummary>, std::string> list_peers(
+    PeerStore& store, const std::optional<std::string>& pin) {
   auto peers = pin ? peers_with_pin_hash(store, hash_to_hex(*pin)) : all_peers(store);
   if (!peers) return std::unexpected(peers.error());
   std::vector<PeerSummary> summaries;
   summaries.reserve(peers->size());
   for (Peer& peer : *peers) {
-    summaries.push_back({std::move(peer.peer_id), std::move(peer.peer_name), std::move(peer.pin_hash),
-                         std::move(peer.last_known_ip), peer.last_seen_unix, peer.last_synced_unix,
-                         peer.consecutive_failures});
+    summaries.push_back({std::move(peer.peer_id), std::move(peer.peer_name),
+                         std::move(peer.pin_hash), std::move(peer.last_known_ip),
+                         peer.last_seen_unix, peer.last_synced_unix, peer.consecutive_failures});
   }
   return summaries;
 }

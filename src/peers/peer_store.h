@@ -23,7 +23,8 @@ inline constexpr uint32_t kLongUnreachableFailures = 3;
 
 class PeerStore {
  public:
-  PeerStore(std::filesystem::path path, PeerFile file) : path_(std::move(path)), file_(std::move(file)) {}
+  PeerStore(std::filesystem::path path, PeerFile file)
+      : path_(std::move(path)), file_(std::move(file)) {}
 
   const std::filesystem::path& path() const { return path_; }
   PoisonMutex<PeerFile>& file() { return file_; }
@@ -66,7 +67,8 @@ std::expected<std::vector<Peer>, std::string> all_peers(PeerStore& store);
 std::expected<std::vector<Peer>, std::string> peers_with_pin_hash(PeerStore& store,
                                                                   std::string_view pin_hash);
 // A copy of the first peer with that id.
-std::expected<std::optional<Peer>, std::string> get_peer(PeerStore& store, std::string_view peer_id);
+std::expected<std::optional<Peer>, std::string> get_peer(PeerStore& store,
+                                                         std::string_view peer_id);
 // Replaces the first peer with the same id in place, or appends.
 std::expected<void, std::string> upsert_peer(PeerStore& store, Peer peer);
 // Removes every peer with the id; true when one was removed.
@@ -80,8 +82,8 @@ std::expected<void, std::string> record_sync_success(PeerStore& store, std::stri
 std::expected<bool, std::string> record_sync_failure(PeerStore& store, std::string_view peer_id,
                                                      uint64_t now);
 // All peers, or with a PIN only those paired under its hash, in store order.
-std::expected<std::vector<PeerSummary>, std::string> list_peers(PeerStore& store,
-                                                                const std::optional<std::string>& pin);
+std::expected<std::vector<PeerSummary>, std::string> list_peers(
+    PeerStore& store, const std::optional<std::string>& pin);
 std::expected<bool, std::string> rename_peer(PeerStore& store, std::string_view peer_id,
                                              std::string new_name);
 

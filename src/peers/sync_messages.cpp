@@ -15,8 +15,10 @@ using json::Writer;
 constexpr FieldSpec<PairQr> kPairQrFields[] = {
     {"ip", Presence::Required, [](Reader& r, PairQr& m) { return r.read_string(m.ip); }},
     {"port", Presence::Required, [](Reader& r, PairQr& m) { return r.read_u16(m.port); }},
-    {"host_peer_id", Presence::Required, [](Reader& r, PairQr& m) { return r.read_string(m.host_peer_id); }},
-    {"pairing_token", Presence::Required, [](Reader& r, PairQr& m) { return r.read_string(m.pairing_token); }},
+    {"host_peer_id", Presence::Required,
+     [](Reader& r, PairQr& m) { return r.read_string(m.host_peer_id); }},
+    {"pairing_token", Presence::Required,
+     [](Reader& r, PairQr& m) { return r.read_string(m.pairing_token); }},
 };
 
 constexpr FieldSpec<PairRequest> kPairRequestFields[] = {
@@ -35,7 +37,8 @@ constexpr FieldSpec<PairRequest> kPairRequestFields[] = {
 };
 
 constexpr FieldSpec<PairResponse> kPairResponseFields[] = {
-    {"success", Presence::Required, [](Reader& r, PairResponse& m) { return r.read_bool(m.success); }},
+    {"success", Presence::Required,
+     [](Reader& r, PairResponse& m) { return r.read_bool(m.success); }},
     {"host_peer_id", Presence::Required,
      [](Reader& r, PairResponse& m) { return r.read_string(m.host_peer_id); }},
     {"host_device_name", Presence::Required,
@@ -48,17 +51,21 @@ constexpr FieldSpec<PairResponse> kPairResponseFields[] = {
 
 constexpr FieldSpec<SyncRequest> kSyncRequestFields[] = {
     {"data", Presence::Required, [](Reader& r, SyncRequest& m) { return r.read_string(m.data); }},
-    {"pin_hash", Presence::Required, [](Reader& r, SyncRequest& m) { return r.read_string(m.pin_hash); }},
-    {"timestamp", Presence::Required, [](Reader& r, SyncRequest& m) { return r.read_u64(m.timestamp); }},
+    {"pin_hash", Presence::Required,
+     [](Reader& r, SyncRequest& m) { return r.read_string(m.pin_hash); }},
+    {"timestamp", Presence::Required,
+     [](Reader& r, SyncRequest& m) { return r.read_u64(m.timestamp); }},
     {"sender_device_name", Presence::Required,
      [](Reader& r, SyncRequest& m) { return r.read_string(m.sender_device_name); }},
 };
 
 constexpr FieldSpec<SyncResponse> kSyncResponseFields[] = {
-    {"success", Presence::Required, [](Reader& r, SyncResponse& m) { return r.read_bool(m.success); }},
+    {"success", Presence::Required,
+     [](Reader& r, SyncResponse& m) { return r.read_bool(m.success); }},
     {"reason", Presence::Nullable,
      [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.reason); }},
-    {"data", Presence::Nullable, [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.data); }},
+    {"data", Presence::Nullable,
+     [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.data); }},
     {"device_name", Presence::Nullable,
      [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.device_name); }},
     {"snapshot_age_secs", Presence::Nullable,

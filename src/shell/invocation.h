@@ -18,6 +18,8 @@ class Reply {
 
   // The first answer is delivered; later ones are dropped.
   void resolve(const Json& value) const;
+  // Delivers JSON text that the command wrote itself, unchanged.
+  void resolve_text(std::string json_text) const;
   void reject(const std::string& error) const;
   bool answered() const { return state_->done.load(); }
 

@@ -1,0 +1,154 @@
+// The two sides of the sync benchmark, each in its own process so that its
+// peak memory is its own, and a plain HTTP POST of the same bytes to a minimal
+// loopback server as the reference. Driven by bench/sync.bench.sh.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "peers/peer_store.h"
+#include "peers/sync_primitives.h"
+#include "server/http_request.h"
+#include "server/sync_connection.h"
+#include "server/sync_server.h"
+#include "server/sync_server_state.h"
+#include "sync/http_client.h"
+#include "sync/sync_client.h"
+
+namespace {
+
+using namespace quorv;
+
+constexpr const char* kPin = "1357";
+
+long peak_rss_kib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+int fail(const std::string& text) {
+  std::cerr << "sync_bench: " << text << "\n";
+  return 1;
+}
+
+Peer peer_for(const std::string& id, const std::string& secret) {
+  Peer peer;
+  peer.peer_id = id;
+  peer.peer_name = "bench";
+  peer.shared_secret = secret;
+  peer.pin_hash = hash_to_hex(kPin);
+  peer.last_known_ip = "127.0.0.1";
+  peer.last_known_port = 1;
+  return peer;
+}
+
+// Two stores that know each other under one secret; prints the responder's id.
+int prepare(const std::string& responder_dir, const std::string& sender_dir) {
+  auto responder = load_peer_store(responder_dir);
+  auto sender = load_peer_store(sender_dir);
+  if (!responder || !sender) return fail("load the peer stores");
+  const std::string secret = base64_encode(random_bytes(32).value());
+  const std::string responder_id = read_self_peer_id(**responder).value();
+  if (!upsert_peer(**responder, peer_for(read_self_peer_id(**sender).value(), secret)) ||
+      !upsert_peer(**sender, peer_for(responder_id, secret)))
+    return fail("store the peers");
+  std::cout << responder_id << std::endl;
+  return 0;
+}
+
+// Serves with a published snapshot until standard input closes.
+int respond(const std::string& dir, size_t bytes) {
+  auto store = load_peer_store(dir);
+  if (!store) return fail(store.error());
+  auto state = std::make_shared<SyncServerState>(*store);
+  if (!publish_snapshot(*state, std::string(bytes, 'r'), kPin, "responder")) return fail("publish");
+  auto port = start_sync_server(state);
+  if (!port) return fail(port.error());
+  std::cout << *port << std::endl;
+  std::string ignored;
+  while (std::getline(std::cin, ignored)) {
+  }
+  std::cout << peak_rss_kib() << std::endl;
+  return 0;
+}
+
+template <class Work>
+double seconds_of(Work work) {
+  auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int send(const std::string& dir, const std::string& peer_id, uint16_t port, size_t bytes) {
+  auto store = load_peer_store(dir);
+  if (!store) return fail(store.error());
+  Peer peer = get_peer(**store, peer_id).value().value();
+  peer.last_known_port = port;
+  if (!upsert_peer(**store, peer)) return fail("store the port");
+  std::string data(bytes, 's');
+  std::expected<SyncOutcome, std::string> outcome = std::unexpected(std::string());
+  double seconds =
+      seconds_of([&] { outcome = sync_to_peer(**store, peer_id, kPin, std::move(data)); });
+  if (!outcome) return fail(outcome.error());
+  if (!outcome->success || !outcome->data || outcome->data->size() != bytes)
+    return fail("sync refused: " + outcome->reason.value_or(""));
+  std::cout << seconds << " " << peak_rss_kib() << std::endl;
+  return 0;
+}
+
+// The reference: one POST of the same bytes to a server that reads the request
+// and answers with as many bytes, the way a sync carries a snapshot each way.
+int plain(size_t bytes) {
+  auto listener = Socket(::socket(AF_INET, SOCK_STREAM, 0));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (::bind(listener.fd(), reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      ::listen(listener.fd(), 1) != 0 ||
+      ::getsockname(listener.fd(), reinterpret_cast<sockaddr*>(&address), &size) != 0)
+    return fail("plain server");
+  std::thread server([&] {
+    Socket connection(::accept(listener.fd(), nullptr, nullptr));
+    struct Source : ByteSource {
+      int fd;
+      std::expected<size_t, std::string> read(char* buffer, size_t count) override {
+        ssize_t got = ::recv(fd, buffer, count, 0);
+        if (got < 0) return std::unexpected(std::string("recv"));
+        return static_cast<size_t>(got);
+      }
+    } source;
+    source.fd = connection.fd();
+    if (read_incoming_request(source))
+      (void)write_sync_response(connection.fd(), 200, std::string(bytes, 'p'));
+  });
+  const std::string body(bytes, 'q');
+  std::expected<HttpAnswer, std::string> answer = std::unexpected(std::string());
+  double seconds = seconds_of([&] {
+    answer = http_post(
+        {"http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/", {}, body, 30});
+  });
+  server.join();
+  if (!answer || answer->body.size() != bytes) return fail("plain post");
+  std::cout << seconds << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "prepare" && argc == 4) return prepare(argv[2], argv[3]);
+  if (mode == "respond" && argc == 4) return respond(argv[2], std::stoul(argv[3]));
+  if (mode == "send" && argc == 6)
+    return send(argv[2], argv[3], static_cast<uint16_t>(std::stoul(argv[4])), std::stoul(argv[5]));
+  if (mode == "plain" && argc == 3) return plain(std::stoul(argv[2]));
+  return fail("usage: prepare A B | respond A BYTES | send B PEER PORT BYTES | plain BYTES");
+}

@@ -1,0 +1,72 @@
+#include "server/pair_exchange.h"
+
+#include "common/crypto.h"
+#include "peers/peer_store.h"
+#include "peers/sync_primitives.h"
+#include "server/own_device.h"
+#include "server/sync_server_state.h"
+
+namespace quorv {
+
+namespace {
+
+PairResponse refusal(std::string message) {
+  PairResponse response;
+  response.success = false;
+  response.message = std::move(message);
+  return response;
+}
+
+}  // namespace
+
+std::expected<PairResponse, std::string> handle_pair_request(std::string_view body,
+                                                             const SocketAddress& peer,
+                                                             SyncServerState& state) {
+  auto request = read_pair_request(body);
+  if (!request) return refusal("Bad pair payload: " + request.error());
+  const uint64_t now = unix_now();
+
+  PairingWindow window;
+  {
+    auto slot = state.pairing_window.lock();
+    if (!slot) return std::unexpected(slot.error());
+    if (!**slot) return refusal("No pairing window is open.");
+    if (now > (*slot)->value().expires_unix) {
+      (*slot)->reset();
+      return refusal("Pairing window expired. Reopen it on the host device.");
+    }
+    window = (*slot)->value();
+  }
+  if (!constant_time_equal(request->pairing_token, window.token))
+    return refusal("Pairing token did not match.");
+  if (!constant_time_equal(request->scanner_pin_hash, window.pin_hash))
+    return refusal("Both devices must be signed in as the same family member to pair.");
+
+  Peer scanner;
+  scanner.peer_id = std::move(request->scanner_peer_id);
+  scanner.peer_name = std::move(request->scanner_device_name);
+  scanner.shared_secret = std::move(request->shared_secret);
+  scanner.pin_hash = window.pin_hash;
+  scanner.last_known_ip = peer.ip;
+  scanner.last_known_port = request->scanner_port;
+  scanner.last_seen_unix = now;
+  if (auto stored = upsert_peer(*state.peer_store, std::move(scanner)); !stored)
+    return std::unexpected(stored.error());
+
+  {
+    auto slot = state.pairing_window.lock();
+    if (!slot) return std::unexpected(slot.error());
+    (*slot)->reset();
+  }
+  auto self_id = read_self_peer_id(*state.peer_store);
+  if (!self_id) return std::unexpected(self_id.error());
+
+  PairResponse accepted;
+  accepted.success = true;
+  accepted.host_peer_id = std::move(*self_id);
+  accepted.host_device_name = local_device_name();
+  accepted.host_pin_hash = std::move(window.pin_hash);
+  return accepted;
+}
+
+}  // namespace quorv

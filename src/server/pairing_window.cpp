@@ -1,0 +1,44 @@
+#include "server/pairing_window.h"
+
+#include "common/crypto.h"
+#include "peers/peer_store.h"
+#include "peers/sync_primitives.h"
+#include "server/own_device.h"
+#include "server/sync_server_state.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr size_t kTokenBytes = 12;
+
+}  // namespace
+
+std::expected<PairQr, std::string> open_pairing_window(std::string_view pin,
+                                                       SyncServerState& state) {
+  std::string pin_hash = hash_to_hex(pin);
+  auto port = bound_port_or_error(state, kServerNotRunning);
+  if (!port) return std::unexpected(port.error());
+  auto token_bytes = random_bytes(kTokenBytes);
+  if (!token_bytes) return std::unexpected(token_bytes.error());
+  std::string token = to_hex(*token_bytes);
+  {
+    auto slot = state.pairing_window.lock();
+    if (!slot) return std::unexpected(slot.error());
+    **slot = PairingWindow{token, std::move(pin_hash), unix_now() + kPairingWindowSecs};
+  }
+  auto peer_id = read_self_peer_id(*state.peer_store);
+  if (!peer_id) return std::unexpected(peer_id.error());
+  auto ip = local_ip();
+  if (!ip) return std::unexpected(ip.error());
+  return PairQr{std::move(*ip), *port, std::move(*peer_id), std::move(token)};
+}
+
+std::expected<void, std::string> close_pairing_window(SyncServerState& state) {
+  auto slot = state.pairing_window.lock();
+  if (!slot) return std::unexpected(slot.error());
+  (*slot)->reset();
+  return {};
+}
+
+}  // namespace quorv

@@ -1,0 +1,92 @@
+#include "server/sync_exchange.h"
+
+#include <openssl/crypto.h>
+
+#include "common/base64.h"
+#include "common/crypto.h"
+#include "peers/peer_store.h"
+#include "peers/sync_primitives.h"
+#include "server/sync_server_state.h"
+
+namespace quorv {
+
+namespace {
+
+SyncResponse refusal(std::string reason) {
+  SyncResponse response;
+  response.success = false;
+  response.reason = std::move(reason);
+  return response;
+}
+
+// True when `signature` is the base64 HMAC-SHA-256 of the exact body bytes
+// under the decoded secret; any decoding failure or a tag of the wrong size is false.
+bool signature_matches(std::string_view secret, std::string_view signature, std::string_view body) {
+  auto key = base64_decode(secret);
+  if (!key) return false;
+  auto claimed = base64_decode(signature);
+  if (!claimed) return false;
+  const Sha256Digest computed = hmac_sha256(*key, bytes_of(body));
+  if (claimed->size() != computed.size()) return false;
+  return CRYPTO_memcmp(computed.data(), claimed->data(), computed.size()) == 0;
+}
+
+}  // namespace
+
+std::expected<SyncResponse, std::string> handle_sync_request(const HeaderList& headers,
+                                                             std::string body,
+                                                             const SocketAddress& peer,
+                                                             SyncServerState& state) {
+  const std::string_view auth = first_header(headers, kAuthHeader).value_or("");
+  const size_t colon = auth.find(':');
+  if (colon == std::string_view::npos) return refusal("bad_auth");
+  const std::string sender_id(auth.substr(0, colon));
+  const std::string_view signature = auth.substr(colon + 1);
+
+  auto sender = get_peer(*state.peer_store, sender_id);
+  if (!sender) return std::unexpected(sender.error());
+  if (!*sender) return refusal("peer_not_found");
+  if (!signature_matches((*sender)->shared_secret, signature, body)) return refusal("bad_auth");
+
+  auto request = read_sync_request(body);
+  if (!request) return refusal("bad_body:" + request.error());
+  body = std::string();
+
+  std::optional<Snapshot> published;
+  {
+    auto slot = state.snapshot.lock();
+    if (!slot) return std::unexpected(slot.error());
+    published = **slot;
+  }
+  if (!published) return refusal("snapshot_missing");
+  if (!constant_time_equal(request->pin_hash, published->pin_hash)) {
+    SyncResponse mismatch = refusal("pin_mismatch");
+    mismatch.device_name = std::move(published->device_name);
+    return mismatch;
+  }
+
+  const uint64_t now = unix_now();
+  if (auto recorded =
+          record_contact(*state.peer_store, sender_id, peer.ip, (*sender)->last_known_port, now);
+      !recorded)
+    return std::unexpected(recorded.error());
+  if (auto recorded = record_sync_success(*state.peer_store, sender_id, now); !recorded)
+    return std::unexpected(recorded.error());
+
+  InboxItem item{sender_id, std::move((*sender)->peer_name), std::move(request->data), now,
+                 std::move((*sender)->pin_hash)};
+  if (auto queued = push_inbox_item(state, std::move(item)); !queued)
+    return std::unexpected(queued.error());
+  notify_sync_data_received(state, sender_id);
+
+  SyncResponse accepted;
+  accepted.success = true;
+  accepted.reason = "ok";
+  accepted.data = std::move(published->data);
+  accepted.device_name = std::move(published->device_name);
+  accepted.snapshot_age_secs =
+      now > published->published_unix ? now - published->published_unix : 0;
+  return accepted;
+}
+
+}  // namespace quorv

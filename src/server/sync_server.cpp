@@ -1,0 +1,90 @@
+#include "server/sync_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "common/stderr_line.h"
+#include "peers/peer_store.h"
+#include "server/sync_server_state.h"
+#include "sync/server_threads.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr auto kAcceptErrorPause = std::chrono::milliseconds(200);
+
+// A listener on 0.0.0.0:port. Address reuse lets a restart take back its saved
+// port while old connections linger in TIME_WAIT.
+std::expected<Socket, std::string> bind_listener(uint16_t port) {
+  Socket listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (!listener.valid()) return std::unexpected(errno_text());
+  int on = 1;
+  ::setsockopt(listener.fd(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  if (::bind(listener.fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener.fd(), kListenBacklog) != 0)
+    return std::unexpected(errno_text());
+  return listener;
+}
+
+}  // namespace
+
+std::expected<uint16_t, std::string> start_sync_server(std::shared_ptr<SyncServerState> state) {
+  std::optional<Socket> listener;
+  if (auto saved = read_self_port(*state->peer_store); saved && *saved) {
+    if (auto bound = bind_listener(**saved)) listener = std::move(*bound);
+  }
+  if (!listener) {
+    auto bound = bind_listener(0);
+    if (!bound) return std::unexpected("Failed to bind sync server: " + bound.error());
+    listener = std::move(*bound);
+  }
+  sockaddr_in local{};
+  socklen_t size = sizeof local;
+  if (::getsockname(listener->fd(), reinterpret_cast<sockaddr*>(&local), &size) != 0)
+    return std::unexpected("Failed to read bound port: " + errno_text());
+  const uint16_t port = ntohs(local.sin_port);
+
+  if (auto saved = set_self_port(*state->peer_store, port); !saved)
+    return std::unexpected(saved.error());
+  {
+    auto slot = state->bound_port.lock();
+    if (!slot) return std::unexpected(slot.error());
+    **slot = port;
+  }
+  try {
+    std::thread(sync_accept_thread_main, std::move(*listener), std::move(state)).detach();
+  } catch (const std::system_error& e) {
+    return std::unexpected(std::string("Failed to spawn server thread: ") + e.what());
+  }
+  return port;
+}
+
+void sync_accept_loop(Socket listener, std::shared_ptr<SyncServerState> state) {
+  for (;;) {
+    int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR) continue;
+      stderr_line("[quorv-sync] accept error: " + errno_text());
+      std::this_thread::sleep_for(kAcceptErrorPause);
+      continue;
+    }
+    Socket connection(fd);
+    try {
+      std::thread(sync_thread_main, std::move(connection), state).detach();
+    } catch (...) {
+      // The connection goes unanswered; it is closed when `connection` goes.
+    }
+  }
+}
+
+}  // namespace quorv

@@ -1,0 +1,65 @@
+#include "server/sync_server_state.h"
+
+#include "peers/sync_primitives.h"
+#include "server/own_device.h"
+
+namespace quorv {
+
+std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::string data,
+                                                  std::string_view pin,
+                                                  std::optional<std::string> device_name) {
+  Snapshot fresh{std::move(data), hash_to_hex(pin),
+                 device_name ? std::move(*device_name) : local_device_name(), unix_now()};
+  auto slot = state.snapshot.lock();
+  if (!slot) return std::unexpected(slot.error());
+  **slot = std::move(fresh);
+  return {};
+}
+
+std::expected<std::vector<InboxItem>, std::string> drain_inbox(
+    SyncServerState& state, const std::optional<std::string>& pin) {
+  const std::optional<std::string> wanted =
+      pin ? std::optional<std::string>(hash_to_hex(*pin)) : std::nullopt;
+  auto inbox = state.inbox.lock();
+  if (!inbox) return std::unexpected(inbox.error());
+  std::vector<InboxItem> taken;
+  std::deque<InboxItem> kept;
+  for (InboxItem& item : **inbox) {
+    if (!wanted || item.sender_pin_hash == *wanted)
+      taken.push_back(std::move(item));
+    else
+      kept.push_back(std::move(item));
+  }
+  **inbox = std::move(kept);
+  return taken;
+}
+
+std::expected<void, std::string> push_inbox_item(SyncServerState& state, InboxItem item) {
+  auto inbox = state.inbox.lock();
+  if (!inbox) return std::unexpected(inbox.error());
+  while ((*inbox)->size() >= kInboxCapacity) (*inbox)->pop_front();
+  (*inbox)->push_back(std::move(item));
+  return {};
+}
+
+void notify_sync_data_received(SyncServerState& state, const std::string& peer_id) {
+  auto slot = state.app_handle.lock();
+  if (!slot) return;
+  if (auto app = (*slot)->lock()) {
+    try {
+      app->emit(kSyncDataReceivedEvent, shell::Json(peer_id));
+    } catch (...) {
+      // a failed emit costs only the event; the item is queued
+    }
+  }
+}
+
+std::expected<uint16_t, std::string> bound_port_or_error(SyncServerState& state,
+                                                         std::string_view not_running) {
+  auto port = state.bound_port.lock();
+  if (!port) return std::unexpected(port.error());
+  if (!**port) return std::unexpected(std::string(not_running));
+  return ***port;
+}
+
+}  // namespace quorv

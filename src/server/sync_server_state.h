@@ -1,0 +1,83 @@
+// The one shared record of the persistent sync server: the peer store it
+// serves, the snapshot this device offers, the pairing window, the inbox of
+// snapshots received from peers, the handle for events to the pages and the
+// port it listens on. Each field has its own lock; none is held with another.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/poison_mutex.h"
+#include "shell/app_handle.h"
+
+namespace quorv {
+
+class PeerStore;
+
+inline constexpr size_t kInboxCapacity = 16;
+inline constexpr const char* kSyncDataReceivedEvent = "quorv:sync-data-received";
+
+// What this device offers to any peer that syncs with it.
+struct Snapshot {
+  std::string data;  // the pages' export, never parsed here
+  std::string pin_hash;
+  std::string device_name;
+  uint64_t published_unix = 0;
+};
+
+// An open invitation to pair, used up by one successful pairing.
+struct PairingWindow {
+  std::string token;
+  std::string pin_hash;
+  uint64_t expires_unix = 0;
+};
+
+// A snapshot received from a peer and not yet collected by the pages.
+struct InboxItem {
+  std::string peer_id;
+  std::string peer_name;
+  std::string data;
+  uint64_t received_unix = 0;
+  // The PIN hash the sender was paired under, so a drain for one profile
+  // leaves other family members' snapshots queued. Never written out.
+  std::string sender_pin_hash;
+};
+
+struct SyncServerState {
+  explicit SyncServerState(std::shared_ptr<PeerStore> store) : peer_store(std::move(store)) {}
+
+  const std::shared_ptr<PeerStore> peer_store;
+  PoisonMutex<std::optional<Snapshot>> snapshot;
+  PoisonMutex<std::optional<PairingWindow>> pairing_window;
+  PoisonMutex<std::deque<InboxItem>> inbox;  // oldest first, at most kInboxCapacity
+  // Weak, so the state registered with the application does not keep it alive.
+  PoisonMutex<std::weak_ptr<shell::AppHandle>> app_handle;
+  PoisonMutex<std::optional<uint16_t>> bound_port;  // set once the listener is bound
+};
+
+// Replaces the published snapshot. Without a device name this device's own is used.
+std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::string data,
+                                                  std::string_view pin,
+                                                  std::optional<std::string> device_name);
+
+// Moves the waiting items out, oldest first. With a PIN only the items from peers
+// paired under that PIN are taken; the others stay queued in their order.
+std::expected<std::vector<InboxItem>, std::string> drain_inbox(
+    SyncServerState& state, const std::optional<std::string>& pin);
+
+// Appends one received item, dropping the oldest when the inbox is full.
+std::expected<void, std::string> push_inbox_item(SyncServerState& state, InboxItem item);
+
+// Tells the pages that a snapshot from `peer_id` waits; best effort.
+void notify_sync_data_received(SyncServerState& state, const std::string& peer_id);
+
+// The port the server listens on, or "Sync server is not running yet".
+std::expected<uint16_t, std::string> bound_port_or_error(SyncServerState& state,
+                                                         std::string_view not_running);
+
+}  // namespace quorv

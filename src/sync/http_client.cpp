@@ -1,0 +1,115 @@
+#include "sync/http_client.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "server/http_request.h"
+
+namespace quorv {
+
+namespace {
+
+struct Collected {
+  std::string body;
+  bool too_large = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* user) {
+  auto* collected = static_cast<Collected*>(user);
+  const size_t bytes = size * count;
+  if (collected->body.size() + bytes > kMaxBodyBytes) {
+    collected->too_large = true;
+    return 0;  // ends the transfer
+  }
+  collected->body.append(data, bytes);
+  return bytes;
+}
+
+struct CurlDeleter {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+}  // namespace
+
+std::expected<HttpAnswer, std::string> http_post(const HttpPost& request) {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl) return std::unexpected(std::string("could not create the HTTP client"));
+  std::unique_ptr<curl_slist, ListDeleter> headers;
+  for (const std::string& header : request.headers)
+    headers.reset(curl_slist_append(headers.release(), header.c_str()));
+  // Never wait for a 100-continue before sending the body.
+  headers.reset(curl_slist_append(headers.release(), "Expect:"));
+
+  Collected collected;
+  char error[CURL_ERROR_SIZE] = {};
+  CURL* c = curl.get();
+  curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
+  curl_easy_setopt(c, CURLOPT_PROXY, "");  // ignore proxies named in the environment
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, request.timeout_secs);
+  curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(c, CURLOPT_POST, 1L);
+  curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
+  curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &collected);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+
+  CURLcode code = curl_easy_perform(c);
+  long status = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  std::string cause = error[0] ? std::string(error) : std::string(curl_easy_strerror(code));
+  if (code != CURLE_OK && status == 0) return std::unexpected(cause);
+
+  HttpAnswer answer{status, std::move(collected.body), {}};
+  if (collected.too_large)
+    answer.body_error = "answer body larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+  else if (code != CURLE_OK)
+    answer.body_error = cause;
+  return answer;
+}
+
+std::string status_text(long status) {
+  static constexpr std::pair<long, const char*> kPhrases[] = {
+      {200, "OK"},
+      {201, "Created"},
+      {202, "Accepted"},
+      {204, "No Content"},
+      {301, "Moved Permanently"},
+      {302, "Found"},
+      {303, "See Other"},
+      {304, "Not Modified"},
+      {307, "Temporary Redirect"},
+      {308, "Permanent Redirect"},
+      {400, "Bad Request"},
+      {401, "Unauthorized"},
+      {403, "Forbidden"},
+      {404, "Not Found"},
+      {405, "Method Not Allowed"},
+      {408, "Request Timeout"},
+      {409, "Conflict"},
+      {413, "Payload Too Large"},
+      {429, "Too Many Requests"},
+      {500, "Internal Server Error"},
+      {501, "Not Implemented"},
+      {502, "Bad Gateway"},
+      {503, "Service Unavailable"},
+      {504, "Gateway Timeout"},
+  };
+  for (const auto& [code, phrase] : kPhrases) {
+    if (code == status) return std::to_string(status) + " " + phrase;
+  }
+  return std::to_string(status) + " <unknown status code>";
+}
+
+}  // namespace quorv

@@ -1,0 +1,28 @@
+// The scanning side of pairing: send a new shared secret to the host whose QR
+// payload was scanned and, when it accepts, remember it as a peer.
+#pragma once
+
+#include <expected>
+#include <optional>
+#include <string>
+
+namespace quorv {
+
+class PeerStore;
+struct SyncServerState;
+
+inline constexpr long kPairTimeoutSecs = 15;
+
+struct PairOutcome {
+  bool success = false;
+  std::string host_peer_id;
+  std::string host_device_name;
+  std::optional<std::string> message;
+};
+
+std::expected<PairOutcome, std::string> sync_complete_pairing(const std::string& qr_json,
+                                                              const std::string& pin,
+                                                              SyncServerState& server,
+                                                              PeerStore& store);
+
+}  // namespace quorv

@@ -1,0 +1,241 @@
+// Two instances of the host services, each with its own app data folder,
+// pairing and syncing over loopback through the commands the pages call.
+#include <gtest/gtest.h>
+
+#include "peers/peer_store.h"
+#include "peers/sync_messages.h"
+#include "peers/sync_primitives.h"
+#include "sync_test_support.h"
+
+namespace quorv {
+namespace {
+
+using testing::closed_port;
+using testing::SyncHost;
+
+constexpr const char* kPin = "2468";
+
+std::string self_id(SyncHost& host) { return read_self_peer_id(*host.state->peer_store).value(); }
+
+// The payload the host's pairing page would show, pointed at loopback so the
+// test needs no network. A machine without a default route cannot find its
+// own address; the window is then opened by hand with the same token rules.
+std::string pairing_qr(SyncHost& host, const std::string& pin) {
+  auto answer = host.app->call("sync_open_pairing_window", {{"pin", pin}});
+  PairQr qr;
+  if (answer.ok) {
+    qr = read_pair_qr(answer.text).value();
+  } else {
+    EXPECT_TRUE(answer.text.starts_with("Failed to determine local IP: ")) << answer.text;
+    qr = {"", host.port(), self_id(host), "0123456789abcdef01234567"};
+    **host.state->pairing_window.lock() =
+        PairingWindow{qr.pairing_token, hash_to_hex(pin), unix_now() + 120};
+  }
+  qr.ip = "127.0.0.1";
+  return write_pair_qr(qr);
+}
+
+Json peers_of(SyncHost& host, std::optional<std::string> pin = std::nullopt) {
+  Json args = Json::object();
+  if (pin) args["pin"] = *pin;
+  auto answer = host.app->call("sync_list_peers", args);
+  EXPECT_TRUE(answer.ok) << answer.text;
+  return answer.json();
+}
+
+class TwoDevices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host_.state && scanner_.state);
+    ASSERT_TRUE(
+        host_.app->call("sync_publish_snapshot", {{"data", "host data"}, {"pin", kPin}}).ok);
+    ASSERT_TRUE(
+        scanner_.app->call("sync_publish_snapshot", {{"data", "scanner data"}, {"pin", kPin}}).ok);
+  }
+  void pair() {
+    auto paired = scanner_.app->call("sync_complete_pairing",
+                                     {{"qrJson", pairing_qr(host_, kPin)}, {"pin", kPin}});
+    ASSERT_TRUE(paired.ok) << paired.text;
+    ASSERT_TRUE(paired.json()["success"].get<bool>()) << paired.text;
+  }
+  Json sync(SyncHost& from, SyncHost& to, const std::string& data, const std::string& pin = kPin) {
+    auto answer =
+        from.app->call("sync_to_peer", {{"peerId", self_id(to)}, {"pin", pin}, {"data", data}});
+    EXPECT_TRUE(answer.ok) << answer.text;
+    return answer.ok ? answer.json() : Json();
+  }
+
+  SyncHost host_;
+  SyncHost scanner_;
+};
+
+TEST_F(TwoDevices, PairFromTheQrPayloadThenSyncBothWays) {
+  pair();
+  Json on_host = peers_of(host_, kPin);
+  ASSERT_EQ(on_host.size(), 1u);
+  EXPECT_EQ(on_host[0]["peer_id"], self_id(scanner_));
+  EXPECT_EQ(on_host[0]["last_known_ip"], "127.0.0.1");
+  Json on_scanner = peers_of(scanner_);
+  ASSERT_EQ(on_scanner.size(), 1u);
+  EXPECT_EQ(on_scanner[0]["peer_id"], self_id(host_));
+  EXPECT_EQ(on_scanner[0]["last_synced_unix"], 0);
+  EXPECT_TRUE(peers_of(scanner_, "1111").empty());
+
+  Json there = sync(scanner_, host_, "scanner data");
+  EXPECT_EQ(there["success"], true) << there;
+  EXPECT_EQ(there["reason"], "ok");
+  EXPECT_EQ(there["data"], "host data");
+  EXPECT_EQ(there["peer_name"], on_scanner[0]["peer_name"]);
+  auto event = host_.app->wait_for_event("quorv:sync-data-received");
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->payload, self_id(scanner_));
+
+  // The host reaches the scanner through the address it came from and the port it paired with.
+  Json back = sync(host_, scanner_, "host data");
+  EXPECT_EQ(back["success"], true) << back;
+  EXPECT_EQ(back["data"], "scanner data");
+
+  // A drain for another profile's PIN leaves the item queued; the right PIN takes it.
+  auto other = host_.app->call("sync_drain_inbox", {{"pin", "1111"}});
+  ASSERT_TRUE(other.ok);
+  EXPECT_EQ(other.text, "[]");
+  auto mine = host_.app->call("sync_drain_inbox", {{"pin", kPin}});
+  ASSERT_TRUE(mine.ok);
+  Json items = mine.json();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_TRUE(mine.text.starts_with(R"([{"peer_id":")")) << mine.text;
+  EXPECT_EQ(items[0]["data"], "scanner data");
+  EXPECT_EQ(host_.app->call("sync_drain_inbox").text, "[]");
+  // Without a PIN the drain takes everything.
+  auto all = scanner_.app->call("sync_drain_inbox");
+  ASSERT_EQ(all.json().size(), 1u);
+  EXPECT_EQ(all.json()[0]["data"], "host data");
+}
+
+TEST_F(TwoDevices, RefusalsFromEitherSide) {
+  pair();
+  EXPECT_EQ(sync(scanner_, host_, "x", "0000")["reason"], "local_pin_mismatch");
+  auto unknown =
+      scanner_.app->call("sync_to_peer", {{"peerId", "nobody"}, {"pin", kPin}, {"data", "x"}});
+  EXPECT_FALSE(unknown.ok);
+  EXPECT_EQ(unknown.text, "Unknown peer: nobody");
+  // The host now shows another family member's snapshot.
+  ASSERT_TRUE(
+      host_.app
+          ->call("sync_publish_snapshot", {{"data", "h"}, {"pin", "1357"}, {"deviceName", "Den"}})
+          .ok);
+  Json mismatch = sync(scanner_, host_, "x");
+  EXPECT_EQ(mismatch["success"], false);
+  EXPECT_EQ(mismatch["reason"], "pin_mismatch");
+  EXPECT_EQ(mismatch["data"], nullptr);
+  EXPECT_EQ(peers_of(scanner_)[0]["consecutive_failures"], 0);
+
+  // Pairing under another PIN is refused by the host with status 400.
+  auto refused = scanner_.app->call("sync_complete_pairing",
+                                    {{"qrJson", pairing_qr(host_, kPin)}, {"pin", "1111"}});
+  ASSERT_TRUE(refused.ok) << refused.text;
+  EXPECT_EQ(refused.json()["success"], false);
+  EXPECT_TRUE(refused.json()["message"].get<std::string>().starts_with(
+      R"(Pair failed (400 Bad Request): {"success":false,)"))
+      << refused.text;
+  EXPECT_NE(refused.text.find("same family member"), std::string::npos);
+}
+
+TEST_F(TwoDevices, UnreachableCountsAndLongUnreachableForgets) {
+  pair();
+  PeerStore& store = *scanner_.state->peer_store;
+  Peer host = get_peer(store, self_id(host_)).value().value();
+  host.last_known_port = closed_port();
+  ASSERT_TRUE(upsert_peer(store, host));
+  Json first = sync(scanner_, host_, "x");
+  EXPECT_EQ(first["success"], false);
+  EXPECT_TRUE(first["reason"].get<std::string>().starts_with("unreachable:")) << first;
+  EXPECT_EQ(first["data"], nullptr);
+  EXPECT_EQ(peers_of(scanner_)[0]["consecutive_failures"], 1);
+
+  // Two failures already, the first of them 72 hours ago: this one forgets the peer.
+  host = get_peer(store, self_id(host_)).value().value();
+  host.consecutive_failures = 2;
+  host.first_failure_unix = unix_now() - kLongUnreachableSecs;
+  ASSERT_TRUE(upsert_peer(store, host));
+  Json cleared = sync(scanner_, host_, "x");
+  EXPECT_TRUE(cleared["reason"].get<std::string>().starts_with("unreachable_cleared:")) << cleared;
+  EXPECT_TRUE(peers_of(scanner_).empty());
+
+  Peer nowhere = host;
+  nowhere.peer_id = "nowhere";
+  nowhere.last_known_ip = "";
+  ASSERT_TRUE(upsert_peer(store, nowhere));
+  EXPECT_EQ(
+      scanner_.app->call("sync_to_peer", {{"peerId", "nowhere"}, {"pin", "wrong"}, {"data", "x"}})
+          .json()["reason"],
+      "no_known_ip");
+}
+
+TEST_F(TwoDevices, PairingPayloadChecks) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"not json", "Invalid QR: "},
+      {"42", "Invalid QR: "},
+      {R"({"ip":"127.0.0.1","port":65536,"host_peer_id":"h","pairing_token":"t"})", "Invalid QR: "},
+      {R"({"ip":"example.org","port":80,"host_peer_id":"h","pairing_token":"t"})", "Invalid QR: "},
+      {R"({"ip":"127.0.0.1","port":80,"host_peer_id":"h","pairing_token":"t"} x)", "Invalid QR: "},
+      {write_pair_qr({"127.0.0.1", closed_port(), "h", "t"}), "Failed to reach pairing host: "},
+  };
+  for (const auto& [qr, prefix] : cases) {
+    auto answer = scanner_.app->call("sync_complete_pairing", {{"qrJson", qr}, {"pin", kPin}});
+    EXPECT_FALSE(answer.ok) << qr;
+    EXPECT_TRUE(answer.text.starts_with(prefix)) << qr << " -> " << answer.text;
+  }
+  EXPECT_TRUE(peers_of(scanner_).empty());
+  EXPECT_NE(scanner_.app->call("sync_complete_pairing", {{"qrJson", "42"}, {"pin", kPin}})
+                .text.find("struct PairQr"),
+            std::string::npos);
+}
+
+TEST(SyncCommands, SelfInfoAndPairingWindowResults) {
+  SyncHost host;
+  ASSERT_TRUE(host.state);
+  auto info = host.app->call("sync_get_self_info");
+  if (!info.ok) GTEST_SKIP() << "no route for the own-address lookup: " << info.text;
+  EXPECT_TRUE(info.text.starts_with(R"({"peer_id":")")) << info.text;
+  EXPECT_EQ(info.json()["port"], host.port());
+  auto qr = host.app->call("sync_open_pairing_window", {{"pin", "1"}});
+  ASSERT_TRUE(qr.ok);
+  EXPECT_TRUE(qr.text.starts_with(R"({"ip":")")) << qr.text;
+  EXPECT_EQ(qr.json()["pairing_token"].get<std::string>().size(), 24u);
+  EXPECT_NE(read_pair_qr(qr.text).value().pairing_token,
+            read_pair_qr(host.app->call("sync_open_pairing_window", {{"pin", "1"}}).text)
+                .value()
+                .pairing_token);
+  EXPECT_EQ(host.app->call("sync_close_pairing_window").text, "null");
+  EXPECT_EQ(host.app->call("sync_close_pairing_window").text, "null");
+}
+
+TEST(SyncCommands, ArgumentsAndPeerCommands) {
+  SyncHost host;
+  ASSERT_TRUE(host.state);
+  EXPECT_EQ(host.app->call("sync_publish_snapshot", {{"data", "x"}}).text,
+            "invalid args `pin` for command `sync_publish_snapshot`: command sync_publish_snapshot "
+            "missing "
+            "required key pin");
+  EXPECT_EQ(host.app->call("sync_list_peers", {{"pin", 5}}).text,
+            "invalid args `pin` for command `sync_list_peers`: invalid type: integer `5`, expected "
+            "a string");
+  EXPECT_EQ(host.app->call("sync_rename_peer", {{"peerId", "x"}, {"newName", "y"}}).text, "false");
+  EXPECT_EQ(host.app->call("sync_remove_peer", {{"peerId", "x"}}).text, "false");
+  Peer peer;
+  peer.peer_id = "x";
+  ASSERT_TRUE(upsert_peer(*host.state->peer_store, peer));
+  EXPECT_EQ(host.app->call("sync_rename_peer", {{"peerId", "x"}, {"newName", " \"Den\" "}}).text,
+            "true");
+  EXPECT_EQ(
+      host.app->call("sync_list_peers").text,
+      R"([{"peer_id":"x","peer_name":" \"Den\" ","pin_hash":"","last_known_ip":"","last_seen_unix":0,)"
+      R"("last_synced_unix":0,"consecutive_failures":0}])");
+  EXPECT_EQ(host.app->call("sync_remove_peer", {{"peerId", "x"}}).text, "true");
+  // "peers.json" keeps the port the server listens on.
+  EXPECT_EQ(read_self_port(*host.state->peer_store).value(), host.port());
+}
+
+}  // namespace
+}  // namespace quorv

@@ -1,0 +1,167 @@
+// The two-device sync once more, each instance in a network namespace of its
+// own joined by a veth pair, each with its own address and default route, so
+// the own-address lookup finds the namespace's address. Needs root; skipped
+// where namespaces cannot be made.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "peers/peer_store.h"
+#include "peers/sync_messages.h"
+#include "sync/pairing_client.h"
+#include "sync/sync_client.h"
+#include "sync_test_support.h"
+
+namespace quorv {
+namespace {
+
+using testing::SyncHost;
+
+bool run_all(const std::vector<std::string>& commands) {
+  for (const std::string& command : commands) {
+    if (std::system((command + " >/dev/null 2>&1").c_str()) != 0) return false;
+  }
+  return true;
+}
+
+// A thread that has entered a network namespace and runs the jobs it is given
+// there; sockets it opens, and the threads it starts, belong to that namespace.
+class NamespaceThread {
+ public:
+  explicit NamespaceThread(const std::string& netns) {
+    std::promise<bool> entered;
+    auto ready = entered.get_future();
+    thread_ = std::thread([this, netns, &entered] {
+      int fd = ::open(("/var/run/netns/" + netns).c_str(), O_RDONLY | O_CLOEXEC);
+      bool ok = fd >= 0 && ::setns(fd, CLONE_NEWNET) == 0;
+      if (fd >= 0) ::close(fd);
+      entered.set_value(ok);
+      if (ok) serve();
+    });
+    entered_ = ready.get();
+  }
+  ~NamespaceThread() {
+    post({});
+    thread_.join();
+  }
+  bool entered() const { return entered_; }
+
+  void run(std::function<void()> job) {
+    std::promise<void> done;
+    auto finished = done.get_future();
+    post([&] {
+      job();
+      done.set_value();
+    });
+    finished.get();
+  }
+
+ private:
+  void post(std::function<void()> job) {
+    {
+      std::lock_guard<std::mutex> held(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    ready_.notify_one();
+  }
+  void serve() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock<std::mutex> held(mutex_);
+        ready_.wait(held, [this] { return !jobs_.empty(); });
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      if (!job) return;
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> jobs_;  // guarded by mutex_; an empty job ends the thread
+  bool entered_ = false;
+  std::thread thread_;
+};
+
+class SyncNamespaces : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string id = std::to_string(::getpid());
+    ns_a_ = "qv" + id + "a", ns_b_ = "qv" + id + "b";
+    const std::string veth_a = "qv" + id + "x", veth_b = "qv" + id + "y";
+    made_ = run_all({
+        "ip netns add " + ns_a_,
+        "ip netns add " + ns_b_,
+        "ip link add " + veth_a + " type veth peer name " + veth_b,
+        "ip link set " + veth_a + " netns " + ns_a_,
+        "ip link set " + veth_b + " netns " + ns_b_,
+        "ip -n " + ns_a_ + " addr add 10.77.0.1/24 dev " + veth_a,
+        "ip -n " + ns_b_ + " addr add 10.77.0.2/24 dev " + veth_b,
+        "ip -n " + ns_a_ + " link set lo up",
+        "ip -n " + ns_b_ + " link set lo up",
+        "ip -n " + ns_a_ + " link set " + veth_a + " up",
+        "ip -n " + ns_b_ + " link set " + veth_b + " up",
+        "ip -n " + ns_a_ + " route add default via 10.77.0.2",
+        "ip -n " + ns_b_ + " route add default via 10.77.0.1",
+    });
+  }
+  void TearDown() override { run_all({"ip netns del " + ns_a_, "ip netns del " + ns_b_}); }
+
+  std::string ns_a_, ns_b_;
+  bool made_ = false;
+};
+
+TEST_F(SyncNamespaces, PairAndSyncAcrossAVethPair) {
+  if (!made_) GTEST_SKIP() << "network namespaces cannot be made here";
+  const std::string pin = "8642";
+  NamespaceThread in_a(ns_a_), in_b(ns_b_);
+  ASSERT_TRUE(in_a.entered() && in_b.entered());
+  std::optional<SyncHost> a, b;
+  in_a.run([&] { a.emplace(); });
+  in_b.run([&] { b.emplace(); });
+  ASSERT_TRUE(a->state && b->state);
+  ASSERT_TRUE(a->app->call("sync_publish_snapshot", {{"data", "a data"}, {"pin", pin}}).ok);
+  ASSERT_TRUE(b->app->call("sync_publish_snapshot", {{"data", "b data"}, {"pin", pin}}).ok);
+
+  testing::Answer qr{};
+  in_a.run([&] { qr = a->app->call("sync_open_pairing_window", {{"pin", pin}}); });
+  ASSERT_TRUE(qr.ok) << qr.text;
+  EXPECT_EQ(qr.json()["ip"], "10.77.0.1");
+  in_a.run([&] {
+    auto info = a->app->call("sync_get_self_info");
+    ASSERT_TRUE(info.ok) << info.text;
+    EXPECT_EQ(info.json()["ip"], "10.77.0.1");
+  });
+
+  std::expected<PairOutcome, std::string> paired = std::unexpected(std::string("not run"));
+  in_b.run([&] { paired = sync_complete_pairing(qr.text, pin, *b->state, *b->state->peer_store); });
+  ASSERT_TRUE(paired && paired->success)
+      << (paired ? paired->message.value_or("") : paired.error());
+
+  const std::string a_id = read_self_peer_id(*a->state->peer_store).value();
+  const std::string b_id = read_self_peer_id(*b->state->peer_store).value();
+  EXPECT_EQ(get_peer(*a->state->peer_store, b_id).value()->last_known_ip, "10.77.0.2");
+
+  std::expected<SyncOutcome, std::string> there = std::unexpected(std::string("not run"));
+  in_b.run([&] { there = sync_to_peer(*b->state->peer_store, a_id, pin, "b data"); });
+  ASSERT_TRUE(there && there->success) << (there ? there->reason.value_or("") : there.error());
+  EXPECT_EQ(there->data, "a data");
+
+  std::expected<SyncOutcome, std::string> back = std::unexpected(std::string("not run"));
+  in_a.run([&] { back = sync_to_peer(*a->state->peer_store, b_id, pin, "a data"); });
+  ASSERT_TRUE(back && back->success) << (back ? back->reason.value_or("") : back.error());
+  EXPECT_EQ(back->data, "b data");
+  EXPECT_EQ(drain_inbox(*a->state, pin).value().size(), 1u);
+  EXPECT_EQ(drain_inbox(*b->state, pin).value().size(), 1u);
+}
+
+}  // namespace
+}  // namespace quorv
