@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "lib/core_commands.h"
+#include "llm/llm_commands.h"
 
 namespace quorv {
 
@@ -32,7 +33,7 @@ void run_and_answer(const Command& command, const shell::Invocation& invocation)
 const std::vector<Command>& command_table() {
   static const std::vector<Command> table = [] {
     std::vector<Command> all;
-    for (auto* commands : {&core_commands}) {
+    for (auto* commands : {&core_commands, &llm_commands}) {
       for (Command& command : (*commands)()) all.push_back(std::move(command));
     }
     return all;

@@ -2,6 +2,7 @@
 #include "lib/app.h"
 #include "lib/background_mode.h"
 #include "lib/dispatcher.h"
+#include "llm/llm_state.h"
 
 #ifdef QUORV_AUTOMATION
 #include "lib/automation_commands.h"
@@ -12,6 +13,7 @@ namespace quorv {
 int run_app() {
   shell::Builder builder;
   builder.manage(std::make_shared<BackgroundMode>());
+  builder.manage(std::make_shared<llm::LlmState>());
   builder.on_window_event(handle_window_event)
       .setup(setup_app)
       .invoke_handler([](shell::Invocation invocation) {
