@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "lib/core_commands.h"
+#include "llm/llm_commands.h"
 #include "mcp/commands.h"
 #include "sync/sync_commands.h"
 
@@ -37,7 +38,7 @@ void answer(const shell::Reply& reply, const std::expected<CommandResult, std::s
 const std::vector<Command>& command_table() {
   static const std::vector<Command> table = [] {
     std::vector<Command> all;
-    for (auto* commands : {&core_commands, &mcp_commands, &sync_commands}) {
+    for (auto* commands : {&core_commands, &mcp_commands, &llm_commands, &sync_commands}) {
       for (Command& command : (*commands)()) all.push_back(std::move(command));
     }
     return all;

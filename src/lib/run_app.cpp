@@ -2,6 +2,7 @@
 #include "lib/app.h"
 #include "lib/background_mode.h"
 #include "lib/dispatcher.h"
+#include "llm/llm_state.h"
 #include "shell/plugins/plugins.h"
 
 #ifdef QUORV_AUTOMATION
@@ -14,7 +15,7 @@ int run_app() {
   shell::Builder builder;
   builder.manage(std::make_shared<BackgroundMode>());
   shell::plugins::add_shell_plugins(builder);
-
+  builder.manage(std::make_shared<llm::LlmState>());
   builder.plugin(shell::plugins::autostart_plugin());
   builder.on_window_event(handle_window_event)
       .setup(setup_app)

@@ -60,7 +60,10 @@ Answer TestApp::call(const std::string& command, shell::Json args) {
   auto promise = std::make_shared<std::promise<Answer>>();
   auto answer = promise->get_future();
   shell::Reply reply([promise](bool ok, std::string text) { promise->set_value({ok, std::move(text)}); });
-  if (!dispatch_command(shell::Invocation{command, std::move(args), reply, shared_from_this()}))
+  // The test owns the application: a finished task must never be its last
+  // holder, or the runtime would be torn down on one of its own workers.
+  std::shared_ptr<shell::AppHandle> borrowed(std::shared_ptr<shell::AppHandle>(), this);
+  if (!dispatch_command(shell::Invocation{command, std::move(args), reply, borrowed}))
     reply.reject("Command " + command + " not found");
   return answer.get();
 }

@@ -26,7 +26,7 @@ struct EmittedEvent {
   shell::Json payload;
 };
 
-class TestApp : public shell::AppHandle, public std::enable_shared_from_this<TestApp> {
+class TestApp : public shell::AppHandle {
  public:
   explicit TestApp(std::filesystem::path data_dir = {});
 
