@@ -30,7 +30,7 @@ int run_app() {
   if (!context) return context.error();
   auto code = builder.run(std::move(*context));
   if (!code) {
-    stderr_line("error while running the Quorvane application: " + code.error());
+    stderr_line(code.error());
     return kFatalExitCode;
   }
   return *code;

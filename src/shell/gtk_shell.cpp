@@ -283,9 +283,12 @@ void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* we
 }
 
 std::expected<int, std::string> GtkApp::run() {
-  if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(std::string("gtk init: cannot open the display"));
+  auto failed_to_run = [this](const std::string& cause) {
+    return std::unexpected("error while running the " + context_.product_name + " application: " + cause);
+  };
+  if (!gtk_init_check(nullptr, nullptr)) return failed_to_run("gtk init: cannot open the display");
   auto web_context = create_web_context();
-  if (!web_context) return std::unexpected(web_context.error());
+  if (!web_context) return failed_to_run(web_context.error());
 #ifdef QUORV_AUTOMATION
   webkit_web_context_set_automation_allowed(*web_context, TRUE);
   g_signal_connect(*web_context, "automation-started",
@@ -305,7 +308,7 @@ std::expected<int, std::string> GtkApp::run() {
 #endif
   for (const Plugin& plugin : parts_.plugins) {
     if (!plugin.setup) continue;
-    if (auto ready = plugin.setup(shared_from_this(), context_); !ready) return std::unexpected(ready.error());
+    if (auto ready = plugin.setup(shared_from_this(), context_); !ready) return failed_to_run(ready.error());
   }
   for (const WindowConfig& config : context_.windows) create_main_window(config, *web_context);
 

@@ -55,7 +55,9 @@ class Builder {
 
   // Creates the windows of `context`, calls the set-up hook once the event loop
   // is ready, and runs the loop. Returns the exit code asked for by the
-  // application, or the reason the shell could not be built.
+  // application, or the fatal text to print: a failed set-up hook as
+  // "Failed to setup app: error encountered during setup hook: <cause>", any
+  // other failure as "error while running the <product> application: <cause>".
   std::expected<int, std::string> run(Context context);
 
   struct Parts {
