@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libbrotli-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libnotify-dev
   libayatana-appindicator3-dev
   googletest libgtest-dev libgmock-dev
-  xvfb xauth webkit2gtk-driver chromium fonts-noto-color-emoji
+  xvfb xauth webkit2gtk-driver chromium fonts-noto-color-emoji dbus-daemon libglib2.0-bin
   python3 python3-numpy
 )
 

@@ -27,39 +27,46 @@ void run_guarded(const std::string& name, const std::function<void()>& job) {
 
 }  // namespace
 
-WorkerPool::WorkerPool(std::string name, size_t threads) : name_(std::move(name)) {
-  for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+WorkerPool::WorkerPool(std::string name, size_t threads) : state_(std::make_shared<State>()) {
+  state_->name = std::move(name);
+  for (size_t i = 0; i < threads; ++i) threads_.emplace_back([state = state_] { work(state); });
 }
 
 WorkerPool::~WorkerPool() {
   {
-    std::lock_guard<std::mutex> held(mutex_);
-    stopping_ = true;
+    std::lock_guard<std::mutex> held(state_->mutex);
+    state_->stopping = true;
   }
-  ready_.notify_all();
-  for (auto& thread : threads_) thread.join();
+  state_->ready.notify_all();
+  for (auto& thread : threads_) {
+    // A worker cannot join itself; it ends on its own once the queue is empty.
+    if (thread.get_id() == std::this_thread::get_id())
+      thread.detach();
+    else
+      thread.join();
+  }
 }
 
 void WorkerPool::post(std::function<void()> job) {
   {
-    std::lock_guard<std::mutex> held(mutex_);
-    jobs_.push_back(std::move(job));
+    std::lock_guard<std::mutex> held(state_->mutex);
+    state_->jobs.push_back(std::move(job));
   }
-  ready_.notify_one();
+  state_->ready.notify_one();
 }
 
-void WorkerPool::work() {
-  name_this_thread(name_);
+void WorkerPool::work(const std::shared_ptr<State>& state) {
+  name_this_thread(state->name);
   for (;;) {
     std::function<void()> job;
     {
-      std::unique_lock<std::mutex> held(mutex_);
-      ready_.wait(held, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
+      std::unique_lock<std::mutex> held(state->mutex);
+      state->ready.wait(held, [&state] { return state->stopping || !state->jobs.empty(); });
+      if (state->jobs.empty()) return;
+      job = std::move(state->jobs.front());
+      state->jobs.pop_front();
     }
-    run_guarded(name_, job);
+    run_guarded(state->name, job);
   }
 }
 

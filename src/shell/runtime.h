@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,13 +24,18 @@ class WorkerPool {
   void post(std::function<void()> job);
 
  private:
-  void work();
+  // Shared with the workers: the last reference to the application may be
+  // dropped by a job on a worker, destroying the pool from its own thread.
+  struct State {
+    std::string name;
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<std::function<void()>> jobs;  // guarded by mutex
+    bool stopping = false;                   // guarded by mutex
+  };
+  static void work(const std::shared_ptr<State>& state);
 
-  std::string name_;
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::deque<std::function<void()>> jobs_;  // guarded by mutex_
-  bool stopping_ = false;                   // guarded by mutex_
+  std::shared_ptr<State> state_;
   std::vector<std::thread> threads_;
 };
 

@@ -59,6 +59,27 @@ describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
     assert.equal(await session.execute("return window.__quorvLateScriptRan === true"), false);
   });
 
+  it("sends new-window clicks on web, mail and phone links to the opener, and no others", async () => {
+    // Whether a click on a link built from `attrs` had its navigation cancelled.
+    const cancelled = (attrs, init = {}) =>
+      session.execute(
+        `const [attrs, init] = arguments;
+         const link = Object.assign(document.createElement("a"), attrs);
+         link.textContent = "link";
+         document.body.append(link);
+         const allowed = link.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, ...init }));
+         link.remove();
+         return !allowed;`,
+        [attrs, init],
+      );
+    // tel: has no handler here, so nothing is started.
+    assert.equal(await cancelled({ href: "tel:+15550100", target: "_blank" }), true);
+    assert.equal(await cancelled({ href: "tel:+15550100" }, { ctrlKey: true }), true);
+    assert.equal(await cancelled({ href: "tel:+15550100", target: "_blank" }, { altKey: true }), false);
+    assert.equal(await cancelled({ href: "ftp://example.invalid/", target: "_blank" }), false);
+    assert.equal(await cancelled({ href: "#same-window" }), false);
+  });
+
   it("serves a route folder's page for its path", async () => {
     await session.navigate("quorv://localhost/settings");
     await session.waitFor("return document.querySelector('h1') !== null");

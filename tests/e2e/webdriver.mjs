@@ -30,7 +30,7 @@ async function request(base, method, path, body) {
 // and resolves with its address and the daemon process.
 export async function startSessionBus() {
   const daemon = spawn("dbus-daemon", ["--session", "--nofork", "--print-address=1"], {
-    stdio: ["ignore", "pipe", "inherit"],
+    stdio: ["ignore", "pipe", "ignore"],
   });
   const address = await new Promise((resolve, reject) => {
     let text = "";
