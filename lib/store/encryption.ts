@@ -77,6 +77,17 @@ async function decryptRow(row: unknown, fields: readonly string[]): Promise<unkn
   return copy;
 }
 
+// A read-only transaction that Dexie opened for this one read issues no
+// further request, so its rows may be decrypted after it has finished.
+function mayFinishEarly(trans: DBCoreTransaction): boolean {
+  const idb = trans as DBCoreTransaction & { mode?: IDBTransactionMode; _explicit?: boolean };
+  return idb.mode === "readonly" && idb._explicit !== true;
+}
+
+function afterRead<T>(table: DBCoreTable, trans: DBCoreTransaction, work: Promise<T>): Promise<T> {
+  return mayFinishEarly(trans) ? work : inTransaction(table, trans, work);
+}
+
 function decryptRows<T extends unknown[]>(
   table: DBCoreTable,
   trans: DBCoreTransaction,
@@ -84,7 +95,7 @@ function decryptRows<T extends unknown[]>(
   fields: readonly string[],
 ): T | Promise<T> {
   if (!rows.some((row) => needsDecryption(row, fields))) return rows;
-  return inTransaction(table, trans, Promise.all(rows.map((row) => decryptRow(row, fields))) as Promise<T>);
+  return afterRead(table, trans, Promise.all(rows.map((row) => decryptRow(row, fields))) as Promise<T>);
 }
 
 // A cursor whose `value` is the decrypted row. Each step decrypts before the
@@ -173,7 +184,7 @@ function encryptingTable(table: DBCoreTable, fields: readonly string[], enabled:
     },
     get: async (req) => {
       const row = await table.get(req);
-      return needsDecryption(row, fields) ? inTransaction(table, req.trans, decryptRow(row, fields)) : row;
+      return needsDecryption(row, fields) ? afterRead(table, req.trans, decryptRow(row, fields)) : row;
     },
     getMany: async (req) => decryptRows(table, req.trans, await table.getMany(req), fields),
     query: async (req) => {
