@@ -5,6 +5,7 @@ import { AppearanceApplier } from "@/components/shell/AppearanceApplier";
 import { Footer } from "@/components/shell/Footer";
 import { GoblinModeProvider } from "@/components/shell/GoblinMode";
 import { MedicalDisclaimer } from "@/components/shell/MedicalDisclaimer";
+import { PinKeyMigration } from "@/components/shell/PinKeyMigration";
 import { ReminderServices } from "@/components/shell/ReminderServices";
 import { Sidebar } from "@/components/shell/Sidebar";
 import { WebBuildBootstrap } from "@/components/shell/WebBuildBootstrap";
@@ -18,6 +19,7 @@ export default function RootLayout() {
     <>
       <AppearanceApplier />
       <AppWrapper>
+        <PinKeyMigration />
         <GoblinModeProvider>
           <div className="flex h-dvh w-full">
             <main id="main-content" className="min-w-0 flex-1 overflow-y-auto overflow-x-hidden overscroll-contain">

@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { ChevronDown, ChevronRight, HeartPulse } from "lucide-react";
 import { BackLink } from "@/components/hubs/BackLink";
-import { HubCustomizeCard } from "@/components/hubs/HubCustomizeCard";
+import { hubVisibilityTexts, VisibilityCard } from "@/components/ui/VisibilityCard";
 import { HubHeader } from "@/components/hubs/HubHeader";
 import { HubIcon } from "@/components/hubs/hubIcons";
 import { FertilitySwitch } from "@/components/hubs/FertilitySwitch";
@@ -59,8 +59,8 @@ export default function BodyHubPage() {
           );
         })}
       </div>
-      <HubCustomizeCard
-        hubLabel="Body"
+      <VisibilityCard
+        texts={hubVisibilityTexts("Body")}
         entries={BODY_TRACKERS.map((t) => ({ ...t, icon: <HubIcon id={t.id} className="h-5 w-5 shrink-0" /> }))}
         hidden={hidden}
         onHiddenChange={setHidden}

@@ -1,6 +1,6 @@
 import { Sprout } from "lucide-react";
 import { BackLink } from "@/components/hubs/BackLink";
-import { HubCustomizeCard } from "@/components/hubs/HubCustomizeCard";
+import { hubVisibilityTexts, VisibilityCard } from "@/components/ui/VisibilityCard";
 import { HubHeader } from "@/components/hubs/HubHeader";
 import { HubIcon, TILE_CLASSES } from "@/components/hubs/hubIcons";
 import { TileCard } from "@/components/hubs/TileCard";
@@ -25,8 +25,8 @@ export default function ChoiceHubPage() {
           your self-care wins and build sustainable habits at your own pace.
         </p>
       </div>
-      <HubCustomizeCard
-        hubLabel="Choice"
+      <VisibilityCard
+        texts={hubVisibilityTexts("Choice")}
         entries={CHOICE_TRACKERS.map((t) => ({
           ...t,
           icon: (

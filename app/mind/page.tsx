@@ -1,6 +1,6 @@
 import { Brain } from "lucide-react";
 import { BackLink } from "@/components/hubs/BackLink";
-import { HubCustomizeCard } from "@/components/hubs/HubCustomizeCard";
+import { hubVisibilityTexts, VisibilityCard } from "@/components/ui/VisibilityCard";
 import { HubHeader } from "@/components/hubs/HubHeader";
 import { HubIcon } from "@/components/hubs/hubIcons";
 import { TrackerCard } from "@/components/hubs/TrackerCard";
@@ -27,8 +27,8 @@ export default function MindHubPage() {
           <TrackerCard key={tracker.id} {...tracker} />
         ))}
       </div>
-      <HubCustomizeCard
-        hubLabel="Mind"
+      <VisibilityCard
+        texts={hubVisibilityTexts("Mind")}
         entries={MIND_TRACKERS.map((t) => ({ ...t, icon: <HubIcon id={t.id} className="h-5 w-5 shrink-0" /> }))}
         hidden={hidden}
         onHiddenChange={setHidden}

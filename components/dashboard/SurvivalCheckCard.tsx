@@ -4,7 +4,6 @@ import { useUser } from "@/components/AppWrapper";
 import { toast } from "@/lib/feedback/toast";
 import { Card } from "@/components/ui/Card";
 import { confettiLevel, familiarImages, fireCelebration, firePenguinParty, intensityOf, nextFamiliar } from "@/lib/celebrations";
-import { migrateShellPinKeys } from "@/lib/legacyPinKeys";
 import { currentNamespace } from "@/lib/session/crypto";
 import { migrateLegacySurvival, readSurvivalState, recordSurvival, undoSurvival, type SurvivalState } from "@/lib/dashboard/survival";
 import { affirmationAfterClicks, SURVIVAL_AFFIRMATIONS, SURVIVAL_PROMPTS } from "@/lib/dashboard/survivalTexts";
@@ -51,7 +50,6 @@ export function SurvivalCheckCard() {
   useEffect(() => {
     const ns = currentNamespace();
     namespace.current = ns;
-    if (userPin && ns) migrateShellPinKeys(userPin, ns);
     let live = true;
     void (async () => {
       await migrateLegacySurvival(ns);

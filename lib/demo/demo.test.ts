@@ -56,7 +56,8 @@ describe("fixture", () => {
   });
 });
 
-describe("demo profile", () => {
+// Each unlock runs two slow key derivations, and these tests unlock often.
+describe("demo profile", { timeout: 30_000 }, () => {
   it("recognises the demo PIN with blanks around it", () => {
     expect(isDemoPin(` ${DEMO_PIN} `)).toBe(true);
     expect(isDemoPin(DEMO_PIN + "1")).toBe(false);

@@ -6,7 +6,7 @@
 // it has no pending request. While a row is being encrypted or decrypted the
 // transaction is therefore kept busy with cheap reads, and the work resumes in
 // the callback of one of them, where the transaction accepts new requests.
-import type { DBCore, DBCoreCursor, DBCoreTable, DBCoreTransaction, Middleware } from "dexie";
+import Dexie, { type DBCore, type DBCoreCursor, type DBCoreTable, type DBCoreTransaction, type Middleware } from "dexie";
 import { decryptValue, encryptValue, hasSessionKey, isEncryptedValue } from "@/lib/session/crypto";
 import { recordSaveError } from "./saveError";
 
@@ -22,6 +22,12 @@ export const NO_KEY_WRITE =
 const KEEP_ALIVE_KEY = -1;
 
 type Row = Record<string, unknown>;
+
+// Crypto work runs outside Dexie's transaction zone: thousands of awaits
+// inside it would each pay for Dexie's zone bookkeeping.
+function outsideZone<T>(work: () => Promise<T>): Promise<T> {
+  return Dexie.ignoreTransaction(work);
+}
 
 function isRow(value: unknown): value is Row {
   return typeof value === "object" && value !== null;
@@ -77,6 +83,17 @@ async function decryptRow(row: unknown, fields: readonly string[]): Promise<unkn
   return copy;
 }
 
+// A read-only transaction that Dexie opened for this one read issues no
+// further request, so its rows may be decrypted after it has finished.
+function mayFinishEarly(trans: DBCoreTransaction): boolean {
+  const idb = trans as DBCoreTransaction & { mode?: IDBTransactionMode; _explicit?: boolean };
+  return idb.mode === "readonly" && idb._explicit !== true;
+}
+
+function afterRead<T>(table: DBCoreTable, trans: DBCoreTransaction, work: Promise<T>): Promise<T> {
+  return mayFinishEarly(trans) ? work : inTransaction(table, trans, work);
+}
+
 function decryptRows<T extends unknown[]>(
   table: DBCoreTable,
   trans: DBCoreTransaction,
@@ -84,7 +101,7 @@ function decryptRows<T extends unknown[]>(
   fields: readonly string[],
 ): T | Promise<T> {
   if (!rows.some((row) => needsDecryption(row, fields))) return rows;
-  return inTransaction(table, trans, Promise.all(rows.map((row) => decryptRow(row, fields))) as Promise<T>);
+  return afterRead(table, trans, outsideZone(() => Promise.all(rows.map((row) => decryptRow(row, fields)))) as Promise<T>);
 }
 
 // A cursor whose `value` is the decrypted row. Each step decrypts before the
@@ -127,7 +144,7 @@ function decryptingCursor(
           onNext();
           return;
         }
-        inTransaction(table, cursor.trans, decryptRow(current, fields)).then(
+        inTransaction(table, cursor.trans, outsideZone(() => decryptRow(current, fields))).then(
           (row) => {
             raw = current;
             value = row;
@@ -167,13 +184,13 @@ function encryptingTable(table: DBCoreTable, fields: readonly string[], enabled:
       const values = await inTransaction(
         table,
         req.trans,
-        Promise.all(req.values.map((row) => encryptRow(row, fields, enabled))),
+        outsideZone(() => Promise.all(req.values.map((row) => encryptRow(row, fields, enabled)))),
       );
       return table.mutate({ ...req, values });
     },
     get: async (req) => {
       const row = await table.get(req);
-      return needsDecryption(row, fields) ? inTransaction(table, req.trans, decryptRow(row, fields)) : row;
+      return needsDecryption(row, fields) ? afterRead(table, req.trans, outsideZone(() => decryptRow(row, fields))) : row;
     },
     getMany: async (req) => decryptRows(table, req.trans, await table.getMany(req), fields),
     query: async (req) => {
@@ -185,7 +202,7 @@ function encryptingTable(table: DBCoreTable, fields: readonly string[], enabled:
       const cursor = await table.openCursor(req);
       if (!cursor || !req.values) return cursor;
       const first = needsDecryption(cursor.value, fields)
-        ? await inTransaction(table, req.trans, decryptRow(cursor.value, fields))
+        ? await inTransaction(table, req.trans, outsideZone(() => decryptRow(cursor.value, fields)))
         : cursor.value;
       return decryptingCursor(table, cursor, fields, first);
     },

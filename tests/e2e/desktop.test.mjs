@@ -16,6 +16,13 @@ const INVOKE = `
     (value) => done({ ok: true, value }),
     (error) => done({ ok: false, error, type: typeof error }));`;
 
+// Types a PIN into the PIN screen the way React sees typing, and submits it.
+const UNLOCK = `
+  const input = document.querySelector("input[type=password]");
+  Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, arguments[0]);
+  input.dispatchEvent(new Event("input", { bubbles: true }));
+  input.form.requestSubmit();`;
+
 describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
   let session;
   before(async () => {
@@ -27,7 +34,7 @@ describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
 
   it("shows the home page from the embedded assets in a secure context", async () => {
     assert.equal(await session.url(), "quorv://localhost/");
-    assert.match(await session.execute("return document.querySelector('h1').textContent"), /Quorvane/);
+    assert.match(await session.execute("return document.querySelector('h1').textContent"), /Quorvane Center/);
     assert.equal(await session.execute("return window.isSecureContext"), true);
   });
 
@@ -80,9 +87,22 @@ describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
     assert.equal(await cancelled({ href: "#same-window" }), false);
   });
 
-  it("serves a route folder's page for its path", async () => {
+  it("serves a route folder's page for its path once a profile is unlocked", async () => {
     await session.navigate("quorv://localhost/settings");
-    await session.waitFor("return document.querySelector('h1') !== null");
-    assert.equal(await session.execute("return window.location.pathname"), "/settings");
+    await session.waitFor("return document.querySelector('input[type=password]') !== null");
+    await session.execute(UNLOCK, ["24680"]);
+    await session.waitFor(`
+      for (const name of ["Got it", "Skip — Just Open the App", "Skip for now"]) {
+        [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === name)?.click();
+      }
+      return document.querySelector('h1')?.textContent === 'Settings'`);
+  });
+
+  it("runs the hashed inline theme script before the pages under the content-security policy", async () => {
+    await session.execute("localStorage.setItem('quorv-theme', 'theme-taupe'); localStorage.removeItem('qv.ns');");
+    await session.navigate("quorv://localhost/");
+    await session.waitFor("return document.querySelector('input[type=password]') !== null");
+    assert.equal(await session.execute("return document.body.classList.contains('theme-taupe')"), true);
+    assert.equal(await session.execute("return document.body.classList.contains('theme-calm')"), false);
   });
 });

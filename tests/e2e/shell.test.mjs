@@ -139,6 +139,47 @@ describe("application shell", () => {
     await context.close();
   });
 
+  it("hiding every Heart & Lungs tracker removes the group, for this profile only", async () => {
+    const { context, page } = await openApp("11223");
+    const nav = page.getByRole("navigation", { name: "Main" });
+    await nav.getByRole("link", { name: /Body$/ }).click();
+    await page.getByRole("button", { name: "Customize Visible Trackers" }).click();
+    for (const name of ["Cardiac Tracker", "Respiratory Tracker", "Pulse Oximetry"]) {
+      await page.getByRole("switch", { name }).click();
+    }
+    await page.getByRole("button", { name: "Done" }).click();
+    assert.equal(await page.getByRole("button", { name: /Heart & Lungs/ }).count(), 0);
+    await page.getByText("3 trackers hidden").waitFor();
+    await nav.getByRole("link", { name: /Logout/ }).click();
+    await unlock(page, "44556");
+    await closeFirstVisitScreens(page);
+    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Body$/ }).click();
+    await page.getByRole("button", { name: /Heart & Lungs/ }).waitFor();
+    await context.close();
+  });
+
+  it("closing the disclaimer with Escape acknowledges it for that profile", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(server.url + "/");
+    await unlock(page, "66778");
+    await page.getByRole("button", { name: "Skip — Just Open the App" }).click();
+    const disclaimer = page.getByRole("dialog", { name: "Please read" });
+    await disclaimer.waitFor();
+    await page.keyboard.press("Escape");
+    await disclaimer.waitFor({ state: "detached" });
+    await closeFirstVisitScreens(page);
+    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Logout/ }).click();
+    await unlock(page, "66778");
+    await closeFirstVisitScreens(page);
+    assert.equal(await page.getByRole("dialog", { name: "Please read" }).count(), 0);
+    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Logout/ }).click();
+    await unlock(page, "99887");
+    await page.getByRole("button", { name: "Skip — Just Open the App" }).click();
+    await page.getByRole("dialog", { name: "Please read" }).waitFor();
+    await context.close();
+  });
+
   it("uses the drawer below 768 px without changing the stored visibility", async () => {
     const { context, page } = await openApp("13579", { width: 700, height: 900 });
     await page.getByRole("button", { name: "Close menu" }).click();

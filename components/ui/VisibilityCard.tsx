@@ -7,8 +7,17 @@ import { hiddenCountText, toggleId } from "@/lib/hubs/visibility";
 
 export type CustomizeEntry = { id: string; name: string; description: string; icon: ReactNode };
 
+export type VisibilityTexts = {
+  heading: string;
+  intro: string;
+  noun: string;
+  button: string;
+  dialogTitle: string;
+  dialogDescription: string;
+};
+
 type Props = {
-  hubLabel: string;
+  texts: VisibilityTexts;
   entries: readonly CustomizeEntry[];
   hidden: string[];
   onHiddenChange: (hidden: string[]) => void;
@@ -18,36 +27,30 @@ type Props = {
   showAllDisabled?: boolean;
 };
 
-// The card under a hub's grid and its dialog of visibility switches.
-export function HubCustomizeCard({ hubLabel, entries, hidden, onHiddenChange, below, onShowAll, showAllDisabled }: Props) {
+// A card that says how much is hidden and opens a dialog of visibility
+// switches, one per entry (the hubs' trackers, the dashboard's sections).
+export function VisibilityCard({ texts, entries, hidden, onHiddenChange, below, onShowAll, showAllDisabled }: Props) {
   const [open, setOpen] = useState(false);
   return (
     <Card className="mt-8 p-5">
-      <h2 className="text-lg font-semibold">Customize Your Trackers</h2>
-      <p className="mt-1 text-sm text-muted-foreground">
-        Show only the trackers you actually use. Hidden trackers can always be shown again.
-      </p>
-      {hidden.length > 0 && <p className="mt-1 text-sm text-muted-foreground">{hiddenCountText(hidden.length, "tracker")}</p>}
+      <h2 className="text-lg font-semibold">{texts.heading}</h2>
+      <p className="mt-1 text-sm text-muted-foreground">{texts.intro}</p>
+      {hidden.length > 0 && <p className="mt-1 text-sm text-muted-foreground">{hiddenCountText(hidden.length, texts.noun)}</p>}
       <button type="button" className={`${buttonStyles.outline} mt-3`} onClick={() => setOpen(true)}>
-        Customize Visible Trackers
+        {texts.button}
       </button>
-      <SimpleDialog
-        open={open}
-        onOpenChange={setOpen}
-        title={`Customize ${hubLabel} Trackers`}
-        description={`Toggle off trackers you don't need. They won't appear on the ${hubLabel} page, but you can always turn them back on.`}
-      >
+      <SimpleDialog open={open} onOpenChange={setOpen} title={texts.dialogTitle} description={texts.dialogDescription}>
         <ul className="grid gap-2">
           {entries.map((entry) => (
             <li key={entry.id}>
               <div className="flex items-center gap-3 rounded-md border border-border p-3">
                 {entry.icon}
-                <label htmlFor={`visible-${entry.id}`} className="min-w-0 flex-1">
+                <label htmlFor={`visible-${texts.noun}-${entry.id}`} className="min-w-0 flex-1">
                   <span className="block font-medium">{entry.name}</span>
                   <span className="block text-xs text-muted-foreground">{entry.description}</span>
                 </label>
                 <ToggleSwitch
-                  id={`visible-${entry.id}`}
+                  id={`visible-${texts.noun}-${entry.id}`}
                   label={entry.name}
                   checked={!hidden.includes(entry.id)}
                   onCheckedChange={() => onHiddenChange(toggleId(hidden, entry.id))}
@@ -73,4 +76,16 @@ export function HubCustomizeCard({ hubLabel, entries, hidden, onHiddenChange, be
       </SimpleDialog>
     </Card>
   );
+}
+
+// The texts of a hub's customise card.
+export function hubVisibilityTexts(hubLabel: string): VisibilityTexts {
+  return {
+    heading: "Customize Your Trackers",
+    intro: "Show only the trackers you actually use. Hidden trackers can always be shown again.",
+    noun: "tracker",
+    button: "Customize Visible Trackers",
+    dialogTitle: `Customize ${hubLabel} Trackers`,
+    dialogDescription: `Toggle off trackers you don't need. They won't appear on the ${hubLabel} page, but you can always turn them back on.`,
+  };
 }

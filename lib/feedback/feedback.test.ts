@@ -1,0 +1,64 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { dismissToast, removeToast, subscribeToasts, toast, toastState } from "./toast";
+import { attachConfirmHost, confirmDialog, type ConfirmRequest } from "./confirm";
+
+afterEach(() => {
+  removeToast();
+  vi.useRealTimers();
+});
+
+describe("toast store", () => {
+  it("shows one toast at a time, the newest", () => {
+    const seen: string[][] = [];
+    const stop = subscribeToasts((state) => seen.push(state.toasts.map((t) => String(t.title))));
+    toast({ title: "first" });
+    const second = toast({ title: "second" });
+    expect(toastState().toasts.map((t) => [t.title, t.open])).toEqual([["second", true]]);
+    second.update({ description: "more" });
+    expect(toastState().toasts[0].description).toBe("more");
+    stop();
+    toast({ title: "third" });
+    expect(seen).toEqual([["first"], ["second"], ["second"]]);
+  });
+
+  it("closes a dismissed toast at once and removes it later, once", () => {
+    vi.useFakeTimers();
+    const shown = toast({ title: "saved" });
+    shown.dismiss();
+    dismissToast();
+    expect(toastState().toasts[0].open).toBe(false);
+    vi.advanceTimersByTime(999_999);
+    expect(toastState().toasts).toHaveLength(1);
+    vi.advanceTimersByTime(1);
+    expect(toastState().toasts).toHaveLength(0);
+    expect(vi.getTimerCount()).toBe(0);
+  });
+
+  it("closes itself through its handler, as the toast component reports", () => {
+    const shown = toast({ title: "x" });
+    toastState().toasts[0].onOpenChange(false);
+    expect(toastState().toasts.find((t) => t.id === shown.id)?.open).toBe(false);
+  });
+});
+
+describe("confirmDialog", () => {
+  it("waits for a host, then a newer request replaces the shown one with false", async () => {
+    const early = confirmDialog({ title: "Delete?" });
+    const shown: ConfirmRequest[] = [];
+    const detach = attachConfirmHost((request) => {
+      shown.at(-1)?.resolve(false);
+      shown.push(request);
+    });
+    expect(shown.map((r) => r.title)).toEqual(["Delete?"]);
+    const later = confirmDialog({ description: "line one\nline two", destructive: true });
+    expect(await early).toBe(false);
+    shown[1].resolve(true);
+    expect(await later).toBe(true);
+    detach();
+    const queued = confirmDialog();
+    const next: ConfirmRequest[] = [];
+    attachConfirmHost((request) => next.push(request));
+    next[0].resolve(false);
+    expect(await queued).toBe(false);
+  });
+});
