@@ -5,9 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include "peers/peer_store.h"
 #include "server/socket.h"
 #include "server/sync_server_state.h"

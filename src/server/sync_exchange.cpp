@@ -66,6 +66,9 @@ std::expected<SyncResponse, std::string> handle_sync_request(const HeaderList& h
   }
 
   const uint64_t now = unix_now();
+  auto admitted = admit_request(state, signature, request->timestamp, now);
+  if (!admitted) return std::unexpected(admitted.error());
+  if (*admitted) return refusal(std::move(**admitted));
   if (auto recorded =
           record_contact(*state.peer_store, sender_id, peer.ip, (*sender)->last_known_port, now);
       !recorded)

@@ -54,6 +54,24 @@ void notify_sync_data_received(SyncServerState& state, const std::string& peer_i
   }
 }
 
+std::expected<std::optional<std::string>, std::string> admit_request(SyncServerState& state,
+                                                                     std::string_view signature,
+                                                                     uint64_t timestamp,
+                                                                     uint64_t now) {
+  const uint64_t skew = now > timestamp ? now - timestamp : timestamp - now;
+  if (skew > kRequestFreshnessSecs) return std::optional<std::string>("stale_request");
+  auto seen = state.accepted_signatures.lock();
+  if (!seen) return std::unexpected(seen.error());
+  // A signature older than two spans can no longer come with a fresh time stamp.
+  while (!(*seen)->empty() && (*seen)->front().first + 2 * kRequestFreshnessSecs < now)
+    (*seen)->pop_front();
+  for (const auto& [when, accepted] : **seen) {
+    if (accepted == signature) return std::optional<std::string>("replayed_request");
+  }
+  (*seen)->emplace_back(now, std::string(signature));
+  return std::optional<std::string>();
+}
+
 std::expected<uint16_t, std::string> bound_port_or_error(SyncServerState& state,
                                                          std::string_view not_running) {
   auto port = state.bound_port.lock();

@@ -58,7 +58,21 @@ struct SyncServerState {
   // Weak, so the state registered with the application does not keep it alive.
   PoisonMutex<std::weak_ptr<shell::AppHandle>> app_handle;
   PoisonMutex<std::optional<uint16_t>> bound_port;  // set once the listener is bound
+  // The signatures of the sync requests accepted lately, with when, so that a
+  // captured request cannot be sent again to fetch this device's snapshot.
+  PoisonMutex<std::deque<std::pair<uint64_t, std::string>>> accepted_signatures;
 };
+
+// A sync request is fresh when its time stamp lies within a day of this
+// device's clock; inside that span each signed request is accepted once.
+inline constexpr uint64_t kRequestFreshnessSecs = 86'400;
+
+// Accepts a fresh request's signature once: "stale_request" when its time is
+// too far from `now`, "replayed_request" when it was accepted before, else none.
+std::expected<std::optional<std::string>, std::string> admit_request(SyncServerState& state,
+                                                                     std::string_view signature,
+                                                                     uint64_t timestamp,
+                                                                     uint64_t now);
 
 // Replaces the published snapshot. Without a device name this device's own is used.
 std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::string data,

@@ -172,6 +172,40 @@ TEST_F(TwoDevices, UnreachableCountsAndLongUnreachableForgets) {
       "no_known_ip");
 }
 
+TEST_F(TwoDevices, AnswersOtherThanASyncResponse) {
+  pair();
+  PeerStore& store = *scanner_.state->peer_store;
+  auto point_at = [&](uint16_t port) {
+    Peer host = get_peer(store, self_id(host_)).value().value();
+    host.last_known_port = port;
+    ASSERT_TRUE(upsert_peer(store, host));
+  };
+  {
+    testing::OneShotServer server(
+        "HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    point_at(server.port());
+    EXPECT_EQ(sync(scanner_, host_, "x")["reason"], "http_404");
+  }
+  {
+    testing::OneShotServer server(
+        "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\ntrue");
+    point_at(server.port());
+    auto answer = scanner_.app->call("sync_to_peer",
+                                     {{"peerId", self_id(host_)}, {"pin", kPin}, {"data", "x"}});
+    EXPECT_FALSE(answer.ok);
+    EXPECT_TRUE(answer.text.starts_with("Failed to parse sync response: ")) << answer.text;
+  }
+  {
+    // A redirect is not followed.
+    testing::OneShotServer server(
+        "HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:1/sync\r\nContent-Length: "
+        "0\r\n\r\n");
+    point_at(server.port());
+    EXPECT_EQ(sync(scanner_, host_, "x")["reason"], "http_307");
+  }
+  EXPECT_EQ(peers_of(scanner_)[0]["consecutive_failures"], 0);  // none of these counts a failure
+}
+
 TEST_F(TwoDevices, PairingPayloadChecks) {
   const std::pair<std::string, std::string> cases[] = {
       {"not json", "Invalid QR: "},

@@ -147,6 +147,23 @@ TEST_F(SyncServer, TamperedBodyOrSignatureIsRefused) {
       << accepted;
 }
 
+TEST_F(SyncServer, ACapturedRequestIsAcceptedOnceAndOnlyWhileFresh) {
+  ASSERT_TRUE(publish_snapshot(*host_.state, "mine", "1234", "Desk"));
+  const std::string once = signed_post(body());
+  EXPECT_NE(send(once).find(R"("reason":"ok")"), std::string::npos);
+  EXPECT_EQ(send(once), refusal("replayed_request"));
+
+  const uint64_t now = unix_now();
+  auto at = [&](uint64_t timestamp) {
+    return signed_post(
+        write_sync_request({"their data", hash_to_hex("1234"), timestamp, "tablet"}));
+  };
+  EXPECT_EQ(send(at(now - kRequestFreshnessSecs - 5)), refusal("stale_request"));
+  EXPECT_EQ(send(at(now + kRequestFreshnessSecs + 5)), refusal("stale_request"));
+  EXPECT_NE(send(at(now - kRequestFreshnessSecs + 5)).find(R"("reason":"ok")"), std::string::npos);
+  EXPECT_EQ(drain_inbox(*host_.state, std::nullopt).value().size(), 2u);
+}
+
 TEST_F(SyncServer, AcceptedSyncRecordsTheContactAndQueuesTheData) {
   ASSERT_TRUE(publish_snapshot(*host_.state, "mine", "1234", std::nullopt));
   send(signed_post(body()));
