@@ -29,7 +29,9 @@ std::string errno_text() { return std::strerror(errno); }
 // A running SHA-256 that can be handed between threads and continued.
 class Sha256Stream {
  public:
-  Sha256Stream() : context_(EVP_MD_CTX_new()) { EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr); }
+  Sha256Stream() : context_(EVP_MD_CTX_new()) {
+    EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr);
+  }
   void update(const void* data, size_t size) { EVP_DigestUpdate(context_.get(), data, size); }
   std::string finish_hex() {
     Sha256Digest digest{};
@@ -73,11 +75,13 @@ std::expected<Sha256Stream, std::string> file_sha256(const std::filesystem::path
 }
 
 void emit_download_progress(shell::AppHandle& app, uint64_t downloaded, uint64_t total) {
-  app.emit("llm-download-progress",
-           shell::Json{{"downloaded", downloaded}, {"total", total}, {"pct", download_percent(downloaded, total)}});
+  app.emit("llm-download-progress", shell::Json{{"downloaded", downloaded},
+                                                {"total", total},
+                                                {"pct", download_percent(downloaded, total)}});
 }
 
-std::expected<void, std::string> finalize(shell::AppHandle& app, const std::filesystem::path& partial,
+std::expected<void, std::string> finalize(shell::AppHandle& app,
+                                          const std::filesystem::path& partial,
                                           const std::filesystem::path& model, uint64_t total) {
   std::error_code error;
   std::filesystem::rename(partial, model, error);
@@ -89,13 +93,19 @@ std::expected<void, std::string> finalize(shell::AppHandle& app, const std::file
 // One HTTP exchange for the model file, writing its body to the partial file.
 class Transfer {
  public:
-  Transfer(shell::AppHandle& app, const ModelSource& source, std::filesystem::path partial, uint64_t offset,
-           Sha256Stream sha)
-      : app_(app), source_(source), partial_(std::move(partial)), offset_(offset), sha_(std::move(sha)) {}
+  Transfer(shell::AppHandle& app, const ModelSource& source, std::filesystem::path partial,
+           uint64_t offset, Sha256Stream sha)
+      : app_(app),
+        source_(source),
+        partial_(std::move(partial)),
+        offset_(offset),
+        sha_(std::move(sha)) {}
 
   // Set when the partial file already holds the whole model: the exchange then
   // only learns the declared digest and stops once `existing_digest` matches it.
-  void verify_existing(std::string existing_digest) { existing_digest_ = std::move(existing_digest); }
+  void verify_existing(std::string existing_digest) {
+    existing_digest_ = std::move(existing_digest);
+  }
 
   enum class Outcome { Finished, RangeRefused, ExistingVerified };
   std::expected<Outcome, std::string> run();
@@ -135,7 +145,9 @@ size_t Transfer::on_header(char* data, size_t size, size_t count, void* self) {
   if (line.starts_with("HTTP/")) {
     transfer.redirecting_ = false;
     const auto space = line.find(' ');
-    transfer.status_ = space == std::string_view::npos ? 0 : std::atol(std::string(line.substr(space + 1)).c_str());
+    transfer.status_ = space == std::string_view::npos
+                           ? 0
+                           : std::atol(std::string(line.substr(space + 1)).c_str());
     return line.size();
   }
   const auto colon = line.find(':');
@@ -146,12 +158,14 @@ size_t Transfer::on_header(char* data, size_t size, size_t count, void* self) {
     if (name == "x-linked-etag") {
       if (auto digest = declared_sha256(value); !digest.empty()) transfer.declared_ = digest;
     }
-    if (name == "location") transfer.redirecting_ = transfer.status_ >= 300 && transfer.status_ < 400;
+    if (name == "location")
+      transfer.redirecting_ = transfer.status_ >= 300 && transfer.status_ < 400;
     return line.size();
   }
   if (line == "\r\n" || line == "\n") {
     // The end of one answer's head; answers that curl follows or skips are not ours.
-    if (transfer.redirecting_ || (transfer.status_ >= 100 && transfer.status_ < 200)) return line.size();
+    if (transfer.redirecting_ || (transfer.status_ >= 100 && transfer.status_ < 200))
+      return line.size();
     if (!transfer.head_received(transfer.status_)) return 0;
   }
   return line.size();
@@ -169,13 +183,15 @@ bool Transfer::head_received(long status) {
     return false;
   }
   if (status < 200 || status > 299) {
-    failure_ = "model download failed: HTTP " + std::to_string(status) + " " + std::string(http_reason(status));
+    failure_ = "model download failed: HTTP " + std::to_string(status) + " " +
+               std::string(http_reason(status));
     return false;
   }
   digest_ = !source_.sha256.empty() ? source_.sha256 : declared_;
   if (digest_.empty()) {
     failure_ =
-        "model download request: the server declared no SHA-256 for the model file (X-Linked-Etag) and none is "
+        "model download request: the server declared no SHA-256 for the model file (X-Linked-Etag) "
+        "and none is "
         "pinned";
     return false;
   }
@@ -240,7 +256,8 @@ std::expected<Transfer::Outcome, std::string> Transfer::run() {
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
   curl_easy_setopt(handle, CURLOPT_PROXY, "");
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(source_.connect_timeout.count()));
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT,
+                   static_cast<long>(source_.connect_timeout.count()));
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(source_.stall_time.count()));
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, source_.stall_bytes_per_second);
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
@@ -261,7 +278,8 @@ std::expected<Transfer::Outcome, std::string> Transfer::run() {
     return std::unexpected(failure_);
   }
   if (std::fflush(file_.get()) != 0) return std::unexpected("flush model file: " + errno_text());
-  if (std::fclose(file_.release()) != 0) return std::unexpected("flush model file: " + errno_text());
+  if (std::fclose(file_.release()) != 0)
+    return std::unexpected("flush model file: " + errno_text());
   return Outcome::Finished;
 }
 
@@ -283,7 +301,8 @@ std::expected<void, std::string> download_run(shell::AppHandle& app, const Model
     const uint64_t offset = file_size_of(partial).value_or(0);
     Sha256Stream sha;
     if (offset > 0) {
-      auto rehashed = run_blocking<Sha256Stream>(app.runtime(), "hash task", [partial] { return file_sha256(partial); });
+      auto rehashed = run_blocking<Sha256Stream>(app.runtime(), "hash task",
+                                                 [partial] { return file_sha256(partial); });
       if (!rehashed) return std::unexpected(rehashed.error());
       sha = std::move(*rehashed);
     }
@@ -303,29 +322,34 @@ std::expected<void, std::string> download_run(shell::AppHandle& app, const Model
     if (complete_digest) transfer.verify_existing(*complete_digest);
     auto outcome = transfer.run();
     if (!outcome) return std::unexpected(outcome.error());
-    if (*outcome == Transfer::Outcome::ExistingVerified) return finalize(app, partial, *model, source.bytes);
+    if (*outcome == Transfer::Outcome::ExistingVerified)
+      return finalize(app, partial, *model, source.bytes);
     if (*outcome == Transfer::Outcome::RangeRefused) {
       std::filesystem::remove(partial, error);
       continue;
     }
 
     if (transfer.byte_count() != source.bytes)
-      return std::unexpected("download incomplete: " + std::to_string(transfer.byte_count()) + " of " +
-                             std::to_string(source.bytes) + " bytes \u2014 will resume on retry");
+      return std::unexpected("download incomplete: " + std::to_string(transfer.byte_count()) +
+                             " of " + std::to_string(source.bytes) +
+                             " bytes \u2014 will resume on retry");
     const std::string got = transfer.sha().finish_hex();
     if (got != transfer.expected_digest()) {
       std::filesystem::remove(partial, error);
-      return std::unexpected("model checksum mismatch (got " + got + ") \u2014 file discarded, please retry");
+      return std::unexpected("model checksum mismatch (got " + got +
+                             ") \u2014 file discarded, please retry");
     }
     return finalize(app, partial, *model, source.bytes);
   }
-  return std::unexpected("model download request: could not restart the download of " + partial.string());
+  return std::unexpected("model download request: could not restart the download of " +
+                         partial.string());
 }
 
 }  // namespace
 
 uint8_t download_percent(uint64_t downloaded, uint64_t total) {
-  const double pct = std::floor(static_cast<double>(downloaded) / static_cast<double>(total) * 100.0);
+  const double pct =
+      std::floor(static_cast<double>(downloaded) / static_cast<double>(total) * 100.0);
   if (std::isnan(pct) || pct < 0) return 0;
   if (pct > 255) return 255;
   return static_cast<uint8_t>(pct);
@@ -333,14 +357,16 @@ uint8_t download_percent(uint64_t downloaded, uint64_t total) {
 
 std::string declared_sha256(std::string_view value) {
   auto trim = [&] {
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+      value.remove_prefix(1);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r' ||
                               value.back() == '\n'))
       value.remove_suffix(1);
   };
   trim();
   if (value.starts_with("W/")) value.remove_prefix(2);
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
   if (value.size() != 64) return {};
   std::string digest;
   for (char c : value) {
@@ -352,7 +378,8 @@ std::string declared_sha256(std::string_view value) {
 }
 
 std::expected<void, std::string> model_download(shell::AppHandle& app, LlmState& state) {
-  if (state.downloading.exchange(true)) return std::unexpected(std::string("download already in progress"));
+  if (state.downloading.exchange(true))
+    return std::unexpected(std::string("download already in progress"));
   std::expected<void, std::string> outcome;
   try {
     outcome = download_run(app, state.source);

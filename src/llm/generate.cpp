@@ -42,7 +42,8 @@ using SamplerHandle = std::unique_ptr<llama_sampler, SamplerFree>;
 
 class Batch {
  public:
-  explicit Batch(int32_t capacity) : batch_(llama_batch_init(capacity, 0, 1)), capacity_(capacity) {}
+  explicit Batch(int32_t capacity)
+      : batch_(llama_batch_init(capacity, 0, 1)), capacity_(capacity) {}
   ~Batch() { llama_batch_free(batch_); }
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
@@ -79,11 +80,13 @@ std::string decode_failure(int32_t code) {
   }
 }
 
-std::expected<std::string, std::string> chat_format(const llama_model* model, const std::string& prompt) {
+std::expected<std::string, std::string> chat_format(const llama_model* model,
+                                                    const std::string& prompt) {
   const char* tmpl = llama_model_chat_template(model, nullptr);
   if (!tmpl) return std::unexpected(std::string("chat template: the model has no chat template"));
   if (auto nul = prompt.find('\0'); nul != std::string::npos)
-    return std::unexpected("chat message: the prompt holds a NUL character at byte " + std::to_string(nul));
+    return std::unexpected("chat message: the prompt holds a NUL character at byte " +
+                           std::to_string(nul));
   const llama_chat_message message{"user", prompt.c_str()};
 
   std::vector<char> formatted(prompt.size() * 2 + 256);
@@ -93,26 +96,30 @@ std::expected<std::string, std::string> chat_format(const llama_model* model, co
       return std::unexpected(std::string("apply chat template: the prompt is too long"));
     length = llama_chat_apply_template(tmpl, &message, 1, true, formatted.data(),
                                        static_cast<int32_t>(formatted.size()));
-    if (length < 0) return std::unexpected(std::string("apply chat template: the template is not supported"));
+    if (length < 0)
+      return std::unexpected(std::string("apply chat template: the template is not supported"));
     if (static_cast<size_t>(length) <= formatted.size()) break;
     formatted.resize(static_cast<size_t>(length));
   }
-  std::string text(formatted.data(), std::min<size_t>(static_cast<size_t>(length), formatted.size()));
-  if (!is_valid_utf8(text)) return std::unexpected(std::string("apply chat template: the result is not UTF-8"));
+  std::string text(formatted.data(),
+                   std::min<size_t>(static_cast<size_t>(length), formatted.size()));
+  if (!is_valid_utf8(text))
+    return std::unexpected(std::string("apply chat template: the result is not UTF-8"));
   return text;
 }
 
-std::expected<std::vector<llama_token>, std::string> tokenize(const llama_vocab* vocab, const std::string& text) {
+std::expected<std::vector<llama_token>, std::string> tokenize(const llama_vocab* vocab,
+                                                              const std::string& text) {
   if (text.size() > static_cast<size_t>(INT32_MAX) - 2)
     return std::unexpected(std::string("tokenize: the text is too long"));
   const auto length = static_cast<int32_t>(text.size());
   std::vector<llama_token> tokens(text.size() + 2);
-  int32_t count = llama_tokenize(vocab, text.data(), length, tokens.data(), static_cast<int32_t>(tokens.size()),
-                                 true, true);
+  int32_t count = llama_tokenize(vocab, text.data(), length, tokens.data(),
+                                 static_cast<int32_t>(tokens.size()), true, true);
   if (count < 0) {
     tokens.resize(static_cast<size_t>(-static_cast<int64_t>(count)));
-    count = llama_tokenize(vocab, text.data(), length, tokens.data(), static_cast<int32_t>(tokens.size()), true,
-                           true);
+    count = llama_tokenize(vocab, text.data(), length, tokens.data(),
+                           static_cast<int32_t>(tokens.size()), true, true);
   }
   if (count < 0) return std::unexpected(std::string("tokenize: the token buffer stayed too small"));
   tokens.resize(static_cast<size_t>(count));
@@ -122,12 +129,15 @@ std::expected<std::vector<llama_token>, std::string> tokenize(const llama_vocab*
 // The bytes of `token`'s text, or nothing for a token without text.
 std::expected<std::string, std::string> token_piece(const llama_vocab* vocab, llama_token token) {
   std::string piece(64, '\0');
-  int32_t length = llama_token_to_piece(vocab, token, piece.data(), static_cast<int32_t>(piece.size()), 0, false);
+  int32_t length = llama_token_to_piece(vocab, token, piece.data(),
+                                        static_cast<int32_t>(piece.size()), 0, false);
   if (length < 0) {
     piece.resize(static_cast<size_t>(-static_cast<int64_t>(length)));
-    length = llama_token_to_piece(vocab, token, piece.data(), static_cast<int32_t>(piece.size()), 0, false);
+    length = llama_token_to_piece(vocab, token, piece.data(), static_cast<int32_t>(piece.size()), 0,
+                                  false);
   }
-  if (length < 0) return std::unexpected("token " + std::to_string(token) + " needs a larger buffer");
+  if (length < 0)
+    return std::unexpected("token " + std::to_string(token) + " needs a larger buffer");
   if (length == 0) return std::unexpected("token " + std::to_string(token) + " has no text");
   piece.resize(static_cast<size_t>(length));
   return piece;
@@ -137,7 +147,9 @@ SamplerHandle sampler_chain_create(const llama_vocab* vocab) {
   llama_sampler_chain_params params = llama_sampler_chain_default_params();
   params.no_perf = false;
   SamplerHandle chain(llama_sampler_chain_init(params));
-  llama_sampler_chain_add(chain.get(), llama_sampler_init_penalties(llama_vocab_n_tokens(vocab), kPenaltyWindow, kRepeatPenalty, 0.0f, 0.0f));
+  llama_sampler_chain_add(chain.get(),
+                          llama_sampler_init_penalties(llama_vocab_n_tokens(vocab), kPenaltyWindow,
+                                                       kRepeatPenalty, 0.0f, 0.0f));
   llama_sampler_chain_add(chain.get(), llama_sampler_init_greedy());
   return chain;
 }
@@ -181,9 +193,11 @@ std::optional<unsigned> physical_core_count() {
   return static_cast<unsigned>(cores.size());
 }
 
-std::expected<std::string, std::string> generate_text(shell::AppHandle& app, const SharedModel& model,
+std::expected<std::string, std::string> generate_text(shell::AppHandle& app,
+                                                      const SharedModel& model,
                                                       const std::string& system_prompt,
-                                                      const std::string& user_prompt, uint32_t limit) {
+                                                      const std::string& user_prompt,
+                                                      uint32_t limit) {
   if (auto backend = llama_backend(); !backend) return std::unexpected(backend.error());
   auto formatted = chat_format(model.get(), prompt_text(system_prompt, user_prompt));
   if (!formatted) return std::unexpected(formatted.error());
@@ -205,7 +219,9 @@ std::expected<std::string, std::string> generate_text(shell::AppHandle& app, con
   params.n_threads = threads;
   params.n_threads_batch = threads;
   ContextHandle context(llama_init_from_model(model.get(), params));
-  if (!context) return std::unexpected(std::string("context: llama.cpp could not create the inference context"));
+  if (!context)
+    return std::unexpected(
+        std::string("context: llama.cpp could not create the inference context"));
 
   Batch batch(batch_capacity);
   for (uint64_t i = 0; i < p; ++i) {
@@ -229,10 +245,12 @@ std::expected<std::string, std::string> generate_text(shell::AppHandle& app, con
     else
       stderr_line("WARN app_lib::llm::real: token_to_piece failed on one token: " + piece.error());
     if (++generated >= limit) break;
-    if (generated % kProgressEvery == 0) app.emit("llm-generate-progress", shell::Json{{"tokens", generated}});
+    if (generated % kProgressEvery == 0)
+      app.emit("llm-generate-progress", shell::Json{{"tokens", generated}});
 
     batch.clear();
-    if (!batch.add(token, position++, true)) return std::unexpected(std::string("batch add (gen): the batch is full"));
+    if (!batch.add(token, position++, true))
+      return std::unexpected(std::string("batch add (gen): the batch is full"));
     if (static_cast<uint32_t>(position) > llama_n_ctx(context.get()))
       return std::unexpected("decode: " + decode_failure(1));
     if (int32_t code = llama_decode(context.get(), batch.get()); code != 0)
@@ -251,14 +269,16 @@ std::expected<std::string, std::string> reply_generate(shell::AppHandle& app, Ll
     if (!held) return std::unexpected("model lock: " + held.error());
     model = **held;
   }
-  if (!model) return std::unexpected(std::string("model not loaded \u2014 call llm_load_model first"));
+  if (!model)
+    return std::unexpected(std::string("model not loaded \u2014 call llm_load_model first"));
   auto permit = state.generation_lock.acquire();
   const uint32_t limit = token_limit(max_tokens);
   auto app_handle = &app;
-  return run_blocking<std::string>(app.runtime(), "generate task",
-                                   [app_handle, model = std::move(model), system_prompt, user_prompt, limit] {
-                                     return generate_text(*app_handle, model, system_prompt, user_prompt, limit);
-                                   });
+  return run_blocking<std::string>(
+      app.runtime(), "generate task",
+      [app_handle, model = std::move(model), system_prompt, user_prompt, limit] {
+        return generate_text(*app_handle, model, system_prompt, user_prompt, limit);
+      });
 }
 
 }  // namespace quorv::llm

@@ -27,9 +27,11 @@ std::optional<unsigned> physical_core_count();
 
 // Generates on `model`; blocks for the whole run, so it belongs on the blocking
 // pool. Emits "llm-generate-progress" through `app`.
-std::expected<std::string, std::string> generate_text(shell::AppHandle& app, const SharedModel& model,
+std::expected<std::string, std::string> generate_text(shell::AppHandle& app,
+                                                      const SharedModel& model,
                                                       const std::string& system_prompt,
-                                                      const std::string& user_prompt, uint32_t limit);
+                                                      const std::string& user_prompt,
+                                                      uint32_t limit);
 
 // The command: refuses at once without a model, then waits its turn for the
 // generation lock and runs `generate_text` on the blocking pool.

@@ -49,7 +49,8 @@ std::vector<Command> llm_commands() {
          if (!max_tokens) return std::unexpected(max_tokens.error());
          auto state = call.state<LlmState>("state");
          if (!state) return std::unexpected(state.error());
-         auto text = llm::reply_generate(call.app(), **state, *system_prompt, *user_prompt, *max_tokens);
+         auto text =
+             llm::reply_generate(call.app(), **state, *system_prompt, *user_prompt, *max_tokens);
          if (!text) return std::unexpected(text.error());
          return *text;
        }},

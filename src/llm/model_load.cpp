@@ -29,7 +29,8 @@ class FlagClearer {
 std::expected<SharedModel, std::string> model_read(shell::AppHandle& app) {
   auto path = model_path(app);
   if (!path) return std::unexpected(path.error());
-  return run_blocking<SharedModel>(app.runtime(), "load task", [path = *path] { return load_model_file(path); });
+  return run_blocking<SharedModel>(app.runtime(), "load task",
+                                   [path = *path] { return load_model_file(path); });
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ std::expected<void, std::string> model_load(shell::AppHandle& app, LlmState& sta
     if (!held) return std::unexpected("model lock: " + held.error());
     if (**held) return {};
   }
-  if (state.loading.exchange(true)) return std::unexpected(std::string("model load already in progress"));
+  if (state.loading.exchange(true))
+    return std::unexpected(std::string("model load already in progress"));
   // Cleared only after the model is stored, so a second load cannot slip in
   // between and read the file again.
   FlagClearer clear_loading(state.loading);
@@ -48,8 +50,10 @@ std::expected<void, std::string> model_load(shell::AppHandle& app, LlmState& sta
   auto loaded = model_read(app);
   if (loaded) {
     auto held = state.model.lock();
-    if (!held) loaded = std::unexpected("model lock: " + held.error());
-    else **held = std::move(*loaded);
+    if (!held)
+      loaded = std::unexpected("model lock: " + held.error());
+    else
+      **held = std::move(*loaded);
   }
   if (!loaded) {
     emit_load_status(app, "error", loaded.error());

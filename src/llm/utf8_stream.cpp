@@ -33,14 +33,15 @@ uint32_t next_code_point(std::string_view text, size_t& at) {
   const auto lead = static_cast<uint8_t>(text[at++]);
   int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
   uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (; extra > 0 && at < text.size(); --extra) cp = (cp << 6) | (static_cast<uint8_t>(text[at++]) & 0x3F);
+  for (; extra > 0 && at < text.size(); --extra)
+    cp = (cp << 6) | (static_cast<uint8_t>(text[at++]) & 0x3F);
   return cp;
 }
 
 bool is_white_space(uint32_t cp) {
   return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
-         (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
-         cp == 0x3000;
+         (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
+         cp == 0x205F || cp == 0x3000;
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ std::string Utf8Stream::feed(std::string_view bytes) {
   if (!bom_checked_) {
     bom_prefix_.append(bytes);
     const size_t compared = std::min(bom_prefix_.size(), kByteOrderMark.size());
-    if (bom_prefix_.compare(0, compared, kByteOrderMark, 0, compared) == 0 && compared < kByteOrderMark.size())
+    if (bom_prefix_.compare(0, compared, kByteOrderMark, 0, compared) == 0 &&
+        compared < kByteOrderMark.size())
       return out;  // still possibly a byte-order mark
     bom_checked_ = true;
     std::string pending = std::move(bom_prefix_);

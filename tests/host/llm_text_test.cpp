@@ -14,19 +14,23 @@ TEST(Utf8Stream, CharactersSplitAcrossPiecesComeOutWhole) {
     std::vector<std::string> outputs;
   } cases[] = {
       {{"ab", "c"}, {"ab", "c"}},
-      {{"\xE2", "\x82", "\xAC!"}, {"", "", "\xE2\x82\xAC!"}},                 // € in three pieces
-      {{"\xF0\x9F", "\x98\x80"}, {"", "\xF0\x9F\x98\x80"}},                  // 😀 in two
-      {{"\xEF\xBB", "\xBFhi"}, {"", "hi"}},                                  // leading BOM dropped
-      {{"hi\xEF\xBB\xBF"}, {"hi\xEF\xBB\xBF"}},                              // a later BOM is text
-      {{"\xEF", "x"}, {"", "\xEF\xBF\xBDx"}},                                // broken start of a BOM
-      {{"a\xFF", "b"}, {"a\xEF\xBF\xBD", "b"}},                              // invalid byte
-      {{"\xE2\x82", "A"}, {"", "\xEF\xBF\xBD" "A"}},                         // character cut short
-      {{"\xED\xA0\x80"}, {"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}},          // surrogate half
+      {{"\xE2", "\x82", "\xAC!"}, {"", "", "\xE2\x82\xAC!"}},  // € in three pieces
+      {{"\xF0\x9F", "\x98\x80"}, {"", "\xF0\x9F\x98\x80"}},    // 😀 in two
+      {{"\xEF\xBB", "\xBFhi"}, {"", "hi"}},                    // leading BOM dropped
+      {{"hi\xEF\xBB\xBF"}, {"hi\xEF\xBB\xBF"}},                // a later BOM is text
+      {{"\xEF", "x"}, {"", "\xEF\xBF\xBDx"}},                  // broken start of a BOM
+      {{"a\xFF", "b"}, {"a\xEF\xBF\xBD", "b"}},                // invalid byte
+      {{"\xE2\x82", "A"},
+       {"",
+        "\xEF\xBF\xBD"
+        "A"}},                                                       // character cut short
+      {{"\xED\xA0\x80"}, {"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}},  // surrogate half
   };
   for (const auto& c : cases) {
     Utf8Stream stream;
     for (size_t i = 0; i < c.pieces.size(); ++i)
-      EXPECT_EQ(stream.feed(c.pieces[i]), c.outputs[i]) << "piece " << i << " of case " << c.pieces[0];
+      EXPECT_EQ(stream.feed(c.pieces[i]), c.outputs[i])
+          << "piece " << i << " of case " << c.pieces[0];
   }
 }
 
@@ -34,7 +38,8 @@ TEST(Utf8Stream, LossyConversionAndBlankTest) {
   EXPECT_EQ(utf8_lossy("/tmp/a\xFF"), "/tmp/a\xEF\xBF\xBD");
   EXPECT_TRUE(is_valid_utf8("caf\xC3\xA9"));
   EXPECT_FALSE(is_valid_utf8("caf\xC3"));
-  for (const char* blank : {"", " ", "\t\n\r ", "\xC2\xA0\xE3\x80\x80"}) EXPECT_TRUE(is_blank(blank)) << blank;
+  for (const char* blank : {"", " ", "\t\n\r ", "\xC2\xA0\xE3\x80\x80"})
+    EXPECT_TRUE(is_blank(blank)) << blank;
   for (const char* text : {"x", " x ", "\xC3\xA9"}) EXPECT_FALSE(is_blank(text)) << text;
 }
 
@@ -54,7 +59,8 @@ TEST(GenerationRules, TokenLimitContextSizeAndThreads) {
     uint64_t prompt;
     uint32_t limit, context;
   } contexts[] = {{100, 2048, 2212}, {100, 600, 2048}, {15000, 2048, 16384}, {16368, 4096, 16384}};
-  for (const auto& c : contexts) EXPECT_EQ(context_size(c.prompt, c.limit), c.context) << c.prompt << "+" << c.limit;
+  for (const auto& c : contexts)
+    EXPECT_EQ(context_size(c.prompt, c.limit), c.context) << c.prompt << "+" << c.limit;
 
   EXPECT_EQ(thread_count(8, 16), 8);
   EXPECT_EQ(thread_count(24, 48), 16);
@@ -67,10 +73,12 @@ TEST(DownloadRules, PercentRoundsDownAndSaturates) {
   const struct {
     uint64_t downloaded, total;
     int pct;
-  } cases[] = {{20984604, 2098460480, 0},    {20984605, 2098460480, 1},   {1049230240, 2098460480, 50},
-               {2098460479, 2098460480, 99}, {2098460480, 2098460480, 100}, {4196920960, 2098460480, 200},
+  } cases[] = {{20984604, 2098460480, 0},     {20984605, 2098460480, 1},
+               {1049230240, 2098460480, 50},  {2098460479, 2098460480, 99},
+               {2098460480, 2098460480, 100}, {4196920960, 2098460480, 200},
                {9000000000, 2098460480, 255}, {0, 0, 0}};
-  for (const auto& c : cases) EXPECT_EQ(download_percent(c.downloaded, c.total), c.pct) << c.downloaded;
+  for (const auto& c : cases)
+    EXPECT_EQ(download_percent(c.downloaded, c.total), c.pct) << c.downloaded;
 }
 
 TEST(DownloadRules, DeclaredDigestAndReasonPhrases) {

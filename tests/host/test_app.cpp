@@ -59,7 +59,9 @@ shell::Runtime& TestApp::runtime() {
 Answer TestApp::call(const std::string& command, shell::Json args) {
   auto promise = std::make_shared<std::promise<Answer>>();
   auto answer = promise->get_future();
-  shell::Reply reply([promise](bool ok, std::string text) { promise->set_value({ok, std::move(text)}); });
+  shell::Reply reply([promise](bool ok, std::string text) {
+    promise->set_value({ok, std::move(text)});
+  });
   // The test owns the application: a finished task must never be its last
   // holder, or the runtime would be torn down on one of its own workers.
   std::shared_ptr<shell::AppHandle> borrowed(std::shared_ptr<shell::AppHandle>(), this);
@@ -68,7 +70,8 @@ Answer TestApp::call(const std::string& command, shell::Json args) {
   return answer.get();
 }
 
-std::optional<EmittedEvent> TestApp::wait_for_event(const std::string& name, std::chrono::milliseconds limit) {
+std::optional<EmittedEvent> TestApp::wait_for_event(const std::string& name,
+                                                    std::chrono::milliseconds limit) {
   std::unique_lock<std::mutex> held(mutex_);
   std::optional<EmittedEvent> found;
   changed_.wait_for(held, limit, [&] {

@@ -48,8 +48,8 @@ class TestApp : public shell::AppHandle {
   Answer call(const std::string& command, shell::Json args = shell::Json::object());
 
   // Waits until an event of this name was emitted.
-  std::optional<EmittedEvent> wait_for_event(const std::string& name,
-                                             std::chrono::milliseconds limit = std::chrono::seconds(10));
+  std::optional<EmittedEvent> wait_for_event(
+      const std::string& name, std::chrono::milliseconds limit = std::chrono::seconds(10));
   std::vector<EmittedEvent> events();
   std::optional<int> exit_code();
 
