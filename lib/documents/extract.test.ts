@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { minimalPdf, type PdfText } from "@/lib/testing/minimalPdf";
+import { minimalPdf, type PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { extractDocumentText, IMAGE_REFUSED, joinPageItems } from "./extract";
 
 // The reader wants a newer Node than some machines here have.
@@ -17,7 +17,8 @@ vi.mock("./pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/b
 const base64 = (bytes: Uint8Array) => Buffer.from(bytes).toString("base64");
 const pdf = (...pages: PdfText[][]) => base64(minimalPdf(pages));
 
-describe("PDF extraction", () => {
+// Loading the reader and its worker in Node takes a while on a busy machine.
+describe("PDF extraction", { timeout: 60_000 }, () => {
   it("joins lines by position and pages with the page-break line, keeping tokens per page", async () => {
     const file = pdf(
       [

@@ -1,13 +1,13 @@
 // Writes a small PDF whose pages show texts at known positions, for tests of
 // text extraction. Helvetica, no compression, a correct cross-reference table.
+// Plain JavaScript so that the end-to-end tests can use it as well.
 
-export type PdfText = { x: number; y: number; text: string };
+const escapePdfString = (text) => text.replace(/[\\()]/g, (c) => "\\" + c);
 
-const escapePdfString = (text: string) => text.replace(/[\\()]/g, (c) => "\\" + c);
-
-export function minimalPdf(pages: PdfText[][]): Uint8Array {
-  const objects: string[] = [];
-  const add = (body: string) => objects.push(body);
+/** @param {{ x: number, y: number, text: string }[][]} pages */
+export function minimalPdf(pages) {
+  const objects = [];
+  const add = (body) => objects.push(body);
   const fontId = 3;
   const pageIds = pages.map((_, index) => 4 + index * 2);
   add("<< /Type /Catalog /Pages 2 0 R >>");
