@@ -11,6 +11,7 @@ import { extname, join, relative, resolve, sep } from "node:path";
 
 const TYPES: Record<string, string> = {
   ".css": "text/css",
+  ".mjs": "text/javascript",
   ".png": "image/png",
   ".svg": "image/svg+xml",
   ".woff2": "font/woff2",
@@ -42,8 +43,40 @@ function staticFolders(folders: string[]): Plugin {
   };
 }
 
+// Serves single library files at the root of the site under a name of their
+// own, and copies them into the export.
+function rootFiles(files: Record<string, string>): Plugin {
+  return {
+    name: "quorv-root-files",
+    configureServer(server) {
+      server.middlewares.use((request, response, next) => {
+        const source = files[(request.url ?? "").split("?")[0].replace(/^\//, "")];
+        if (!source) return next();
+        response.setHeader("content-type", TYPES[extname(source)] ?? "application/octet-stream");
+        response.end(readFileSync(source));
+      });
+    },
+    generateBundle() {
+      for (const [fileName, source] of Object.entries(files)) {
+        this.emitFile({ type: "asset", fileName, source: readFileSync(source) });
+      }
+    },
+  };
+}
+
+// The PDF text reader and its worker, loaded by the pages at run time.
+const PDF_READER_FILES = {
+  "pdf.min.mjs": "node_modules/pdfjs-dist/build/pdf.min.mjs",
+  "pdf.worker.min.mjs": "node_modules/pdfjs-dist/build/pdf.worker.min.mjs",
+};
+
 export default defineConfig({
-  plugins: [react(), tailwindcss(), staticFolders(["styles/themes", "familiars", "fonts"])],
+  plugins: [
+    react(),
+    tailwindcss(),
+    staticFolders(["styles/themes", "familiars", "fonts"]),
+    rootFiles(PDF_READER_FILES),
+  ],
   base: "/",
   resolve: { alias: { "@": resolve(import.meta.dirname) } },
   build: { outDir: "out", emptyOutDir: true, assetsInlineLimit: 0 },

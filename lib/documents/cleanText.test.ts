@@ -1,0 +1,17 @@
+import { describe, expect, it } from "vitest";
+import { cleanPdfText } from "./cleanText";
+
+describe("cleanPdfText", () => {
+  it.each([
+    ["units stay whole", "Creatinine 5.4 mg/dL, TSH 12 mIU/L, 140 mEq and 3 x10^3/uL", "Creatinine 5.4 mg/dL, TSH 12 mIU/L, 140 mEq and 3 x10^3/uL"],
+    ["glued words split", "HgbA1c ElevatedGlucose", "Hgb A1c Elevated Glucose"],
+    ["nucleic-acid words stay whole", "mRNA cfDNA lncRNA", "mRNA cfDNA lncRNA"],
+    ["units only as whole words", "xmg/dLy", "xmg/d Ly"],
+    ["broken words in any case", "Kyphosi s and KYPHOSI S, Iordosis, THORACOLUMBAR", "kyphosis and kyphosis, lordosis, thoracolumbar"],
+    ["blank before punctuation", "Impression : normal .\nNext ; one", "Impression: normal.\nNext; one"],
+    ["white space evened out", "  a \t  b\r\n\r\n\r\n\r\nc\n\n\n\nd  ", "a b\n\nc\n\nd"],
+    ["placeholder-like text is restored exactly", "mg/dL mg/dL mEq mRNA", "mg/dL mg/dL mEq mRNA"],
+  ])("%s", (_, raw, cleaned) => {
+    expect(cleanPdfText(raw)).toBe(cleaned);
+  });
+});

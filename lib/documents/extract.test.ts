@@ -1,0 +1,92 @@
+import { describe, expect, it, vi } from "vitest";
+import { minimalPdf, type PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { extractDocumentText, IMAGE_REFUSED, joinPageItems } from "./extract";
+
+// The reader wants a newer Node than some machines here have.
+const promises = Promise as unknown as { withResolvers?: unknown };
+promises.withResolvers ??= <T>() => {
+  let resolve!: (value: T) => void;
+  let reject!: (reason: unknown) => void;
+  const promise = new Promise<T>((yes, no) => ((resolve = yes), (reject = no)));
+  return { promise, resolve, reject };
+};
+
+// In Node the reader comes from the package itself rather than the page origin.
+vi.mock("./pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
+
+const base64 = (bytes: Uint8Array) => Buffer.from(bytes).toString("base64");
+const pdf = (...pages: PdfText[][]) => base64(minimalPdf(pages));
+
+// Loading the reader and its worker in Node takes a while on a busy machine.
+describe("PDF extraction", { timeout: 60_000 }, () => {
+  it("joins lines by position and pages with the page-break line, keeping tokens per page", async () => {
+    const file = pdf(
+      [
+        { x: 72, y: 700, text: "Potassium" },
+        { x: 300, y: 702, text: "7.1 mmol/L" },
+        { x: 72, y: 680, text: "HgbA1c 5.4 mg/dL ,stable" },
+      ],
+      [{ x: 72, y: 700, text: "Impression :" }, { x: 72, y: 650, text: "ElevatedGlucose" }],
+    );
+    const document = await extractDocumentText(file, "application/pdf", "labs.pdf");
+    expect(document.text).toBe(
+      "Potassium 7.1 mmol/L\nHgb A1c 5.4 mg/dL,stable\n\n--- Page Break ---\n\nImpression:\nElevated Glucose",
+    );
+    expect(document.tokens).toEqual([
+      [
+        { x: 72, y: 700, str: "Potassium" },
+        { x: 300, y: 702, str: "7.1 mmol/L" },
+        { x: 72, y: 680, str: "HgbA1c 5.4 mg/dL ,stable" },
+      ],
+      [
+        { x: 72, y: 700, str: "Impression :" },
+        { x: 72, y: 650, str: "ElevatedGlucose" },
+      ],
+    ]);
+  });
+
+  it("is recognised by its name when the media type is missing", async () => {
+    const document = await extractDocumentText(pdf([{ x: 10, y: 10, text: "Scan" }]), "", "REPORT.PDF");
+    expect(document.text).toBe("Scan");
+  });
+
+  it("fails with the reader's own error on a file that is no PDF", async () => {
+    await expect(extractDocumentText(base64(new TextEncoder().encode("not a pdf")), "application/pdf", "x.pdf")).rejects.toThrow();
+  });
+});
+
+describe("joining text items", () => {
+  it("starts a line only beyond 5 units of height, and skips blank tokens", () => {
+    const item = (str: string, y: number, x = 0) => ({ str, transform: [1, 0, 0, 1, x, y] });
+    const page = joinPageItems([item("a", 100), item("b", 95), item(" ", 95), item("c", 89.9), item("d ", 89), { str: "e" }]);
+    expect(page.text).toBe("a b  \nc d \ne");
+    expect(page.tokens.map((token) => token.str)).toEqual(["a", "b", "c", "d", "e"]);
+    expect(page.tokens[4]).toEqual({ x: 0, y: 0, str: "e" });
+  });
+});
+
+describe("other files", () => {
+  const text = (value: string) => Buffer.from(value, "utf8").toString("base64");
+
+  it.each([
+    ["text/plain", "notes.bin"],
+    ["", "results.json"],
+    ["application/octet-stream", "Summary.MD"],
+  ])("decodes %s %s as UTF-8 without cleaning", async (type, name) => {
+    const document = await extractDocumentText(text("Naïve  text\r\n\n\n end "), type, name);
+    expect(document).toEqual({ text: "Naïve  text\r\n\n\n end ", tokens: [] });
+  });
+
+  it("refuses an image with the OCR sentence", async () => {
+    const png = base64(new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]));
+    await expect(extractDocumentText(png, "image/png", "scan.png")).rejects.toThrow(IMAGE_REFUSED);
+    expect(IMAGE_REFUSED).toBe(
+      "Image OCR not yet supported in this version. Please upload a PDF or text file, or copy-paste the text directly using the text input option.",
+    );
+  });
+
+  it("refuses other types naming the type", async () => {
+    const type = "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
+    await expect(extractDocumentText(text("x"), type, "letter.docx")).rejects.toThrow("Unsupported file type: " + type);
+  });
+});

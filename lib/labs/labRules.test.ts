@@ -1,0 +1,68 @@
+import { describe, expect, it } from "vitest";
+import { labTypoCheck, labVerdict, type LabVerdictInput } from "./labVerdict";
+import { parseLabLine } from "./parseLabLine";
+
+describe("parseLabLine", () => {
+  it.each([
+    ["Potassium 2.1 mmol/L (Low)", { analyte: "Potassium", value: 2.1, unit: "mmol/L" }],
+    ["CO2 24 mmol/L", { analyte: "CO2", value: 24, unit: "mmol/L" }],
+    ["Vitamin B12 450 pg/mL", { analyte: "Vitamin B12", value: 450, unit: "pg/mL" }],
+    ["HbA1c: 6.9 %", { analyte: "HbA1c", value: 6.9, unit: "%" }],
+    ["Free T4 1.2 ng/dL", { analyte: "Free T4", value: 1.2, unit: "ng/dL" }],
+    ["Critical high: 7.1 mmol/L potassium, repeat", { analyte: "potassium", value: 7.1, unit: "mmol/L" }],
+    ["Base excess -3.5", { analyte: "Base excess", value: -3.5, unit: "" }],
+  ])("%s", (line, parsed) => {
+    expect(parseLabLine(line)).toEqual(parsed);
+  });
+
+  it.each(["No numbers here", "High 5", "CO2 normal"])("gives nothing for %s", (line) => {
+    expect(parseLabLine(line)).toBeNull();
+  });
+});
+
+describe("labVerdict", () => {
+  const cases: Array<[string, LabVerdictInput, string, string, string, string]> = [
+    ["panic high", { name: "Potassium", value: 7.1, unit: "mmol/L" }, "high", "critical", "panic-rule", "CRITICAL High"],
+    ["printed flag at its word", { name: "Glucose", value: 19, unit: "mg/dL", printedFlag: "High" }, "high", "abnormal", "printed-flag", "High"],
+    ["panic low over the range", { name: "Glucose", value: 19, unit: "mg/dL", refLow: 70, refHigh: 99 }, "low", "critical", "panic-rule", "CRITICAL Low"],
+    ["critical flag without direction", { name: "Troponin", value: 0.5, printedFlag: "Critical" }, "unknown", "critical", "printed-flag", "CRITICAL"],
+    ["limit itself is kept", { name: "Sodium", value: 120, unit: "mmol/L" }, "unknown", "unknown", "none", "—"],
+    ["platelets in any unit", { name: "Platelets", value: 15, unit: "x" }, "low", "critical", "panic-rule", "CRITICAL Low"],
+    ["WBC", { name: "WBC", value: 0.5 }, "low", "critical", "panic-rule", "CRITICAL Low"],
+    ["lone letter flag", { name: "Calcium", value: 9, unit: "mg/dL", printedFlag: "L" }, "low", "abnormal", "printed-flag", "Low"],
+    ["critical flag with the range", { name: "Iron", value: 20, printedFlag: "panic", refLow: 50 }, "low", "critical", "reference-range", "CRITICAL Low"],
+    ["in range", { name: "Ferritin", value: 80, unit: "ng/mL", refLow: 30, refHigh: 400 }, "normal", "normal", "in-range", "Normal"],
+    ["no value", { name: "Glucose", value: null, printedFlag: "High" }, "unknown", "unknown", "none", "—"],
+    ["hint met with blanks", { name: "Calcium", value: 15, unit: "mg / dl" }, "high", "critical", "panic-rule", "CRITICAL High"],
+    // A limit applies only to its specimen and unit; the range then decides.
+    ["other specimen", { name: "Urine sodium", value: 20, unit: "mmol/L", refLow: 40, refHigh: 220 }, "low", "abnormal", "reference-range", "Low"],
+    ["other unit", { name: "Troponin I", value: 12, unit: "ng/L", refHigh: 34 }, "normal", "normal", "in-range", "Normal"],
+    ["troponin in the limit's unit", { name: "Troponin I", value: 1.2, unit: "ng/mL" }, "high", "critical", "panic-rule", "CRITICAL High"],
+    ["larger unit containing the hint", { name: "Plasma free hemoglobin", value: 30, unit: "mg/dL", refHigh: 50 }, "normal", "normal", "in-range", "Normal"],
+  ];
+  it.each(cases)("%s", (_, input, direction, severity, basis, label) => {
+    expect(labVerdict(input)).toEqual({ direction, severity, basis, label });
+  });
+});
+
+describe("labTypoCheck", () => {
+  it.each([
+    [
+      { value: 19, testName: "Glucose", unit: "mg/dL", valueText: "19" },
+      { ok: false, severity: "critical", reason: "Glucose of 19 mg/dL would be a medical emergency — please double-check the value came through correctly" },
+    ],
+    [
+      { value: 600, testName: "Amylase", unit: "mg/dL", valueText: "600", referenceHigh: 100 },
+      { ok: false, severity: "extreme", reason: "600 mg/dL is more than 5× the upper reference limit (100) — possible typo or extraction error" },
+    ],
+    [
+      { value: 1, testName: "Ferritin", referenceLow: 30 },
+      { ok: false, severity: "extreme", reason: "1 is less than 1/5 the lower reference limit (30) — possible typo or extraction error" },
+    ],
+    [{ value: 45, testName: "Urine glucose", unit: "mg/dL", referenceHigh: 15 }, { ok: true }],
+    [{ value: 140, testName: "Sodium", unit: "mmol/L", referenceLow: 135, referenceHigh: 145 }, { ok: true }],
+    [{ value: Number.NaN, testName: "Glucose" }, { ok: true }],
+  ])("%o", (input, result) => {
+    expect(labTypoCheck(input)).toEqual(result);
+  });
+});
