@@ -1,7 +1,7 @@
 // Typed calls of the desktop host's plugins (dialogs, files, notifications,
 // outside links, launch at login). Each goes through the host door, so outside
 // the desktop app every call rejects with NOT_DESKTOP.
-import { invoke } from "./host";
+import { invoke, listen } from "./host";
 
 export type FileFilter = { name: string; extensions: string[] };
 
@@ -46,14 +46,30 @@ export const fs = {
   exists: (path: string) => plugin<boolean>("fs", "exists", { path }),
 };
 
+export type DesktopNotification = {
+  title: string;
+  body?: string;
+  id?: number;
+  channelId?: string;
+  actionTypeId?: string;
+  schedule?: unknown;
+};
+
+type NotificationEvent = { actionTypeId?: string; notification?: { actionTypeId?: string } };
+
 export const notification = {
   isPermissionGranted: () => plugin<boolean>("notification", "is_permission_granted"),
   requestPermission: () => plugin<"granted" | "denied" | "default">("notification", "request_permission"),
-  createChannel: (channel: { id: string; name: string; description?: string }) =>
+  createChannel: (channel: { id: string; name: string; description?: string } & Record<string, unknown>) =>
     plugin<null>("notification", "create_channel", channel),
   // A notification with the id of one still shown replaces it.
-  notify: (note: { title: string; body?: string; id?: number }) => plugin<null>("notification", "notify", note),
+  notify: (note: DesktopNotification) => plugin<null>("notification", "notify", note),
   cancel: (ids: number[]) => plugin<null>("notification", "cancel", { notifications: ids }),
+  // A chosen notification action, and a notification shown while the app is open.
+  onAction: (handler: (note: { actionTypeId?: string }) => void) =>
+    listen<NotificationEvent>("notification-action", (payload) => handler(payload.notification ?? payload)),
+  onReceived: (handler: (note: { actionTypeId?: string }) => void) =>
+    listen<NotificationEvent>("notification-received", handler),
 };
 
 export const opener = {

@@ -2,7 +2,7 @@
 // surroundings allow: the shell's dialogs in the desktop app, the browser's
 // download, share and file input elsewhere.
 import { isDesktopApp } from "@/lib/host";
-import { dialogPlugin, fsPlugin, type FileFilter } from "@/lib/hostPlugins";
+import { dialog, fs, type FileFilter } from "@/lib/desktop";
 
 export { isDesktopApp };
 export type { FileFilter };
@@ -42,10 +42,10 @@ function mediaTypeOf(filters?: FileFilter[]): string {
 }
 
 async function saveInDesktop(name: string, content: FileContent, filters?: FileFilter[]): Promise<SaveResult> {
-  const path = await dialogPlugin.save(name, filters);
+  const path = await dialog.save({ defaultPath: name, ...(filters?.length ? { filters } : {}) });
   if (!path) return { saved: false };
-  if (typeof content === "string") await fsPlugin.writeTextFile(path, content);
-  else await fsPlugin.writeFile(path, content instanceof Blob ? new Uint8Array(await content.arrayBuffer()) : content);
+  if (typeof content === "string") await fs.writeTextFile(path, content);
+  else await fs.writeFile(path, content instanceof Blob ? new Uint8Array(await content.arrayBuffer()) : content);
   return { saved: true, location: path };
 }
 
@@ -89,11 +89,11 @@ export type PickedFile = { name: string; text: string };
 
 export async function pickBackupFile(): Promise<PickedFile | undefined> {
   if (isDesktopApp()) {
-    const chosen = await dialogPlugin.open();
+    const chosen = await dialog.open();
     const path = Array.isArray(chosen) ? chosen[0] : chosen;
     if (!path) return undefined;
     const name = path.split(/[\\/]/).pop() || "backup";
-    return { name, text: await fsPlugin.readTextFile(path) };
+    return { name, text: await fs.readTextFile(path) };
   }
   return new Promise((resolve) => {
     const input = document.createElement("input");

@@ -1,7 +1,7 @@
 import { useEffect, useRef } from "react";
 import { useNavigate } from "react-router";
 import { isDesktopApp } from "@/lib/host";
-import { notificationPlugin } from "@/lib/hostPlugins";
+import { notification as notificationPlugin } from "@/lib/desktop";
 import { formatLocalDate } from "@/lib/store";
 import {
   armDailyCheckin,

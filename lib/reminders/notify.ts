@@ -1,7 +1,7 @@
 // Desktop notifications through the shell's notification plugin, or the web
 // notification service in a plain browser. Failures are logged, never thrown.
 import { isDesktopApp } from "@/lib/host";
-import { notificationPlugin } from "@/lib/hostPlugins";
+import { notification as notificationPlugin } from "@/lib/desktop";
 import { isMobileDevice } from "@/lib/platform";
 import { notificationIdOf } from "./notificationId";
 

@@ -2,7 +2,7 @@
 // view. Only http and https addresses (and mailto and tel) are opened.
 import { toast } from "@/lib/feedback/toast";
 import { isDesktopApp } from "@/lib/host";
-import { openerPlugin } from "@/lib/hostPlugins";
+import { opener as openerPlugin } from "@/lib/desktop";
 
 const ALLOWED = new Set(["http:", "https:", "mailto:", "tel:"]);
 
