@@ -16,8 +16,10 @@ echo "== pages (Vitest)"
 npx vitest run --reporter=default --reporter=junit --outputFile.junit="$junit/pages.xml" || crashed+=(pages)
 
 echo "== end to end (web build in Chromium, desktop host through WebKitWebDriver)"
-QUORV_AUTOMATION_HOST="$build/quorvane-automation" xvfb-run -a -s "-screen 0 1280x800x24" \
-  node --test --test-concurrency=1 \
+# The time-outs turn a hung test into a failure instead of a run that never ends.
+QUORV_AUTOMATION_HOST="$build/quorvane-automation" timeout --kill-after=30 1800 \
+  xvfb-run -a -s "-screen 0 1280x800x24" \
+  node --test --test-concurrency=1 --test-timeout=300000 \
   --test-reporter=spec --test-reporter-destination=stdout \
   --test-reporter=junit --test-reporter-destination="$junit/e2e.xml" \
   tests/e2e/*.test.mjs || crashed+=(e2e)

@@ -43,6 +43,22 @@ export async function startSessionBus() {
   return { address, stop: () => daemon.kill() };
 }
 
+// Ends the driver and everything it started, giving them a moment to exit cleanly.
+async function endProcessGroup(child) {
+  const signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+    } catch {
+      // already gone
+    }
+  };
+  signal("SIGTERM");
+  for (let i = 0; i < 30 && child.exitCode === null && child.signalCode === null; i++) await sleep(100);
+  signal("SIGKILL");
+  child.stdout?.destroy();
+  child.stderr?.destroy();
+}
+
 // Starts WebKitWebDriver and a session whose browser is `binary`, on a private
 // session bus (`session.busAddress`).
 export async function startDesktopSession({ binary, env }) {
@@ -51,6 +67,9 @@ export async function startDesktopSession({ binary, env }) {
   const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     env: { ...env, DBUS_SESSION_BUS_ADDRESS: bus.address },
     stdio: ["ignore", "pipe", "pipe"],
+    // Its own process group, so closing the session also ends the host it
+    // started: a host left running would hold our pipes open for ever.
+    detached: true,
   });
   let output = "";
   driver.stdout.on("data", (d) => (output += d));
@@ -85,7 +104,7 @@ export async function startDesktopSession({ binary, env }) {
     },
     async close() {
       await request(base, "DELETE", `/session/${id}`).catch(() => {});
-      driver.kill();
+      await endProcessGroup(driver);
       bus.stop();
     },
   };
