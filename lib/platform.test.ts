@@ -128,6 +128,7 @@ describe("saveFileWithDialog and pickBackupFile in the desktop app", () => {
     const calls = fakeHost({ "plugin:dialog|save": "/home/me/x.json" });
     await expect(saveFileWithDialog("x.json", "{}")).resolves.toEqual({ saved: true, location: "/home/me/x.json" });
     await saveFileWithDialog("x.bin", new Blob([new Uint8Array([1, 2])]));
+    expect(calls[0]).toEqual(["plugin:dialog|save", { defaultPath: "x.json" }]);
     expect(calls[1]).toEqual(["plugin:fs|write_text_file", { path: "/home/me/x.json", contents: "{}" }]);
     // Bytes cross the bridge as base64.
     expect(calls[3]).toEqual(["plugin:fs|write_file", { path: "/home/me/x.json", data: "AQI=" }]);

@@ -126,7 +126,7 @@ export function SurvivalCheckCard() {
             type="button"
             title="Click for another affirmation!"
             onClick={anotherAffirmation}
-            className="flex flex-1 flex-col items-center gap-2 rounded-lg p-2 text-center hover:bg-accent"
+            className="flex min-w-0 flex-1 flex-col items-center gap-2 rounded-lg p-2 text-center hover:bg-accent"
           >
             {familiar && (
               <img src={familiar} alt="Cheerleading familiar" width={64} height={64} className={bouncing ? "familiar-bounce" : ""} />
@@ -134,7 +134,7 @@ export function SurvivalCheckCard() {
             <span className="font-medium">🎉 {line}</span>
           </button>
         ) : (
-          <div className="flex-1 text-sm">
+          <div className="min-w-0 flex-1 text-sm">
             <p>
               If you just <strong>CAN'T</strong> today, that's OK.
             </p>

@@ -13,14 +13,16 @@ import {
 } from "@/lib/dashboard/touchBase";
 
 const DISMISSED_PREF = "quorv-touchbase-dismissed";
+const STEP_BUTTON =
+  "flex h-11 w-11 shrink-0 items-center justify-center rounded-md border border-input bg-background hover:bg-accent disabled:opacity-50";
 
 function Scale({ label, value, onChange }: { label: string; value: number; onChange: (value: number) => void }) {
   const tone = value > 0 ? "text-success" : value < 0 ? "text-warning" : "text-muted-foreground";
   return (
     <div className="grid gap-1">
       <div className="flex items-center gap-2">
-        <span className="w-12 font-medium">{label}</span>
-        <button type="button" aria-label={`${label} down one`} disabled={value <= -10} onClick={() => onChange(value - 1)} className={buttonStyles.outline}>
+        <span className="w-10 shrink-0 font-medium">{label}</span>
+        <button type="button" aria-label={`${label} down one`} disabled={value <= -10} onClick={() => onChange(value - 1)} className={STEP_BUTTON}>
           <Minus aria-hidden className="h-4 w-4" />
         </button>
         <input
@@ -31,14 +33,14 @@ function Scale({ label, value, onChange }: { label: string; value: number; onCha
           value={value}
           aria-label={label}
           onChange={(event) => onChange(Number(event.target.value))}
-          className="flex-1 accent-[hsl(var(--primary))]"
+          className="w-full min-w-0 flex-1 accent-[hsl(var(--primary))]"
         />
-        <button type="button" aria-label={`${label} up one`} disabled={value >= 10} onClick={() => onChange(value + 1)} className={buttonStyles.outline}>
+        <button type="button" aria-label={`${label} up one`} disabled={value >= 10} onClick={() => onChange(value + 1)} className={STEP_BUTTON}>
           <Plus aria-hidden className="h-4 w-4" />
         </button>
-        <span className={`w-10 text-right font-semibold ${tone}`}>{signed(value)}</span>
+        <span className={`w-8 shrink-0 text-right font-semibold ${tone}`}>{signed(value)}</span>
       </div>
-      <span className="pl-14 text-xs text-muted-foreground">{touchBaseWording(value)}</span>
+      <span className="pl-12 text-xs text-muted-foreground">{touchBaseWording(value)}</span>
     </div>
   );
 }

@@ -2,7 +2,6 @@ import { useEffect, useRef } from "react";
 import { useNavigate } from "react-router";
 import { isDesktopApp } from "@/lib/host";
 import { notification as notificationPlugin } from "@/lib/desktop";
-import { formatLocalDate } from "@/lib/store";
 import {
   armDailyCheckin,
   armMedicationReminders,
@@ -13,6 +12,7 @@ import {
   sendBackgroundMode,
   setReminderRowStore,
   startReminderTicker,
+  watchLocalDate,
   type ReminderMedication,
 } from "@/lib/reminders";
 import { profileReminderRows } from "@/lib/reminders/profileRowStore";
@@ -51,13 +51,7 @@ export function ReminderServices({ loadMedications }: Props) {
     });
     void safely(armAll(false));
 
-    let today = formatLocalDate(new Date());
-    const dayWatch = setInterval(() => {
-      const now = formatLocalDate(new Date());
-      if (now === today) return;
-      today = now;
-      void safely(armAll(true));
-    }, MINUTE_MS);
+    const stopDayWatch = watchLocalDate(() => void safely(armAll(true)));
 
     const onMedsChanged = () => void safely(armMeds(false));
     window.addEventListener("quorv-medications-changed", onMedsChanged);
@@ -73,7 +67,7 @@ export function ReminderServices({ loadMedications }: Props) {
     return () => {
       stopped = true;
       stopTicker?.();
-      clearInterval(dayWatch);
+      stopDayWatch();
       clearInterval(desktopLoop);
       window.removeEventListener("quorv-medications-changed", onMedsChanged);
       window.removeEventListener("quorv-notif-settings-changed", onMedsChanged);

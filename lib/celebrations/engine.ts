@@ -88,7 +88,7 @@ export class CelebrationEngine {
     // Trails fade by erasing a little of them every frame, so the page under
     // the overlay never dims.
     trail.globalCompositeOperation = "destination-out";
-    trail.fillStyle = "rgba(0, 0, 0, 0.08)";
+    trail.fillStyle = "rgba(0, 0, 0, 0.2)";
     trail.fillRect(0, 0, width, height);
     trail.globalCompositeOperation = "source-over";
 

@@ -21,3 +21,4 @@ export { getCheckinSettings, parseReminderTime } from "./reminderTime";
 export { armDailyCheckin, CHECKIN_ACTION } from "./checkin";
 export { armMedicationReminders, MED_ACTION, type ReminderMedication } from "./medications";
 export { desktopLoopTick, sendBackgroundMode } from "./desktopLoop";
+export { watchLocalDate } from "./dayWatch";

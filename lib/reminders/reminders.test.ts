@@ -16,6 +16,7 @@ import {
   type ReminderMedication,
   type ReminderRecord,
   type ReminderRowStore,
+  watchLocalDate,
 } from "./index";
 
 type Row = { id: number; date: string; subcategory: string; content: ReminderRecord; updatedAt: string };
@@ -165,6 +166,21 @@ describe("daily check-in", () => {
     enable("20:00", "weekdays");
     await expect(armDailyCheckin()).resolves.toBe(2);
     expect(fireTimes().map((t) => t.getDay())).toEqual([5, 1]);
+  });
+
+  it("a session left open past midnight re-arms, so the next days keep their rows", async () => {
+    enable("20:00");
+    at(2026, 3, 4, 23, 58);
+    await armDailyCheckin();
+    const rearm = vi.fn(() => void armDailyCheckin(true));
+    const stop = watchLocalDate(rearm);
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(rearm).not.toHaveBeenCalled();
+    for (let day = 0; day < 5; day++) await vi.advanceTimersByTimeAsync(86_400_000);
+    stop();
+    expect(rearm).toHaveBeenCalledTimes(5);
+    const pendingDays = rows.filter((row) => row.content.status === "pending").map((row) => new Date(row.content.fireAt).getDate());
+    expect(Math.max(...pendingDays)).toBeGreaterThanOrEqual(12);
   });
 
   it("switching it off leaves no pending check-in row, whatever its date", async () => {

@@ -6,28 +6,12 @@ import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { launchChromium } from "./browser.mjs";
 import { serveStatic } from "./static-server.mjs";
+import { closeFirstVisitScreens } from "./shell-helpers.mjs";
 
 const PIN = "48151623";
 const OTHER_PIN = "42424242";
 const DEMO_PIN = "0000";
 const REFLECTION = "Walked to the mailbox without resting";
-
-const FIRST_VISIT_BUTTONS = ["Skip — Just Open the App", "Skip for now", "Got it", "I understand — continue"];
-
-async function closeFirstVisitScreens(page) {
-  for (let quietRounds = 0; quietRounds < 3; ) {
-    let closed = false;
-    for (const name of FIRST_VISIT_BUTTONS) {
-      const button = page.getByRole("button", { name, exact: true });
-      if (await button.isVisible().catch(() => false)) {
-        await button.click();
-        closed = true;
-      }
-    }
-    quietRounds = closed ? 0 : quietRounds + 1;
-    await page.waitForTimeout(300);
-  }
-}
 
 async function enterPin(page, pin) {
   await page.getByPlaceholder("Enter your PIN").fill(pin);
