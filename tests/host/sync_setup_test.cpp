@@ -6,6 +6,7 @@
 
 #include "lib/app.h"
 #include "peers/peer_store.h"
+#include "server/sync_server.h"
 #include "sync_test_support.h"
 
 namespace quorv {
@@ -34,6 +35,22 @@ TEST(SyncSetup, StartsTheServerAndRegistersBothStates) {
   auto restarted = again->state().try_get<PeerStore>();
   EXPECT_EQ(read_self_peer_id(*restarted).value(), id);
   EXPECT_NE(read_self_port(*restarted).value(), std::nullopt);
+}
+
+TEST(SyncSetup, SavedPortIsTakenBackWhenFreeElseReplaced) {
+  TempDir dir;
+  auto store = load_peer_store(dir.path()).value();
+  const uint16_t free_port = testing::closed_port();
+  ASSERT_TRUE(set_self_port(*store, free_port));
+  auto first = std::make_shared<SyncServerState>(store);
+  EXPECT_EQ(start_sync_server(first).value(), free_port);
+
+  // That port is now held: the next start makes one attempt, then takes and saves a new one.
+  auto second = std::make_shared<SyncServerState>(store);
+  const uint16_t moved = start_sync_server(second).value();
+  EXPECT_NE(moved, free_port);
+  EXPECT_EQ(read_self_port(*store).value(), moved);
+  EXPECT_EQ(**second->bound_port.lock().value(), moved);
 }
 
 TEST(SyncSetup, UnreadablePeerFileEndsStartUp) {
