@@ -143,12 +143,16 @@ TEST_F(LlmModel, StatusAnswersAndUnloadWaitsDuringAGeneration) {
   EXPECT_EQ(generation.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
       << "the status answered while the generation ran";
 
-  auto unload = std::async(std::launch::async, [&] { return app->call("llm_unload_model"); });
+  // When the unload answers, the generation has emitted all its events.
+  auto unload = std::async(std::launch::async, [&] {
+    Answer answer = app->call("llm_unload_model");
+    return std::make_pair(answer, payloads("llm-generate-progress").size());
+  });
   Answer generated = generation.get();
-  const size_t events_when_generated = payloads("llm-generate-progress").size();
   EXPECT_TRUE(generated.ok) << generated.text;
-  EXPECT_TRUE(unload.get().ok);
-  EXPECT_EQ(events_when_generated, 24u) << "the generation ran to its end before the unload";
+  auto [unloaded, events_at_unload] = unload.get();
+  EXPECT_TRUE(unloaded.ok);
+  EXPECT_EQ(events_at_unload, 24u) << "the generation ran to its end before the unload";
   EXPECT_EQ(app->call("llm_model_status").json()["loaded"], false);
   EXPECT_EQ(generate(5).text, "model not loaded \u2014 call llm_load_model first");
 
