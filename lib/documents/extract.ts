@@ -49,7 +49,8 @@ export function joinPageItems(items: readonly TextItem[]): { text: string; token
 
 export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<ExtractedDocument> {
   // Extra data is fetched by the page, never by the worker; nothing in the
-  // document is run as script.
+  // document is run as script, and no code is compiled at run time (the
+  // desktop page policy allows scripts from the page's own files only).
   const options = {
     data: bytes,
     useWorkerFetch: false,
