@@ -1,15 +1,7 @@
+import "@/lib/testing/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { minimalPdf, type PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { extractDocumentText, IMAGE_REFUSED, joinPageItems } from "./extract";
-
-// The reader wants a newer Node than some machines here have.
-const promises = Promise as unknown as { withResolvers?: unknown };
-promises.withResolvers ??= <T>() => {
-  let resolve!: (value: T) => void;
-  let reject!: (reason: unknown) => void;
-  const promise = new Promise<T>((yes, no) => ((resolve = yes), (reject = no)));
-  return { promise, resolve, reject };
-};
 
 // In Node the reader comes from the package itself rather than the page origin.
 vi.mock("./pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));

@@ -1,7 +1,7 @@
 // Turns one picked file into plain text; a PDF also into the positioned text
 // tokens of each page. Images are refused: there is no text recognition.
 import { cleanPdfText } from "./cleanText";
-import { loadPdfReader } from "./pdfReader";
+import { loadPdfReader, type PdfReader } from "./pdfReader";
 
 export type PageToken = { x: number; y: number; str: string };
 
@@ -47,10 +47,10 @@ export function joinPageItems(items: readonly TextItem[]): { text: string; token
   return { text: text.trim(), tokens };
 }
 
-async function readPdf(bytes: Uint8Array): Promise<ExtractedDocument> {
-  const reader = await loadPdfReader();
+export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<ExtractedDocument> {
   // Extra data is fetched by the page, never by the worker; nothing in the
-  // document is run as script.
+  // document is run as script, and no code is compiled at run time (the
+  // desktop page policy allows scripts from the page's own files only).
   const options = {
     data: bytes,
     useWorkerFetch: false,
@@ -77,8 +77,6 @@ async function readPdf(bytes: Uint8Array): Promise<ExtractedDocument> {
   }
 }
 
-type PdfReader = Awaited<ReturnType<typeof loadPdfReader>>;
-
 const TEXT_FILE_NAME = /\.(?:txt|csv|md|json)$/i;
 
 function decodeOther(base64: string, mediaType: string, fileName: string): string {
@@ -95,6 +93,6 @@ export async function extractDocumentText(
   fileName: string,
 ): Promise<ExtractedDocument> {
   const isPdf = mediaType === "application/pdf" || /\.pdf$/i.test(fileName);
-  if (isPdf) return readPdf(base64Bytes(base64));
+  if (isPdf) return readPdf(await loadPdfReader(), base64Bytes(base64));
   return { text: decodeOther(base64, mediaType, fileName), tokens: [] };
 }
