@@ -53,8 +53,10 @@ export type TrackerStorage =
       model: "D";
       category: string;
       subcategories: readonly string[];
+      /** The day's row is a list of entries rather than one record. */
+      holdsList?: boolean;
     }
-  | ({ model: "E" } & FixedRows);
+  | ({ model: "E"; /** Lists are stored as JSON text. */ asText?: boolean } & FixedRows);
 
 export interface TrackerRecord {
   id: TrackerId;
@@ -139,10 +141,10 @@ function entryRowTracker(
 function dayRecordTracker(
   category: string,
   subcategories: readonly string[],
-  ids: { celebration: string; hub?: string; onboarding: string },
+  ids: { celebration: string; hub?: string; onboarding: string; holdsList?: boolean },
 ): Spec {
   return {
-    storage: { model: "D", category, subcategories },
+    storage: { model: "D", category, subcategories, ...(ids.holdsList ? { holdsList: true } : {}) },
     hubId: ids.hub ?? ids.celebration,
     celebrationId: ids.celebration,
     onboardingKey: ids.onboarding,
@@ -233,10 +235,11 @@ const SPECS = {
   "weather-environment": dayRecordTracker("tracker", ["weather", "environmental-allergens"], {
     celebration: "weather-environment",
     onboarding: "weather",
+    holdsList: true,
   }),
-  diabetes: dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes" }),
+  diabetes: dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes", holdsList: true }),
   "coping-regulation": {
-    storage: { model: "E", category: "user", subcategories: ["coping-sessions", "coping-custom-techniques"] },
+    storage: { model: "E", category: "user", subcategories: ["coping-sessions", "coping-custom-techniques"], asText: true },
     hubId: "coping-regulation",
     celebrationId: "coping-regulation",
     onboardingKey: "coping",
