@@ -3,6 +3,8 @@
 // card), how its rows are laid out, and its definition. Pages, storage adapters,
 // the engines and the AI-access handler look trackers up here.
 import type { DefinitionKey } from "./definitions";
+import type { EntryFormSchema } from "./forms/schema";
+import { SEIZURE_FORM } from "./forms/seizure";
 
 export const TRACKER_IDS = [
   "dysautonomia", "cardiac", "seizure", "head-pain", "respiratory", "pulse-oximetry", "neuro", "brain-fog",
@@ -75,6 +77,8 @@ export interface TrackerRecord {
   /** Per-profile preference behind the emergency card. */
   emergencyKey: string | null;
   definition: DefinitionKey | null;
+  /** The fields of the entry dialog, for the pages assembled from it. */
+  entryForm?: EntryFormSchema;
 }
 
 type Spec = Omit<TrackerRecord, "id" | "route">;
@@ -158,7 +162,7 @@ function dayRecordTracker(
 const SPECS = {
   dysautonomia: dayListTracker("dysautonomia", {}),
   cardiac: dayListTracker("cardiac", { emergency: true }),
-  seizure: dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }),
+  seizure: { ...dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }), entryForm: SEIZURE_FORM },
   "head-pain": dayListTracker("head-pain", { emergency: true }),
   respiratory: dayListTracker("respiratory", { emergency: true }),
   "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null }),
