@@ -49,6 +49,10 @@ describe("seizure log", () => {
     await press(dialog.getByRole("button", { name: "Emergency markers (Optional)" }));
     assert.equal(await dialog.getByLabel("Status epilepticus (single seizure ≥5 min)").isChecked(), true);
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/seizure-dialog.png` });
+    await press(dialog.getByRole("button", { name: /Overall severity/ }));
+    await press(dialog.getByRole("radio", { name: /^1 of 10/ }), "End");
+    await page.keyboard.press("ArrowLeft");
+    await dialog.getByRole("button", { name: /Overall severity: 9/ }).waitFor();
 
     await press(dialog.getByRole("button", { name: "Save Seizure Event" }));
     await page.getByText("Seizure Recorded", { exact: true }).waitFor();
@@ -63,6 +67,7 @@ describe("seizure log", () => {
     await press(page.getByRole("tab", { name: "History" }));
     await page.getByText("Notes: after lunch").waitFor();
     await page.getByText("Status epi.", { exact: true }).first().waitFor();
+    await page.getByText("Critical", { exact: true }).waitFor();
     await press(page.getByRole("tab", { name: "Analytics" }));
     await page.getByText(/^~[0-9.]+\/mo$/).waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/seizure-analytics.png`, fullPage: true });
