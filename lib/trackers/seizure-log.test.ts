@@ -6,7 +6,7 @@ import { newSeizureForm, seizureEntryOf, seizureFormOf } from "@/components/trac
 import * as def from "./definitions/seizure";
 import { redFlagPanel } from "./definitions";
 import { SEIZURE_FORM } from "./forms/seizure";
-import { emptyForm, entryFieldsFromForm } from "./forms/schema";
+import { emptyForm, entryFieldsFromForm, type FormState } from "./forms/schema";
 import { TRACKERS } from "./registry";
 import { hourBins, mostCommonType, redFlagInput, seizureRates, withDurationCategory, withEpisodeType } from "./seizure-log";
 import { trackerStore, type TrackerEntry } from "./storage";
@@ -30,7 +30,7 @@ describe("status-epilepticus rule and red-flag panel", () => {
   });
 
   it("shows no panel for 2-5min with 4.5 minutes, though the approaching action applies", () => {
-    const form = { ...withDurationCategory(emptyForm(SEIZURE_FORM), "2-5min"), durationMinutes: "4.5" };
+    const form: FormState = { ...withDurationCategory(emptyForm(SEIZURE_FORM), "2-5min"), durationMinutes: "4.5" };
     expect(form.statusEpilepticus).toBe(false);
     expect(panelOf(form)).toBeNull();
     expect(def.getImmediateActions(redFlagInput(form)).some((a) => a.startsWith("Duration approaching 5 minutes"))).toBe(true);
