@@ -33,17 +33,17 @@ export function entryRowStore(layout: EntryRowLayout): TrackerStore {
     });
   }
 
+  async function listRange(start: string, end: string): Promise<TrackerEntry[]> {
+    const rows = await getDateRange(start, end, layout.category);
+    return rows
+      .filter((row) => row.subcategory.startsWith(`${layout.prefix}-`) && !row.metadata?.deleted_at)
+      .map((row) => decode(row.content))
+      .filter((entry): entry is TrackerEntry => entry !== null);
+  }
+
   return {
-    async loadDay(date) {
-      return (await this.listRange(date, date)).filter((e) => e.date === date);
-    },
-    async listRange(start, end) {
-      const rows = await getDateRange(start, end, layout.category);
-      return rows
-        .filter((row) => row.subcategory.startsWith(`${layout.prefix}-`) && !row.metadata?.deleted_at)
-        .map((row) => decode(row.content))
-        .filter((entry): entry is TrackerEntry => entry !== null);
-    },
+    loadDay: async (date) => (await listRange(date, date)).filter((e) => e.date === date),
+    listRange,
     create: write,
     async update(previous, next) {
       await write(next);
