@@ -68,6 +68,7 @@ describe("seizure log", () => {
     await page.getByText("Notes: after lunch").waitFor();
     await page.getByText("Status epi.", { exact: true }).first().waitFor();
     await page.getByText("Critical", { exact: true }).waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/seizure-history.png`, fullPage: true });
     await press(page.getByRole("tab", { name: "Analytics" }));
     await page.getByText(/^~[0-9.]+\/mo$/).waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/seizure-analytics.png`, fullPage: true });
