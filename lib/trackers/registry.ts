@@ -3,6 +3,8 @@
 // card), how its rows are laid out, and its definition. Pages, storage adapters,
 // the engines and the AI-access handler look trackers up here.
 import type { DefinitionKey } from "./definitions";
+import type { EntryFormSchema } from "./forms/schema";
+import { SEIZURE_FORM } from "./forms/seizure";
 
 export const TRACKER_IDS = [
   "dysautonomia", "cardiac", "seizure", "head-pain", "respiratory", "pulse-oximetry", "neuro", "brain-fog",
@@ -53,8 +55,10 @@ export type TrackerStorage =
       model: "D";
       category: string;
       subcategories: readonly string[];
+      /** The day's row is a list of entries rather than one record. */
+      holdsList?: boolean;
     }
-  | ({ model: "E" } & FixedRows);
+  | ({ model: "E"; /** Lists are stored as JSON text. */ asText?: boolean } & FixedRows);
 
 export interface TrackerRecord {
   id: TrackerId;
@@ -73,6 +77,8 @@ export interface TrackerRecord {
   /** Per-profile preference behind the emergency card. */
   emergencyKey: string | null;
   definition: DefinitionKey | null;
+  /** The fields of the entry dialog, for the pages assembled from it. */
+  entryForm?: EntryFormSchema;
 }
 
 type Spec = Omit<TrackerRecord, "id" | "route">;
@@ -139,10 +145,10 @@ function entryRowTracker(
 function dayRecordTracker(
   category: string,
   subcategories: readonly string[],
-  ids: { celebration: string; hub?: string; onboarding: string },
+  ids: { celebration: string; hub?: string; onboarding: string; holdsList?: boolean },
 ): Spec {
   return {
-    storage: { model: "D", category, subcategories },
+    storage: { model: "D", category, subcategories, ...(ids.holdsList ? { holdsList: true } : {}) },
     hubId: ids.hub ?? ids.celebration,
     celebrationId: ids.celebration,
     onboardingKey: ids.onboarding,
@@ -156,7 +162,7 @@ function dayRecordTracker(
 const SPECS = {
   dysautonomia: dayListTracker("dysautonomia", {}),
   cardiac: dayListTracker("cardiac", { emergency: true }),
-  seizure: dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }),
+  seizure: { ...dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }), entryForm: SEIZURE_FORM },
   "head-pain": dayListTracker("head-pain", { emergency: true }),
   respiratory: dayListTracker("respiratory", { emergency: true }),
   "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null }),
@@ -233,10 +239,11 @@ const SPECS = {
   "weather-environment": dayRecordTracker("tracker", ["weather", "environmental-allergens"], {
     celebration: "weather-environment",
     onboarding: "weather",
+    holdsList: true,
   }),
-  diabetes: dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes" }),
+  diabetes: dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes", holdsList: true }),
   "coping-regulation": {
-    storage: { model: "E", category: "user", subcategories: ["coping-sessions", "coping-custom-techniques"] },
+    storage: { model: "E", category: "user", subcategories: ["coping-sessions", "coping-custom-techniques"], asText: true },
     hubId: "coping-regulation",
     celebrationId: "coping-regulation",
     onboardingKey: "coping",

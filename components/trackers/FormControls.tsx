@@ -1,0 +1,101 @@
+// Small form pieces the entry dialogs are built from; native controls, so
+// they work by keyboard and speak to screen readers without extra wiring.
+import { useId, useState, type ReactNode } from "react";
+import { ChevronDown, ChevronRight } from "lucide-react";
+
+const FIELD = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
+
+export function FoldingSection({ title, children }: { title: ReactNode; children: ReactNode }) {
+  const [open, setOpen] = useState(false);
+  const id = useId();
+  return (
+    <div className="rounded-md border border-border">
+      <button
+        type="button"
+        aria-expanded={open}
+        aria-controls={id}
+        className="flex min-h-11 w-full items-center justify-between px-3 text-left text-sm font-medium hover:bg-accent"
+        onClick={() => setOpen(!open)}
+      >
+        <span>{title}</span>
+        {open ? <ChevronDown aria-hidden className="h-4 w-4" /> : <ChevronRight aria-hidden className="h-4 w-4" />}
+      </button>
+      {open && (
+        <div id={id} className="space-y-3 border-t border-border p-3">
+          {children}
+        </div>
+      )}
+    </div>
+  );
+}
+
+export function CheckBox({ label, checked, onChange }: { label: string; checked: boolean; onChange: (checked: boolean) => void }) {
+  return (
+    <label className="flex min-h-11 items-center gap-2 text-sm">
+      <input type="checkbox" className="h-5 w-5" checked={checked} onChange={(e) => onChange(e.target.checked)} />
+      {label}
+    </label>
+  );
+}
+
+export function CheckList({ legend, options, value, onChange }: { legend: string; options: readonly string[]; value: string[]; onChange: (next: string[]) => void }) {
+  return (
+    <fieldset>
+      <legend className="sr-only">{legend}</legend>
+      <div className="grid grid-cols-1 gap-x-3 sm:grid-cols-2">
+        {options.map((option) => (
+          <CheckBox
+            key={option}
+            label={option}
+            checked={value.includes(option)}
+            onChange={(on) => onChange(on ? [...value, option] : value.filter((v) => v !== option))}
+          />
+        ))}
+      </div>
+    </fieldset>
+  );
+}
+
+type Choice = { value: string; label: string };
+
+export function SelectField({ label, value, options, onChange, placeholder }: { label: string; value: string; options: readonly Choice[]; onChange: (value: string) => void; placeholder?: string }) {
+  return (
+    <label className="block space-y-1 text-sm">
+      <span className="font-medium">{label}</span>
+      <select className={FIELD} value={value} onChange={(e) => onChange(e.target.value)}>
+        {placeholder !== undefined && <option value="">{placeholder}</option>}
+        {options.map((o) => (
+          <option key={o.value} value={o.value}>
+            {o.label}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+}
+
+type InputProps = { label: string; value: string; onChange: (value: string) => void; placeholder?: string; hint?: string };
+
+export function TextField({ label, value, onChange, placeholder, hint, rows }: InputProps & { rows?: number }) {
+  return (
+    <label className="block space-y-1 text-sm">
+      <span className="font-medium">{label}</span>
+      {rows ? (
+        <textarea className={FIELD} rows={rows} value={value} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
+      ) : (
+        <input className={FIELD} value={value} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
+      )}
+      {hint && <span className="block text-xs text-muted-foreground">{hint}</span>}
+    </label>
+  );
+}
+
+export function NumberField({ label, value, onChange, placeholder, hint, min, max, step }: InputProps & { min?: number; max?: number; step?: number }) {
+  return (
+    <label className="block space-y-1 text-sm">
+      <span className="font-medium">{label}</span>
+      <input type="number" inputMode="decimal" className={FIELD} value={value} min={min} max={max} step={step} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
+      {hint && <span className="block text-xs text-muted-foreground">{hint}</span>}
+    </label>
+  );
+}

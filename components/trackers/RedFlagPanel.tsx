@@ -1,0 +1,36 @@
+import type { RedFlagPanel as Panel } from "@/lib/trackers/definitions";
+import { RED_FLAG_TEXTS } from "@/lib/trackers/definitions";
+
+/** The live warning at the head of an entry form; it informs and never blocks saving. */
+export function RedFlagPanel({ panel }: { panel: Panel | null }) {
+  if (!panel) return null;
+  return (
+    <div role="alert" className="space-y-2 rounded-lg border-2 border-destructive bg-destructive/10 p-3 text-sm">
+      <p className="font-semibold text-destructive">{panel.heading}</p>
+      <ul>
+        {panel.flags.map((flag) => (
+          <li key={flag}>• {flag}</li>
+        ))}
+      </ul>
+      <p>
+        <strong>{RED_FLAG_TEXTS.nowLabel}</strong>
+        {panel.nowText}
+      </p>
+      <p>
+        <strong>{RED_FLAG_TEXTS.pastLabel}</strong>
+        {panel.pastText}
+      </p>
+      {panel.actions.length > 0 && (
+        <>
+          <p>{panel.actionsHeading}</p>
+          <ul>
+            {panel.actions.map((action) => (
+              <li key={action}>• {action}</li>
+            ))}
+          </ul>
+        </>
+      )}
+      <p className="text-xs italic">{panel.footer}</p>
+    </div>
+  );
+}

@@ -1,0 +1,51 @@
+// Every entry of one tracker, loaded through its storage model, and the guard
+// that keeps a page from writing over a history it could not read.
+import { useCallback, useEffect, useMemo, useState } from "react";
+import { toast } from "@/components/feedback";
+import type { TrackerRecord } from "@/lib/trackers/registry";
+import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
+import { todayDate } from "@/lib/trackers/when";
+
+export const HISTORY_START = "2000-01-01";
+
+type Messages = { logLine: string; description: string };
+
+export function useTrackerEntries(record: TrackerRecord, normalize: (entry: TrackerEntry) => TrackerEntry, failure: Messages) {
+  const store = useMemo(() => trackerStore(record), [record]);
+  const [entries, setEntries] = useState<TrackerEntry[]>([]);
+  const [status, setStatus] = useState<"loading" | "ready" | "failed">("loading");
+  const [refresh, setRefresh] = useState(0);
+  const { logLine, description } = failure;
+
+  useEffect(() => {
+    let live = true;
+    store.listRange(HISTORY_START, todayDate()).then(
+      (list) => {
+        if (!live) return;
+        setEntries(list.map(normalize));
+        setStatus("ready");
+      },
+      (error: unknown) => {
+        console.error(logLine, error);
+        toast({ title: "Loading Error", description, variant: "destructive" });
+        if (live) setStatus((s) => (s === "ready" ? s : "failed"));
+      },
+    );
+    return () => {
+      live = false;
+    };
+  }, [store, refresh, normalize, logLine, description]);
+
+  /** False, with a toast, while the history could not be read: a write now could cover entries not seen. */
+  const canWrite = useCallback(() => {
+    if (status !== "failed") return true;
+    toast({
+      title: "Save Error",
+      description: "Your saved entries could not be read, so nothing was written. Reload the page and try again.",
+      variant: "destructive",
+    });
+    return false;
+  }, [status]);
+
+  return { store, entries, loading: status === "loading", canWrite, reload: () => setRefresh((n) => n + 1) };
+}

@@ -1,0 +1,24 @@
+// One record for the whole day under a fixed key: the day's record is the entry.
+import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
+import { isTrackerEntry, type TrackerEntry, type TrackerStore } from "./types";
+import type { RowKey } from "./rowList";
+
+export function dayRecordStore(key: RowKey): TrackerStore {
+  const write = (entry: TrackerEntry) => saveData(entry.date, key.category, key.subcategory, entry, entry.tags ?? []);
+  const remove = (entry: TrackerEntry) => deleteData(entry.date, key.category, key.subcategory);
+  const listRange = async (start: string, end: string) =>
+    (await getDateRange(start, end, key.category))
+      .filter((row) => row.subcategory === key.subcategory)
+      .map((row) => row.content)
+      .filter(isTrackerEntry);
+  return {
+    loadDay: (date) => listRange(date, date),
+    listRange,
+    create: write,
+    async update(previous, next) {
+      await write(next);
+      if (previous.date !== next.date) await remove(previous);
+    },
+    remove,
+  };
+}

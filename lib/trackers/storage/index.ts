@@ -1,0 +1,34 @@
+// The storage adapter of a tracker, chosen by its registry record.
+import type { TrackerRecord } from "../registry";
+import { dayRecordStore } from "./dayRecord";
+import { entryRowStore } from "./entryRow";
+import { ENTRIES_OBJECT, listStore, plainList } from "./rowList";
+import type { TrackerStore } from "./types";
+
+export type { TrackerEntry, TrackerStore } from "./types";
+export { UnreadableRowError } from "./types";
+export { isCrossListed, saveCrossListedEntry, deleteCrossListedEntry, convertEntryShape } from "./crossListing";
+
+/** The adapter for a tracker's entries; `kind` picks the row kind or fixed key of trackers that keep several. */
+export function trackerStore(record: TrackerRecord, kind = 0): TrackerStore {
+  const storage = record.storage;
+  switch (storage.model) {
+    case "A":
+      return listStore({ category: storage.category, subcategory: storage.subcategory }, ENTRIES_OBJECT, storage.alsoReads);
+    case "B":
+      return entryRowStore({ category: storage.category, prefix: storage.prefix, contentAsText: false, softDelete: true });
+    case "C":
+      return entryRowStore({
+        category: storage.category,
+        prefix: storage.kinds[kind].prefix,
+        contentAsText: storage.contentAsText,
+        softDelete: false,
+      });
+    case "D": {
+      const key = { category: storage.category, subcategory: storage.subcategories[kind] };
+      return storage.holdsList ? listStore(key, plainList(false)) : dayRecordStore(key);
+    }
+    case "E":
+      return listStore({ category: storage.category, subcategory: storage.subcategories[kind] }, plainList(storage.asText === true));
+  }
+}

@@ -1,0 +1,97 @@
+// Rows that hold a list of entries (day lists, and day rows stored as a list).
+// Every change re-reads the row inside the write transaction and applies
+// itself by entry id, so an entry that another writer (the AI client, a sync)
+// added in the meantime survives.
+import { db, type DailyDataRecord } from "@/lib/store";
+import { getDateRange, saveData } from "@/lib/daily-data";
+import { isTrackerEntry, UnreadableRowError, type TrackerEntry } from "./types";
+
+export interface ListCodec {
+  /** The row's entries, or null when the content is there but cannot be read. */
+  decode(content: unknown): unknown[] | null;
+  encode(entries: TrackerEntry[]): unknown;
+}
+
+function parseList(value: unknown): unknown[] | null {
+  if (typeof value !== "string") return Array.isArray(value) ? value : value && typeof value === "object" ? [value] : null;
+  try {
+    return parseList(JSON.parse(value));
+  } catch {
+    return null;
+  }
+}
+
+/** `content.entries`, also stored as JSON text or as a single object. */
+export const ENTRIES_OBJECT: ListCodec = {
+  decode: (content) => {
+    if (content === undefined || content === null) return [];
+    const entries = (content as { entries?: unknown }).entries;
+    return entries === undefined ? [] : parseList(entries);
+  },
+  encode: (entries) => ({ entries }),
+};
+
+export const plainList = (asText: boolean): ListCodec => ({
+  decode: (content) => (content === undefined || content === null ? [] : parseList(content)),
+  encode: (entries) => (asText ? JSON.stringify(entries) : entries),
+});
+
+export type RowKey = { category: string; subcategory: string };
+
+export function entriesOfRow(row: DailyDataRecord | undefined, codec: ListCodec): TrackerEntry[] | null {
+  const items = row ? codec.decode(row.content) : [];
+  return items && items.filter(isTrackerEntry);
+}
+
+function readRow(date: string, key: RowKey): Promise<DailyDataRecord | undefined> {
+  return db.daily_data.where("[date+category+subcategory]").equals([date, key.category, key.subcategory]).first();
+}
+
+/**
+ * Rewrites one date's list as `change` makes it from the stored list. Tags
+ * given replace the row's tags; omitted, the row keeps them. A row that
+ * cannot be read (decryption or parsing) refuses the write.
+ */
+export function modifyList(
+  date: string,
+  key: RowKey,
+  codec: ListCodec,
+  change: (entries: TrackerEntry[]) => TrackerEntry[],
+  tags?: string[],
+): Promise<void> {
+  return db.transaction("rw", db.daily_data, async () => {
+    const row = await readRow(date, key);
+    const stored = entriesOfRow(row, codec);
+    if (!stored) throw new UnreadableRowError(date, key.subcategory);
+    await saveData(date, key.category, key.subcategory, codec.encode(change(stored)), tags);
+  });
+}
+
+export async function loadList(date: string, key: RowKey, codec: ListCodec): Promise<TrackerEntry[]> {
+  return entriesOfRow(await readRow(date, key), codec) ?? [];
+}
+
+export const withoutId = (id: string) => (entries: TrackerEntry[]) => entries.filter((e) => e.id !== id);
+export const upsert = (entry: TrackerEntry) => (entries: TrackerEntry[]) => {
+  const at = entries.findIndex((e) => e.id === entry.id);
+  return at < 0 ? [...entries, entry] : entries.map((e, i) => (i === at ? entry : e));
+};
+
+/** A store over one list row per date. */
+export function listStore(key: RowKey, codec: ListCodec, alsoReads: readonly string[] = []) {
+  const subcategories = new Set([key.subcategory, ...alsoReads]);
+  const tagsOf = (entry: TrackerEntry) => (Array.isArray(entry.tags) ? entry.tags : []);
+  return {
+    loadDay: (date: string) => loadList(date, key, codec),
+    async listRange(start: string, end: string): Promise<TrackerEntry[]> {
+      const rows = await getDateRange(start, end, key.category);
+      return rows.filter((row) => subcategories.has(row.subcategory)).flatMap((row) => entriesOfRow(row, codec) ?? []);
+    },
+    create: (entry: TrackerEntry) => modifyList(entry.date, key, codec, upsert(entry), tagsOf(entry)),
+    async update(previous: TrackerEntry, next: TrackerEntry) {
+      await modifyList(next.date, key, codec, upsert(next), tagsOf(next));
+      if (previous.date !== next.date) await modifyList(previous.date, key, codec, withoutId(previous.id));
+    },
+    remove: (entry: TrackerEntry) => modifyList(entry.date, key, codec, withoutId(entry.id)),
+  };
+}

@@ -1,0 +1,101 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { unlockProfile } from "@/lib/session/crypto";
+import { db } from "@/lib/store";
+import { getSpecificData, saveData } from "@/lib/daily-data";
+import { TRACKERS, TRACKER_IDS, newEntryId } from "../registry";
+import { trackerStore, UnreadableRowError, saveCrossListedEntry, deleteCrossListedEntry, type TrackerEntry } from ".";
+
+beforeEach(async () => {
+  resetBrowserStorage();
+  await unlockProfile("4321");
+});
+
+const entryFor = (id: (typeof TRACKER_IDS)[number], date: string, n: number): TrackerEntry => {
+  const storage = TRACKERS[id].storage;
+  const kind = storage.model === "C" ? storage.kinds[0] : null;
+  return { id: newEntryId(kind, 1_700_000_000_000 + n), date, timestamp: `${date}T10:00:00.000Z`, notes: `n${n}`, tags: ["t"] };
+};
+
+describe("every tracker's storage model", () => {
+  it.each(TRACKER_IDS)("%s saves, reads, moves and deletes an entry", async (id) => {
+    const store = trackerStore(TRACKERS[id]);
+    const entry = entryFor(id, "2024-03-01", 1);
+    await store.create(entry);
+    expect(await store.loadDay("2024-03-01")).toEqual([entry]);
+
+    const moved = { ...entry, date: "2024-03-04", notes: "edited" };
+    await store.update(entry, moved);
+    expect(await store.loadDay("2024-03-01")).toEqual([]);
+    expect(await store.loadDay("2024-03-04")).toEqual([moved]);
+    expect(await store.listRange("2024-02-01", "2024-03-31")).toEqual([moved]);
+
+    await store.remove(moved);
+    expect(await store.listRange("2024-02-01", "2024-03-31")).toEqual([]);
+  });
+});
+
+describe("day-list writes", () => {
+  const seizure = trackerStore(TRACKERS.seizure);
+
+  it("keep an entry another writer added after the page read the day", async () => {
+    const mine = entryFor("seizure", "2024-03-01", 1);
+    await seizure.create(mine);
+    const pageView = await seizure.loadDay("2024-03-01");
+    // The AI client appends to the same row meanwhile.
+    const theirs = entryFor("seizure", "2024-03-01", 2);
+    await saveData("2024-03-01", "tracker", "seizure", { entries: [...pageView, theirs] });
+    await seizure.update(mine, { ...mine, notes: "edited" });
+    await seizure.create(entryFor("seizure", "2024-03-01", 3));
+    expect((await seizure.loadDay("2024-03-01")).map((e) => e.notes)).toEqual(["edited", "n2", "n3"]);
+  });
+
+  it("refuse to rewrite a row whose entries cannot be read", async () => {
+    await saveData("2024-03-01", "tracker", "seizure", { entries: "{not json" });
+    await expect(seizure.create(entryFor("seizure", "2024-03-01", 1))).rejects.toBeInstanceOf(UnreadableRowError);
+    expect((await getSpecificData("2024-03-01", "tracker", "seizure"))?.content).toEqual({ entries: "{not json" });
+  });
+
+  it("refuse to write when the row cannot be decrypted", async () => {
+    await seizure.create(entryFor("seizure", "2024-03-01", 1));
+    // Damage the stored ciphertext underneath the store.
+    await db.open();
+    await new Promise<void>((resolve, reject) => {
+      const store = db.backendDB().transaction("daily_data", "readwrite").objectStore("daily_data");
+      const read = store.getAll();
+      read.onsuccess = () => {
+        const row = read.result[0];
+        const put = store.put({ ...row, content: "enc:v1:AAAAbroken" });
+        put.onsuccess = () => resolve();
+        put.onerror = () => reject(put.error);
+      };
+    });
+    await expect(seizure.create(entryFor("seizure", "2024-03-01", 2))).rejects.toThrow();
+    await expect(seizure.loadDay("2024-03-01")).rejects.toThrow();
+  });
+
+  it("read entries stored as JSON text and keep the tags of a removal", async () => {
+    const old = entryFor("seizure", "2024-03-01", 1);
+    await saveData("2024-03-01", "tracker", "seizure", { entries: JSON.stringify([old]) }, ["flare"]);
+    expect(await seizure.loadDay("2024-03-01")).toEqual([old]);
+    await seizure.remove(old);
+    const row = await getSpecificData("2024-03-01", "tracker", "seizure");
+    expect(row?.content).toEqual({ entries: [] });
+    expect(row?.tags).toEqual(["flare"]);
+  });
+});
+
+describe("cross-listing", () => {
+  it("writes each tracker's shape into both day lists and removes from both", async () => {
+    const entry: TrackerEntry = { id: "1", date: "2024-03-01", crossListedIn: ["neuro", "joint"], jointAffected: ["knee"], triggerActivity: ["stairs"] };
+    await saveCrossListedEntry(entry);
+    const [neuro] = await trackerStore(TRACKERS.neuro).loadDay("2024-03-01");
+    const [joint] = await trackerStore(TRACKERS.joint).loadDay("2024-03-01");
+    expect(neuro).toEqual({ id: "1", date: "2024-03-01", crossListedIn: ["neuro", "joint"], character: [], distribution: ["knee"], triggers: ["stairs"] });
+    expect(joint).toMatchObject({ jointAffected: ["knee"], triggerActivity: ["stairs"] });
+    expect(joint).not.toHaveProperty("distribution");
+    await deleteCrossListedEntry(entry);
+    expect(await trackerStore(TRACKERS.neuro).loadDay("2024-03-01")).toEqual([]);
+    expect(await trackerStore(TRACKERS.joint).loadDay("2024-03-01")).toEqual([]);
+  });
+});

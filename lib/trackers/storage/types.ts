@@ -1,0 +1,32 @@
+// The one interface every storage model offers the tracker pages.
+import type { Entry } from "../values";
+
+export interface TrackerEntry extends Entry {
+  id: string;
+  date: string;
+  timestamp?: string;
+  tags?: string[];
+}
+
+export interface TrackerStore {
+  /** The entries of one date; throws when the day cannot be read. */
+  loadDay(date: string): Promise<TrackerEntry[]>;
+  /** The entries dated from `start` to `end`, oldest date first; unreadable rows are skipped. */
+  listRange(start: string, end: string): Promise<TrackerEntry[]>;
+  create(entry: TrackerEntry): Promise<void>;
+  /** Replaces `previous` by `next` (same id); a changed date writes the new date before leaving the old one. */
+  update(previous: TrackerEntry, next: TrackerEntry): Promise<void>;
+  remove(entry: TrackerEntry): Promise<void>;
+}
+
+/** Thrown when a row holds entries that cannot be read, so rewriting it would lose them. */
+export class UnreadableRowError extends Error {
+  constructor(date: string, subcategory: string) {
+    super(`The saved entries of ${date} (${subcategory}) could not be read; nothing was written.`);
+    this.name = "UnreadableRowError";
+  }
+}
+
+export function isTrackerEntry(value: unknown): value is TrackerEntry {
+  return typeof value === "object" && value !== null && !Array.isArray(value) && typeof (value as Entry).id === "string";
+}
