@@ -5,6 +5,7 @@ import { setPref } from "@/lib/prefs";
 import { db } from "@/lib/store";
 import * as E from "./encryptedBackup";
 import { checkBackupNudge, dismissBackupNudge, markBackupDone, setBackupReminderSettings } from "./nudge";
+import { exportTextOfFile, NEEDS_PASSWORD, NOT_A_BACKUP_FILE } from "./restore";
 
 const exportText = JSON.stringify({ version: "1.1", daily_data: [{ a: "é 💜" }, {}] }, null, 2);
 
@@ -88,5 +89,23 @@ describe("backup nudge", () => {
     expect((await checkBackupNudge()).message).toBe(
       "It's been a while since your last backup. Want to export a fresh copy somewhere safe? 🐧",
     );
+  });
+});
+
+describe("recognising a picked backup file", () => {
+  it.each([
+    ["a plain export", JSON.stringify({ daily_data: [] }), "", { kind: "export" }],
+    ["an older export with tags only", JSON.stringify({ tags: [] }), "", { kind: "export" }],
+    ["something else", '{"hello":1}', "", { kind: "refused", alert: NOT_A_BACKUP_FILE }],
+    ["not JSON", "%PDF-1.4", "pw", { kind: "refused", alert: NOT_A_BACKUP_FILE }],
+  ])("%s", async (_name, text, password, expected) => {
+    expect(await exportTextOfFile(text, password)).toMatchObject(expected);
+  });
+
+  it("asks for the password of an encrypted one and opens it with it", async () => {
+    const { text } = await E.encryptBackup(exportText, "pw");
+    expect(await exportTextOfFile(text, "")).toEqual({ kind: "refused", alert: NEEDS_PASSWORD });
+    expect(await exportTextOfFile(text, "pw")).toEqual({ kind: "export", text: exportText });
+    await expect(exportTextOfFile(text, "nope")).rejects.toThrow(E.WRONG_PASSWORD);
   });
 });
