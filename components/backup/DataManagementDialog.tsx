@@ -135,7 +135,10 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
   };
 
   return (
-    <div className="fixed inset-0 z-40 flex items-center justify-center bg-black/50 p-4">
+    <div
+      className="fixed inset-0 z-40 flex items-center justify-center bg-black/50 p-4"
+      onKeyDown={(event) => event.key === "Escape" && onClose()}
+    >
       <div role="dialog" aria-modal="true" aria-labelledby="data-management-title" className="max-h-[80vh] w-full max-w-lg overflow-y-auto rounded-lg border border-border bg-card p-6 text-card-foreground shadow-lg">
         <div className="flex items-center justify-between">
           <h2 id="data-management-title" className="text-lg font-semibold">
