@@ -83,7 +83,7 @@ export function SurvivalCheckCard() {
       setBouncing(true);
       setTimeout(() => setBouncing(false), 2500);
     }
-    void announceUpdate().then(() => (namespace.current ? autoSyncWithToasts(userPin) : undefined));
+    void announceUpdate().catch(() => undefined).then(() => (namespace.current ? autoSyncWithToasts(userPin) : undefined));
   };
 
   const untick = async () => {
