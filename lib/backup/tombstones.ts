@@ -81,6 +81,9 @@ export function tombstoneMiddleware(namespace: string | undefined): Middleware<D
   return {
     stack: "dbcore",
     name: "quorv-tombstones",
+    // Under the encryption layer: the logical key is stored in the clear, so
+    // reading the deleted rows needs neither the key nor any decryption.
+    level: -20,
     create: (down) => ({
       ...down,
       table: (name) =>
