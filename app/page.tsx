@@ -4,6 +4,7 @@ import { GearCard } from "@/components/dashboard/GearCard";
 import { ScheduleCard } from "@/components/dashboard/ScheduleCard";
 import { SelfCareCard } from "@/components/dashboard/SelfCareCard";
 import { SurvivalCheckCard } from "@/components/dashboard/SurvivalCheckCard";
+import { BackupNudgeBanner } from "@/components/backup/BackupNudgeBanner";
 import { TasksCard } from "@/components/dashboard/TasksCard";
 import { useStoredJson } from "@/components/dashboard/useStoredJson";
 import { ZoneCustomizeCard } from "@/components/dashboard/ZoneCustomizeCard";
@@ -48,6 +49,7 @@ export default function HomePage() {
         <p className="mt-1 text-muted-foreground">Your daily quest hub - let's get stuff done! ✨</p>
       </header>
       <div className="grid gap-6">
+        <BackupNudgeBanner />
         {shows("survival") && (
           <div className="grid gap-6 lg:grid-cols-2">
             <SurvivalCheckCard />

@@ -8,6 +8,7 @@ import { DatabaseErrorScreen, LoadingScreen, StartingScreen } from "./StatusScre
 import { WelcomeScreen } from "./WelcomeScreen";
 import { PersonalizationPrompt } from "./PersonalizationPrompt";
 import { KonamiEasterEgg } from "./KonamiEasterEgg";
+import { useProfileServices } from "@/components/hooks/useProfileServices";
 
 // The root component between the page tree and the user: the PIN screen until
 // a profile is open, then its database start and first-run screens, then the pages.
@@ -46,6 +47,7 @@ function Gate({ children }: { children: ReactNode }) {
   const { isLoggedIn, userPin } = useUser();
   const store = useDatabaseInit(userPin);
   const firstRun = useFirstRun(isLoggedIn && store.initialised, userPin);
+  useProfileServices(isLoggedIn && store.initialised, userPin);
   const { pathname } = useLocation();
   const exempt = FIRST_RUN_EXEMPT.some((prefix) => pathname.startsWith(prefix));
 

@@ -9,6 +9,7 @@ import { migrateLegacySurvival, readSurvivalState, recordSurvival, undoSurvival,
 import { affirmationAfterClicks, SURVIVAL_AFFIRMATIONS, SURVIVAL_PROMPTS } from "@/lib/dashboard/survivalTexts";
 import { autoUpdateCheck } from "@/lib/dashboard/updateCheck";
 import { openExternal } from "@/lib/shell/openExternal";
+import { autoSyncWithToasts } from "@/lib/sync/autoSyncToasts";
 import { TouchBaseCard } from "./TouchBaseCard";
 
 function celebrateSurvival(): boolean {
@@ -80,7 +81,7 @@ export function SurvivalCheckCard() {
       setBouncing(true);
       setTimeout(() => setBouncing(false), 2500);
     }
-    void announceUpdate();
+    void announceUpdate().catch(() => undefined).then(() => (namespace.current ? autoSyncWithToasts(userPin) : undefined));
   };
 
   const untick = async () => {

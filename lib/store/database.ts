@@ -4,6 +4,7 @@
 import Dexie, { type Table } from "dexie";
 import { currentNamespace } from "@/lib/session/crypto";
 import { encryptionMiddleware } from "./encryption";
+import { tombstoneMiddleware } from "@/lib/backup/tombstones";
 import type { DailyDataRecord, ImageBlob, PatternSnapshot, UserTag } from "./types";
 
 export const DB_PREFIX = "Quorvane_";
@@ -33,6 +34,7 @@ export class ProfileDatabase extends Dexie {
     super(databaseNameFor(namespace));
     this.namespace = namespace;
     this.use(encryptionMiddleware(namespace !== undefined));
+    this.use(tombstoneMiddleware(namespace));
     this.version(1).stores(SCHEMA_V1);
     this.version(2).stores(SCHEMA_V2);
   }

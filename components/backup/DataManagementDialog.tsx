@@ -1,0 +1,255 @@
+import { useState } from "react";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { useConfirm } from "@/components/hooks/useConfirm";
+import { exportAllData, importData } from "@/lib/backup/exportImport";
+import { encryptBackup, plainFileName, saveBackupFile } from "@/lib/backup/encryptedBackup";
+import { markBackupDone } from "@/lib/backup/nudge";
+import { exportTextOfFile } from "@/lib/backup/restore";
+import { pickBackupFile } from "@/lib/platform";
+import { clearNamespace, clearSessionKey, currentNamespace, namespaceForPin } from "@/lib/session/crypto";
+import { deleteCurrentProfileDb } from "@/lib/store";
+
+const messageOf = (error: unknown) => (error instanceof Error && error.message ? error.message : "Unknown error");
+const LOGIN_KEYS = ["currentUserPin", "quorv-user-pin", "isLoggedIn", "quorv-demo-fixture-version"];
+const field = "w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
+
+const DELETE_WARNING = [
+  "This erases everything saved under the PIN you're logged in with right now — every tracker, every entry, gone. It cannot be undone and there is no backup.",
+  "👨‍👩‍👧 Other PINs on this device are NOT affected. If someone else (a kid, a partner) has their own PIN here, their data stays exactly as it is. This only deletes YOURS.",
+  '📱💻 IF YOU SYNC THIS PROFILE TO ANOTHER DEVICE: this only wipes the device you\'re on right now. Run "Delete This Profile\'s Data" on each device separately — they share data with each other, not through us, so we can\'t reach the other one for you.',
+  "Are you absolutely sure you want to permanently delete this profile's data?",
+].join("\n\n");
+
+export function DataManagementDialog({ onClose }: { onClose: () => void }) {
+  const { confirm, dialog } = useConfirm();
+  const [password, setPassword] = useState("");
+  const [advanced, setAdvanced] = useState(false);
+  const [restoring, setRestoring] = useState(false);
+  const [restorePassword, setRestorePassword] = useState("");
+  const [deleting, setDeleting] = useState(false);
+  const [deletePin, setDeletePin] = useState("");
+  const [deleteError, setDeleteError] = useState("");
+
+  const exportEncrypted = async () => {
+    if (!password) return alert("Enter a password to encrypt the backup.");
+    try {
+      const { fileName, text } = await encryptBackup(await exportAllData(), password);
+      const saved = await saveBackupFile(fileName, text);
+      if (!saved.saved) return;
+      await markBackupDone();
+      alert(`🔐 Encrypted backup saved: ${saved.location ?? fileName}\n\nKeep the password — it's the only way to open this file.`);
+    } catch (error) {
+      console.error("Encrypted export failed:", error);
+      alert("❌ Export failed: " + messageOf(error));
+    }
+  };
+
+  const exportPlain = async () => {
+    const confirmed = await confirm({
+      title: "⚠️ This export is NOT encrypted",
+      description:
+        'Anyone who opens the file can read all your medical data, and it saves to your Downloads folder in plain text.\n\nFor a protected copy, use "Export Encrypted Backup" instead.',
+      confirmText: "Export unencrypted",
+      cancelText: "Cancel",
+      destructive: true,
+    });
+    if (!confirmed) return;
+    try {
+      const name = plainFileName();
+      const saved = await saveBackupFile(name, await exportAllData());
+      if (!saved.saved) return;
+      await markBackupDone();
+      alert(
+        `✅ Saved: ${saved.location ?? name}\n\nIt's NOT encrypted — anyone with the file can read it. Move it somewhere safe or delete it when you're done.`,
+      );
+    } catch (error) {
+      console.error("JSON export failed:", error);
+      alert("Export failed: " + messageOf(error));
+    }
+  };
+
+  const closeRestore = () => {
+    setRestoring(false);
+    setRestorePassword("");
+  };
+
+  const restore = async () => {
+    try {
+      const file = await pickBackupFile();
+      if (!file) return;
+      const recognised = await exportTextOfFile(file.text, restorePassword);
+      if (recognised.kind === "refused") return alert(recognised.alert);
+      await importData(recognised.text);
+      alert("✅ Backup restored from " + file.name + ".");
+      closeRestore();
+      onClose();
+    } catch (error) {
+      console.error("Import failed:", error);
+      alert("❌ Import failed: " + messageOf(error) + "\n\nIf this is an encrypted backup, double-check the password.");
+    }
+  };
+
+  const closeDelete = () => {
+    setDeleting(false);
+    setDeletePin("");
+    setDeleteError("");
+  };
+
+  const deleteProfile = async () => {
+    const namespace = currentNamespace();
+    if (!namespace) return setDeleteError("No profile is logged in — nothing to delete.");
+    if ((await namespaceForPin(deletePin.trim())) !== namespace) {
+      return setDeleteError(
+        "That PIN doesn't match the profile you're logged into. Delete cancelled — check whose profile this is.",
+      );
+    }
+    setDeleteError("");
+    const confirmed = await confirm({
+      title: "⚠️ Delete this profile's data — PERMANENT",
+      description: DELETE_WARNING,
+      confirmText: "Yes, delete permanently",
+      cancelText: "Cancel — keep my data",
+      destructive: true,
+    });
+    if (!confirmed) return closeDelete();
+    try {
+      await deleteCurrentProfileDb();
+      clearSessionKey();
+      clearNamespace();
+      for (const key of LOGIN_KEYS) {
+        try {
+          localStorage.removeItem(key);
+        } catch {
+          // The lock screen follows either way.
+        }
+      }
+      alert(
+        "🗑️ Done. This profile's data has been permanently deleted from this device.\n\nThe app will now return to the locked screen. Other PINs on this device are untouched.\n\nRemember: if you synced this profile to another device, its copy is still there until you delete it there too.",
+      );
+      window.location.assign("/");
+    } catch (error) {
+      console.error("Delete-profile failed:", error);
+      alert("❌ Delete failed: " + messageOf(error));
+      closeDelete();
+    }
+  };
+
+  return (
+    <div
+      className="fixed inset-0 z-40 flex items-center justify-center bg-black/50 p-4"
+      onKeyDown={(event) => event.key === "Escape" && onClose()}
+    >
+      <div role="dialog" aria-modal="true" aria-labelledby="data-management-title" className="max-h-[80vh] w-full max-w-lg overflow-y-auto rounded-lg border border-border bg-card p-6 text-card-foreground shadow-lg">
+        <div className="flex items-center justify-between">
+          <h2 id="data-management-title" className="text-lg font-semibold">
+            Data Management
+          </h2>
+          <button type="button" className={`${buttonStyles.ghost} min-h-9 px-2`} aria-label="Close" onClick={onClose}>
+            ×
+          </button>
+        </div>
+
+        <section className="mt-4 space-y-2">
+          <h3 className="font-semibold">Export Data</h3>
+          <label className="block text-sm font-medium" htmlFor="backup-password">
+            Backup password
+          </label>
+          <input id="backup-password" type="password" className={field} placeholder="Password to encrypt the file" value={password} onChange={(e) => setPassword(e.target.value)} />
+          <button type="button" className={`${buttonStyles.default} w-full`} onClick={() => void exportEncrypted()}>
+            Export Encrypted Backup
+          </button>
+          <button type="button" className="text-xs text-muted-foreground underline" aria-expanded={advanced} onClick={() => setAdvanced(!advanced)}>
+            {advanced ? "Hide ▴" : "Advanced ▾"}
+          </button>
+          {advanced && (
+            <div className="space-y-2 rounded-md border border-dashed border-border p-3 text-sm">
+              <p>
+                <strong>Advanced — unencrypted export.</strong> Plain-text JSON anyone can read. Only use this if you specifically
+                need a readable copy (e.g. importing elsewhere). For storing or sharing, use the encrypted backup above.
+              </p>
+              <button type="button" className={`${buttonStyles.outline} w-full border-amber-500 text-amber-700`} onClick={() => void exportPlain()}>
+                Export All Data (JSON, unencrypted)
+              </button>
+            </div>
+          )}
+        </section>
+
+        <section className="mt-6 space-y-2">
+          <h3 className="font-semibold">Import / Restore</h3>
+          {!restoring ? (
+            <button type="button" className={`${buttonStyles.outline} w-full`} onClick={() => setRestoring(true)}>
+              Restore from Backup
+            </button>
+          ) : (
+            <div className="space-y-2 text-sm">
+              <p>
+                Tap below to pick your backup file. Works with both <code>.qvbackup</code> (encrypted) and <code>.json</code>{" "}
+                (unencrypted) exports — we detect which automatically. For an encrypted backup, enter its password first.
+              </p>
+              <label className="block font-medium" htmlFor="restore-password">
+                Password (encrypted backups only)
+              </label>
+              <input id="restore-password" type="password" className={field} placeholder="The password this backup was saved with" value={restorePassword} onChange={(e) => setRestorePassword(e.target.value)} />
+              <div className="flex gap-2">
+                <button type="button" className={buttonStyles.default} onClick={() => void restore()}>
+                  Choose File &amp; Restore
+                </button>
+                <button type="button" className={buttonStyles.outline} onClick={closeRestore}>
+                  Cancel
+                </button>
+              </div>
+            </div>
+          )}
+        </section>
+
+        <section className="mt-6 space-y-2">
+          <h3 className="font-semibold text-destructive">Delete This Profile's Data</h3>
+          <p className="text-sm">
+            Permanently erases everything saved under the PIN you're logged in with — no undo, no backup.{" "}
+            <strong>Other PINs on this device are not touched.</strong> If you sync to another device, you'll need to do this there
+            too.
+          </p>
+          {!deleting ? (
+            <button type="button" className={`${buttonStyles.destructive} w-full`} onClick={() => setDeleting(true)}>
+              Delete This Profile's Data…
+            </button>
+          ) : (
+            <div className="space-y-2 text-sm">
+              <p>
+                This cannot be undone. To confirm <strong>whose</strong> data you're deleting, re-type the PIN you're logged in with:
+              </p>
+              <input
+                type="password"
+                className={field}
+                aria-label="Re-enter this profile's PIN"
+                placeholder="Re-enter this profile's PIN"
+                maxLength={20}
+                autoFocus
+                value={deletePin}
+                onChange={(e) => setDeletePin(e.target.value)}
+              />
+              {deleteError && (
+                <p role="alert" className="text-destructive">
+                  {deleteError}
+                </p>
+              )}
+              <div className="flex gap-2">
+                <button type="button" className={buttonStyles.destructive} disabled={deletePin.trim().length < 4} onClick={() => void deleteProfile()}>
+                  Yes, delete permanently
+                </button>
+                <button type="button" className={buttonStyles.outline} onClick={closeDelete}>
+                  Cancel
+                </button>
+              </div>
+            </div>
+          )}
+        </section>
+
+        <p className="mt-6 text-xs text-muted-foreground">
+          Looking for device-to-device sync? It has its own screen. Logout is at the bottom of the sidebar.
+        </p>
+      </div>
+      {dialog}
+    </div>
+  );
+}

@@ -1,0 +1,126 @@
+import { useState } from "react";
+import { Pencil, RefreshCw, Unlink } from "lucide-react";
+import { Card } from "@/components/ui/Card";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { confirmDialog } from "@/lib/feedback/confirm";
+import { toast } from "@/lib/feedback/toast";
+import { importData, exportAllData } from "@/lib/backup/exportImport";
+import { kilobytes, publishSnapshot, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
+import { deviceCount, peerDetails } from "@/lib/sync/peerText";
+
+const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
+const failed = (title: string, error: unknown, duration: number) =>
+  toast({ title, description: errorText(error), variant: "destructive", duration });
+
+export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: Peer[]; reload: () => Promise<void> }) {
+  const [syncing, setSyncing] = useState<Set<string>>(new Set());
+  const mark = (id: string, on: boolean) =>
+    setSyncing((current) => {
+      const next = new Set(current);
+      if (on) next.add(id);
+      else next.delete(id);
+      return next;
+    });
+
+  const syncNow = async (peer: Peer) => {
+    mark(peer.peer_id, true);
+    try {
+      await publishSnapshot(pin).catch(() => undefined);
+      const outcome = await syncToPeer(peer.peer_id, pin, await exportAllData());
+      if (outcome.success && typeof outcome.data === "string") {
+        await importData(outcome.data);
+        toast({ title: "Synced with " + outcome.peer_name, description: kilobytes(outcome.data) + " KB pulled.", duration: 5_000 });
+      } else if (outcome.reason === "pin_mismatch") {
+        toast({
+          title: outcome.peer_name + ": different family member",
+          description: "That device is signed in under a different PIN — sync skipped.",
+          variant: "destructive",
+          duration: 8_000,
+        });
+      } else {
+        toast({
+          title: "Sync with " + outcome.peer_name + " didn't complete",
+          description: outcome.reason || "Unknown reason — check both devices are on the same WiFi.",
+          variant: "destructive",
+          duration: 8_000,
+        });
+      }
+      await reload();
+    } catch (error) {
+      failed("Sync failed", error, 8_000);
+    } finally {
+      mark(peer.peer_id, false);
+    }
+  };
+
+  const unpair = async (peer: Peer) => {
+    const confirmed = await confirmDialog({
+      title: "Unpair " + peer.peer_name + "?",
+      description: "You'll need to scan a fresh QR code to pair these devices again.",
+      confirmText: "Unpair",
+      destructive: true,
+    });
+    if (!confirmed) return;
+    try {
+      await removePeer(peer.peer_id);
+      await reload();
+      toast({ title: "Unpaired " + peer.peer_name, duration: 4_000 });
+    } catch (error) {
+      failed("Could not remove peer", error, 6_000);
+    }
+  };
+
+  const rename = async (peer: Peer) => {
+    const answer = window.prompt(`Rename "${peer.peer_name}" to:`, peer.peer_name)?.trim();
+    if (!answer || answer === peer.peer_name) return;
+    try {
+      await renamePeer(peer.peer_id, answer);
+      await reload();
+    } catch (error) {
+      failed("Rename failed", error, 6_000);
+    }
+  };
+
+  const iconButton = `${buttonStyles.ghost} min-h-9 px-2`;
+  return (
+    <Card className="p-5">
+      <h2 className="text-lg font-semibold">Paired Devices</h2>
+      <p className="mt-1 text-sm text-muted-foreground">
+        {peers.length === 0
+          ? "No paired devices yet. Pair a device below to enable silent auto-sync."
+          : `${deviceCount(peers.length)} paired with this PIN. Tap "Sync now" to push and pull immediately.`}
+      </p>
+      <ul className="mt-3 divide-y divide-border">
+        {peers.map((peer) => {
+          const busy = syncing.has(peer.peer_id);
+          return (
+            <li key={peer.peer_id} className="flex items-center gap-2 py-2">
+              <div className="min-w-0 flex-1">
+                <p className="truncate font-medium">{peer.peer_name}</p>
+                <p className="text-xs text-muted-foreground">
+                  {peerDetails(peer).join(" · ")}
+                  {peer.consecutive_failures > 0 && (
+                    <>
+                      {" · "}
+                      <span className="text-amber-600">{peer.consecutive_failures} failed</span>
+                    </>
+                  )}
+                </p>
+              </div>
+              <button type="button" className={`${buttonStyles.outline} min-h-9 px-3`} disabled={busy} onClick={() => void syncNow(peer)}>
+                <RefreshCw aria-hidden className={`h-4 w-4 ${busy ? "animate-spin" : ""}`} />
+                Sync now
+              </button>
+              <button type="button" className={iconButton} title="Rename" aria-label={"Rename " + peer.peer_name} onClick={() => void rename(peer)}>
+                <Pencil aria-hidden className="h-4 w-4" />
+              </button>
+              <button type="button" className={iconButton} title="Unpair" aria-label={"Unpair " + peer.peer_name} onClick={() => void unpair(peer)}>
+                <Unlink aria-hidden className="h-4 w-4" />
+              </button>
+            </li>
+          );
+        })}
+      </ul>
+    </Card>
+  );
+}

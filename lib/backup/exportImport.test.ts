@@ -1,0 +1,225 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
+import { closeProfileDb, db, type DailyDataRecord } from "@/lib/store";
+import { exportAllData, importData } from "./exportImport";
+
+const at = (day: number) => `2024-01-${String(day).padStart(2, "0")}T00:00:00.000Z`;
+const row = (date: string, content: unknown, updated: number, extra: Partial<DailyDataRecord["metadata"]> = {}) => ({
+  date,
+  category: "tracker",
+  subcategory: "pain",
+  content,
+  tags: [],
+  metadata: { created_at: at(1), updated_at: at(updated), user_id: "default-user", version: 1, ...extra },
+});
+
+async function openProfile(pin: string): Promise<string> {
+  closeProfileDb();
+  clearSessionKey();
+  return unlockProfile(pin);
+}
+
+const backupOf = (fields: Record<string, unknown>) => JSON.stringify({ version: "1.1", exported_at: at(20), ...fields });
+const contents = async () => (await db.daily_data.orderBy("date").toArray()).map((r) => [r.date, r.content]);
+
+beforeEach(() => {
+  resetBrowserStorage();
+});
+
+describe("export and import", () => {
+  it("restores every row, tag, blob and profile key into an empty profile under its own namespace", async () => {
+    const a = await openProfile("1111");
+    await db.daily_data.bulkAdd([
+      row("2024-01-02", { entries: [{ id: "e1", level: 4 }] }, 2),
+      row("2024-01-03", { level: 6 }, 3, { deleted_at: at(4) }),
+    ]);
+    await db.user_tags.add({
+      tag_name: "flare",
+      color: "red",
+      category_restrictions: [],
+      is_hidden: false,
+      is_system: false,
+      behavior: "none",
+      created_at: at(1),
+      updated_at: at(1),
+    });
+    await db.image_blobs.add({
+      blob_key: "img-1",
+      blob_data: new Blob(["x"]),
+      filename: "a.png",
+      mime_type: "image/png",
+      size: 1,
+      created_at: at(1),
+      linked_records: [],
+    });
+    localStorage.setItem("survivalCount_" + a, "7");
+    localStorage.setItem("daily-tasks-" + a + "-2024-01-02", '[{"id":1,"t":"walk"}]');
+    const text = await exportAllData();
+    const parsed = JSON.parse(text);
+    expect(Object.keys(parsed)).toEqual(["version", "exported_at", "daily_data", "user_tags", "image_blobs", "local_storage"]);
+    expect(text).toContain('\n  "version": "1.1"');
+    expect(parsed.image_blobs[0].blob_data).toEqual({});
+
+    const b = await openProfile("2222");
+    const result = await importData(text);
+    expect(result.daily_data).toMatchObject({ added: 1, skipped: 1 });
+    // The soft-deleted row has no counterpart here and is not added.
+    expect(await contents()).toEqual([["2024-01-02", { entries: [{ id: "e1", level: 4 }] }]]);
+    expect((await db.user_tags.toArray()).map((t) => t.tag_name)).toEqual(["flare"]);
+    expect((await db.image_blobs.toArray()).map((t) => t.blob_key)).toEqual(["img-1"]);
+    expect(localStorage.getItem("survivalCount_" + b)).toBe("7");
+    expect(localStorage.getItem("daily-tasks-" + b + "-2024-01-02")).toBe('[{"id":1,"t":"walk"}]');
+
+    // Merging the same text again changes nothing.
+    const again = await importData(text);
+    expect(again.daily_data).toMatchObject({ added: 0, updated: 0 });
+    expect(again.local_storage_written).toBe(0);
+  });
+
+  it("merges rows: newer wins and keeps the local id, equal keeps local, newer deletion deletes", async () => {
+    await openProfile("1111");
+    const [keepId, replaceId] = await db.daily_data.bulkAdd(
+      [row("2024-01-02", "local", 5), row("2024-01-03", "local", 5), row("2024-01-04", "local", 5), row("2024-01-05", "local", 9)],
+      { allKeys: true },
+    );
+    const result = await importData(
+      backupOf({
+        daily_data: [
+          { ...row("2024-01-02", "incoming", 5), id: 99 },
+          { ...row("2024-01-03", "incoming", 6), id: 99 },
+          row("2024-01-04", "gone", 6, { deleted_at: at(6) }),
+          row("2024-01-05", "older", 8),
+          row("2024-01-06", "gone", 6, { deleted_at: at(6) }),
+        ],
+      }),
+    );
+    expect(result.daily_data).toMatchObject({ added: 0, updated: 2, skipped: 3 });
+    expect(await contents()).toEqual([
+      ["2024-01-02", "local"],
+      ["2024-01-03", "incoming"],
+      ["2024-01-05", "local"],
+    ]);
+    expect((await db.daily_data.get(replaceId))?.content).toBe("incoming");
+    expect((await db.daily_data.get(keepId))?.content).toBe("local");
+  });
+
+  it("does not bring back a row deleted here, and deletes older local rows a peer deleted", async () => {
+    const ns = await openProfile("1111");
+    await db.daily_data.bulkAdd([row("2024-01-02", "mine", 2), row("2024-01-03", "peer deletes", 2)]);
+    await db.daily_data.where("date").equals("2024-01-02").delete();
+    const peerCopy = backupOf({ daily_data: [row("2024-01-02", "old copy", 3), row("2024-01-07", "new", 3)] });
+    const result = await importData(peerCopy);
+    expect(result.daily_data).toMatchObject({ added: 1, skipped: 1 });
+    expect(await contents()).toEqual([
+      ["2024-01-03", "peer deletes"],
+      ["2024-01-07", "new"],
+    ]);
+    // The export carries the tombstone so the peer drops its copy too.
+    const exported = JSON.parse(await exportAllData());
+    expect(exported.tombstones).toEqual([expect.objectContaining({ date: "2024-01-02", subcategory: "pain" })]);
+    const tombstone = { date: "2024-01-03", category: "tracker", subcategory: "pain", deleted_at: at(10) };
+    await importData(backupOf({ tombstones: [tombstone, { junk: true }] }));
+    expect(await contents()).toEqual([["2024-01-07", "new"]]);
+    expect(ns).toBeTruthy();
+  });
+
+  it("skips incoming contents that are still encrypted", async () => {
+    await openProfile("1111");
+    const result = await importData(backupOf({ daily_data: [row("2024-01-02", "enc:v1:AAAA", 2), row("2024-01-03", "ok", 2)] }));
+    expect(result.daily_data.skipped_encrypted).toBe(1);
+    expect(await contents()).toEqual([["2024-01-03", "ok"]]);
+  });
+
+  it("merges tags by name on a later created_at and blobs by key", async () => {
+    await openProfile("1111");
+    const tag = (color: string, created: number) => ({
+      tag_name: "flare",
+      color,
+      category_restrictions: [],
+      is_hidden: false,
+      is_system: false,
+      behavior: "none" as const,
+      created_at: at(created),
+      updated_at: at(created),
+    });
+    await db.user_tags.add(tag("red", 5));
+    await db.image_blobs.add({ blob_key: "k", filename: "local.png" } as never);
+    await importData(backupOf({ user_tags: [tag("blue", 5)], image_blobs: [{ blob_key: "k", filename: "other.png" }] }));
+    expect((await db.user_tags.toArray()).map((t) => t.color)).toEqual(["red"]);
+    await importData(backupOf({ user_tags: [tag("green", 6)], image_blobs: [{ blob_key: "k2" }] }));
+    expect((await db.user_tags.toArray()).map((t) => t.color)).toEqual(["green"]);
+    expect((await db.image_blobs.toArray()).map((b) => [b.blob_key, b.filename])).toEqual([
+      ["k", "local.png"],
+      ["k2", undefined],
+    ]);
+  });
+
+  it.each([
+    ["not json", "{", /^Import failed: this file isn't valid JSON\./],
+    ["missing date", backupOf({ daily_data: [{ category: "a", subcategory: "b" }] }), /valid Quorvane backup\. daily_data\.0\.date: /],
+    [
+      "five issues",
+      JSON.stringify({ version: 1, exported_at: 2, daily_data: 3, user_tags: 4, image_blobs: 5 }),
+      /^Import failed: this doesn't look like a valid Quorvane backup\. version: .*; exported_at: .*; daily_data: .* \(\+2 more\)$/,
+    ],
+    ["root not object", "[]", /backup\. \(root\): /],
+  ])("refuses %s with its message and writes nothing", async (_name, text, message) => {
+    await openProfile("1111");
+    await expect(importData(text)).rejects.toThrow(message);
+    expect(await db.daily_data.count()).toBe(0);
+  });
+});
+
+describe("profile keys", () => {
+  it("applies each family's rule", async () => {
+    const ns = await openProfile("1111");
+    const peer = "feedbeef";
+    const set = (k: string, v: string) => localStorage.setItem(k + ns, v);
+    set("survivalCount_", "15");
+    set("lastCheckedDate_", "2024-01-02");
+    set("survivalChecked_", "false");
+    set("selfcare-items-", JSON.stringify([{ id: 1, name: "tea" }, { id: 2, name: "nap" }]));
+    set("quorv-custom-trackers-hidden-", '["a","b"]');
+    await importData(
+      backupOf({
+        local_storage: {
+          ["survivalCount_" + peer]: "12",
+          ["lastCheckedDate_" + peer]: "2024-01-03",
+          ["survivalChecked_" + peer]: "true",
+          ["selfcare-items-" + peer]: JSON.stringify([{ id: 2, name: "long nap" }, { id: 3, name: "walk" }, { name: "no id" }]),
+          ["quorv-custom-trackers-hidden-" + peer]: '["b","c"]',
+          ["unrelated-" + peer]: "x",
+          ["gear-items-" + peer]: 5,
+        },
+      }),
+    );
+    const get = (k: string) => localStorage.getItem(k + ns);
+    expect(get("survivalCount_")).toBe("15");
+    expect(get("lastCheckedDate_")).toBe("2024-01-03");
+    expect(get("survivalChecked_")).toBe("true");
+    expect(JSON.parse(get("selfcare-items-")!)).toEqual([
+      { id: 1, name: "tea" },
+      { id: 2, name: "long nap" },
+      { id: 3, name: "walk" },
+    ]);
+    expect(get("quorv-custom-trackers-hidden-")).toBe('["a","b","c"]');
+    expect(localStorage.getItem("unrelated-" + ns)).toBeNull();
+    expect(get("gear-items-")).toBeNull();
+  });
+
+  it("replaces a schedule only with a later export, so two devices do not swap it back and forth", async () => {
+    const ns = await openProfile("1111");
+    localStorage.setItem("schedule-" + ns, "local plan");
+    // An export made before this device's value was seen does not replace it.
+    const old = JSON.stringify({ exported_at: "2000-01-01T00:00:00.000Z", local_storage: { "schedule-x": "old plan" } });
+    await importData(old);
+    expect(localStorage.getItem("schedule-" + ns)).toBe("local plan");
+    const later = new Date(Date.now() + 60_000).toISOString();
+    await importData(JSON.stringify({ exported_at: later, local_storage: { "schedule-x": "new plan" } }));
+    expect(localStorage.getItem("schedule-" + ns)).toBe("new plan");
+    // The local copy of the peer's value, sent back older, changes nothing.
+    await importData(JSON.stringify({ exported_at: new Date().toISOString(), local_storage: { "schedule-x": "local plan" } }));
+    expect(localStorage.getItem("schedule-" + ns)).toBe("new plan");
+  });
+});

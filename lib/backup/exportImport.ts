@@ -1,0 +1,226 @@
+// BackupExport: the one text that carries a whole profile (plain backup file,
+// plaintext of an encrypted backup, sync snapshot), and its merge into the
+// open profile.
+import { z } from "zod";
+import { db, nowIso, type DailyDataRecord, type ImageBlob, type UserTag } from "@/lib/store";
+import { currentNamespace, isEncryptedValue } from "@/lib/session/crypto";
+import { collectProfileKeys, mergeProfileKeys } from "./localStorageKeys";
+import { addTombstones, isTombstone, readTombstones, rowKey, type Tombstone } from "./tombstones";
+
+export const EXPORT_VERSION = "1.1";
+
+export const NOT_JSON =
+  "Import failed: this file isn't valid JSON. Make sure you picked a Quorvane backup/export file — and for an encrypted backup, that the password is correct.";
+export const NOT_A_BACKUP = "Import failed: this doesn't look like a valid Quorvane backup. ";
+
+const optionalText = z.string().optional();
+const rowSchema = z.looseObject({
+  id: z.number().optional(),
+  date: z.string(),
+  category: z.string(),
+  subcategory: z.string(),
+  content: z.any().optional(),
+  images: z.array(z.string()).optional(),
+  tags: z.array(z.string()).optional(),
+  metadata: z
+    .looseObject({
+      created_at: optionalText,
+      updated_at: optionalText,
+      user_id: optionalText,
+      deleted_at: optionalText,
+      version: z.number().optional(),
+    })
+    .optional(),
+});
+const tagSchema = z.looseObject({
+  id: z.number().optional(),
+  tag_name: z.string(),
+  created_at: optionalText,
+  updated_at: optionalText,
+});
+const blobSchema = z.looseObject({ id: z.number().optional(), blob_key: z.string() });
+const exportSchema = z.looseObject({
+  version: optionalText,
+  exported_at: optionalText,
+  daily_data: z.array(rowSchema).optional(),
+  user_tags: z.array(tagSchema).optional(),
+  image_blobs: z.array(blobSchema).optional(),
+  local_storage: z.record(z.string(), z.any()).optional(),
+  // Older readers ignore this member; its entries are checked one by one.
+  tombstones: z.array(z.any()).optional(),
+});
+
+type IncomingRow = z.infer<typeof rowSchema>;
+
+export type ImportCounts = { added: number; updated: number; skipped: number };
+export type ImportResult = {
+  daily_data: ImportCounts & { skipped_encrypted: number };
+  user_tags: ImportCounts;
+  image_blobs: ImportCounts;
+  local_storage_written: number;
+};
+
+export async function exportAllData(): Promise<string> {
+  try {
+    const namespace = currentNamespace();
+    const [rows, tags, blobs] = await Promise.all([
+      db.daily_data.toArray(),
+      db.user_tags.toArray(),
+      db.image_blobs.toArray(),
+    ]);
+    const tombstones = readTombstones(namespace);
+    const backup = {
+      version: EXPORT_VERSION,
+      exported_at: nowIso(),
+      daily_data: rows,
+      user_tags: tags,
+      // A file object has no JSON form: the image bytes do not travel.
+      image_blobs: blobs.map((blob) => ({ ...blob, blob_data: {} })),
+      local_storage: collectProfileKeys(namespace),
+      ...(tombstones.length > 0 ? { tombstones } : {}),
+    };
+    return JSON.stringify(backup, null, 2);
+  } catch (error) {
+    console.error("EXPORT: Failed to export data:", error);
+    throw error;
+  }
+}
+
+function issueText(issues: readonly z.core.$ZodIssue[]): string {
+  const shown = issues.slice(0, 3).map((issue) => {
+    const path = issue.path.length === 0 ? "(root)" : issue.path.map(String).join(".");
+    return path + ": " + issue.message;
+  });
+  const more = issues.length > 3 ? ` (+${issues.length - 3} more)` : "";
+  return shown.join("; ") + more;
+}
+
+// A missing or unreadable time counts as time 0.
+function timeOf(text: unknown): number {
+  const t = typeof text === "string" ? Date.parse(text) : NaN;
+  return Number.isNaN(t) ? 0 : t;
+}
+
+function parseExport(text: string): z.infer<typeof exportSchema> {
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(text);
+  } catch {
+    throw new Error(NOT_JSON);
+  }
+  const checked = exportSchema.safeParse(parsed);
+  if (!checked.success) {
+    console.error("IMPORT: payload failed schema validation —", checked.error.issues);
+    throw new Error(NOT_A_BACKUP + issueText(checked.error.issues));
+  }
+  return checked.data;
+}
+
+async function mergeRows(
+  incoming: readonly IncomingRow[],
+  tombstones: ReadonlyMap<string, number>,
+): Promise<ImportResult["daily_data"]> {
+  const counts = { added: 0, updated: 0, skipped: 0, skipped_encrypted: 0 };
+  for (const { id: _ignored, ...row } of incoming) {
+    // Content sealed under another device's key could never be read here.
+    if (isEncryptedValue(row.content)) {
+      counts.skipped_encrypted++;
+      continue;
+    }
+    const incomingTime = timeOf(row.metadata?.updated_at);
+    const deletedAt = tombstones.get(rowKey(row));
+    const local = await db.daily_data
+      .where("[date+category+subcategory]")
+      .equals([row.date, row.category, row.subcategory])
+      .first();
+    if (deletedAt !== undefined && incomingTime <= deletedAt) counts.skipped++;
+    else if (local) {
+      if (incomingTime <= timeOf(local.metadata?.updated_at)) counts.skipped++;
+      else if (row.metadata?.deleted_at) {
+        await db.daily_data.delete(local.id!);
+        counts.updated++;
+      } else {
+        await db.daily_data.update(local.id!, row as Partial<DailyDataRecord>);
+        counts.updated++;
+      }
+    } else if (row.metadata?.deleted_at) counts.skipped++;
+    else {
+      await db.daily_data.add(row as DailyDataRecord);
+      counts.added++;
+    }
+  }
+  return counts;
+}
+
+// Local rows older than an incoming deletion go too.
+async function applyIncomingTombstones(incoming: readonly Tombstone[]): Promise<void> {
+  for (const t of incoming) {
+    const rows = await db.daily_data
+      .where("[date+category+subcategory]")
+      .equals([t.date, t.category, t.subcategory])
+      .toArray();
+    const older = rows.filter((r) => timeOf(r.metadata?.updated_at) < timeOf(t.deleted_at)).map((r) => r.id!);
+    if (older.length > 0) await db.daily_data.bulkDelete(older);
+  }
+  addTombstones(incoming);
+}
+
+async function mergeTags(incoming: readonly z.infer<typeof tagSchema>[]): Promise<ImportCounts> {
+  const counts = { added: 0, updated: 0, skipped: 0 };
+  for (const { id: _ignored, ...tag } of incoming) {
+    const local = await db.user_tags.where("tag_name").equals(tag.tag_name).first();
+    if (!local) {
+      await db.user_tags.add(tag as UserTag);
+      counts.added++;
+    } else if (timeOf(tag.created_at) > timeOf(local.created_at)) {
+      await db.user_tags.update(local.id!, tag as Partial<UserTag>);
+      counts.updated++;
+    } else counts.skipped++;
+  }
+  return counts;
+}
+
+async function mergeBlobs(incoming: readonly z.infer<typeof blobSchema>[]): Promise<ImportCounts> {
+  const counts = { added: 0, updated: 0, skipped: 0 };
+  for (const { id: _ignored, ...blob } of incoming) {
+    if ((await db.image_blobs.where("blob_key").equals(blob.blob_key).count()) > 0) counts.skipped++;
+    else {
+      await db.image_blobs.add(blob as unknown as ImageBlob);
+      counts.added++;
+    }
+  }
+  return counts;
+}
+
+export async function importData(text: string): Promise<ImportResult> {
+  try {
+    const backup = parseExport(text);
+    const namespace = currentNamespace();
+    const incomingTombstones = (backup.tombstones ?? []).filter(isTombstone);
+    const tombstones = new Map<string, number>();
+    for (const t of [...readTombstones(namespace), ...incomingTombstones]) {
+      tombstones.set(rowKey(t), Math.max(tombstones.get(rowKey(t)) ?? 0, timeOf(t.deleted_at)));
+    }
+    const daily_data = await mergeRows(backup.daily_data ?? [], tombstones);
+    await applyIncomingTombstones(incomingTombstones);
+    const user_tags = await mergeTags(backup.user_tags ?? []);
+    const image_blobs = await mergeBlobs(backup.image_blobs ?? []);
+    const local_storage_written =
+      backup.local_storage && namespace
+        ? mergeProfileKeys({ incoming: backup.local_storage, namespace, exportedAt: timeOf(backup.exported_at) })
+        : 0;
+    const result = { daily_data, user_tags, image_blobs, local_storage_written };
+    console.log(
+      "IMPORT:",
+      `daily_data added ${daily_data.added}, updated ${daily_data.updated}, skipped ${daily_data.skipped}` +
+        ` (${daily_data.skipped_encrypted} still encrypted);` +
+        ` tags added ${user_tags.added}, updated ${user_tags.updated}, skipped ${user_tags.skipped};` +
+        ` blobs added ${image_blobs.added}, skipped ${image_blobs.skipped};` +
+        ` local-storage keys written ${local_storage_written}`,
+    );
+    return result;
+  } catch (error) {
+    console.error("IMPORT: Failed to import data:", error);
+    throw error;
+  }
+}

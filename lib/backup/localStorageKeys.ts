@@ -1,0 +1,224 @@
+// The per-profile local-storage keys that travel in a backup, and how an
+// incoming value is merged with the one this device holds.
+
+type Rule =
+  | "count"
+  | "lastChecked"
+  | "checkedFlag"
+  | "dailyTasks"
+  | "longerText"
+  | "itemsById"
+  | "textUnion"
+  | "replaceWhenNewer";
+
+type Family = { prefix: string; perDay: boolean; rule: Rule };
+
+// A per-day family is prefix + namespace + "-" + day; the others are prefix + namespace.
+const FAMILIES: readonly Family[] = [
+  { prefix: "selfcare-items-", perDay: false, rule: "itemsById" },
+  { prefix: "gear-items-", perDay: false, rule: "itemsById" },
+  { prefix: "schedule-", perDay: false, rule: "replaceWhenNewer" },
+  { prefix: "survivalCount_", perDay: false, rule: "count" },
+  { prefix: "lastCheckedDate_", perDay: false, rule: "lastChecked" },
+  { prefix: "survivalChecked_", perDay: false, rule: "checkedFlag" },
+  { prefix: "quorv-custom-trackers-hidden-", perDay: false, rule: "textUnion" },
+  { prefix: "quorv-celebration-disabled-", perDay: false, rule: "replaceWhenNewer" },
+  { prefix: "quorv-routines-", perDay: false, rule: "itemsById" },
+  { prefix: "selfcare-state-", perDay: true, rule: "longerText" },
+  { prefix: "gear-check-", perDay: true, rule: "longerText" },
+  { prefix: "daily-tasks-", perDay: true, rule: "dailyTasks" },
+];
+
+// When this device last saw a "replace when newer" value change: the value's
+// text and a time, so a value is replaced only by a later export of another one.
+const STAMP_PREFIX = "quorv-backup-stamp:";
+type Stamp = { value: string; at: number };
+
+function read(key: string): string | null {
+  try {
+    return localStorage.getItem(key);
+  } catch {
+    return null;
+  }
+}
+
+function write(key: string, value: string): void {
+  localStorage.setItem(key, value);
+}
+
+function storageKeys(): string[] {
+  const keys: string[] = [];
+  try {
+    for (let i = 0; i < localStorage.length; i++) {
+      const key = localStorage.key(i);
+      if (key !== null) keys.push(key);
+    }
+  } catch {
+    // No storage: nothing to export.
+  }
+  return keys;
+}
+
+function familyOf(key: string): Family | undefined {
+  return FAMILIES.find((f) => key.startsWith(f.prefix));
+}
+
+// The profile's own keys with their values, in a stable order.
+export function collectProfileKeys(namespace: string | undefined): Record<string, string> {
+  const out: Record<string, string> = {};
+  if (!namespace) return out;
+  for (const family of FAMILIES) {
+    const own = family.prefix + namespace;
+    const keys = family.perDay ? storageKeys().filter((k) => k.startsWith(own + "-")).sort() : [own];
+    for (const key of keys) {
+      const value = read(key);
+      if (value === null) continue;
+      out[key] = value;
+      if (family.rule === "replaceWhenNewer") observeStamp(key, value);
+    }
+  }
+  return out;
+}
+
+function readStamp(key: string): Stamp | undefined {
+  try {
+    const stamp = JSON.parse(read(STAMP_PREFIX + key) ?? "null") as Stamp | null;
+    return stamp && typeof stamp.value === "string" && typeof stamp.at === "number" ? stamp : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+// Returns when the local value last changed, as far as this device knows:
+// a value not seen before counts as changed now.
+function observeStamp(key: string, value: string): number {
+  const stamp = readStamp(key);
+  if (stamp && stamp.value === value) return stamp.at;
+  const at = Date.now();
+  try {
+    write(STAMP_PREFIX + key, JSON.stringify({ value, at }));
+  } catch {
+    // Without a stamp the next merge treats the value as changed now.
+  }
+  return at;
+}
+
+function parseList(text: string | null): unknown[] | undefined {
+  if (text === null) return undefined;
+  try {
+    const parsed = JSON.parse(text);
+    return Array.isArray(parsed) ? parsed : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+// Local items first, then incoming ones replacing those of the same id.
+function mergeById(local: unknown[], incoming: unknown[], keepItem: (id: unknown) => boolean): unknown[] {
+  const merged = new Map<string, unknown>();
+  for (const item of [...local, ...incoming]) {
+    const id = (item as { id?: unknown } | null)?.id;
+    if (!keepItem(id)) continue;
+    merged.set(String(id), item);
+  }
+  return [...merged.values()];
+}
+
+function toInt(text: string | null): number {
+  const n = Number.parseInt(text ?? "", 10);
+  return Number.isFinite(n) ? n : 0;
+}
+
+export type MergeContext = {
+  incoming: Record<string, unknown>;
+  namespace: string;
+  // Milliseconds of the export's time; 0 when unknown.
+  exportedAt: number;
+};
+
+// Splits an incoming key into its family, and the part after the exporter's
+// namespace (empty, or "-" + day for the per-day families).
+function splitKey(key: string): { family: Family; rest: string; exporterKey: string } | undefined {
+  const family = familyOf(key);
+  if (!family) return undefined;
+  const afterPrefix = key.slice(family.prefix.length);
+  if (!family.perDay) return { family, rest: "", exporterKey: afterPrefix };
+  const dash = afterPrefix.indexOf("-");
+  if (dash <= 0) return undefined;
+  return { family, rest: afterPrefix.slice(dash), exporterKey: afterPrefix.slice(0, dash) };
+}
+
+// Merges every incoming key into the open profile's keys (named with its own
+// namespace, whatever profile made the export). Returns the number written.
+export function mergeProfileKeys(context: MergeContext): number {
+  let written = 0;
+  const put = (key: string, value: string) => {
+    write(key, value);
+    written++;
+  };
+  const writeIfDifferent = (key: string, value: string, local: string | null) => {
+    if (value !== local) put(key, value);
+  };
+  for (const [key, value] of Object.entries(context.incoming)) {
+    if (typeof value !== "string") continue;
+    const parts = splitKey(key);
+    if (!parts) continue;
+    const { family, rest, exporterKey } = parts;
+    const localKey = family.prefix + context.namespace + rest;
+    const local = read(localKey);
+    switch (family.rule) {
+      case "count":
+        if (toInt(value) > toInt(local)) put(localKey, value);
+        break;
+      case "lastChecked": {
+        const incomingFlag = context.incoming["survivalChecked_" + exporterKey];
+        const flagKey = "survivalChecked_" + context.namespace;
+        const localDate = local ?? "";
+        if (value > localDate) {
+          put(localKey, value);
+          if (typeof incomingFlag === "string") put(flagKey, incomingFlag);
+        } else if (value === localDate && value !== "" && incomingFlag === "true" && read(flagKey) !== "true") {
+          put(flagKey, "true");
+        }
+        break;
+      }
+      case "checkedFlag":
+        break;
+      case "dailyTasks": {
+        const a = parseList(local);
+        const b = parseList(value);
+        if (a && b) writeIfDifferent(localKey, JSON.stringify(mergeById(a, b, (id) => id !== undefined && id !== null)), local);
+        else if (local === null || value.length >= local.length) writeIfDifferent(localKey, value, local);
+        break;
+      }
+      case "longerText":
+        if (local === null || value.length >= local.length) writeIfDifferent(localKey, value, local);
+        break;
+      case "itemsById": {
+        const a = local === null ? [] : parseList(local);
+        const b = parseList(value);
+        if (a && b) writeIfDifferent(localKey, JSON.stringify(mergeById(a, b, (id) => id !== undefined)), local);
+        else writeIfDifferent(localKey, value, local);
+        break;
+      }
+      case "textUnion": {
+        const a = local === null ? [] : parseList(local);
+        const b = parseList(value);
+        if (a && b) {
+          const union = [...new Set([...a, ...b].filter((item): item is string => typeof item === "string"))];
+          writeIfDifferent(localKey, JSON.stringify(union), local);
+        } else writeIfDifferent(localKey, value, local);
+        break;
+      }
+      case "replaceWhenNewer": {
+        if (value === local) break;
+        const changedAt = local === null ? 0 : observeStamp(localKey, local);
+        if (context.exportedAt <= changedAt) break;
+        put(localKey, value);
+        write(STAMP_PREFIX + localKey, JSON.stringify({ value, at: context.exportedAt }));
+        break;
+      }
+    }
+  }
+  return written;
+}

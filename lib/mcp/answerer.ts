@@ -1,0 +1,38 @@
+// Answers the host's relayed AI tool calls while a profile is open.
+import { invoke, listen } from "@/lib/host";
+import { toast } from "@/lib/feedback/toast";
+import { handleMcpRequest, type AddedEntry, type McpRequest } from "./tools";
+
+export const REQUEST_EVENT = "quorv:mcp-request";
+const ADDED_TOAST_MS = 6_000;
+
+function showAdded({ date, subcategory }: AddedEntry): void {
+  toast({
+    title: "🤖 Your AI added an entry",
+    description: `${subcategory} · ${date} (via AI Access). It's marked as AI-added.`,
+    duration: ADDED_TOAST_MS,
+  });
+}
+
+function messageOf(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+export async function answerMcpRequest(request: McpRequest): Promise<void> {
+  try {
+    const result = await handleMcpRequest(request, showAdded);
+    await invoke("mcp_respond", { id: request.id, ok: true, result });
+  } catch (error) {
+    await invoke("mcp_respond", { id: request.id, ok: false, result: messageOf(error) }).catch(() => undefined);
+  }
+}
+
+// Subscribes to the relayed calls; resolves with the function that stops.
+export async function startMcpAnswerer(): Promise<() => void> {
+  try {
+    return await listen<McpRequest>(REQUEST_EVENT, (request) => void answerMcpRequest(request));
+  } catch (error) {
+    console.warn("AI access: could not listen for tool calls:", error);
+    return () => {};
+  }
+}

@@ -1,0 +1,97 @@
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { unlockProfile } from "@/lib/session/crypto";
+import { db } from "@/lib/store";
+import { toastState } from "@/lib/feedback/toast";
+import { exportAllData } from "@/lib/backup/exportImport";
+import { AUTO_SYNC_LAST_RUN_KEY, runAutoSync, setAutoSyncEnabled } from "./client";
+import { inboxDrainer } from "./background";
+
+type Handler = (args: Record<string, unknown>) => unknown;
+let calls: [string, Record<string, unknown>][];
+
+function stubHost(handlers: Record<string, Handler>) {
+  calls = [];
+  (globalThis as { __QUORV__?: unknown }).__QUORV__ = {
+    invoke: async (command: string, args: Record<string, unknown>) => {
+      calls.push([command, args]);
+      const handler = handlers[command];
+      if (!handler) throw "unexpected " + command;
+      return handler(args);
+    },
+    listen: () => () => {},
+  };
+}
+
+const peer = (id: string) => ({ peer_id: id, peer_name: "Peer " + id, last_known_ip: "", last_synced_unix: 0, consecutive_failures: 0 });
+
+beforeEach(async () => {
+  resetBrowserStorage();
+  await unlockProfile("1357");
+});
+afterEach(() => {
+  delete (globalThis as { __QUORV__?: unknown }).__QUORV__;
+});
+
+describe("automatic sync", () => {
+  it("skips when off, without a PIN, and without peers", async () => {
+    stubHost({ sync_list_peers: () => [] });
+    expect(await runAutoSync("1357")).toEqual({ kind: "skipped", reason: "pref_off" });
+    setAutoSyncEnabled(true);
+    expect(await runAutoSync(null)).toEqual({ kind: "skipped", reason: "no_pin" });
+    expect(await runAutoSync("1357")).toEqual({ kind: "skipped", reason: "no_peers" });
+    expect(localStorage.getItem(AUTO_SYNC_LAST_RUN_KEY)).toBeNull();
+  });
+
+  it("counts each outcome, merges what a peer sends, and throttles the next round without the host", async () => {
+    setAutoSyncEnabled(true);
+    const theirs = JSON.stringify({
+      daily_data: [{ date: "2024-05-01", category: "tracker", subcategory: "mood", content: { v: 3 }, metadata: { updated_at: "2024-05-01T00:00:00Z" } }],
+    });
+    stubHost({
+      sync_list_peers: () => [peer("a"), peer("b"), peer("c"), peer("d")],
+      sync_publish_snapshot: () => null,
+      sync_to_peer: ({ peerId }) => {
+        if (peerId === "d") throw "Unknown peer: d";
+        return {
+          a: { success: false, reason: "pin_mismatch", peer_name: "Peer a", data: null },
+          b: { success: false, reason: "unreachable_cleared: gone", peer_name: "Peer b", data: null },
+          c: { success: true, reason: null, peer_name: "Peer c", data: theirs },
+        }[peerId as string];
+      },
+    });
+    expect(await runAutoSync("1357")).toEqual({
+      kind: "ran",
+      peers_attempted: 4,
+      peers_succeeded: 1,
+      pin_mismatches: [{ peer_name: "Peer a" }],
+      unreachable: [
+        { peer_name: "Peer b", cleared: true },
+        { peer_name: "Peer d", cleared: false },
+      ],
+      successes: [{ peer_name: "Peer c", pulled_bytes: theirs.length }],
+    });
+    expect(calls.find(([c]) => c === "sync_to_peer")?.[1]).toMatchObject({ peerId: "a", pin: "1357", data: expect.any(String) });
+    expect((await db.daily_data.toArray()).map((r) => r.content)).toEqual([{ v: 3 }]);
+    calls = [];
+    expect(await runAutoSync("1357")).toEqual({ kind: "skipped", reason: "throttled" });
+    expect(calls).toEqual([]);
+  });
+});
+
+describe("inbox drain", () => {
+  it("drains with the PIN, merges each item, and reports one that cannot be merged", async () => {
+    const good = await exportAllData();
+    stubHost({
+      sync_drain_inbox: () => [
+        { peer_name: "Laptop", data: good },
+        { peer_name: "Phone", data: "{" },
+      ],
+      sync_publish_snapshot: () => null,
+    });
+    await inboxDrainer("1357")();
+    expect(calls[0]).toEqual(["sync_drain_inbox", { pin: "1357" }]);
+    expect(calls.filter(([c]) => c === "sync_publish_snapshot")).toHaveLength(1);
+    expect(toastState().toasts[0]).toMatchObject({ title: "Couldn't merge data from Phone", variant: "destructive" });
+  });
+});

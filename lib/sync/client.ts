@@ -1,0 +1,114 @@
+// The page side of device sync: the open profile's snapshot for the host,
+// rounds with the paired devices, and the merge of what they send back.
+import { invoke } from "@/lib/host";
+import { exportAllData, importData } from "@/lib/backup/exportImport";
+
+export const AUTO_SYNC_KEY = "quorv-auto-sync";
+export const AUTO_SYNC_LAST_RUN_KEY = "quorv-auto-sync-last-run";
+export const AUTO_SYNC_INTERVAL_MS = 3_600_000;
+export const DATA_RECEIVED_EVENT = "quorv:sync-data-received";
+
+export type Peer = {
+  peer_id: string;
+  peer_name: string;
+  last_known_ip: string;
+  last_synced_unix: number;
+  consecutive_failures: number;
+};
+export type SyncOutcome = { success: boolean; reason: string | null; peer_name: string; data: string | null };
+export type InboxItem = { peer_name: string; data: string };
+export type PairQr = { ip: string; port: number; host_peer_id: string; pairing_token: string };
+export type PairOutcome = { success: boolean; host_device_name: string; message: string };
+
+export type AutoSyncResult =
+  | { kind: "skipped"; reason: "pref_off" | "no_pin" | "throttled" | "no_peers" }
+  | {
+      kind: "ran";
+      peers_attempted: number;
+      peers_succeeded: number;
+      pin_mismatches: { peer_name: string }[];
+      unreachable: { peer_name: string; cleared: boolean }[];
+      successes: { peer_name: string; pulled_bytes: number }[];
+    };
+
+function readKey(key: string): string | null {
+  try {
+    return localStorage.getItem(key);
+  } catch {
+    return null;
+  }
+}
+
+export function isAutoSyncEnabled(): boolean {
+  return readKey(AUTO_SYNC_KEY) === "true";
+}
+
+export function setAutoSyncEnabled(enabled: boolean): void {
+  localStorage.setItem(AUTO_SYNC_KEY, enabled ? "true" : "false");
+}
+
+export const listPeers = (pin: string) => invoke<Peer[]>("sync_list_peers", { pin });
+export const removePeer = (peerId: string) => invoke<boolean>("sync_remove_peer", { peerId });
+export const renamePeer = (peerId: string, newName: string) => invoke<boolean>("sync_rename_peer", { peerId, newName });
+export const syncToPeer = (peerId: string, pin: string, data: string) =>
+  invoke<SyncOutcome>("sync_to_peer", { peerId, pin, data });
+// Only the items sent under this PIN: a snapshot pushed while another family
+// member was logged in stays for that profile.
+export const drainInbox = (pin: string) => invoke<InboxItem[]>("sync_drain_inbox", { pin });
+
+export async function publishSnapshot(pin: string, deviceName?: string): Promise<void> {
+  const data = await exportAllData();
+  await invoke("sync_publish_snapshot", { data, pin, ...(deviceName ? { deviceName } : {}) });
+}
+
+export async function runAutoSync(pin: string | null | undefined): Promise<AutoSyncResult> {
+  if (!isAutoSyncEnabled()) return { kind: "skipped", reason: "pref_off" };
+  if (!pin) return { kind: "skipped", reason: "no_pin" };
+  const lastRun = Number.parseInt(readKey(AUTO_SYNC_LAST_RUN_KEY) ?? "0", 10);
+  if (Number.isFinite(lastRun) && Date.now() - lastRun < AUTO_SYNC_INTERVAL_MS) return { kind: "skipped", reason: "throttled" };
+  let peers: Peer[];
+  try {
+    peers = await listPeers(pin);
+  } catch {
+    return { kind: "skipped", reason: "no_peers" };
+  }
+  if (!Array.isArray(peers) || peers.length === 0) return { kind: "skipped", reason: "no_peers" };
+  // Counted before any peer is contacted, so a failing round still throttles.
+  localStorage.setItem(AUTO_SYNC_LAST_RUN_KEY, String(Date.now()));
+  await publishSnapshot(pin).catch((error) => console.warn("[auto-sync] publishSnapshot failed:", error));
+  const data = await exportAllData();
+  const result = {
+    kind: "ran" as const,
+    peers_attempted: peers.length,
+    peers_succeeded: 0,
+    pin_mismatches: [] as { peer_name: string }[],
+    unreachable: [] as { peer_name: string; cleared: boolean }[],
+    successes: [] as { peer_name: string; pulled_bytes: number }[],
+  };
+  for (const peer of peers) {
+    let outcome: SyncOutcome;
+    try {
+      outcome = await syncToPeer(peer.peer_id, pin, data);
+    } catch (error) {
+      console.warn("[auto-sync] hard error syncing to " + peer.peer_name + ":", error);
+      result.unreachable.push({ peer_name: peer.peer_name, cleared: false });
+      continue;
+    }
+    const reason = outcome.reason ?? "";
+    if (outcome.success && typeof outcome.data === "string") {
+      try {
+        await importData(outcome.data);
+        result.peers_succeeded++;
+        result.successes.push({ peer_name: outcome.peer_name, pulled_bytes: outcome.data.length });
+      } catch (error) {
+        console.warn("[auto-sync] import from " + peer.peer_name + " failed:", error);
+      }
+    } else if (reason === "pin_mismatch") result.pin_mismatches.push({ peer_name: peer.peer_name });
+    else if (reason.includes("unreachable"))
+      result.unreachable.push({ peer_name: peer.peer_name, cleared: reason.startsWith("unreachable_cleared") });
+    else console.warn("[auto-sync] " + peer.peer_name + " returned reason=" + reason);
+  }
+  return result;
+}
+
+export const kilobytes = (text: string) => (text.length / 1024).toFixed(1);

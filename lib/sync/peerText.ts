@@ -1,0 +1,17 @@
+// Texts of the paired-device list.
+import type { Peer } from "./client";
+
+export function syncAge(seconds: number): string {
+  if (seconds < 60) return "just now";
+  if (seconds < 3_600) return Math.floor(seconds / 60) + "m ago";
+  if (seconds < 86_400) return Math.floor(seconds / 3_600) + "h ago";
+  return Math.floor(seconds / 86_400) + "d ago";
+}
+
+export function peerDetails(peer: Peer, nowUnix: number = Date.now() / 1000): string[] {
+  const parts = [peer.last_known_ip || "IP unknown"];
+  if (peer.last_synced_unix > 0) parts.push("last sync " + syncAge(Math.max(0, nowUnix - peer.last_synced_unix)));
+  return parts;
+}
+
+export const deviceCount = (n: number) => n + (n === 1 ? " device" : " devices");
