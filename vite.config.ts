@@ -83,5 +83,8 @@ export default defineConfig({
   test: {
     environment: "node",
     include: ["{lib,components,app}/**/*.test.{ts,tsx}"],
+    // Key derivation runs 210,000 PBKDF2 rounds per unlock; on a busy machine a
+    // test that unlocks several profiles needs more than the default 5 s.
+    testTimeout: 60_000,
   },
 });
