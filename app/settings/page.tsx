@@ -13,6 +13,9 @@ export default function SettingsPage() {
       <button type="button" className="mt-4 block underline" onClick={() => setDataOpen(true)}>
         Data Management
       </button>
+      <Link className="mt-4 block underline" to="/sync">
+        Device Sync
+      </Link>
       <Link className="mt-4 inline-block underline" to="/">
         Home
       </Link>

@@ -1,0 +1,77 @@
+// Times the backup export, the encrypted export and the merge of an export
+// into an empty profile, over five years of daily rows for forty trackers,
+// each next to a plain JSON stringify or parse of the same rows, with the
+// process's peak memory.
+import "fake-indexeddb/auto";
+import { exportAllData, importData } from "../lib/backup/exportImport";
+import { encryptBackup } from "../lib/backup/encryptedBackup";
+import { clearSessionKey, unlockProfile } from "../lib/session/crypto";
+import { closeProfileDb, db } from "../lib/store";
+import { memoryStorage } from "../lib/testing/memoryStorage";
+
+const TRACKERS = 40;
+// One year by default; BENCH_DAYS=1825 measures the full five years (slow: the
+// merge writes row by row).
+const DAYS = Number(process.env.BENCH_DAYS ?? 365);
+
+Object.defineProperty(globalThis, "localStorage", { value: memoryStorage(), configurable: true });
+
+function rows() {
+  const out = [];
+  const start = Date.UTC(2021, 0, 1);
+  for (let t = 0; t < TRACKERS; t++)
+    for (let d = 0; d < DAYS; d++) {
+      const date = new Date(start + d * 86_400_000).toISOString().slice(0, 10);
+      out.push({
+        date,
+        category: "tracker",
+        subcategory: "tracker-" + t,
+        content: { entries: [{ id: `${t}-${d}`, severity: (d * 7 + t) % 10, notes: "a short note about the day" }] },
+        tags: [],
+        metadata: { created_at: date + "T12:00:00.000Z", updated_at: date + "T12:00:00.000Z", user_id: "default-user", version: 1 },
+      });
+    }
+  return out;
+}
+
+let peak = 0;
+const sampler = setInterval(() => (peak = Math.max(peak, process.memoryUsage().rss)), 20);
+
+async function time<T>(work: () => Promise<T> | T): Promise<[number, T]> {
+  const started = performance.now();
+  const value = await work();
+  return [performance.now() - started, value];
+}
+
+function report(name: string, ms: number, referenceMs: number) {
+  console.log(`${name.padEnd(28)} ${ms.toFixed(0).padStart(7)} ms   ${(ms / referenceMs).toFixed(1).padStart(6)}× plain JSON`);
+}
+
+async function main() {
+  const data = rows();
+  await unlockProfile("bench-source");
+  await db.daily_data.bulkAdd(data);
+  const [stringifyMs, plain] = await time(() => JSON.stringify(data, null, 2));
+  const [parseMs] = await time(() => JSON.parse(plain));
+  const [exportMs, text] = await time(() => exportAllData());
+  const [encryptMs] = await time(() => encryptBackup(text, "bench password"));
+  closeProfileDb();
+  clearSessionKey();
+  await unlockProfile("bench-target");
+  const [mergeMs] = await time(() => importData(text));
+  const [remergeMs] = await time(() => importData(text));
+  clearInterval(sampler);
+  console.log(`${data.length} rows (${TRACKERS} trackers × ${DAYS} days), export ${(text.length / 1e6).toFixed(1)} MB`);
+  report("export", exportMs, stringifyMs);
+  report("export + encrypt", exportMs + encryptMs, stringifyMs);
+  report("merge into empty profile", mergeMs, parseMs);
+  report("merge again (no changes)", remergeMs, parseMs);
+  console.log(`peak memory ${(peak / 1e6).toFixed(0)} MB`);
+}
+
+const log = console.log;
+console.log = (...args: unknown[]) => {
+  if (typeof args[0] === "string" && args[0].startsWith("IMPORT:")) return;
+  log(...args);
+};
+void main();
