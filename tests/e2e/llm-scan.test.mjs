@@ -1,8 +1,8 @@
 // The pages' model runner and document scan against the real desktop host and
 // a small generated test model: the model loads on demand and answers, and
-// its nonsense never becomes a finding (the tiny model answers on one line,
-// which the scan reads as a heading, so nothing is kept). Skipped when the host was built
-// without the language model or the test model was not generated.
+// none of its nonsense becomes a finding or an impression item. Skipped when
+// the host was built without the language model or the test model was not
+// generated.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync } from "node:fs";
