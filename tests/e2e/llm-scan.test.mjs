@@ -1,7 +1,8 @@
 // The pages' model runner and document scan against the real desktop host and
 // a small generated test model: the model loads on demand and answers, and
-// its nonsense never becomes a finding. Skipped when the host was built
-// without the language model or the test model was not generated.
+// none of its nonsense becomes a finding or an impression item. Skipped when
+// the host was built without the language model or the test model was not
+// generated.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync } from "node:fs";
@@ -43,14 +44,20 @@ describe("document scan with the host's model", { skip }, () => {
     const models = join(home, "data", "com.plimbrook.quorvane", "models");
     mkdirSync(models, { recursive: true });
     copyFileSync(testModel, join(models, "medgemma-4b-it-Q3_K_M.gguf"));
-    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
+    // Compute threads that sleep at barriers instead of spinning keep a busy
+    // machine from starving generation.
+    const env = { ...process.env, OMP_WAIT_POLICY: "passive", HOME: home, XDG_DATA_HOME: join(home, "data") };
+    session = await startDesktopSession({ binary, env });
     await session.waitFor("return document.querySelector('h1') !== null");
   });
   after(async () => session?.close());
 
   it("loads the model on demand, generates, and drops the answer's lines as ungrounded", async () => {
-    const script = (await pageScript()) + "\nQuorvScan.scanWithHostModel(arguments[0]).then(arguments[1], (e) => arguments[1]({ error: String(e) }));";
-    const outcome = await session.executeAsync(script, [SOURCE]);
+    // Generation outlasts the driver's script time-out: start it, then poll.
+    const start = "\nQuorvScan.scanWithHostModel(arguments[0]).then((r) => (window.__quorvScan = r), (e) => (window.__quorvScan = { error: String(e) }));";
+    await session.execute((await pageScript()) + start, [SOURCE]);
+    await session.waitFor("return window.__quorvScan !== undefined", { tries: 1200, every: 500 });
+    const outcome = await session.execute("return window.__quorvScan");
     assert.equal(outcome.loaded, true, JSON.stringify(outcome));
     assert.equal(typeof outcome.answer, "string");
     assert.ok(outcome.scan, "the scan got an answer for its only chunk");
