@@ -1,6 +1,6 @@
 // Opening a profile's database: a few attempts, then the system tags.
 import { STORE_TAG, nowIso } from "./constants";
-import { db, getProfileDb } from "./database";
+import { db, getProfileDb, type ProfileDatabase } from "./database";
 import { I_KNOW_TAG, NOPE_TAG, systemTag } from "./systemTags";
 
 const OPEN_ATTEMPTS = 3;
@@ -10,11 +10,11 @@ const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Adds each missing system tag. Check and add share one transaction, so that
 // overlapping calls (a login racing the start-up) never add a tag twice.
-export async function ensureSystemTags(): Promise<void> {
-  await db.transaction("rw", db.user_tags, async () => {
+export async function ensureSystemTags(database: ProfileDatabase = db): Promise<void> {
+  await database.transaction("rw", database.user_tags, async () => {
     for (const name of [NOPE_TAG, I_KNOW_TAG]) {
-      if ((await db.user_tags.where("tag_name").equals(name).count()) > 0) continue;
-      await db.user_tags.add(systemTag(name, nowIso()));
+      if ((await database.user_tags.where("tag_name").equals(name).count()) > 0) continue;
+      await database.user_tags.add(systemTag(name, nowIso()));
       console.log(STORE_TAG, `Created system tag "${name}"`);
     }
   });
@@ -22,9 +22,9 @@ export async function ensureSystemTags(): Promise<void> {
 
 // Never fails: problems are logged and later operations report their own errors.
 export async function initDatabase(namespace?: string): Promise<void> {
+  const handle = getProfileDb(namespace);
   try {
     console.log(STORE_TAG, "Starting database initialization...");
-    const handle = getProfileDb(namespace);
     for (let attempt = 1; attempt <= OPEN_ATTEMPTS; attempt++) {
       try {
         await handle.open();
@@ -35,9 +35,16 @@ export async function initDatabase(namespace?: string): Promise<void> {
         else await pause(RETRY_DELAY_MS);
       }
     }
-    await ensureSystemTags();
+    await ensureSystemTags(handle);
     console.log(STORE_TAG, "Database initialization complete!");
   } catch (error) {
-    console.error(STORE_TAG, "Database initialization failed:", error);
+    // A login that opened another profile meanwhile closed this handle; that
+    // profile runs its own start, so nothing here is lost.
+    if (getProfileDb() !== handle) {
+      console.warn(STORE_TAG, "Database initialization superseded by another profile");
+      return;
+    }
+    const { name, message } = (error ?? {}) as Error;
+    console.error(STORE_TAG, "Database initialization failed:", name ? `${name}: ${message}` : error);
   }
 }
