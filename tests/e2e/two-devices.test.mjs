@@ -7,33 +7,11 @@ import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { startDesktopSession } from "./webdriver.mjs";
+import { clickButton, showing, TYPE, unlock } from "./desktop-profile.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
 const PIN = "86420";
 const REFLECTION = "Walked to the bakery and back";
-
-// Sets a field's value the way React sees typing.
-const TYPE = `
-  const [selector, text] = arguments;
-  const field = document.querySelector(selector);
-  const prototype = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
-  Object.getOwnPropertyDescriptor(prototype, "value").set.call(field, text);
-  field.dispatchEvent(new Event("input", { bubbles: true }));`;
-
-const clickButton = (name) => `
-  const button = [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === ${JSON.stringify(name)});
-  if (!button || button.disabled) return false;
-  button.click();
-  return true;`;
-
-const showing = (text) => `return document.body.textContent.includes(${JSON.stringify(text)});`;
-
-// Closes first-visit screens until the dashboard's reflection card shows.
-const UNTIL_REFLECTION = `
-  for (const name of ["Got it", "I understand — continue", "Skip — Just Open the App", "Skip for now"]) {
-    [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === name)?.click();
-  }
-  return document.body.textContent.includes("Daily Reflection");`;
 
 // Runs a host command through the page's bridge; a refusal fails the test.
 const INVOKE = `
@@ -51,13 +29,6 @@ async function invoke(session, command, args) {
 // Moves within the app the way its links do, so the open profile stays open.
 const GO_TO = `history.pushState({}, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate")); return true;`;
 
-async function unlock(session) {
-  await session.waitFor("return document.querySelector('input[type=password]') !== null", { tries: 300 });
-  await session.execute(TYPE, ["input[type=password]", PIN]);
-  await session.execute("document.querySelector('input[type=password]').form.requestSubmit()");
-  await session.waitFor(UNTIL_REFLECTION, { tries: 300 });
-}
-
 async function startDevice(name) {
   const home = mkdtempSync(join(tmpdir(), `quorv-e2e-${name}-`));
   return startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
@@ -68,7 +39,7 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
   let second;
   before(async () => {
     [first, second] = await Promise.all([startDevice("a"), startDevice("b")]);
-    await Promise.all([unlock(first), unlock(second)]);
+    await Promise.all([unlock(first, PIN), unlock(second, PIN)]);
   });
   after(async () => Promise.all([first?.close(), second?.close()]));
 
@@ -98,7 +69,7 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     await second.waitFor(showing("Pulled changes from "), { tries: 300 });
 
     await second.navigate("quorv://localhost/");
-    await unlock(second);
+    await unlock(second, PIN);
     await second.waitFor(showing(REFLECTION), { tries: 100 });
   });
 
@@ -113,7 +84,7 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     await first.waitFor(showing("Pulled changes from "), { tries: 300 });
 
     await first.navigate("quorv://localhost/");
-    await unlock(first);
+    await unlock(first, PIN);
     await first.waitFor(showing("1 days survived"), { tries: 100 });
     assert.equal(await first.execute(showing(REFLECTION)), true);
   });
