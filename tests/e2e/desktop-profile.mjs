@@ -1,0 +1,33 @@
+// Driving a profile in the desktop web view as a person would: typing, button
+// presses and unlocking with a PIN past the first-visit screens.
+
+// Sets a field's value the way React sees typing.
+export const TYPE = `
+  const [selector, text] = arguments;
+  const field = document.querySelector(selector);
+  const prototype = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+  Object.getOwnPropertyDescriptor(prototype, "value").set.call(field, text);
+  field.dispatchEvent(new Event("input", { bubbles: true }));`;
+
+// Presses the named button once it shows and can be pressed.
+export const clickButton = (name) => `
+  const button = [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === ${JSON.stringify(name)});
+  if (!button || button.disabled) return false;
+  button.click();
+  return true;`;
+
+export const showing = (text) => `return document.body.textContent.includes(${JSON.stringify(text)});`;
+
+// Closes first-visit screens until the dashboard's reflection card shows.
+const UNTIL_REFLECTION = `
+  for (const name of ["Got it", "I understand — continue", "Skip — Just Open the App", "Skip for now"]) {
+    [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === name)?.click();
+  }
+  return document.body.textContent.includes("Daily Reflection");`;
+
+export async function unlock(session, pin) {
+  await session.waitFor("return document.querySelector('input[type=password]') !== null", { tries: 300 });
+  await session.execute(TYPE, ["input[type=password]", pin]);
+  await session.execute("document.querySelector('input[type=password]').form.requestSubmit()");
+  await session.waitFor(UNTIL_REFLECTION, { tries: 300 });
+}

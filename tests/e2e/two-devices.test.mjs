@@ -1,0 +1,91 @@
+// Two devices end to end: two real desktop hosts, each with its own data and
+// session bus, pair under the same PIN, and what is saved on either reaches the
+// other through "Sync now" on the sync page and the other's inbox merge.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { startDesktopSession } from "./webdriver.mjs";
+import { clickButton, showing, TYPE, unlock } from "./desktop-profile.mjs";
+
+const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
+const PIN = "86420";
+const REFLECTION = "Walked to the bakery and back";
+
+// Runs a host command through the page's bridge; a refusal fails the test.
+const INVOKE = `
+  const [command, args, done] = arguments;
+  window.__QUORV__.invoke(command, args).then(
+    (value) => done({ ok: true, value }),
+    (error) => done({ ok: false, error: String(error) }));`;
+
+async function invoke(session, command, args) {
+  const answer = await session.executeAsync(INVOKE, [command, args]);
+  assert.equal(answer.ok, true, `${command}: ${answer.error}`);
+  return answer.value;
+}
+
+// Moves within the app the way its links do, so the open profile stays open.
+const GO_TO = `history.pushState({}, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate")); return true;`;
+
+async function startDevice(name) {
+  const home = mkdtempSync(join(tmpdir(), `quorv-e2e-${name}-`));
+  return startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
+}
+
+describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, () => {
+  let first;
+  let second;
+  before(async () => {
+    [first, second] = await Promise.all([startDevice("a"), startDevice("b")]);
+    await Promise.all([unlock(first, PIN), unlock(second, PIN)]);
+  });
+  after(async () => Promise.all([first?.close(), second?.close()]));
+
+  it("pair under one PIN and carry a reflection from one to the other", async () => {
+    const qr = await invoke(first, "sync_open_pairing_window", { pin: PIN });
+    const paired = await invoke(second, "sync_complete_pairing", { qrJson: JSON.stringify(qr), pin: PIN });
+    assert.equal(paired.success, true, paired.message);
+    const [firstPeers, secondPeers] = await Promise.all([
+      invoke(first, "sync_list_peers", { pin: PIN }),
+      invoke(second, "sync_list_peers", { pin: PIN }),
+    ]);
+    assert.equal(firstPeers.length, 1);
+    assert.equal(secondPeers.length, 1);
+    assert.equal(secondPeers[0].peer_id, qr.host_peer_id);
+
+    await first.waitFor(clickButton("Reflect on this"));
+    await first.execute(TYPE, ["textarea[aria-label='Your reflection']", REFLECTION]);
+    await first.execute(clickButton("Save"));
+    await first.waitFor(showing(REFLECTION));
+    assert.equal(await second.execute(showing(REFLECTION)), false);
+
+    await first.execute(GO_TO, ["/sync"]);
+    await first.waitFor(clickButton("Sync now"), { tries: 200 });
+    await first.waitFor(showing("Synced with "), { tries: 300 });
+    // The pushed snapshot lands in the other device's inbox, which its open
+    // profile drains and merges on the host's "data received" event.
+    await second.waitFor(showing("Pulled changes from "), { tries: 300 });
+
+    await second.navigate("quorv://localhost/");
+    await unlock(second, PIN);
+    await second.waitFor(showing(REFLECTION), { tries: 100 });
+  });
+
+  it("carry a check-in back the other way from the second device's sync page", async () => {
+    await second.waitFor(showing("0 days survived"));
+    await second.execute("document.querySelector('[aria-label=\"I survived today\"]').click(); return true");
+    await second.waitFor(showing("1 days survived"));
+
+    await second.execute(GO_TO, ["/sync"]);
+    await second.waitFor(clickButton("Sync now"), { tries: 200 });
+    await second.waitFor(showing("Synced with "), { tries: 300 });
+    await first.waitFor(showing("Pulled changes from "), { tries: 300 });
+
+    await first.navigate("quorv://localhost/");
+    await unlock(first, PIN);
+    await first.waitFor(showing("1 days survived"), { tries: 100 });
+    assert.equal(await first.execute(showing(REFLECTION)), true);
+  });
+});
