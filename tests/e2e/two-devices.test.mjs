@@ -45,7 +45,10 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
 
   it("pair under one PIN and carry a reflection from one to the other", async () => {
     const qr = await invoke(first, "sync_open_pairing_window", { pin: PIN });
-    const paired = await invoke(second, "sync_complete_pairing", { qrJson: JSON.stringify(qr), pin: PIN });
+    // Both devices run on this machine: point the pairing at loopback so no
+    // packet is addressed beyond it.
+    const loopbackQr = { ...qr, ip: "127.0.0.1" };
+    const paired = await invoke(second, "sync_complete_pairing", { qrJson: JSON.stringify(loopbackQr), pin: PIN });
     assert.equal(paired.success, true, paired.message);
     const [firstPeers, secondPeers] = await Promise.all([
       invoke(first, "sync_list_peers", { pin: PIN }),
