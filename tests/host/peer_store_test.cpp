@@ -2,7 +2,6 @@
 // layout, safe saves, the operations and the failure bookkeeping.
 #include "peers/peer_store.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,12 +10,14 @@
 #include <sstream>
 #include <thread>
 
+#include "capture_stderr.h"
 #include "peers/sync_primitives.h"
 
 namespace quorv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::capture_stderr;
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -27,22 +28,6 @@ std::string read_file(const fs::path& path) {
 
 void write_file(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-// Runs `body` with standard error sent to a file, and returns what it wrote.
-template <class Body>
-std::string capture_stderr(Body body) {
-  const fs::path file = fs::temp_directory_path() / ("quorv-stderr-" + std::to_string(::getpid()));
-  const int saved = ::dup(STDERR_FILENO);
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  ::dup2(fd, STDERR_FILENO);
-  ::close(fd);
-  body();
-  ::dup2(saved, STDERR_FILENO);
-  ::close(saved);
-  std::string text = read_file(file);
-  fs::remove(file);
-  return text;
 }
 
 class PeerStoreTest : public ::testing::Test {
