@@ -5,31 +5,17 @@ import assert from "node:assert/strict";
 import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { TYPE, unlock } from "./desktop-page.mjs";
 import { startDesktopSession } from "./webdriver.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
 const PIN = "97531";
 const REFLECTION = "Sat outside for ten minutes";
 
-// Sets a field's value the way React sees typing.
-const TYPE = `
-  const [selector, text] = arguments;
-  const field = document.querySelector(selector);
-  const prototype = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
-  Object.getOwnPropertyDescriptor(prototype, "value").set.call(field, text);
-  field.dispatchEvent(new Event("input", { bubbles: true }));`;
-
 const clickButton = (name) => `
   const button = [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === ${JSON.stringify(name)});
   button?.click();
   return button !== undefined;`;
-
-// Closes first-visit screens until the dashboard's reflection card shows.
-const UNTIL_REFLECTION = `
-  for (const name of ["Got it", "I understand — continue", "Skip — Just Open the App", "Skip for now"]) {
-    [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === name)?.click();
-  }
-  return document.body.textContent.includes("Daily Reflection");`;
 
 const RAW_CONTENTS = `
   const done = arguments[0];
@@ -38,13 +24,6 @@ const RAW_CONTENTS = `
     const request = open.result.transaction("daily_data").objectStore("daily_data").getAll();
     request.onsuccess = () => { open.result.close(); done(request.result.map((row) => row.content)); };
   };`;
-
-async function unlock(session, pin) {
-  await session.waitFor("return document.querySelector('input[type=password]') !== null");
-  await session.execute(TYPE, ["input[type=password]", pin]);
-  await session.execute("document.querySelector('input[type=password]').form.requestSubmit()");
-  await session.waitFor(UNTIL_REFLECTION, { tries: 200 });
-}
 
 describe("encrypted store in the desktop web view", { skip: !process.env.DISPLAY && "no display" }, () => {
   let session;
