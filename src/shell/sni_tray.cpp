@@ -141,7 +141,7 @@ struct SniTray::State {
     if (pixmap) g_variant_unref(pixmap);
   }
 
-  // Menu item ids on the bus: 0 is the root, item i of the spec is i + 1.
+  // Menu item ids on the bus: 0 is the root, item i of `spec.menu` is i + 1.
   GVariant* item_properties(int id) const {
     GVariantBuilder props;
     g_variant_builder_init(&props, G_VARIANT_TYPE("a{sv}"));
