@@ -1,5 +1,7 @@
 // Debian's Chromium, headless, through playwright-core.
+import { resolve } from "node:path";
 import { chromium } from "playwright-core";
+import { serveStatic } from "./static-server.mjs";
 
 export function launchChromium() {
   return chromium.launch({
@@ -14,4 +16,14 @@ export function launchChromium() {
       "--disable-quic",
     ],
   });
+}
+
+// The web build served from out/ on loopback, and a Chromium to open it in.
+export async function openWebBuild() {
+  return { server: await serveStatic(resolve("out")), browser: await launchChromium() };
+}
+
+export async function closeWebBuild({ server, browser }) {
+  await browser?.close();
+  server?.close();
 }

@@ -7,8 +7,7 @@ import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { minimalPdf } from "../../lib/testing/minimalPdf.mjs";
-import { launchChromium } from "./browser.mjs";
-import { serveStatic } from "./static-server.mjs";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { startDesktopSession } from "./webdriver.mjs";
 
 const pdfBase64 = Buffer.from(
@@ -35,14 +34,8 @@ const expected = ["Potassium 7.1 mmol/L", "Impression"];
 describe("PDF reader in the web build", () => {
   let server;
   let browser;
-  before(async () => {
-    server = await serveStatic(resolve("out"));
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
 
   it("reads the pages' text through its worker", async () => {
     const page = await browser.newPage();

@@ -3,9 +3,7 @@
 // demo PIN opens the sample data; no PIN ever reaches the console.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { resolve } from "node:path";
-import { launchChromium } from "./browser.mjs";
-import { serveStatic } from "./static-server.mjs";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { closeFirstVisitScreens } from "./shell-helpers.mjs";
 
 const PIN = "48151623";
@@ -43,15 +41,13 @@ describe("profiles in the web build", () => {
   const consoleLines = [];
 
   before(async () => {
-    server = await serveStatic(resolve("out"));
-    browser = await launchChromium();
+    ({ server, browser } = await openWebBuild());
     context = await browser.newContext();
     context.on("console", (message) => consoleLines.push(message.text()));
   });
   after(async () => {
     await context?.close();
-    await browser?.close();
-    server?.close();
+    await closeWebBuild({ server, browser });
   });
 
   it("keeps a profile's data encrypted across a reload and opens it again with its PIN", async () => {

@@ -1,9 +1,7 @@
 // The seizure log in Chromium, driven by the keyboard alone.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { resolve } from "node:path";
-import { launchChromium } from "./browser.mjs";
-import { serveStatic } from "./static-server.mjs";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
 
 const SHOTS = process.env.QUORV_SCREENSHOTS;
@@ -16,14 +14,8 @@ async function press(locator, key = "Enter") {
 describe("seizure log", () => {
   let server;
   let browser;
-  before(async () => {
-    server = await serveStatic(resolve("out"));
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
 
   it("adds, edits and deletes an entry by keyboard, warning without blocking the save", async () => {
     const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });

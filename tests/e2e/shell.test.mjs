@@ -3,9 +3,7 @@
 // keyboard reach and an accessibility scan.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { resolve } from "node:path";
-import { launchChromium } from "./browser.mjs";
-import { serveStatic } from "./static-server.mjs";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { axeViolations, closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
 
 const SIDEBAR_LINKS = ["Body", "Mind", "Maintain", "Choice", "Built", "Forge", "Manage", "Patterns", "Routines", "Customize", "Settings"];
@@ -13,14 +11,8 @@ const SIDEBAR_LINKS = ["Body", "Mind", "Maintain", "Choice", "Built", "Forge", "
 describe("application shell", () => {
   let server;
   let browser;
-  before(async () => {
-    server = await serveStatic(resolve("out"));
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
 
   async function openApp(pin, viewport = { width: 1280, height: 900 }) {
     const context = await browser.newContext({ viewport });

@@ -1,22 +1,14 @@
 // The plain web build in Chromium: the same pages run without the desktop host.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { resolve } from "node:path";
-import { launchChromium } from "./browser.mjs";
-import { serveStatic } from "./static-server.mjs";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { closeFirstVisitScreens, unlock } from "./shell-helpers.mjs";
 
 describe("web build", () => {
   let server;
   let browser;
-  before(async () => {
-    server = await serveStatic(resolve("out"));
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
 
   it("renders home without the desktop bridge", async () => {
     const page = await browser.newPage();
