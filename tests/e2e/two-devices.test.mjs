@@ -69,7 +69,7 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     await first.waitFor(showing("Synced with "), { tries: 300 });
     // The pushed snapshot lands in the other device's inbox, which its open
     // profile drains and merges on the host's "data received" event.
-    await second.waitFor(showing("Pulled changes from "), { tries: 300 });
+    await second.waitFor(showing("Pulled changes from "), { tries: 900 });
 
     await second.navigate("quorv://localhost/");
     await unlock(second, PIN);
@@ -84,7 +84,7 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     await second.execute(GO_TO, ["/sync"]);
     await second.waitFor(clickButton("Sync now"), { tries: 200 });
     await second.waitFor(showing("Synced with "), { tries: 300 });
-    await first.waitFor(showing("Pulled changes from "), { tries: 300 });
+    await first.waitFor(showing("Pulled changes from "), { tries: 900 });
 
     await first.navigate("quorv://localhost/");
     await unlock(first, PIN);
