@@ -55,6 +55,14 @@ const CHECKIN_SOON = `
   localStorage.setItem("quorv-reminder-time", pad(at.getHours()) + ":" + pad(at.getMinutes()));
   return true;`;
 
+// A fixed-offset zone where it is now about noon, so the reminder set 90 s
+// ahead never crosses local midnight into the next day's schedule.
+function zoneNearNoon() {
+  const hoursAhead = 12 - new Date().getUTCHours();
+  // Etc/GMT names count the other way: Etc/GMT-3 is three hours ahead of UTC.
+  return hoursAhead >= 0 ? `Etc/GMT-${hoursAhead}` : `Etc/GMT+${-hoursAhead}`;
+}
+
 describe("reminders in the desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
   let session;
   let service;
@@ -62,7 +70,13 @@ describe("reminders in the desktop host", { skip: !process.env.DISPLAY && "no di
     const home = mkdtempSync(join(tmpdir(), "quorv-remind-"));
     session = await startDesktopSession({
       binary,
-      env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CONFIG_HOME: join(home, "config") },
+      env: {
+        ...process.env,
+        HOME: home,
+        XDG_DATA_HOME: join(home, "data"),
+        XDG_CONFIG_HOME: join(home, "config"),
+        TZ: zoneNearNoon(),
+      },
     });
     service = await startNotificationService(session.busAddress);
   });

@@ -65,7 +65,10 @@ export async function startDesktopSession({ binary, env }) {
   const port = await freePort();
   const bus = await startSessionBus();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
-    env: { ...env, DBUS_SESSION_BUS_ADDRESS: bus.address },
+    // Under Xvfb the web view composites through Mesa's software GL, whose
+    // rasteriser now and then crashes the web content process and with it the
+    // session; painting without compositing keeps GL out of the test runs.
+    env: { WEBKIT_DISABLE_COMPOSITING_MODE: "1", ...env, DBUS_SESSION_BUS_ADDRESS: bus.address },
     stdio: ["ignore", "pipe", "pipe"],
     // Its own process group, so closing the session also ends the host it
     // started: a host left running would hold our pipes open for ever.
@@ -100,7 +103,12 @@ export async function startDesktopSession({ binary, env }) {
         if (value) return value;
         await sleep(every);
       }
-      throw new Error(`timed out waiting for: ${script}`);
+      // Says where the page stood, so a time-out on a busy machine can be told
+      // from a page that went somewhere else.
+      const page = await session
+        .execute("return location.pathname + ': ' + document.body.innerText.replace(/\\s+/g, ' ').slice(0, 600)")
+        .catch((error) => `(page unreadable: ${error.message})`);
+      throw new Error(`timed out waiting for: ${script}\n  page: ${page}\n  host said: ${output.slice(-2000)}`);
     },
     async close() {
       await request(base, "DELETE", `/session/${id}`).catch(() => {});
