@@ -38,6 +38,7 @@ function mediaTypeOf(filters?: FileFilter[]): string {
   const extension = filters?.[0]?.extensions[0]?.toLowerCase();
   if (extension === "pdf") return "application/pdf";
   if (extension === "json" || extension === "qvbackup") return "application/json";
+  if (extension === "ics") return "text/calendar";
   return "application/octet-stream";
 }
 
