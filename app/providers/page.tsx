@@ -1,0 +1,120 @@
+import { useCallback, useEffect, useMemo, useState } from "react";
+import { Plus, Stethoscope } from "lucide-react";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { BackLink } from "@/components/hubs/BackLink";
+import { ProviderCard } from "@/components/records/providers/ProviderCard";
+import { ProviderFormDialog } from "@/components/records/providers/ProviderFormDialog";
+import { PageContainer } from "@/components/shell/PageContainer";
+import { Card } from "@/components/ui/Card";
+import type { Provider, ProviderFields } from "@/lib/records/providers/provider";
+import { deleteProvider, moveToUndated, providersOf, readUserRows, saveProvider } from "@/lib/records/providers/storage";
+
+const UNDATED_KINDS = ["providers-", "appointment-plan-", "appointment-review-"];
+
+function tagCounts(providers: readonly Provider[]): [string, number][] {
+  const counts = new Map<string, number>();
+  for (const tag of providers.flatMap((p) => p.tags)) counts.set(tag, (counts.get(tag) ?? 0) + 1);
+  return [...counts.entries()];
+}
+
+export default function ProvidersPage() {
+  const [providers, setProviders] = useState<Provider[]>([]);
+  const [tag, setTag] = useState<string | null>(null);
+  const [form, setForm] = useState<{ open: boolean; editing?: Provider }>({ open: false });
+
+  const load = useCallback(async () => {
+    try {
+      const rows = await readUserRows();
+      const list = providersOf(rows, "Failed to parse record:");
+      setProviders(list);
+      console.log("🔍 LOADED", { providers: list.length });
+      await moveToUndated(rows, UNDATED_KINDS);
+    } catch (error) {
+      console.error("Failed to load data:", error);
+    }
+  }, []);
+  useEffect(() => void load(), [load]);
+
+  const save = async (fields: ProviderFields) => {
+    const editing = form.editing;
+    try {
+      const saved = await saveProvider(fields, editing);
+      setProviders((list) => (editing ? list.map((p) => (p.id === saved.id ? saved : p)) : [...list, saved]));
+      setForm({ open: false });
+    } catch (error) {
+      const words = editing ? "Failed to update provider:" : "Failed to save provider:";
+      console.error(words, error);
+      window.alert(`${words} ${error instanceof Error ? error.message : String(error)}`);
+      throw error;
+    }
+  };
+  const remove = async (provider: Provider) => {
+    try {
+      await deleteProvider(provider.id);
+      setProviders((list) => list.filter((p) => p.id !== provider.id));
+    } catch (error) {
+      console.error("Failed to delete provider:", error);
+      window.alert(`Failed to delete provider: ${error instanceof Error ? error.message : String(error)}`);
+    }
+  };
+
+  const tags = useMemo(() => tagCounts(providers), [providers]);
+  const shown = tag ? providers.filter((p) => p.tags.includes(tag)) : providers;
+  const chip = (active: boolean) => `${active ? buttonStyles.default : buttonStyles.outline} min-h-9 px-3 py-1`;
+
+  return (
+    <PageContainer currentPage="providers">
+      <div className="mx-auto max-w-[72rem] space-y-6">
+        <header className="flex flex-wrap items-center justify-between gap-4">
+          <div>
+            <h1 className="flex items-center gap-2 text-3xl font-bold">
+              <Stethoscope aria-hidden className="h-8 w-8 text-primary" /> Healthcare Providers
+            </h1>
+            <p className="text-muted-foreground">Manage your healthcare team with smart text parsing</p>
+          </div>
+          <button type="button" className={buttonStyles.default} onClick={() => setForm({ open: true })}>
+            <Plus aria-hidden className="h-4 w-4" /> Add Provider
+          </button>
+        </header>
+        {tags.length > 0 && (
+          <div className="flex flex-wrap items-center gap-2" role="group" aria-label="Filter by tag">
+            <span className="text-sm font-medium">Filter by tag:</span>
+            <button type="button" className={chip(tag === null)} aria-pressed={tag === null} onClick={() => setTag(null)}>
+              All ({providers.length})
+            </button>
+            {tags.map(([name, count]) => (
+              <button key={name} type="button" className={chip(tag === name)} aria-pressed={tag === name} onClick={() => setTag(name)}>
+                {name} ({count})
+              </button>
+            ))}
+          </div>
+        )}
+        {providers.length === 0 ? (
+          <Card className="p-8 text-center">
+            <h2 className="text-xl font-semibold">No providers added yet</h2>
+            <p className="mt-1 text-muted-foreground">Add your first healthcare provider to get started</p>
+            <button type="button" className={`${buttonStyles.default} mt-4`} onClick={() => setForm({ open: true })}>
+              Add Your First Provider
+            </button>
+          </Card>
+        ) : shown.length === 0 ? (
+          <Card className="p-8 text-center">
+            <h2 className="text-xl font-semibold">No providers found with tag "{tag}"</h2>
+            <p className="mt-1 text-muted-foreground">Try a different tag or clear the filter to see all providers</p>
+            <button type="button" className={`${buttonStyles.outline} mt-4`} onClick={() => setTag(null)}>
+              Clear Filter
+            </button>
+          </Card>
+        ) : (
+          <div className="grid gap-4 md:grid-cols-2 lg:grid-cols-3">
+            {shown.map((provider) => (
+              <ProviderCard key={provider.id} provider={provider} onEdit={() => setForm({ open: true, editing: provider })} onDelete={() => void remove(provider)} />
+            ))}
+          </div>
+        )}
+        <BackLink text="← Back to Manage" to="/manage" />
+      </div>
+      <ProviderFormDialog open={form.open} editing={form.editing} onOpenChange={(open) => setForm((f) => ({ ...f, open }))} onSave={save} />
+    </PageContainer>
+  );
+}

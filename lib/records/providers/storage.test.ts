@@ -1,0 +1,45 @@
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { unlockProfile } from "@/lib/session/crypto";
+import { readTombstones } from "@/lib/backup/tombstones";
+import { saveData } from "@/lib/daily-data";
+import { db } from "@/lib/store";
+import { EMPTY_PROVIDER_FIELDS } from "./provider";
+import { deleteProvider, loadProviders, moveToUndated, readUserRows, saveProvider } from "./storage";
+
+beforeEach(async () => {
+  resetBrowserStorage();
+  await unlockProfile("4321");
+});
+
+describe("provider store", () => {
+  it("saves, edits and deletes a provider; the deleted one does not come back", async () => {
+    const saved = await saveProvider({ ...EMPTY_PROVIDER_FIELDS, name: " Dr. Ada Park ", tags: ["endo"] }, undefined, new Date(1_700_000_000_000));
+    expect(saved).toMatchObject({ id: "1700000000000", name: "Dr. Ada Park", specialty: "" });
+    await saveProvider({ ...saved, specialty: "Endocrinology" }, saved);
+    expect(await loadProviders()).toMatchObject([{ id: saved.id, specialty: "Endocrinology", createdAt: saved.createdAt }]);
+
+    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+    await deleteProvider(saved.id);
+    expect(await loadProviders()).toEqual([]);
+    expect(errors).not.toHaveBeenCalled();
+    expect(await db.daily_data.count()).toBe(1);
+  });
+
+  it("skips a row that does not parse and reads old object content", async () => {
+    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+    await saveData("2000-01-01", "user", "providers-1", "{not json");
+    await saveData("2000-01-01", "user", "providers-2", { id: "2", name: "Old Clinic", tags: [] });
+    expect((await loadProviders()).map((p) => p.name)).toEqual(["Old Clinic"]);
+    expect(errors).toHaveBeenCalledWith("Failed to parse provider record:", expect.anything());
+  });
+
+  it("moves a dated row to the undated day and tombstones the dated one", async () => {
+    await saveData("2024-03-01", "user", "providers-5", JSON.stringify({ id: "5", name: "Moved" }));
+    await saveData("2024-03-01", "user", "appointment-plan-9", "");
+    expect(await moveToUndated(await readUserRows(), ["providers-", "appointment-plan-"])).toBe(2);
+    const rows = await db.daily_data.toArray();
+    expect(rows.map((r) => [r.date, r.subcategory])).toEqual([["2000-01-01", "providers-5"]]);
+    expect(readTombstones().map((t) => t.subcategory).sort()).toEqual(["appointment-plan-9", "providers-5"]);
+  });
+});

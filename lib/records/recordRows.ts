@@ -1,0 +1,24 @@
+// Helpers shared by the medical record stores: reading a row's content (JSON
+// text, or an object from older writers), skipping deleted rows, and ids.
+import type { DailyDataRecord } from "@/lib/store";
+
+/** The date of rows that belong to no day: providers, appointment plans and reviews. */
+export const UNDATED = "2000-01-01";
+
+export function isSoftDeleted(row: DailyDataRecord): boolean {
+  return typeof row.metadata?.deleted_at === "string" && row.metadata.deleted_at !== "";
+}
+
+/** The row's record as a value; undefined for an emptied or softly deleted row. Throws on text that is not JSON. */
+export function rowContent(row: DailyDataRecord): unknown {
+  if (isSoftDeleted(row)) return undefined;
+  const { content } = row;
+  if (content === null || content === undefined || content === "") return undefined;
+  return typeof content === "string" ? JSON.parse(content) : content;
+}
+
+/** Ids of the form milliseconds + "-" + 7 random base-36 characters. */
+export function stampedId(prefix: string, now = Date.now()): string {
+  const random = Array.from(crypto.getRandomValues(new Uint8Array(7)), (byte) => (byte % 36).toString(36)).join("");
+  return `${prefix}${now}-${random}`;
+}
