@@ -10,6 +10,7 @@ import { ReminderServices } from "@/components/shell/ReminderServices";
 import { Sidebar } from "@/components/shell/Sidebar";
 import { WebBuildBootstrap } from "@/components/shell/WebBuildBootstrap";
 import { WebSafetyNotice } from "@/components/shell/WebSafetyNotice";
+import { loadReminderMedications } from "@/lib/records/medications";
 
 // Every route renders here: the appearance applier first (so the PIN screen is
 // themed), then the gate; the pages and the application-wide hosts exist only
@@ -33,7 +34,7 @@ export default function RootLayout() {
           <WebSafetyNotice />
           <WebBuildBootstrap />
           <ConfirmHost />
-          <ReminderServices />
+          <ReminderServices loadMedications={loadReminderMedications} />
         </GoblinModeProvider>
       </AppWrapper>
     </>

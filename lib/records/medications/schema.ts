@@ -1,0 +1,150 @@
+// The medication record: its stored shape, the form's defaults and the field checks.
+import { z } from "zod";
+
+export const MEDICATION_KIND_KEYS = ["prescription", "otc", "supplement"] as const;
+export type MedicationKind = (typeof MEDICATION_KIND_KEYS)[number];
+
+export const medicationKinds = {
+  prescription: { label: "Prescription", short: "Rx", icon: "℞" },
+  otc: { label: "Over-the-counter", short: "OTC", icon: "🛒" },
+  supplement: { label: "Supplement", short: "Supplement", icon: "🌿" },
+} as const satisfies Record<MedicationKind, { label: string; short: string; icon: string }>;
+
+// A stored field that does not have its type is dropped, never fatal: old and
+// merged records must always load.
+const text = z.string().optional().catch(undefined);
+const flag = z.boolean().optional().catch(undefined);
+const count = z.number().finite().optional().catch(undefined);
+const texts = z.array(z.string()).optional().catch(undefined);
+
+export const medicationSchema = z.looseObject({
+  id: z.string().min(1),
+  brandName: text,
+  genericName: text,
+  kind: z.enum(MEDICATION_KIND_KEYS).optional().catch(undefined),
+  dose: text,
+  time: text,
+  requiresFood: flag,
+  prescribingDoctor: text,
+  doctorPhone: text,
+  pharmacy: text,
+  pharmacyPhone: text,
+  pharmacyWebsite: text,
+  dateStarted: text,
+  dateStopped: text,
+  discontinuedReason: text,
+  showOnTimeline: flag,
+  lastFillDate: text,
+  refillDate: text,
+  refillIntervalDays: count,
+  conditionTreating: text,
+  sideEffectsOnStarting: text,
+  persistentSideEffects: text,
+  notes: text,
+  tags: texts,
+  active: flag,
+  dailyMaintain: flag,
+  enableReminders: flag,
+  reminderTimes: texts,
+  reminderLabel: text,
+  enableRefillReminders: flag,
+  refillReminderDays: count,
+  createdAt: text,
+  updatedAt: text,
+  lastRefillRequestSent: text,
+  lastMedsAcquired: text,
+});
+
+export type Medication = z.infer<typeof medicationSchema>;
+
+// Row content is the record, or the record as JSON text in older rows.
+export function parseMedication(content: unknown): Medication | undefined {
+  let value = content;
+  if (typeof value === "string") {
+    try {
+      value = JSON.parse(value);
+    } catch {
+      return undefined;
+    }
+  }
+  const parsed = medicationSchema.safeParse(value);
+  return parsed.success ? parsed.data : undefined;
+}
+
+// The text fields a form may carry; trimmed, and left out when empty.
+export const MEDICATION_TEXT_FIELDS = [
+  "brandName",
+  "genericName",
+  "dose",
+  "time",
+  "prescribingDoctor",
+  "doctorPhone",
+  "pharmacy",
+  "pharmacyPhone",
+  "pharmacyWebsite",
+  "dateStarted",
+  "dateStopped",
+  "discontinuedReason",
+  "lastFillDate",
+  "refillDate",
+  "conditionTreating",
+  "sideEffectsOnStarting",
+  "persistentSideEffects",
+  "notes",
+  "reminderLabel",
+] as const satisfies readonly (keyof Medication)[];
+
+export type MedicationTextField = (typeof MEDICATION_TEXT_FIELDS)[number];
+
+export type MedicationForm = Record<MedicationTextField, string> & {
+  kind: MedicationKind;
+  requiresFood: boolean;
+  showOnTimeline: boolean;
+  tags: string[];
+  active: boolean;
+  dailyMaintain: boolean;
+  enableReminders: boolean;
+  reminderTimes: string[];
+  enableRefillReminders: boolean;
+  refillReminderDays: number;
+  refillIntervalDays: number;
+};
+
+const EMPTY_TEXTS = Object.fromEntries(MEDICATION_TEXT_FIELDS.map((field) => [field, ""])) as Record<MedicationTextField, string>;
+
+export const medicationFormDefaults: MedicationForm = {
+  ...EMPTY_TEXTS,
+  kind: "prescription",
+  requiresFood: false,
+  showOnTimeline: true,
+  tags: [],
+  active: true,
+  dailyMaintain: false,
+  enableReminders: false,
+  reminderTimes: [],
+  enableRefillReminders: false,
+  refillReminderDays: 3,
+  refillIntervalDays: 30,
+};
+
+const PHONE = /^\(?\d{3}\)?[-. ]?\d{3}[-. ]?\d{4}$/;
+const DATE = /^\d{4}-\d{2}-\d{2}$/;
+
+export const medicationValidators = {
+  requiresName: (values: { brandName?: string; genericName?: string }) =>
+    !!(values.brandName?.trim() || values.genericName?.trim()),
+  isValidPhone: (phone: string) => phone === "" || PHONE.test(phone),
+  isValidDate: (date: string) => date === "" || (DATE.test(date) && isRealDate(date)),
+};
+
+function isRealDate(date: string): boolean {
+  const [year, month, day] = date.split("-").map(Number);
+  const parsed = new Date(year, month - 1, day, 12);
+  return parsed.getFullYear() === year && parsed.getMonth() === month - 1 && parsed.getDate() === day;
+}
+
+export const NAME_REQUIRED = "Either brand name or generic name is required";
+
+export function medicationName(med: Pick<Medication, "brandName" | "genericName">): string {
+  return med.brandName || med.genericName || "";
+}

@@ -1,0 +1,109 @@
+// Medication rows in the open profile's store: one "tracker" row per
+// medication and one "calendar" row per refill reminder.
+import { deleteData, getAllCategoryData, saveData, updateData } from "@/lib/daily-data";
+import { formatLocalDate, type DailyDataRecord } from "@/lib/store";
+import { refillReminderOf, REFILL_PREFIX } from "./refill";
+import { duplicateRows, newestRowPerSubcategory, softDeleteRows } from "./rows";
+import { medicationName, parseMedication, type Medication } from "./schema";
+
+export const MEDICATIONS_CHANGED = "quorv-medications-changed";
+const TAG = "💊";
+const CATEGORY = "tracker";
+const PREFIX = "medications-";
+
+export const subcategoryOf = (id: string) => PREFIX + id;
+
+export function announceMedicationsChanged(): void {
+  if (typeof window !== "undefined") window.dispatchEvent(new Event(MEDICATIONS_CHANGED));
+}
+
+const medicationRows = async () =>
+  (await getAllCategoryData(CATEGORY)).filter((row) => row.subcategory.startsWith("medications"));
+
+const byUpdatedDesc = (a: Medication, b: Medication) => (b.updatedAt ?? "").localeCompare(a.updatedAt ?? "");
+
+function recordsOf(rows: readonly DailyDataRecord[]): Medication[] {
+  return newestRowPerSubcategory(rows)
+    .map((row) => parseMedication(row.content))
+    .filter((med): med is Medication => !!med)
+    .sort(byUpdatedDesc);
+}
+
+// Every medication, newest change first; duplicate rows left by merges are
+// soft-deleted on the way unless `heal` is off (readers that must not write).
+export async function loadMedications({ heal = true } = {}): Promise<Medication[]> {
+  const rows = await medicationRows();
+  if (heal) {
+    const duplicates = duplicateRows(rows);
+    if (duplicates.length) {
+      await softDeleteRows(duplicates);
+      console.log(TAG, `Healed ${duplicates.length} duplicate medication row(s)`);
+    }
+  }
+  const meds = recordsOf(rows);
+  console.log(TAG, `Loaded ${meds.length} medications`);
+  return meds;
+}
+
+// What the medication reminders read: the list as it is stored, no healing.
+export const loadReminderMedications = () => loadMedications({ heal: false });
+
+export async function saveNewMedication(med: Medication): Promise<void> {
+  await saveData(formatLocalDate(), CATEGORY, subcategoryOf(med.id), med, med.tags ?? []);
+}
+
+// Writes the record into its oldest live row and soft-deletes the others; a
+// medication without a live row gets a new one dated its creation.
+export async function writeMedication(med: Medication): Promise<void> {
+  const rows = (await getAllCategoryData(CATEGORY))
+    .filter((row) => row.subcategory === subcategoryOf(med.id) && !row.metadata?.deleted_at)
+    .sort((a, b) => (a.metadata?.created_at ?? "").localeCompare(b.metadata?.created_at ?? ""));
+  if (rows.length === 0) {
+    const created = med.createdAt ? new Date(med.createdAt) : new Date();
+    const date = formatLocalDate(Number.isNaN(created.getTime()) ? new Date() : created);
+    await saveData(date, CATEGORY, subcategoryOf(med.id), med, med.tags ?? []);
+    return;
+  }
+  const [oldest, ...others] = rows;
+  await updateData(oldest.id!, med, med.tags ?? []);
+  if (others.length) await softDeleteRows(others);
+}
+
+export async function softDeleteMedication(id: string): Promise<void> {
+  const rows = (await getAllCategoryData(CATEGORY)).filter((row) => row.subcategory === subcategoryOf(id));
+  await softDeleteRows(rows.filter((row) => !row.metadata?.deleted_at));
+}
+
+export async function createRefillReminder(med: Medication): Promise<void> {
+  const reminder = refillReminderOf(med);
+  if (!reminder) return;
+  try {
+    await saveData(reminder.reminderDate, "calendar", reminder.id, reminder);
+    console.log(TAG, `Created refill reminder for ${medicationName(med)}`);
+  } catch (error) {
+    console.error("Failed to create refill reminder:", error);
+    throw error;
+  }
+}
+
+// Deleted for good: the store's deletion records carry it to paired devices.
+export async function removeRefillReminder(id: string): Promise<void> {
+  try {
+    const rows = (await getAllCategoryData("calendar")).filter((row) => row.subcategory === REFILL_PREFIX + id);
+    for (const row of rows) await deleteData(row.date, row.category, row.subcategory);
+    console.log(TAG, `Removed refill reminder for medication ${id}`);
+  } catch (error) {
+    console.error("Failed to remove refill reminder:", error);
+  }
+}
+
+// After an update: a new reminder when reminders are on with a date, none
+// when they are off; on without a date leaves the old one.
+export async function syncRefillReminder(med: Medication): Promise<void> {
+  if (med.enableRefillReminders && med.refillDate) {
+    await removeRefillReminder(med.id);
+    await createRefillReminder(med);
+  } else if (!med.enableRefillReminders) {
+    await removeRefillReminder(med.id);
+  }
+}
