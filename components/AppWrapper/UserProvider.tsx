@@ -21,12 +21,13 @@ export function UserProvider({ children }: { children: ReactNode }) {
   const login = useCallback((pin: string) => logIn(pin, () => setUserPin(pin)), []);
   const logout = useCallback(() => logOut(() => setUserPin(null)), []);
 
-  // Auto-lock: read once per login; hiding the window then locks the profile.
+  // Auto-lock: the preference is read each time the window is hidden, so
+  // switching it in the settings takes effect at once.
   const isLoggedIn = userPin !== null;
   useEffect(() => {
-    if (!isLoggedIn || getPref(AUTO_LOCK_PREF) !== "true") return;
+    if (!isLoggedIn) return;
     const lockWhenHidden = () => {
-      if (document.visibilityState === "hidden") logout();
+      if (document.visibilityState === "hidden" && getPref(AUTO_LOCK_PREF) === "true") logout();
     };
     document.addEventListener("visibilitychange", lockWhenHidden);
     return () => document.removeEventListener("visibilitychange", lockWhenHidden);

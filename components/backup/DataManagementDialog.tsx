@@ -144,7 +144,7 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
           <h2 id="data-management-title" className="text-lg font-semibold">
             Data Management
           </h2>
-          <button type="button" className={`${buttonStyles.ghost} min-h-9 px-2`} aria-label="Close" onClick={onClose}>
+          <button type="button" className={`${buttonStyles.ghost} min-h-9 px-2`} aria-label="Close" onClick={onClose} autoFocus>
             ×
           </button>
         </div>

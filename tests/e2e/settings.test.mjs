@@ -1,0 +1,80 @@
+// The settings hub in the web build: every section opens from its card by
+// keyboard alone, shows no serious accessibility violation, and closes again.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
+import { axeViolations, closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
+
+const PIN = "13579";
+
+// Card title, and the heading of the dialog it opens.
+const SECTIONS = [
+  ["Data Management", "Data Management"],
+  ["Print / Export", "Print / Export"],
+  ["Auto-lock in background", "Auto-lock in background"],
+];
+
+// Moves within the open page (a reload would lock the profile).
+async function visit(page, path) {
+  await page.evaluate((to) => {
+    window.history.pushState(null, "", to);
+    window.dispatchEvent(new PopStateEvent("popstate"));
+  }, path);
+}
+
+async function openSettings(page, url) {
+  await page.goto(url + "/");
+  await unlock(page, PIN);
+  await closeFirstVisitScreens(page);
+  await visit(page, "/settings");
+  await page.getByRole("heading", { name: "Settings & Customization" }).waitFor();
+}
+
+// Tabs from the top of the page to the named card and presses `key` on it.
+async function pressCard(page, title, key) {
+  await page.locator("body").focus();
+  for (let step = 0; step < 80; step++) {
+    await page.keyboard.press("Tab");
+    const focused = await page.evaluate(() => document.activeElement?.textContent ?? "");
+    if (focused.startsWith(title)) return page.keyboard.press(key);
+  }
+  assert.fail(`no tab stop reaches the card "${title}"`);
+}
+
+describe("settings hub", () => {
+  let server;
+  let browser;
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
+
+  it("opens every section by keyboard, each free of serious accessibility faults", async () => {
+    const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+    const errors = watchConsole(page);
+    await openSettings(page, server.url);
+    assert.deepEqual(await axeViolations(page), [], "hub");
+    for (const [index, [card, heading]] of SECTIONS.entries()) {
+      await pressCard(page, card, index % 2 ? "Space" : "Enter");
+      const dialog = page.getByRole("dialog", { name: heading });
+      await dialog.waitFor();
+      assert.deepEqual(await axeViolations(page), [], card);
+      if (process.env.QUORV_SCREENSHOTS) await page.screenshot({ path: `${process.env.QUORV_SCREENSHOTS}/${index}.png` });
+      await page.keyboard.press("Escape");
+      await dialog.waitFor({ state: "detached" });
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it("opens the section named in the address, and only a real one", async () => {
+    const page = await browser.newPage();
+    await openSettings(page, server.url);
+    await visit(page, "/");
+    await visit(page, "/settings?section=print");
+    await page.getByRole("dialog", { name: "Print / Export" }).waitFor();
+    await visit(page, "/");
+    await visit(page, "/settings?section=nonsense");
+    await page.getByRole("heading", { name: "Settings & Customization" }).waitFor();
+    assert.equal(await page.getByRole("dialog").count(), 0);
+    await page.close();
+  });
+});
