@@ -1,6 +1,6 @@
 import { lazy, type ComponentType } from "react";
 import type { LucideIcon } from "lucide-react";
-import { Database, Lock, Printer, RefreshCw, RotateCcw } from "lucide-react";
+import { Bot, Database, Lock, Printer, RefreshCw, RotateCcw } from "lucide-react";
 
 // Every settings dialog takes whether it is open and what to call on closing.
 export type PanelProps = { open: boolean; onClose: () => void };
@@ -44,6 +44,14 @@ export const SETTINGS_PANELS: readonly SettingsPanel[] = [
     description: "Require your PIN again whenever you switch away from the app — not just when you fully close it.",
     icon: Lock,
     Dialog: panel(() => import("./AutoLockDialog")),
+  },
+  {
+    id: "aiaccess",
+    title: "AI Access (MCP)",
+    description: "Optional: let an AI assistant you use read your logs and add entries. Off until you turn it on.",
+    icon: Bot,
+    Dialog: panel(() => import("./AiAccessDialog")),
+    hideOnMobile: true,
   },
   {
     id: "onboarding",

@@ -12,6 +12,7 @@ const SECTIONS = [
   ["Data Management", "Data Management"],
   ["Print / Export", "Print / Export"],
   ["Auto-lock in background", "Auto-lock in background"],
+  ["AI Access (MCP)", "AI Access (MCP)"],
 ];
 
 // Moves within the open page (a reload would lock the profile).

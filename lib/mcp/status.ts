@@ -1,0 +1,48 @@
+// The host's AI-access server as the settings see it: its status, the
+// commands that switch it and renew its token, and the texts built from them
+// (address, masked token, ready-made client configurations).
+import { z } from "zod";
+import { invoke } from "@/lib/host";
+import { setPref } from "@/lib/prefs";
+import { ACCESS_PREF, type AccessLevel } from "./tools";
+
+export const DEFAULT_PORT = 47320;
+
+const McpStatusSchema = z.object({
+  enabled: z.boolean(),
+  running: z.boolean(),
+  port: z.number().int().nullish(),
+  token: z.string(),
+  url: z.string().nullish(),
+});
+
+export type McpStatus = z.infer<typeof McpStatusSchema>;
+
+const statusOf = (command: string, args: Record<string, unknown> = {}) =>
+  invoke(command, args).then((answer) => McpStatusSchema.parse(answer));
+
+export const getMcpStatus = () => statusOf("mcp_get_status");
+// The server is one switch of the whole computer: off stops it for every profile.
+export const setMcpEnabled = (enabled: boolean) => statusOf("mcp_set_enabled", { enabled });
+export const regenerateMcpToken = () => statusOf("mcp_regenerate_token");
+
+export function setMcpAccessLevel(level: AccessLevel): void {
+  setPref(ACCESS_PREF, level === "off" ? "false" : level);
+}
+
+export function mcpAddress(status: Pick<McpStatus, "url" | "port">): string {
+  return status.url || `http://127.0.0.1:${status.port ?? DEFAULT_PORT}/mcp`;
+}
+
+export function maskToken(token: string): string {
+  return token ? `${token.slice(0, 6)}…${token.slice(-4)}` : "";
+}
+
+export function assistantCommand(address: string, token: string): string {
+  return `claude mcp add --transport http quorvane ${address} --header "Authorization: Bearer ${token}"`;
+}
+
+export function clientConfig(address: string, token: string): string {
+  const server = { type: "http", url: address, headers: { Authorization: `Bearer ${token}` } };
+  return JSON.stringify({ mcpServers: { quorvane: server } }, null, 2);
+}
