@@ -1,0 +1,27 @@
+import { addDays, noonOf } from "@/lib/records/medications/dates";
+import { readTakenMap, slotsOfDay } from "@/lib/records/adherence";
+import type { Medication } from "@/lib/records/medications";
+
+// The selected day and the six before it: doses taken over doses listed.
+export function WeekStrip({ meds, day }: { meds: readonly Medication[]; day: string }) {
+  const days = Array.from({ length: 7 }, (_, i) => addDays(day, i - 6));
+  return (
+    <ol className="grid grid-cols-7 gap-1 text-center text-xs" aria-label="Last 7 days">
+      {days.map((date) => {
+        const slots = slotsOfDay(meds, date);
+        const taken = readTakenMap(date);
+        const count = slots.filter((slot) => slot.key in taken).length;
+        const tone =
+          slots.length > 0 && count === slots.length ? "bg-emerald-100 text-emerald-900" : count === 0 ? "bg-muted text-muted-foreground" : "bg-amber-100 text-amber-900";
+        return (
+          <li key={date} className={`rounded-md p-2 ${tone}`}>
+            <span className="block font-medium">{noonOf(date).toLocaleDateString("en-US", { weekday: "short" })}</span>
+            <span>
+              {count}/{slots.length}
+            </span>
+          </li>
+        );
+      })}
+    </ol>
+  );
+}
