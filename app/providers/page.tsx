@@ -2,6 +2,9 @@ import { useCallback, useEffect, useMemo, useState } from "react";
 import { Plus, Stethoscope } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { BackLink } from "@/components/hubs/BackLink";
+import { AppointmentDialogs, type OpenForm } from "@/components/records/appointments/AppointmentDialogs";
+import { ProviderAppointments } from "@/components/records/appointments/ProviderAppointments";
+import { useAppointments } from "@/components/records/appointments/useAppointments";
 import { ProviderCard } from "@/components/records/providers/ProviderCard";
 import { ProviderFormDialog } from "@/components/records/providers/ProviderFormDialog";
 import { PageContainer } from "@/components/shell/PageContainer";
@@ -21,13 +24,16 @@ export default function ProvidersPage() {
   const [providers, setProviders] = useState<Provider[]>([]);
   const [tag, setTag] = useState<string | null>(null);
   const [form, setForm] = useState<{ open: boolean; editing?: Provider }>({ open: false });
+  const [appointmentForm, setAppointmentForm] = useState<OpenForm>(null);
+  const appointments = useAppointments({ planDelete: "Failed to delete appointment:", reviewDelete: "Failed to delete review:" });
 
   const load = useCallback(async () => {
     try {
       const rows = await readUserRows();
       const list = providersOf(rows, "Failed to parse record:");
       setProviders(list);
-      console.log("🔍 LOADED", { providers: list.length });
+      const kinds = (prefix: string) => rows.filter((r) => r.subcategory.startsWith(prefix) && r.content).length;
+      console.log("🔍 LOADED", { providers: list.length, plans: kinds("appointment-plan-"), reviews: kinds("appointment-review-") });
       await moveToUndated(rows, UNDATED_KINDS);
     } catch (error) {
       console.error("Failed to load data:", error);
@@ -108,12 +114,33 @@ export default function ProvidersPage() {
         ) : (
           <div className="grid gap-4 md:grid-cols-2 lg:grid-cols-3">
             {shown.map((provider) => (
-              <ProviderCard key={provider.id} provider={provider} onEdit={() => setForm({ open: true, editing: provider })} onDelete={() => void remove(provider)} />
+              <ProviderCard key={provider.id} provider={provider} onEdit={() => setForm({ open: true, editing: provider })} onDelete={() => void remove(provider)}>
+                <ProviderAppointments
+                  plans={appointments.plans.filter((p) => p.providerId === provider.id)}
+                  reviews={appointments.reviews.filter((r) => r.providerId === provider.id)}
+                  onPlan={(existing) => setAppointmentForm({ kind: "plan", existing, providerId: provider.id })}
+                  onReview={(existing) => setAppointmentForm({ kind: "review", existing, providerId: provider.id })}
+                  onDeletePlan={(plan) => void appointments.removePlan(plan)}
+                  onDeleteReview={(review) => void appointments.removeReview(review)}
+                />
+              </ProviderCard>
             ))}
           </div>
         )}
         <BackLink text="← Back to Manage" to="/manage" />
       </div>
+      <AppointmentDialogs
+        open={appointmentForm}
+        onClose={() => setAppointmentForm(null)}
+        onPlanSaved={async (plan) => {
+          await appointments.planSaved(plan);
+          setAppointmentForm(null);
+        }}
+        onReviewSaved={(review) => {
+          appointments.reviewSaved(review);
+          setAppointmentForm(null);
+        }}
+      />
       <ProviderFormDialog open={form.open} editing={form.editing} onOpenChange={(open) => setForm((f) => ({ ...f, open }))} onSave={save} />
     </PageContainer>
   );

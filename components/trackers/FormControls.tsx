@@ -76,14 +76,14 @@ export function SelectField({ label, value, options, onChange, placeholder }: { 
 
 type InputProps = { label: string; value: string; onChange: (value: string) => void; placeholder?: string; hint?: string };
 
-export function TextField({ label, value, onChange, placeholder, hint, rows }: InputProps & { rows?: number }) {
+export function TextField({ label, value, onChange, placeholder, hint, rows, type = "text" }: InputProps & { rows?: number; type?: "text" | "date" | "time" | "email" | "tel" | "url" }) {
   return (
     <label className="block space-y-1 text-sm">
       <span className="font-medium">{label}</span>
       {rows ? (
         <textarea className={FIELD} rows={rows} value={value} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
       ) : (
-        <input className={FIELD} value={value} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
+        <input type={type} className={FIELD} value={value} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
       )}
       {hint && <span className="block text-xs text-muted-foreground">{hint}</span>}
     </label>
