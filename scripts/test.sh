@@ -9,6 +9,9 @@ rm -rf "$junit"
 mkdir -p "$junit"
 crashed=()
 
+echo "== static checks (eslint, tsc, clang-format)"
+node scripts/check.mjs --junit "$junit/check.xml" || crashed+=(check)
+
 echo "== host (GoogleTest through CTest)"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" --output-junit "$junit/host.xml") || crashed+=(host)
 

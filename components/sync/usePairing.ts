@@ -2,9 +2,8 @@
 // or scan the other device's QR and complete the pairing.
 import { useEffect, useRef, useState } from "react";
 import QRCode from "qrcode";
-import { invoke } from "@/lib/host";
 import { toast } from "@/lib/feedback/toast";
-import { listPeers, type PairOutcome, type PairQr, type Peer } from "@/lib/sync/client";
+import { closePairingWindow, completePairingFromQr, listPeers, openPairingWindow, type Peer } from "@/lib/sync/client";
 import { startQrScanner, type Scanner } from "@/lib/sync/qrScanner";
 
 export type PairingState = "idle" | "host" | "scan" | "pairing" | "paired";
@@ -15,7 +14,7 @@ const WINDOW_MS = 130_000;
 const PAIRED_TEXT = "Future syncs are silent and don't need a QR.";
 
 const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
-const closeWindow = () => invoke("sync_close_pairing_window").catch(() => undefined);
+const closeWindow = () => closePairingWindow().catch(() => undefined);
 
 export function usePairing(pin: string | null, peerCount: number, onPeers: (peers: Peer[]) => void, reloadPeers: () => void) {
   const [state, setState] = useState<PairingState>("idle");
@@ -79,7 +78,7 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
     setError("");
     setStatus("Generating pairing QR…");
     try {
-      const payload = await invoke<PairQr>("sync_open_pairing_window", { pin });
+      const payload = await openPairingWindow(pin);
       setQrImage(
         await QRCode.toDataURL(JSON.stringify(payload), {
           width: 280,
@@ -101,7 +100,7 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
     setState("pairing");
     setStatus("QR captured. Completing pairing…");
     try {
-      const outcome = await invoke<PairOutcome>("sync_complete_pairing", { qrJson, pin });
+      const outcome = await completePairingFromQr(qrJson, pin);
       if (outcome.success) {
         setStatus("Paired with " + outcome.host_device_name + ".");
         setState("paired");

@@ -1,7 +1,7 @@
 // Profiles from before namespaces kept their records in clear in a database
 // named after the raw PIN. At login such a database is copied into the
 // profile's encrypted database, verified row by row, and only then deleted.
-import Dexie, { type Table } from "dexie";
+import Dexie from "dexie";
 import { currentNamespace, hasSessionKey } from "@/lib/session/crypto";
 import { DB_PREFIX, databaseNameFor, getProfileDb, requestDatabaseDeletion } from "./database";
 import type { UserTag } from "./types";

@@ -55,6 +55,10 @@ export const syncToPeer = (peerId: string, pin: string, data: string) =>
 // Only the items sent under this PIN: a snapshot pushed while another family
 // member was logged in stays for that profile.
 export const drainInbox = (pin: string) => invoke<InboxItem[]>("sync_drain_inbox", { pin });
+export const openPairingWindow = (pin: string) => invoke<PairQr>("sync_open_pairing_window", { pin });
+export const completePairingFromQr = (qrJson: string, pin: string | null) =>
+  invoke<PairOutcome>("sync_complete_pairing", { qrJson, pin });
+export const closePairingWindow = () => invoke("sync_close_pairing_window");
 
 export async function publishSnapshot(pin: string, deviceName?: string): Promise<void> {
   const data = await exportAllData();

@@ -46,7 +46,8 @@ Sha256Digest sha256(std::string_view data) { return sha256(bytes_of(data)); }
 Sha256Digest hmac_sha256(std::span<const uint8_t> key, std::span<const uint8_t> data) {
   Sha256Digest digest{};
   unsigned int size = 0;
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), digest.data(), &size);
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(),
+       digest.data(), &size);
   return digest;
 }
 
@@ -68,7 +69,8 @@ std::expected<std::vector<uint8_t>, std::string> hex_decode(std::string_view tex
   for (size_t i = 0; i < text.size(); i += 2) {
     int high = hex_value(text[i]);
     int low = hex_value(text[i + 1]);
-    if (high < 0 || low < 0) return std::unexpected("hex: invalid character at " + std::to_string(high < 0 ? i : i + 1));
+    if (high < 0 || low < 0)
+      return std::unexpected("hex: invalid character at " + std::to_string(high < 0 ? i : i + 1));
     bytes.push_back(static_cast<uint8_t>(high << 4 | low));
   }
   return bytes;

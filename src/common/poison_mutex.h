@@ -18,9 +18,12 @@ class PoisonMutex {
  public:
   class Guard {
    public:
-    Guard(PoisonMutex& owner) : owner_(&owner), lock_(owner.mutex_), uncaught_(std::uncaught_exceptions()) {}
+    Guard(PoisonMutex& owner)
+        : owner_(&owner), lock_(owner.mutex_), uncaught_(std::uncaught_exceptions()) {}
     Guard(Guard&& other) noexcept
-        : owner_(std::exchange(other.owner_, nullptr)), lock_(std::move(other.lock_)), uncaught_(other.uncaught_) {}
+        : owner_(std::exchange(other.owner_, nullptr)),
+          lock_(std::move(other.lock_)),
+          uncaught_(other.uncaught_) {}
     Guard(const Guard&) = delete;
     Guard& operator=(const Guard&) = delete;
     Guard& operator=(Guard&&) = delete;

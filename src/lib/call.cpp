@@ -59,15 +59,18 @@ std::expected<std::string, std::string> Call::string(std::string_view key) const
   const Json* value = find(key);
   if (!value) return std::unexpected(missing(key));
   if (!value->is_string())
-    return std::unexpected(mismatch(key, "invalid type: " + describe_json(*value) + ", expected a string"));
+    return std::unexpected(
+        mismatch(key, "invalid type: " + describe_json(*value) + ", expected a string"));
   return value->get<std::string>();
 }
 
-std::expected<std::optional<std::string>, std::string> Call::optional_string(std::string_view key) const {
+std::expected<std::optional<std::string>, std::string> Call::optional_string(
+    std::string_view key) const {
   const Json* value = find(key);
   if (!value || value->is_null()) return std::optional<std::string>();
   if (!value->is_string())
-    return std::unexpected(mismatch(key, "invalid type: " + describe_json(*value) + ", expected a string"));
+    return std::unexpected(
+        mismatch(key, "invalid type: " + describe_json(*value) + ", expected a string"));
   return std::optional<std::string>(value->get<std::string>());
 }
 
@@ -75,7 +78,8 @@ std::expected<bool, std::string> Call::boolean(std::string_view key) const {
   const Json* value = find(key);
   if (!value) return std::unexpected(missing(key));
   if (!value->is_boolean())
-    return std::unexpected(mismatch(key, "invalid type: " + describe_json(*value) + ", expected a boolean"));
+    return std::unexpected(
+        mismatch(key, "invalid type: " + describe_json(*value) + ", expected a boolean"));
   return value->get<bool>();
 }
 
@@ -84,8 +88,10 @@ std::expected<uint64_t, std::string> Call::u64(std::string_view key) const {
   if (!value) return std::unexpected(missing(key));
   if (value->is_number_unsigned()) return value->get<uint64_t>();
   if (value->is_number_integer())
-    return std::unexpected(mismatch(key, "invalid value: " + describe_json(*value) + ", expected u64"));
-  return std::unexpected(mismatch(key, "invalid type: " + describe_json(*value) + ", expected u64"));
+    return std::unexpected(
+        mismatch(key, "invalid value: " + describe_json(*value) + ", expected u64"));
+  return std::unexpected(
+      mismatch(key, "invalid type: " + describe_json(*value) + ", expected u64"));
 }
 
 std::expected<std::optional<uint32_t>, std::string> Call::optional_u32(std::string_view key) const {
@@ -94,8 +100,10 @@ std::expected<std::optional<uint32_t>, std::string> Call::optional_u32(std::stri
   if (value->is_number_unsigned() && value->get<uint64_t>() <= std::numeric_limits<uint32_t>::max())
     return std::optional<uint32_t>(static_cast<uint32_t>(value->get<uint64_t>()));
   if (value->is_number_integer())
-    return std::unexpected(mismatch(key, "invalid value: " + describe_json(*value) + ", expected u32"));
-  return std::unexpected(mismatch(key, "invalid type: " + describe_json(*value) + ", expected u32"));
+    return std::unexpected(
+        mismatch(key, "invalid value: " + describe_json(*value) + ", expected u32"));
+  return std::unexpected(
+      mismatch(key, "invalid type: " + describe_json(*value) + ", expected u32"));
 }
 
 std::expected<Json, std::string> Call::any(std::string_view key) const {

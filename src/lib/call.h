@@ -29,7 +29,8 @@ class Call {
   std::shared_ptr<shell::AppHandle> app_handle() const { return invocation_.app; }
 
   std::expected<std::string, std::string> string(std::string_view key) const;
-  std::expected<std::optional<std::string>, std::string> optional_string(std::string_view key) const;
+  std::expected<std::optional<std::string>, std::string> optional_string(
+      std::string_view key) const;
   std::expected<bool, std::string> boolean(std::string_view key) const;
   std::expected<uint64_t, std::string> u64(std::string_view key) const;
   std::expected<std::optional<uint32_t>, std::string> optional_u32(std::string_view key) const;

@@ -33,17 +33,21 @@ std::vector<Command> core_commands() {
       {"sync_stop", RunsOn::MainThread, [](const Call&) -> Answer { return nullptr; }},
       {"sync_receive_data", RunsOn::Task,
        [](const Call& call) -> Answer {
-         return retired("sync_receive_data is deprecated \u2014 the persistent server now handles incoming sync",
-                        call.optional_string("hostData"));
+         return retired(
+             "sync_receive_data is deprecated \u2014 the persistent server now handles incoming "
+             "sync",
+             call.optional_string("hostData"));
        }},
       {"sync_send_data", RunsOn::Task,
        [](const Call& call) -> Answer {
-         return retired("sync_send_data is deprecated \u2014 use sync_complete_pairing then sync_to_peer",
-                        call.string("qrJson"), call.string("pin"), call.string("data"));
+         return retired(
+             "sync_send_data is deprecated \u2014 use sync_complete_pairing then sync_to_peer",
+             call.string("qrJson"), call.string("pin"), call.string("data"));
        }},
       {"sync_start_host", RunsOn::Task,
        [](const Call& call) -> Answer {
-         return retired("sync_start_host is deprecated \u2014 use sync_open_pairing_window", call.string("pin"));
+         return retired("sync_start_host is deprecated \u2014 use sync_open_pairing_window",
+                        call.string("pin"));
        }},
   };
 }

@@ -13,8 +13,8 @@
 namespace quorv::shell {
 
 struct AssetEntry {
-  const char* path;                  // "/", forward slashes, relative to the export root
-  size_t offset;                     // into the compressed blob
+  const char* path;  // "/", forward slashes, relative to the export root
+  size_t offset;     // into the compressed blob
   size_t compressed_size;
   size_t size;                       // decompressed
   const char* const* script_hashes;  // HTML pages: CSP sources of the inline scripts, in order

@@ -31,7 +31,9 @@ struct Context {
   std::set<std::string> capabilities;
   AssetTable assets;
 
-  bool grants(const std::string& plugin_command) const { return capabilities.contains(plugin_command); }
+  bool grants(const std::string& plugin_command) const {
+    return capabilities.contains(plugin_command);
+  }
 };
 
 inline constexpr const char* kUriScheme = "quorv";

@@ -21,8 +21,9 @@ std::string content_security_policy(std::span<const char* const> script_hashes,
   directive("style-src", "'self' 'unsafe-inline'");
   directive("font-src", "'self'");
   directive("img-src", "'self' data: blob: https:");
-  directive("connect-src", "'self' http://localhost:* http://127.0.0.1:* " + std::string(kModelHubOrigins) +
-                               " ws://localhost:* ws://127.0.0.1:* " + std::string(kUpdateSiteOrigin));
+  directive("connect-src",
+            "'self' http://localhost:* http://127.0.0.1:* " + std::string(kModelHubOrigins) +
+                " ws://localhost:* ws://127.0.0.1:* " + std::string(kUpdateSiteOrigin));
   directive("media-src", "'self' blob:");
   directive("frame-src", "'self' blob:");
   directive("object-src", "'none'");

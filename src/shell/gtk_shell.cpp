@@ -46,7 +46,8 @@ std::string js_string(std::string_view text) {
 
 class GtkWindowHandle : public Window {
  public:
-  GtkWindowHandle(std::string label, GtkWidget* widget) : label_(std::move(label)), widget_(widget) {
+  GtkWindowHandle(std::string label, GtkWidget* widget)
+      : label_(std::move(label)), widget_(widget) {
     g_object_add_weak_pointer(G_OBJECT(widget_), reinterpret_cast<gpointer*>(&widget_));
   }
   std::string label() const override { return label_; }
@@ -79,19 +80,21 @@ class GtkWindowHandle : public Window {
 
 class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
  public:
-  GtkApp(Builder::Parts parts, Context context) : parts_(std::move(parts)), context_(std::move(context)) {}
+  GtkApp(Builder::Parts parts, Context context)
+      : parts_(std::move(parts)), context_(std::move(context)) {}
 
   std::expected<int, std::string> run();
 
   void emit(std::string_view event, const Json& payload) override {
-    std::string script = "window.__QUORV_EMIT__ && window.__QUORV_EMIT__(" + js_string(event) + ", " +
-                         js_string(payload.dump(-1, ' ', false, Json::error_handler_t::replace)) + ");";
+    std::string script =
+        "window.__QUORV_EMIT__ && window.__QUORV_EMIT__(" + js_string(event) + ", " +
+        js_string(payload.dump(-1, ' ', false, Json::error_handler_t::replace)) + ");";
     std::weak_ptr<GtkApp> weak = weak_from_this();
     on_main([weak, script = std::move(script)] {
       auto app = weak.lock();
       if (!app || !app->view_) return;
-      webkit_web_view_evaluate_javascript(app->view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr);
+      webkit_web_view_evaluate_javascript(app->view_, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr);
     });
   }
   void exit(int code) override {
@@ -102,7 +105,8 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
     return xdg_app_data_dir(context_.identifier);
   }
   std::shared_ptr<Window> window(std::string_view label) override {
-    if (main_window_ && main_window_->widget() && main_window_->label() == label) return main_window_;
+    if (main_window_ && main_window_->widget() && main_window_->label() == label)
+      return main_window_;
     return nullptr;
   }
   std::expected<void, std::string> add_tray(TraySpec spec) override {
@@ -135,7 +139,8 @@ GdkPixbuf* window_icon() {
   auto png = default_window_icon_png();
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
   GdkPixbuf* icon = nullptr;
-  if (gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) && gdk_pixbuf_loader_close(loader, nullptr))
+  if (gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) &&
+      gdk_pixbuf_loader_close(loader, nullptr))
     icon = GDK_PIXBUF(g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader)));
   g_object_unref(loader);
   return icon;
@@ -144,7 +149,8 @@ GdkPixbuf* window_icon() {
 std::expected<WebKitWebContext*, std::string> GtkApp::create_web_context() {
   auto data_dir = app_data_dir();
   if (!data_dir) return std::unexpected("app_data_dir: " + data_dir.error());
-  if (auto made = create_private_dir(*data_dir); !made) return std::unexpected("app_data_dir: " + made.error());
+  if (auto made = create_private_dir(*data_dir); !made)
+    return std::unexpected("app_data_dir: " + made.error());
   // The web view's storage (profiles in IndexedDB, preferences in local storage)
   // lives here for ever: moving it, or the origin, would lose every profile.
   std::string data = (*data_dir / "webview").string();
@@ -159,8 +165,10 @@ std::expected<WebKitWebContext*, std::string> GtkApp::create_web_context() {
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kUriScheme);
   webkit_web_context_register_uri_scheme(
       web_context, kUriScheme,
-      [](WebKitURISchemeRequest* request, gpointer self) { static_cast<GtkApp*>(self)->serve(request); }, this,
-      nullptr);
+      [](WebKitURISchemeRequest* request, gpointer self) {
+        static_cast<GtkApp*>(self)->serve(request);
+      },
+      this, nullptr);
   return web_context;
 }
 
@@ -180,7 +188,8 @@ void GtkApp::serve(WebKitURISchemeRequest* request) {
   webkit_uri_scheme_response_set_content_type(response, served->mime_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", served->mime_type.c_str());
-  if (!served->csp.empty()) soup_message_headers_append(headers, "Content-Security-Policy", served->csp.c_str());
+  if (!served->csp.empty())
+    soup_message_headers_append(headers, "Content-Security-Policy", served->csp.c_str());
   webkit_uri_scheme_response_set_http_headers(response, headers);
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);
@@ -195,8 +204,8 @@ void GtkApp::answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply) {
   // The answer travels back as one JSON text, so a rejection is always a plain string.
   Reply channel([js, reply](bool ok, std::string text) {
     std::string envelope = ok ? "{\"ok\":true,\"value\":" + text + "}"
-                              : Json{{"ok", false}, {"error", text}}.dump(-1, ' ', false,
-                                                                         Json::error_handler_t::replace);
+                              : Json{{"ok", false}, {"error", text}}.dump(
+                                    -1, ' ', false, Json::error_handler_t::replace);
     on_main([js, reply, envelope = std::move(envelope)] {
       JSCValue* value = jsc_value_new_string(js, envelope.c_str());
       webkit_script_message_reply_return_value(reply, value);
@@ -212,42 +221,45 @@ void GtkApp::answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply) {
   if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string())
     return channel.reject("invalid bridge message");
   Json args = call.contains("args") ? call["args"] : Json::object();
-  route_invocation(parts_, context_,
-                   Invocation{call["cmd"].get<std::string>(), std::move(args), channel, shared_from_this()});
+  route_invocation(
+      parts_, context_,
+      Invocation{call["cmd"].get<std::string>(), std::move(args), channel, shared_from_this()});
 }
 
 void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* web_context) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  WebKitUserScript* bridge = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
-                                                    nullptr);
+  WebKitUserScript* bridge =
+      webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, bridge);
   webkit_user_script_unref(bridge);
   for (const Plugin& plugin : parts_.plugins) {
     if (plugin.init_script.empty()) continue;
-    WebKitUserScript* script = webkit_user_script_new(plugin.init_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    WebKitUserScript* script =
+        webkit_user_script_new(plugin.init_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
   }
   g_signal_connect(content, "script-message-with-reply-received::quorv",
-                   G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
-                                  gpointer self) -> gboolean {
+                   G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* message,
+                                  WebKitScriptMessageReply* reply, gpointer self) -> gboolean {
                      static_cast<GtkApp*>(self)->answer_bridge(message, reply);
                      return TRUE;
                    }),
                    this);
   webkit_user_content_manager_register_script_message_handler_with_reply(content, "quorv", nullptr);
 
-  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager",
-                                       content,
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
+                                       "user-content-manager", content,
 #ifdef QUORV_AUTOMATION
                                        "is-controlled-by-automation", TRUE,
 #endif
                                        nullptr));
   g_object_unref(content);
 #ifdef QUORV_AUTOMATION
-  webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view_), TRUE);
+  webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view_),
+                                                              TRUE);
 #endif
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -261,7 +273,8 @@ void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* we
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view_));
   main_window_ = std::make_shared<GtkWindowHandle>(config.label, window);
 
-  g_signal_connect(window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+  g_signal_connect(window, "delete-event",
+                   G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
                      auto* app = static_cast<GtkApp*>(self);
                      WindowEvent event{WindowEvent::Kind::CloseRequested};
                      if (app->parts_.window_event && app->main_window_)
@@ -284,31 +297,34 @@ void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* we
 
 std::expected<int, std::string> GtkApp::run() {
   auto failed_to_run = [this](const std::string& cause) {
-    return std::unexpected("error while running the " + context_.product_name + " application: " + cause);
+    return std::unexpected("error while running the " + context_.product_name +
+                           " application: " + cause);
   };
   if (!gtk_init_check(nullptr, nullptr)) return failed_to_run("gtk init: cannot open the display");
   auto web_context = create_web_context();
   if (!web_context) return failed_to_run(web_context.error());
 #ifdef QUORV_AUTOMATION
   webkit_web_context_set_automation_allowed(*web_context, TRUE);
-  g_signal_connect(*web_context, "automation-started",
-                   G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
-                     WebKitApplicationInfo* info = webkit_application_info_new();
-                     webkit_application_info_set_name(info, "Quorvane");
-                     webkit_application_info_set_version(info, 1, 0, 8);
-                     webkit_automation_session_set_application_info(session, info);
-                     webkit_application_info_unref(info);
-                     g_signal_connect(session, "create-web-view",
-                                      G_CALLBACK(+[](WebKitAutomationSession*, gpointer app) -> WebKitWebView* {
-                                        return static_cast<GtkApp*>(app)->view_;
-                                      }),
-                                      self);
-                   }),
-                   this);
+  g_signal_connect(
+      *web_context, "automation-started",
+      G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+        WebKitApplicationInfo* info = webkit_application_info_new();
+        webkit_application_info_set_name(info, "Quorvane");
+        webkit_application_info_set_version(info, 1, 0, 8);
+        webkit_automation_session_set_application_info(session, info);
+        webkit_application_info_unref(info);
+        g_signal_connect(session, "create-web-view",
+                         G_CALLBACK(+[](WebKitAutomationSession*, gpointer app) -> WebKitWebView* {
+                           return static_cast<GtkApp*>(app)->view_;
+                         }),
+                         self);
+      }),
+      this);
 #endif
   for (const Plugin& plugin : parts_.plugins) {
     if (!plugin.setup) continue;
-    if (auto ready = plugin.setup(shared_from_this(), context_); !ready) return failed_to_run(ready.error());
+    if (auto ready = plugin.setup(shared_from_this(), context_); !ready)
+      return failed_to_run(ready.error());
   }
   for (const WindowConfig& config : context_.windows) create_main_window(config, *web_context);
 
@@ -328,7 +344,8 @@ std::expected<int, std::string> GtkApp::run() {
       &setup_args, nullptr);
   gtk_main();
   if (!setup_error.empty())
-    return std::unexpected("Failed to setup app: error encountered during setup hook: " + setup_error);
+    return std::unexpected("Failed to setup app: error encountered during setup hook: " +
+                           setup_error);
   return exit_code_.load();
 }
 

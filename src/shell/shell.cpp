@@ -32,7 +32,8 @@ void route_invocation(const Builder::Parts& parts, const Context& context, Invoc
     size_t bar = target.find('|');
     if (bar == std::string::npos) return invocation.reply.reject(not_found);
     if (!context.grants(target))
-      return invocation.reply.reject(invocation.command + " not allowed by the capability set of window main");
+      return invocation.reply.reject(invocation.command +
+                                     " not allowed by the capability set of window main");
     std::string plugin_name = target.substr(0, bar);
     for (const Plugin& plugin : parts.plugins) {
       if (plugin.name == plugin_name && plugin.handle(target.substr(bar + 1), invocation)) return;

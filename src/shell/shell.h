@@ -21,7 +21,8 @@ struct WindowEvent {
   void prevent_close() { close_prevented = true; }
 };
 
-using SetupHook = std::function<std::expected<void, std::string>(const std::shared_ptr<AppHandle>&)>;
+using SetupHook =
+    std::function<std::expected<void, std::string>(const std::shared_ptr<AppHandle>&)>;
 using WindowEventHook = std::function<void(AppHandle&, Window&, WindowEvent&)>;
 // Returns false when the command is not the handler's; the shell then rejects it
 // with "Command <name> not found".
@@ -32,7 +33,8 @@ using CommandHandler = std::function<bool(Invocation)>;
 // runs once before the application's set-up hook (a failure ends start-up), and
 // `init_script` is injected into every page after the command bridge.
 struct Plugin {
-  using Setup = std::function<std::expected<void, std::string>(const std::shared_ptr<AppHandle>&, const Context&)>;
+  using Setup = std::function<std::expected<void, std::string>(const std::shared_ptr<AppHandle>&,
+                                                               const Context&)>;
   std::string name;
   std::function<bool(const std::string& command, Invocation&)> handle;
   Setup setup;

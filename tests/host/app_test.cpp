@@ -79,14 +79,17 @@ TEST(PoisonMutex, ExplicitPoison) {
 TEST(Reply, AnsweredExactlyOnceEvenWhenDropped) {
   std::vector<std::string> answers;
   {
-    shell::Reply reply([&](bool ok, std::string text) { answers.push_back((ok ? "ok:" : "err:") + text); });
+    shell::Reply reply(
+        [&](bool ok, std::string text) { answers.push_back((ok ? "ok:" : "err:") + text); });
     reply.resolve(nullptr);
     reply.reject("late");
   }
   {
-    shell::Reply forgotten([&](bool ok, std::string text) { answers.push_back((ok ? "ok:" : "err:") + text); });
+    shell::Reply forgotten(
+        [&](bool ok, std::string text) { answers.push_back((ok ? "ok:" : "err:") + text); });
   }
-  EXPECT_EQ(answers, (std::vector<std::string>{"ok:null", "err:the command ended without an answer"}));
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{"ok:null", "err:the command ended without an answer"}));
 }
 
 }  // namespace

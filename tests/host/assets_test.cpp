@@ -19,9 +19,11 @@ class FixtureTable {
       std::vector<uint8_t> packed(BrotliEncoderMaxCompressedSize(text.size()) + 16);
       size_t packed_size = packed.size();
       BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, text.size(),
-                            reinterpret_cast<const uint8_t*>(text.data()), &packed_size, packed.data());
+                            reinterpret_cast<const uint8_t*>(text.data()), &packed_size,
+                            packed.data());
       paths_.push_back(path);
-      entries_.push_back({nullptr, blob_.size(), packed_size, text.size(), hashes_, path.ends_with(".html") ? 2u : 0u});
+      entries_.push_back({nullptr, blob_.size(), packed_size, text.size(), hashes_,
+                          path.ends_with(".html") ? 2u : 0u});
       blob_.insert(blob_.end(), packed.begin(), packed.begin() + packed_size);
     }
     for (size_t i = 0; i < entries_.size(); ++i) entries_[i].path = paths_[i].c_str();
@@ -68,7 +70,8 @@ TEST(Assets, ServesDecompressedBodyTypeAndPolicy) {
   ASSERT_TRUE(page) << page.error();
   EXPECT_EQ(std::string(page->body.begin(), page->body.end()), "<html>root</html>");
   EXPECT_EQ(page->mime_type, "text/html; charset=utf-8");
-  EXPECT_NE(page->csp.find("script-src 'self' 'sha256-first' 'sha256-second' 'nonce-abc123';"), std::string::npos)
+  EXPECT_NE(page->csp.find("script-src 'self' 'sha256-first' 'sha256-second' 'nonce-abc123';"),
+            std::string::npos)
       << page->csp;
 
   auto script = serve_asset(fixture.table(), "/app.js", "abc123");
@@ -99,7 +102,8 @@ TEST(Policy, AllowsOnlyLoopbackModelHubAndUpdateSite) {
   EXPECT_NE(csp.find("default-src 'self'"), std::string::npos);
   EXPECT_NE(csp.find("script-src 'self' 'nonce-n0';"), std::string::npos) << csp;
   EXPECT_EQ(csp.find("unsafe-eval"), std::string::npos);
-  EXPECT_NE(csp.find("connect-src 'self' http://localhost:* http://127.0.0.1:* "), std::string::npos);
+  EXPECT_NE(csp.find("connect-src 'self' http://localhost:* http://127.0.0.1:* "),
+            std::string::npos);
   EXPECT_NE(csp.find("ws://127.0.0.1:*"), std::string::npos);
   EXPECT_NE(csp.find(std::string(kUpdateSiteOrigin)), std::string::npos);
   EXPECT_NE(csp.find("img-src 'self' data: blob: https:"), std::string::npos);

@@ -39,21 +39,27 @@ const Case kCases[] = {
     {"case_differs", "Sync_stop", "{}", false, "Command Sync_stop not found"},
     {"trailing_character", "sync_stopx", "{}", false, "Command sync_stopx not found"},
     {"too_short", "sync", "{}", false, "Command sync not found"},
-    {"too_long", "sync_close_pairing_windowss", "{}", false, "Command sync_close_pairing_windowss not found"},
+    {"too_long", "sync_close_pairing_windowss", "{}", false,
+     "Command sync_close_pairing_windowss not found"},
     {"background_mode_on", "set_background_mode", R"({"enabled":true})", true, "null"},
     {"background_mode_string", "set_background_mode", R"({"enabled":"true"})", false,
-     "invalid args `enabled` for command `set_background_mode`: invalid type: string \"true\", expected a boolean"},
+     "invalid args `enabled` for command `set_background_mode`: invalid type: string \"true\", "
+     "expected a boolean"},
     {"background_mode_missing", "set_background_mode", "{}", false,
-     "invalid args `enabled` for command `set_background_mode`: command set_background_mode missing required key "
+     "invalid args `enabled` for command `set_background_mode`: command set_background_mode "
+     "missing required key "
      "enabled"},
     {"start_host_needs_pin", "sync_start_host", "{}", false,
-     "invalid args `pin` for command `sync_start_host`: command sync_start_host missing required key pin"},
+     "invalid args `pin` for command `sync_start_host`: command sync_start_host missing required "
+     "key pin"},
     {"start_host_retired", "sync_start_host", R"({"pin":"1234"})", false,
      "sync_start_host is deprecated \u2014 use sync_open_pairing_window"},
     {"send_data_checks_in_order", "sync_send_data", R"({"pin":5})", false,
-     "invalid args `qrJson` for command `sync_send_data`: command sync_send_data missing required key qrJson"},
+     "invalid args `qrJson` for command `sync_send_data`: command sync_send_data missing required "
+     "key qrJson"},
     {"send_data_wrong_type", "sync_send_data", R"({"qrJson":"{}","pin":5,"data":"x"})", false,
-     "invalid args `pin` for command `sync_send_data`: invalid type: integer `5`, expected a string"},
+     "invalid args `pin` for command `sync_send_data`: invalid type: integer `5`, expected a "
+     "string"},
     {"send_data_retired", "sync_send_data", R"({"qrJson":"{}","pin":"1","data":"x"})", false,
      "sync_send_data is deprecated \u2014 use sync_complete_pairing then sync_to_peer"},
     {"receive_data_optional_absent", "sync_receive_data", "{}", false,
@@ -61,7 +67,8 @@ const Case kCases[] = {
     {"receive_data_optional_null", "sync_receive_data", R"({"hostData":null})", false,
      "sync_receive_data is deprecated \u2014 the persistent server now handles incoming sync"},
     {"receive_data_optional_wrong", "sync_receive_data", R"({"hostData":7})", false,
-     "invalid args `hostData` for command `sync_receive_data`: invalid type: integer `7`, expected a string"},
+     "invalid args `hostData` for command `sync_receive_data`: invalid type: integer `7`, expected "
+     "a string"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, DispatcherTest, ::testing::ValuesIn(kCases),
@@ -104,14 +111,17 @@ TEST(Dispatcher, ExtractionKinds) {
   };
   const std::vector<Command> table = {
       {"test_read_u64", RunsOn::MainThread, reader([](const Call& c) { return c.u64("id"); })},
-      {"test_read_u32", RunsOn::Task, reader([](const Call& c) { return c.optional_u32("maxTokens"); })},
+      {"test_read_u32", RunsOn::Task,
+       reader([](const Call& c) { return c.optional_u32("maxTokens"); })},
       {"test_read_any", RunsOn::MainThread, reader([](const Call& c) { return c.any("result"); })},
   };
   auto app = std::make_shared<TestApp>();
   auto call = [&](const char* name, const char* args) {
     std::promise<testing::Answer> done;
     auto future = done.get_future();
-    shell::Reply reply([&done](bool ok, std::string text) { done.set_value({ok, std::move(text)}); });
+    shell::Reply reply([&done](bool ok, std::string text) {
+      done.set_value({ok, std::move(text)});
+    });
     EXPECT_TRUE(dispatch_command(table, shell::Invocation{name, Json::parse(args), reply, app}));
     return future.get();
   };
@@ -125,22 +135,28 @@ TEST(Dispatcher, ExtractionKinds) {
       {"test_read_u64", R"({"id":-1})", false,
        "invalid args `id` for command `test_read_u64`: invalid value: integer `-1`, expected u64"},
       {"test_read_u64", R"({"id":1.5})", false,
-       "invalid args `id` for command `test_read_u64`: invalid type: floating point `1.5`, expected u64"},
+       "invalid args `id` for command `test_read_u64`: invalid type: floating point `1.5`, "
+       "expected u64"},
       {"test_read_u64", R"({})", false,
-       "invalid args `id` for command `test_read_u64`: command test_read_u64 missing required key id"},
+       "invalid args `id` for command `test_read_u64`: command test_read_u64 missing required key "
+       "id"},
       {"test_read_u32", R"({})", true, "null"},
       {"test_read_u32", R"({"maxTokens":null})", true, "null"},
       {"test_read_u32", R"({"maxTokens":4294967295})", true, "4294967295"},
       {"test_read_u32", R"({"maxTokens":4294967296})", false,
-       "invalid args `maxTokens` for command `test_read_u32`: invalid value: integer `4294967296`, expected u32"},
+       "invalid args `maxTokens` for command `test_read_u32`: invalid value: integer `4294967296`, "
+       "expected u32"},
       {"test_read_u32", R"({"maxTokens":-5})", false,
-       "invalid args `maxTokens` for command `test_read_u32`: invalid value: integer `-5`, expected u32"},
+       "invalid args `maxTokens` for command `test_read_u32`: invalid value: integer `-5`, "
+       "expected u32"},
       {"test_read_u32", R"({"maxTokens":"100"})", false,
-       "invalid args `maxTokens` for command `test_read_u32`: invalid type: string \"100\", expected u32"},
+       "invalid args `maxTokens` for command `test_read_u32`: invalid type: string \"100\", "
+       "expected u32"},
       {"test_read_any", R"({"result":null})", true, "null"},
       {"test_read_any", R"({"result":{"a":[1]}})", true, R"({"a":[1]})"},
       {"test_read_any", R"({})", false,
-       "invalid args `result` for command `test_read_any`: command test_read_any missing required key result"},
+       "invalid args `result` for command `test_read_any`: command test_read_any missing required "
+       "key result"},
   };
   for (const Row& row : rows) {
     auto answer = call(row.command, row.args);

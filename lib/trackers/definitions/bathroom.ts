@@ -3,7 +3,6 @@
 import { BATHROOM_TYPES } from "./episode-types";
 import {
   type FormValues,
-  type Option,
   type RelatedTracker,
   episodeColorLookup,
   episodeTypeLookup,

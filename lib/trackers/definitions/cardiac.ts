@@ -2,7 +2,6 @@
 import { CARDIAC_TYPES } from "./episode-types";
 import {
   type FormValues,
-  type Option,
   type RelatedTracker,
   SEVERITY_SCALE,
   episodeTypeLookup,

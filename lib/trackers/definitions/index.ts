@@ -20,7 +20,7 @@ import { BADGE, type EpisodeType, type FormValues, type TrackerDefinition, episo
 import * as skin from "./skin";
 import * as thyroid from "./thyroid";
 
-const DEFINITION_KEYS = [
+export const DEFINITION_KEYS = [
   "seizure", "cardiac", "dysautonomia", "head-pain", "respiratory", "neuro", "bathroom", "food-allergens",
   "upper-digestive", "autoimmune", "pain", "joint", "skin", "mental-health", "anxiety", "gu", "adrenal", "thyroid", "ent",
 ] as const;

@@ -2,15 +2,15 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { saveData } from "@/lib/daily-data";
-import { newSeizureForm, seizureEntryOf, seizureFormOf } from "@/components/trackers/seizure/seizureForm";
-import * as def from "./definitions/seizure";
-import { redFlagPanel } from "./definitions";
-import { SEIZURE_FORM } from "./forms/seizure";
-import { emptyForm, entryFieldsFromForm, type FormState } from "./forms/schema";
-import { TRACKERS } from "./registry";
-import { hourBins, mostCommonType, redFlagInput, seizureRates, withDurationCategory, withEpisodeType } from "./seizure-log";
-import { trackerStore, type TrackerEntry } from "./storage";
-import { isAllowedAttachment } from "./attachments";
+import { newSeizureForm, seizureEntryOf, seizureFormOf } from "./seizureForm";
+import * as def from "@/lib/trackers/definitions/seizure";
+import { redFlagPanel } from "@/lib/trackers/definitions";
+import { SEIZURE_FORM } from "@/lib/trackers/forms/seizure";
+import { emptyForm, entryFieldsFromForm, type FormState } from "@/lib/trackers/forms/schema";
+import { TRACKERS } from "@/lib/trackers/registry";
+import { hourBins, mostCommonType, redFlagInput, seizureRates, withDurationCategory, withEpisodeType } from "@/lib/trackers/seizure-log";
+import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
+import { isAllowedAttachment } from "@/lib/trackers/attachments";
 
 const panelOf = (values: Record<string, unknown>) =>
   redFlagPanel(def, redFlagInput(values as never), { pastText: def.RED_FLAG_PAST_TEXT, actionsHeading: def.RED_FLAG_ACTIONS_HEADING });
