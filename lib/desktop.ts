@@ -58,7 +58,8 @@ export type DesktopNotification = {
 type NotificationEvent = { actionTypeId?: string; notification?: { actionTypeId?: string } };
 
 export const notification = {
-  isPermissionGranted: () => plugin<boolean>("notification", "is_permission_granted"),
+  // True, false, or null while the user has not been asked.
+  isPermissionGranted: () => plugin<boolean | null>("notification", "is_permission_granted"),
   requestPermission: () => plugin<"granted" | "denied" | "default">("notification", "request_permission"),
   createChannel: (channel: { id: string; name: string; description?: string } & Record<string, unknown>) =>
     plugin<null>("notification", "create_channel", channel),

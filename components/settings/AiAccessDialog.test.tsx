@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { cleanup, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { installStandInHost, removeStandInHost } from "@/lib/testing/standInHost";
 import type { McpStatus } from "@/lib/mcp/status";
 import AiAccessDialog from "./AiAccessDialog";
 
@@ -12,14 +13,11 @@ const PREF = "quorv-mcp-profile-allowed";
 // A stand-in for the desktop host's bridge that answers the AI-access commands.
 function standInHost(status: Partial<McpStatus>, failing: Record<string, string> = {}) {
   let current: McpStatus = { enabled: true, running: true, port: 51234, token: TOKEN, url: null, ...status };
-  const invoke = vi.fn(async (command: string, args: Record<string, unknown>) => {
+  return installStandInHost((command, args) => {
     if (failing[command]) throw failing[command];
     if (command === "mcp_set_enabled") current = { ...current, enabled: Boolean(args.enabled) };
-    if (command === "mcp_regenerate_token") current = { ...current, token: "n".repeat(64) };
     return current;
   });
-  Object.assign(globalThis, { __QUORV__: { invoke, listen: () => () => {} } });
-  return invoke;
 }
 
 let storage: Storage;
@@ -28,7 +26,7 @@ beforeEach(() => {
 });
 afterEach(() => {
   cleanup();
-  delete (globalThis as { __QUORV__?: unknown }).__QUORV__;
+  removeStandInHost();
 });
 
 const openDialog = () => render(<AiAccessDialog open onClose={() => {}} />);

@@ -1,8 +1,8 @@
 import { useEffect, useState } from "react";
 import { AUTO_LOCK_PREF } from "@/components/AppWrapper/UserProvider";
-import { ToggleSwitch } from "@/components/ui/ToggleSwitch";
 import { getPref, setPref } from "@/lib/prefs";
 import { PanelDialog } from "./PanelDialog";
+import { SwitchRow } from "./SwitchRow";
 import type { PanelProps } from "./panels";
 
 export default function AutoLockDialog({ open, onClose }: PanelProps) {
@@ -23,17 +23,17 @@ export default function AutoLockDialog({ open, onClose }: PanelProps) {
       title="Auto-lock in background"
       description="Require your PIN again whenever you switch away from the app — not just when you fully close it."
     >
-      <div className="flex items-start gap-3 rounded-md border border-border p-3">
-        <label htmlFor="auto-lock-switch" className="min-w-0 flex-1 text-sm">
-          <span className="block font-medium">Lock when I switch away</span>
-          <span className="block text-muted-foreground">
-            {on
-              ? "On: minimizing or switching to another app logs you out immediately."
-              : "Off: you stay logged in while switching apps, and only lock when you fully close the app."}
-          </span>
-        </label>
-        <ToggleSwitch id="auto-lock-switch" label="Auto-lock in background" checked={on} onCheckedChange={toggle} />
-      </div>
+      <SwitchRow
+        id="auto-lock-switch"
+        label="Lock when I switch away"
+        description={
+          on
+            ? "On: minimizing or switching to another app logs you out immediately."
+            : "Off: you stay logged in while switching apps, and only lock when you fully close the app."
+        }
+        checked={on}
+        onChange={toggle}
+      />
       <p role="note" className="rounded-md border border-warning bg-warning/10 p-3 text-sm">
         ⚠️ Medication and reminder notifications can't fire while the app is locked: the schedule can only be read
         while you're logged in.

@@ -1,6 +1,6 @@
 import { lazy, type ComponentType } from "react";
 import type { LucideIcon } from "lucide-react";
-import { Bot, Database, Lock, Printer, RefreshCw, RotateCcw } from "lucide-react";
+import { Bell, Bot, Database, Lock, Printer, RefreshCw, RotateCcw } from "lucide-react";
 
 // Every settings dialog takes whether it is open and what to call on closing.
 export type PanelProps = { open: boolean; onClose: () => void };
@@ -23,6 +23,13 @@ export const SETTINGS_PANELS: readonly SettingsPanel[] = [
     description: "Export, backup, PIN setup, and G-Spot protocol",
     icon: Database,
     Dialog: panel(() => import("./DataPanel")),
+  },
+  {
+    id: "notifications",
+    title: "Notifications",
+    description: "Reminder settings and alert preferences",
+    icon: Bell,
+    Dialog: panel(() => import("./NotificationSettings")),
   },
   {
     id: "print",

@@ -9,6 +9,7 @@ const PIN = "13579";
 
 // Card title, and the heading of the dialog it opens.
 const SECTIONS = [
+  ["Notifications", "Notification Settings"],
   ["Data Management", "Data Management"],
   ["Print / Export", "Print / Export"],
   ["Auto-lock in background", "Auto-lock in background"],

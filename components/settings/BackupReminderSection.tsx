@@ -1,0 +1,71 @@
+import { useEffect, useState } from "react";
+import { getBackupReminderSettings, setBackupReminderSettings, type BackupCadence } from "@/lib/backup/nudge";
+import { backupThresholdOf } from "@/lib/settings/notifications";
+import { SwitchRow } from "./SwitchRow";
+
+const CADENCES: readonly { value: BackupCadence; label: string }[] = [
+  { value: "entries", label: "After a number of new entries" },
+  { value: "weekly", label: "Weekly" },
+  { value: "monthly", label: "Monthly" },
+];
+
+// The profile's backup nudge. A stored "never" shows as the entry count and
+// stays stored until the user picks another cadence.
+export function BackupReminderSection({ open }: { open: boolean }) {
+  const [settings, setSettings] = useState(getBackupReminderSettings);
+  const [threshold, setThreshold] = useState(String(settings.entryThreshold));
+  useEffect(() => {
+    if (!open) return;
+    const stored = getBackupReminderSettings();
+    setSettings(stored);
+    setThreshold(String(stored.entryThreshold));
+  }, [open]);
+
+  const cadence = settings.cadence === "never" ? "entries" : settings.cadence;
+  const change = (next: Partial<typeof settings>) => {
+    setBackupReminderSettings(next);
+    setSettings((was) => ({ ...was, ...next }));
+  };
+
+  return (
+    <section className="grid gap-2 rounded-md border border-border p-3" aria-labelledby="backup-reminders">
+      <h3 id="backup-reminders" className="text-sm font-semibold">
+        Back-up reminders
+      </h3>
+      <p className="text-sm text-muted-foreground">
+        A gentle nudge to export a copy of your data so you never lose it. Off by default — your call. Shows as a
+        dismissible banner in the app (no OS notification needed).
+      </p>
+      <SwitchRow id="backup-reminder" label="Remind me to back up" checked={settings.enabled} onChange={(enabled) => change({ enabled })} />
+      {settings.enabled && (
+        <fieldset className="grid gap-2">
+          <legend className="text-sm font-medium">Remind me…</legend>
+          {CADENCES.map((option) => (
+            <label key={option.value} className="flex items-center gap-2 text-sm">
+              <input type="radio" name="backup-cadence" checked={cadence === option.value} onChange={() => change({ cadence: option.value })} />
+              {option.label}
+            </label>
+          ))}
+          {cadence === "entries" && (
+            <label className="grid gap-1 text-sm">
+              Nudge me after this many new entries
+              <input
+                type="number"
+                min={1}
+                className="w-32 rounded-md border border-input bg-background px-3 py-2 text-sm"
+                value={threshold}
+                onChange={(event) => {
+                  setThreshold(event.target.value);
+                  change({ entryThreshold: backupThresholdOf(event.target.value) });
+                }}
+              />
+            </label>
+          )}
+        </fieldset>
+      )}
+      <p className="text-xs text-muted-foreground">
+        Backing up = any export (encrypted or plain) from Data Management. Doing one resets the reminder.
+      </p>
+    </section>
+  );
+}
