@@ -1,0 +1,56 @@
+// Day rows holding a list: one row per date and kind, replaced in place,
+// deleted when its list becomes empty (the deletion reaches paired devices
+// through the store's deletion records).
+import { db, nowIso, type DailyDataRecord } from "@/lib/store";
+
+export type DayListKey = { category: string; subcategory: string };
+
+const DEVICE_USER = "default";
+
+// A row's content as a list: a single object counts as a list of one.
+export function listOf<T>(content: unknown): T[] {
+  if (Array.isArray(content)) return content as T[];
+  return content && typeof content === "object" ? [content as T] : [];
+}
+
+export function rowsOf(key: DayListKey): Promise<DailyDataRecord[]> {
+  return db.daily_data
+    .where("category")
+    .equals(key.category)
+    .filter((row) => row.subcategory === key.subcategory && !row.metadata?.deleted_at)
+    .toArray();
+}
+
+export async function readDayList<T>(key: DayListKey, date: string): Promise<T[]> {
+  const row = await db.daily_data.where("[date+category+subcategory]").equals([date, key.category, key.subcategory]).first();
+  return row && !row.metadata?.deleted_at ? listOf<T>(row.content) : [];
+}
+
+export async function writeDayList(key: DayListKey, date: string, list: readonly unknown[]): Promise<void> {
+  const now = nowIso();
+  await db.transaction("rw", db.daily_data, async () => {
+    const rows = await db.daily_data.where("[date+category+subcategory]").equals([date, key.category, key.subcategory]).toArray();
+    const [row, ...extra] = rows;
+    if (extra.length) await db.daily_data.bulkDelete(extra.map((r) => r.id!));
+    if (list.length === 0) {
+      if (row) await db.daily_data.delete(row.id!);
+      return;
+    }
+    if (row) {
+      const version = typeof row.metadata?.version === "number" ? row.metadata.version + 1 : 2;
+      await db.daily_data.put({
+        ...row,
+        content: [...list],
+        metadata: { created_at: row.metadata?.created_at ?? now, updated_at: now, user_id: DEVICE_USER, version },
+      });
+    } else {
+      await db.daily_data.add({
+        date,
+        ...key,
+        content: [...list],
+        tags: [],
+        metadata: { created_at: now, updated_at: now, user_id: DEVICE_USER, version: 1 },
+      });
+    }
+  });
+}

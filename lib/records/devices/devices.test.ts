@@ -1,0 +1,124 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { unlockProfile } from "@/lib/session/crypto";
+import { db } from "@/lib/store";
+import { setReminderRowStore } from "@/lib/reminders";
+import { profileReminderRows } from "@/lib/reminders/profileRowStore";
+import {
+  deviceDisplayName,
+  deviceGroups,
+  loadDeviceEvents,
+  loadTimers,
+  saveTimer,
+  scaledSize,
+  stopTimer,
+  timerEvent,
+  timerReminders,
+  timerFromForm,
+  timeRemaining,
+  type DeviceTimer,
+  type TimerForm,
+} from "@/lib/records/devices";
+
+const DAY = 86_400_000;
+const form = (fields: Partial<TimerForm> = {}): TimerForm => ({
+  type: "cgm",
+  customName: "",
+  label: "",
+  date: "2026-03-01",
+  time: "08:00",
+  days: "10",
+  serialNumber: "",
+  lotNumber: "",
+  ...fields,
+});
+const START = new Date(2026, 2, 1, 8, 0).getTime();
+
+describe("timers", () => {
+  it("runs a 10-day sensor from the 1st at 08:00 to the 11th at 08:00, warning on the 10th", () => {
+    const timer = timerFromForm(form(), "timer-1");
+    expect(timer).toMatchObject({ name: "CGM Sensor Timer", inserted_at: new Date(START).toISOString(), expires_at: new Date(2026, 2, 11, 8, 0).toISOString() });
+    const [lead, due] = timerReminders(timer);
+    expect(lead).toMatchObject({ key: "device-timer-timer-1-lead", title: "📊 CGM Sensor Timer expires tomorrow", fireAt: new Date(2026, 2, 10, 8, 0) });
+    expect(due).toMatchObject({ key: "device-timer-timer-1", title: "📊 Time to change CGM Sensor Timer", body: "Your CGM Sensor is due now." });
+    expect(timeRemaining(timer, START + 2 * DAY + 3 * 3_600_000).text).toBe("7d 21h remaining");
+    expect(timeRemaining(timer, START + 10 * DAY).text).toBe("⚠️ EXPIRED!");
+  });
+
+  it.each([
+    [7, 7, true],
+    [9, 9, false],
+    [0.2, 0, true],
+  ])("stopping a 10-day sensor after %s days lasts %s days, early: %s", (days, actual, early) => {
+    const timer = timerFromForm(form(), "timer-1");
+    expect(timerEvent(timer, "stopped", START + days * DAY)).toMatchObject({ action: "stopped", expectedDays: 10, actualDays: actual, earlyFailure: early });
+  });
+
+  it("reads an old glp1 timer as an injectable, and keeps a custom device's label as its name", () => {
+    expect(deviceDisplayName({ type: "glp1" })).toBe("Injectable");
+    const custom = timerFromForm(form({ type: "custom", label: "Wound vac canister" }), "t");
+    expect(custom).toMatchObject({ customName: "Wound vac canister", name: "Wound vac canister" });
+    expect(deviceDisplayName(custom)).toBe("Wound vac canister");
+  });
+
+  it.each([
+    [4000, 3000, 1024, 768],
+    [3000, 4000, 768, 1024],
+    [800, 600, 800, 600],
+  ])("scales a %s×%s photo to %s×%s", (w, h, sw, sh) => expect(scaledSize(w, h)).toEqual({ width: sw, height: sh }));
+});
+
+describe("timer storage", () => {
+  beforeEach(async () => {
+    resetBrowserStorage();
+    await unlockProfile("4321");
+    setReminderRowStore(profileReminderRows);
+    vi.useFakeTimers({ toFake: ["Date"], now: START - 3_600_000 });
+  });
+  afterEach(() => vi.useRealTimers());
+
+  const rows = (category: string) => db.daily_data.where("category").equals(category).toArray();
+
+  it("start writes the day list, the calendar entry, both reminders and a started event", async () => {
+    const timer = await saveTimer(form({ serialNumber: " SN1 " }), { kind: "start" });
+    expect(await loadTimers()).toEqual([timer]);
+    const [calendar] = await rows("calendar");
+    expect(calendar.date).toBe("2026-03-11");
+    expect(JSON.parse(calendar.content as string).events).toEqual([{ id: `timer-${timer.id}`, title: "📊 Change CGM Sensor Timer", date: "2026-03-11", color: "#3b82f6" }]);
+    const reminders = (await rows("reminders")).map((r) => (r.content as { id: string }).id).sort();
+    expect(reminders).toEqual([`device-timer-${timer.id}`, `device-timer-${timer.id}-lead`]);
+    const [started] = await loadDeviceEvents("2026-01-01", "2026-12-31");
+    expect(started).toMatchObject({ action: "started", expectedDays: 10, serialNumber: "SN1" });
+    expect(started.actualDays).toBeUndefined();
+  });
+
+  it("a correction keeps one entry and logs nothing; a restart logs how long the replaced device lasted", async () => {
+    const timer = await saveTimer(form(), { kind: "start" });
+    const corrected = await saveTimer(form({ time: "09:00" }), { kind: "edit", timer });
+    expect(await loadTimers()).toEqual([corrected]);
+    expect(await loadDeviceEvents("2026-01-01", "2026-12-31")).toHaveLength(1);
+
+    vi.setSystemTime(START + 5 * DAY);
+    const restarted = await saveTimer(form({ date: "2026-03-06", days: "14" }), { kind: "restart", timer: corrected });
+    expect(await loadTimers()).toEqual([restarted]);
+    const timerRows = (await rows("health")).filter((r) => r.subcategory === "diabetes_timers");
+    expect(timerRows.map((r) => r.date)).toEqual(["2026-03-06"]);
+    const [latest] = await loadDeviceEvents("2026-01-01", "2026-12-31");
+    expect(latest).toMatchObject({ action: "restarted", expectedDays: 10, actualDays: 5, earlyFailure: true });
+    // The old change day no longer carries the entry.
+    expect((await rows("calendar")).map((r) => r.date)).toEqual(["2026-03-20"]);
+  });
+
+  it("stop removes the timer, its calendar entry and reminders, and gives a warranty candidate when early", async () => {
+    const timer: DeviceTimer = await saveTimer(form(), { kind: "start" });
+    vi.setSystemTime(START + 7 * DAY);
+    await stopTimer(timer);
+    expect(await loadTimers()).toEqual([]);
+    expect(await rows("calendar")).toEqual([]);
+    expect(await rows("reminders")).toEqual([]);
+    expect((await rows("health")).map((r) => r.subcategory)).toEqual(["device-timer-log", "device-timer-log"]);
+    const events = await loadDeviceEvents("2026-01-01", "2026-12-31");
+    expect(events[0]).toMatchObject({ action: "stopped", actualDays: 7, earlyFailure: true });
+    expect(deviceGroups(events)).toEqual([{ key: "cgm", icon: "📊", name: "CGM Sensor", changes: 1, averageDays: 7, early: 1 }]);
+  });
+});

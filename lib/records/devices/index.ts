@@ -1,0 +1,8 @@
+// Devices and timers.
+export * from "./catalogue";
+export * from "./timer";
+export * from "./actions";
+export * from "./photo";
+export { timerReminders } from "./reminders";
+export { loadTimers, loadDeviceEvents } from "./storage";
+export { deviceGroups, earlyFailures, type DeviceGroup } from "./history";
