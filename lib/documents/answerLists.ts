@@ -9,7 +9,8 @@ const isHeading = (line: string) => FIRST_HEADING.test(line) || SECOND_HEADING.t
 export function cleanListLine(line: string): string {
   return line
     .replace(/^\s*[>*•·\-–—]*\s*/, "")
-    .replace(/^\d+[.)]\s*/, "")
+    // A list number is followed by "." or ")" and a blank; "4.1 mmol/L" is a value.
+    .replace(/^\d+[.)]\s+/, "")
     .replace(/\*/g, "")
     .trim();
 }

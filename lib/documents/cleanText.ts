@@ -2,19 +2,23 @@
 // together (without breaking units such as mg/dL or words such as mRNA),
 // repairs words it tends to break, and evens out white space.
 
-// Word edges for the protected tokens; µ counts as a letter here.
+// Word edges for the protected tokens; µ counts as a letter here. A unit may
+// follow its value without a blank ("19mg/dL"), so a digit may come before it.
 const BEFORE = "(?<![A-Za-z0-9_µ])";
+const UNIT_BEFORE = "(?<![A-Za-z_µ])";
 const AFTER = "(?![A-Za-z0-9_µ])";
 
 const PROTECTED_TOKENS = [
   new RegExp(
-    BEFORE +
+    UNIT_BEFORE +
       "(?:mg|mcg|ug|µg|ng|pg|g|kg|mL|dL|L|IU|mIU|µIU|uIU|mEq|mol|mmol|µmol|umol|cells|copies|x10\\^\\d+)" +
       "/(?:dL|mL|L|min|µL|uL|day|hr|hour)" +
       AFTER,
     "g",
   ),
-  new RegExp(BEFORE + "(?:mEq|mIU|µIU|uIU|mOsm|mAU|mU)" + AFTER, "g"),
+  new RegExp(UNIT_BEFORE + "(?:mEq|mIU|µIU|uIU|mOsm|mAU|mU|mmHg)" + AFTER, "g"),
+  // Lab names whose case is part of the name.
+  new RegExp(BEFORE + "(?:pH|eGFR|Ig[ADEGM]|pCO2|pO2)" + AFTER, "g"),
   new RegExp(BEFORE + "(?:ds|ss|m|mi|si|sn|t|r|nc|lnc|sg|circ|mt|cf|gu|lc)(?:DNA|RNA)" + AFTER, "g"),
 ];
 

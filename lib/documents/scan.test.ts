@@ -88,7 +88,8 @@ describe("scanDocumentWithLlm", () => {
     const result = await scanDocumentWithLlm(source);
     expect(result?.findings.map((finding) => [finding.text, finding.route, finding.lab?.verdict.label])).toEqual([
       ["Potassium 7.1 mmol/L", "ed", "CRITICAL High"],
-      ["Glucose 19 mg/dL Low", "ed", "Low"],
+      // The printed flag is the source's, but the number is past a critical limit.
+      ["Glucose 19 mg/dL Low", "ed", "CRITICAL Low"],
       ["chest pain radiating to the left arm", "ed", undefined],
     ]);
     const pain = result!.findings[2];

@@ -2,10 +2,9 @@
 // abnormal findings and impression items. Every line is grounded in the
 // source; lab values are judged by the page's own rules, not by the model.
 import { runImpressionLLMRaw } from "@/lib/llm/runner";
-import { labVerdict, type LabVerdict } from "@/lib/labs/labVerdict";
-import { parseLabLine, type ParsedLabLine } from "@/lib/labs/parseLabLine";
 import { splitAnswerLists } from "./answerLists";
 import { groundLine } from "./grounding";
+import { confirmLab, readLabCandidate, type ScanLab } from "./labLine";
 import { routeDocumentPrompt, type DocumentRoute } from "./scanPrompts";
 
 export type ScanFinding = {
@@ -13,7 +12,7 @@ export type ScanFinding = {
   start: number;
   end: number;
   route: DocumentRoute;
-  lab?: ParsedLabLine & { verdict: LabVerdict };
+  lab?: ScanLab;
 };
 
 export type ImpressionItem = { number: string; text: string };
@@ -47,19 +46,6 @@ export function chunkDocument(source: string): string[] {
   return chunks;
 }
 
-const LAB_CUE =
-  /(?<![a-z0-9])(?:mg\/d ?l|mmol\/ ?l|meq\/ ?l|g\/d ?l|k\/ ?l|k ?l|k\/mc ?l|kmc ?l|iu\/l|u\/l|ng\/ml|mcg|pg|fl|ml\/min|critical|panic|high|low)(?![a-z0-9])/i;
-const FLAG_WORD = /(?<![a-z0-9])(critical|panic|high|low)(?![a-z0-9])/i;
-
-function readLab(line: string): ScanFinding["lab"] {
-  if (!LAB_CUE.test(line)) return undefined;
-  const parsed = parseLabLine(line);
-  if (!parsed) return undefined;
-  const printedFlag = FLAG_WORD.exec(line)?.[1];
-  const verdict = labVerdict({ name: parsed.analyte, value: parsed.value, unit: parsed.unit, printedFlag });
-  return { ...parsed, verdict };
-}
-
 const quoted = (line: string) => '"' + line.slice(0, 80) + '"';
 
 export async function scanDocumentWithLlm(
@@ -89,11 +75,16 @@ export async function scanDocumentWithLlm(
     const lists = splitAnswerLists(answer);
 
     for (const line of lists.first) {
-      const lab = readLab(line);
-      const key = lab ? "lab:" + lab.analyte.toLowerCase() + "|" + lab.value : line.toLowerCase();
+      const candidate = readLabCandidate(line);
+      const key = candidate
+        ? "lab:" + candidate.parsed.analyte.toLowerCase() + "|" + candidate.parsed.value
+        : line.toLowerCase();
       if (seenFindings.has(key)) continue;
       const span = groundLine(line, source, lowerSource);
-      if (!span) {
+      // A lab line whose words are in the source but whose number is not
+      // there is as made up as a line that is not there at all.
+      const lab = span && candidate ? confirmLab(candidate, source, span) : undefined;
+      if (!span || lab === null) {
         result.droppedUngrounded.push(line);
         console.warn("🧠 doc-scan: DROPPED ungrounded finding line (not in source): " + quoted(line));
         continue;
