@@ -82,10 +82,10 @@ export default function MedicationsPage() {
             <p className="text-3xl font-bold">{medications.length}</p>
             <p className="text-xs text-muted-foreground">{medications.filter((m) => m.active !== false).length} active</p>
           </Card>
-          <Card className="p-4 opacity-60">
-            <p className="text-sm text-muted-foreground">Reminders</p>
+          <Card className="border-dashed bg-muted p-4 text-muted-foreground">
+            <p className="text-sm">Reminders</p>
             <p className="text-3xl font-bold">v2.0</p>
-            <p className="text-xs text-muted-foreground">coming soon</p>
+            <p className="text-xs">coming soon</p>
           </Card>
           <Card className="p-4">
             <p className="text-sm text-muted-foreground">Need Refill</p>
