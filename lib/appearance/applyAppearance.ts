@@ -35,6 +35,12 @@ function loadThemeSheet(theme: string): void {
   document.head.appendChild(link);
 }
 
+// Puts one theme on the page at once: its sheet and its body class.
+export function applyTheme(theme: string): void {
+  loadThemeSheet(theme);
+  replaceThemeClass(theme);
+}
+
 export function applyAppearance(): void {
   if (typeof document === "undefined") return;
   const theme = getPref(PREF_THEME) || DEFAULT_THEME;
@@ -42,8 +48,7 @@ export function applyAppearance(): void {
   const motion = getPref(PREF_ANIMATIONS) !== "false";
   const scale = getPrefInt(PREF_TEXT_SCALE, 100);
 
-  loadThemeSheet(theme);
-  replaceThemeClass(theme);
+  applyTheme(theme);
   clearColorOverrides();
   applyThemeColors(getThemeColors(theme));
   document.body.classList.remove(...FONT_IDS);
