@@ -1,6 +1,8 @@
 // Medications, today's doses and device timers in Chromium, mostly by keyboard.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import ICAL from "ical.js";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { axeViolations, closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
 
@@ -56,6 +58,22 @@ describe("medical records pages", () => {
     assert.equal(await page.getByRole("button", { name: "Refill online" }).getAttribute("title"), "https://pharmacy.example/refill");
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/medications-page.png`, fullPage: true });
     assert.deepEqual(await axeViolations(page), []);
+
+    // The whole schedule, saved as a calendar file from the menu by keyboard.
+    await press(page.getByRole("button", { name: "Add full schedule" }));
+    const downloading = page.waitForEvent("download");
+    await press(page.getByRole("menuitem", { name: /Download \.ics/ }));
+    const download = await downloading;
+    assert.equal(download.suggestedFilename(), "quorvane-medication-schedule.ics");
+    const calendar = new ICAL.Component(ICAL.parse(await readFile(await download.path(), "utf8")));
+    const events = calendar.getAllSubcomponents("vevent").map((event) => new ICAL.Event(event));
+    assert.deepEqual(
+      events.map((event) => [event.summary, event.startDate.hour, String(event.component.getFirstPropertyValue("rrule"))]),
+      [
+        ["Take: Keppra", 8, "FREQ=DAILY"],
+        ["Take: Keppra", 21, "FREQ=DAILY"],
+      ],
+    );
 
     await open(page, server.url + "/maintain/medications");
     await page.getByRole("heading", { name: "🌅 Morning" }).waitFor();
