@@ -38,25 +38,26 @@ export function CheckBox({ label, checked, onChange }: { label: string; checked:
   );
 }
 
-export function CheckList({ legend, options, value, onChange }: { legend: string; options: readonly string[]; value: string[]; onChange: (next: string[]) => void }) {
+type Choice = { value: string; label: string };
+
+/** Boxes for a chip list; the stored values are the options' values, shown by their labels. */
+export function CheckList({ legend, options, value, onChange }: { legend: string; options: readonly Choice[]; value: string[]; onChange: (next: string[]) => void }) {
   return (
     <fieldset>
       <legend className="sr-only">{legend}</legend>
       <div className="grid grid-cols-1 gap-x-3 sm:grid-cols-2">
         {options.map((option) => (
           <CheckBox
-            key={option}
-            label={option}
-            checked={value.includes(option)}
-            onChange={(on) => onChange(on ? [...value, option] : value.filter((v) => v !== option))}
+            key={option.value}
+            label={option.label}
+            checked={value.includes(option.value)}
+            onChange={(on) => onChange(on ? [...value, option.value] : value.filter((v) => v !== option.value))}
           />
         ))}
       </div>
     </fieldset>
   );
 }
-
-type Choice = { value: string; label: string };
 
 export function SelectField({ label, value, options, onChange, placeholder }: { label: string; value: string; options: readonly Choice[]; onChange: (value: string) => void; placeholder?: string }) {
   return (

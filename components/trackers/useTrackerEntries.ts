@@ -8,9 +8,9 @@ import { todayDate } from "@/lib/trackers/when";
 
 export const HISTORY_START = "2000-01-01";
 
-type Messages = { logLine: string; description: string };
+export type LoadFailure = { logLine: string; description?: string };
 
-export function useTrackerEntries(record: TrackerRecord, normalize: (entry: TrackerEntry) => TrackerEntry, failure: Messages) {
+export function useTrackerEntries(record: TrackerRecord, normalize: (entry: TrackerEntry) => TrackerEntry, failure: LoadFailure) {
   const store = useMemo(() => trackerStore(record), [record]);
   const [entries, setEntries] = useState<TrackerEntry[]>([]);
   const [status, setStatus] = useState<"loading" | "ready" | "failed">("loading");
@@ -27,7 +27,7 @@ export function useTrackerEntries(record: TrackerRecord, normalize: (entry: Trac
       },
       (error: unknown) => {
         console.error(logLine, error);
-        toast({ title: "Loading Error", description, variant: "destructive" });
+        toast({ title: "Loading Error", ...(description ? { description } : {}), variant: "destructive" });
         if (live) setStatus((s) => (s === "ready" ? s : "failed"));
       },
     );

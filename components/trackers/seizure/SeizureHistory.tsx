@@ -1,27 +1,18 @@
-import { useState } from "react";
+// The seizure history's own views: the tiles and most common type over the
+// filtered entries, and one history row.
 import { format } from "date-fns";
-import { Pencil, Trash2 } from "lucide-react";
 import { Card } from "@/components/ui/Card";
-import { buttonStyles } from "@/components/feedback/buttonStyles";
-import { EPISODE_TYPES, getEpisodeColor, getEpisodeType, getSeizureSeverity } from "@/lib/trackers/definitions/seizure";
-import { historySummary, inWindow, mostCommonType, newestFirst, type SeizureWindow } from "@/lib/trackers/seizure-log";
+import { getEpisodeColor, getEpisodeType, getSeizureSeverity } from "@/lib/trackers/definitions/seizure";
+import { mostCommonType } from "@/lib/trackers/entry-log";
+import { historySummary } from "@/lib/trackers/seizure-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { Badge, Tile, WindowSelect } from "./parts";
-
-type Props = { entries: TrackerEntry[]; onEdit: (e: TrackerEntry) => void; onDelete: (e: TrackerEntry) => void; onAddFirst: () => void };
+import type { EntryItemProps } from "../EntryHistory";
+import { Badge, EntryIconButtons, Line, TagBadges, Tile, TileGrid } from "../parts";
 
 const join = (value: unknown) => (Array.isArray(value) ? value.join(", ") : "");
 const localDate = (date: string) => new Date(`${date}T12:00:00`);
 
-function Line({ label, value }: { label: string; value: string }) {
-  return value ? (
-    <p className="text-sm">
-      <span className="font-medium">{label}</span> {value}
-    </p>
-  ) : null;
-}
-
-export function HistoryEntry({ entry, onEdit, onDelete }: { entry: TrackerEntry; onEdit: () => void; onDelete: () => void }) {
+export function SeizureHistoryItem({ entry, onEdit, onDelete }: EntryItemProps) {
   const type = getEpisodeType(String(entry.episodeType));
   const attachments = Array.isArray(entry.attachmentImages) ? entry.attachmentImages.length : 0;
   const when = [
@@ -45,14 +36,7 @@ export function HistoryEntry({ entry, onEdit, onDelete }: { entry: TrackerEntry;
         {entry.injuriesOccurred === true && <Badge>Injury</Badge>}
         {entry.emergencyServicesCalled === true && <Badge>EMS</Badge>}
         {attachments > 0 && <Badge>📎 {attachments}</Badge>}
-        <span className="ml-auto flex gap-1">
-          <button type="button" aria-label={`Edit ${type.name} seizure of ${entry.date}`} className={buttonStyles.ghost} onClick={onEdit}>
-            <Pencil aria-hidden className="h-4 w-4" />
-          </button>
-          <button type="button" aria-label={`Delete ${type.name} seizure of ${entry.date}`} className={buttonStyles.ghost} onClick={onDelete}>
-            <Trash2 aria-hidden className="h-4 w-4" />
-          </button>
-        </span>
+        <EntryIconButtons onEdit={onEdit} onDelete={onDelete} editLabel={`Edit ${type.name} seizure of ${entry.date}`} deleteLabel={`Delete ${type.name} seizure of ${entry.date}`} />
       </div>
       <p className="text-xs text-muted-foreground">{when.join(" • ")}</p>
       <Line label="Aura:" value={entry.auraPresent ? join(entry.auraSymptoms) : ""} />
@@ -64,57 +48,23 @@ export function HistoryEntry({ entry, onEdit, onDelete }: { entry: TrackerEntry;
       <Line label="⚠ AED missed:" value={entry.medicationMissed ? String(entry.missedMedicationDetails ?? "yes") : ""} />
       <Line label="Injury:" value={entry.injuriesOccurred ? `${String(entry.injuryDetails ?? "")}${entry.injuryRequiredER ? " (ER)" : ""}`.trim() : ""} />
       <Line label="Notes:" value={typeof entry.notes === "string" ? entry.notes : ""} />
-      {Array.isArray(entry.tags) && entry.tags.length > 0 && (
-        <div className="flex flex-wrap gap-1">
-          {entry.tags.map((tag) => (
-            <Badge key={tag}>{tag}</Badge>
-          ))}
-        </div>
-      )}
+      <TagBadges tags={entry.tags} />
     </li>
   );
 }
 
-export function SeizureHistory({ entries, onEdit, onDelete, onAddFirst }: Props) {
-  const [window, setWindow] = useState<SeizureWindow>(90);
-  const [type, setType] = useState("all");
-  if (entries.length === 0) {
-    return (
-      <Card className="p-8 text-center">
-        <h2 className="text-lg font-semibold">No seizures recorded yet</h2>
-        <p className="text-muted-foreground">Start tracking to build a medical history.</p>
-        <button type="button" className={`${buttonStyles.default} mt-4`} onClick={onAddFirst}>
-          Add First Seizure
-        </button>
-      </Card>
-    );
-  }
-  const shown = newestFirst(inWindow(entries, window).filter((e) => type === "all" || e.episodeType === type));
-  const summary = historySummary(shown);
-  const common = mostCommonType(shown);
+export function SeizureHistorySummary({ entries }: { entries: TrackerEntry[] }) {
+  const summary = historySummary(entries);
+  const common = mostCommonType(entries);
   return (
-    <div className="space-y-4">
-      <Card className="grid gap-3 p-4 sm:grid-cols-2">
-        <WindowSelect value={window} onChange={setWindow} />
-        <label className="block space-y-1 text-sm">
-          <span className="font-medium">Episode type</span>
-          <select className="min-h-11 w-full rounded-md border border-input bg-background px-3 text-sm" value={type} onChange={(e) => setType(e.target.value)}>
-            <option value="all">All types</option>
-            {EPISODE_TYPES.map((t) => (
-              <option key={t.id} value={t.id}>
-                {t.icon} {t.name}
-              </option>
-            ))}
-          </select>
-        </label>
-      </Card>
-      <div className="grid grid-cols-2 gap-2 sm:grid-cols-5">
+    <>
+      <TileGrid columns="sm:grid-cols-5">
         <Tile label="Episodes" value={summary.episodes} />
         <Tile label="Status epi." value={summary.statusEpilepticus} />
         <Tile label="Rescue med" value={summary.rescueMedication} />
         <Tile label="Injury rate" value={`${summary.injuryRate}%`} />
         <Tile label="ER / EMS" value={summary.emergency} />
-      </div>
+      </TileGrid>
       {common && (
         <Card className="flex items-center justify-between p-4">
           <span className="font-medium">Most common type</span>
@@ -126,18 +76,6 @@ export function SeizureHistory({ entries, onEdit, onDelete, onAddFirst }: Props)
           </span>
         </Card>
       )}
-      <Card className="space-y-2 p-4">
-        <h2 className="text-lg font-semibold">Episode History</h2>
-        {shown.length === 0 ? (
-          <p className="text-muted-foreground">No episodes in selected window.</p>
-        ) : (
-          <ul className="space-y-2">
-            {shown.map((entry) => (
-              <HistoryEntry key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />
-            ))}
-          </ul>
-        )}
-      </Card>
-    </div>
+    </>
   );
 }

@@ -2,15 +2,21 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { saveData } from "@/lib/daily-data";
-import { newSeizureForm, seizureEntryOf, seizureFormOf } from "./seizureForm";
 import * as def from "@/lib/trackers/definitions/seizure";
 import { redFlagPanel } from "@/lib/trackers/definitions";
 import { SEIZURE_FORM } from "@/lib/trackers/forms/seizure";
 import { emptyForm, entryFieldsFromForm, type FormState } from "@/lib/trackers/forms/schema";
 import { TRACKERS } from "@/lib/trackers/registry";
-import { hourBins, mostCommonType, redFlagInput, seizureRates, withDurationCategory, withEpisodeType } from "@/lib/trackers/seizure-log";
+import { entryRates as seizureRates, hourBins, mostCommonType } from "@/lib/trackers/entry-log";
+import { editorFormOf, entryOfForm, newEditorForm, type EditorForm } from "@/lib/trackers/forms/editorForm";
+import { redFlagInput, seizureRules, withDurationCategory, withEpisodeType } from "@/lib/trackers/seizure-log";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import { isAllowedAttachment } from "@/lib/trackers/attachments";
+
+const newSeizureForm = (type: string) => newEditorForm(SEIZURE_FORM, { episodeType: type }, seizureRules);
+const seizureFormOf = (entry: TrackerEntry) => editorFormOf(SEIZURE_FORM, entry);
+const seizureEntryOf = (form: EditorForm, previous: TrackerEntry | null, now?: Date) =>
+  entryOfForm(SEIZURE_FORM, form, previous, (at) => String(at.getTime()), now);
 
 const panelOf = (values: Record<string, unknown>) =>
   redFlagPanel(def, redFlagInput(values as never), { pastText: def.RED_FLAG_PAST_TEXT, actionsHeading: def.RED_FLAG_ACTIONS_HEADING });

@@ -1,6 +1,9 @@
-// Entry forms as data: which fields a tracker's dialog edits, and how each
-// becomes an entry field (trimmed text, numbers, boxes stored only when ticked,
-// lists left out when empty).
+// Entry forms as data: which fields a tracker's dialog edits, how each is shown
+// (label, section, control, options, hint, when it shows) and how each becomes
+// an entry field (trimmed text, numbers, boxes stored only when ticked, lists
+// left out when empty). `<SchemaForm>` renders a schema; this module holds the
+// pure rules so they are tested without a page.
+import type { Option } from "../definitions/shape";
 
 export type FieldKind =
   /** Free text, trimmed, left out when blank. */
@@ -11,6 +14,8 @@ export type FieldKind =
   | "integer"
   /** A box: stored as true only when ticked. */
   | "flag"
+  /** A box stored as true or false (always). */
+  | "boolean"
   /** Chips: left out when empty, unless `keepEmpty`. */
   | "list"
   /** One option; left out when it holds `unset`. */
@@ -18,27 +23,100 @@ export type FieldKind =
   /** A 0..10 scale value, left out when not reported. */
   | "scale";
 
-export interface FormField {
+/** How a field is drawn; each kind has a default (see `controlOf`). */
+export type Control = "text" | "textarea" | "number" | "box" | "checks" | "select" | "scale" | "attachments" | "tags";
+
+export type FormValue = string | boolean | number | string[] | undefined;
+export type FormState = Record<string, FormValue>;
+
+/** Options as plain texts (stored as shown) or value/label pairs; a function when they follow the form. */
+export type OptionList = readonly (string | Option)[];
+export type OptionSource = OptionList | ((form: FormState) => OptionList);
+
+/** Shown while `field` is ticked (no `equals`) or holds `equals`; or a function of the form. */
+export type ShowWhen = { field: string; equals?: string | boolean } | ((form: FormState) => boolean);
+
+export type FormField = {
   name: string;
   kind: FieldKind;
+  /** The visible label (for boxes, the box's text). Fields without one are not drawn by the form. */
+  label?: string;
+  /** The section id the field is drawn in. */
+  section?: string;
+  control?: Control;
+  options?: OptionSource;
+  /** A first, empty choice of a select ("Select recovery time"). */
+  emptyChoice?: string;
+  placeholder?: string;
+  /** A line under the control; a function when it follows the form (the chosen type's description). */
+  hint?: string | ((form: FormState) => string);
+  min?: number;
+  max?: number;
+  step?: number;
+  rows?: number;
+  showWhen?: ShowWhen;
+  /** A hidden field normally keeps what was typed; with this it is emptied as it hides. */
+  clearWhenHidden?: boolean;
   /** The choice value that means "not given". */
   unset?: string;
   keepEmpty?: boolean;
-}
+  /** Scale extras. */
+  voiceSlot?: string;
+  scaleKind?: "severity" | "benefit";
+  allowNone?: boolean;
+  /** Attachment picker texts. */
+  helpText?: string;
+};
 
-export interface EntryFormSection {
+export type EntryFormSection = {
   id: string;
   title: string;
-}
+  /** A list field whose number of chosen values is shown after the title, in parentheses. */
+  countOf?: string;
+  /** A line at the top of the open section. */
+  note?: string;
+};
 
-export interface EntryFormSchema {
+export type EntryFormSchema = {
   fields: readonly FormField[];
   sections: readonly EntryFormSection[];
+};
+
+const DEFAULT_CONTROL: Record<FieldKind, Control> = {
+  text: "text",
+  number: "number",
+  integer: "number",
+  flag: "box",
+  boolean: "box",
+  list: "checks",
+  choice: "select",
+  scale: "scale",
+};
+
+export const controlOf = (field: FormField): Control => field.control ?? DEFAULT_CONTROL[field.kind];
+
+export const optionValue = (option: string | Option) => (typeof option === "string" ? option : option.value);
+export const optionLabel = (option: string | Option) => (typeof option === "string" ? option : option.label);
+
+export function optionsOf(field: FormField, form: FormState): OptionList {
+  const source = field.options ?? [];
+  return typeof source === "function" ? source(form) : source;
 }
 
-export type FormState = Record<string, string | boolean | number | string[] | undefined>;
+export function isShown(field: FormField, form: FormState): boolean {
+  const rule = field.showWhen;
+  if (!rule) return true;
+  if (typeof rule === "function") return rule(form);
+  return rule.equals === undefined ? form[rule.field] === true : form[rule.field] === rule.equals;
+}
 
-function fieldValue(field: FormField, raw: FormState[string]): unknown {
+/** The label of a stored value in an option list; the value itself when the list has no such value. */
+export function labelOf(options: OptionList, value: string): string {
+  const found = options.find((o) => optionValue(o) === value);
+  return found === undefined ? value : optionLabel(found);
+}
+
+function fieldValue(field: FormField, raw: FormValue): unknown {
   switch (field.kind) {
     case "text": {
       const text = typeof raw === "string" ? raw.trim() : "";
@@ -52,6 +130,8 @@ function fieldValue(field: FormField, raw: FormState[string]): unknown {
     }
     case "flag":
       return raw === true ? true : undefined;
+    case "boolean":
+      return raw === true;
     case "list": {
       const list = Array.isArray(raw) ? raw : [];
       return list.length > 0 || field.keepEmpty ? [...list] : undefined;
@@ -73,24 +153,62 @@ export function entryFieldsFromForm(schema: EntryFormSchema, form: FormState): R
   return out;
 }
 
+function formValue(field: FormField, value: unknown): FormValue {
+  switch (field.kind) {
+    case "number":
+    case "integer":
+      return typeof value === "number" ? String(value) : "";
+    case "flag":
+    case "boolean":
+      return value === true;
+    case "list":
+      return Array.isArray(value) ? value.filter((v): v is string => typeof v === "string") : [];
+    case "choice":
+      return typeof value === "string" ? value : (field.unset ?? "");
+    case "scale":
+      return typeof value === "number" ? value : undefined;
+    case "text":
+      return typeof value === "string" ? value : "";
+  }
+}
+
 /** The form state of a stored entry (numbers back to text, unset choices restored). */
 export function formFromEntry(schema: EntryFormSchema, entry: Record<string, unknown>): FormState {
   const form: FormState = {};
-  for (const field of schema.fields) {
-    const value = entry[field.name];
-    if (field.kind === "number" || field.kind === "integer") form[field.name] = typeof value === "number" ? String(value) : "";
-    else if (field.kind === "flag") form[field.name] = value === true;
-    else if (field.kind === "list") form[field.name] = Array.isArray(value) ? value.filter((v): v is string => typeof v === "string") : [];
-    else if (field.kind === "choice") form[field.name] = typeof value === "string" ? value : (field.unset ?? "");
-    else if (field.kind === "scale") form[field.name] = typeof value === "number" ? value : undefined;
-    else form[field.name] = typeof value === "string" ? value : "";
-  }
+  for (const field of schema.fields) form[field.name] = formValue(field, entry[field.name]);
   return form;
 }
 
 /** An empty form. */
 export function emptyForm(schema: EntryFormSchema): FormState {
   return formFromEntry(schema, {});
+}
+
+/**
+ * The form after a change has settled: chips that a field's options (which
+ * follow the form, like symptoms filtered by type) no longer offer are dropped,
+ * and hidden fields marked `clearWhenHidden` are emptied. What the user cannot
+ * see or untick never raises a flag and is never saved.
+ */
+export function settleForm(schema: EntryFormSchema, form: FormState): FormState {
+  let out = form;
+  const set = (name: string, value: FormValue) => {
+    if (out === form) out = { ...form };
+    out[name] = value;
+  };
+  for (const field of schema.fields) {
+    const value = out[field.name];
+    if (field.kind === "list" && typeof field.options === "function" && Array.isArray(value)) {
+      const offered = new Set(optionsOf(field, out).map(optionValue));
+      const kept = value.filter((v) => offered.has(v));
+      if (kept.length !== value.length) set(field.name, kept);
+    }
+    if (field.clearWhenHidden && !isShown(field, out)) {
+      const cleared = formValue(field, undefined);
+      if (JSON.stringify(cleared) !== JSON.stringify(value)) set(field.name, cleared);
+    }
+  }
+  return out;
 }
 
 /** The old entry overlaid with the form: fields the form now leaves empty are dropped. */

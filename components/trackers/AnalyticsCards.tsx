@@ -1,0 +1,123 @@
+// The Analytics tab of a tracker page and the cards most pages show in it:
+// type breakdown, trigger → symptom patterns and the time-of-day histogram.
+import { useState, type ComponentType, type ReactNode } from "react";
+import { Card } from "@/components/ui/Card";
+import type { EpisodeType } from "@/lib/trackers/definitions/shape";
+import { hourBins, inWindow, triggerPatterns, typeBreakdown, type EntryWindow } from "@/lib/trackers/entry-log";
+import type { TrackerEntry } from "@/lib/trackers/storage";
+import { Badge, WindowSelect } from "./parts";
+
+export type AnalyticsConfig = {
+  defaultWindow: EntryWindow;
+  /** Shown when the tracker holds no entries at all. */
+  empty: string;
+  /** Shown under the window select when the window holds none. */
+  noneInWindow: string;
+  Body: ComponentType<{ entries: TrackerEntry[]; window: EntryWindow }>;
+};
+
+export function AnalyticsTab({ entries, defaultWindow, empty, noneInWindow, Body }: AnalyticsConfig & { entries: TrackerEntry[] }) {
+  const [window, setWindow] = useState<EntryWindow>(defaultWindow);
+  if (entries.length === 0) return <Card className="p-8 text-center text-muted-foreground">{empty}</Card>;
+  const shown = inWindow(entries, window);
+  return (
+    <div className="space-y-4">
+      <Card className="p-4">
+        <WindowSelect value={window} onChange={setWindow} />
+      </Card>
+      {shown.length === 0 ? <Card className="p-8 text-center text-muted-foreground">{noneInWindow}</Card> : <Body entries={shown} window={window} />}
+    </div>
+  );
+}
+
+export function TypeBreakdownCard({ entries, types }: { entries: TrackerEntry[]; types: readonly EpisodeType[] }) {
+  return (
+    <Card className="space-y-2 p-4">
+      <h3 className="font-medium">Episode type breakdown</h3>
+      {typeBreakdown(entries, types).map(({ type, count, percent }) => (
+        <div key={type.id} className="space-y-1 text-sm">
+          <div className="flex justify-between">
+            <span>
+              {type.icon} {type.name}
+            </span>
+            <span>
+              {count} ({percent}%)
+            </span>
+          </div>
+          <div className="h-2 rounded bg-muted">
+            <div className="h-2 rounded" style={{ width: `${percent}%`, backgroundColor: type.hex }} />
+          </div>
+        </div>
+      ))}
+    </Card>
+  );
+}
+
+type PatternProps = {
+  entries: TrackerEntry[];
+  measure: string;
+  alongside: string;
+  /** The mean's text, or null to leave it out. */
+  meanText: (mean: number | null) => string | null;
+  triggerLabel?: (value: string) => string;
+  alongsideLabel?: (value: string) => string;
+  footnote: ReactNode;
+};
+
+const same = (value: string) => value;
+
+/** Hidden while no trigger was logged twice. */
+export function TriggerPatternsCard({ entries, measure, alongside, meanText, triggerLabel = same, alongsideLabel = same, footnote }: PatternProps) {
+  const patterns = triggerPatterns(entries, { measure, alongside });
+  if (patterns.length === 0) return null;
+  return (
+    <Card className="space-y-2 p-4">
+      <h3 className="font-medium">Trigger → symptom patterns</h3>
+      {patterns.map((p) => {
+        const mean = meanText(p.mean);
+        return (
+          <div key={p.trigger} className="space-y-1 text-sm">
+            <p>
+              <strong>{triggerLabel(p.trigger)}</strong> {p.count} logs{mean !== null && ` · ${mean}`}
+            </p>
+            <div className="flex flex-wrap gap-1">
+              {p.alongside.map((s) => (
+                <Badge key={s.label}>
+                  {alongsideLabel(s.label)} · {s.share}%
+                </Badge>
+              ))}
+            </div>
+          </div>
+        );
+      })}
+      <p className="text-xs text-muted-foreground">{footnote}</p>
+    </Card>
+  );
+}
+
+/** 24 hourly bars; `withPeak` adds the caption naming the busiest hour. */
+export function HourHistogramCard({ entries, withPeak, hoverText }: { entries: TrackerEntry[]; withPeak: boolean; hoverText: (hour: number, count: number) => string }) {
+  const { bins, peakHour, peakCount } = hourBins(entries);
+  const top = Math.max(peakCount, 1);
+  return (
+    <Card className="space-y-2 p-4">
+      <h3 className="font-medium">Time of day pattern</h3>
+      {withPeak && (
+        <p className="text-xs text-muted-foreground">
+          Peak hour: {peakHour}:00 ({peakCount} episodes)
+        </p>
+      )}
+      <div className="flex h-24 items-end gap-0.5" role="img" aria-label={`Peak hour ${peakHour}:00 with ${peakCount} episodes`}>
+        {bins.map((n, hour) => (
+          <div key={hour} className="flex-1 rounded-t bg-primary" title={hoverText(hour, n)} style={{ height: n ? `max(4px, ${(n / top) * 100}%)` : 0 }} />
+        ))}
+      </div>
+      <div className="flex justify-between text-xs text-muted-foreground" aria-hidden>
+        <span>0</span>
+        <span>6</span>
+        <span>12</span>
+        <span>18</span>
+      </div>
+    </Card>
+  );
+}

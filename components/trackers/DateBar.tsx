@@ -1,0 +1,35 @@
+// The day picker of the day-list pages: "←", the selected day, "Today" while
+// another day is shown, "→". Steps start from noon so a clock change never skips a day.
+import { addDays, format } from "date-fns";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { todayDate } from "@/lib/trackers/when";
+
+const noonOf = (date: string) => new Date(`${date}T12:00:00`);
+
+export function stepDate(date: string, days: number): string {
+  return format(addDays(noonOf(date), days), "yyyy-MM-dd");
+}
+
+export function DateBar({ date, onChange }: { date: string; onChange: (date: string) => void }) {
+  const today = todayDate();
+  return (
+    <div className="flex items-center justify-between gap-2" role="group" aria-label="Selected day">
+      <button type="button" className={buttonStyles.outline} aria-label="Previous day" onClick={() => onChange(stepDate(date, -1))}>
+        ←
+      </button>
+      <div className="text-center">
+        <p className="font-medium" aria-live="polite">
+          {format(noonOf(date), "EEEE, MMMM d, yyyy")}
+        </p>
+        {date !== today && (
+          <button type="button" className="text-sm text-primary underline" onClick={() => onChange(today)}>
+            Today
+          </button>
+        )}
+      </div>
+      <button type="button" className={buttonStyles.outline} aria-label="Next day" onClick={() => onChange(stepDate(date, 1))}>
+        →
+      </button>
+    </div>
+  );
+}

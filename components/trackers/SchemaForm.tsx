@@ -1,0 +1,155 @@
+// Any tracker's entry fields, drawn from its schema: one folding section per
+// schema section, each field by its control. A page passes slots for what its
+// schema cannot say (a section title that reads the form, a line of its own).
+import type { ReactNode } from "react";
+import {
+  controlOf,
+  isShown,
+  optionLabel,
+  optionsOf,
+  optionValue,
+  type EntryFormSchema,
+  type EntryFormSection,
+  type FormField,
+  type FormState,
+} from "@/lib/trackers/forms/schema";
+import { AttachmentPicker } from "./AttachmentPicker";
+import { CheckBox, CheckList, FoldingSection, NumberField, SelectField, TextField } from "./FormControls";
+import { SeverityScale } from "./SeverityScale";
+import { TagInput } from "./TagInput";
+
+export type SectionSlot = {
+  /** Replaces the section's title. */
+  title?: ReactNode;
+  /** Drawn before the section's fields. */
+  before?: ReactNode;
+  /** Drawn after the section's fields. */
+  after?: ReactNode;
+  /** Drawn in place of the named field. */
+  fields?: Record<string, ReactNode>;
+};
+
+export type SchemaFormProps = {
+  schema: EntryFormSchema;
+  values: FormState;
+  onChange: (patch: FormState) => void;
+  slots?: Record<string, SectionSlot>;
+  /** Keys of attachments stored by the picker, so a cancelled dialog can remove them. */
+  onAttachmentsAdded?: (keys: string[]) => void;
+};
+
+const textOf = (values: FormState, name: string) => String(values[name] ?? "");
+const listOf = (values: FormState, name: string) => (Array.isArray(values[name]) ? (values[name] as string[]) : []);
+
+function Field({ field, values, onChange, onAttachmentsAdded }: { field: FormField } & Omit<SchemaFormProps, "schema" | "slots">) {
+  const label = field.label ?? field.name;
+  const set = (value: FormState[string]) => onChange({ [field.name]: value });
+  const hint = typeof field.hint === "function" ? field.hint(values) : field.hint;
+  const options = optionsOf(field, values);
+  switch (controlOf(field)) {
+    case "box":
+      return <CheckBox label={label} checked={values[field.name] === true} onChange={set} />;
+    case "checks":
+      return (
+        <CheckList
+          legend={label}
+          options={options.map((o) => ({ value: optionValue(o), label: optionLabel(o) }))}
+          value={listOf(values, field.name)}
+          onChange={set}
+        />
+      );
+    case "select":
+      return (
+        <>
+          <SelectField
+            label={label}
+            value={textOf(values, field.name)}
+            options={options.map((o) => ({ value: optionValue(o), label: optionLabel(o) }))}
+            placeholder={field.emptyChoice}
+            onChange={set}
+          />
+          {hint && <p className="text-xs text-muted-foreground">{hint}</p>}
+        </>
+      );
+    case "number":
+      return (
+        <NumberField
+          label={label}
+          value={textOf(values, field.name)}
+          min={field.min}
+          max={field.max}
+          step={field.step}
+          placeholder={field.placeholder}
+          hint={hint}
+          onChange={set}
+        />
+      );
+    case "scale":
+      return (
+        <SeverityScale
+          value={typeof values[field.name] === "number" ? (values[field.name] as number) : undefined}
+          onChange={set}
+          max={field.max ?? 10}
+          title={label}
+          voiceSlot={field.voiceSlot}
+          kind={field.scaleKind}
+          allowNone={field.allowNone}
+        />
+      );
+    case "attachments":
+      return (
+        <AttachmentPicker
+          value={listOf(values, field.name)}
+          label={label}
+          helpText={field.helpText}
+          onChange={(keys, added) => {
+            if (added) onAttachmentsAdded?.(added);
+            set(keys);
+          }}
+        />
+      );
+    case "tags":
+      return <TagInput value={listOf(values, field.name)} placeholder={field.placeholder} onChange={set} />;
+    case "text":
+    case "textarea":
+      return (
+        <TextField
+          label={label}
+          rows={field.control === "textarea" ? (field.rows ?? 3) : undefined}
+          value={textOf(values, field.name)}
+          placeholder={field.placeholder}
+          hint={hint}
+          onChange={set}
+        />
+      );
+  }
+}
+
+function sectionTitle(section: EntryFormSection, values: FormState): string {
+  return section.countOf ? `${section.title} (${listOf(values, section.countOf).length})` : section.title;
+}
+
+export function SchemaForm({ schema, values, onChange, slots = {}, onAttachmentsAdded }: SchemaFormProps) {
+  return (
+    <>
+      {schema.sections.map((section) => {
+        const slot = slots[section.id] ?? {};
+        const fields = schema.fields.filter((f) => f.section === section.id && f.label !== undefined && isShown(f, values));
+        return (
+          <FoldingSection key={section.id} title={slot.title ?? sectionTitle(section, values)}>
+            {section.note && <p className="text-xs text-muted-foreground">{section.note}</p>}
+            {slot.before}
+            {fields.map((field) =>
+              slot.fields?.[field.name] !== undefined ? (
+                <div key={field.name}>{slot.fields[field.name]}</div>
+              ) : (
+                <Field key={field.name} field={field} values={values} onChange={onChange} onAttachmentsAdded={onAttachmentsAdded} />
+              ),
+            )}
+            {slot.after}
+          </FoldingSection>
+        );
+      })}
+    </>
+  );
+}

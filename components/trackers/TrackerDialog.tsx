@@ -1,0 +1,49 @@
+// The entry dialog of a tracker page: the live red-flag panel, the When field,
+// the schema's sections and Cancel / Save.
+import type { ReactNode } from "react";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import type { RedFlagPanel as Panel } from "@/lib/trackers/definitions";
+import type { FormState } from "@/lib/trackers/forms/schema";
+import { EntryDialog } from "./EntryDialog";
+import { RedFlagPanel } from "./RedFlagPanel";
+import { SchemaForm, type SectionSlot } from "./SchemaForm";
+import type { EntryEditor } from "./useEntryEditor";
+import { WhenField } from "./WhenField";
+
+export type DialogTexts = { title: ReactNode; saveLabel: string; updateLabel: string };
+
+type Props = {
+  editor: EntryEditor;
+  schema: Parameters<typeof SchemaForm>[0]["schema"];
+  texts: DialogTexts;
+  /** The warning panel for the form's current values; null while nothing trips. */
+  redFlags?: (values: FormState) => Panel | null;
+  slots?: (values: FormState) => Record<string, SectionSlot>;
+};
+
+export function TrackerDialog({ editor, schema, texts, redFlags, slots }: Props) {
+  const { form } = editor;
+  return (
+    <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.close()} title={texts.title}>
+      <form
+        className="space-y-3"
+        onSubmit={(e) => {
+          e.preventDefault();
+          void editor.save();
+        }}
+      >
+        <RedFlagPanel panel={redFlags?.(form.values) ?? null} />
+        <WhenField date={form.when.date} time={form.when.time} onChange={editor.setWhen} />
+        <SchemaForm schema={schema} values={form.values} onChange={editor.change} slots={slots?.(form.values)} onAttachmentsAdded={editor.attachmentsAdded} />
+        <div className="flex justify-end gap-2 pt-2">
+          <button type="button" className={buttonStyles.outline} onClick={() => editor.close()}>
+            Cancel
+          </button>
+          <button type="submit" className={buttonStyles.default} disabled={editor.saving}>
+            {editor.editing ? texts.updateLabel : texts.saveLabel}
+          </button>
+        </div>
+      </form>
+    </EntryDialog>
+  );
+}

@@ -1,0 +1,169 @@
+// A whole tracker page assembled from one config: the registry record, the
+// definition, the entry form and the page's own texts, rules and item views.
+// See README.md beside this file for how to build a new page on it.
+import { useState, type ComponentType, type ReactNode } from "react";
+import { useNavigate } from "react-router";
+import { Loader2 } from "lucide-react";
+import { Tabs } from "radix-ui";
+import { Card } from "@/components/ui/Card";
+import { redFlagPanel } from "@/lib/trackers/definitions";
+import type { FormValues, TrackerDefinition } from "@/lib/trackers/definitions/shape";
+import type { FormRules } from "@/lib/trackers/forms/editorForm";
+import type { EntryFormSchema, FormState } from "@/lib/trackers/forms/schema";
+import type { TrackerRecord } from "@/lib/trackers/registry";
+import type { TrackerEntry } from "@/lib/trackers/storage";
+import { todayDate } from "@/lib/trackers/when";
+import { AnalyticsTab, type AnalyticsConfig } from "./AnalyticsCards";
+import { DateBar } from "./DateBar";
+import { EmergencyCriteriaCard } from "./EmergencyCriteriaCard";
+import { EntryHistory, type EntryItemProps, type HistoryConfig } from "./EntryHistory";
+import type { SectionSlot } from "./SchemaForm";
+import { TrackerDialog, type DialogTexts } from "./TrackerDialog";
+import { useEntryEditor, type EditorMessages } from "./useEntryEditor";
+import { useTrackerEntries, type LoadFailure } from "./useTrackerEntries";
+
+export type PageTexts = {
+  icon?: ReactNode;
+  title: string;
+  subtitle: string;
+  loading: string;
+  emergencyFooter?: string;
+  tabsLabel: string;
+  tabs: { add: string; history: string; analytics: string };
+  typeCard: { title: string; text: string };
+  /** Heading of the day's entries, followed by their count in parentheses. */
+  dayHeading: string;
+  dialog: DialogTexts;
+};
+
+export type TrackerPageConfig = {
+  record: TrackerRecord;
+  definition: TrackerDefinition;
+  form: EntryFormSchema;
+  rules?: FormRules;
+  /** How a loaded entry is held in memory (older shapes mapped to the current one). Keep it a module constant. */
+  normalize?: (entry: TrackerEntry) => TrackerEntry;
+  newId: (now: Date) => string;
+  /** The live warning panel: which values the definition's rules read, and the page's own lines. */
+  redFlags?: { input: (values: FormState) => FormValues; pastText: string; actionsHeading?: string };
+  slots?: (values: FormState) => Record<string, SectionSlot>;
+  texts: PageTexts;
+  messages: EditorMessages & { loadFailed: LoadFailure };
+  /** "today": the add tab lists today's entries; "date-bar": a day picker chooses the day listed and the day new entries start on. */
+  dayView?: "today" | "date-bar";
+  DayItem: ComponentType<EntryItemProps>;
+  history: HistoryConfig;
+  analytics: AnalyticsConfig;
+};
+
+const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
+const asIs = (entry: TrackerEntry) => entry;
+
+function Loading({ text }: { text: string }) {
+  return (
+    <Card className="flex items-center justify-center gap-2 p-8" role="status">
+      <Loader2 aria-hidden className="h-5 w-5 animate-spin" />
+      {text}
+    </Card>
+  );
+}
+
+export function TrackerPage({ config }: { config: TrackerPageConfig }) {
+  const { record, definition: def, texts } = config;
+  const navigate = useNavigate();
+  const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, config.normalize ?? asIs, config.messages.loadFailed);
+  const [tab, setTab] = useState("add");
+  const [day, setDay] = useState(todayDate);
+  const dayView = config.dayView ?? "today";
+  const shownDay = dayView === "date-bar" ? day : todayDate();
+  const editor = useEntryEditor(record, {
+    schema: config.form,
+    rules: config.rules,
+    newId: config.newId,
+    messages: config.messages,
+    store,
+    canWrite,
+    reload,
+    newEntryDate: dayView === "date-bar" ? day : undefined,
+  });
+  const redFlags = config.redFlags;
+  const panel = redFlags && ((values: FormState) => redFlagPanel(def, redFlags.input(values), redFlags));
+
+  if (loading) return <Loading text={texts.loading} />;
+  const dayEntries = entries.filter((e) => e.date === shownDay);
+  const { DayItem } = config;
+  return (
+    <div className="space-y-4">
+      <header className="space-y-1">
+        <h1 className="flex items-center gap-2 text-2xl font-bold">
+          {texts.icon}
+          {texts.title}
+        </h1>
+        <p className="text-muted-foreground">{texts.subtitle}</p>
+      </header>
+      {record.emergencyKey && def.EMERGENCY_CRITERIA && (
+        <EmergencyCriteriaCard storageKey={record.emergencyKey} criteria={def.EMERGENCY_CRITERIA} footerNote={texts.emergencyFooter} />
+      )}
+      <Tabs.Root value={tab} onValueChange={setTab}>
+        <Tabs.List aria-label={texts.tabsLabel} className="flex gap-1 rounded-lg bg-muted p-1">
+          <Tabs.Trigger value="add" className={TAB}>{texts.tabs.add}</Tabs.Trigger>
+          <Tabs.Trigger value="history" className={TAB}>{texts.tabs.history}</Tabs.Trigger>
+          <Tabs.Trigger value="analytics" className={TAB}>{texts.tabs.analytics}</Tabs.Trigger>
+        </Tabs.List>
+        <Tabs.Content value="add" className="mt-4 space-y-4">
+          {dayView === "date-bar" && (
+            <Card className="p-4">
+              <DateBar date={day} onChange={setDay} />
+            </Card>
+          )}
+          <Card className="space-y-3 p-4">
+            <h2 className="text-lg font-semibold">{texts.typeCard.title}</h2>
+            <p className="text-sm text-muted-foreground">{texts.typeCard.text}</p>
+            <div className="grid gap-2 sm:grid-cols-2">
+              {def.EPISODE_TYPES.map((type) => (
+                <button key={type.id} type="button" className="min-h-11 rounded-md border border-border p-3 text-left hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring" onClick={() => editor.openNew({ episodeType: type.id })}>
+                  <span className="font-medium">
+                    {type.icon} {type.name}
+                  </span>
+                  <span className="block text-xs text-muted-foreground">{type.description}</span>
+                </button>
+              ))}
+            </div>
+          </Card>
+          {dayEntries.length > 0 && (
+            <Card className="space-y-2 p-4">
+              <h2 className="text-lg font-semibold">
+                {texts.dayHeading} ({dayEntries.length})
+              </h2>
+              <ul className="space-y-2">
+                {dayEntries.map((entry) => (
+                  <DayItem key={entry.id} entry={entry} onEdit={() => editor.openEdit(entry)} onDelete={() => void editor.remove(entry)} />
+                ))}
+              </ul>
+            </Card>
+          )}
+          {def.RELATED_TRACKERS && def.RELATED_TRACKERS.length > 0 && (
+            <Card className="space-y-2 p-4">
+              <h2 className="text-lg font-semibold">Related Trackers</h2>
+              <div className="grid gap-2 sm:grid-cols-2">
+                {def.RELATED_TRACKERS.map((t) => (
+                  <button key={t.id} type="button" className="min-h-11 rounded-md border border-border p-3 text-left hover:bg-accent" onClick={() => navigate(t.path)}>
+                    {t.icon} {t.name}
+                    <span className="block text-xs text-muted-foreground">{t.description}</span>
+                  </button>
+                ))}
+              </div>
+            </Card>
+          )}
+        </Tabs.Content>
+        <Tabs.Content value="history" className="mt-4">
+          <EntryHistory {...config.history} entries={entries} types={def.EPISODE_TYPES} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} onAddFirst={() => setTab("add")} />
+        </Tabs.Content>
+        <Tabs.Content value="analytics" className="mt-4">
+          <AnalyticsTab {...config.analytics} entries={entries} />
+        </Tabs.Content>
+      </Tabs.Root>
+      <TrackerDialog editor={editor} schema={config.form} texts={texts.dialog} redFlags={panel} slots={config.slots} />
+    </div>
+  );
+}

@@ -1,0 +1,113 @@
+// Pieces every tracker page's tabs are made of: tiles, badges, count lists,
+// the time-window select and the Edit/Delete buttons of an entry.
+import type { ReactNode } from "react";
+import { Pencil, Trash2 } from "lucide-react";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { WINDOWS, type EntryWindow } from "@/lib/trackers/entry-log";
+
+export function Tile({ label, value, sub }: { label: string; value: ReactNode; sub?: ReactNode }) {
+  return (
+    <div className="rounded-md border border-border p-3 text-center">
+      <div className="text-2xl font-semibold">{value}</div>
+      {sub && <div className="text-xs text-muted-foreground">{sub}</div>}
+      <div className="text-xs text-muted-foreground">{label}</div>
+    </div>
+  );
+}
+
+export function Badge({ children, className = "bg-secondary text-secondary-foreground" }: { children: ReactNode; className?: string }) {
+  return <span className={`inline-flex items-center rounded-full px-2 py-0.5 text-xs ${className}`}>{children}</span>;
+}
+
+const windowValue = (w: EntryWindow) => (w === null ? "all" : String(w));
+
+export function WindowSelect({ value, onChange }: { value: EntryWindow; onChange: (w: EntryWindow) => void }) {
+  return (
+    <label className="block space-y-1 text-sm">
+      <span className="font-medium">Time window</span>
+      <select
+        className="min-h-11 w-full rounded-md border border-input bg-background px-3 text-sm"
+        value={windowValue(value)}
+        onChange={(e) => onChange(e.target.value === "all" ? null : Number(e.target.value))}
+      >
+        {WINDOWS.map((w) => (
+          <option key={windowValue(w.value)} value={windowValue(w.value)}>
+            {w.label}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+}
+
+export function TileGrid({ children, columns = "sm:grid-cols-4" }: { children: ReactNode; columns?: string }) {
+  return <div className={`grid grid-cols-2 gap-2 ${columns}`}>{children}</div>;
+}
+
+/** A titled line of an entry ("Triggers: a, b"); nothing when the value is empty. */
+export function Line({ label, value }: { label: string; value: string }) {
+  return value ? (
+    <p className="text-sm">
+      <span className="font-medium">{label}</span> {value}
+    </p>
+  ) : null;
+}
+
+export function TagBadges({ tags }: { tags: unknown }) {
+  if (!Array.isArray(tags) || tags.length === 0) return null;
+  return (
+    <div className="flex flex-wrap gap-1">
+      {tags.map((tag) => (
+        <Badge key={String(tag)}>{String(tag)}</Badge>
+      ))}
+    </div>
+  );
+}
+
+type Actions = { onEdit: () => void; onDelete: () => void; editLabel: string; deleteLabel: string };
+
+/** Text buttons "Edit" and "Delete"; the labels name the entry for screen readers. */
+export function EntryButtons({ onEdit, onDelete, editLabel, deleteLabel }: Actions) {
+  return (
+    <div className="flex gap-2">
+      <button type="button" className={buttonStyles.outline} aria-label={editLabel} onClick={onEdit}>
+        Edit
+      </button>
+      <button type="button" className={buttonStyles.outline} aria-label={deleteLabel} onClick={onDelete}>
+        Delete
+      </button>
+    </div>
+  );
+}
+
+/** Icon buttons for Edit and Delete in a history row. */
+export function EntryIconButtons({ onEdit, onDelete, editLabel, deleteLabel }: Actions) {
+  return (
+    <span className="ml-auto flex gap-1">
+      <button type="button" aria-label={editLabel} className={buttonStyles.ghost} onClick={onEdit}>
+        <Pencil aria-hidden className="h-4 w-4" />
+      </button>
+      <button type="button" aria-label={deleteLabel} className={buttonStyles.ghost} onClick={onDelete}>
+        <Trash2 aria-hidden className="h-4 w-4" />
+      </button>
+    </span>
+  );
+}
+
+export function CountList({ title, rows, caption }: { title: string; rows: readonly { label: string; count: number }[]; caption?: ReactNode }) {
+  if (rows.length === 0) return null;
+  return (
+    <section className="space-y-2">
+      <h3 className="font-medium">{title}</h3>
+      {caption && <p className="text-xs text-muted-foreground">{caption}</p>}
+      <ul className="space-y-1">
+        {rows.map((row) => (
+          <li key={row.label} className="flex justify-between text-sm">
+            <span>{row.label}</span>
+            <Badge>{row.count}</Badge>
+          </li>
+        ))}
+      </ul>
+    </section>
+  );
+}

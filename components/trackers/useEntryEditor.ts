@@ -1,0 +1,129 @@
+// The life of one entry dialog: open for a new or an edited entry, edit,
+// save (create or update), delete, attachments stored meanwhile, the
+// celebration and every toast. The dialog keeps what was typed until its save
+// has succeeded; a failure is never shown as success.
+import { useRef, useState } from "react";
+import { toast, type ToastOptions } from "@/components/feedback";
+import { useUser } from "@/components/AppWrapper/UserProvider";
+import { deleteAttachments, droppedKeys } from "@/lib/trackers/attachments";
+import { celebrateSave } from "@/lib/trackers/celebrate";
+import { changeValues, editorFormOf, entryOfForm, newEditorForm, type EditorForm, type FormRules } from "@/lib/trackers/forms/editorForm";
+import type { EntryFormSchema, FormState } from "@/lib/trackers/forms/schema";
+import type { TrackerRecord } from "@/lib/trackers/registry";
+import type { TrackerEntry, TrackerStore } from "@/lib/trackers/storage";
+
+/** A console line and the destructive toast of a failed step. */
+export type Failure = { logLine: string; title: string; description?: string };
+
+export type EditorMessages = {
+  saved: (entry: TrackerEntry) => ToastOptions;
+  updated: ToastOptions;
+  deleted: ToastOptions;
+  saveFailed: Failure;
+  updateFailed: Failure;
+  deleteFailed: Failure;
+};
+
+export type EditorConfig = {
+  schema: EntryFormSchema;
+  rules?: FormRules;
+  /** The id of a new entry at its creation time. */
+  newId: (now: Date) => string;
+  messages: EditorMessages;
+  store: TrackerStore;
+  /** False while the history could not be read (see useTrackerEntries). */
+  canWrite: () => boolean;
+  reload: () => void;
+  /** The date a new entry starts on (the page's selected day); today when absent. */
+  newEntryDate?: string;
+};
+
+function fail(failure: Failure, error: unknown) {
+  console.error(failure.logLine, error);
+  toast({ title: failure.title, ...(failure.description ? { description: failure.description } : {}), variant: "destructive" });
+}
+
+export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
+  const { schema, rules, messages, store } = config;
+  const { userPin } = useUser();
+  const [open, setOpen] = useState(false);
+  const [editing, setEditing] = useState<TrackerEntry | null>(null);
+  const [form, setForm] = useState<EditorForm>(() => newEditorForm(schema, {}, rules, config.newEntryDate));
+  const [saving, setSaving] = useState(false);
+  // Attachments stored while the dialog is open; a dialog left without saving removes them again.
+  const added = useRef<string[]>([]);
+
+  const start = (entry: TrackerEntry | null, next: EditorForm) => {
+    setEditing(entry);
+    setForm(next);
+    added.current = [];
+    setOpen(true);
+  };
+  const openNew = (preset: FormState = {}) => start(null, newEditorForm(schema, preset, rules, config.newEntryDate));
+  const openEdit = (entry: TrackerEntry) => start(entry, editorFormOf(schema, entry));
+
+  const close = (saved = false) => {
+    if (!saved) void deleteAttachments(droppedKeys(added.current, editing?.attachmentImages));
+    added.current = [];
+    setOpen(false);
+    setEditing(null);
+    setForm(newEditorForm(schema, {}, rules, config.newEntryDate));
+  };
+
+  const change = (patch: FormState) => setForm((f) => ({ ...f, values: changeValues(schema, rules, f.values, patch) }));
+  const setWhen = (date: string, time: string) => setForm((f) => ({ ...f, when: { date, time } }));
+
+  const save = async () => {
+    if (!config.canWrite()) return;
+    const entry = entryOfForm(schema, form, editing, config.newId);
+    setSaving(true);
+    try {
+      if (editing) await store.update(editing, entry);
+      else await store.create(entry);
+    } catch (error) {
+      fail(editing ? messages.updateFailed : messages.saveFailed, error);
+      return;
+    } finally {
+      setSaving(false);
+    }
+    if (editing) {
+      void deleteAttachments(droppedKeys(editing.attachmentImages, entry.attachmentImages));
+      toast(messages.updated);
+    } else {
+      celebrateSave(record.celebrationId, userPin);
+      toast(messages.saved(entry));
+    }
+    close(true);
+    config.reload();
+  };
+
+  const remove = async (entry: TrackerEntry) => {
+    if (!config.canWrite()) return;
+    try {
+      await store.remove(entry);
+    } catch (error) {
+      fail(messages.deleteFailed, error);
+      return;
+    }
+    void deleteAttachments(droppedKeys(entry.attachmentImages, []));
+    toast(messages.deleted);
+    config.reload();
+  };
+
+  return {
+    open,
+    editing,
+    form,
+    saving,
+    openNew,
+    openEdit,
+    close,
+    change,
+    setWhen,
+    save,
+    remove,
+    attachmentsAdded: (keys: string[]) => added.current.push(...keys),
+  };
+}
+
+export type EntryEditor = ReturnType<typeof useEntryEditor>;

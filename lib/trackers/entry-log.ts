@@ -1,0 +1,152 @@
+// What the tracker pages compute from their loaded entries, whatever the
+// tracker: the window a tab shows, ordering, counts, tallies, type breakdown,
+// trigger patterns and the hour histogram. Pure; the pages render the results.
+import type { EpisodeType } from "./definitions/shape";
+import type { TrackerEntry } from "./storage";
+
+const DAY_MS = 86_400_000;
+
+function localMidnight(date: unknown): number | null {
+  if (typeof date !== "string" || !/^\d{4}-\d{2}-\d{2}$/.test(date)) return null;
+  const [y, m, d] = date.split("-").map(Number);
+  const time = new Date(y, m - 1, d).getTime();
+  return Number.isFinite(time) ? time : null;
+}
+
+/** Whole days from the entry's date to now; null when the date cannot be read. */
+export function wholeDaysAgo(date: unknown, now: Date = new Date()): number | null {
+  const start = localMidnight(date);
+  return start === null ? null : Math.floor((now.getTime() - start) / DAY_MS);
+}
+
+/** A window in days; null is all time. */
+export type EntryWindow = number | null;
+
+export const WINDOWS: readonly { value: EntryWindow; label: string }[] = [
+  { value: 7, label: "Last 7 days" },
+  { value: 30, label: "Last 30 days" },
+  { value: 90, label: "Last 90 days" },
+  { value: 180, label: "Last 6 months" },
+  { value: 365, label: "Last year" },
+  { value: null, label: "All time" },
+];
+
+/** Entries dated no more than `window` whole days before now; an unreadable date is outside. */
+export function inWindow(entries: readonly TrackerEntry[], window: EntryWindow, now: Date = new Date()): TrackerEntry[] {
+  if (window === null) return [...entries];
+  return entries.filter((e) => {
+    const days = wholeDaysAgo(e.date, now);
+    return days !== null && days <= window;
+  });
+}
+
+/** The days a rate divides by: the window, or for all time the age of the oldest entry (at least 1). */
+export function rateDays(entries: readonly TrackerEntry[], window: EntryWindow, now: Date = new Date()): number {
+  const ages = entries.map((e) => wholeDaysAgo(e.date, now)).filter((d): d is number => d !== null);
+  return window ?? Math.max(1, ...ages);
+}
+
+/** Entries per week and per month, one decimal each. */
+export function entryRates(entries: readonly TrackerEntry[], window: EntryWindow, now: Date = new Date()) {
+  const days = rateDays(entries, window, now);
+  const count = entries.length;
+  return { perWeek: Math.round((count / days) * 70) / 10, perMonth: Math.round((count / days) * 300) / 10 };
+}
+
+const timeOf = (e: TrackerEntry) => Date.parse(typeof e.timestamp === "string" ? e.timestamp : `${e.date}T12:00:00`) || 0;
+
+export const newestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => timeOf(b) - timeOf(a));
+export const oldestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => timeOf(a) - timeOf(b));
+
+export const countWhere = (entries: readonly TrackerEntry[], test: (e: TrackerEntry) => boolean) => entries.filter(test).length;
+/** Entries whose field is exactly true. */
+export const countTrue = (entries: readonly TrackerEntry[], field: string) => countWhere(entries, (e) => e[field] === true);
+
+export const percentOf = (entries: readonly TrackerEntry[], test: (e: TrackerEntry) => boolean) =>
+  entries.length ? Math.round((countWhere(entries, test) / entries.length) * 100) : 0;
+
+/** The numeric values of a field. */
+export const numbersOf = (entries: readonly TrackerEntry[], field: string) =>
+  entries.map((e) => e[field]).filter((v): v is number => typeof v === "number" && Number.isFinite(v));
+
+export const oneDecimal = (n: number) => Math.round(n * 10) / 10;
+
+/** The mean with one decimal; null for no values. */
+export function meanOf(values: readonly number[]): number | null {
+  return values.length ? oneDecimal(values.reduce((a, b) => a + b, 0) / values.length) : null;
+}
+
+/** The most logged type; a tie goes to the type met last walking newest first. */
+export function mostCommonType(entriesNewestFirst: readonly TrackerEntry[]): { type: string; count: number } | null {
+  const counts = new Map<string, number>();
+  const firstSeen = new Map<string, number>();
+  entriesNewestFirst.forEach((e, i) => {
+    const type = String(e.episodeType);
+    counts.set(type, (counts.get(type) ?? 0) + 1);
+    if (!firstSeen.has(type)) firstSeen.set(type, i);
+  });
+  let best: { type: string; count: number } | null = null;
+  for (const [type, n] of counts) {
+    if (!best || n > best.count || (n === best.count && firstSeen.get(type)! > firstSeen.get(best.type)!)) best = { type, count: n };
+  }
+  return best;
+}
+
+/** Label counts over a list field, largest first (ties keep first-met order). */
+export function topCounts(entries: readonly TrackerEntry[], pick: (e: TrackerEntry) => unknown, limit = Infinity) {
+  const counts = new Map<string, number>();
+  for (const e of entries) {
+    const value = pick(e);
+    for (const item of Array.isArray(value) ? value : [value]) {
+      if (typeof item === "string") counts.set(item, (counts.get(item) ?? 0) + 1);
+    }
+  }
+  return [...counts].map(([label, n]) => ({ label, count: n })).sort((a, b) => b.count - a.count).slice(0, limit);
+}
+
+/** The definition's types that occur, by count, with their whole percentage. */
+export function typeBreakdown(entries: readonly TrackerEntry[], types: readonly EpisodeType[]) {
+  const n = entries.length || 1;
+  return types
+    .map((type) => ({ type, count: countWhere(entries, (e) => e.episodeType === type.id) }))
+    .filter((row) => row.count > 0)
+    .sort((a, b) => b.count - a.count)
+    .map((row) => ({ ...row, percent: Math.round((row.count / n) * 100) }));
+}
+
+export type TriggerPatternFields = {
+  /** The numeric field whose mean is given per trigger. */
+  measure: string;
+  /** The list field whose values are counted alongside each trigger. */
+  alongside: string;
+};
+
+/** Per trigger seen twice or more: its count, the measure's mean and the three values that came with it most. */
+export function triggerPatterns(entries: readonly TrackerEntry[], fields: TriggerPatternFields) {
+  return topCounts(entries, (e) => e.triggers)
+    .filter((t) => t.count >= 2)
+    .slice(0, 6)
+    .map(({ label, count: n }) => {
+      const withTrigger = entries.filter((e) => Array.isArray(e.triggers) && e.triggers.includes(label));
+      const alongside = topCounts(withTrigger, (e) => e[fields.alongside], 3).map((s) => ({ ...s, share: Math.round((s.count / n) * 100) }));
+      return { trigger: label, count: n, mean: meanOf(numbersOf(withTrigger, fields.measure)), alongside };
+    });
+}
+
+/** Entries by local hour; the peak is the earliest hour holding the most. */
+export function hourBins(entries: readonly TrackerEntry[]) {
+  const bins = Array.from({ length: 24 }, () => 0);
+  for (const e of entries) {
+    const time = timeOf(e);
+    if (time) bins[new Date(time).getHours()] += 1;
+  }
+  const most = Math.max(...bins);
+  return { bins, peakHour: bins.indexOf(most), peakCount: most };
+}
+
+/** A number with its own sign: "+3", "−2" (a real minus), "0". */
+export function signed(n: number): string {
+  if (n > 0) return `+${n}`;
+  if (n < 0) return `−${Math.abs(n)}`;
+  return "0";
+}
