@@ -17,7 +17,7 @@ export function RedFlagPanel({ panel }: { panel: Panel | null }) {
         {panel.nowText}
       </p>
       <p>
-        <strong>{RED_FLAG_TEXTS.pastLabel}</strong>
+        <strong>{panel.pastLabel}</strong>
         {panel.pastText}
       </p>
       {panel.actions.length > 0 && (

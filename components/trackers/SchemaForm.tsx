@@ -41,10 +41,12 @@ export type SchemaFormProps = {
 const textOf = (values: FormState, name: string) => String(values[name] ?? "");
 const listOf = (values: FormState, name: string) => (Array.isArray(values[name]) ? (values[name] as string[]) : []);
 
-function Field({ field, values, onChange, onAttachmentsAdded }: { field: FormField } & Omit<SchemaFormProps, "schema" | "slots">) {
+type FieldProps = { field: FormField; hint: string | undefined } & Omit<SchemaFormProps, "schema" | "slots">;
+
+/** The field's control; text, number and select controls draw the hint themselves. */
+function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldProps) {
   const label = field.label ?? field.name;
   const set = (value: FormState[string]) => onChange({ [field.name]: value });
-  const hint = typeof field.hint === "function" ? field.hint(values) : field.hint;
   const options = optionsOf(field, values);
   switch (controlOf(field)) {
     case "box":
@@ -123,6 +125,20 @@ function Field({ field, values, onChange, onAttachmentsAdded }: { field: FormFie
         />
       );
   }
+}
+
+const DRAWS_HINT = new Set(["select", "number", "text", "textarea"]);
+
+function Field(props: Omit<FieldProps, "hint">) {
+  const { field, values } = props;
+  const hint = typeof field.hint === "function" ? field.hint(values) : field.hint;
+  return (
+    <div className="space-y-1">
+      {field.heading && <p className="text-sm font-medium">{field.heading(values)}</p>}
+      <Control {...props} hint={hint} />
+      {hint && !DRAWS_HINT.has(controlOf(field)) && <p className="text-xs text-muted-foreground">{hint}</p>}
+    </div>
+  );
 }
 
 function sectionTitle(section: EntryFormSection, values: FormState): string {

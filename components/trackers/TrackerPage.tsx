@@ -45,7 +45,7 @@ export type TrackerPageConfig = {
   normalize?: (entry: TrackerEntry) => TrackerEntry;
   newId: (now: Date) => string;
   /** The live warning panel: which values the definition's rules read, and the page's own lines. */
-  redFlags?: { input: (values: FormState) => FormValues; pastText: string; actionsHeading?: string };
+  redFlags?: { input: (values: FormState) => FormValues; pastText: string; pastLabel?: string; actionsHeading?: string };
   slots?: (values: FormState) => Record<string, SectionSlot>;
   texts: PageTexts;
   messages: EditorMessages & { loadFailed: LoadFailure };

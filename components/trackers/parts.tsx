@@ -3,6 +3,7 @@
 import type { ReactNode } from "react";
 import { Pencil, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
+import type { EpisodeType } from "@/lib/trackers/definitions/shape";
 import { WINDOWS, type EntryWindow } from "@/lib/trackers/entry-log";
 
 export function Tile({ label, value, sub }: { label: string; value: ReactNode; sub?: ReactNode }) {
@@ -91,6 +92,49 @@ export function EntryIconButtons({ onEdit, onDelete, editLabel, deleteLabel }: A
         <Trash2 aria-hidden className="h-4 w-4" />
       </button>
     </span>
+  );
+}
+
+type HistoryRowProps = {
+  type: EpisodeType;
+  /** The left border's colour (the type's chart colour). */
+  color: string;
+  /** Badges after the type's badge. */
+  marks: ReactNode;
+  /** Date, time and the like, joined with " • ". */
+  when: readonly string[];
+  /** Names the entry in the Edit/Delete buttons' labels ("Absence seizure of 2024-05-01"). */
+  name: string;
+  onEdit: () => void;
+  onDelete: () => void;
+  children: ReactNode;
+};
+
+/** One entry in the History tab: type badge and marks, icon buttons, the when line and the page's lines. */
+export function HistoryRow({ type, color, marks, when, name, onEdit, onDelete, children }: HistoryRowProps) {
+  return (
+    <li className="space-y-1 rounded-md border border-border border-l-4 p-3" style={{ borderLeftColor: color }}>
+      <div className="flex flex-wrap items-center gap-1">
+        <Badge>
+          {type.icon} {type.name}
+        </Badge>
+        {marks}
+        <EntryIconButtons onEdit={onEdit} onDelete={onDelete} editLabel={`Edit ${name}`} deleteLabel={`Delete ${name}`} />
+      </div>
+      <p className="text-xs text-muted-foreground">{when.filter(Boolean).join(" • ")}</p>
+      {children}
+    </li>
+  );
+}
+
+/** Tiles from label/value pairs. */
+export function Tiles({ tiles, columns }: { tiles: readonly (readonly [string, ReactNode])[]; columns?: string }) {
+  return (
+    <TileGrid columns={columns}>
+      {tiles.map(([label, value]) => (
+        <Tile key={label} label={label} value={value} />
+      ))}
+    </TileGrid>
   );
 }
 

@@ -43,6 +43,19 @@ function fail(failure: Failure, error: unknown) {
   toast({ title: failure.title, ...(failure.description ? { description: failure.description } : {}), variant: "destructive" });
 }
 
+/** Writes a new or edited entry and shows its toast; false (with the failure toast) when the store refused. */
+export async function storeEntry(store: TrackerStore, previous: TrackerEntry | null, entry: TrackerEntry, messages: EditorMessages): Promise<boolean> {
+  try {
+    if (previous) await store.update(previous, entry);
+    else await store.create(entry);
+  } catch (error) {
+    fail(previous ? messages.updateFailed : messages.saveFailed, error);
+    return false;
+  }
+  toast(previous ? messages.updated : messages.saved(entry));
+  return true;
+}
+
 export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
   const { schema, rules, messages, store } = config;
   const { userPin } = useUser();
@@ -77,22 +90,10 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
     if (!config.canWrite()) return;
     const entry = entryOfForm(schema, form, editing, config.newId);
     setSaving(true);
-    try {
-      if (editing) await store.update(editing, entry);
-      else await store.create(entry);
-    } catch (error) {
-      fail(editing ? messages.updateFailed : messages.saveFailed, error);
-      return;
-    } finally {
-      setSaving(false);
-    }
-    if (editing) {
-      void deleteAttachments(droppedKeys(editing.attachmentImages, entry.attachmentImages));
-      toast(messages.updated);
-    } else {
-      celebrateSave(record.celebrationId, userPin);
-      toast(messages.saved(entry));
-    }
+    const stored = await storeEntry(store, editing, entry, messages).finally(() => setSaving(false));
+    if (!stored) return;
+    if (editing) void deleteAttachments(droppedKeys(editing.attachmentImages, entry.attachmentImages));
+    else celebrateSave(record.celebrationId, userPin);
     close(true);
     config.reload();
   };

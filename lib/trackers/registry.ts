@@ -4,6 +4,7 @@
 // the engines and the AI-access handler look trackers up here.
 import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
+import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { SEIZURE_FORM } from "./forms/seizure";
 
 export const TRACKER_IDS = [
@@ -163,7 +164,7 @@ const SPECS = {
   dysautonomia: dayListTracker("dysautonomia", {}),
   cardiac: dayListTracker("cardiac", { emergency: true }),
   seizure: { ...dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }), entryForm: SEIZURE_FORM },
-  "head-pain": dayListTracker("head-pain", { emergency: true }),
+  "head-pain": { ...dayListTracker("head-pain", { emergency: true }), entryForm: HEAD_PAIN_FORM },
   respiratory: dayListTracker("respiratory", { emergency: true }),
   "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null }),
   neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint" }) },

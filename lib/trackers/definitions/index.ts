@@ -62,7 +62,8 @@ export interface RedFlagPanel {
   flags: string[];
   /** Shown after "If this is happening RIGHT NOW:". */
   nowText: string;
-  /** Shown after "If this is in the PAST and resolved:". */
+  /** "If this is in the PAST and resolved:", or the page's own wording. */
+  pastLabel: string;
   pastText: string;
   actionsHeading?: string;
   actions: string[];
@@ -85,7 +86,7 @@ export const RED_FLAG_TEXTS = {
 export function redFlagPanel(
   definition: Pick<TrackerDefinition, "getRedFlags" | "getImmediateActions">,
   values: FormValues,
-  page: { pastText: string; actionsHeading?: string; nowText?: string },
+  page: { pastText: string; actionsHeading?: string; nowText?: string; pastLabel?: string },
 ): RedFlagPanel | null {
   const flags = definition.getRedFlags?.(values) ?? [];
   if (flags.length === 0) return null;
@@ -93,6 +94,7 @@ export function redFlagPanel(
     heading: RED_FLAG_TEXTS.heading,
     flags,
     nowText: page.nowText ?? RED_FLAG_TEXTS.nowText,
+    pastLabel: page.pastLabel ?? RED_FLAG_TEXTS.pastLabel,
     pastText: page.pastText,
     actionsHeading: page.actionsHeading,
     actions: definition.getImmediateActions?.(values) ?? [],

@@ -48,6 +48,8 @@ export type FormField = {
   /** A first, empty choice of a select ("Select recovery time"). */
   emptyChoice?: string;
   placeholder?: string;
+  /** A line above the control that reads the form ("Effectiveness: 6/10"). */
+  heading?: (form: FormState) => string;
   /** A line under the control; a function when it follows the form (the chosen type's description). */
   hint?: string | ((form: FormState) => string);
   min?: number;
@@ -59,6 +61,8 @@ export type FormField = {
   clearWhenHidden?: boolean;
   /** The choice value that means "not given". */
   unset?: string;
+  /** The value of a new form, and of an entry that lacks the field. */
+  initial?: FormValue;
   keepEmpty?: boolean;
   /** Scale extras. */
   voiceSlot?: string;
@@ -153,7 +157,8 @@ export function entryFieldsFromForm(schema: EntryFormSchema, form: FormState): R
   return out;
 }
 
-function formValue(field: FormField, value: unknown): FormValue {
+function formValue(field: FormField, stored: unknown): FormValue {
+  const value = stored === undefined ? field.initial : stored;
   switch (field.kind) {
     case "number":
     case "integer":
@@ -204,7 +209,7 @@ export function settleForm(schema: EntryFormSchema, form: FormState): FormState 
       if (kept.length !== value.length) set(field.name, kept);
     }
     if (field.clearWhenHidden && !isShown(field, out)) {
-      const cleared = formValue(field, undefined);
+      const cleared = formValue({ ...field, initial: undefined }, undefined);
       if (JSON.stringify(cleared) !== JSON.stringify(value)) set(field.name, cleared);
     }
   }

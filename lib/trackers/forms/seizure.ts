@@ -2,6 +2,7 @@
 // Detail texts stay filled when their box is unticked (they are stored
 // whenever they hold text); the symptom chips follow the chosen type.
 import * as def from "../definitions/seizure";
+import { attachmentsField, episodeTypeField, NOTES_FIELD, NOTES_SECTION, TAGS_FIELD, TAGS_SECTION } from "./common";
 import type { EntryFormSchema, FormField, FormState } from "./schema";
 
 const box = (name: string, label: string, section: string, extra: Partial<FormField> = {}): FormField => ({ name, kind: "flag", label, section, ...extra });
@@ -21,18 +22,11 @@ export const SEIZURE_FORM: EntryFormSchema = {
     { id: "context", title: "Pre-event context (Optional)" },
     { id: "severity", title: "Overall severity" },
     { id: "attachments", title: "Attachments — EEG screenshots, video stills, photos (Optional)" },
-    { id: "notes", title: "Notes (Optional)" },
-    { id: "tags", title: "Tags (Optional)" },
+    NOTES_SECTION,
+    TAGS_SECTION,
   ],
   fields: [
-    {
-      name: "episodeType",
-      kind: "choice",
-      label: "Episode type",
-      section: "type",
-      options: def.EPISODE_TYPES.map((t) => ({ value: t.id, label: `${t.icon} ${t.name}` })),
-      hint: (form) => def.getEpisodeType(typeOf(form)).description,
-    },
+    episodeTypeField(def.EPISODE_TYPES, def.getEpisodeType),
     {
       name: "durationCategory",
       kind: "choice",
@@ -126,15 +120,11 @@ export const SEIZURE_FORM: EntryFormSchema = {
     box("recentIllness", "Recent illness / fever", "context"),
     box("flashingLights", "Exposed to flashing lights / patterns", "context"),
     { name: "symptomSeverity", kind: "scale", label: "Severity", section: "severity", voiceSlot: "seizure:severity", allowNone: false },
-    {
-      name: "attachmentImages",
-      kind: "list",
-      control: "attachments",
-      label: "EEG screenshots, video stills, photos (Optional)",
-      helpText: "Attach EEG report screenshots, video stills of the seizure, or other documentation. Stored locally only.",
-      section: "attachments",
-    },
-    { name: "notes", kind: "text", control: "textarea", rows: 3, label: "Notes", section: "notes", placeholder: "Additional details..." },
-    { name: "tags", kind: "list", control: "tags", label: "Tags", section: "tags", placeholder: "Add tags..." },
+    attachmentsField(
+      "EEG screenshots, video stills, photos (Optional)",
+      "Attach EEG report screenshots, video stills of the seizure, or other documentation. Stored locally only.",
+    ),
+    NOTES_FIELD,
+    TAGS_FIELD,
   ],
 };
