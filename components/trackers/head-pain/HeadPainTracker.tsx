@@ -28,7 +28,7 @@ function slots(values: FormState): Record<string, SectionSlot> {
 
 const failure = (logLine: string, title: string) => ({ logLine, title });
 
-const HEAD_PAIN_PAGE: TrackerPageConfig = {
+export const HEAD_PAIN_PAGE: TrackerPageConfig = {
   record: TRACKERS["head-pain"],
   definition: def,
   form: HEAD_PAIN_FORM,

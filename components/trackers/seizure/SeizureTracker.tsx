@@ -66,7 +66,7 @@ function slots(values: FormState) {
 
 const failure = (logLine: string, title: string, description: string) => ({ logLine, title, description });
 
-const SEIZURE_PAGE: TrackerPageConfig = {
+export const SEIZURE_PAGE: TrackerPageConfig = {
   record: TRACKERS.seizure,
   definition: def,
   form: SEIZURE_FORM,
