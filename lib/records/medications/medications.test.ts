@@ -10,10 +10,12 @@ import {
   loadMedications,
   markMedsAcquired,
   medicationValidators,
+  refillStatus,
   searchMedications,
   updateMedication,
   type Medication,
 } from "@/lib/records/medications";
+import { withScheme } from "@/lib/records/medications/form";
 
 beforeEach(async () => {
   resetBrowserStorage();
@@ -165,4 +167,20 @@ describe("search and filters", () => {
     ["2026-02-31", false],
     ["2026-2-1", false],
   ])("date %s valid: %s", (date, valid) => expect(medicationValidators.isValidDate(date)).toBe(valid));
+});
+
+describe("form rules", () => {
+  it.each([
+    ["pharmacy.example/refill", "https://pharmacy.example/refill"],
+    ["HTTP://Pharmacy.example", "HTTP://Pharmacy.example"],
+    ["https://x.example", "https://x.example"],
+    ["", ""],
+  ])("website %s is stored as %s", (typed, stored) => expect(withScheme(typed)).toBe(stored));
+
+  it.each([
+    ["2026-03-01", "soon"],
+    ["2026-02-28", "overdue"],
+    ["2026-03-08", "soon"],
+    ["2026-03-09", undefined],
+  ])("a refill date of %s is %s on 2026-03-01", (date, status) => expect(refillStatus(date)).toBe(status));
 });
