@@ -120,7 +120,7 @@ export default function AppointmentsPage() {
                 <Card key={plan.id} className="flex flex-wrap items-center gap-2 p-4 opacity-75">
                   <h2 className="font-semibold">{plan.providerName}</h2>
                   <span className="text-sm">{shortDate(plan.appointmentDate)}</span>
-                  <CheckCircle2 aria-label="Done" className={`${ICON} text-green-700`} />
+                  <CheckCircle2 aria-label="Done" className={`${ICON} text-green-800`} />
                   {actions(`appointment with ${plan.providerName} on ${shortDate(plan.appointmentDate)}`, undefined, () => void appointments.removePlan(plan))}
                 </Card>
               ))

@@ -1,0 +1,46 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { unlockProfile } from "@/lib/session/crypto";
+import { saveData } from "@/lib/daily-data";
+import { demographicsSchema, emptyDemographics, toForm, toRecord } from "./demographics";
+import { loadDemographics, saveDemographics } from "./storage";
+
+const oldMedical = { company: "Acme Health", memberNumber: "M1", groupNumber: "", phone: "" };
+const legacy = demographicsSchema.parse({ id: "1", legalName: "Sam", insuranceInfo: { medical: oldMedical } });
+
+describe("demographics insurance plans", () => {
+  it("turns an old single medical entry into the primary plan and saves it back both ways", () => {
+    const { form, legacyMedical } = toForm(legacy);
+    expect(form.insuranceInfo.medicalPlans).toEqual([{ id: "primary", label: "Primary", ...oldMedical }]);
+    const saved = toRecord(form, { legacyMedical, hadPlans: true });
+    expect(saved.insuranceInfo.medical).toEqual(oldMedical);
+    expect(saved.insuranceInfo.medicalPlans).toHaveLength(1);
+  });
+
+  it("lets the second plan follow into `medical` when the first is removed, and clears it with none left", () => {
+    const plans = [
+      { id: "a", label: "VA", ...oldMedical },
+      { id: "b", label: "Private", company: "Beta", memberNumber: "B2", groupNumber: "G", phone: "555" },
+    ];
+    const form = { ...emptyDemographics(), insuranceInfo: { ...emptyDemographics().insuranceInfo, medicalPlans: plans.slice(1), medical: oldMedical } };
+    expect(toRecord(form, { legacyMedical: false, hadPlans: true }).insuranceInfo.medical).toMatchObject({ company: "Beta" });
+    const none = { ...form, insuranceInfo: { ...form.insuranceInfo, medicalPlans: [] } };
+    expect(toRecord(none, { legacyMedical: false, hadPlans: true }).insuranceInfo.medical).toBeUndefined();
+    expect(toRecord(none, { legacyMedical: true, hadPlans: false }).insuranceInfo.medical).toEqual(oldMedical);
+  });
+});
+
+describe("demographics store", () => {
+  beforeEach(async () => {
+    resetBrowserStorage();
+    await unlockProfile("4321");
+  });
+
+  it("reads the newest row by date, so yesterday's save shows today", async () => {
+    await saveData("2024-01-01", "user", "demographics", JSON.stringify({ legalName: "Older" }));
+    await saveDemographics(toRecord(emptyDemographics(), { legacyMedical: false, hadPlans: false }), new Date(2024, 4, 2));
+    await saveData("2024-03-01", "user", "demographics", JSON.stringify({ legalName: "Middle" }));
+    expect((await loadDemographics())?.legalName).toBe("");
+    expect((await loadDemographics())?.id).not.toBe("");
+  });
+});

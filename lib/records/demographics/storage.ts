@@ -1,0 +1,22 @@
+// Demographics rows: "user" / "demographics", one row per day on which the
+// record was saved; the newest row by date is the current record.
+import { getAllCategoryData, saveData } from "@/lib/daily-data";
+import { Category, formatLocalDate, type DailyDataRecord } from "@/lib/store";
+import { rowContent } from "../recordRows";
+import { DEMOGRAPHICS_SUBCATEGORY, demographicsSchema, type Demographics } from "./demographics";
+
+/** The newest readable, not deleted demographics row's record. */
+export function currentDemographics(rows: readonly DailyDataRecord[]): Demographics | undefined {
+  const newest = rows
+    .filter((row) => row.subcategory === DEMOGRAPHICS_SUBCATEGORY && rowContent(row) !== undefined)
+    .sort((a, b) => b.date.localeCompare(a.date))[0];
+  return newest ? demographicsSchema.parse(rowContent(newest)) : undefined;
+}
+
+export async function loadDemographics(): Promise<Demographics | undefined> {
+  return currentDemographics(await getAllCategoryData(Category.USER));
+}
+
+export function saveDemographics(record: Demographics, today = new Date()): Promise<void> {
+  return saveData(formatLocalDate(today), Category.USER, DEMOGRAPHICS_SUBCATEGORY, JSON.stringify(demographicsSchema.parse(record)));
+}

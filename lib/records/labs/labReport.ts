@@ -1,0 +1,68 @@
+// Lab reports as stored: one record per source document (or manual entry)
+// with the results found in it. Document import, the lab results page and
+// quick add write them; the clinician report and AI access read them.
+import { z } from "zod";
+
+export const LAB_PREFIX = "lab-results-";
+export const LEGACY_LAB_SUBCATEGORY = "lab-results";
+export const MANUAL_FILENAME = "Manual Entry";
+export const FLAGS = ["L", "H", "LL", "HH", "CRITICAL"] as const;
+
+const day = z.string().regex(/^\d{4}-\d{2}-\d{2}$/);
+const bound = z.number().finite().nullable().catch(null);
+
+export const labResultSchema = z.looseObject({
+  test_name: z.string().min(1),
+  value: bound,
+  value_text: z.string().catch(""),
+  unit: z.string().catch(""),
+  reference_low: bound,
+  reference_high: bound,
+  reference_text: z.string().catch(""),
+  flag: z.string().catch(""),
+  is_abnormal: z.boolean().catch(false),
+  context: z.string().catch(""),
+  confidence: z.number().min(0).max(1).catch(1),
+  date: day.optional().catch(undefined),
+  collection_date: day.optional().catch(undefined),
+  needs_typo_check: z.boolean().optional().catch(undefined),
+  typo_check_reason: z.string().optional().catch(undefined),
+  typo_check_severity: z.string().optional().catch(undefined),
+});
+
+export const timelineEntrySchema = z.object({ eventId: z.string(), date: z.string(), abnormalOnly: z.boolean(), addedAt: z.string() });
+
+export const labReportSchema = z.looseObject({
+  id: z.string().min(1),
+  date: day,
+  filename: z.string().catch(""),
+  results: z.array(z.unknown()).catch([]).transform((list) => list.flatMap((r) => {
+    const parsed = labResultSchema.safeParse(r);
+    return parsed.success ? [parsed.data] : [];
+  })),
+  addedDate: z.string().catch(""),
+  addedToTimelineEntries: z.array(timelineEntrySchema).optional().catch(undefined),
+  _subcategory: z.string().optional().catch(undefined),
+});
+
+export type LabResult = z.infer<typeof labResultSchema>;
+export type LabReport = z.infer<typeof labReportSchema>;
+
+/**
+ * The flag of a result typed or edited by hand: a chosen flag stays; without
+ * one, a value below the range is "L" and above it "H". A result is abnormal
+ * exactly when it has a flag.
+ */
+export function withAutoFlag<T extends Pick<LabResult, "value" | "reference_low" | "reference_high">>(result: T, chosenFlag = ""): T & { flag: string; is_abnormal: boolean } {
+  let flag = chosenFlag;
+  if (!flag && result.value !== null) {
+    if (result.reference_low !== null && result.value < result.reference_low) flag = "L";
+    else if (result.reference_high !== null && result.value > result.reference_high) flag = "H";
+  }
+  return { ...result, flag, is_abnormal: flag !== "" };
+}
+
+/** "12-150 ng/mL" when both bounds are known, else empty. */
+export function referenceText(low: number | null, high: number | null, unit: string): string {
+  return low !== null && high !== null ? `${low}-${high} ${unit}`.trim() : "";
+}

@@ -1,0 +1,70 @@
+// Records typed in by hand on the quick add page: one medical event, or one
+// lab result filed as a report of its own.
+import { formatLocalDate } from "@/lib/store";
+import { stampedId } from "./recordRows";
+import { MANUAL_FILENAME, referenceText, withAutoFlag, type LabReport } from "./labs/labReport";
+import type { MedicalEvent } from "./timeline/medicalEvent";
+
+export type QuickEventForm = {
+  type: string;
+  date: string;
+  title: string;
+  provider: string;
+  location: string;
+  status: string;
+  severity: string;
+  description: string;
+  notes: string;
+};
+
+export type QuickLabForm = { testName: string; date: string; value: string; unit: string; low: string; high: string; flag: string };
+
+const optional = (text: string) => (text.trim() ? text.trim() : undefined);
+
+export function quickEvent(form: QuickEventForm, now = new Date()): MedicalEvent {
+  return {
+    id: stampedId("medical-", now.getTime()),
+    type: form.type,
+    title: form.title.trim(),
+    date: form.date,
+    provider: optional(form.provider),
+    location: optional(form.location),
+    notes: optional(form.notes),
+    description: form.description.trim(),
+    status: form.status,
+    severity: form.severity || undefined,
+    tags: ["manual-entry"],
+    createdAt: now.toISOString(),
+    updatedAt: now.toISOString(),
+  };
+}
+
+/** A decimal number, or null when the field is empty or not a number. */
+function decimal(text: string): number | null {
+  if (!text.trim()) return null;
+  const value = Number(text.trim().replace(",", "."));
+  return Number.isFinite(value) ? value : null;
+}
+
+export function quickLabReport(form: QuickLabForm, now = new Date()): LabReport {
+  const value = decimal(form.value);
+  const low = decimal(form.low);
+  const high = decimal(form.high);
+  const unit = form.unit.trim();
+  const result = withAutoFlag(
+    {
+      test_name: form.testName.trim(),
+      value,
+      value_text: value === null ? "" : form.value.trim(),
+      unit,
+      reference_low: low,
+      reference_high: high,
+      reference_text: referenceText(low, high, unit),
+      context: "Manual entry",
+      confidence: 1,
+      date: form.date,
+    },
+    form.flag,
+  );
+  return { id: stampedId("lab-", now.getTime()), date: form.date, filename: MANUAL_FILENAME, results: [result], addedDate: formatLocalDate(now) };
+}
