@@ -1,5 +1,6 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { nullLlmRunner, registerLlmRunner } from "@/lib/llm/runner";
+import { describe, expect, it } from "vitest";
+import { registerLlmRunner } from "@/lib/llm/runner";
+import { quietModelTests } from "@/lib/testing/quietModel";
 import { scanDocumentWithLlm } from "./scan";
 
 // The model answers with one list line; the scan must neither invent a
@@ -8,14 +9,7 @@ function answerWith(line: string) {
   registerLlmRunner({ isReady: () => true, run: async () => "FIRST - ABNORMAL FINDINGS\n- " + line });
 }
 
-beforeEach(() => {
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-  vi.spyOn(console, "info").mockImplementation(() => {});
-});
-afterEach(() => {
-  registerLlmRunner(nullLlmRunner);
-  vi.restoreAllMocks();
-});
+quietModelTests();
 
 const DROPPED = "dropped";
 

@@ -20,6 +20,11 @@ export function registerLlmRunner(runner: LlmRunner): void {
   current = runner;
 }
 
+/** Whether the registered runner can answer now, without loading anything. */
+export function isLlmRunnerReady(): boolean {
+  return current.isReady();
+}
+
 export async function runImpressionLLMRaw(
   systemPrompt: string,
   userPrompt: string,

@@ -1,0 +1,107 @@
+import { describe, expect, it } from "vitest";
+import { registerLlmRunner } from "@/lib/llm/runner";
+import { quietModelTests } from "@/lib/testing/quietModel";
+import { formatLocalDate } from "@/lib/store/constants";
+import { classifyAssertion } from "./assertion";
+import { extractMedicalEvents } from "./extractMedicalEvents";
+
+function modelSays(findings: string[], impression: string[] = []) {
+  const answer = ["FIRST - ABNORMAL FINDINGS", ...findings.map((f) => "- " + f), "SECOND - IMPRESSION", ...impression.map((i, n) => `${n + 1}. ${i}`)];
+  registerLlmRunner({ isReady: () => true, run: async () => answer.join("\n") });
+}
+
+quietModelTests();
+
+const report = [
+  "CT CHEST WITH CONTRAST",
+  "Exam Date: 03/14/2024",
+  "TECHNIQUE: Axial images with contrast enhancement artifact noted.",
+  "FINDINGS:",
+  "No pneumothorax. No evidence of pleural effusion.",
+  "There is no significant change in the 4 mm nodule in the right upper lobe.",
+  "Small nodule in the lingula, cannot exclude malignancy.",
+  "Mother had breast cancer diagnosed at age 50.",
+  "History of appendectomy in childhood.",
+  "Mild hepatic steatosis.",
+  "IMPRESSION:",
+  "1. Possible early pneumonia in the left lower lobe.",
+  "2. No acute pulmonary embolism.",
+].join("\n");
+
+describe("extractMedicalEvents", () => {
+  it("skips what the source negates, marks suspicion and dismissal, and dates from the exam", async () => {
+    modelSays(
+      [
+        "Pneumothorax",
+        "pleural effusion",
+        "no significant change in the 4 mm nodule",
+        "Small nodule in the lingula, cannot exclude malignancy",
+        "Mother had breast cancer",
+        "History of appendectomy",
+        "Mild hepatic steatosis",
+        "contrast enhancement artifact",
+      ],
+      ["Possible early pneumonia in the left lower lobe", "No acute pulmonary embolism"],
+    );
+    const events = await extractMedicalEvents(report, "ct.pdf", null, undefined, { validateWithLLM: true });
+    const byTitle = Object.fromEntries(events.map((e) => [e.title, e]));
+    expect(Object.keys(byTitle).sort()).toEqual([
+      "History of appendectomy",
+      "Mild hepatic steatosis",
+      "Mother had breast cancer",
+      "no significant change in the 4 mm nodule",
+      "⚠️ Possible early pneumonia",
+      "⚠️ Small nodule in the lingula, cannot exclude malignancy",
+    ]);
+    expect(byTitle["no significant change in the 4 mm nodule"].tags).toContain("dismissed:stability");
+    expect(byTitle["⚠️ Small nodule in the lingula, cannot exclude malignancy"]).toMatchObject({ confidence: 72, needs_review: true });
+    expect(byTitle["History of appendectomy"].type).toBe("surgery");
+    expect(byTitle["Mild hepatic steatosis"].tags).toEqual(
+      expect.arrayContaining(["section:findings", "potentially-dismissed"]),
+    );
+    expect(events.every((e) => e.date === "2024-03-14")).toBe(true);
+    expect(events[0].confidence).toBeGreaterThanOrEqual(events[events.length - 1].confidence);
+  });
+
+  it("fails when validation was asked and the model gave nothing", async () => {
+    await expect(extractMedicalEvents(report, "ct.pdf", null, undefined, { validateWithLLM: true })).rejects.toThrow(
+      "AI_VALIDATION_UNAVAILABLE",
+    );
+  });
+
+  it("flags a critical lab, skips the user's name and boilerplate, and dates by today past a birth date", async () => {
+    const text = [
+      "Patient: Jane Doe  DOB: 05/06/1980",
+      "Potassium 7.1 mmol/L",
+      "Renal cyst incidentally noted.",
+      "x".repeat(600),
+      "Rapid antigen test detected. For in vitro diagnostic use only.",
+    ].join("\n");
+    modelSays(["Potassium 7.1 mmol/L", "Jane Doe", "Renal cyst incidentally noted", "Rapid antigen test detected"]);
+    const events = await extractMedicalEvents(text, "ed.pdf", { legalName: "Jane Doe", dateOfBirth: "1980-05-06" });
+    expect(events.map((e) => e.title)).toEqual(["🚨 Potassium 7.1 mmol/L — CRITICAL High", "Renal cyst incidentally noted"]);
+    expect(events[0]).toMatchObject({ type: "lab", date: formatLocalDate(), needs_review: true });
+    expect(events[0].tags).toEqual(expect.arrayContaining(["critical-value", "lab-direction:high"]));
+    expect(events[0].suggestions).toContain(VERIFY);
+    expect(events[1].tags).toContain("dismissed:incidental");
+  });
+});
+
+const VERIFY = "Verify date";
+
+describe("classifyAssertion", () => {
+  it.each([
+    ["No evidence of pneumothorax", "negated"],
+    ["pneumothorax is ruled out", "negated"],
+    ["no significant change in the nodule", "affirmed"],
+    ["Small nodule, cannot exclude malignancy", "speculative"],
+    ["possible pneumonia", "speculative"],
+    ["status post cholecystectomy", "historical"],
+    ["Mother with diabetes", "family"],
+    ["No fracture but a small effusion", "affirmed"],
+    ["A small effusion but no fracture here", "negated"],
+    ["Potassium 4.1 mmol/L", "affirmed"],
+  ])("%s is %s", (phrase, assertion) => {
+    expect(classifyAssertion(phrase).assertion).toBe(assertion);
+  });
+});

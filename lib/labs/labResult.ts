@@ -1,0 +1,107 @@
+// The lab results the report parsers produce, and the rules they share:
+// reading numbers and ranges, naming flags, judging against the range, the
+// typo marks and the order results are returned in.
+import { labTypoCheck } from "./labVerdict";
+
+export type LabFlag = "" | "L" | "LL" | "H" | "HH" | "CRITICAL" | "ABNORMAL";
+
+export type ParsedLabResult = {
+  testName: string;
+  value: number | null;
+  valueText: string;
+  unit: string;
+  referenceLow: number | null;
+  referenceHigh: number | null;
+  referenceText: string;
+  flag: LabFlag;
+  isAbnormal: boolean;
+  context: string;
+  confidence: number;
+  date?: string;
+  needs_typo_check?: true;
+  typo_check_reason?: string;
+  typo_check_severity?: "critical" | "extreme";
+};
+
+// A decimal number, thousands separators allowed ("1,200").
+export const NUM = String.raw`\d{1,3}(?:,\d{3})+(?:\.\d+)?|\d+(?:\.\d+)?`;
+
+/** The number of a printed value ("<0.5", "1,200"), or null. */
+export function readNumber(text: string): number | null {
+  const cleaned = text.replace(/[<>=,\s]/g, "");
+  if (!/^-?\d+(?:\.\d+)?$/.test(cleaned)) return null;
+  return Number(cleaned);
+}
+
+export type RangeLimits = { low: number | null; high: number | null };
+
+const BETWEEN = new RegExp(String.raw`(${NUM})\s*[-–]\s*(${NUM})`);
+const BELOW = new RegExp(String.raw`<\s*=?\s*(${NUM})`);
+const ABOVE = new RegExp(String.raw`>\s*(?:or\s*)?=?\s*(${NUM})`, "i");
+
+/** Low and high of a printed range: "3.5-5.1", "<200" or ">60" (also "> or = 60"). */
+export function readRange(text: string): RangeLimits {
+  const between = BETWEEN.exec(text);
+  if (between) return { low: readNumber(between[1]), high: readNumber(between[2]) };
+  const below = BELOW.exec(text);
+  if (below) return { low: null, high: readNumber(below[1]) };
+  const above = ABOVE.exec(text);
+  if (above) return { low: readNumber(above[1]), high: null };
+  return { low: null, high: null };
+}
+
+const FLAG_NAMES: Readonly<Record<string, LabFlag>> = {
+  LL: "LL",
+  LLOW: "LL",
+  LOW: "L",
+  L: "L",
+  HH: "HH",
+  HIGH: "H",
+  HI: "H",
+  H: "H",
+  CRITICAL: "CRITICAL",
+  CRIT: "CRITICAL",
+  ABNORMAL: "ABNORMAL",
+  ABN: "ABNORMAL",
+  A: "ABNORMAL",
+};
+
+/** A printed flag in the house form; unknown texts give no flag. */
+export function nameFlag(text: string | undefined): LabFlag {
+  return FLAG_NAMES[(text ?? "").trim().toUpperCase()] ?? "";
+}
+
+/** A set flag makes a result abnormal; without one the range decides. */
+export function judge(value: number | null, limits: RangeLimits, flag: LabFlag): { flag: LabFlag; isAbnormal: boolean } {
+  if (flag) return { flag, isAbnormal: true };
+  if (value !== null && limits.low !== null && value < limits.low) return { flag: "L", isAbnormal: true };
+  if (value !== null && limits.high !== null && value > limits.high) return { flag: "H", isAbnormal: true };
+  return { flag: "", isAbnormal: false };
+}
+
+function withTypoMark(result: ParsedLabResult): ParsedLabResult {
+  const check = labTypoCheck({
+    value: result.value,
+    testName: result.testName,
+    unit: result.unit,
+    valueText: result.valueText,
+    referenceLow: result.referenceLow,
+    referenceHigh: result.referenceHigh,
+  });
+  if (check.ok) return result;
+  return { ...result, needs_typo_check: true, typo_check_reason: check.reason, typo_check_severity: check.severity };
+}
+
+/** Typo marks, then abnormal results first, each group by test name. */
+export function finishResults(results: readonly ParsedLabResult[]): ParsedLabResult[] {
+  return results.map(withTypoMark).sort((a, b) => {
+    if (a.isAbnormal !== b.isAbnormal) return a.isAbnormal ? -1 : 1;
+    return a.testName.toLowerCase().localeCompare(b.testName.toLowerCase());
+  });
+}
+
+/** "YYYY-MM-DD" of month, day and year texts; a two-digit year above 50 is 19xx. */
+export function isoDate(month: string, day: string, year: string): string {
+  const fullYear = year.length <= 2 ? (Number(year) > 50 ? "19" : "20") + year.padStart(2, "0") : year;
+  return `${fullYear}-${month.padStart(2, "0")}-${day.padStart(2, "0")}`;
+}

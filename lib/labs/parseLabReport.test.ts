@@ -1,0 +1,167 @@
+import "@/lib/testing/promiseResolvers";
+import { describe, expect, it, vi } from "vitest";
+import { extractDocumentText } from "@/lib/documents/extract";
+import { registerLlmRunner } from "@/lib/llm/runner";
+import { quietModelTests } from "@/lib/testing/quietModel";
+import { minimalPdf, type PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { findCollectionDate } from "./collectionDate";
+import type { ParsedLabResult } from "./labResult";
+import { parseLabReport, parseLabText } from "./parseLabReport";
+
+vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
+
+quietModelTests();
+
+async function readPdf(lines: PdfText[]) {
+  const base64 = Buffer.from(minimalPdf([lines])).toString("base64");
+  return extractDocumentText(base64, "application/pdf", "labs.pdf");
+}
+
+const brief = (results: ParsedLabResult[]) =>
+  results.map((r) => [r.testName, r.valueText, r.unit, r.referenceText, r.flag]);
+
+// One table row per entry: cells at the x positions of the header.
+const row = (y: number, cells: Array<[number, string]>): PdfText[] => cells.map(([x, text]) => ({ x, y, text }));
+
+describe("lab reports from PDFs", { timeout: 60_000 }, () => {
+  it("reads a table by its columns, the nearest column taking a value printed off its title", async () => {
+    const document = await readPdf([
+      { x: 72, y: 760, text: "Collected: 03/04/2024" },
+      ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [380, "Units"], [450, "Reference Interval"]]),
+      ...row(680, [[72, "Potassium"], [240, "6.9"], [320, "H"], [380, "mmol/L"], [450, "3.5-5.1"]]),
+      ...row(660, [[72, "CO2"], [252, "24"], [380, "mmol/L"], [450, "22-29"]]),
+      ...row(640, [[72, "Vitamin B12"], [250, "180"], [320, "L"], [380, "pg/mL"], [450, "200-900"]]),
+      ...row(620, [[72, "HbA1c"], [250, "5.4"], [380, "%"], [450, "4.0-5.6"]]),
+      ...row(600, [[72, "Free T4"], [250, "1.2"], [380, "ng/dL"], [450, "0.8-1.8"]]),
+      ...row(580, [[72, "Jane Doe"], [250, "12"], [380, "mg/dL"], [450, "1-2"]]),
+    ]);
+    const results = await parseLabReport(document.tokens, document.text, { legalName: "Jane Doe" });
+    expect(brief(results)).toEqual([
+      ["Potassium", "6.9", "mmol/L", "3.5-5.1", "H"],
+      ["Vitamin B12", "180", "pg/mL", "200-900", "L"],
+      ["CO2", "24", "mmol/L", "22-29", ""],
+      ["Free T4", "1.2", "ng/dL", "0.8-1.8", ""],
+      ["HbA1c", "5.4", "%", "4.0-5.6", ""],
+    ]);
+    expect(results[0]).toMatchObject({ referenceLow: 3.5, referenceHigh: 5.1, isAbnormal: true, confidence: 0.94 });
+    expect(findCollectionDate(document.text)).toBe("2024-03-04");
+  });
+
+  it("takes the date out of a name cell and lets the model only cut the name down", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Component"], [300, "Your Value"], [400, "Standard Range"]]),
+      ...row(680, [[72, "GLUCOSE Ordered by Dr Smith Date/Time 03/04/24 9:15 AM"], [300, "612"], [400, "70-99 mg/dL"]]),
+      ...row(660, [[72, "SODIUM per lab order 7"], [300, "140"], [400, "135-145 mmol/L"]]),
+    ]);
+    registerLlmRunner({ isReady: () => true, run: async () => "0: GLUCOSE\n1: Serum sodium level" });
+    const results = await parseLabReport(document.tokens, document.text, null, { cleanNames: true });
+    expect(results.map((r) => [r.testName, r.date, r.unit, r.flag])).toEqual([
+      ["GLUCOSE", "2024-03-04", "mg/dL", "H"],
+      ["SODIUM per lab order 7", undefined, "mmol/L", ""],
+    ]);
+    expect(results[0]).toMatchObject({ needs_typo_check: true, typo_check_severity: "critical" });
+  });
+
+  it("never asks a model that is not resident, and reads a horizontal layout from the text", async () => {
+    const run = vi.fn(async () => null);
+    registerLlmRunner({ isReady: () => false, run });
+    const document = await readPdf([
+      { x: 72, y: 700, text: "Potassium 4.1 mmol/L 3.5-5.1" },
+      { x: 72, y: 680, text: "Glucose, fasting 105 mg/dL (70-99) H" },
+      { x: 72, y: 660, text: "Hemoglobin" },
+      { x: 72, y: 640, text: "Hgb 13.2 g/dL" },
+    ]);
+    const results = await parseLabReport(document.tokens, document.text, null, { cleanNames: true });
+    expect(run).not.toHaveBeenCalled();
+    expect(brief(results)).toEqual([
+      ["fasting", "105", "mg/dL", "70-99", "H"],
+      ["Hgb", "13.2", "g/dL", "", ""],
+      ["Potassium", "4.1", "mmol/L", "3.5-5.1", ""],
+    ]);
+  });
+});
+
+describe("text layouts", () => {
+  it("reads record-per-test exports", () => {
+    const text = [
+      "Potassium",
+      "Test Date",
+      "03/04/2024",
+      "Test Location",
+      "Main Lab",
+      "Range (Normal)",
+      "3.5 mmol/L - 5.1",
+      "Value",
+      "2.9 mmol/L",
+      "Interpretation",
+      "LOW",
+      "Notes",
+      "TSH",
+      "Test Date",
+      "03/04/2024",
+      "Test Location",
+      "Range (Normal)",
+      "0.4 mIU/L - 4.0",
+      "Value",
+      "2.1 mIU/L",
+      "Interpretation",
+      "",
+    ].join("\n");
+    expect(brief(parseLabText(text))).toEqual([
+      ["Potassium", "2.9", "mmol/L", "3.5 mmol/L - 5.1", "L"],
+      ["TSH", "2.1", "mIU/L", "0.4 mIU/L - 4.0", ""],
+    ]);
+  });
+
+  it("prefers the normal-range layout and splits a line of two tests", () => {
+    const text = [
+      "Results",
+      "Sodium Potassium",
+      "Normal range: 135 - 145 mmol/L Normal range: 3.5 - 5.1 mmol/L",
+      "131 Low 4.0",
+      "Vitamin B12",
+      "Normal range: 200 - 900 pg/mL",
+      "950",
+    ].join("\n");
+    expect(brief(parseLabText(text))).toEqual([
+      ["Sodium", "131", "mmol/L", "135 mmol/L-145 mmol/L", "L"],
+      ["Vitamin B12", "950", "pg/mL", "200 pg/mL-900 pg/mL", "H"],
+      ["Potassium", "4.0", "mmol/L", "3.5 mmol/L-5.1 mmol/L", ""],
+    ]);
+  });
+
+  it("reads result cards, taking the flag from an interpretation line", () => {
+    const text = [
+      "Ferritin",
+      "Result: 410 ng/mL",
+      "Abnormal Flag: High",
+      "Status: Final",
+      "Reference range: 30-400",
+      "",
+      "Cholesterol, total",
+      "",
+      "Result: 180 mg/dL",
+      "Reference range: <200",
+    ].join("\n");
+    expect(brief(parseLabText(text))).toEqual([
+      ["Ferritin", "410", "ng/mL", "30-400", "H"],
+      ["Cholesterol, total", "180", "mg/dL", "<200", ""],
+    ]);
+  });
+
+  it("finds nothing in a letter and keeps the first of two equal names", () => {
+    expect(parseLabText("Dear patient, your results were discussed.")).toEqual([]);
+    expect(brief(parseLabText("Calcium 9.1 mg/dL\n\n--- Page Break ---\n\nCalcium 8.0 mg/dL"))).toEqual([
+      ["Calcium", "9.1", "mg/dL", "", ""],
+    ]);
+  });
+
+  it.each([
+    ["Specimen Collected: 3/4/24 10:02", "2024-03-04"],
+    ["Received 12/31/1999\nReported 01/02/2000", "1999-12-31"],
+    ["Report Date: 1/2/98", "1998-01-02"],
+    ["Printed 01/02/2024", null],
+  ])("collection date of %j", (text, date) => {
+    expect(findCollectionDate(text)).toBe(date);
+  });
+});

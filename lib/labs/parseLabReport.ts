@@ -1,0 +1,72 @@
+// Turns a lab report into lab results without trusting a model with the
+// numbers: the table geometry of a PDF first, then the text layouts.
+import type { PageToken } from "@/lib/documents/extract";
+import { cleanLabNamesWithLlm } from "./cleanLabNames";
+import { finishResults, type ParsedLabResult } from "./labResult";
+import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
+import { parseGridPage } from "./parsers/grid";
+import { parseHorizontal } from "./parsers/horizontal";
+import { NORMAL_RANGE, parseMayo } from "./parsers/mayo";
+import { parseResultRange, REFERENCE_LINE, RESULT_LINE } from "./parsers/resultRange";
+import { parseVertical, VERTICAL_SIGNATURE } from "./parsers/vertical";
+
+type TextParser = {
+  name: string;
+  detect: (text: string) => boolean;
+  parse: (text: string, gate: NameGate) => ParsedLabResult[];
+};
+
+const TEXT_PARSERS: readonly TextParser[] = [
+  { name: "vertical", detect: (text) => VERTICAL_SIGNATURE.test(text), parse: parseVertical },
+  {
+    name: "mayo",
+    detect: (text) => !VERTICAL_SIGNATURE.test(text) && text.split(NORMAL_RANGE).length > 2,
+    parse: parseMayo,
+  },
+  { name: "result-range", detect: (text) => RESULT_LINE.test(text) && REFERENCE_LINE.test(text), parse: parseResultRange },
+  { name: "horizontal", detect: () => true, parse: parseHorizontal },
+];
+
+function tryParser(parser: TextParser, text: string, gate: NameGate): ParsedLabResult[] {
+  try {
+    return parser.detect(text) ? parser.parse(text, gate) : [];
+  } catch (error) {
+    console.warn(`🧪 Lab parser ${parser.name} failed:`, error);
+    return [];
+  }
+}
+
+export function parseLabText(text: string, details?: PersonalDetails | null): ParsedLabResult[] {
+  const source = text.endsWith("\n") ? text : text + "\n";
+  const gate = new NameGate(personalInfoTerms(details));
+  for (const parser of TEXT_PARSERS) {
+    const results = tryParser(parser, source, gate);
+    if (results.length > 0) {
+      console.info(`🧪 Lab parser: ${results.length} results via ${parser.name}`);
+      return finishResults(results);
+    }
+  }
+  console.info("🧪 Lab parser: 0 results via none");
+  return [];
+}
+
+export type LabReportOptions = {
+  // Whether the model, when already resident, may shorten messy name cells.
+  cleanNames?: boolean;
+};
+
+export async function parseLabReport(
+  pages: readonly (readonly PageToken[])[],
+  text: string,
+  details?: PersonalDetails | null,
+  options: LabReportOptions = {},
+): Promise<ParsedLabResult[]> {
+  const gate = new NameGate(personalInfoTerms(details));
+  let results = pages.flatMap((tokens) => parseGridPage(tokens, gate));
+  if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
+  if (results.length > 0) {
+    console.info(`🧪 Lab parser: ${results.length} results via geometry`);
+    return finishResults(results);
+  }
+  return parseLabText(text, details);
+}

@@ -1,0 +1,65 @@
+// Results printed as a names line, a "Normal range:" line (one or two
+// ranges) and a values line.
+import { judge, type ParsedLabResult } from "../labResult";
+import type { NameGate } from "../personalInfo";
+
+export const NORMAL_RANGE = "Normal range:";
+
+const RANGE = /Normal range:\s*(\d+(?:\.\d+)?)\s*-\s*(\d+(?:\.\d+)?)\s*([A-Za-zµ%]+(?:\(\d+\))?(?:\/[A-Za-z0-9µ%()]+)*)/g;
+const VALUE = /(\d+(?:\.\d+)?)(?:\s*(Low|High)\b)?/gi;
+const NOT_NAMES = /^(?:Results|Name:|Collected|Ordering|Specimens)/;
+
+function tidyLines(text: string): string[] {
+  return text
+    .replace(/---\s*Page\s+\d+\s*---/gi, "\n")
+    .replace(/^\d+\/\d+\/\d+,.*$/gm, "")
+    .replace(/^https?:\/\/.*$/gm, "")
+    .replace(/^.*\d\.\.\d.*$/gm, "")
+    .replace(/^[A-Za-z]\d{2}\s+[A-Za-z]\.\..*$/gm, "")
+    .replace(/\n{3,}/g, "\n\n")
+    .split("\n")
+    .filter((line) => line.trim());
+}
+
+export function parseMayo(text: string, gate: NameGate): ParsedLabResult[] {
+  const lines = tidyLines(text);
+  const results: ParsedLabResult[] = [];
+  lines.forEach((line, index) => {
+    if (!line.includes(NORMAL_RANGE)) return;
+    const ranges = [...line.matchAll(RANGE)];
+    const namesLine = lines[index - 1]?.trim();
+    if (!namesLine || NOT_NAMES.test(namesLine) || ranges.length === 0 || ranges.length > 2) return;
+    const values = [...(lines[index + 1] ?? "").matchAll(VALUE)];
+    let names = [namesLine];
+    if (ranges.length === 2) {
+      const words = namesLine.split(/\s+/);
+      const firstCount = Math.max(1, Math.floor(words.length / 2));
+      names = [words.slice(0, firstCount).join(" "), words.slice(firstCount).join(" ")];
+    }
+    ranges.forEach((range, position) => {
+      const name = names[position]?.trim() ?? "";
+      const found = values[position];
+      if (name.length < 2 || gate.blocked(name) || !found) return;
+      gate.accept(name);
+      const value = Number(found[1]);
+      const low = Number(range[1]);
+      const high = Number(range[2]);
+      const unit = range[3];
+      const printed = found[2]?.toLowerCase();
+      const judged = judge(value, { low, high }, printed === "low" ? "L" : printed === "high" ? "H" : "");
+      results.push({
+        testName: name,
+        value,
+        valueText: found[1],
+        unit,
+        referenceLow: low,
+        referenceHigh: high,
+        referenceText: `${range[1]} ${unit}-${range[2]} ${unit}`,
+        ...judged,
+        context: "Mayo format: " + name + " = " + found[1] + " " + unit,
+        confidence: 0.9,
+      });
+    });
+  });
+  return results;
+}
