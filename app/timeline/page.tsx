@@ -1,4 +1,4 @@
-import { useMemo, useState } from "react";
+import { useDeferredValue, useMemo, useState } from "react";
 import { useSearchParams } from "react-router";
 import { List, Plus, Printer, Search, Waypoints } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
@@ -31,7 +31,9 @@ export default function TimelinePage() {
   const [selected, setSelected] = useState<Set<string>>(new Set());
   const [deleting, setDeleting] = useState(false);
 
-  const shown = useMemo(() => filterEvents(timeline.events, { search, type, providerId }), [timeline.events, search, type, providerId]);
+  // Typing stays immediate; a long list catches up behind it.
+  const deferredSearch = useDeferredValue(search);
+  const shown = useMemo(() => filterEvents(timeline.events, { search: deferredSearch, type, providerId }), [timeline.events, deferredSearch, type, providerId]);
   const providerName = providerId && timeline.providers.find((p) => p.id === providerId)?.name;
 
   const save = async (fields: EventFields) => {

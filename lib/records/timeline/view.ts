@@ -18,7 +18,10 @@ export function filterEvents(events: readonly MedicalEvent[], { search, type, pr
 export type MonthGroup = { month: string; events: MedicalEvent[] };
 export type YearGroup = { year: string; months: MonthGroup[] };
 
-const monthName = (date: string) => dayAtNoon(date).toLocaleDateString("en-US", { month: "long" });
+// Formatters are made once: building one per call is what makes long lists slow.
+const MONTH = new Intl.DateTimeFormat("en-US", { month: "long" });
+const US_DATE = new Intl.DateTimeFormat("en-US", { month: "long", day: "numeric", year: "numeric" });
+const monthName = (date: string) => MONTH.format(dayAtNoon(date));
 
 /** Years newest first, months latest first, and events oldest first within a month. */
 export function groupByYearMonth(events: readonly MedicalEvent[]): YearGroup[] {
@@ -43,4 +46,4 @@ export function groupByYearMonth(events: readonly MedicalEvent[]): YearGroup[] {
 }
 
 /** "January 5, 2024", read at local noon. */
-export const usDate = (date: string) => dayAtNoon(date).toLocaleDateString("en-US", { month: "long", day: "numeric", year: "numeric" });
+export const usDate = (date: string) => US_DATE.format(dayAtNoon(date));
