@@ -4,8 +4,9 @@ import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
 import { extname, join, relative, resolve, sep } from "node:path";
+import { fontFaceCss, fontFiles } from "./lib/appearance/fontFaces.ts";
 
-// Serves source folders (theme sheets, familiar pictures, fonts) under their
+// Serves source folders (theme sheets, familiar pictures) under their
 // own paths in development and copies them into the export, so that pages can
 // name them at run time ("/styles/themes/theme-amber.css").
 
@@ -70,12 +71,25 @@ const PDF_READER_FILES = {
   "pdf.worker.min.mjs": "node_modules/pdfjs-dist/build/pdf.worker.min.mjs",
 };
 
+// The @font-face rules of the self-hosted fonts, in the page head so the
+// browser knows them from the first paint.
+function fontFaceRules(): Plugin {
+  return {
+    name: "quorv-font-faces",
+    transformIndexHtml: {
+      order: "post",
+      handler: () => [{ tag: "style", attrs: { "data-fonts": "" }, children: fontFaceCss(), injectTo: "head" }],
+    },
+  };
+}
+
 export default defineConfig({
   plugins: [
     react(),
     tailwindcss(),
-    staticFolders(["styles/themes", "familiars", "fonts"]),
-    rootFiles(PDF_READER_FILES),
+    staticFolders(["styles/themes", "familiars"]),
+    rootFiles({ ...PDF_READER_FILES, ...fontFiles() }),
+    fontFaceRules(),
   ],
   base: "/",
   resolve: { alias: { "@": resolve(import.meta.dirname) } },

@@ -1,6 +1,6 @@
 import { lazy, type ComponentType } from "react";
 import type { LucideIcon } from "lucide-react";
-import { Bell, Bot, Database, Lock, Printer, RefreshCw, RotateCcw } from "lucide-react";
+import { Bell, Bot, Database, Lock, Palette, Printer, RefreshCw, RotateCcw } from "lucide-react";
 
 // Every settings dialog takes whether it is open and what to call on closing.
 export type PanelProps = { open: boolean; onClose: () => void };
@@ -17,6 +17,13 @@ const panel = (load: () => Promise<{ default: ComponentType<PanelProps> }>) => l
 
 // The settings hub, in display order.
 export const SETTINGS_PANELS: readonly SettingsPanel[] = [
+  {
+    id: "visual",
+    title: "Visual Settings",
+    description: "Themes, fonts, colors, and goblin mode",
+    icon: Palette,
+    Dialog: panel(() => import("./VisualSettingsDialog")),
+  },
   {
     id: "data",
     title: "Data Management",

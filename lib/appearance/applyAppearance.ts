@@ -15,13 +15,15 @@ import {
   themeSheetHref,
 } from "./themes";
 
-function replaceThemeClass(theme: string): void {
+export function replaceThemeClass(theme: string): void {
   const body = document.body;
   for (const name of [...body.classList]) if (name.startsWith("theme-")) body.classList.remove(name);
   body.classList.add(theme);
 }
 
-function loadThemeSheet(theme: string): void {
+// Puts the theme's own sheet in the head (calm's rules are in the base sheet).
+// A sheet that fails to load falls back to the calm look; `onFallback` may do more.
+export function loadThemeSheet(theme: string, onFallback?: () => void): void {
   document.head.querySelector("link[data-theme]")?.remove();
   if (theme === DEFAULT_THEME) return;
   const link = document.createElement("link");
@@ -31,6 +33,7 @@ function loadThemeSheet(theme: string): void {
   link.onerror = () => {
     console.warn(`⚠️ Failed to load theme CSS: ${theme}, falling back to calm`);
     replaceThemeClass(DEFAULT_THEME);
+    onFallback?.();
   };
   document.head.appendChild(link);
 }
@@ -39,6 +42,11 @@ function loadThemeSheet(theme: string): void {
 export function applyTheme(theme: string): void {
   loadThemeSheet(theme);
   replaceThemeClass(theme);
+}
+
+export function setFontClass(font: string): void {
+  document.body.classList.remove(...FONT_IDS);
+  document.body.classList.add(font);
 }
 
 export function applyAppearance(): void {
@@ -51,8 +59,7 @@ export function applyAppearance(): void {
   applyTheme(theme);
   clearColorOverrides();
   applyThemeColors(getThemeColors(theme));
-  document.body.classList.remove(...FONT_IDS);
-  document.body.classList.add(font);
+  setFontClass(font);
   document.body.classList.toggle("no-animations", !motion);
   document.documentElement.style.fontSize = scale === 100 ? "" : `${scale}%`;
 }

@@ -9,6 +9,7 @@ const PIN = "13579";
 
 // Card title, and the heading of the dialog it opens.
 const SECTIONS = [
+  ["Visual Settings", "Visual Settings"],
   ["Notifications", "Notification Settings"],
   ["Data Management", "Data Management"],
   ["Print / Export", "Print / Export"],
@@ -64,6 +65,32 @@ describe("settings hub", () => {
       await dialog.waitFor({ state: "detached" });
     }
     assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it("applies a chosen theme and font before the first paint after a reload, with the font from our own files", async () => {
+    const page = await browser.newPage();
+    await page.addInitScript(() => {
+      const watch = () => (document.body ? (window.__firstFrameClasses = document.body.className) : requestAnimationFrame(watch));
+      requestAnimationFrame(watch);
+    });
+    await openSettings(page, server.url);
+    await pressCard(page, "Visual Settings", "Enter");
+    await page.getByLabel("Theme", { exact: true }).selectOption("theme-lavender");
+    await page.getByText("🔤 Text & Fonts").click();
+    await page.getByLabel("Font Family", { exact: true }).selectOption("font-livesimple");
+    await page.reload();
+    await page.getByPlaceholder("Enter your PIN").waitFor();
+    const first = await page.evaluate(() => window.__firstFrameClasses.split(" "));
+    assert.ok(first.includes("theme-lavender") && first.includes("font-livesimple"), first.join(" "));
+    const font = await page.evaluate(async () => {
+      await document.fonts.load('16px "Kalam"');
+      return [...document.fonts].find((face) => face.family.replace(/"/g, "") === "Kalam" && face.status === "loaded")?.family;
+    });
+    assert.ok(font, "Kalam loaded");
+    const served = await page.request.get(server.url + "/fonts/kalam-latin-400-normal.woff2");
+    assert.equal(served.status(), 200);
+    assert.equal((await served.body()).subarray(0, 4).toString(), "wOF2");
     await page.close();
   });
 
