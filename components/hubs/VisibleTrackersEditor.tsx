@@ -6,6 +6,7 @@ import { MANAGE_ITEMS } from "@/lib/hubs/otherHubs";
 import { sectionById, TRACKER_SECTIONS, type TrackerSection } from "@/lib/hubs/sections";
 import { readIdList, toggleId, writeIdList } from "@/lib/hubs/visibility";
 import { FertilitySwitch } from "./FertilitySwitch";
+import { SectionTabsList } from "./SectionTabsList";
 import { useFertilitySetting } from "./useFertilitySetting";
 
 type Props = { sectionId?: string; onChange?: (hidden: string[]) => void };
@@ -20,17 +21,7 @@ export function VisibleTrackersEditor({ sectionId, onChange }: Props) {
   }
   return (
     <Tabs.Root value={tab} onValueChange={setTab}>
-      <Tabs.List className="mb-4 flex flex-wrap gap-2" aria-label="Sections">
-        {TRACKER_SECTIONS.map((section) => (
-          <Tabs.Trigger
-            key={section.id}
-            value={section.id}
-            className="min-h-11 rounded-md border border-border px-3 data-[state=active]:bg-primary data-[state=active]:text-primary-foreground"
-          >
-            {section.emoji} {section.label}
-          </Tabs.Trigger>
-        ))}
-      </Tabs.List>
+      <SectionTabsList label="Sections" />
       {TRACKER_SECTIONS.map((section) => (
         <Tabs.Content key={section.id} value={section.id}>
           <SectionEditor section={section} onChange={section.id === tab ? onChange : undefined} />

@@ -2,9 +2,8 @@ import { useEffect, useState } from "react";
 import { Link } from "react-router";
 import { Menu, PanelRightOpen, X } from "lucide-react";
 import { isDesktopApp } from "@/lib/host";
-import { getPref } from "@/lib/prefs";
 import { openMedicalDisclaimer, openWebSafetyNotice } from "@/lib/shell/openFlag";
-import { SIDEBAR_HIDDEN_PREF, SIDEBAR_SECTIONS, SIDEBAR_VISIBLE_KEY } from "@/lib/shell/sidebarSections";
+import { SIDEBAR_NAV_CHANGED_EVENT, SIDEBAR_SECTIONS, SIDEBAR_VISIBLE_KEY, readSidebarHidden } from "@/lib/shell/sidebarSections";
 
 function readVisible(): boolean {
   try {
@@ -13,15 +12,6 @@ function readVisible(): boolean {
   } catch (error) {
     console.error("Failed to load sidebar state:", error);
     return true;
-  }
-}
-
-function readHidden(): string[] {
-  try {
-    const parsed: unknown = JSON.parse(getPref(SIDEBAR_HIDDEN_PREF) ?? "[]");
-    return Array.isArray(parsed) ? parsed.filter((id): id is string => typeof id === "string") : [];
-  } catch {
-    return [];
   }
 }
 
@@ -35,14 +25,14 @@ export function Sidebar() {
   useEffect(() => {
     setVisibleState(readVisible());
     const onResize = () => setNarrow(isNarrow());
-    const reloadHidden = () => setHidden(readHidden());
+    const reloadHidden = () => setHidden(readSidebarHidden());
     reloadHidden();
     window.addEventListener("resize", onResize);
-    window.addEventListener("quorv-sidebar-nav-changed", reloadHidden);
+    window.addEventListener(SIDEBAR_NAV_CHANGED_EVENT, reloadHidden);
     window.addEventListener("quorv-pin-changed", reloadHidden);
     return () => {
       window.removeEventListener("resize", onResize);
-      window.removeEventListener("quorv-sidebar-nav-changed", reloadHidden);
+      window.removeEventListener(SIDEBAR_NAV_CHANGED_EVENT, reloadHidden);
       window.removeEventListener("quorv-pin-changed", reloadHidden);
     };
   }, []);

@@ -1,4 +1,6 @@
 // The sidebar's section buttons, in display order; each links to "/" + targetPageId.
+import { getPref, setPref } from "@/lib/prefs";
+
 export type SidebarSection = { id: string; text: string; emoji: string; targetPageId: string; buttonClass: string };
 
 export const SIDEBAR_SECTIONS: readonly SidebarSection[] = [
@@ -14,4 +16,25 @@ export const SIDEBAR_SECTIONS: readonly SidebarSection[] = [
 ];
 
 export const SIDEBAR_HIDDEN_PREF = "quorv-sidebar-hidden";
+export const SIDEBAR_NAV_CHANGED_EVENT = "quorv-sidebar-nav-changed";
 export const SIDEBAR_VISIBLE_KEY = "sidebar-visible";
+
+// The profile's hidden sidebar sections; absent or unreadable: none hidden.
+export function readSidebarHidden(): string[] {
+  try {
+    const parsed: unknown = JSON.parse(getPref(SIDEBAR_HIDDEN_PREF) ?? "[]");
+    return Array.isArray(parsed) ? parsed.filter((id): id is string => typeof id === "string") : [];
+  } catch {
+    return [];
+  }
+}
+
+// Stores the list and tells an open sidebar to reload it; failures are ignored.
+export function writeSidebarHidden(ids: readonly string[]): void {
+  setPref(SIDEBAR_HIDDEN_PREF, JSON.stringify(ids));
+  try {
+    window.dispatchEvent(new Event(SIDEBAR_NAV_CHANGED_EVENT));
+  } catch {
+    // The sidebar picks the list up at its next mount.
+  }
+}

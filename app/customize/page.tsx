@@ -1,0 +1,3 @@
+import { CustomizePage } from "@/components/customize/CustomizePage";
+
+export default CustomizePage;
