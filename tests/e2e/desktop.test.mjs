@@ -95,7 +95,7 @@ describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
       for (const name of ["Got it", "Skip — Just Open the App", "Skip for now"]) {
         [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === name)?.click();
       }
-      return document.querySelector('h1')?.textContent === 'Settings'`);
+      return document.querySelector('h1')?.textContent === 'Settings & Customization'`);
   });
 
   it("runs the hashed inline theme script before the pages under the content-security policy", async () => {
