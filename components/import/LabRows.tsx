@@ -1,0 +1,75 @@
+// The lab rows of the review: tick the real ones, fix a name, value or unit,
+// and set each file's collection date.
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import type { ReviewLab } from "@/lib/import/saveGate";
+import { readNumber } from "@/lib/labs/labResult";
+import type { DocumentImporterState } from "./useDocumentImporter";
+
+const CELL = "min-w-0 rounded border border-input bg-background px-2 py-1 text-sm";
+const TYPO_FALLBACK = "value looks unusually far from expected — please double-check it came through correctly";
+
+export function LabRows({ importer }: { importer: DocumentImporterState }) {
+  const { labs, collectionDates } = importer;
+  if (labs.length === 0) return null;
+  const included = labs.filter((lab) => lab._included).length;
+  const byFile = new Map<string, ReviewLab[]>();
+  for (const lab of labs) byFile.set(lab._filename, [...(byFile.get(lab._filename) ?? []), lab]);
+  return (
+    <section className="space-y-3" aria-label="Lab results to save">
+      <div className="flex flex-wrap items-center gap-2">
+        <h3 className="font-semibold">
+          🧪 Lab Results ({included}/{labs.length})
+        </h3>
+        <button type="button" className={buttonStyles.outline} onClick={() => importer.includeAll(true)}>
+          All
+        </button>
+        <button type="button" className={buttonStyles.outline} onClick={() => importer.includeAll(false)}>
+          None
+        </button>
+      </div>
+      <p className="text-sm text-muted-foreground">
+        Uncheck any rows that aren't real labs (e.g. a panel name the medical parser confused for a test). Click a test name,
+        value, or unit to edit it. The collection date defaults to today — fix it per-file before approving.
+      </p>
+      {[...byFile].map(([filename, rows]) => (
+        <div key={filename} className="space-y-2 rounded-md border p-3">
+          <div className="flex flex-wrap items-center gap-3">
+            <span className="font-medium">📄 {filename}</span>
+            <span className="text-sm text-muted-foreground">
+              {rows.filter((row) => row._included).length}/{rows.length} included
+            </span>
+            <label className="ml-auto text-sm">
+              Collection date:{" "}
+              <input
+                type="date"
+                className={CELL}
+                value={collectionDates[filename] ?? ""}
+                onChange={(event) => importer.setCollectionDate(filename, event.target.value)}
+              />
+            </label>
+          </div>
+          {rows.map((row) => (
+            <div key={row._id} className="flex flex-wrap items-center gap-2">
+              <input
+                type="checkbox"
+                className="h-5 w-5"
+                aria-label={"Include " + row.test_name}
+                checked={row._included}
+                onChange={(event) => importer.editLab(row._id, { _included: event.target.checked })}
+              />
+              <input aria-label="Test name" className={CELL} value={row.test_name} onChange={(e) => importer.editLab(row._id, { test_name: e.target.value })} />
+              <input aria-label="Value" className={`${CELL} w-24`} value={row.value_text} onChange={(e) => importer.editLab(row._id, { value_text: e.target.value, value: readNumber(e.target.value) })} />
+              <input aria-label="Unit" placeholder="unit" className={`${CELL} w-24`} value={row.unit} onChange={(e) => importer.editLab(row._id, { unit: e.target.value })} />
+              {row.is_abnormal && <span className="rounded bg-red-100 px-2 py-0.5 text-xs font-semibold text-red-900">{row.flag || "ABNL"}</span>}
+              {row._included && row.needs_typo_check && (
+                <p className={`basis-full text-sm ${row.typo_check_severity === "critical" ? "text-red-700" : "text-amber-700"}`}>
+                  Verify reading: {row.typo_check_reason || TYPO_FALLBACK}
+                </p>
+              )}
+            </div>
+          ))}
+        </div>
+      ))}
+    </section>
+  );
+}

@@ -1,0 +1,234 @@
+// The importer's state: files being read, the events and lab rows held for
+// review, each file's collection date, and the save gate. Nothing reaches
+// the store until the user approves it (lab mode stores its panels at once).
+import { useCallback, useState } from "react";
+import type { ImportedEvent } from "@/lib/documents/events/importedEvent";
+import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
+import { messageOf, mostFrequentDate, readDocument, toLabResult, type ImportMode } from "@/lib/import/readDocument";
+import { catchAllEvent, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
+import { parseLabText } from "@/lib/labs/parseLabReport";
+import {
+  abnormalLabEvent,
+  gateIsClear,
+  gutCheck,
+  labsByFile,
+  savedMessage,
+  type GateResult,
+  type ReviewLab,
+} from "@/lib/import/saveGate";
+import type { EventDraft, LabHandover } from "@/lib/import/saveImported";
+import { loadDemographics } from "@/lib/records/demographics/storage";
+import type { Demographics } from "@/lib/records/demographics/demographics";
+import type { LabResult } from "@/lib/records/labs/labReport";
+import { formatLocalDate } from "@/lib/store/constants";
+
+export type FileStatus = "uploading" | "processing" | "parsed" | "error";
+export type FileEntry = {
+  file: File;
+  id: string;
+  status: FileStatus;
+  progress: number;
+  startedAt?: number;
+  parsedEvents: number;
+  parsedLabCount: number;
+  nameMismatch: boolean;
+  error?: string;
+};
+export type ReviewEvent = ImportedEvent | PastedEvent;
+
+export const PASTED_NOTES = "Pasted Notes";
+export const MAX_FILE_BYTES = 52_428_800;
+const ACCEPTED_TYPES = new Set(["application/pdf", "image/jpeg", "image/png", "image/gif", "text/plain", "text/html"]);
+export const isAccepted = (file: File) => ACCEPTED_TYPES.has(file.type) && file.size <= MAX_FILE_BYTES;
+
+const random36 = (length: number) => Math.random().toString(36).slice(2, 2 + length).padEnd(length, "0");
+
+async function fileBase64(file: File): Promise<string> {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  let binary = "";
+  for (let at = 0; at < bytes.length; at += 0x8000) binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+  return btoa(binary);
+}
+
+async function demographicsOrNothing(): Promise<Demographics | null> {
+  try {
+    return (await loadDemographics()) ?? null;
+  } catch (error) {
+    console.warn("Could not read demographics, going on without them:", error);
+    return null;
+  }
+}
+
+export const toDraft = (event: ReviewEvent): EventDraft => ({
+  id: event.id,
+  type: event.type,
+  title: event.title,
+  date: event.date,
+  description: event.description,
+  status: event.status,
+  tags: event.tags,
+});
+
+type Props = {
+  mode: ImportMode;
+  aiEnabled: boolean;
+  onEventsExtracted: (events: EventDraft[]) => Promise<void> | void;
+  onLabsExtracted: (labs: LabHandover) => Promise<void> | void;
+};
+
+export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabsExtracted }: Props) {
+  const [files, setFiles] = useState<FileEntry[]>([]);
+  const [events, setEvents] = useState<ReviewEvent[]>([]);
+  const [labs, setLabs] = useState<ReviewLab[]>([]);
+  const [collectionDates, setCollectionDates] = useState<Record<string, string>>({});
+  const [gate, setGate] = useState<GateResult | null>(null);
+  const [success, setSuccess] = useState<string | null>(null);
+  const [reviewOpen, setReviewOpen] = useState(false);
+
+  const update = (id: string, change: Partial<FileEntry>) =>
+    setFiles((list) => list.map((entry) => (entry.id === id ? { ...entry, ...change } : entry)));
+
+  const addReviewLabs = useCallback((filename: string, results: LabResult[]) => {
+    const stamp = Date.now();
+    const rows = results.map((result, index) => ({ ...result, _id: `lab-${stamp}-${index}-${random36(5)}`, _filename: filename, _included: true }));
+    setLabs((list) => [...list, ...rows]);
+    setCollectionDates((dates) => (dates[filename] ? dates : { ...dates, [filename]: mostFrequentDate(results, formatLocalDate()) }));
+  }, []);
+
+  const processFile = async (entry: FileEntry) => {
+    update(entry.id, { status: "processing", progress: 20, startedAt: Date.now() });
+    try {
+      const base64 = await fileBase64(entry.file);
+      const details = await demographicsOrNothing();
+      const reading = await readDocument(base64, entry.file.type, entry.file.name, { mode, aiEnabled, details });
+      if (mode === "lab" && reading.labs.length > 0) {
+        await onLabsExtracted({
+          filename: entry.file.name,
+          date: mostFrequentDate(reading.labs, formatLocalDate()),
+          results: reading.labs,
+        });
+      }
+      update(entry.id, {
+        status: "parsed",
+        progress: 100,
+        parsedEvents: reading.events.length,
+        parsedLabCount: reading.labs.length,
+        nameMismatch: reading.nameMismatch,
+      });
+      setEvents((list) => [...list, ...reading.events]);
+      if (mode !== "lab") addReviewLabs(entry.file.name, reading.labs);
+    } catch (error) {
+      console.error("File processing error:", error);
+      update(entry.id, { status: "error", progress: 0, error: "Failed to process document: " + messageOf(error) });
+    }
+  };
+
+  const addFiles = async (picked: readonly File[]) => {
+    const entries = picked.filter(isAccepted).map<FileEntry>((file) => ({
+      file,
+      id: `${Date.now()}-${Math.random()}`,
+      status: "uploading",
+      progress: 0,
+      parsedEvents: 0,
+      parsedLabCount: 0,
+      nameMismatch: false,
+    }));
+    setFiles((list) => [...list, ...entries]);
+    for (const entry of entries) await processFile(entry);
+  };
+
+  // Pasted notes go through the same review as a file.
+  const parsePasted = async (text: string) => {
+    let found: ReviewEvent[] = [];
+    try {
+      if (mode !== "lab" && aiEnabled) {
+        found = await extractMedicalEvents(text, PASTED_NOTES, null, undefined, { validateWithLLM: true });
+      }
+      const results = parseLabText(text).map((result) => toLabResult(result, null));
+      if (results.length > 0) addReviewLabs(PASTED_NOTES, results);
+    } catch (error) {
+      console.warn("Local NER text parsing failed, falling back to client-side:", error);
+      found = parsePastedNotes(text);
+    }
+    if (found.length === 0) found = parsePastedNotes(text);
+    if (found.length === 0) found = [catchAllEvent(text)];
+    setEvents((list) => [...list, ...found]);
+    setReviewOpen(true);
+  };
+
+  const clearAll = () => {
+    setFiles([]);
+    setEvents([]);
+    setLabs([]);
+    setCollectionDates({});
+  };
+
+  const save = async () => {
+    try {
+      const today = formatLocalDate();
+      const groups = labsByFile(labs, collectionDates, today);
+      for (const group of groups) await onLabsExtracted(group);
+      const abnormal = groups.map((group) => abnormalLabEvent(group)).filter((event): event is EventDraft => event !== null);
+      const drafts = [...events.map(toDraft), ...abnormal];
+      if (drafts.length > 0) await onEventsExtracted(drafts);
+      const labCount = groups.reduce((sum, group) => sum + group.results.length, 0);
+      setSuccess(savedMessage(labCount, drafts.length, abnormal.length) || "All done!");
+      setTimeout(() => setSuccess(null), 3_000);
+      clearAll();
+      setGate(null);
+      setReviewOpen(false);
+      return true;
+    } catch (error) {
+      console.error("❌ Error processing events and providers:", error);
+      return false;
+    }
+  };
+
+  /** Runs the gut-check; saves at once when nothing looks off. True when saved. */
+  const approve = async (): Promise<boolean> => {
+    try {
+      const nameFiles = files.filter((entry) => entry.nameMismatch).map((entry) => entry.file.name);
+      const result = await gutCheck(labs, collectionDates, nameFiles, formatLocalDate());
+      if (!gateIsClear(result)) {
+        setGate(result);
+        return false;
+      }
+    } catch (error) {
+      console.error("Sanity gate errored — saving anyway:", error);
+    }
+    return save();
+  };
+
+  const addOne = async (event: ReviewEvent) => {
+    await onEventsExtracted([toDraft(event)]);
+    setEvents((list) => list.filter((item) => item.id !== event.id));
+  };
+
+  return {
+    files,
+    events,
+    labs,
+    collectionDates,
+    gate,
+    success,
+    reviewOpen,
+    setReviewOpen,
+    addFiles,
+    parsePasted,
+    clearAll,
+    approve,
+    save,
+    addOne,
+    closeGate: () => setGate(null),
+    removeFile: (id: string) => setFiles((list) => list.filter((entry) => entry.id !== id)),
+    removeEvent: (id: string) => setEvents((list) => list.filter((event) => event.id !== id)),
+    editEvent: (id: string, change: Partial<ReviewEvent>) =>
+      setEvents((list) => list.map((event) => (event.id === id ? ({ ...event, ...change } as ReviewEvent) : event))),
+    editLab: (id: string, change: Partial<ReviewLab>) =>
+      setLabs((list) => list.map((lab) => (lab._id === id ? { ...lab, ...change } : lab))),
+    includeAll: (included: boolean) => setLabs((list) => list.map((lab) => ({ ...lab, _included: included }))),
+    setCollectionDate: (filename: string, date: string) => setCollectionDates((dates) => ({ ...dates, [filename]: date })),
+  };
+}
+
+export type DocumentImporterState = ReturnType<typeof useDocumentImporter>;

@@ -1,0 +1,115 @@
+// Reads pasted notes into events without the model: a short list of one
+// item per line, or paragraphs and bullets of a longer text.
+import { formatLocalDate } from "@/lib/store/constants";
+import { normalizeDate } from "@/lib/documents/events/dates";
+
+export type PastedEvent = {
+  id: string;
+  type: string;
+  title: string;
+  date: string;
+  description: string;
+  status: "ongoing" | "resolved" | "active";
+  tags: string[];
+  confidence: number;
+  sources: string[];
+  needsReview: true;
+  rawText: string;
+};
+
+const words = (list: string) => new RegExp(String.raw`\b(?:${list})\b`, "i");
+const TYPES: ReadonlyArray<[string, RegExp]> = [
+  ["dismissed_findings", words("dismissed|ignored|said it was nothing|normal|fine|anxiety|stress|in your head|all in your head|no concern|not worried|benign")],
+  ["surgery", words("surgery|operation|procedure|removed|repair|replacement|laparoscop\\w*|appendectomy|cholecystectomy|hysterectomy|c.section|bypass|augmentation|gallbladder removed|repaired")],
+  ["hospitalization", words("hospital|admitted|er|emergency|inpatient|discharged|stay|hospitalization")],
+  ["test", words("test|lab|blood|urine|mri|ct|x-ray|xray|ultrasound|biopsy|screening|panel|results")],
+  ["medication", words("prescribed|medication|rx|mg|tablet|capsule|started|taking|dose|refill")],
+  ["treatment", words("treatment|therapy|pt|physical therapy|injection|infusion|session")],
+];
+const HISTORY = words("hx of|history of|hx|previous|prior|past");
+const REMOVED = /\b(?:removed|repair|repaired)\b|ectomy/i;
+const RESOLVED = words("removed|repaired|had");
+const YEAR = /\b(?:19|20)\d{2}\b/g;
+const DATES = [
+  /\b\d{1,2}\/\d{1,2}\/\d{2,4}\b/,
+  /\b\d{4}-\d{2}-\d{2}\b/,
+  /\b[A-Za-z]{3,}\.?\s+\d{1,2},?\s+\d{4}\b/,
+  /\b\d{1,2}\s+[A-Za-z]{3,}\.?\s+\d{4}\b/,
+];
+
+function typeOf(item: string): string {
+  for (const [type, pattern] of TYPES) if (pattern.test(item)) return type;
+  if (HISTORY.test(item) && (TYPES[1][1].test(item) || REMOVED.test(item))) return "surgery";
+  return "diagnosis";
+}
+
+function dateOf(item: string, today: string): string {
+  for (const pattern of DATES) {
+    const found = pattern.exec(item);
+    if (found) {
+      const date = normalizeDate(found[0]);
+      if (/^\d{4}-\d{2}-\d{2}$/.test(date)) return date;
+    }
+  }
+  const thisYear = Number(today.slice(0, 4));
+  const year = (item.match(YEAR) ?? []).map(Number).find((y) => y >= 1900 && y <= thisYear);
+  return year ? `${year}-01-01` : today;
+}
+
+const random36 = (length: number) => Math.random().toString(36).slice(2, 2 + length).padEnd(length, "0");
+
+export function parsePastedNotes(text: string, now = new Date()): PastedEvent[] {
+  const today = formatLocalDate(now);
+  let lines = text.split("\n").map((line) => line.trim()).filter(Boolean);
+  const years = (text.match(YEAR) ?? []).length;
+  if (lines.length <= 2 && years >= 3) {
+    const pieces = text.split(/(?<=\b(?:19|20)\d{2})\s+(?!(?:19|20)\d{2}\b)/).map((p) => p.trim()).filter((p) => p.length > 2);
+    if (pieces.length > lines.length) lines = pieces;
+  }
+  const average = lines.reduce((sum, line) => sum + line.length, 0) / Math.max(1, lines.length);
+  const simple = lines.length >= 3 && average < 60 && lines.every((line) => line.length < 100);
+  const items = simple
+    ? lines.filter((line) => line.length > 2)
+    : text.split(/\n\s*\n|\n(?=\s*[-•●])|\n(?=\s*\d+[.)])/).map((piece) => piece.trim()).filter((piece) => piece.length > 5);
+  const stamp = now.getTime();
+  const events: PastedEvent[] = [];
+  for (const item of items) {
+    if (item.length < (simple ? 2 : 10)) continue;
+    const type = typeOf(item);
+    let title = simple ? item.replace(/^(?:hx of|history of|dx of|diagnosis of)\s*/i, "") : item.split(/[.\n]/)[0];
+    if (title.length > 80) title = title.slice(0, 80) + "...";
+    if (title.length < 3) continue;
+    const resolved = type === "surgery" || HISTORY.test(item) || RESOLVED.test(item);
+    events.push({
+      id: `paste-${stamp}-${random36(9)}`,
+      type,
+      title,
+      date: dateOf(item, today),
+      description: simple ? title : item,
+      status: resolved ? "resolved" : "ongoing",
+      tags: ["pasted", "needs-review"],
+      confidence: simple ? 70 : 60,
+      sources: ["paste-text"],
+      needsReview: true,
+      rawText: item,
+    });
+  }
+  return events;
+}
+
+/** The one event made of pasted notes that nothing else could read. */
+export function catchAllEvent(text: string, now = new Date()): PastedEvent {
+  return {
+    id: `paste-${now.getTime()}-${random36(9)}`,
+    type: "diagnosis",
+    title: "Imported from notes",
+    date: formatLocalDate(now),
+    description: text,
+    status: "active",
+    tags: ["pasted", "needs-review"],
+    confidence: 50,
+    sources: ["paste-text"],
+    needsReview: true,
+    rawText: text,
+  };
+}

@@ -1,0 +1,113 @@
+// Reads one document for the importer: its text, the events the model scan
+// finds in it (AI parsing on), its lab results, and whether the user's name
+// is on it. Nothing is saved here.
+import { extractDocumentText } from "@/lib/documents/extract";
+import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
+import { AI_VALIDATION_UNAVAILABLE, type ImportedEvent } from "@/lib/documents/events/importedEvent";
+import { findCollectionDate } from "@/lib/labs/collectionDate";
+import type { ParsedLabResult } from "@/lib/labs/labResult";
+import { parseLabReport } from "@/lib/labs/parseLabReport";
+import type { Demographics } from "@/lib/records/demographics/demographics";
+import type { LabResult } from "@/lib/records/labs/labReport";
+
+export type ImportMode = "auto" | "lab";
+
+export type DocumentReading = {
+  text: string;
+  events: ImportedEvent[];
+  labs: LabResult[];
+  nameMismatch: boolean;
+};
+
+const MIN_TEXT = 50;
+
+export const AI_UNAVAILABLE_MESSAGE =
+  "AI parsing is on, but the medical-event extractor returned nothing, so extraction was skipped rather than show unreviewed results. This can mean the model is still loading, or that it failed mid-run — the console logs (lines beginning 🧠) say which. Lab-panel parsing and manual entry still work.";
+
+const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error ?? "")) || "Unknown error";
+
+export function toLabResult(parsed: ParsedLabResult, documentDate: string | null): LabResult {
+  const collection = parsed.date ?? documentDate ?? undefined;
+  return {
+    test_name: parsed.testName,
+    value: parsed.value,
+    value_text: parsed.valueText,
+    unit: parsed.unit,
+    reference_low: parsed.referenceLow,
+    reference_high: parsed.referenceHigh,
+    reference_text: parsed.referenceText,
+    flag: parsed.flag,
+    is_abnormal: parsed.isAbnormal,
+    context: parsed.context,
+    confidence: parsed.confidence,
+    ...(collection ? { collection_date: collection } : {}),
+    ...(parsed.needs_typo_check
+      ? {
+          needs_typo_check: true,
+          typo_check_reason: parsed.typo_check_reason,
+          typo_check_severity: parsed.typo_check_severity,
+        }
+      : {}),
+  };
+}
+
+/** The most frequent collection date of the results (the first on a tie), else the fallback. */
+export function mostFrequentDate(results: readonly LabResult[], fallback: string): string {
+  const counts = new Map<string, number>();
+  for (const result of results) {
+    if (result.collection_date) counts.set(result.collection_date, (counts.get(result.collection_date) ?? 0) + 1);
+  }
+  let best: string | undefined;
+  for (const [date, count] of counts) if (best === undefined || count > counts.get(best)!) best = date;
+  return best ?? fallback;
+}
+
+/** The user's first names (legal first word, preferred words), lower-cased, at least 2 characters. */
+export function firstNames(details: Demographics | null | undefined): string[] {
+  const words = [(details?.legalName ?? "").trim().split(/\s+/)[0] ?? "", ...(details?.preferredName ?? "").trim().split(/\s+/)];
+  const names = words.map((word) => word.replace(/[^\p{L}\p{N}'-]/gu, "").toLowerCase()).filter((word) => word.length >= 2);
+  return [...new Set(names)];
+}
+
+async function extractText(base64: string, type: string, name: string) {
+  try {
+    const document = await extractDocumentText(base64, type, name);
+    const found = document.text.replace(/\s/g, "").length;
+    if (found < MIN_TEXT) {
+      throw new Error(
+        `This PDF has no readable text — it looks like a scan or a photo saved as a PDF (only ${found} characters found). A text PDF re-downloaded from your patient portal, or Paste Text with the values, works instead.`,
+      );
+    }
+    return document;
+  } catch (error) {
+    throw new Error("PDF text extraction failed: " + messageOf(error), { cause: error });
+  }
+}
+
+export type ReadOptions = { mode: ImportMode; aiEnabled: boolean; details?: Demographics | null };
+
+export async function readDocument(base64: string, type: string, name: string, options: ReadOptions): Promise<DocumentReading> {
+  const { mode, aiEnabled, details } = options;
+  const document = await extractText(base64, type, name);
+  let events: ImportedEvent[] = [];
+  const useModel = mode !== "lab" && aiEnabled;
+  if (useModel) {
+    try {
+      events = await extractMedicalEvents(document.text, name, details, undefined, { validateWithLLM: true });
+    } catch (error) {
+      const text = messageOf(error);
+      throw new Error(text.includes(AI_VALIDATION_UNAVAILABLE) ? AI_UNAVAILABLE_MESSAGE : "NER model failed: " + text, {
+        cause: error,
+      });
+    }
+  }
+  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames: useModel });
+  const documentDate = findCollectionDate(document.text);
+  const labs = parsed.map((result) => toLabResult(result, documentDate));
+  const names = firstNames(details);
+  const lower = document.text.toLowerCase();
+  const nameMismatch = names.length > 0 && !names.some((first) => lower.includes(first));
+  return { text: document.text, events, labs, nameMismatch };
+}
+
+export { messageOf };

@@ -1,0 +1,74 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { unlockProfile } from "@/lib/session/crypto";
+import { saveLabReport } from "@/lib/records/labs/storage";
+import { loadMedicalTimeline } from "@/lib/records/timeline/storage";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { formatLocalDate } from "@/lib/store/constants";
+import { parsePastedNotes } from "./pastedNotes";
+import { abnormalLabEvent, gutCheck, labsByFile, savedMessage, type ReviewLab } from "./saveGate";
+import { saveImportedEvents, toMedicalEvent } from "./saveImported";
+
+const lab = (test_name: string, value: number, flag = "", extra: Partial<ReviewLab> = {}): ReviewLab => ({
+  test_name,
+  value,
+  value_text: String(value),
+  unit: "mmol/L",
+  reference_low: null,
+  reference_high: null,
+  reference_text: "",
+  flag,
+  is_abnormal: flag !== "",
+  context: "",
+  confidence: 0.9,
+  _id: "row-" + test_name,
+  _filename: "labs.pdf",
+  _included: true,
+  ...extra,
+});
+
+describe("the save gate", () => {
+  beforeEach(async () => {
+    resetBrowserStorage();
+    await unlockProfile("4321");
+  });
+
+  it("counts results already saved under the same name, value, unit and date, and names files without the user's name", async () => {
+    await saveLabReport({ id: "old", date: "2024-03-04", filename: "labs.pdf", addedDate: "2024-03-05", results: [lab("Potassium", 6.9, "H")] });
+    const rows = [lab("Potassium", 6.9, "H"), lab(" potassium ", 6.9), lab("Sodium", 140), lab("Chloride", 100, "", { _included: false })];
+    const gate = await gutCheck(rows, { "labs.pdf": "2024-03-04" }, ["mum.pdf", "mum.pdf"], "2024-06-01");
+    expect(gate).toEqual({ dupCount: 2, dupExamples: ["Potassium 6.9 mmol/L (2024-03-04)", " potassium  6.9 mmol/L (2024-03-04)"], nameFiles: ["mum.pdf"] });
+    expect((await gutCheck(rows, {}, [], "2024-06-01")).dupCount).toBe(0);
+  });
+
+  it("hands over included rows per file and one event for a file's abnormal results", () => {
+    const [file] = labsByFile([lab("Potassium", 2.1, "LL"), lab("Sodium", 128, "L"), lab("Calcium", 9.1)], { "labs.pdf": "2024-03-04" }, "2024-06-01");
+    expect(file.results.map((r) => Object.keys(r).some((k) => k.startsWith("_")))).toEqual([false, false, false]);
+    expect(abnormalLabEvent(file)).toMatchObject({
+      title: "Abnormal labs: labs.pdf",
+      date: "2024-03-04",
+      description: "2 abnormal results. Potassium: 2.1 mmol/L (LL), Sodium: 128 mmol/L (L)",
+      severity: "severe",
+      status: "needs_review",
+    });
+    expect(savedMessage(3, 2, 1)).toBe("Saved 3 lab results to your Labs dashboard • Added 2 items to your timeline (incl. 1 abnormal lab)");
+    expect(savedMessage(0, 0, 0)).toBe("Nothing new to save.");
+  });
+
+  it("saves events with the defaults filled in", async () => {
+    expect(await saveImportedEvents([{ title: "Asthma" }, { title: "" }])).toBe(1);
+    const [event] = (await loadMedicalTimeline()).events;
+    expect(event).toMatchObject({ title: "Asthma", type: "diagnosis", status: "needs_review", date: formatLocalDate(), tags: ["imported"] });
+    expect(toMedicalEvent({ title: "x", id: "e1", tags: [] }).id).toBe("e1");
+  });
+});
+
+describe("pasted notes without the model", () => {
+  it("reads a short list as one event per line", () => {
+    const events = parsePastedNotes("Appendectomy 2015\nAsthma\nMRI brain 2021", new Date(2025, 5, 1));
+    expect(events.map((e) => [e.type, e.date, e.status, e.needsReview])).toEqual([
+      ["surgery", "2015-01-01", "resolved", true],
+      ["diagnosis", "2025-06-01", "ongoing", true],
+      ["test", "2021-01-01", "ongoing", true],
+    ]);
+  });
+});

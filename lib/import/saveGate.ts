@@ -1,0 +1,103 @@
+// The quick gut-check before approved items are saved (results already in
+// the records, a document without the user's name), and what saving hands
+// over: lab reports per file and one event for a file's abnormal results.
+import { loadLabReports } from "@/lib/records/labs/storage";
+import type { LabResult } from "@/lib/records/labs/labReport";
+import type { EventDraft } from "./saveImported";
+import { plural } from "./saveImported";
+
+export type ReviewLab = LabResult & { _id: string; _filename: string; _included: boolean };
+
+export type GateResult = { dupCount: number; dupExamples: string[]; nameFiles: string[] };
+
+const lowTrim = (text: string | undefined) => (text ?? "").trim().toLowerCase();
+
+export function labDuplicateKey(result: LabResult, fallbackDate: string | undefined): string {
+  const valueText = result.value_text || (result.value !== null && result.value !== undefined ? String(result.value) : "");
+  const date = (result.collection_date || fallbackDate || "").slice(0, 10);
+  return [lowTrim(result.test_name), lowTrim(valueText), lowTrim(result.unit), date].join("|");
+}
+
+async function savedKeys(): Promise<Set<string>> {
+  const keys = new Set<string>();
+  try {
+    for (const report of await loadLabReports()) {
+      for (const result of report.results) keys.add(labDuplicateKey(result, report.date));
+    }
+  } catch (error) {
+    console.warn("Dup-check: could not read saved labs", error);
+  }
+  return keys;
+}
+
+export async function gutCheck(
+  labs: readonly ReviewLab[],
+  collectionDates: Readonly<Record<string, string>>,
+  nameMismatchFiles: readonly string[],
+  today: string,
+): Promise<GateResult> {
+  const included = labs.filter((lab) => lab._included);
+  const keys = included.length > 0 ? await savedKeys() : new Set<string>();
+  let dupCount = 0;
+  const dupExamples: string[] = [];
+  for (const lab of included) {
+    const fallback = collectionDates[lab._filename] || today;
+    if (!keys.has(labDuplicateKey(lab, fallback))) continue;
+    dupCount++;
+    if (dupExamples.length < 3) {
+      const date = (lab.collection_date || fallback).slice(0, 10);
+      dupExamples.push(`${lab.test_name} ${lab.value_text}${lab.unit ? " " + lab.unit : ""} (${date})`);
+    }
+  }
+  return { dupCount, dupExamples, nameFiles: [...new Set(nameMismatchFiles)] };
+}
+
+export const gateIsClear = (gate: GateResult) => gate.dupCount === 0 && gate.nameFiles.length === 0;
+
+export type FileLabs = { filename: string; date: string; results: LabResult[] };
+
+/** The included rows per file, without the review's own fields. */
+export function labsByFile(labs: readonly ReviewLab[], collectionDates: Readonly<Record<string, string>>, today: string): FileLabs[] {
+  const groups = new Map<string, LabResult[]>();
+  for (const { _id, _filename, _included, ...result } of labs) {
+    void _id;
+    if (!_included) continue;
+    groups.set(_filename, [...(groups.get(_filename) ?? []), result]);
+  }
+  return [...groups].map(([filename, results]) => ({ filename, date: collectionDates[filename] || today, results }));
+}
+
+const random36 = (length: number) =>
+  Array.from(crypto.getRandomValues(new Uint8Array(length)), (byte) => (byte % 36).toString(36)).join("");
+
+const resultText = (result: LabResult) =>
+  `${result.test_name}: ${result.value_text}${result.unit ? " " + result.unit : ""}${result.flag ? ` (${result.flag})` : ""}`;
+
+/** One timeline event for a file with abnormal results. */
+export function abnormalLabEvent(file: FileLabs, now = Date.now()): EventDraft | null {
+  const abnormal = file.results.filter((result) => result.is_abnormal);
+  if (abnormal.length === 0) return null;
+  const severe = abnormal.some((result) => result.flag === "LL" || result.flag === "CRITICAL");
+  return {
+    id: `lab-abn-${now}-${random36(7)}`,
+    type: "test",
+    title: "Abnormal labs: " + file.filename,
+    date: file.date,
+    description: `${plural(abnormal.length, "abnormal result")}. ${abnormal.map(resultText).join(", ")}`,
+    status: "needs_review",
+    severity: severe ? "severe" : "moderate",
+    tags: ["lab-results", "abnormal", "auto-added"],
+  };
+}
+
+export function savedMessage(labCount: number, eventCount: number, abnormalEvents: number): string {
+  const parts: string[] = [];
+  if (labCount > 0) parts.push(`Saved ${plural(labCount, "lab result")} to your Labs dashboard`);
+  if (eventCount > 0) {
+    parts.push(
+      `Added ${plural(eventCount, "item")} to your timeline` +
+        (abnormalEvents > 0 ? ` (incl. ${plural(abnormalEvents, "abnormal lab")})` : ""),
+    );
+  }
+  return parts.join(" • ") || "Nothing new to save.";
+}
