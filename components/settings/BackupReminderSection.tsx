@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { getBackupReminderSettings, setBackupReminderSettings, type BackupCadence } from "@/lib/backup/nudge";
 import { backupThresholdOf } from "@/lib/settings/notifications";
+import { PanelSection } from "./PanelSection";
 import { SwitchRow } from "./SwitchRow";
 
 const CADENCES: readonly { value: BackupCadence; label: string }[] = [
@@ -28,10 +29,7 @@ export function BackupReminderSection({ open }: { open: boolean }) {
   };
 
   return (
-    <section className="grid gap-2 rounded-md border border-border p-3" aria-labelledby="backup-reminders">
-      <h3 id="backup-reminders" className="text-sm font-semibold">
-        Back-up reminders
-      </h3>
+    <PanelSection title="Back-up reminders" className="grid gap-2 rounded-md border border-border p-3">
       <p className="text-sm text-muted-foreground">
         A gentle nudge to export a copy of your data so you never lose it. Off by default — your call. Shows as a
         dismissible banner in the app (no OS notification needed).
@@ -66,6 +64,6 @@ export function BackupReminderSection({ open }: { open: boolean }) {
       <p className="text-xs text-muted-foreground">
         Backing up = any export (encrypted or plain) from Data Management. Doing one resets the reminder.
       </p>
-    </section>
+    </PanelSection>
   );
 }

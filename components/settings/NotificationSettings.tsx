@@ -17,6 +17,7 @@ import {
 } from "@/lib/settings/notifications";
 import { BackupReminderSection } from "./BackupReminderSection";
 import { PanelDialog } from "./PanelDialog";
+import { PanelSection } from "./PanelSection";
 import type { PanelProps } from "./panels";
 import { SwitchRow } from "./SwitchRow";
 
@@ -86,10 +87,7 @@ export default function NotificationSettings({ open, onClose }: PanelProps) {
           Test Notification
         </button>
       )}
-      <section className="grid gap-2" aria-labelledby="notify-types">
-        <h3 id="notify-types" className="text-sm font-semibold">
-          Notification Types
-        </h3>
+      <PanelSection title="Notification Types">
         {FEATURES.map((feature) => (
           <SwitchRow
             key={feature.key}
@@ -102,12 +100,9 @@ export default function NotificationSettings({ open, onClose }: PanelProps) {
             onChange={(on) => (flag(feature.key, on), feature.after?.())}
           />
         ))}
-      </section>
+      </PanelSection>
       {master && settings.checkins && (
-        <section className="grid gap-2 rounded-md border border-border p-3" aria-labelledby="checkin-settings">
-          <h3 id="checkin-settings" className="text-sm font-semibold">
-            Daily Check-in Settings
-          </h3>
+        <PanelSection title="Daily Check-in Settings" className="grid gap-2 rounded-md border border-border p-3">
           <label className="grid gap-1 text-sm">
             Reminder Time
             <input type="time" className={field} value={settings.time} onChange={(event) => text("time", event.target.value)} />
@@ -122,7 +117,7 @@ export default function NotificationSettings({ open, onClose }: PanelProps) {
               ))}
             </select>
           </label>
-        </section>
+        </PanelSection>
       )}
       {desktop && (
         <SwitchRow

@@ -1,6 +1,6 @@
 import { lazy, type ComponentType } from "react";
 import type { LucideIcon } from "lucide-react";
-import { Bell, Bot, Database, Lock, Palette, Printer, RefreshCw, RotateCcw } from "lucide-react";
+import { Bell, Bot, Database, Download, Globe, LifeBuoy, Lock, Palette, Printer, RefreshCw, RotateCcw, Tags } from "lucide-react";
 
 // Every settings dialog takes whether it is open and what to call on closing.
 export type PanelProps = { open: boolean; onClose: () => void };
@@ -25,6 +25,13 @@ export const SETTINGS_PANELS: readonly SettingsPanel[] = [
     Dialog: panel(() => import("./VisualSettingsDialog")),
   },
   {
+    id: "localization",
+    title: "Localization",
+    description: "Units, date formats, language preferences",
+    icon: Globe,
+    Dialog: panel(() => import("./LocalizationSettings")),
+  },
+  {
     id: "data",
     title: "Data Management",
     description: "Export, backup, PIN setup, and G-Spot protocol",
@@ -37,6 +44,20 @@ export const SETTINGS_PANELS: readonly SettingsPanel[] = [
     description: "Reminder settings and alert preferences",
     icon: Bell,
     Dialog: panel(() => import("./NotificationSettings")),
+  },
+  {
+    id: "tags",
+    title: "Tags",
+    description: "Manage user tags and special tags",
+    icon: Tags,
+    Dialog: panel(() => import("./TagManager")),
+  },
+  {
+    id: "support",
+    title: "Support & Info",
+    description: "Help, contact, and app information",
+    icon: LifeBuoy,
+    Dialog: panel(() => import("./SupportDialog")),
   },
   {
     id: "print",
@@ -66,6 +87,13 @@ export const SETTINGS_PANELS: readonly SettingsPanel[] = [
     icon: Bot,
     Dialog: panel(() => import("./AiAccessDialog")),
     hideOnMobile: true,
+  },
+  {
+    id: "updates",
+    title: "Updates",
+    description: "Manually check for a newer version (opt-in, never automatic)",
+    icon: Download,
+    Dialog: panel(() => import("./UpdatesDialog")),
   },
   {
     id: "onboarding",

@@ -43,29 +43,52 @@ export function isNewerVersion(current: string, candidate: string): boolean {
 
 const optionalText = (value: unknown) => (typeof value === "string" ? value : undefined);
 
+// The manifest, or a failure: a status other than success, or a body without a text `version`.
+export async function fetchUpdateManifest(url = UPDATE_MANIFEST_URL): Promise<UpdateManifest> {
+  const response = await fetch(url, {
+    headers: { Accept: "application/json" },
+    cache: "no-store",
+    signal: AbortSignal.timeout(TIMEOUT_MS),
+  });
+  if (!response.ok) throw new Error(`Update server responded with ${response.status}`);
+  const body: unknown = await response.json().catch(() => undefined);
+  const manifest = typeof body === "object" && body !== null && !Array.isArray(body) ? (body as Record<string, unknown>) : {};
+  if (typeof manifest.version !== "string") throw new Error("Update manifest is malformed");
+  const found: UpdateManifest = { version: manifest.version };
+  for (const field of ["released", "url", "notes"] as const) {
+    const text = optionalText(manifest[field]);
+    if (text !== undefined) found[field] = text;
+  }
+  return found;
+}
+
+// Every web view words a failed connection its own way; all of them mean the site was not reached.
+const UNREACHED = /failed to fetch|networkerror|aborted|load failed|network connection was lost|could not connect/i;
+
+export function updateErrorMessage(error: unknown, url = UPDATE_MANIFEST_URL): string {
+  const text = error instanceof Error ? error.message : typeof error === "string" ? error : "";
+  const unreached = error instanceof TypeError || (error instanceof DOMException && /abort|timeout/i.test(error.name)) || UNREACHED.test(text);
+  if (unreached) return `Could not reach ${new URL(url).host}. Check your internet connection and try again.`;
+  return text || "Could not reach the update server";
+}
+
+// The download address comes from the network: only web addresses are opened.
+export function isWebAddress(url: string): boolean {
+  try {
+    return ["https:", "http:"].includes(new URL(url).protocol);
+  } catch {
+    return false;
+  }
+}
+
 export async function autoUpdateCheck(url = UPDATE_MANIFEST_URL): Promise<UpdateManifest | undefined> {
   try {
     if (!isAutoUpdateCheckEnabled()) return undefined;
     const last = Number(localStorage.getItem(LAST_CHECK_KEY) ?? "NaN");
     if (Number.isFinite(last) && Date.now() - last < THROTTLE_MS) return undefined;
-    const response = await fetch(url, {
-      headers: { Accept: "application/json" },
-      cache: "no-store",
-      signal: AbortSignal.timeout(TIMEOUT_MS),
-    });
-    if (!response.ok) return undefined;
-    const body: unknown = await response.json();
-    if (typeof body !== "object" || body === null || Array.isArray(body)) return undefined;
-    const manifest = body as Record<string, unknown>;
-    if (typeof manifest.version !== "string") return undefined;
+    const manifest = await fetchUpdateManifest(url);
     localStorage.setItem(LAST_CHECK_KEY, String(Date.now()));
-    if (!isNewerVersion(APP_VERSION, manifest.version)) return undefined;
-    const found: UpdateManifest = { version: manifest.version };
-    for (const field of ["released", "url", "notes"] as const) {
-      const text = optionalText(manifest[field]);
-      if (text !== undefined) found[field] = text;
-    }
-    return found;
+    return isNewerVersion(APP_VERSION, manifest.version) ? manifest : undefined;
   } catch {
     return undefined;
   }

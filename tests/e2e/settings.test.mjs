@@ -10,11 +10,15 @@ const PIN = "13579";
 // Card title, and the heading of the dialog it opens.
 const SECTIONS = [
   ["Visual Settings", "Visual Settings"],
-  ["Notifications", "Notification Settings"],
+  ["Localization", "Localization Settings"],
   ["Data Management", "Data Management"],
+  ["Notifications", "Notification Settings"],
+  ["Tags", "Tag Management"],
+  ["Support & Info", "Support & Information"],
   ["Print / Export", "Print / Export"],
   ["Auto-lock in background", "Auto-lock in background"],
   ["AI Access (MCP)", "AI Access (MCP)"],
+  ["Updates", "Updates"],
 ];
 
 // Moves within the open page (a reload would lock the profile).
