@@ -2,6 +2,7 @@ import { defineConfig } from "vitest/config";
 import type { Plugin } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import { createHash } from "node:crypto";
 import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
 import { extname, join, relative, resolve, sep } from "node:path";
 import { fontFaceCss, fontFiles } from "./lib/appearance/fontFaces.ts";
@@ -65,6 +66,34 @@ function rootFiles(files: Record<string, string>): Plugin {
   };
 }
 
+// The web build's service worker, emitted as /sw.js. Its caches are named
+// after a build id taken from the content of every other output file, so each
+// release installs afresh and removes the caches of the one before.
+const SERVICE_WORKER_SOURCE = "lib/pwa/serviceWorker.js";
+const BUILD_ID_PLACEHOLDER = "__QUORV_BUILD_ID__";
+
+function serviceWorker(): Plugin {
+  const worker = (buildId: string) => readFileSync(SERVICE_WORKER_SOURCE, "utf8").replaceAll(BUILD_ID_PLACEHOLDER, buildId);
+  return {
+    name: "quorv-service-worker",
+    configureServer(server) {
+      server.middlewares.use((request, response, next) => {
+        if ((request.url ?? "").split("?")[0] !== "/sw.js") return next();
+        response.setHeader("content-type", "text/javascript");
+        response.end(worker("dev"));
+      });
+    },
+    generateBundle(_options, bundle) {
+      const hash = createHash("sha256");
+      for (const name of Object.keys(bundle).sort()) {
+        const output = bundle[name];
+        hash.update(name).update(output.type === "chunk" ? output.code : output.source);
+      }
+      this.emitFile({ type: "asset", fileName: "sw.js", source: worker(hash.digest("hex").slice(0, 12)) });
+    },
+  };
+}
+
 // The PDF text reader and its worker, loaded by the pages at run time.
 const PDF_READER_FILES = {
   "pdf.min.mjs": "node_modules/pdfjs-dist/build/pdf.min.mjs",
@@ -90,6 +119,7 @@ export default defineConfig({
     staticFolders(["styles/themes", "familiars"]),
     rootFiles({ ...PDF_READER_FILES, ...fontFiles() }),
     fontFaceRules(),
+    serviceWorker(),
   ],
   base: "/",
   resolve: { alias: { "@": resolve(import.meta.dirname) } },

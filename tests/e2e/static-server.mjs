@@ -24,10 +24,12 @@ function resolvePath(root, path) {
   return undefined;
 }
 
+// `useRoot` swaps the folder served on the same address (a new release).
 export async function serveStatic(root) {
+  let current = root;
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = resolvePath(root, path);
+    const file = resolvePath(current, path);
     if (!file) {
       response.writeHead(404).end();
       return;
@@ -36,5 +38,9 @@ export async function serveStatic(root) {
     response.end(readFileSync(file));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}`,
+    useRoot: (next) => (current = next),
+    close: () => server.close(),
+  };
 }
