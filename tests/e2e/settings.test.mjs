@@ -98,6 +98,23 @@ describe("settings hub", () => {
     await page.close();
   });
 
+  it("previews a theme in the theme lab without storing it", async () => {
+    const page = await browser.newPage();
+    await openSettings(page, server.url);
+    await visit(page, "/theme-lab");
+    await page.getByLabel("Theme", { exact: true }).selectOption("theme-phosphor");
+    await page.getByText("Lowest pair:").waitFor();
+    assert.equal(await page.evaluate(() => document.body.classList.contains("theme-phosphor")), true);
+    assert.deepEqual(await axeViolations(page), [], "theme lab");
+    if (process.env.QUORV_SCREENSHOTS) await page.screenshot({ path: `${process.env.QUORV_SCREENSHOTS}/lab.png`, fullPage: true });
+    await visit(page, "/settings");
+    await page.getByRole("heading", { name: "Settings & Customization" }).waitFor();
+    const stored = await page.evaluate(() => localStorage.getItem(`quorv-pref:${localStorage.getItem("qv.ns")}:quorv-theme`));
+    assert.notEqual(stored, "theme-phosphor");
+    assert.equal(await page.evaluate(() => document.body.classList.contains("theme-phosphor")), false);
+    await page.close();
+  });
+
   it("opens the section named in the address, and only a real one", async () => {
     const page = await browser.newPage();
     await openSettings(page, server.url);
