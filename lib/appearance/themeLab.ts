@@ -1,24 +1,9 @@
 // The theme lab's preview: any theme on the page, never stored.
 import { loadThemeSheet, replaceThemeClass } from "./applyAppearance";
-import { DEFAULT_THEME } from "./themes";
+import { DEFAULT_THEME, THEME_IDS } from "./themes";
 
-export const LAB_THEMES = [
-  "theme-calm",
-  "theme-phosphor",
-  "theme-amber",
-  "theme-segfault",
-  "theme-lavender",
-  "theme-quorv",
-  "theme-lorrit",
-  "theme-light",
-  "theme-colorblind",
-  "theme-glitter",
-  "theme-accessibility",
-  "theme-wexa",
-  "theme-grok",
-  "theme-wicked",
-  "theme-taupe",
-] as const;
+// Calm first, then the others in the start-up list's order.
+export const LAB_THEMES: readonly string[] = [DEFAULT_THEME, ...THEME_IDS.filter((id) => id !== DEFAULT_THEME)];
 
 export function shownTheme(): string {
   const found = [...document.body.classList].find((name) => /^theme-[\w-]+$/.test(name));
