@@ -8,6 +8,7 @@ import {
   deleteMedication,
   filterMedications,
   loadMedications,
+  loadReminderMedications,
   markMedsAcquired,
   medicationValidators,
   refillStatus,
@@ -16,6 +17,9 @@ import {
   type Medication,
 } from "@/lib/records/medications";
 import { withScheme } from "@/lib/records/medications/form";
+import { armMedicationReminders, setReminderRowStore } from "@/lib/reminders";
+import { resetMedicationState } from "@/lib/reminders/medications";
+import { profileReminderRows } from "@/lib/reminders/profileRowStore";
 
 beforeEach(async () => {
   resetBrowserStorage();
@@ -123,6 +127,21 @@ describe("medication rows", () => {
   it("reads a record stored as JSON text", async () => {
     await saveData("2026-01-01", "tracker", "medications-old", JSON.stringify({ id: "old", genericName: "lithium", refillIntervalDays: "x" }));
     expect(await loadMedications()).toEqual([{ id: "old", genericName: "lithium" }]);
+  });
+});
+
+describe("medication reminders", () => {
+  it("arms the dose times of the stored medications that remind", async () => {
+    setReminderRowStore(profileReminderRows);
+    resetMedicationState();
+    localStorage.setItem("quorv-notifications-enabled", "true");
+    localStorage.setItem("quorv-medication-reminders", "true");
+    await addMedication({ brandName: "Keppra", enableReminders: true, reminderTimes: ["9:00 PM"], reminderLabel: "evening pill" });
+    await addMedication({ brandName: "Advil", reminderTimes: ["10:00 AM"] });
+    // Tonight, tomorrow and the day after, for the one medication that reminds.
+    expect(await armMedicationReminders(await loadReminderMedications())).toBe(3);
+    const [row] = await db.daily_data.where("category").equals("reminders").toArray();
+    expect(row.content).toMatchObject({ title: "💊 Time for your evening pill", fireAt: new Date(2026, 2, 1, 21, 0).toISOString() });
   });
 });
 
