@@ -1,0 +1,98 @@
+// One value of a lab report's table, with its trend, and its edit row.
+import { useState } from "react";
+import { Pencil, Trash2 } from "lucide-react";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import type { Trend, ValueEdit } from "@/lib/labs/labDashboard";
+import type { LabResult } from "@/lib/records/labs/labReport";
+
+const ARROWS = { up: "↑", down: "↓", stable: "→" } as const;
+const CELL = "px-2 py-1 align-top";
+const INPUT = "w-full min-w-16 rounded border border-input bg-background px-1 py-0.5 text-sm";
+const dash = (text: string | number | null | undefined) => (text === null || text === undefined || text === "" ? "—" : text);
+
+function flagColor(flag: string): string {
+  const upper = flag.toUpperCase();
+  if (upper.includes("H") || upper === "CRITICAL") return "bg-red-100 text-red-900";
+  if (upper.includes("L")) return "bg-blue-100 text-blue-900";
+  return "bg-amber-100 text-amber-900";
+}
+
+type EditProps = { result: LabResult; date: string; onSave: (edit: ValueEdit) => void; onCancel: () => void };
+
+function EditRow({ result, date, onSave, onCancel }: EditProps) {
+  const [edit, setEdit] = useState<ValueEdit>({
+    testName: result.test_name,
+    value: result.value === null ? "" : String(result.value),
+    unit: result.unit,
+    low: result.reference_low === null ? "" : String(result.reference_low),
+    high: result.reference_high === null ? "" : String(result.reference_high),
+    date: result.date ?? date,
+    flag: result.flag,
+  });
+  const field = (key: keyof ValueEdit, label: string, props: Record<string, string> = {}) => (
+    <input aria-label={label} className={INPUT} value={edit[key]} onChange={(e) => setEdit({ ...edit, [key]: e.target.value })} {...props} />
+  );
+  return (
+    <tr className="bg-muted/40">
+      <td className={CELL}>{field("testName", "Test name")}</td>
+      <td className={CELL}>{field("value", "Value", { type: "number", step: "any" })}</td>
+      <td className={CELL}>{field("unit", "Unit")}</td>
+      <td className={CELL}>
+        <div className="flex gap-1">
+          {field("low", "Reference low", { type: "number", step: "any", placeholder: "Low" })}
+          {field("high", "Reference high", { type: "number", step: "any", placeholder: "High" })}
+        </div>
+      </td>
+      <td className={CELL}>{field("date", "Date", { type: "date" })}</td>
+      <td className={CELL}>{field("flag", "Flag", { placeholder: "L/H/LL" })}</td>
+      <td className={CELL} colSpan={2}>
+        <div className="flex gap-1">
+          <button type="button" className={buttonStyles.default} onClick={() => onSave(edit)}>
+            Save
+          </button>
+          <button type="button" className={buttonStyles.outline} onClick={onCancel}>
+            Cancel
+          </button>
+        </div>
+      </td>
+    </tr>
+  );
+}
+
+type Props = {
+  result: LabResult;
+  reportDate: string;
+  trend: Trend | null;
+  editing: boolean;
+  onEdit: () => void;
+  onSave: (edit: ValueEdit) => void;
+  onCancel: () => void;
+  onDelete: () => void;
+};
+
+export function ResultRow({ result, reportDate, trend, editing, onEdit, onSave, onCancel, onDelete }: Props) {
+  if (editing) return <EditRow result={result} date={reportDate} onSave={onSave} onCancel={onCancel} />;
+  return (
+    <tr className={result.is_abnormal ? "bg-red-50" : ""}>
+      <td className={CELL}>{dash(result.test_name)}</td>
+      <td className={`${CELL} ${result.is_abnormal ? "font-bold text-red-700" : ""}`}>{dash(result.value_text || result.value)}</td>
+      <td className={CELL}>{dash(result.unit)}</td>
+      <td className={CELL}>{dash(result.reference_text)}</td>
+      <td className={CELL}>{result.date ?? reportDate}</td>
+      <td className={CELL}>
+        {result.flag ? <span className={`rounded px-1.5 py-0.5 text-xs font-semibold ${flagColor(result.flag)}`}>{result.flag}</span> : "—"}
+      </td>
+      <td className={CELL}>{trend ? `${ARROWS[trend.direction]} ${trend.values.join(" → ")}` : "—"}</td>
+      <td className={CELL}>
+        <div className="flex">
+          <button type="button" className="p-2" title="Edit" aria-label={"Edit " + result.test_name} onClick={onEdit}>
+            <Pencil className="h-4 w-4" />
+          </button>
+          <button type="button" className="p-2" title="Delete test" aria-label={"Delete test " + result.test_name} onClick={onDelete}>
+            <Trash2 className="h-4 w-4" />
+          </button>
+        </div>
+      </td>
+    </tr>
+  );
+}

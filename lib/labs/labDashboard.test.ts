@@ -1,0 +1,73 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { unlockProfile } from "@/lib/session/crypto";
+import { db } from "@/lib/store";
+import { saveLabReport } from "@/lib/records/labs/storage";
+import { deleteMedicalEvent, loadMedicalTimeline } from "@/lib/records/timeline/storage";
+import type { LabReport, LabResult } from "@/lib/records/labs/labReport";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { applyEdit, loadShownReports, promoteReport, shownRows, trendOf, writeShownReport } from "./labDashboard";
+
+const result = (test_name: string, value: number, flag = ""): LabResult => ({
+  test_name,
+  value,
+  value_text: String(value),
+  unit: "mmol/L",
+  reference_low: 3.5,
+  reference_high: 5.1,
+  reference_text: "3.5-5.1",
+  flag,
+  is_abnormal: flag !== "",
+  context: "",
+  confidence: 1,
+});
+const report = (id: string, date: string, results: LabResult[]): LabReport => ({ id, date, filename: id + ".pdf", results, addedDate: date });
+
+describe("lab dashboard rules", () => {
+  it("trends a test over reports by date and names the direction", () => {
+    const reports = [report("c", "2024-03-01", [result("Potassium", 4.5)]), report("a", "2024-01-01", [result("potassium", 4.0)]), report("b", "2024-02-01", [result("Potassium", 4.1)])];
+    expect(trendOf(reports, "POTASSIUM")).toEqual({ direction: "up", values: [4, 4.1, 4.5] });
+    expect(trendOf(reports.slice(0, 1), "Potassium")).toBeNull();
+  });
+
+  it("edits the row shown, flagging from the range when no flag is typed", () => {
+    const edited = applyEdit(result("Potassium", 4), { testName: "", value: "6.1", unit: "", low: "3.5", high: "5.1", date: "2024-03-01", flag: "" });
+    expect(edited).toMatchObject({ test_name: "Potassium", value: 6.1, value_text: "6.1 mmol/L", flag: "H", is_abnormal: true, reference_text: "3.5 mmol/L-5.1 mmol/L" });
+    const rows = shownRows(report("r", "2024-03-01", [result("A", 9, "H"), result("B", 4), result("C", 1, "L")]), true);
+    expect(rows.map((row) => row.index)).toEqual([0, 2]);
+  });
+});
+
+describe("lab dashboard store", () => {
+  beforeEach(async () => {
+    resetBrowserStorage();
+    await unlockProfile("4321");
+  });
+
+  it("moves a report to another date leaving no row under the old one", async () => {
+    await saveLabReport(report("r1", "2024-03-01", [result("Sodium", 140)]));
+    const [shown] = await loadShownReports();
+    await writeShownReport(shown, { ...shown.report, date: "2024-02-28" });
+    expect((await db.daily_data.toArray()).map((row) => row.date)).toEqual(["2024-02-28"]);
+  });
+
+  it("promotes a report, counts promotions and forgets those whose event was deleted", async () => {
+    await saveLabReport(report("r1", "2024-03-01", [result("Potassium", 2.1, "LL"), result("Sodium", 140)]));
+    let [shown] = await loadShownReports();
+    expect(await promoteReport(shown, true)).toEqual({ ok: true, count: 1 });
+    [shown] = await loadShownReports();
+    expect(await promoteReport(shown, false)).toEqual({ ok: true, count: 2 });
+    [shown] = await loadShownReports();
+    expect(shown.report.addedToTimelineEntries).toHaveLength(2);
+    const events = (await loadMedicalTimeline()).events;
+    expect(events.map((e) => [e.title, e.severity, e.status]).sort()).toEqual([
+      ["Lab Results (Abnormal): r1.pdf", "severe", "needs_review"],
+      ["Lab Results: r1.pdf", "severe", "needs_review"],
+    ]);
+    for (const event of events) await deleteMedicalEvent(event.id);
+    [shown] = await loadShownReports();
+    expect(shown.report.addedToTimelineEntries).toEqual([]);
+    await saveLabReport(report("r2", "2024-03-02", [result("Sodium", 140)]));
+    const normal = (await loadShownReports()).find((s) => s.report.id === "r2")!;
+    expect(await promoteReport(normal, true)).toEqual({ ok: false, reason: "none" });
+  });
+});

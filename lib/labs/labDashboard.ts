@@ -1,0 +1,160 @@
+// The lab results page's rules: reading reports with the row each came
+// from, trends of a test across reports, filtering, editing or removing one
+// value, and a report promoted to the timeline as one event.
+import { deleteData, getAllCategoryData } from "@/lib/daily-data";
+import { LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
+import { labSubcategory, saveLabReport } from "@/lib/records/labs/storage";
+import { rowContent } from "@/lib/records/recordRows";
+import { EVENT_PREFIX, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
+import { saveMedicalEvent } from "@/lib/records/timeline/storage";
+import { Category } from "@/lib/store";
+
+export type ShownReport = { report: LabReport; subcategory: string };
+
+/** Every report with its row's subcategory, newest first; promotions whose event is gone are not shown. */
+export async function loadShownReports(): Promise<ShownReport[]> {
+  const rows = await getAllCategoryData(Category.USER);
+  const events = new Set(rows.filter((row) => row.subcategory.startsWith(EVENT_PREFIX) && rowContent(row) !== undefined).map((row) => row.subcategory));
+  const shown: ShownReport[] = [];
+  for (const row of rows) {
+    if (!row.subcategory.startsWith(LAB_PREFIX) && row.subcategory !== LEGACY_LAB_SUBCATEGORY) continue;
+    try {
+      const content = rowContent(row);
+      if (content === undefined) continue;
+      const report = labReportSchema.parse(content);
+      const entries = report.addedToTimelineEntries?.filter((entry) => events.has(EVENT_PREFIX + entry.eventId));
+      shown.push({ report: { ...report, addedToTimelineEntries: entries }, subcategory: row.subcategory });
+    } catch (error) {
+      console.warn("Skipped unreadable lab report:", row.subcategory, error);
+    }
+  }
+  return shown.sort((a, b) => b.report.date.localeCompare(a.report.date));
+}
+
+/**
+ * Writes the report back under its date (a new date first, then the old row
+ * goes); a report read from the older shared row moves to its own row.
+ */
+export async function writeShownReport(shown: ShownReport, report: LabReport): Promise<void> {
+  await saveLabReport(report);
+  if (shown.subcategory !== labSubcategory(report)) await deleteData(shown.report.date, Category.USER, shown.subcategory);
+}
+
+export async function deleteShownReport(shown: ShownReport): Promise<void> {
+  await deleteData(shown.report.date, Category.USER, shown.subcategory || LAB_PREFIX + shown.report.id);
+}
+
+export type Trend = { direction: "up" | "down" | "stable"; values: number[] };
+
+/** The test's values across reports, oldest first; a direction from the last two. */
+export function trendOf(reports: readonly LabReport[], testName: string): Trend | null {
+  const name = testName.toLowerCase();
+  const points = reports.flatMap((report) => {
+    const result = report.results.find((r) => r.test_name.toLowerCase() === name && r.value !== null);
+    return result ? [{ date: report.date, value: result.value as number }] : [];
+  });
+  if (points.length < 2) return null;
+  points.sort((a, b) => a.date.localeCompare(b.date));
+  const values = points.map((point) => point.value);
+  const [before, last] = values.slice(-2);
+  const direction = last > before * 1.05 ? "up" : last < before * 0.95 ? "down" : "stable";
+  return { direction, values: values.slice(-5) };
+}
+
+export function filterReports(reports: readonly ShownReport[], search: string, abnormalOnly: boolean): ShownReport[] {
+  const text = search.trim().toLowerCase();
+  return reports.filter(({ report }) => {
+    const matches = !text || report.results.some((r) => r.test_name.toLowerCase().includes(text));
+    return matches && (!abnormalOnly || report.results.some((r) => r.is_abnormal));
+  });
+}
+
+/** The rows a table shows, each with its position in the report's full list. */
+export function shownRows(report: LabReport, abnormalOnly: boolean): Array<{ result: LabResult; index: number }> {
+  return report.results.map((result, index) => ({ result, index })).filter(({ result }) => !abnormalOnly || result.is_abnormal);
+}
+
+export type ValueEdit = {
+  testName: string;
+  value: string;
+  unit: string;
+  low: string;
+  high: string;
+  date: string;
+  flag: string;
+};
+
+const numberOrNull = (text: string) => (text.trim() === "" || Number.isNaN(Number(text)) ? null : Number(text));
+
+export function applyEdit(old: LabResult, edit: ValueEdit): LabResult {
+  const value = numberOrNull(edit.value);
+  const low = numberOrNull(edit.low);
+  const high = numberOrNull(edit.high);
+  const unit = edit.unit.trim() || old.unit;
+  let flag = edit.flag.trim();
+  let abnormal = flag !== "";
+  if (!flag && value !== null) {
+    if (low !== null && value < low) [flag, abnormal] = ["L", true];
+    else if (high !== null && value > high) [flag, abnormal] = ["H", true];
+  }
+  return {
+    ...old,
+    test_name: edit.testName.trim() || old.test_name,
+    value,
+    value_text: value !== null ? `${value} ${unit}`.trim() : old.value_text || "",
+    unit,
+    reference_low: low,
+    reference_high: high,
+    reference_text: low !== null && high !== null ? `${low} ${unit}-${high} ${unit}` : old.reference_text,
+    flag,
+    is_abnormal: abnormal,
+    date: edit.date || undefined,
+  };
+}
+
+const random36 = (length: number) =>
+  Array.from(crypto.getRandomValues(new Uint8Array(length)), (byte) => (byte % 36).toString(36)).join("");
+
+/** The timeline event of a report's results (all, or only the abnormal ones); null when there are none. */
+export function promotionEvent(report: LabReport, abnormalOnly: boolean, now = new Date()): MedicalEvent | null {
+  const results = abnormalOnly ? report.results.filter((r) => r.is_abnormal) : report.results;
+  if (results.length === 0) return null;
+  const anyAbnormal = results.some((r) => r.is_abnormal);
+  const severe = results.some((r) => r.flag === "LL" || r.flag === "CRITICAL");
+  const at = now.toISOString();
+  const list = results.map((r) => `${r.test_name}: ${r.value_text} ${r.unit}${r.flag ? ` (${r.flag})` : ""}`).join(", ");
+  return {
+    id: `lab-timeline-${now.getTime()}-${random36(9)}`,
+    type: "test",
+    title: `Lab Results${abnormalOnly ? " (Abnormal)" : ""}: ${report.filename}`,
+    date: report.date,
+    description: `${results.length} tests. ${list}`,
+    status: anyAbnormal ? "needs_review" : "resolved",
+    severity: severe ? "severe" : anyAbnormal ? "moderate" : "mild",
+    tags: ["lab-results", "auto-added", ...(abnormalOnly ? ["abnormal-only"] : [])],
+    createdAt: at,
+    updatedAt: at,
+  };
+}
+
+export type PromotionOutcome = { ok: true; count: number } | { ok: false; reason: "none" | "failed" };
+
+export async function promoteReport(shown: ShownReport, abnormalOnly: boolean): Promise<PromotionOutcome> {
+  const event = promotionEvent(shown.report, abnormalOnly);
+  if (!event) return { ok: false, reason: "none" };
+  try {
+    await saveMedicalEvent(event);
+  } catch (error) {
+    console.error("Failed to add to timeline:", error);
+    return { ok: false, reason: "failed" };
+  }
+  const entry = { eventId: event.id, date: shown.report.date, abnormalOnly, addedAt: event.createdAt };
+  try {
+    const entries = [...(shown.report.addedToTimelineEntries ?? []), entry];
+    await writeShownReport(shown, { ...shown.report, addedToTimelineEntries: entries });
+  } catch (error) {
+    console.error("Failed to record timeline-promotion on report:", error);
+  }
+  const count = abnormalOnly ? shown.report.results.filter((r) => r.is_abnormal).length : shown.report.results.length;
+  return { ok: true, count };
+}
