@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useMemo, useState } from "react";
+import { useLocation } from "react-router";
 import { Plus, Stethoscope } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { BackLink } from "@/components/hubs/BackLink";
@@ -40,6 +41,15 @@ export default function ProvidersPage() {
     }
   }, []);
   useEffect(() => void load(), [load]);
+
+  // "View Provider" on the timeline links to "/providers#<id>": bring that card into view.
+  const { hash } = useLocation();
+  useEffect(() => {
+    const card = hash && document.getElementById(decodeURIComponent(hash.slice(1)));
+    if (!card) return;
+    card.scrollIntoView({ block: "start" });
+    card.focus({ preventScroll: true });
+  }, [hash, providers]);
 
   const save = async (fields: ProviderFields) => {
     const editing = form.editing;

@@ -18,7 +18,7 @@ export function ProviderCard({ provider, onEdit, onDelete, children }: Props) {
   const map = mapSearchHref(provider.address);
   const site = websiteHref(provider.website ?? "");
   return (
-    <Card className="flex flex-col gap-3 p-4" aria-label={provider.name} role="article">
+    <Card id={provider.id} tabIndex={-1} className="flex scroll-mt-6 flex-col gap-3 p-4" aria-label={provider.name} role="article">
       <div className="flex items-start justify-between gap-2">
         <div className="min-w-0">
           <h2 className="break-words text-lg font-semibold">{provider.name}</h2>
