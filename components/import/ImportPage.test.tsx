@@ -1,0 +1,88 @@
+// @vitest-environment happy-dom
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { cleanup, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { MemoryRouter } from "react-router";
+import ImportPage from "@/app/import/page";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { installStandInHost, removeStandInHost } from "@/lib/testing/standInHost";
+
+type Handler = (payload: unknown) => void;
+
+// A host whose model is half downloaded; the download finishes when the test says so.
+function modelHost(status: Record<string, unknown> | null) {
+  const listeners = new Map<string, Handler>();
+  let finishDownload: () => void = () => {};
+  const invoke = installStandInHost((command) => {
+    if (command === "llm_model_status") {
+      if (!status) throw "model status: host not ready";
+      return status;
+    }
+    if (command === "llm_download_model") return new Promise<void>((resolve) => (finishDownload = resolve));
+    return null;
+  });
+  Object.assign((globalThis as unknown as { __QUORV__: object }).__QUORV__, {
+    listen: (event: string, handler: Handler) => {
+      listeners.set(event, handler);
+      return () => listeners.delete(event);
+    },
+  });
+  return { invoke, emit: (event: string, payload: unknown) => listeners.get(event)?.(payload), finish: () => finishDownload() };
+}
+
+let storage: Storage;
+beforeEach(() => {
+  storage = resetBrowserStorage();
+});
+afterEach(() => {
+  cleanup();
+  removeStandInHost();
+});
+
+const openPage = (address = "/import") =>
+  render(
+    <MemoryRouter initialEntries={[address]}>
+      <ImportPage />
+    </MemoryRouter>,
+  );
+
+describe("import page and the AI model", () => {
+  it("shows a failed set-up with Retry when switched on by keyboard and the host cannot say the status", async () => {
+    modelHost(null);
+    openPage();
+    const user = userEvent.setup();
+    await user.tab();
+    while (document.activeElement !== screen.getByRole("switch", { name: "Toggle AI parsing" })) await user.tab();
+    await user.keyboard(" ");
+    expect(await screen.findByText("❌ AI model setup failed.")).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Retry" })).toBeTruthy();
+    expect(screen.getByText(/The AI model setup failed. Retry above/)).toBeTruthy();
+    expect(screen.queryByRole("button", { name: "Choose Files" })).toBeNull();
+    expect(storage.getItem("quorv-ai-enabled")).toBe("1");
+  });
+
+  it("opens the lab-only importer at once, without the AI block, whatever the switch holds", async () => {
+    modelHost(null);
+    storage.setItem("quorv-ai-enabled", "1");
+    openPage("/import?mode=lab");
+    expect(await screen.findByRole("heading", { name: "Import Lab Results" })).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Choose Files" })).toBeTruthy();
+    expect(screen.queryByRole("switch", { name: "Toggle AI parsing" })).toBeNull();
+  });
+
+  it("resumes a partial download at its percentage, follows the progress, loads and unlocks the upload", async () => {
+    const host = modelHost({ downloaded: false, loaded: false, partial_bytes: 1_049_230_240, total_bytes: 0, path: "" });
+    storage.setItem("quorv-ai-enabled", "1");
+    openPage();
+    expect(await screen.findByText(/^⬇️ Downloading MedGemma \(one-time setup, ~2.GB\)…$/)).toBeTruthy();
+    expect(await screen.findByText("50%")).toBeTruthy();
+    expect(screen.getByText(/Setting up the AI model — the uploader unlocks/)).toBeTruthy();
+    expect(screen.queryByRole("switch", { name: "Keep MedGemma loaded in memory" })).toBeNull();
+    host.emit("llm-download-progress", { downloaded: 1, total: 2, pct: 73 });
+    expect(await screen.findByText("73%")).toBeTruthy();
+    host.finish();
+    expect(await screen.findByText("🧠 AI model ready — upload unlocked.")).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Choose Files" })).toBeTruthy();
+    expect(host.invoke.mock.calls.map(([command]) => command)).toEqual(expect.arrayContaining(["llm_download_model", "llm_load_model"]));
+  });
+});
