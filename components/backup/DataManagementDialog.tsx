@@ -8,6 +8,7 @@ import { exportTextOfFile } from "@/lib/backup/restore";
 import { pickBackupFile } from "@/lib/platform";
 import { clearNamespace, clearSessionKey, currentNamespace, namespaceForPin } from "@/lib/session/crypto";
 import { deleteCurrentProfileDb } from "@/lib/store";
+import { ProfileChangedError } from "@/lib/store/openProfile";
 
 const messageOf = (error: unknown) => (error instanceof Error && error.message ? error.message : "Unknown error");
 const LOGIN_KEYS = ["currentUserPin", "quorv-user-pin", "isLoggedIn", "quorv-demo-fixture-version"];
@@ -85,6 +86,7 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
       onClose();
     } catch (error) {
       console.error("Import failed:", error);
+      if (error instanceof ProfileChangedError) return alert("⚠️ Restore stopped: " + error.message);
       alert("❌ Import failed: " + messageOf(error) + "\n\nIf this is an encrypted backup, double-check the password.");
     }
   };

@@ -5,6 +5,7 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { confirmDialog } from "@/lib/feedback/confirm";
 import { toast } from "@/lib/feedback/toast";
 import { importData, exportAllData } from "@/lib/backup/exportImport";
+import { bindOpenProfile } from "@/lib/store/openProfile";
 import { kilobytes, publishSnapshot, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
 import { deviceCount, peerDetails } from "@/lib/sync/peerText";
 
@@ -25,10 +26,12 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
   const syncNow = async (peer: Peer) => {
     mark(peer.peer_id, true);
     try {
+      // What the peer sends back is merged into the profile this sync started on.
+      const profile = bindOpenProfile();
       await publishSnapshot(pin).catch(() => undefined);
-      const outcome = await syncToPeer(peer.peer_id, pin, await exportAllData());
+      const outcome = await syncToPeer(peer.peer_id, pin, await exportAllData(profile));
       if (outcome.success && typeof outcome.data === "string") {
-        await importData(outcome.data);
+        await importData(outcome.data, profile);
         toast({ title: "Synced with " + outcome.peer_name, description: kilobytes(outcome.data) + " KB pulled.", duration: 5_000 });
       } else if (outcome.reason === "pin_mismatch") {
         toast({

@@ -2,6 +2,8 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { closeProfileDb, db, type DailyDataRecord } from "@/lib/store";
+import { logOut } from "@/lib/session/login";
+import { PROFILE_CHANGED } from "@/lib/store/openProfile";
 import { exportAllData, importData } from "./exportImport";
 
 const at = (day: number) => `2024-01-${String(day).padStart(2, "0")}T00:00:00.000Z`;
@@ -169,6 +171,55 @@ describe("export and import", () => {
     await expect(importData(text)).rejects.toThrow(message);
     expect(await db.daily_data.count()).toBe(0);
   });
+});
+
+// Every daily_data row of a database, straight from IndexedDB.
+function rawRows(name: string): Promise<Record<string, unknown>[]> {
+  return new Promise((resolve) => {
+    const open = indexedDB.open(name);
+    open.onsuccess = () => {
+      const names = [...open.result.objectStoreNames];
+      if (!names.includes("daily_data")) return resolve([]);
+      const request = open.result.transaction("daily_data").objectStore("daily_data").getAll();
+      request.onsuccess = () => {
+        open.result.close();
+        resolve(request.result);
+      };
+    };
+  });
+}
+
+describe("an import bound to the profile it started on", () => {
+  it.each(["locked", "locked and another PIN opened"])(
+    "stops when the profile is %s in the middle, and writes nowhere else",
+    async (what) => {
+      const a = await openProfile("1111");
+      const days = Array.from({ length: 1500 }, (_, i) => new Date(Date.UTC(2020, 0, 1 + i)).toISOString().slice(0, 10));
+      const text = backupOf({ daily_data: days.map((day) => row(day, { note: "private " + day }, 2)) });
+      let lockedAt = -1;
+      db.daily_data.hook("creating", () => {
+        if (lockedAt >= 0) return;
+        lockedAt = 0;
+        setTimeout(() => {
+          logOut(() => undefined);
+          if (what !== "locked") void unlockProfile("2222");
+        }, 0);
+      });
+      await expect(importData(text)).rejects.toThrow(PROFILE_CHANGED);
+      await new Promise((done) => setTimeout(done, 400));
+
+      const kept = await rawRows("Quorvane_" + a);
+      expect(kept.length).toBeGreaterThan(0);
+      expect(kept.length).toBeLessThan(1500);
+      expect(kept.every((r) => String(r.content).startsWith("enc:v1:"))).toBe(true);
+      expect(await rawRows("QuorvaneCenterDB")).toEqual([]);
+      const b = await openProfile("2222");
+      expect(await rawRows("Quorvane_" + b)).toEqual([]);
+      // The first profile still reads everything it kept.
+      await openProfile("1111");
+      expect(await db.daily_data.count()).toBe(kept.length);
+    },
+  );
 });
 
 describe("profile keys", () => {

@@ -2,8 +2,9 @@
 // plaintext of an encrypted backup, sync snapshot), and its merge into the
 // open profile.
 import { z } from "zod";
-import { db, nowIso, type DailyDataRecord, type ImageBlob, type UserTag } from "@/lib/store";
-import { currentNamespace, isEncryptedValue } from "@/lib/session/crypto";
+import { nowIso, type DailyDataRecord, type ImageBlob, type UserTag } from "@/lib/store";
+import { bindOpenProfile, whileOpen, type OpenProfile } from "@/lib/store/openProfile";
+import { isEncryptedValue } from "@/lib/session/crypto";
 import { collectProfileKeys, mergeProfileKeys } from "./localStorageKeys";
 import { addTombstones, isTombstone, readTombstones, rowKey, type Tombstone } from "./tombstones";
 
@@ -60,14 +61,12 @@ export type ImportResult = {
   local_storage_written: number;
 };
 
-export async function exportAllData(): Promise<string> {
+export async function exportAllData(profile: OpenProfile = bindOpenProfile()): Promise<string> {
   try {
-    const namespace = currentNamespace();
-    const [rows, tags, blobs] = await Promise.all([
-      db.daily_data.toArray(),
-      db.user_tags.toArray(),
-      db.image_blobs.toArray(),
-    ]);
+    const { db, namespace } = profile;
+    const [rows, tags, blobs] = await whileOpen(profile, () =>
+      Promise.all([db.daily_data.toArray(), db.user_tags.toArray(), db.image_blobs.toArray()]),
+    );
     const tombstones = readTombstones(namespace);
     const backup = {
       version: EXPORT_VERSION,
@@ -117,11 +116,14 @@ function parseExport(text: string): z.infer<typeof exportSchema> {
 }
 
 async function mergeRows(
+  profile: OpenProfile,
   incoming: readonly IncomingRow[],
   tombstones: ReadonlyMap<string, number>,
 ): Promise<ImportResult["daily_data"]> {
+  const { db } = profile;
   const counts = { added: 0, updated: 0, skipped: 0, skipped_encrypted: 0 };
   for (const { id: _ignored, ...row } of incoming) {
+    profile.assertStillOpen();
     // Content sealed under another device's key could never be read here.
     if (isEncryptedValue(row.content)) {
       counts.skipped_encrypted++;
@@ -153,8 +155,10 @@ async function mergeRows(
 }
 
 // Local rows older than an incoming deletion go too.
-async function applyIncomingTombstones(incoming: readonly Tombstone[]): Promise<void> {
+async function applyIncomingTombstones(profile: OpenProfile, incoming: readonly Tombstone[]): Promise<void> {
+  const { db } = profile;
   for (const t of incoming) {
+    profile.assertStillOpen();
     const rows = await db.daily_data
       .where("[date+category+subcategory]")
       .equals([t.date, t.category, t.subcategory])
@@ -162,12 +166,14 @@ async function applyIncomingTombstones(incoming: readonly Tombstone[]): Promise<
     const older = rows.filter((r) => timeOf(r.metadata?.updated_at) < timeOf(t.deleted_at)).map((r) => r.id!);
     if (older.length > 0) await db.daily_data.bulkDelete(older);
   }
-  addTombstones(incoming);
+  addTombstones(incoming, profile.namespace);
 }
 
-async function mergeTags(incoming: readonly z.infer<typeof tagSchema>[]): Promise<ImportCounts> {
+async function mergeTags(profile: OpenProfile, incoming: readonly z.infer<typeof tagSchema>[]): Promise<ImportCounts> {
+  const { db } = profile;
   const counts = { added: 0, updated: 0, skipped: 0 };
   for (const { id: _ignored, ...tag } of incoming) {
+    profile.assertStillOpen();
     const local = await db.user_tags.where("tag_name").equals(tag.tag_name).first();
     if (!local) {
       await db.user_tags.add(tag as UserTag);
@@ -180,9 +186,11 @@ async function mergeTags(incoming: readonly z.infer<typeof tagSchema>[]): Promis
   return counts;
 }
 
-async function mergeBlobs(incoming: readonly z.infer<typeof blobSchema>[]): Promise<ImportCounts> {
+async function mergeBlobs(profile: OpenProfile, incoming: readonly z.infer<typeof blobSchema>[]): Promise<ImportCounts> {
+  const { db } = profile;
   const counts = { added: 0, updated: 0, skipped: 0 };
   for (const { id: _ignored, ...blob } of incoming) {
+    profile.assertStillOpen();
     if ((await db.image_blobs.where("blob_key").equals(blob.blob_key).count()) > 0) counts.skipped++;
     else {
       await db.image_blobs.add(blob as unknown as ImageBlob);
@@ -192,21 +200,26 @@ async function mergeBlobs(incoming: readonly z.infer<typeof blobSchema>[]): Prom
   return counts;
 }
 
-export async function importData(text: string): Promise<ImportResult> {
+// Merges into the profile that was open when the caller started (a sync round
+// binds it before it contacts its peers); stops with ProfileChangedError when
+// that profile is locked or another one is opened meanwhile.
+export async function importData(text: string, profile?: OpenProfile): Promise<ImportResult> {
   try {
     const backup = parseExport(text);
-    const namespace = currentNamespace();
+    const bound = profile ?? bindOpenProfile();
+    const { namespace } = bound;
     const incomingTombstones = (backup.tombstones ?? []).filter(isTombstone);
     const tombstones = new Map<string, number>();
     for (const t of [...readTombstones(namespace), ...incomingTombstones]) {
       tombstones.set(rowKey(t), Math.max(tombstones.get(rowKey(t)) ?? 0, timeOf(t.deleted_at)));
     }
-    const daily_data = await mergeRows(backup.daily_data ?? [], tombstones);
-    await applyIncomingTombstones(incomingTombstones);
-    const user_tags = await mergeTags(backup.user_tags ?? []);
-    const image_blobs = await mergeBlobs(backup.image_blobs ?? []);
+    const daily_data = await whileOpen(bound, () => mergeRows(bound, backup.daily_data ?? [], tombstones));
+    await whileOpen(bound, () => applyIncomingTombstones(bound, incomingTombstones));
+    const user_tags = await whileOpen(bound, () => mergeTags(bound, backup.user_tags ?? []));
+    const image_blobs = await whileOpen(bound, () => mergeBlobs(bound, backup.image_blobs ?? []));
+    bound.assertStillOpen();
     const local_storage_written =
-      backup.local_storage && namespace
+      backup.local_storage
         ? mergeProfileKeys({ incoming: backup.local_storage, namespace, exportedAt: timeOf(backup.exported_at) })
         : 0;
     const result = { daily_data, user_tags, image_blobs, local_storage_written };

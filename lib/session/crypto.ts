@@ -16,6 +16,8 @@ const IV_BYTES = 12;
 
 export const NO_KEY_ENCRYPT = "session-crypto: no key — cannot encrypt (refusing to write plaintext)";
 export const NO_KEY_DECRYPT = "session-crypto: no key — cannot decrypt";
+export const KEY_OF_OTHER_PROFILE =
+  "session-crypto: the unlocked key belongs to another profile — refusing to write. Nothing was written.";
 export const SALT_NOT_KEPT =
   "session-crypto: this browser's local storage could not keep the profile's salt, so the profile was not opened (anything saved now could not be read at the next unlock). Free some storage or allow site data, then try again.";
 export const SALT_UNREADABLE =
@@ -132,8 +134,11 @@ export function isEncryptedValue(value: unknown): value is string {
   return typeof value === "string" && value.startsWith(ENCRYPTED_PREFIX);
 }
 
-export async function encryptValue(value: unknown): Promise<string> {
+// With a namespace given, the value is sealed only under that profile's key:
+// a handle kept across a login of another PIN must not write with its key.
+export async function encryptValue(value: unknown, forNamespace?: string): Promise<string> {
   if (!session) throw new Error(NO_KEY_ENCRYPT);
+  if (forNamespace !== undefined && session.namespace !== forNamespace) throw new Error(KEY_OF_OTHER_PROFILE);
   const iv = crypto.getRandomValues(new Uint8Array(IV_BYTES));
   const sealed = new Uint8Array(
     await crypto.subtle.encrypt({ name: "AES-GCM", iv }, session.key, encoder.encode(JSON.stringify(value))),

@@ -33,7 +33,7 @@ export class ProfileDatabase extends Dexie {
   constructor(namespace?: string) {
     super(databaseNameFor(namespace));
     this.namespace = namespace;
-    this.use(encryptionMiddleware(namespace !== undefined));
+    this.use(encryptionMiddleware(namespace));
     this.use(tombstoneMiddleware(namespace));
     this.version(1).stores(SCHEMA_V1);
     this.version(2).stores(SCHEMA_V2);

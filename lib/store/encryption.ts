@@ -17,6 +17,8 @@ export const ENCRYPTED_FIELDS: Readonly<Record<string, readonly string[]>> = {
 
 export const NO_KEY_WRITE =
   "session-crypto: refusing to write to an encrypted profile with no key (is the profile unlocked?). Nothing was written.";
+export const NO_PROFILE_WRITE =
+  'store: refusing to write health data with no profile open (the database "QuorvaneCenterDB" is not encrypted). Nothing was written.';
 
 // No row has this key; reading it only keeps the transaction alive.
 const KEEP_ALIVE_KEY = -1;
@@ -52,8 +54,8 @@ function inTransaction<T>(table: DBCoreTable, trans: DBCoreTransaction, work: Pr
   });
 }
 
-async function encryptRow(row: unknown, fields: readonly string[], enabled: boolean): Promise<unknown> {
-  if (!isRow(row) || !enabled) return row;
+async function encryptRow(row: unknown, fields: readonly string[], namespace: string): Promise<unknown> {
+  if (!isRow(row)) return row;
   if (!hasSessionKey()) {
     const error = new Error(NO_KEY_WRITE);
     recordSaveError("encryptRow/no-key", error);
@@ -63,7 +65,7 @@ async function encryptRow(row: unknown, fields: readonly string[], enabled: bool
   for (const field of fields) {
     if (!(field in copy) || copy[field] === undefined || isEncryptedValue(copy[field])) continue;
     try {
-      copy[field] = await encryptValue(copy[field]);
+      copy[field] = await encryptValue(copy[field], namespace);
     } catch (error) {
       recordSaveError(`encryptValue/field:${field}`, error);
       throw error;
@@ -174,17 +176,25 @@ function decryptingCursor(
   return wrapped;
 }
 
-function encryptingTable(table: DBCoreTable, fields: readonly string[], enabled: boolean): DBCoreTable {
+// Health data is never written in clear: the unnamespaced database takes no
+// write of the encrypted tables (rows an older version left there stay).
+function refuseUnencrypted(): never {
+  const error = new Error(NO_PROFILE_WRITE);
+  recordSaveError("encryptRow/no-profile", error);
+  throw error;
+}
+
+function encryptingTable(table: DBCoreTable, fields: readonly string[], namespace: string | undefined): DBCoreTable {
   return {
     ...table,
     mutate: async (req) => {
+      if (namespace === undefined) refuseUnencrypted();
       if (req.type !== "add" && req.type !== "put") return table.mutate(req);
-      if (!enabled) return table.mutate(req);
       // All rows are encrypted first: if one fails, nothing of the request is written.
       const values = await inTransaction(
         table,
         req.trans,
-        outsideZone(() => Promise.all(req.values.map((row) => encryptRow(row, fields, enabled)))),
+        outsideZone(() => Promise.all(req.values.map((row) => encryptRow(row, fields, namespace)))),
       );
       return table.mutate({ ...req, values });
     },
@@ -209,7 +219,8 @@ function encryptingTable(table: DBCoreTable, fields: readonly string[], enabled:
   };
 }
 
-export function encryptionMiddleware(enabled: boolean): Middleware<DBCore> {
+// `namespace` is the database's profile; undefined for the unnamespaced one.
+export function encryptionMiddleware(namespace: string | undefined): Middleware<DBCore> {
   return {
     stack: "dbcore",
     name: "quorv-at-rest-encryption",
@@ -220,7 +231,7 @@ export function encryptionMiddleware(enabled: boolean): Middleware<DBCore> {
       table: (name) => {
         const table = down.table(name);
         const fields = ENCRYPTED_FIELDS[name];
-        return fields ? encryptingTable(table, fields, enabled) : table;
+        return fields ? encryptingTable(table, fields, namespace) : table;
       },
     }),
   };

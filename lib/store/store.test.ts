@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { clearSessionKey, encryptValue, unlockProfile } from "@/lib/session/crypto";
+import Dexie from "dexie";
+import { clearSessionKey, encryptValue, KEY_OF_OTHER_PROFILE, unlockProfile } from "@/lib/session/crypto";
 import {
   closeProfileDb,
   db,
@@ -10,7 +11,8 @@ import {
   initDatabase,
   type DailyDataRecord,
 } from "@/lib/store";
-import { NO_KEY_WRITE } from "./encryption";
+import { NO_KEY_WRITE, NO_PROFILE_WRITE } from "./encryption";
+import { SCHEMA_V2 } from "./database";
 
 let storage: Storage;
 beforeEach(() => {
@@ -168,7 +170,7 @@ describe("at-rest encryption", () => {
     await expect(db.daily_data.toArray()).rejects.toThrow("session-crypto: no key — cannot decrypt");
   });
 
-  it("never encrypts twice, accepts a row without content, and stores the unnamespaced database in clear", async () => {
+  it("never encrypts twice and accepts a row without content", async () => {
     const namespace = await unlockProfile("4321");
     const sealed = await encryptValue({ n: 1 });
     await db.daily_data.add(row("2024-03-01", sealed));
@@ -177,14 +179,35 @@ describe("at-rest encryption", () => {
     const stored = await rawRows("Quorvane_" + namespace, "daily_data");
     expect(stored[0].content).toBe(sealed);
     expect("content" in stored[1]).toBe(false);
+  });
 
-    clearSessionKey();
-    closeProfileDb();
-    storage.removeItem("qv.ns");
-    await db.daily_data.add(row("2024-03-03", { open: true }));
+  it("refuses every health-data write to the unnamespaced database and still reads what an older version left there", async () => {
+    const legacy = new Dexie("QuorvaneCenterDB");
+    legacy.version(2).stores(SCHEMA_V2);
+    await legacy.table("daily_data").add(row("2024-03-01", { open: true }));
+    legacy.close();
     expect(db.name).toBe("QuorvaneCenterDB");
-    expect((await rawRows("QuorvaneCenterDB", "daily_data"))[0].content).toEqual({ open: true });
-    expect((await db.daily_data.toArray())[0].content).toEqual({ open: true });
+    const writes: [string, () => Promise<unknown>][] = [
+      ["add", () => db.daily_data.add(row("2024-03-03", { n: 3 }))],
+      ["bulkPut", () => db.daily_data.bulkPut([row("2024-03-04", { n: 4 })])],
+      ["delete", () => db.daily_data.delete(1)],
+      ["clear", () => db.daily_data.clear()],
+      ["pattern snapshot", () => db.pattern_snapshots.add({ run_at: "x", snapshot_json: "{}" } as never)],
+    ];
+    for (const [name, write] of writes) await expect(write(), name).rejects.toThrow(NO_PROFILE_WRITE);
+    // Dexie reports a refused update in words of its own; it is refused all the same.
+    await expect(db.daily_data.update(1, { content: { n: 5 } })).rejects.toThrow();
+    expect((await db.daily_data.toArray()).map((r) => r.content)).toEqual([{ open: true }]);
+    expect(storage.getItem("quorv-last-save-error")).toBe("[encryptRow/no-profile] Error: " + NO_PROFILE_WRITE);
+  });
+
+  it("a handle kept across a login with another PIN writes nothing with that PIN's key", async () => {
+    const first = await unlockProfile("1111");
+    const kept = getProfileDb(first);
+    await kept.daily_data.add(row("2024-03-01", { who: "first" }));
+    await unlockProfile("2222");
+    await expect(kept.daily_data.add(row("2024-03-02", { who: "second" }))).rejects.toThrow(KEY_OF_OTHER_PROFILE);
+    expect(await rawRows("Quorvane_" + first, "daily_data")).toHaveLength(1);
   });
 
   it("gives two PINs two databases that cannot read each other", async () => {

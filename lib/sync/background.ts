@@ -3,6 +3,7 @@
 import { listen } from "@/lib/host";
 import { toast } from "@/lib/feedback/toast";
 import { importData } from "@/lib/backup/exportImport";
+import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
 import { DATA_RECEIVED_EVENT, drainInbox, kilobytes, publishSnapshot } from "./client";
 
 export const PUBLISH_INTERVAL_MS = 300_000;
@@ -27,7 +28,10 @@ export function inboxDrainer(pin: string): () => Promise<void> {
   let running: Promise<void> = Promise.resolve();
   const drainOnce = async () => {
     let items;
+    let profile: OpenProfile;
     try {
+      // The items are this PIN's: they go into the profile open now or nowhere.
+      profile = bindOpenProfile();
       items = await drainInbox(pin);
     } catch (error) {
       console.warn("[auto-sync] drain inbox failed:", error);
@@ -35,7 +39,7 @@ export function inboxDrainer(pin: string): () => Promise<void> {
     }
     for (const item of items ?? []) {
       try {
-        await importData(item.data);
+        await importData(item.data, profile);
         toast({ title: "Pulled changes from " + item.peer_name, description: kilobytes(item.data) + " KB merged.", duration: 5_000 });
         await publishSnapshot(pin).catch(() => undefined);
       } catch (error) {

@@ -2,6 +2,7 @@
 // rounds with the paired devices, and the merge of what they send back.
 import { invoke } from "@/lib/host";
 import { exportAllData, importData } from "@/lib/backup/exportImport";
+import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
 
 export const AUTO_SYNC_KEY = "quorv-auto-sync";
 export const AUTO_SYNC_LAST_RUN_KEY = "quorv-auto-sync-last-run";
@@ -70,6 +71,13 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
   if (!pin) return { kind: "skipped", reason: "no_pin" };
   const lastRun = Number.parseInt(readKey(AUTO_SYNC_LAST_RUN_KEY) ?? "0", 10);
   if (Number.isFinite(lastRun) && Date.now() - lastRun < AUTO_SYNC_INTERVAL_MS) return { kind: "skipped", reason: "throttled" };
+  // Every merge of the round goes into the profile open now.
+  let profile: OpenProfile;
+  try {
+    profile = bindOpenProfile();
+  } catch {
+    return { kind: "skipped", reason: "no_pin" };
+  }
   let peers: Peer[];
   try {
     peers = await listPeers(pin);
@@ -80,7 +88,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
   // Counted before any peer is contacted, so a failing round still throttles.
   localStorage.setItem(AUTO_SYNC_LAST_RUN_KEY, String(Date.now()));
   await publishSnapshot(pin).catch((error) => console.warn("[auto-sync] publishSnapshot failed:", error));
-  const data = await exportAllData();
+  const data = await exportAllData(profile);
   const result = {
     kind: "ran" as const,
     peers_attempted: peers.length,
@@ -101,7 +109,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
     const reason = outcome.reason ?? "";
     if (outcome.success && typeof outcome.data === "string") {
       try {
-        await importData(outcome.data);
+        await importData(outcome.data, profile);
         result.peers_succeeded++;
         result.successes.push({ peer_name: outcome.peer_name, pulled_bytes: outcome.data.length });
       } catch (error) {
