@@ -1,33 +1,16 @@
-// The per-profile local-storage keys that travel in a backup, and how an
-// incoming value is merged with the one this device holds.
+// The per-profile local-storage keys that travel in a backup (declared with
+// their rules in lib/prefKeys.ts), and how an incoming value is merged with
+// the one this device holds.
+import { BACKUP_KEYS, type BackupRule } from "@/lib/prefKeys";
 
-type Rule =
-  | "count"
-  | "lastChecked"
-  | "checkedFlag"
-  | "dailyTasks"
-  | "longerText"
-  | "itemsById"
-  | "textUnion"
-  | "replaceWhenNewer";
-
-type Family = { prefix: string; perDay: boolean; rule: Rule };
+type Family = { prefix: string; perDay: boolean; rule: Exclude<BackupRule, "none"> };
 
 // A per-day family is prefix + namespace + "-" + day; the others are prefix + namespace.
-const FAMILIES: readonly Family[] = [
-  { prefix: "selfcare-items-", perDay: false, rule: "itemsById" },
-  { prefix: "gear-items-", perDay: false, rule: "itemsById" },
-  { prefix: "schedule-", perDay: false, rule: "replaceWhenNewer" },
-  { prefix: "survivalCount_", perDay: false, rule: "count" },
-  { prefix: "lastCheckedDate_", perDay: false, rule: "lastChecked" },
-  { prefix: "survivalChecked_", perDay: false, rule: "checkedFlag" },
-  { prefix: "quorv-custom-trackers-hidden-", perDay: false, rule: "textUnion" },
-  { prefix: "quorv-celebration-disabled-", perDay: false, rule: "replaceWhenNewer" },
-  { prefix: "quorv-routines-", perDay: false, rule: "itemsById" },
-  { prefix: "selfcare-state-", perDay: true, rule: "longerText" },
-  { prefix: "gear-check-", perDay: true, rule: "longerText" },
-  { prefix: "daily-tasks-", perDay: true, rule: "dailyTasks" },
-];
+const FAMILIES: readonly Family[] = BACKUP_KEYS.map((k) => ({
+  prefix: k.key,
+  perDay: k.naming === "perDay",
+  rule: k.backup as Family["rule"],
+}));
 
 // When this device last saw a "replace when newer" value change: the value's
 // text and a time, so a value is replaced only by a later export of another one.

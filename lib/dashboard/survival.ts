@@ -1,7 +1,8 @@
 // The survival count: one "survival"/"check" row per ticked day, plus at most
 // one "legacy-count" row carrying the count of older versions. The count is
 // every day ever ticked; a missed day does not reset it.
-import { db, DEFAULT_USER_ID, formatLocalDate, nowIso, type DailyDataRecord } from "@/lib/store";
+import { db, formatLocalDate, nowIso, type DailyDataRecord } from "@/lib/store";
+import { deleteRows, findRow, saveRow } from "@/lib/store/rows";
 
 export type SurvivalState = { count: number; checkedToday: boolean; lastCheckedDate: string | null };
 
@@ -27,11 +28,6 @@ function writeKey(prefix: string, namespace: string | undefined, value: string):
   }
 }
 
-const newMetadata = () => {
-  const now = nowIso();
-  return { created_at: now, updated_at: now, user_id: DEFAULT_USER_ID, version: 1 };
-};
-
 async function survivalRows(): Promise<DailyDataRecord[]> {
   return db.daily_data.where("category").equals(CATEGORY).toArray();
 }
@@ -46,7 +42,7 @@ export async function migrateLegacySurvival(namespace: string | undefined): Prom
     if (!(count > 0)) return markDone();
     const throughDate = readKey("lastCheckedDate", namespace) ?? formatLocalDate();
     const content: LegacyCount = { count, throughDate, migratedAt: nowIso() };
-    await db.daily_data.add({ date: throughDate, category: CATEGORY, subcategory: "legacy-count", content, tags: [], metadata: newMetadata() });
+    await saveRow({ date: throughDate, category: CATEGORY, subcategory: "legacy-count" }, content);
     markDone();
     console.log(`[survival] migrated legacy streak: ${count} days through ${throughDate}`);
   } catch (error) {
@@ -94,17 +90,8 @@ export async function recordSurvival(namespace: string | undefined): Promise<Sur
   writeKey("survivalChecked", namespace, "true");
   writeKey("lastCheckedDate", namespace, today);
   try {
-    const existing = await db.daily_data.where("[date+category+subcategory]").equals([today, CATEGORY, "check"]).first();
-    if (!existing) {
-      await db.daily_data.add({
-        date: today,
-        category: CATEGORY,
-        subcategory: "check",
-        content: { checked: true, checkedAt: nowIso() },
-        tags: [],
-        metadata: newMetadata(),
-      });
-    }
+    const key = { date: today, category: CATEGORY, subcategory: "check" };
+    if (!(await findRow(key))) await saveRow(key, { checked: true, checkedAt: nowIso() });
   } catch (error) {
     console.error("[survival] failed to record survival:", error);
   }
@@ -115,7 +102,7 @@ export async function undoSurvival(namespace: string | undefined): Promise<Survi
   const today = formatLocalDate();
   writeKey("survivalChecked", namespace, "false");
   try {
-    await db.daily_data.where("[date+category+subcategory]").equals([today, CATEGORY, "check"]).delete();
+    await deleteRows({ date: today, category: CATEGORY, subcategory: "check" });
   } catch (error) {
     console.error("[survival] failed to undo survival:", error);
   }

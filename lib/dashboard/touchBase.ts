@@ -1,5 +1,6 @@
 // Touch-base: two numbers of how body and mind feel against one's own normal.
-import { db, DEFAULT_USER_ID, nowIso } from "@/lib/store";
+import { nowIso } from "@/lib/store";
+import { findRow, saveRow } from "@/lib/store/rows";
 
 export type TouchBase = { physical: number; mental: number; confounders: string[]; notes?: string; recordedAt: string };
 
@@ -14,7 +15,7 @@ export const TOUCH_BASE_CONFOUNDERS = [
   "hormonal",
 ] as const;
 
-const KEY = (date: string) => [date, "touch-base", "daily"] as const;
+const KEY = (date: string) => ({ date, category: "touch-base", subcategory: "daily" });
 
 export function clampScale(value: unknown): number {
   const number = Math.round(Number(value));
@@ -22,7 +23,7 @@ export function clampScale(value: unknown): number {
 }
 
 export async function loadTouchBase(date: string): Promise<TouchBase | undefined> {
-  const row = await db.daily_data.where("[date+category+subcategory]").equals([...KEY(date)]).first();
+  const row = await findRow(KEY(date));
   return row?.content as TouchBase | undefined;
 }
 
@@ -38,19 +39,7 @@ export async function saveTouchBase(
     ...(notes ? { notes } : {}),
     recordedAt: nowIso(),
   };
-  const now = nowIso();
-  const existing = await db.daily_data.where("[date+category+subcategory]").equals([...KEY(date)]).first();
-  if (existing) await db.daily_data.put({ ...existing, content, metadata: { ...existing.metadata, updated_at: now } });
-  else {
-    await db.daily_data.add({
-      date,
-      category: "touch-base",
-      subcategory: "daily",
-      content,
-      tags: [],
-      metadata: { created_at: now, updated_at: now, user_id: DEFAULT_USER_ID, version: 1 },
-    });
-  }
+  await saveRow(KEY(date), content);
   return content;
 }
 

@@ -3,6 +3,7 @@
 // Every operation unlocks the demo itself, so it runs only from the PIN screen.
 import { unlockProfile } from "@/lib/session/crypto";
 import { db, initDatabase, type DailyDataRecord, type ImageBlob, type UserTag } from "@/lib/store";
+import { clearRows, putRowsAsGiven } from "@/lib/store/rows";
 import { DEMO_PIN } from "./demoPin";
 import { FIXTURE_EDITION, FIXTURE_ROWS } from "./fixture";
 import { datedFixture } from "./datedFixture";
@@ -26,7 +27,7 @@ function storedStamp(): string | null {
 
 async function addFreshFixture(): Promise<number> {
   const rows = datedFixture(FIXTURE_ROWS);
-  await db.daily_data.bulkAdd(rows as DailyDataRecord[]);
+  await putRowsAsGiven(rows as DailyDataRecord[]);
   try {
     localStorage.setItem(DEMO_STAMP_KEY, FIXTURE_EDITION);
   } catch {
@@ -46,13 +47,13 @@ export async function getDemoStatus(): Promise<DemoStatus> {
 export async function seedDemoProfile(): Promise<number> {
   const status = await getDemoStatus();
   if (status === "foreign" || status === "current") return db.daily_data.count();
-  if (status === "ours-stale") await db.daily_data.clear();
+  if (status === "ours-stale") await clearRows();
   return addFreshFixture();
 }
 
 export async function resetDemoProfile(): Promise<number> {
   await openDemo();
-  await db.daily_data.clear();
+  await clearRows();
   return addFreshFixture();
 }
 
@@ -78,7 +79,7 @@ export async function moveDemoDataToPin(newPin: string): Promise<number> {
   // One transaction: the move lands whole or not at all.
   await db.transaction("rw", db.daily_data, db.user_tags, db.image_blobs, async () => {
     const held = new Set((await db.user_tags.toArray()).map((tag) => tag.tag_name));
-    await db.daily_data.bulkAdd(rows);
+    await putRowsAsGiven(rows);
     await db.image_blobs.bulkAdd(images as ImageBlob[]);
     await db.user_tags.bulkAdd(tags.filter((tag) => !held.has(tag.tag_name)).map(({ id: _id, ...tag }) => tag as UserTag));
   });
@@ -87,7 +88,7 @@ export async function moveDemoDataToPin(newPin: string): Promise<number> {
   if (copied.some((row) => row === undefined)) throw new Error("Migration failed");
 
   await openDemo();
-  await db.daily_data.clear();
+  await clearRows();
   await addFreshFixture();
   await unlockProfile(pin);
   return rows.length;

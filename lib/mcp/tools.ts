@@ -3,6 +3,7 @@
 import { getPref } from "@/lib/prefs";
 import { currentNamespace, hasSessionKey } from "@/lib/session/crypto";
 import { formatLocalDate, getProfileDb, nowIso, type DailyDataRecord, type ProfileDatabase } from "@/lib/store";
+import { saveRow } from "@/lib/store/rows";
 
 export const ACCESS_PREF = "quorv-mcp-profile-allowed";
 export const DATA_CHANGED_EVENT = "quorv:mcp-data-changed";
@@ -236,28 +237,8 @@ async function saveEntry(
   };
   const entries = [...dayList, added];
   if (!stillOpen()) throw new Error(LOCKED_WHILE_SAVING);
-  if (day) {
-    const meta = day.metadata ?? {};
-    await gate.profile.daily_data.update(day.id!, {
-      content: { ...(day.content as object), entries },
-      metadata: {
-        ...meta,
-        created_at: meta.created_at ?? now,
-        updated_at: now,
-        user_id: meta.user_id ?? "default-user",
-        version: typeof meta.version === "number" ? meta.version + 1 : 1,
-      },
-    });
-  } else {
-    await gate.profile.daily_data.add({
-      date,
-      category,
-      subcategory,
-      content: { entries },
-      tags: [],
-      metadata: { created_at: now, updated_at: now, user_id: "default-user", version: 1 },
-    });
-  }
+  const content = day ? { ...(day.content as object), entries } : { entries };
+  await saveRow({ date, category, subcategory }, content, { db: gate.profile, keepOtherMetadata: true });
   globalThis.dispatchEvent?.(new CustomEvent(DATA_CHANGED_EVENT, { detail: { date, category, subcategory } }));
   onAdded({ date, subcategory });
   return { saved: true, date, category, subcategory, entry: added, entries_that_day: entries.length };

@@ -1,33 +1,26 @@
-// Reminder rows in the open profile's database (category "reminders").
-import { db, DEFAULT_USER_ID } from "@/lib/store";
-import type { ReminderRecord, ReminderRow, ReminderRowStore } from "./reminderRows";
+// Reminder rows in the open profile's database (category "reminders"),
+// written through the row writer: a reminder row keeps its version when its
+// content changes.
+import { db } from "@/lib/store";
+import { deleteRowsById, findRow, replaceRowById, saveRow } from "@/lib/store/rows";
+import type { ReminderRow, ReminderRowStore } from "./reminderRows";
 
 const CATEGORY = "reminders";
 
 export const profileReminderRows: ReminderRowStore = {
   async find(date, subcategory) {
-    const row = await db.daily_data.where("[date+category+subcategory]").equals([date, CATEGORY, subcategory]).first();
-    return row as ReminderRow | undefined;
+    return (await findRow({ date, category: CATEGORY, subcategory })) as ReminderRow | undefined;
   },
-  async add(row, now) {
-    await db.daily_data.add({
-      date: row.date,
-      category: CATEGORY,
-      subcategory: row.subcategory,
-      content: row.content,
-      tags: [],
-      metadata: { created_at: now, updated_at: now, user_id: DEFAULT_USER_ID, version: 1 },
-    });
+  async add(row) {
+    await saveRow({ date: row.date, category: CATEGORY, subcategory: row.subcategory }, row.content, { keepVersion: true });
   },
-  async replaceContent(rowId, content: ReminderRecord, now) {
-    const row = await db.daily_data.get(rowId);
-    if (!row) return;
-    await db.daily_data.put({ ...row, content, metadata: { ...row.metadata, updated_at: now } });
+  async replaceContent(rowId, content) {
+    await replaceRowById(rowId, content, { keepVersion: true });
   },
   async all() {
     return (await db.daily_data.where("category").equals(CATEGORY).toArray()) as ReminderRow[];
   },
   async remove(rowIds) {
-    await db.daily_data.bulkDelete(rowIds);
+    await deleteRowsById(rowIds);
   },
 };

@@ -1,7 +1,7 @@
 // One row per entry (template trackers with a soft delete, entry-row trackers
 // with a hard delete). A date move writes the new row before the old one goes.
-import { db, nowIso } from "@/lib/store";
-import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
+import { softDeleteRow } from "@/lib/store/rows";
+import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
 import { isTrackerEntry, type TrackerEntry, type TrackerStore } from "./types";
 import { parseMaybeJson } from "../values";
 
@@ -25,12 +25,7 @@ export function entryRowStore(layout: EntryRowLayout): TrackerStore {
   async function remove(entry: TrackerEntry): Promise<void> {
     const subcategory = subcategoryOf(entry);
     if (!layout.softDelete) return deleteData(entry.date, layout.category, subcategory);
-    const row = await getSpecificData(entry.date, layout.category, subcategory);
-    if (!row?.id) return;
-    const now = nowIso();
-    await db.daily_data.update(row.id, {
-      metadata: { ...row.metadata, created_at: row.metadata?.created_at ?? now, updated_at: now, deleted_at: now },
-    });
+    await softDeleteRow({ date: entry.date, category: layout.category, subcategory });
   }
 
   async function listRange(start: string, end: string): Promise<TrackerEntry[]> {

@@ -1,0 +1,124 @@
+// Every local-storage key the pages keep, with its scope and how a backup
+// (and a sync snapshot) treats it. The backup's key families are read from
+// this table, so a setting is added here once, with its rule, or it does not
+// travel — a conscious choice, not an accident.
+//
+// Naming of a key in storage, with p the profile's namespace:
+//   "global"  the key itself (device-wide, or a value from before profiles)
+//   "suffix"  key + p                 e.g. "schedule-" + p
+//   "perDay"  key + p + "-" + day     e.g. "gear-check-" + p + "-2024-05-01"
+//   "pref"    "quorv-pref:" + p + ":" + key, through lib/prefs
+//
+// Backup rules (lib/backup/localStorageKeys.ts applies them to an incoming value):
+//   count            the larger base-10 integer wins
+//   lastChecked      a later date wins and brings its "survivalChecked_" flag along
+//   checkedFlag      only travels with its "lastCheckedDate_"
+//   dailyTasks       lists merged by id; otherwise the longer text
+//   longerText       the incoming text when it is at least as long
+//   itemsById        lists merged by id
+//   textUnion        the union of two text lists
+//   replaceWhenNewer a sync replaces it only with a later value; a restore always
+//   none             never exported or merged
+
+export type PrefScope = "device" | "profile";
+export type PrefNaming = "global" | "suffix" | "perDay" | "pref";
+export type BackupRule =
+  | "count"
+  | "lastChecked"
+  | "checkedFlag"
+  | "dailyTasks"
+  | "longerText"
+  | "itemsById"
+  | "textUnion"
+  | "replaceWhenNewer"
+  | "none";
+
+export type PrefKey = { key: string; scope: PrefScope; naming: PrefNaming; backup: BackupRule };
+
+const travelling = (key: string, naming: "suffix" | "perDay", backup: BackupRule): PrefKey => ({
+  key,
+  scope: "profile",
+  naming,
+  backup,
+});
+const profilePref = (key: string): PrefKey => ({ key, scope: "profile", naming: "pref", backup: "none" });
+const deviceKey = (key: string): PrefKey => ({ key, scope: "device", naming: "global", backup: "none" });
+
+export const PREF_KEYS: readonly PrefKey[] = [
+  // Home dashboard, survival streak, routines: travel with the profile.
+  travelling("selfcare-items-", "suffix", "itemsById"),
+  travelling("gear-items-", "suffix", "itemsById"),
+  travelling("schedule-", "suffix", "replaceWhenNewer"),
+  travelling("survivalCount_", "suffix", "count"),
+  travelling("lastCheckedDate_", "suffix", "lastChecked"),
+  travelling("survivalChecked_", "suffix", "checkedFlag"),
+  travelling("quorv-custom-trackers-hidden-", "suffix", "textUnion"),
+  travelling("quorv-celebration-disabled-", "suffix", "replaceWhenNewer"),
+  travelling("quorv-routines-", "suffix", "itemsById"),
+  travelling("selfcare-state-", "perDay", "longerText"),
+  travelling("gear-check-", "perDay", "longerText"),
+  travelling("daily-tasks-", "perDay", "dailyTasks"),
+
+  // Per-profile preferences that stay on this device.
+  ...[
+    "quorv-theme",
+    "quorv-font",
+    "quorv-size",
+    "quorv-text-scale",
+    "quorv-animations",
+    "quorv-bounce-intensity",
+    "quorv-custom-colors",
+    "quorv-familiar-set",
+    "quorv-celebration-emoji",
+    "quorv-celebration-style",
+    "quorv-confetti-level",
+    "quorv-goblin-mode",
+    "quorv-auto-lock-background",
+    "quorv-mcp-profile-allowed",
+    "quorv-medical-disclaimer-ack",
+    "quorv-pwa-security-ack",
+    "quorv-ios-install-hint-dismissed",
+    "quorv-sidebar-hidden",
+    "quorv-body-collapsed-groups",
+    "quorv-touchbase-dismissed",
+    "quorv-hide-fertility-features",
+    "quorv-backup-reminder-enabled",
+    "quorv-backup-reminder-cadence",
+    "quorv-backup-reminder-threshold",
+    "quorv-backup-last-at",
+    "quorv-backup-last-count",
+    "quorv-backup-nudge-dismissed-at",
+  ].map(profilePref),
+  { key: "quorv-onboarding-complete-", scope: "profile", naming: "suffix", backup: "none" },
+  { key: "quorv-personalization-prompted-", scope: "profile", naming: "suffix", backup: "none" },
+  { key: "quorv-celebration-defaults-applied-", scope: "profile", naming: "suffix", backup: "none" },
+  // Deletions this device made: they travel as the snapshot's own member.
+  { key: "quorv-tombstones-", scope: "profile", naming: "suffix", backup: "none" },
+
+  // Shared by every profile of this computer.
+  ...[
+    "quorv-auto-sync",
+    "quorv-auto-sync-last-run",
+    "quorv-notifications-enabled",
+    "quorv-daily-checkins",
+    "quorv-medication-reminders",
+    "quorv-desktop-background",
+    "quorv-reminder-time",
+    "quorv-reminder-frequency",
+    "quorv-med-reminder-keys",
+    "quorv-desktop-fired-",
+    "quorv-time-format",
+    "quorv-schedule-shading",
+    "quorv-auto-update-check",
+    "quorv-auto-update-last-check",
+    "quorv-backup-stamp:",
+    "quorv-last-save-error",
+    "quorv-demo-fixture-version",
+    "sidebar-visible",
+  ].map(deviceKey),
+];
+
+// The keys that travel in a backup, in the order the export writes them.
+export const BACKUP_KEYS = PREF_KEYS.filter(
+  (k): k is PrefKey & { naming: "suffix" | "perDay" } => k.backup !== "none" && (k.naming === "suffix" || k.naming === "perDay"),
+);

@@ -1,0 +1,52 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { unlockProfile } from "@/lib/session/crypto";
+import { db } from "@/lib/store";
+import { findRow, replaceRowById, saveRow, softDeleteRow, type WriteOptions } from "./rows";
+
+const key = { date: "2024-05-01", category: "tracker", subcategory: "pain" };
+const old = { created_at: "2024-01-01T00:00:00.000Z", updated_at: "2024-01-02T00:00:00.000Z", user_id: "u", version: 4 };
+
+beforeEach(async () => {
+  resetBrowserStorage();
+  await unlockProfile("4321");
+});
+
+async function seed(metadata: Record<string, unknown>) {
+  await db.daily_data.add({ ...key, content: { level: 1 }, tags: ["flare"], metadata: metadata as never });
+}
+
+describe("the row writer", () => {
+  it.each<[string, WriteOptions, Record<string, unknown>]>([
+    ["a replace raises the version and drops other metadata", {}, { version: 5, user_id: "u" }],
+    ["a reminder update keeps the version and its metadata", { keepVersion: true }, { version: 4, source: "x", deleted_at: "d" }],
+    ["the AI-access client keeps other metadata", { keepOtherMetadata: true }, { version: 5, source: "x", deleted_at: "d" }],
+  ])("%s", async (_name, options, expected) => {
+    await seed({ ...old, source: "x", deleted_at: "d" });
+    await saveRow(key, { level: 2 }, options);
+    const [row] = await db.daily_data.toArray();
+    expect(row.content).toEqual({ level: 2 });
+    expect(row.tags).toEqual(["flare"]);
+    expect(row.metadata).toMatchObject({ created_at: old.created_at, ...expected });
+    expect(row.metadata.updated_at > old.updated_at).toBe(true);
+    if (!("deleted_at" in expected)) expect(row.metadata).not.toHaveProperty("deleted_at");
+  });
+
+  it("adds a new key with version 1 under the given writer, and replaces tags only when given", async () => {
+    await saveRow(key, "first", { userId: "default" });
+    expect((await findRow(key))?.metadata).toMatchObject({ version: 1, user_id: "default" });
+    await saveRow(key, "second", { tags: [] });
+    const row = await findRow(key);
+    expect([row?.content, row?.tags, row?.metadata.version, row?.metadata.user_id]).toEqual(["second", [], 2, "default"]);
+    expect(await replaceRowById(999, "none")).toBe(false);
+  });
+
+  it("a soft delete changes the metadata only", async () => {
+    await seed(old);
+    await softDeleteRow(key);
+    const [row] = await db.daily_data.toArray();
+    expect(row.content).toEqual({ level: 1 });
+    expect(row.metadata).toMatchObject({ version: 4, created_at: old.created_at });
+    expect(row.metadata.deleted_at).toBe(row.metadata.updated_at);
+  });
+});

@@ -1,0 +1,148 @@
+// The one writer of `daily_data` rows. Every module that adds, replaces or
+// deletes a row goes through here, so the metadata and version rules live in
+// one place:
+//
+//   saveRow(key, content, { tags })  add the row of a logical key (date,
+//                                    category, subcategory) with version 1, or
+//                                    replace its content: version + 1,
+//                                    created_at and user_id kept, any other
+//                                    metadata (deleted_at too) dropped
+//   replaceRowById(id, content)      the same for a row found by id
+//   softDeleteRow(key)               sets deleted_at; only metadata changes
+//   deleteRows(key)                  deletes every row of the key for good (the
+//                                    store leaves a tombstone for sync)
+//   addRows(rows)                    bulk add, each with fresh metadata
+//   putRowsAsGiven(rows)             bulk add/put keeping the rows' own
+//                                    metadata: imports, demo data, migrations
+//   deleteRowsById(ids), clearRows() the rest
+//
+// Options: `tags` replace the row's tags (omitted: kept; [] clears them);
+// `userId` names the writer on new rows (device timers write "default");
+// `keepVersion` changes only updated_at (reminder rows); `keepOtherMetadata`
+// raises the version but keeps fields such as `source` (the AI-access
+// client's additions to a day); `db` writes to a
+// bound profile handle (see openProfile.ts) instead of the open profile.
+// Called inside a transaction of the same handle, the writes join it.
+import { DEFAULT_USER_ID, nowIso } from "./constants";
+import { db as openDb, type ProfileDatabase } from "./database";
+import type { DailyDataRecord, RecordMetadata } from "./types";
+
+export type RowKey = { date: string; category: string; subcategory: string };
+export type NewRow = Omit<DailyDataRecord, "id" | "metadata"> & { metadata?: Partial<RecordMetadata> };
+export type WriteOptions = {
+  tags?: string[];
+  userId?: string;
+  keepVersion?: boolean;
+  keepOtherMetadata?: boolean;
+  db?: ProfileDatabase;
+};
+
+export const RECORD_NOT_FOUND = "Record not found";
+export const KEY_INDEX = "[date+category+subcategory]";
+
+export function freshMetadata(now: string, userId: string = DEFAULT_USER_ID): RecordMetadata {
+  return { created_at: now, updated_at: now, user_id: userId, version: 1 };
+}
+
+// Metadata of a replaced row.
+export function nextMetadata(
+  old: Partial<RecordMetadata> | undefined,
+  now: string,
+  options: Pick<WriteOptions, "keepVersion" | "keepOtherMetadata" | "userId"> = {},
+): RecordMetadata {
+  const created_at = old?.created_at ?? now;
+  const user_id = old?.user_id ?? options.userId ?? DEFAULT_USER_ID;
+  const version = typeof old?.version === "number" ? old.version : 1;
+  if (options.keepVersion) return { ...old, created_at, user_id, version, updated_at: now };
+  const next = { created_at, updated_at: now, user_id, version: version + 1 };
+  return options.keepOtherMetadata ? { ...old, ...next } : next;
+}
+
+const profileOf = (options?: WriteOptions) => options?.db ?? openDb;
+
+export function findRow(key: RowKey, options?: WriteOptions): Promise<DailyDataRecord | undefined> {
+  return profileOf(options).daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]).first();
+}
+
+// The look-up and the write share one transaction, so overlapping saves of
+// one new key never add two rows.
+export async function saveRow(key: RowKey, content: unknown, options: WriteOptions = {}): Promise<void> {
+  const profile = profileOf(options);
+  const now = nowIso();
+  await profile.transaction("rw", profile.daily_data, async () => {
+    const existing = await findRow(key, options);
+    if (existing) {
+      await profile.daily_data.put({
+        ...existing,
+        content,
+        tags: options.tags ?? existing.tags,
+        metadata: nextMetadata(existing.metadata, now, options),
+      });
+    } else {
+      const { date, category, subcategory } = key;
+      await profile.daily_data.add({
+        date,
+        category,
+        subcategory,
+        content,
+        tags: options.tags ?? [],
+        metadata: freshMetadata(now, options.userId),
+      });
+    }
+  });
+}
+
+// Returns false when no row has that id.
+export async function replaceRowById(id: number, content: unknown, options: WriteOptions = {}): Promise<boolean> {
+  const profile = profileOf(options);
+  const now = nowIso();
+  return profile.transaction("rw", profile.daily_data, async () => {
+    const existing = await profile.daily_data.get(id);
+    if (!existing) return false;
+    await profile.daily_data.put({
+      ...existing,
+      content,
+      tags: options.tags ?? existing.tags,
+      metadata: nextMetadata(existing.metadata, now, options),
+    });
+    return true;
+  });
+}
+
+// A soft delete keeps the row (it still travels, so peers learn of it) and
+// changes its metadata only.
+export async function softDeleteRow(key: RowKey, options: WriteOptions = {}): Promise<void> {
+  const profile = profileOf(options);
+  await profile.transaction("rw", profile.daily_data, async () => {
+    const row = await findRow(key, options);
+    if (row?.id === undefined) return;
+    const now = nowIso();
+    await profile.daily_data.update(row.id, {
+      metadata: { ...row.metadata, created_at: row.metadata?.created_at ?? now, updated_at: now, deleted_at: now },
+    });
+  });
+}
+
+export async function deleteRows(key: RowKey, options: WriteOptions = {}): Promise<void> {
+  await profileOf(options).daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]).delete();
+}
+
+export async function deleteRowsById(ids: readonly number[], options: WriteOptions = {}): Promise<void> {
+  if (ids.length > 0) await profileOf(options).daily_data.bulkDelete([...ids]);
+}
+
+export async function addRows(rows: readonly NewRow[], options: WriteOptions = {}): Promise<number[]> {
+  const now = nowIso();
+  return profileOf(options).daily_data.bulkAdd(
+    rows.map((row) => ({ ...row, metadata: freshMetadata(now, options.userId) })),
+    { allKeys: true },
+  );
+}
+
+export async function putRowsAsGiven(rows: readonly DailyDataRecord[], options: WriteOptions = {}): Promise<void> {
+  if (rows.length > 0) await profileOf(options).daily_data.bulkPut([...rows]);
+}
+
+export async function clearRows(options: WriteOptions = {}): Promise<void> {
+  await profileOf(options).daily_data.clear();
+}
