@@ -10,8 +10,7 @@ import { closeProfileDb, db } from "../lib/store";
 import { memoryStorage } from "../lib/testing/memoryStorage";
 
 const TRACKERS = 40;
-// One year by default; BENCH_DAYS=1825 measures the full five years (slow: the
-// merge writes row by row).
+// One year by default; BENCH_DAYS=1825 measures the full five years.
 const DAYS = Number(process.env.BENCH_DAYS ?? 365);
 
 Object.defineProperty(globalThis, "localStorage", { value: memoryStorage(), configurable: true });
@@ -66,6 +65,10 @@ async function main() {
   report("export + encrypt", exportMs + encryptMs, stringifyMs);
   report("merge into empty profile", mergeMs, parseMs);
   report("merge again (no changes)", remergeMs, parseMs);
+  // The merge is held to the export of the same file: at most 2× into an
+  // empty profile, at most 1× when nothing changed.
+  console.log(`merge into empty profile     ${(mergeMs / exportMs).toFixed(2)}× export (target ≤ 2)`);
+  console.log(`merge again (no changes)     ${(remergeMs / exportMs).toFixed(2)}× export (target ≤ 1)`);
   console.log(`peak memory ${(peak / 1e6).toFixed(0)} MB`);
 }
 

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useConfirm } from "@/components/hooks/useConfirm";
-import { exportAllData, importData } from "@/lib/backup/exportImport";
+import { exportAllData, importData, type ImportResult } from "@/lib/backup/exportImport";
 import { encryptBackup, plainFileName, saveBackupFile } from "@/lib/backup/encryptedBackup";
 import { markBackupDone } from "@/lib/backup/nudge";
 import { exportTextOfFile } from "@/lib/backup/restore";
@@ -13,6 +13,22 @@ import { ProfileChangedError } from "@/lib/store/openProfile";
 const messageOf = (error: unknown) => (error instanceof Error && error.message ? error.message : "Unknown error");
 const LOGIN_KEYS = ["currentUserPin", "quorv-user-pin", "isLoggedIn", "quorv-demo-fixture-version"];
 const field = "w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
+
+// What a restore did, for its alert.
+export function restoredText(fileName: string, result: ImportResult): string {
+  const rows = result.daily_data;
+  const lines = [
+    `✅ Backup restored from ${fileName}.`,
+    "",
+    `Entries: ${rows.added} added, ${rows.updated} updated, ${rows.skipped} already up to date.`,
+  ];
+  if (rows.skipped_encrypted > 0) lines.push(`${rows.skipped_encrypted} skipped: still encrypted under another profile's PIN.`);
+  if (rows.skipped_deleted > 0) lines.push(`${rows.skipped_deleted} skipped: marked deleted in the backup.`);
+  if (result.local_storage_not_applied > 0) {
+    lines.push(`${result.local_storage_not_applied} setting(s) not applied: this profile keeps its own value.`);
+  }
+  return lines.join("\n");
+}
 
 const DELETE_WARNING = [
   "This erases everything saved under the PIN you're logged in with right now — every tracker, every entry, gone. It cannot be undone and there is no backup.",
@@ -27,6 +43,7 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
   const [advanced, setAdvanced] = useState(false);
   const [restoring, setRestoring] = useState(false);
   const [restorePassword, setRestorePassword] = useState("");
+  const [restoreRunning, setRestoreRunning] = useState(false);
   const [deleting, setDeleting] = useState(false);
   const [deletePin, setDeletePin] = useState("");
   const [deleteError, setDeleteError] = useState("");
@@ -75,19 +92,24 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
   };
 
   const restore = async () => {
+    if (restoreRunning) return;
     try {
       const file = await pickBackupFile();
       if (!file) return;
+      // Busy from the pick on (a picker closed without a choice may never answer).
+      setRestoreRunning(true);
       const recognised = await exportTextOfFile(file.text, restorePassword);
       if (recognised.kind === "refused") return alert(recognised.alert);
-      await importData(recognised.text);
-      alert("✅ Backup restored from " + file.name + ".");
+      const result = await importData(recognised.text, { mode: "restore" });
+      alert(restoredText(file.name, result));
       closeRestore();
       onClose();
     } catch (error) {
       console.error("Import failed:", error);
       if (error instanceof ProfileChangedError) return alert("⚠️ Restore stopped: " + error.message);
       alert("❌ Import failed: " + messageOf(error) + "\n\nIf this is an encrypted backup, double-check the password.");
+    } finally {
+      setRestoreRunning(false);
     }
   };
 
@@ -193,8 +215,14 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
               </label>
               <input id="restore-password" type="password" className={field} placeholder="The password this backup was saved with" value={restorePassword} onChange={(e) => setRestorePassword(e.target.value)} />
               <div className="flex gap-2">
-                <button type="button" className={buttonStyles.default} onClick={() => void restore()}>
-                  Choose File &amp; Restore
+                <button
+                  type="button"
+                  className={buttonStyles.default}
+                  disabled={restoreRunning}
+                  aria-busy={restoreRunning}
+                  onClick={() => void restore()}
+                >
+                  {restoreRunning ? "Restoring…" : "Choose File & Restore"}
                 </button>
                 <button type="button" className={buttonStyles.outline} onClick={closeRestore}>
                   Cancel

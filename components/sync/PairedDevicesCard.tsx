@@ -31,7 +31,7 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
       await publishSnapshot(pin).catch(() => undefined);
       const outcome = await syncToPeer(peer.peer_id, pin, await exportAllData(profile));
       if (outcome.success && typeof outcome.data === "string") {
-        await importData(outcome.data, profile);
+        await importData(outcome.data, { profile });
         toast({ title: "Synced with " + outcome.peer_name, description: kilobytes(outcome.data) + " KB pulled.", duration: 5_000 });
       } else if (outcome.reason === "pin_mismatch") {
         toast({

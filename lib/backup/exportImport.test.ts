@@ -1,9 +1,11 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { closeProfileDb, db, type DailyDataRecord } from "@/lib/store";
 import { logOut } from "@/lib/session/login";
 import { PROFILE_CHANGED } from "@/lib/store/openProfile";
+import { deleteRows, findRow, saveRow } from "@/lib/store/rows";
+import { readTombstones } from "./tombstones";
 import { exportAllData, importData } from "./exportImport";
 
 const at = (day: number) => `2024-01-${String(day).padStart(2, "0")}T00:00:00.000Z`;
@@ -65,7 +67,7 @@ describe("export and import", () => {
 
     const b = await openProfile("2222");
     const result = await importData(text);
-    expect(result.daily_data).toMatchObject({ added: 1, skipped: 1 });
+    expect(result.daily_data).toMatchObject({ added: 1, skipped_deleted: 1 });
     // The soft-deleted row has no counterpart here and is not added.
     expect(await contents()).toEqual([["2024-01-02", { entries: [{ id: "e1", level: 4 }] }]]);
     expect((await db.user_tags.toArray()).map((t) => t.tag_name)).toEqual(["flare"]);
@@ -96,7 +98,7 @@ describe("export and import", () => {
         ],
       }),
     );
-    expect(result.daily_data).toMatchObject({ added: 0, updated: 2, skipped: 3 });
+    expect(result.daily_data).toMatchObject({ added: 0, updated: 2, skipped: 2, skipped_deleted: 1 });
     expect(await contents()).toEqual([
       ["2024-01-02", "local"],
       ["2024-01-03", "incoming"],
@@ -112,7 +114,7 @@ describe("export and import", () => {
     await db.daily_data.where("date").equals("2024-01-02").delete();
     const peerCopy = backupOf({ daily_data: [row("2024-01-02", "old copy", 3), row("2024-01-07", "new", 3)] });
     const result = await importData(peerCopy);
-    expect(result.daily_data).toMatchObject({ added: 1, skipped: 1 });
+    expect(result.daily_data).toMatchObject({ added: 1, skipped_deleted: 1 });
     expect(await contents()).toEqual([
       ["2024-01-03", "peer deletes"],
       ["2024-01-07", "new"],
@@ -196,15 +198,16 @@ describe("an import bound to the profile it started on", () => {
       const a = await openProfile("1111");
       const days = Array.from({ length: 1500 }, (_, i) => new Date(Date.UTC(2020, 0, 1 + i)).toISOString().slice(0, 10));
       const text = backupOf({ daily_data: days.map((day) => row(day, { note: "private " + day }, 2)) });
-      let lockedAt = -1;
-      db.daily_data.hook("creating", () => {
-        if (lockedAt >= 0) return;
-        lockedAt = 0;
+      // The lock comes as soon as the first row reaches IndexedDB.
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        IDBObjectStore.prototype.put = put;
         setTimeout(() => {
           logOut(() => undefined);
           if (what !== "locked") void unlockProfile("2222");
         }, 0);
-      });
+        return put.apply(this, args);
+      };
       await expect(importData(text)).rejects.toThrow(PROFILE_CHANGED);
       await new Promise((done) => setTimeout(done, 400));
 
@@ -232,7 +235,7 @@ describe("profile keys", () => {
     set("survivalChecked_", "false");
     set("selfcare-items-", JSON.stringify([{ id: 1, name: "tea" }, { id: 2, name: "nap" }]));
     set("quorv-custom-trackers-hidden-", '["a","b"]');
-    await importData(
+    const result = await importData(
       backupOf({
         local_storage: {
           ["survivalCount_" + peer]: "12",
@@ -257,6 +260,8 @@ describe("profile keys", () => {
     expect(get("quorv-custom-trackers-hidden-")).toBe('["a","b","c"]');
     expect(localStorage.getItem("unrelated-" + ns)).toBeNull();
     expect(get("gear-items-")).toBeNull();
+    // The lower count, the unknown key and the value that is no text.
+    expect(result.local_storage_not_applied).toBe(3);
   });
 
   it("replaces a schedule only with a later export, so two devices do not swap it back and forth", async () => {
@@ -272,5 +277,99 @@ describe("profile keys", () => {
     // The local copy of the peer's value, sent back older, changes nothing.
     await importData(JSON.stringify({ exported_at: new Date().toISOString(), local_storage: { "schedule-x": "local plan" } }));
     expect(localStorage.getItem("schedule-" + ns)).toBe("new plan");
+    // A restore puts the backup's values back, however old the backup.
+    const restored = await importData(old, { mode: "restore" });
+    expect(localStorage.getItem("schedule-" + ns)).toBe("old plan");
+    expect(restored.local_storage_not_applied).toBe(0);
+  });
+});
+
+describe("deletions and restores", () => {
+  const key = { date: "2024-02-01", category: "tracker", subcategory: "pain" };
+  const tick = (iso: string) => vi.setSystemTime(new Date(iso));
+  beforeEach(() => vi.useFakeTimers({ toFake: ["Date"] }));
+  afterEach(() => vi.useRealTimers());
+
+  it("two devices converge on a row re-created after its deletion, whatever order the snapshots arrive in", async () => {
+    tick("2024-03-01T10:00:00Z");
+    await openProfile("1111");
+    await saveRow(key, "first");
+    const first = await exportAllData();
+    await openProfile("2222");
+    await importData(first);
+
+    tick("2024-03-02T10:00:00Z");
+    await openProfile("1111");
+    await deleteRows(key);
+    const afterDeletion = await exportAllData();
+    tick("2024-03-03T10:00:00Z");
+    await saveRow(key, "re-created");
+
+    // The other device receives the older snapshot only later.
+    tick("2024-03-04T10:00:00Z");
+    await openProfile("2222");
+    await importData(afterDeletion);
+    expect(readTombstones().map((t) => t.deleted_at)).toEqual(["2024-03-02T10:00:00.000Z"]);
+
+    for (let round = 0; round < 2; round++) {
+      await openProfile("1111");
+      const fromA = await exportAllData();
+      await openProfile("2222");
+      await importData(fromA);
+      const fromB = await exportAllData();
+      await openProfile("1111");
+      await importData(fromB);
+    }
+    for (const pin of ["1111", "2222"]) {
+      await openProfile(pin);
+      expect((await findRow(key))?.content).toBe("re-created");
+    }
+  });
+
+  it("a restore brings back a row deleted here, so the next sync keeps it too", async () => {
+    tick("2024-03-01T10:00:00Z");
+    await openProfile("1111");
+    await saveRow(key, "kept in the backup");
+    const backup = await exportAllData();
+    tick("2024-03-02T10:00:00Z");
+    await deleteRows(key);
+    tick("2024-03-03T10:00:00Z");
+    const result = await importData(backup, { mode: "restore" });
+    expect(result.daily_data).toMatchObject({ added: 1, skipped_deleted: 0 });
+    const row = await findRow(key);
+    expect(row?.content).toBe("kept in the backup");
+    expect(row?.metadata.updated_at).toBe("2024-03-03T10:00:00.000Z");
+    expect(readTombstones()).toEqual([]);
+    // A device that holds the old tombstone takes the restored row.
+    await openProfile("2222");
+    await importData(JSON.stringify({ tombstones: [{ ...key, deleted_at: "2024-03-02T10:00:00.000Z" }] }));
+    await openProfile("1111");
+    const fromA = await exportAllData();
+    await openProfile("2222");
+    await importData(fromA);
+    expect((await findRow(key))?.content).toBe("kept in the backup");
+  });
+
+  it("the reminders a device armed for itself neither travel nor get deleted by another device", async () => {
+    const checkin = { date: "2024-03-05", category: "reminders", subcategory: "reminder-daily-checkin-2024-03-05" };
+    const dose = { date: "2024-03-05", category: "reminders", subcategory: "reminder-med-reminder-bucket-8-0-2024-03-05" };
+    const visit = { date: "2024-03-05", category: "reminders", subcategory: "reminder-appointment-7" };
+    await openProfile("1111");
+    for (const k of [checkin, dose, visit]) await saveRow(k, { status: "pending" });
+    const fromA = JSON.parse(await exportAllData());
+    expect(fromA.daily_data.map((r: { subcategory: string }) => r.subcategory)).toEqual([visit.subcategory]);
+
+    await openProfile("2222");
+    await saveRow(checkin, { status: "pending" });
+    await deleteRows(checkin); // the check-in switched off here
+    expect(readTombstones()).toEqual([]);
+    const fromB = JSON.parse(await exportAllData());
+    // A snapshot of an older version carrying such a tombstone changes nothing either.
+    fromB.tombstones = [{ ...checkin, deleted_at: new Date(Date.now() + 60_000).toISOString() }];
+    await openProfile("1111");
+    await importData(JSON.stringify(fromB));
+    expect((await db.daily_data.toArray()).map((r) => r.subcategory).sort()).toEqual(
+      [checkin, visit, dose].map((k) => k.subcategory).sort(),
+    );
   });
 });

@@ -2,11 +2,12 @@
 // plaintext of an encrypted backup, sync snapshot), and its merge into the
 // open profile.
 import { z } from "zod";
-import { nowIso, type DailyDataRecord, type ImageBlob, type UserTag } from "@/lib/store";
+import { nowIso, type ImageBlob, type UserTag } from "@/lib/store";
 import { bindOpenProfile, whileOpen, type OpenProfile } from "@/lib/store/openProfile";
-import { isEncryptedValue } from "@/lib/session/crypto";
 import { collectProfileKeys, mergeProfileKeys } from "./localStorageKeys";
-import { addTombstones, isTombstone, readTombstones, rowKey, type Tombstone } from "./tombstones";
+import { isDeviceLocalRow } from "./deviceLocal";
+import { mergeDailyRows, timeOf, type MergeMode, type RowCounts } from "./mergeRows";
+import { isTombstone, readTombstones } from "./tombstones";
 
 export const EXPORT_VERSION = "1.1";
 
@@ -51,15 +52,15 @@ const exportSchema = z.looseObject({
   tombstones: z.array(z.any()).optional(),
 });
 
-type IncomingRow = z.infer<typeof rowSchema>;
-
 export type ImportCounts = { added: number; updated: number; skipped: number };
 export type ImportResult = {
-  daily_data: ImportCounts & { skipped_encrypted: number };
+  daily_data: RowCounts;
   user_tags: ImportCounts;
   image_blobs: ImportCounts;
   local_storage_written: number;
+  local_storage_not_applied: number;
 };
+export type ImportOptions = { profile?: OpenProfile; mode?: MergeMode };
 
 export async function exportAllData(profile: OpenProfile = bindOpenProfile()): Promise<string> {
   try {
@@ -67,11 +68,12 @@ export async function exportAllData(profile: OpenProfile = bindOpenProfile()): P
     const [rows, tags, blobs] = await whileOpen(profile, () =>
       Promise.all([db.daily_data.toArray(), db.user_tags.toArray(), db.image_blobs.toArray()]),
     );
-    const tombstones = readTombstones(namespace);
+    const tombstones = readTombstones(namespace).filter((t) => !isDeviceLocalRow(t));
     const backup = {
       version: EXPORT_VERSION,
       exported_at: nowIso(),
-      daily_data: rows,
+      // The reminders this device armed for itself stay here.
+      daily_data: rows.filter((row) => !isDeviceLocalRow(row)),
       user_tags: tags,
       // A file object has no JSON form: the image bytes do not travel.
       image_blobs: blobs.map((blob) => ({ ...blob, blob_data: {} })),
@@ -94,12 +96,6 @@ function issueText(issues: readonly z.core.$ZodIssue[]): string {
   return shown.join("; ") + more;
 }
 
-// A missing or unreadable time counts as time 0.
-function timeOf(text: unknown): number {
-  const t = typeof text === "string" ? Date.parse(text) : NaN;
-  return Number.isNaN(t) ? 0 : t;
-}
-
 function parseExport(text: string): z.infer<typeof exportSchema> {
   let parsed: unknown;
   try {
@@ -113,60 +109,6 @@ function parseExport(text: string): z.infer<typeof exportSchema> {
     throw new Error(NOT_A_BACKUP + issueText(checked.error.issues));
   }
   return checked.data;
-}
-
-async function mergeRows(
-  profile: OpenProfile,
-  incoming: readonly IncomingRow[],
-  tombstones: ReadonlyMap<string, number>,
-): Promise<ImportResult["daily_data"]> {
-  const { db } = profile;
-  const counts = { added: 0, updated: 0, skipped: 0, skipped_encrypted: 0 };
-  for (const { id: _ignored, ...row } of incoming) {
-    profile.assertStillOpen();
-    // Content sealed under another device's key could never be read here.
-    if (isEncryptedValue(row.content)) {
-      counts.skipped_encrypted++;
-      continue;
-    }
-    const incomingTime = timeOf(row.metadata?.updated_at);
-    const deletedAt = tombstones.get(rowKey(row));
-    const local = await db.daily_data
-      .where("[date+category+subcategory]")
-      .equals([row.date, row.category, row.subcategory])
-      .first();
-    if (deletedAt !== undefined && incomingTime <= deletedAt) counts.skipped++;
-    else if (local) {
-      if (incomingTime <= timeOf(local.metadata?.updated_at)) counts.skipped++;
-      else if (row.metadata?.deleted_at) {
-        await db.daily_data.delete(local.id!);
-        counts.updated++;
-      } else {
-        await db.daily_data.update(local.id!, row as Partial<DailyDataRecord>);
-        counts.updated++;
-      }
-    } else if (row.metadata?.deleted_at) counts.skipped++;
-    else {
-      await db.daily_data.add(row as DailyDataRecord);
-      counts.added++;
-    }
-  }
-  return counts;
-}
-
-// Local rows older than an incoming deletion go too.
-async function applyIncomingTombstones(profile: OpenProfile, incoming: readonly Tombstone[]): Promise<void> {
-  const { db } = profile;
-  for (const t of incoming) {
-    profile.assertStillOpen();
-    const rows = await db.daily_data
-      .where("[date+category+subcategory]")
-      .equals([t.date, t.category, t.subcategory])
-      .toArray();
-    const older = rows.filter((r) => timeOf(r.metadata?.updated_at) < timeOf(t.deleted_at)).map((r) => r.id!);
-    if (older.length > 0) await db.daily_data.bulkDelete(older);
-  }
-  addTombstones(incoming, profile.namespace);
 }
 
 async function mergeTags(profile: OpenProfile, incoming: readonly z.infer<typeof tagSchema>[]): Promise<ImportCounts> {
@@ -202,34 +144,36 @@ async function mergeBlobs(profile: OpenProfile, incoming: readonly z.infer<typeo
 
 // Merges into the profile that was open when the caller started (a sync round
 // binds it before it contacts its peers); stops with ProfileChangedError when
-// that profile is locked or another one is opened meanwhile.
-export async function importData(text: string, profile?: OpenProfile): Promise<ImportResult> {
+// that profile is locked or another one is opened meanwhile. A sync honours
+// the deletions of both sides; a restore (mode "restore") brings the backup's
+// rows and settings back over them.
+export async function importData(text: string, options: ImportOptions = {}): Promise<ImportResult> {
   try {
     const backup = parseExport(text);
-    const bound = profile ?? bindOpenProfile();
-    const { namespace } = bound;
+    const bound = options.profile ?? bindOpenProfile();
+    const mode = options.mode ?? "sync";
     const incomingTombstones = (backup.tombstones ?? []).filter(isTombstone);
-    const tombstones = new Map<string, number>();
-    for (const t of [...readTombstones(namespace), ...incomingTombstones]) {
-      tombstones.set(rowKey(t), Math.max(tombstones.get(rowKey(t)) ?? 0, timeOf(t.deleted_at)));
-    }
-    const daily_data = await whileOpen(bound, () => mergeRows(bound, backup.daily_data ?? [], tombstones));
-    await whileOpen(bound, () => applyIncomingTombstones(bound, incomingTombstones));
+    const daily_data = await mergeDailyRows(bound, backup.daily_data ?? [], incomingTombstones, mode);
     const user_tags = await whileOpen(bound, () => mergeTags(bound, backup.user_tags ?? []));
     const image_blobs = await whileOpen(bound, () => mergeBlobs(bound, backup.image_blobs ?? []));
     bound.assertStillOpen();
-    const local_storage_written =
-      backup.local_storage
-        ? mergeProfileKeys({ incoming: backup.local_storage, namespace, exportedAt: timeOf(backup.exported_at) })
-        : 0;
-    const result = { daily_data, user_tags, image_blobs, local_storage_written };
+    const keys = backup.local_storage
+      ? mergeProfileKeys({
+          incoming: backup.local_storage,
+          namespace: bound.namespace,
+          exportedAt: timeOf(backup.exported_at),
+          mode,
+        })
+      : { written: 0, notApplied: 0 };
+    const local_storage_written = keys.written;
+    const result = { daily_data, user_tags, image_blobs, local_storage_written, local_storage_not_applied: keys.notApplied };
     console.log(
       "IMPORT:",
       `daily_data added ${daily_data.added}, updated ${daily_data.updated}, skipped ${daily_data.skipped}` +
-        ` (${daily_data.skipped_encrypted} still encrypted);` +
+        ` (${daily_data.skipped_encrypted} still encrypted, ${daily_data.skipped_deleted} deleted);` +
         ` tags added ${user_tags.added}, updated ${user_tags.updated}, skipped ${user_tags.skipped};` +
         ` blobs added ${image_blobs.added}, skipped ${image_blobs.skipped};` +
-        ` local-storage keys written ${local_storage_written}`,
+        ` local-storage keys written ${local_storage_written}, not applied ${keys.notApplied}`,
     );
     return result;
   } catch (error) {

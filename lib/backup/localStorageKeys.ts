@@ -117,7 +117,14 @@ export type MergeContext = {
   namespace: string;
   // Milliseconds of the export's time; 0 when unknown.
   exportedAt: number;
+  // A restore applies "replace when newer" values whatever their time: the
+  // stamps only stop two syncing devices from swapping values back and forth.
+  mode?: "sync" | "restore";
 };
+
+// Keys written, and incoming keys left out: of no family, not a text, or
+// declined by their rule while this profile holds another value.
+export type KeyMergeCounts = { written: number; notApplied: number };
 
 // Splits an incoming key into its family, and the part after the exporter's
 // namespace (empty, or "-" + day for the per-day families).
@@ -132,9 +139,10 @@ function splitKey(key: string): { family: Family; rest: string; exporterKey: str
 }
 
 // Merges every incoming key into the open profile's keys (named with its own
-// namespace, whatever profile made the export). Returns the number written.
-export function mergeProfileKeys(context: MergeContext): number {
+// namespace, whatever profile made the export).
+export function mergeProfileKeys(context: MergeContext): KeyMergeCounts {
   let written = 0;
+  let notApplied = 0;
   const put = (key: string, value: string) => {
     write(key, value);
     written++;
@@ -143,12 +151,15 @@ export function mergeProfileKeys(context: MergeContext): number {
     if (value !== local) put(key, value);
   };
   for (const [key, value] of Object.entries(context.incoming)) {
-    if (typeof value !== "string") continue;
-    const parts = splitKey(key);
-    if (!parts) continue;
+    const parts = typeof value === "string" ? splitKey(key) : undefined;
+    if (typeof value !== "string" || !parts) {
+      notApplied++;
+      continue;
+    }
     const { family, rest, exporterKey } = parts;
     const localKey = family.prefix + context.namespace + rest;
     const local = read(localKey);
+    const writtenBefore = written;
     switch (family.rule) {
       case "count":
         if (toInt(value) > toInt(local)) put(localKey, value);
@@ -195,13 +206,17 @@ export function mergeProfileKeys(context: MergeContext): number {
       }
       case "replaceWhenNewer": {
         if (value === local) break;
-        const changedAt = local === null ? 0 : observeStamp(localKey, local);
-        if (context.exportedAt <= changedAt) break;
+        const restoring = context.mode === "restore";
+        const changedAt = local === null || restoring ? 0 : observeStamp(localKey, local);
+        if (context.exportedAt <= changedAt && !restoring) break;
         put(localKey, value);
-        write(STAMP_PREFIX + localKey, JSON.stringify({ value, at: context.exportedAt }));
+        // A restored value counts as changed now, so syncs carry it on.
+        write(STAMP_PREFIX + localKey, JSON.stringify({ value, at: restoring ? Date.now() : context.exportedAt }));
         break;
       }
     }
+    // The checked flag is counted with its date.
+    if (written === writtenBefore && family.rule !== "checkedFlag" && read(localKey) !== value) notApplied++;
   }
-  return written;
+  return { written, notApplied };
 }

@@ -1,8 +1,10 @@
 // Tombstones: the logical key and deletion time of every day row deleted for
 // good, kept per profile so that a paired device's older copy of the row is
-// not merged back in.
+// not merged back in. A tombstone keeps its first deletion time wherever it
+// travels, so a row re-created after the deletion survives on every device.
 import type { DBCore, DBCoreTable, Middleware } from "dexie";
 import { currentNamespace } from "@/lib/session/crypto";
+import { isDeviceLocalRow } from "./deviceLocal";
 
 export type Tombstone = { date: string; category: string; subcategory: string; deleted_at: string };
 
@@ -11,7 +13,9 @@ const KEY_PREFIX = "quorv-tombstones-";
 // this may bring a deleted row back.
 const KEEP_MS = 365 * 86_400_000;
 
-export function rowKey(row: { date: string; category: string; subcategory: string }): string {
+type Keyed = { date: string; category: string; subcategory: string };
+
+export function rowKey(row: Keyed): string {
   return JSON.stringify([row.date, row.category, row.subcategory]);
 }
 
@@ -36,6 +40,16 @@ export function isTombstone(value: unknown): value is Tombstone {
   );
 }
 
+function writeTombstones(namespace: string, tombstones: Iterable<Tombstone>): void {
+  const cutoff = Date.now() - KEEP_MS;
+  const kept = [...tombstones].filter((t) => Date.parse(t.deleted_at) >= cutoff && !isDeviceLocalRow(t));
+  try {
+    localStorage.setItem(KEY_PREFIX + namespace, JSON.stringify(kept));
+  } catch (error) {
+    console.warn("Could not keep deletion records:", error);
+  }
+}
+
 // Adds tombstones, keeping the latest deletion per key.
 export function addTombstones(added: readonly Tombstone[], namespace: string | undefined = currentNamespace()): void {
   if (!namespace || added.length === 0) return;
@@ -44,16 +58,44 @@ export function addTombstones(added: readonly Tombstone[], namespace: string | u
     const known = byKey.get(rowKey(t));
     if (!known || Date.parse(t.deleted_at) > Date.parse(known.deleted_at)) byKey.set(rowKey(t), t);
   }
-  const cutoff = Date.now() - KEEP_MS;
-  const kept = [...byKey.values()].filter((t) => Date.parse(t.deleted_at) >= cutoff);
+  writeTombstones(namespace, byKey.values());
+}
+
+// A restore brings these keys back on purpose.
+export function dropTombstones(keys: ReadonlySet<string>, namespace: string): void {
+  if (keys.size === 0) return;
+  const all = readTombstones(namespace);
+  const kept = all.filter((t) => !keys.has(rowKey(t)));
+  if (kept.length !== all.length) writeTombstones(namespace, kept);
+}
+
+export function clearTombstones(namespace: string): void {
   try {
-    localStorage.setItem(KEY_PREFIX + namespace, JSON.stringify(kept));
-  } catch (error) {
-    console.warn("Could not keep deletion records:", error);
+    localStorage.removeItem(KEY_PREFIX + namespace);
+  } catch {
+    // A storage that refuses removal keeps a list nothing reads any more.
   }
 }
 
-type KeyedRow = { date?: unknown; category?: unknown; subcategory?: unknown };
+type StoredRow = { date?: unknown; category?: unknown; subcategory?: unknown; metadata?: { updated_at?: unknown } };
+
+const isKeyed = (row: StoredRow | undefined): row is StoredRow & Keyed =>
+  !!row && typeof row.date === "string" && typeof row.category === "string" && typeof row.subcategory === "string";
+
+// The tombstones a deletion of these rows leaves. A known tombstone at least
+// as late as the row already records its deletion (a merge applying a peer's
+// deletion writes that one first) and keeps its time.
+function tombstonesFor(rows: readonly (StoredRow | undefined)[], namespace: string): Tombstone[] {
+  const known = new Map(readTombstones(namespace).map((t) => [rowKey(t), Date.parse(t.deleted_at)]));
+  const deletedAt = new Date().toISOString();
+  return rows.filter(isKeyed).flatMap((row) => {
+    if (isDeviceLocalRow(row)) return [];
+    const updated = Date.parse(String(row.metadata?.updated_at ?? ""));
+    const earlier = known.get(rowKey(row));
+    if (earlier !== undefined && !(updated > earlier)) return [];
+    return [{ date: row.date, category: row.category, subcategory: row.subcategory, deleted_at: deletedAt }];
+  });
+}
 
 // Records a tombstone for every day row deleted by primary key (single and
 // bulk deletes, and deletes through a query). Clearing the whole table is a
@@ -63,15 +105,9 @@ function tombstoningTable(table: DBCoreTable, namespace: string): DBCoreTable {
     ...table,
     mutate: async (req) => {
       if (req.type !== "delete") return table.mutate(req);
-      const rows = (await table.getMany({ trans: req.trans, keys: req.keys })) as (KeyedRow | undefined)[];
+      const rows = (await table.getMany({ trans: req.trans, keys: req.keys })) as (StoredRow | undefined)[];
       const result = await table.mutate(req);
-      const deletedAt = new Date().toISOString();
-      const tombstones = rows.flatMap((row) =>
-        row && typeof row.date === "string" && typeof row.category === "string" && typeof row.subcategory === "string"
-          ? [{ date: row.date, category: row.category, subcategory: row.subcategory, deleted_at: deletedAt }]
-          : [],
-      );
-      addTombstones(tombstones, namespace);
+      addTombstones(tombstonesFor(rows, namespace), namespace);
       return result;
     },
   };

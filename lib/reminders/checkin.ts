@@ -2,7 +2,7 @@
 // recurring OS notification on phones and tablets.
 import { isMobileDevice } from "@/lib/platform";
 import { cancelOsNotification, scheduleRecurringOsNotification } from "./notify";
-import { deleteReminder, deleteRemindersWithPrefix, scheduleReminder } from "./reminderRows";
+import { deleteRemindersWithPrefix, scheduleReminder } from "./reminderRows";
 import { allowedWeekdays, getCheckinSettings, localTimeIn, utcDateOf, weekdayOf } from "./reminderTime";
 
 export const CHECKIN_KEY = "daily-checkin";
@@ -30,14 +30,12 @@ export async function armDailyCheckin(force = false): Promise<number> {
 
   await cancelOsNotification(CHECKIN_KEY);
   for (let weekday = 1; weekday <= 7; weekday++) await cancelOsNotification(`${CHECKIN_KEY}-wd-${weekday}`);
+  // Every check-in row goes, whatever its date: the rows of an old time may
+  // fall on a UTC date beyond the window west of UTC, and off means off.
+  await deleteRemindersWithPrefix(`${CHECKIN_KEY}-`);
   const now = new Date();
-  for (let d = 0; d < WINDOW_DAYS; d++) {
-    await deleteReminder(`${CHECKIN_KEY}-${utcDateOf(new Date(now.getTime() + d * 86_400_000))}`);
-  }
 
   if (!settings.enabled) {
-    // Off means off: no check-in row of any date stays pending.
-    await deleteRemindersWithPrefix(`${CHECKIN_KEY}-`);
     lastSignature = signature;
     lastCount = 0;
     return 0;

@@ -183,6 +183,25 @@ describe("daily check-in", () => {
     expect(Math.max(...pendingDays)).toBeGreaterThanOrEqual(12);
   });
 
+  it("a new check-in time west of UTC leaves only rows of the new time", async () => {
+    const zone = process.env.TZ;
+    process.env.TZ = "America/Los_Angeles";
+    try {
+      at(2026, 3, 4, 9);
+      enable("20:00"); // 03:00 UTC the next day: the last row lies past the four-day window of UTC dates
+      await armDailyCheckin();
+      enable("08:00");
+      await armDailyCheckin(true);
+      expect(fireTimes().map((t) => [t.getDate(), t.getHours()])).toEqual([
+        [5, 8],
+        [6, 8],
+        [7, 8],
+      ]);
+    } finally {
+      process.env.TZ = zone;
+    }
+  });
+
   it("switching it off leaves no pending check-in row, whatever its date", async () => {
     enable("20:00");
     await armDailyCheckin();

@@ -4,7 +4,7 @@
 import Dexie, { type Table } from "dexie";
 import { currentNamespace } from "@/lib/session/crypto";
 import { encryptionMiddleware } from "./encryption";
-import { tombstoneMiddleware } from "@/lib/backup/tombstones";
+import { clearTombstones, tombstoneMiddleware } from "@/lib/backup/tombstones";
 import type { DailyDataRecord, ImageBlob, PatternSnapshot, UserTag } from "./types";
 
 export const DB_PREFIX = "Quorvane_";
@@ -82,5 +82,7 @@ export async function deleteCurrentProfileDb(): Promise<string> {
   closeProfileDb();
   const name = databaseNameFor(namespace);
   if ((await requestDatabaseDeletion(name)) === "failed") throw new Error("Failed to delete " + name);
+  // Its deletion records went with it: a later profile under this PIN starts clean.
+  clearTombstones(namespace);
   return name;
 }

@@ -245,11 +245,15 @@ describe("initDatabase", () => {
 });
 
 describe("deleteCurrentProfileDb", () => {
-  it("needs a profile, deletes its database and keeps its salt", async () => {
+  it("needs a profile, deletes its database and its deletion records and keeps its salt", async () => {
     await expect(deleteCurrentProfileDb()).rejects.toThrow("No profile is currently logged in — nothing to delete.");
     const namespace = await unlockProfile("4321");
     await db.daily_data.add(row("2024-03-01", { n: 1 }));
+    await db.daily_data.add(row("2024-03-02", { n: 2 }));
+    await db.daily_data.where("date").equals("2024-03-02").delete();
+    expect(storage.getItem("quorv-tombstones-" + namespace)).toContain("2024-03-02");
     expect(await deleteCurrentProfileDb()).toBe("Quorvane_" + namespace);
+    expect(storage.getItem("quorv-tombstones-" + namespace)).toBeNull();
     expect(await db.daily_data.count()).toBe(0);
     expect(storage.getItem("qv.salt." + namespace)).not.toBeNull();
   });

@@ -39,7 +39,7 @@ export function inboxDrainer(pin: string): () => Promise<void> {
     }
     for (const item of items ?? []) {
       try {
-        await importData(item.data, profile);
+        await importData(item.data, { profile });
         toast({ title: "Pulled changes from " + item.peer_name, description: kilobytes(item.data) + " KB merged.", duration: 5_000 });
         await publishSnapshot(pin).catch(() => undefined);
       } catch (error) {

@@ -109,7 +109,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
     const reason = outcome.reason ?? "";
     if (outcome.success && typeof outcome.data === "string") {
       try {
-        await importData(outcome.data, profile);
+        await importData(outcome.data, { profile });
         result.peers_succeeded++;
         result.successes.push({ peer_name: outcome.peer_name, pulled_bytes: outcome.data.length });
       } catch (error) {
