@@ -25,8 +25,14 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
   const stopPoll = useRef<(() => void) | undefined>(undefined);
   const peerCountRef = useRef(peerCount);
   peerCountRef.current = peerCount;
+  // Each QR shown or scan started is one attempt; cancelling or leaving the
+  // page ends it, and whatever it was still waiting for is undone on arrival.
+  const attempt = useRef(0);
+  const scanStart = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
 
   const stopCamera = () => {
+    clearTimeout(scanStart.current);
+    scanStart.current = undefined;
     scanner.current?.stop();
     scanner.current = undefined;
   };
@@ -37,6 +43,7 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
 
   useEffect(
     () => () => {
+      attempt.current++;
       stopCamera();
       stopPolling();
       void closeWindow();
@@ -77,19 +84,23 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
     setState("host");
     setError("");
     setStatus("Generating pairing QR…");
+    const mine = ++attempt.current;
     try {
       const payload = await openPairingWindow(pin);
-      setQrImage(
-        await QRCode.toDataURL(JSON.stringify(payload), {
-          width: 280,
-          errorCorrectionLevel: "M",
-          margin: 2,
-          color: { dark: "#000000", light: "#ffffff" },
-        }),
-      );
+      // Cancelled while the host opened it: close the window it just opened.
+      if (attempt.current !== mine) return void closeWindow();
+      const image = await QRCode.toDataURL(JSON.stringify(payload), {
+        width: 280,
+        errorCorrectionLevel: "M",
+        margin: 2,
+        color: { dark: "#000000", light: "#ffffff" },
+      });
+      if (attempt.current !== mine) return void closeWindow();
+      setQrImage(image);
       setStatus("Scan this QR from the other device. Pairing window: 2 minutes.");
       watchForNewPeer(peerCountRef.current);
     } catch (failure) {
+      if (attempt.current !== mine) return;
       setError(errorText(failure));
       setState("idle");
       setStatus("");
@@ -121,15 +132,26 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
     setState("scan");
     setError("");
     setStatus("Point camera at the QR code on the other device");
-    setTimeout(() => {
+    const mine = ++attempt.current;
+    scanStart.current = setTimeout(() => {
+      scanStart.current = undefined;
       const element = document.getElementById(SCANNER_ELEMENT_ID);
-      if (!element) return;
-      startQrScanner(element, (text) => {
-        scanner.current = undefined;
-        void completePairing(text);
-      })
-        .then((started) => (scanner.current = started))
+      if (!element || attempt.current !== mine) return;
+      startQrScanner(
+        element,
+        (text) => {
+          scanner.current = undefined;
+          void completePairing(text);
+        },
+        () => attempt.current === mine,
+      )
+        .then((started) => {
+          // The camera came up after a cancel or after the page was left.
+          if (attempt.current !== mine) started.stop();
+          else scanner.current = started;
+        })
         .catch((failure) => {
+          if (attempt.current !== mine) return;
           setError("Camera error: " + errorText(failure) + ". Camera permission granted?");
           setState("idle");
         });
@@ -137,6 +159,7 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
   };
 
   const cancel = () => {
+    attempt.current++;
     stopCamera();
     stopPolling();
     void closeWindow();

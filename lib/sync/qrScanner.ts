@@ -7,8 +7,20 @@ const BOX = 250;
 
 export type Scanner = { stop: () => void };
 
-export async function startQrScanner(container: HTMLElement, onCode: (text: string) => void): Promise<Scanner> {
+export const SCAN_CANCELLED = "The scan was cancelled before the camera came up.";
+
+// `isWanted` is asked once the camera is granted: a scan cancelled meanwhile
+// (the user left the page during the permission prompt) releases it at once.
+export async function startQrScanner(
+  container: HTMLElement,
+  onCode: (text: string) => void,
+  isWanted: () => boolean = () => true,
+): Promise<Scanner> {
   const stream = await navigator.mediaDevices.getUserMedia({ video: { facingMode: "environment" }, audio: false });
+  if (!isWanted()) {
+    for (const track of stream.getTracks()) track.stop();
+    throw new Error(SCAN_CANCELLED);
+  }
   const video = document.createElement("video");
   video.setAttribute("playsinline", "true");
   video.muted = true;
