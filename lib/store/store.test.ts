@@ -3,7 +3,6 @@ import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import Dexie from "dexie";
 import { clearSessionKey, encryptValue, KEY_OF_OTHER_PROFILE, unlockProfile } from "@/lib/session/crypto";
 import {
-  closeProfileDb,
   db,
   deleteCurrentProfileDb,
   excludeNopeTagged,
