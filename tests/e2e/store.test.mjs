@@ -151,7 +151,7 @@ describe("the store in the web build", () => {
     await unlock(page, PIN);
     await closeFirstVisitScreens(page);
     await goTo(page, "/settings");
-    await page.getByRole("link", { name: "Device Sync" }).click();
+    await page.getByRole("button", { name: /^Device Sync/ }).click();
     await page.getByRole("button", { name: /Show QR Code/ }).click();
     await page.getByText("Generating pairing QR…").waitFor();
     await page.getByRole("button", { name: "Cancel" }).click();
