@@ -9,6 +9,8 @@
 //                                    metadata (deleted_at too) dropped
 //   replaceRowById(id, content)      the same for a row found by id
 //   softDeleteRow(key)               sets deleted_at; only metadata changes
+//   softDeleteRowsById(ids)          the same by id (`raiseVersion`: also
+//                                    version + 1, as medication records do)
 //   deleteRows(key)                  deletes every row of the key for good (the
 //                                    store leaves a tombstone for sync)
 //   addRows(rows)                    bulk add, each with fresh metadata
@@ -109,17 +111,31 @@ export async function replaceRowById(id: number, content: unknown, options: Writ
   });
 }
 
+type SoftDeleteOptions = WriteOptions & { raiseVersion?: boolean };
+
+function deletedMetadata(old: Partial<RecordMetadata> | undefined, now: string, options: SoftDeleteOptions): RecordMetadata {
+  const metadata = { ...nextMetadata(old, now, { ...options, keepVersion: true }), deleted_at: now };
+  return options.raiseVersion ? { ...metadata, version: metadata.version + 1 } : metadata;
+}
+
 // A soft delete keeps the row (it still travels, so peers learn of it) and
 // changes its metadata only.
-export async function softDeleteRow(key: RowKey, options: WriteOptions = {}): Promise<void> {
+export async function softDeleteRow(key: RowKey, options: SoftDeleteOptions = {}): Promise<void> {
   const profile = profileOf(options);
   await profile.transaction("rw", profile.daily_data, async () => {
     const row = await findRow(key, options);
-    if (row?.id === undefined) return;
-    const now = nowIso();
-    await profile.daily_data.update(row.id, {
-      metadata: { ...row.metadata, created_at: row.metadata?.created_at ?? now, updated_at: now, deleted_at: now },
-    });
+    if (row?.id !== undefined) await softDeleteRowsById([row.id], options);
+  });
+}
+
+export async function softDeleteRowsById(ids: readonly number[], options: SoftDeleteOptions = {}): Promise<void> {
+  const profile = profileOf(options);
+  const now = nowIso();
+  await profile.transaction("rw", profile.daily_data, async () => {
+    for (const id of ids) {
+      const row = await profile.daily_data.get(id);
+      if (row) await profile.daily_data.update(id, { metadata: deletedMetadata(row.metadata, now, options) });
+    }
   });
 }
 

@@ -1,7 +1,8 @@
 // Day rows holding a list: one row per date and kind, replaced in place,
 // deleted when its list becomes empty (the deletion reaches paired devices
 // through the store's deletion records).
-import { db, nowIso, type DailyDataRecord } from "@/lib/store";
+import { db, type DailyDataRecord } from "@/lib/store";
+import { deleteRowsById, saveRow } from "@/lib/store/rows";
 
 export type DayListKey = { category: string; subcategory: string };
 
@@ -27,30 +28,11 @@ export async function readDayList<T>(key: DayListKey, date: string): Promise<T[]
 }
 
 export async function writeDayList(key: DayListKey, date: string, list: readonly unknown[]): Promise<void> {
-  const now = nowIso();
   await db.transaction("rw", db.daily_data, async () => {
     const rows = await db.daily_data.where("[date+category+subcategory]").equals([date, key.category, key.subcategory]).toArray();
     const [row, ...extra] = rows;
-    if (extra.length) await db.daily_data.bulkDelete(extra.map((r) => r.id!));
-    if (list.length === 0) {
-      if (row) await db.daily_data.delete(row.id!);
-      return;
-    }
-    if (row) {
-      const version = typeof row.metadata?.version === "number" ? row.metadata.version + 1 : 2;
-      await db.daily_data.put({
-        ...row,
-        content: [...list],
-        metadata: { created_at: row.metadata?.created_at ?? now, updated_at: now, user_id: DEVICE_USER, version },
-      });
-    } else {
-      await db.daily_data.add({
-        date,
-        ...key,
-        content: [...list],
-        tags: [],
-        metadata: { created_at: now, updated_at: now, user_id: DEVICE_USER, version: 1 },
-      });
-    }
+    await deleteRowsById(extra.map((r) => r.id!));
+    if (list.length === 0) return deleteRowsById(row ? [row.id!] : []);
+    await saveRow({ date, ...key }, [...list], { userId: DEVICE_USER });
   });
 }

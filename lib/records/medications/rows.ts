@@ -1,5 +1,6 @@
 // Picking one row per record when merges left several, and soft deletion.
-import { db, DEFAULT_USER_ID, nowIso, type DailyDataRecord, type RecordMetadata } from "@/lib/store";
+import type { DailyDataRecord } from "@/lib/store";
+import { softDeleteRowsById } from "@/lib/store/rows";
 
 const isLive = (row: DailyDataRecord) => !row.metadata?.deleted_at;
 
@@ -25,26 +26,9 @@ export function duplicateRows(rows: readonly DailyDataRecord[]): DailyDataRecord
   return rows.filter((row) => isLive(row) && !kept.has(row));
 }
 
-export function deletedMetadata(old: Partial<RecordMetadata> | undefined, now = nowIso()): RecordMetadata {
-  return {
-    ...old,
-    created_at: old?.created_at ?? now,
-    updated_at: now,
-    user_id: old?.user_id ?? DEFAULT_USER_ID,
-    version: (typeof old?.version === "number" ? old.version : 1) + 1,
-    deleted_at: now,
-  };
-}
-
 // Marks rows deleted in place; the newer `updated_at` carries the deletion to
 // paired devices through the merge.
 export async function softDeleteRows(rows: readonly DailyDataRecord[]): Promise<void> {
-  const now = nowIso();
-  await db.transaction("rw", db.daily_data, async () => {
-    for (const row of rows) {
-      if (row.id === undefined) continue;
-      const current = await db.daily_data.get(row.id);
-      if (current) await db.daily_data.put({ ...current, metadata: deletedMetadata(current.metadata, now) });
-    }
-  });
+  const ids = rows.flatMap((row) => (row.id === undefined ? [] : [row.id]));
+  await softDeleteRowsById(ids, { raiseVersion: true });
 }
