@@ -1,0 +1,79 @@
+// The document importer in Chromium: a lab PDF is read, held for review,
+// saved on approval, and a second import of the same file hits the
+// duplicate check; the lab results page then shows the report.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { minimalPdf } from "../../lib/testing/minimalPdf.mjs";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
+import { axeViolations, closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
+
+const PIN = "86420";
+const row = (y, cells) => cells.map(([x, text]) => ({ x, y, text }));
+
+function labPdfFile() {
+  const path = join(mkdtempSync(join(tmpdir(), "quorv-import-")), "labs.pdf");
+  const page = [
+    { x: 72, y: 760, text: "Collected: 03/04/2024" },
+    ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [380, "Units"], [450, "Reference Interval"]]),
+    ...row(680, [[72, "Potassium"], [240, "6.9"], [320, "H"], [380, "mmol/L"], [450, "3.5-5.1"]]),
+    ...row(660, [[72, "Sodium"], [250, "140"], [380, "mmol/L"], [450, "135-145"]]),
+  ];
+  writeFileSync(path, minimalPdf([page]));
+  return path;
+}
+
+describe("document import", () => {
+  let server;
+  let browser;
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
+
+  it("saves nothing before approval, saves on approval and catches a second import of the same file", async () => {
+    const page = await browser.newPage({ viewport: { width: 1200, height: 900 } });
+    watchConsole(page);
+    const pdf = labPdfFile();
+    for (let visit = 0; visit < 2; visit++) {
+      await page.goto(server.url + "/import");
+      await unlock(page, PIN);
+      await closeFirstVisitScreens(page);
+    }
+    await page.getByRole("heading", { name: "Import Medical Records" }).waitFor();
+    const importOnce = async () => {
+      await page.getByLabel("Choose files to import").setInputFiles(pdf);
+      await page.getByText("✅ Found 0 medical events + 2 lab results").last().waitFor({ timeout: 60_000 });
+      await page.getByRole("button", { name: "Review", exact: true }).click();
+    };
+    await importOnce();
+    const review = page.getByRole("dialog");
+    await review.getByText("Verify reading: Potassium of 6.9 mmol/L would be a medical emergency", { exact: false }).waitFor();
+    assert.equal(await review.getByLabel("Collection date:").inputValue(), "2024-03-04");
+    assert.deepEqual(await axeViolations(page), []);
+    await review.getByRole("button", { name: "Continue Editing" }).click();
+    await page.goto(server.url + "/lab-results");
+    await unlock(page, PIN);
+    await page.getByText("No lab results yet").waitFor();
+
+    await page.goto(server.url + "/import");
+    await unlock(page, PIN);
+    await importOnce();
+    await page.getByRole("button", { name: "Save Approved 2 labs" }).click();
+    await page.getByText("Saved 2 lab results to your Labs dashboard • Added 1 item to your timeline (incl. 1 abnormal lab)").waitFor();
+
+    await importOnce();
+    await page.getByRole("button", { name: "Save Approved 2 labs" }).click();
+    const gate = page.getByRole("dialog", { name: "Quick gut-check before saving" });
+    await gate.getByText("2 of these results are already in your records", { exact: false }).waitFor();
+    await gate.getByRole("button", { name: "Go back" }).click();
+
+    await page.goto(server.url + "/lab-results");
+    await unlock(page, PIN);
+    await page.getByRole("button", { name: "labs.pdf" }).click();
+    await page.getByRole("cell", { name: "Potassium", exact: true }).waitFor();
+    assert.equal(await page.getByRole("button", { name: "labs.pdf" }).count(), 1);
+    assert.deepEqual(await axeViolations(page), []);
+    await page.close();
+  });
+});
