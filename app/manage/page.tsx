@@ -8,6 +8,7 @@ import { HubHeader } from "@/components/hubs/HubHeader";
 import { HubIcon } from "@/components/hubs/hubIcons";
 import { useHiddenList } from "@/components/hubs/useHiddenList";
 import { VisibleTrackersEditor } from "@/components/hubs/VisibleTrackersEditor";
+import { MedicalSummaryDialog } from "@/components/records/summary/MedicalSummaryDialog";
 import { PageContainer } from "@/components/shell/PageContainer";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
 import { MANAGE_ITEMS } from "@/lib/hubs/otherHubs";
@@ -38,9 +39,7 @@ export default function ManageHubPage() {
           pulled together from what you've already tracked.
         </span>
       </button>
-      <SimpleDialog open={summary} onOpenChange={setSummary} title="🗂️ Medical Summary">
-        <p className="text-sm">The printable one-page handout is coming. What you track now will fill it in.</p>
-      </SimpleDialog>
+      <MedicalSummaryDialog open={summary} onOpenChange={setSummary} />
       <div className="grid gap-4 sm:grid-cols-2 lg:grid-cols-3">
         {items.map((item) => (
           <Link key={item.id} to={item.route} className="hover-lift flex flex-col rounded-lg border border-border bg-card p-5 text-card-foreground shadow-sm">

@@ -1,0 +1,79 @@
+// @vitest-environment happy-dom
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { cleanup, render, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import * as dailyData from "@/lib/daily-data";
+import { unlockProfile } from "@/lib/session/crypto";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { MedicalSummaryDialog } from "./MedicalSummaryDialog";
+import { CLOSING_SENTENCE } from "./SummaryPrint";
+
+beforeEach(async () => {
+  resetBrowserStorage();
+  await unlockProfile("1357");
+});
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
+
+const printCopy = () => document.querySelector<HTMLElement>(".quorv-summary-print")!;
+const box = (name: string) => screen.getByRole("textbox", { name });
+
+async function openWith(demographics: Record<string, unknown>) {
+  await dailyData.saveData("2024-01-01", "user", "demographics", JSON.stringify(demographics));
+  render(<MedicalSummaryDialog open onOpenChange={() => {}} />);
+  await within(await screen.findByRole("dialog")).findByText(/^DOB:/);
+}
+const dialog = () => within(screen.getByRole("dialog"));
+
+describe("medical summary dialog", () => {
+  it.each([
+    ["1990-01-01", /^DOB: 1990 \(age \d+\)$/],
+    ["1990-03-05", /^DOB: Mar 5, 1990 \(age \d+\)$/],
+  ])("shows the birth date %s as %s", async (dateOfBirth, line) => {
+    await openWith({ legalName: "Robin Vale", dateOfBirth });
+    expect(dialog().getByText(/^DOB:/).textContent).toMatch(line);
+    expect(within(printCopy()).getByText(/^DOB:/).textContent).toMatch(line);
+  });
+
+  it("prints every empty section as None recorded and closes with its sentence", async () => {
+    await openWith({ legalName: "Robin Vale", dateOfBirth: "1990-03-05" });
+    const copy = printCopy();
+    expect(within(copy).getAllByText("None recorded.")).toHaveLength(4);
+    expect(copy.lastElementChild?.textContent).toBe(CLOSING_SENTENCE);
+    expect(within(copy).getByText("Robin Vale")).toBeTruthy();
+  });
+
+  it("adds family history as plain text, sorted by relation, and removes it", async () => {
+    const user = userEvent.setup();
+    await openWith({ legalName: "Robin Vale", dateOfBirth: "1990-03-05" });
+    expect((screen.getByRole("button", { name: "Add" }) as HTMLButtonElement).disabled).toBe(true);
+    await user.type(box("Relation (e.g. Mother)"), "Mother");
+    await user.type(box("Condition"), "<b>Lupus</b>");
+    await user.type(box("Note (optional)"), "mild{Enter}");
+    await user.type(box("Relation (e.g. Mother)"), "Aunt");
+    await user.type(box("Condition"), "Asthma");
+    await user.click(screen.getByRole("button", { name: "Add" }));
+    await within(printCopy()).findByText("Aunt:");
+    const rows = within(printCopy()).getAllByText(/:$/).map((element) => element.textContent);
+    expect(rows).toEqual(["Aunt:", "Mother:"]);
+    expect(within(printCopy()).getByText(/<b>Lupus<\/b>/)).toBeTruthy();
+    expect(printCopy().querySelector("b")).toBeNull();
+    await user.click(screen.getByRole("button", { name: "Remove Aunt Asthma" }));
+    await waitFor(() => expect(within(printCopy()).queryByText("Aunt:")).toBeNull());
+    expect(within(printCopy()).getAllByText(/:$/).map((element) => element.textContent)).toEqual(["Mother:"]);
+  });
+
+  it("keeps what was typed when the save fails", async () => {
+    const user = userEvent.setup();
+    await openWith({ legalName: "Robin Vale", dateOfBirth: "1990-03-05" });
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    vi.spyOn(dailyData, "saveData").mockRejectedValueOnce(new Error("disk full"));
+    await user.type(box("Relation (e.g. Mother)"), "Father");
+    await user.type(box("Condition"), "Gout");
+    await user.click(screen.getByRole("button", { name: "Add" }));
+    expect((box("Relation (e.g. Mother)") as HTMLInputElement).value).toBe("Father");
+    expect(dialog().getByText("No family history added yet — add relatives & conditions below.")).toBeTruthy();
+  });
+});
