@@ -5,6 +5,7 @@
 import { nowIso, type DailyDataRecord } from "@/lib/store";
 import { deleteRowsById, putRowsAsGiven } from "@/lib/store/rows";
 import { readStoredRows } from "@/lib/store/storedRows";
+import { sealRows } from "@/lib/store/encryption";
 import { whileOpen, type OpenProfile } from "@/lib/store/openProfile";
 import { isEncryptedValue } from "@/lib/session/crypto";
 import { isDeviceLocalRow } from "./deviceLocal";
@@ -172,8 +173,10 @@ export async function mergeDailyRows(
   planIncomingTombstones(travelling, all, plan);
 
   const options = { db: profile.db };
-  await inBatches(plan.adds, (batch) => whileOpen(profile, () => putRowsAsGiven(batch, options)));
-  await inBatches([...plan.puts.values()], (batch) => whileOpen(profile, () => putRowsAsGiven(batch, options)));
+  const write = (batch: DailyDataRecord[]) =>
+    whileOpen(profile, async () => putRowsAsGiven(await sealRows("daily_data", batch, profile.namespace), options));
+  await inBatches(plan.adds, write);
+  await inBatches([...plan.puts.values()], write);
   // Each deletion keeps the time it was made at, wherever it came from.
   addTombstones([...plan.deletions, ...travelling], profile.namespace);
   await inBatches([...plan.deletes], (batch) => whileOpen(profile, () => deleteRowsById(batch, options)));

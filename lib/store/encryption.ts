@@ -74,6 +74,15 @@ async function encryptRow(row: unknown, fields: readonly string[], namespace: st
   return copy;
 }
 
+// Seals rows ahead of a write, outside any transaction, so that a large
+// bulk write does not hold its transaction open while WebCrypto works; the
+// layer then stores the sealed values as they are.
+export function sealRows<T>(table: string, rows: readonly T[], namespace: string): Promise<T[]> {
+  const fields = ENCRYPTED_FIELDS[table];
+  if (!fields) return Promise.resolve([...rows]);
+  return Promise.all(rows.map((row) => encryptRow(row, fields, namespace) as Promise<T>));
+}
+
 function needsDecryption(row: unknown, fields: readonly string[]): boolean {
   return isRow(row) && fields.some((field) => isEncryptedValue(row[field]));
 }
