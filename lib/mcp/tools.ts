@@ -3,7 +3,7 @@
 import { getPref } from "@/lib/prefs";
 import { currentNamespace, hasSessionKey } from "@/lib/session/crypto";
 import { formatLocalDate, getProfileDb, nowIso, type DailyDataRecord, type ProfileDatabase } from "@/lib/store";
-import { saveRow } from "@/lib/store/rows";
+import { dayListStore, type TrackerEntry } from "@/lib/trackers/storage";
 
 export const ACCESS_PREF = "quorv-mcp-profile-allowed";
 export const DATA_CHANGED_EVENT = "quorv:mcp-data-changed";
@@ -235,13 +235,14 @@ async function saveEntry(
     updatedAt: now,
     source: AI_SOURCE,
   };
-  const entries = [...dayList, added];
   if (!stillOpen()) throw new Error(LOCKED_WHILE_SAVING);
-  const content = day ? { ...(day.content as object), entries } : { entries };
-  await saveRow({ date, category, subcategory }, content, { db: gate.profile, keepOtherMetadata: true });
+  // The trackers' own day-list writer, on this profile's handle, keeping the row's other metadata.
+  const store = dayListStore({ category, subcategory }, { db: gate.profile, keepOtherMetadata: true });
+  await store.create(added as TrackerEntry);
+  const entries = (await store.loadDay(date)).length;
   globalThis.dispatchEvent?.(new CustomEvent(DATA_CHANGED_EVENT, { detail: { date, category, subcategory } }));
   onAdded({ date, subcategory });
-  return { saved: true, date, category, subcategory, entry: added, entries_that_day: entries.length };
+  return { saved: true, date, category, subcategory, entry: added, entries_that_day: entries };
 }
 
 function argsOf(raw: unknown): Args {

@@ -12,14 +12,14 @@ function sampleSubcategories(record: TrackerRecord): string[] {
   const s = record.storage;
   const now = 1712345678901;
   switch (s.model) {
-    case "A":
+    case "dayList":
       return [rowSubcategory(s, newEntryId(null, now))];
-    case "B":
+    case "softDeleteRow":
       return [rowSubcategory(s, newEntryId(null, now))];
-    case "C":
+    case "entryRow":
       return s.kinds.map((kind, i) => rowSubcategory(s, newEntryId(kind, now), i));
-    case "D":
-    case "E":
+    case "dayRecord":
+    case "ownRows":
       return s.subcategories.map((_, i) => rowSubcategory(s, "", i));
   }
 }
@@ -47,8 +47,8 @@ describe("tracker registry", () => {
       "employment-history-emp-1712345678901",
       "disability-application-app-1712345678901",
     ]);
-    expect(TRACKERS["mental-health"].storage).toMatchObject({ model: "A", alsoReads: ["mind-mood"] });
-    expect(TRACKERS.diabetes.storage).toMatchObject({ model: "D", category: "health", subcategories: ["diabetes"] });
+    expect(TRACKERS["mental-health"].storage).toMatchObject({ model: "dayList", alsoReads: ["mind-mood"] });
+    expect(TRACKERS.diabetes.storage).toMatchObject({ model: "dayRecord", category: "health", subcategories: ["diabetes"] });
   });
 
   it("names celebrations, hubs and emergency cards by their stored ids", () => {
@@ -61,7 +61,7 @@ describe("tracker registry", () => {
       pain: "pain-tracking",
       diabetes: "endocrine",
     });
-    for (const r of records.filter((r) => r.storage.model === "B")) expect(r.celebrationId).toBeNull();
+    for (const r of records.filter((r) => r.storage.model === "softDeleteRow")) expect(r.celebrationId).toBeNull();
     expect(TRACKERS.journal.celebrationId).toBeNull();
     expect(Object.keys(ids("emergencyKey")).sort()).toEqual(
       ["anxiety-tracker", "autoimmune", "bathroom", "cardiac", "food-allergens", "head-pain", "mental-health", "neuro", "pain", "respiratory", "seizure", "skin"].sort(),

@@ -16,7 +16,8 @@ export const TRACKER_IDS = [
 ] as const;
 export type TrackerId = (typeof TRACKER_IDS)[number];
 
-export type StorageModel = "A" | "B" | "C" | "D" | "E";
+/** How a tracker lays its entries into rows: a list per day, a row per entry (soft or hard delete), a record per day, or rows of its own. */
+export type StorageModel = TrackerStorage["model"];
 
 /** Rows a page keeps beside its entries (goals, plans) under fixed keys. */
 export interface FixedRows {
@@ -28,7 +29,7 @@ export interface FixedRows {
 export type TrackerStorage =
   | {
       /** Day list: one row per date whose `entries` holds the day's entries. */
-      model: "A";
+      model: "dayList";
       category: "tracker";
       subcategory: string;
       /** Older subcategories that are read as well. */
@@ -38,13 +39,13 @@ export type TrackerStorage =
     }
   | {
       /** One row per entry, subcategory route "-" id, soft delete. */
-      model: "B";
+      model: "softDeleteRow";
       category: "tracker";
       prefix: string;
     }
   | {
       /** One row per entry, subcategory prefix "-" id where the id repeats its own prefix; hard delete. */
-      model: "C";
+      model: "entryRow";
       category: string;
       kinds: readonly { prefix: string; idPrefix: string }[];
       /** The entry is stored as JSON text rather than as an object. */
@@ -53,13 +54,13 @@ export type TrackerStorage =
     }
   | {
       /** One record (or list) per day under fixed keys. */
-      model: "D";
+      model: "dayRecord";
       category: string;
       subcategories: readonly string[];
       /** The day's row is a list of entries rather than one record. */
       holdsList?: boolean;
     }
-  | ({ model: "E"; /** Lists are stored as JSON text. */ asText?: boolean } & FixedRows);
+  | ({ model: "ownRows"; /** Lists are stored as JSON text. */ asText?: boolean } & FixedRows);
 
 export interface TrackerRecord {
   id: TrackerId;
@@ -85,7 +86,7 @@ export interface TrackerRecord {
 type Spec = Omit<TrackerRecord, "id" | "route">;
 
 const dayList = (subcategory: string, extra: { alsoReads?: readonly string[]; crossListedWith?: TrackerId } = {}): TrackerStorage => ({
-  model: "A",
+  model: "dayList",
   category: "tracker",
   subcategory,
   ...extra,
@@ -110,7 +111,7 @@ function dayListTracker(
 
 function templateTracker(key: string, hubId: string | null, onboardingKey: string | null, definition: DefinitionKey | null): Spec {
   return {
-    storage: { model: "B", category: "tracker", prefix: key },
+    storage: { model: "softDeleteRow", category: "tracker", prefix: key },
     hubId,
     celebrationId: null,
     onboardingKey,
@@ -127,7 +128,7 @@ function entryRowTracker(
 ): Spec {
   return {
     storage: {
-      model: "C",
+      model: "entryRow",
       category: "tracker",
       kinds: [{ prefix, idPrefix: prefix }],
       contentAsText: ids.contentAsText ?? true,
@@ -149,7 +150,7 @@ function dayRecordTracker(
   ids: { celebration: string; hub?: string; onboarding: string; holdsList?: boolean },
 ): Spec {
   return {
-    storage: { model: "D", category, subcategories, ...(ids.holdsList ? { holdsList: true } : {}) },
+    storage: { model: "dayRecord", category, subcategories, ...(ids.holdsList ? { holdsList: true } : {}) },
     hubId: ids.hub ?? ids.celebration,
     celebrationId: ids.celebration,
     onboardingKey: ids.onboarding,
@@ -217,7 +218,7 @@ const SPECS = {
   }),
   "work-disability": {
     storage: {
-      model: "C",
+      model: "entryRow",
       category: "user",
       kinds: [
         { prefix: "missed-work", idPrefix: "missed" },
@@ -244,7 +245,7 @@ const SPECS = {
   }),
   diabetes: dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes", holdsList: true }),
   "coping-regulation": {
-    storage: { model: "E", category: "user", subcategories: ["coping-sessions", "coping-custom-techniques"], asText: true },
+    storage: { model: "ownRows", category: "user", subcategories: ["coping-sessions", "coping-custom-techniques"], asText: true },
     hubId: "coping-regulation",
     celebrationId: "coping-regulation",
     onboardingKey: "coping",
@@ -254,7 +255,7 @@ const SPECS = {
     definition: null,
   },
   journal: {
-    storage: { model: "E", category: "journal", subcategories: ["main", "brain-dump", "therapy", "gratitude-wins", "creative"] },
+    storage: { model: "ownRows", category: "journal", subcategories: ["main", "brain-dump", "therapy", "gratitude-wins", "creative"] },
     hubId: null,
     celebrationId: null,
     onboardingKey: null,
@@ -285,14 +286,14 @@ export function newEntryId(kind: { idPrefix: string } | null, now: number = Date
 /** The subcategory of the row that holds an entry (day-list and day-record rows ignore the id). */
 export function rowSubcategory(storage: TrackerStorage, entryId: string, kindIndex = 0): string {
   switch (storage.model) {
-    case "A":
+    case "dayList":
       return storage.subcategory;
-    case "B":
+    case "softDeleteRow":
       return `${storage.prefix}-${entryId}`;
-    case "C":
+    case "entryRow":
       return `${storage.kinds[kindIndex].prefix}-${entryId}`;
-    case "D":
-    case "E":
+    case "dayRecord":
+    case "ownRows":
       return storage.subcategories[kindIndex];
   }
 }

@@ -2,6 +2,7 @@
 import type { TrackerRecord } from "../registry";
 import { dayRecordStore } from "./dayRecord";
 import { entryRowStore } from "./entryRow";
+import type { WriteOptions } from "@/lib/store/rows";
 import { ENTRIES_OBJECT, listStore, plainList } from "./rowList";
 import type { TrackerStore } from "./types";
 
@@ -9,26 +10,31 @@ export type { TrackerEntry, TrackerStore } from "./types";
 export { UnreadableRowError } from "./types";
 export { isCrossListed, saveCrossListedEntry, deleteCrossListedEntry, convertEntryShape } from "./crossListing";
 
+/** The day lists (`content.entries`) under one category and subcategory, tracker or not; `write` as in modifyList. */
+export function dayListStore(key: { category: string; subcategory: string }, write?: WriteOptions): TrackerStore {
+  return listStore(key, ENTRIES_OBJECT, [], write);
+}
+
 /** The adapter for a tracker's entries; `kind` picks the row kind or fixed key of trackers that keep several. */
 export function trackerStore(record: TrackerRecord, kind = 0): TrackerStore {
   const storage = record.storage;
   switch (storage.model) {
-    case "A":
+    case "dayList":
       return listStore({ category: storage.category, subcategory: storage.subcategory }, ENTRIES_OBJECT, storage.alsoReads);
-    case "B":
+    case "softDeleteRow":
       return entryRowStore({ category: storage.category, prefix: storage.prefix, contentAsText: false, softDelete: true });
-    case "C":
+    case "entryRow":
       return entryRowStore({
         category: storage.category,
         prefix: storage.kinds[kind].prefix,
         contentAsText: storage.contentAsText,
         softDelete: false,
       });
-    case "D": {
+    case "dayRecord": {
       const key = { category: storage.category, subcategory: storage.subcategories[kind] };
       return storage.holdsList ? listStore(key, plainList(false)) : dayRecordStore(key);
     }
-    case "E":
+    case "ownRows":
       return listStore({ category: storage.category, subcategory: storage.subcategories[kind] }, plainList(storage.asText === true));
   }
 }

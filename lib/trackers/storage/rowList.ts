@@ -3,13 +3,15 @@
 // itself by entry id, so an entry that another writer (the AI client, a sync)
 // added in the meantime survives.
 import { db, type DailyDataRecord } from "@/lib/store";
+import { findRow, saveRow, type WriteOptions } from "@/lib/store/rows";
 import { getDateRange, saveData } from "@/lib/daily-data";
 import { isTrackerEntry, UnreadableRowError, type TrackerEntry } from "./types";
 
 export interface ListCodec {
   /** The row's entries, or null when the content is there but cannot be read. */
   decode(content: unknown): unknown[] | null;
-  encode(entries: TrackerEntry[]): unknown;
+  /** The row's new content; `previous` is what the row held. */
+  encode(entries: TrackerEntry[], previous: unknown): unknown;
 }
 
 function parseList(value: unknown): unknown[] | null {
@@ -21,14 +23,16 @@ function parseList(value: unknown): unknown[] | null {
   }
 }
 
-/** `content.entries`, also stored as JSON text or as a single object. */
+const isObject = (value: unknown): value is Record<string, unknown> => typeof value === "object" && value !== null && !Array.isArray(value);
+
+/** `content.entries`, also stored as JSON text or as a single object; other members of the content are kept. */
 export const ENTRIES_OBJECT: ListCodec = {
   decode: (content) => {
     if (content === undefined || content === null) return [];
     const entries = (content as { entries?: unknown }).entries;
     return entries === undefined ? [] : parseList(entries);
   },
-  encode: (entries) => ({ entries }),
+  encode: (entries, previous) => ({ ...(isObject(previous) ? previous : {}), entries }),
 };
 
 export const plainList = (asText: boolean): ListCodec => ({
@@ -43,14 +47,15 @@ export function entriesOfRow(row: DailyDataRecord | undefined, codec: ListCodec)
   return items && items.filter(isTrackerEntry);
 }
 
-function readRow(date: string, key: RowKey): Promise<DailyDataRecord | undefined> {
-  return db.daily_data.where("[date+category+subcategory]").equals([date, key.category, key.subcategory]).first();
+function readRow(date: string, key: RowKey, write: WriteOptions = {}): Promise<DailyDataRecord | undefined> {
+  return findRow({ date, ...key }, write);
 }
 
 /**
  * Rewrites one date's list as `change` makes it from the stored list. Tags
  * given replace the row's tags; omitted, the row keeps them. A row that
- * cannot be read (decryption or parsing) refuses the write.
+ * cannot be read (decryption or parsing) refuses the write. `write` passes the
+ * row writer's variants (a bound profile, metadata kept) for writers that need them.
  */
 export function modifyList(
   date: string,
@@ -58,17 +63,24 @@ export function modifyList(
   codec: ListCodec,
   change: (entries: TrackerEntry[]) => TrackerEntry[],
   tags?: string[],
+  write?: WriteOptions,
 ): Promise<void> {
-  return db.transaction("rw", db.daily_data, async () => {
-    const row = await readRow(date, key);
-    const stored = entriesOfRow(row, codec);
-    if (!stored) throw new UnreadableRowError(date, key.subcategory);
-    await saveData(date, key.category, key.subcategory, codec.encode(change(stored)), tags);
+  const profile = write?.db ?? db;
+  return profile.transaction("rw", profile.daily_data, async () => {
+    const row = await readRow(date, key, write);
+    const items = row ? codec.decode(row.content) : [];
+    if (!items) throw new UnreadableRowError(date, key.subcategory);
+    // Items that are not entries a page can edit (no text id) are written back untouched.
+    const others = items.filter((item) => !isTrackerEntry(item)) as TrackerEntry[];
+    const changed = change(items.filter(isTrackerEntry));
+    const content = codec.encode([...others, ...changed], row?.content);
+    if (write) await saveRow({ date, ...key }, content, { ...write, tags });
+    else await saveData(date, key.category, key.subcategory, content, tags);
   });
 }
 
-export async function loadList(date: string, key: RowKey, codec: ListCodec): Promise<TrackerEntry[]> {
-  return entriesOfRow(await readRow(date, key), codec) ?? [];
+export async function loadList(date: string, key: RowKey, codec: ListCodec, write?: WriteOptions): Promise<TrackerEntry[]> {
+  return entriesOfRow(await readRow(date, key, write), codec) ?? [];
 }
 
 export const withoutId = (id: string) => (entries: TrackerEntry[]) => entries.filter((e) => e.id !== id);
@@ -78,16 +90,16 @@ export const upsert = (entry: TrackerEntry) => (entries: TrackerEntry[]) => {
 };
 
 /** A store over one list row per date. */
-export function listStore(key: RowKey, codec: ListCodec, alsoReads: readonly string[] = []) {
+export function listStore(key: RowKey, codec: ListCodec, alsoReads: readonly string[] = [], write?: WriteOptions) {
   const subcategories = new Set([key.subcategory, ...alsoReads]);
   const tagsOf = (entry: TrackerEntry) => (Array.isArray(entry.tags) ? entry.tags : []);
   return {
-    loadDay: (date: string) => loadList(date, key, codec),
+    loadDay: (date: string) => loadList(date, key, codec, write),
     async listRange(start: string, end: string): Promise<TrackerEntry[]> {
       const rows = await getDateRange(start, end, key.category);
       return rows.filter((row) => subcategories.has(row.subcategory)).flatMap((row) => entriesOfRow(row, codec) ?? []);
     },
-    create: (entry: TrackerEntry) => modifyList(entry.date, key, codec, upsert(entry), tagsOf(entry)),
+    create: (entry: TrackerEntry) => modifyList(entry.date, key, codec, upsert(entry), tagsOf(entry), write),
     async update(previous: TrackerEntry, next: TrackerEntry) {
       await modifyList(next.date, key, codec, upsert(next), tagsOf(next));
       if (previous.date !== next.date) await modifyList(previous.date, key, codec, withoutId(previous.id));

@@ -13,7 +13,7 @@ beforeEach(async () => {
 
 const entryFor = (id: (typeof TRACKER_IDS)[number], date: string, n: number): TrackerEntry => {
   const storage = TRACKERS[id].storage;
-  const kind = storage.model === "C" ? storage.kinds[0] : null;
+  const kind = storage.model === "entryRow" ? storage.kinds[0] : null;
   return { id: newEntryId(kind, 1_700_000_000_000 + n), date, timestamp: `${date}T10:00:00.000Z`, notes: `n${n}`, tags: ["t"] };
 };
 
@@ -72,6 +72,15 @@ describe("day-list writes", () => {
     });
     await expect(seizure.create(entryFor("seizure", "2024-03-01", 2))).rejects.toThrow();
     await expect(seizure.loadDay("2024-03-01")).rejects.toThrow();
+  });
+
+  it("write back what they cannot edit: items without a text id and other members of the content", async () => {
+    await saveData("2024-03-01", "tracker", "seizure", { entries: [{ id: 1700000000000, notes: "old" }], note: "kept" });
+    await seizure.create(entryFor("seizure", "2024-03-01", 1));
+    expect((await getSpecificData("2024-03-01", "tracker", "seizure"))?.content).toEqual({
+      entries: [{ id: 1700000000000, notes: "old" }, entryFor("seizure", "2024-03-01", 1)],
+      note: "kept",
+    });
   });
 
   it("read entries stored as JSON text and keep the tags of a removal", async () => {
