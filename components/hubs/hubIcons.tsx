@@ -1,4 +1,6 @@
 import type { LucideIcon } from "lucide-react";
+import type { TrackerIcon } from "@/lib/trackers/identity";
+import { hubEntryId, TRACKER_IDS, TRACKERS } from "@/lib/trackers/registry";
 import {
   Activity, Apple, Archive, BatteryMedium, BookOpen, Bone, Brain, Briefcase, Cable, CloudSun, Droplets, Ear, Eye,
   FlaskConical, Flower2, Footprints, Gauge, Hand, HeartHandshake, HeartPulse, History, IdCard, LifeBuoy, Moon, Pill,
@@ -6,53 +8,26 @@ import {
   Waves, Wind, Wine, Zap, Baby,
 } from "lucide-react";
 
-// Card icons by entry id; each hub's entries have one.
+/** The pictures of the registry's icon names. */
+const TRACKER_ICON_PICTURES = {
+  Activity, Apple, Baby, BatteryMedium, Bone, BookOpen, Brain, Briefcase, Cable, CloudSun, Droplets, Ear, Eye, FlaskConical,
+  Flower2, Footprints, Gauge, Hand, HeartHandshake, HeartPulse, LifeBuoy, Moon, Scan, ShieldCheck, Smile, Soup, Sparkles,
+  Sprout, Thermometer, Toilet, Waves, Wind, Wine, Zap,
+} satisfies Record<TrackerIcon, LucideIcon>;
+
+// Card icons by entry id; each hub's entries have one. Trackers bring theirs
+// from the registry; the other entries (records, tools, hub pages) are named here.
 export const HUB_ICONS: Record<string, LucideIcon> = {
-  "upper-digestive": Soup,
-  "digestive-health": Toilet,
-  "pain-tracking": Activity,
-  "head-pain": Zap,
-  dysautonomia: Gauge,
+  ...Object.fromEntries(TRACKER_IDS.map((id) => [hubEntryId(TRACKERS[id]), TRACKER_ICON_PICTURES[TRACKERS[id].icon]])),
   endocrine: Droplets,
-  "food-allergens": Apple,
-  "reproductive-health": Flower2,
-  "weather-environment": CloudSun,
-  "seizure-tracking": Brain,
-  cardiac: HeartPulse,
-  respiratory: Wind,
-  skin: Hand,
-  postpartum: Baby,
-  gu: Waves,
-  ent: Ear,
-  joint: Bone,
-  neuro: Scan,
-  autoimmune: ShieldCheck,
-  vitals: Thermometer,
-  "pulse-oximetry": Activity,
-  "brain-fog": Eye,
-  "mental-health-general": Smile,
-  "anxiety-tracker": HeartHandshake,
-  "self-care-tracker": Sparkles,
-  "sensory-tracker": Ear,
-  "crisis-support": LifeBuoy,
-  journal: BookOpen,
-  sleep: Moon,
-  hydration: Droplets,
-  "food-choice": Apple,
-  movement: Footprints,
-  energy: BatteryMedium,
-  "coping-regulation": Sprout,
-  substance: Wine,
   medications: Pill,
   devices: Timer,
-  "lines-tubes": Cable,
   providers: Stethoscope,
   timeline: History,
   add: Plus,
   import: Upload,
   demographics: IdCard,
   "lab-results": FlaskConical,
-  "work-disability": Briefcase,
   "gaslight-garage": Archive,
   family: Users,
 };

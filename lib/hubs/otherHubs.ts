@@ -1,84 +1,19 @@
-// The Mind, Choice, Maintain and Manage hubs.
-import type { HubEntry } from "./bodyTrackers";
+// The Mind, Choice, Maintain and Manage hubs; their trackers come from the tracker registry.
+import type { TileColor } from "@/lib/trackers/identity";
+import { trackerHubEntry, trackerTile, type HubEntry } from "./fromRegistry";
 
-export type TileColor = "indigo" | "blue" | "green" | "orange" | "yellow" | "pink" | "purple" | "teal";
+export type { TileColor };
 export type HubStatus = "available" | "coming-soon" | "planned";
 
-export const MIND_TRACKERS = [
-  {
-    id: "brain-fog",
-    name: "Brain Fog & Cognitive",
-    description: "Word-finding, memory issues, cognitive tracking",
-    route: "/brain-fog",
-    helpContent:
-      "Log word-finding trouble, memory slips, slowed thinking and focus. Seeing when fog is worst helps link it to sleep, flares or medication.",
-  },
-  {
-    id: "mental-health-general",
-    name: "Mind & Mood",
-    description: "Mood, cognitive, energy, motivation, connection, regulation — all valid check-ins",
-    route: "/mental-health",
-    helpContent:
-      "Check in on mood, energy, motivation and connection without judgement. Every state is valid data, and the history shows your own emotional weather.",
-  },
-  {
-    id: "anxiety-tracker",
-    name: "Anxiety & Panic Tracker",
-    description: "Anxiety, panic attacks, and meltdowns with compassion",
-    route: "/anxiety-tracker",
-    helpContent:
-      "Record anxiety, panic attacks and meltdowns with what set them off and what helped. Gentle wording throughout — this is a log, not a grade.",
-  },
-  {
-    id: "self-care-tracker",
-    name: "Self-Care Tracker",
-    description: "Comprehensive self-care tracking with 8 categories",
-    route: "/self-care-tracker",
-    helpContent:
-      "Track self-care across eight areas, from the basics of food and rest to connection and joy. Small wins count.",
-  },
-  {
-    id: "sensory-tracker",
-    name: "Sensory Processing Tracker",
-    description: "Overload, preferences, and comfort with understanding",
-    route: "/sensory-tracker",
-    helpContent:
-      "Log sensory overload, the senses involved and what brought comfort. Over time you learn which environments drain you and which restore you.",
-  },
-  {
-    id: "crisis-support",
-    name: "Crisis Support",
-    description: "Emergency resources, safety plans, and coping tools",
-    route: "/crisis-support",
-    helpContent:
-      "Emergency numbers, your safety plan and coping tools, one tap away. If you are in danger right now, call your local emergency number.",
-  },
-  {
-    id: "journal",
-    name: "Journal",
-    description: "Free-form notes, reflections, and rich text entries",
-    route: "/journal",
-    helpContent: "Write freely — notes, reflections, rants. Entries stay encrypted on your device.",
-  },
-] as const satisfies readonly HubEntry[];
+export const MIND_TRACKERS = (
+  ["brain-fog", "mental-health-general", "anxiety-tracker", "self-care-tracker", "sensory-tracker", "crisis-support", "journal"] as const
+).map((id) => ({ ...trackerHubEntry(id), id }));
 
 export type ChoiceEntry = HubEntry & { color: TileColor };
 
-export const CHOICE_TRACKERS = [
-  { id: "sleep", name: "Sleep", description: "Track sleep quality, duration, and your bedtime routines", color: "indigo", route: "/sleep" },
-  { id: "hydration", name: "Hydration", description: "Monitor water intake and hydration habits you control", color: "blue", route: "/hydration" },
-  { id: "food-choice", name: "Food Choice", description: "Track what you choose to eat and your relationship with food", color: "green", route: "/food-choice" },
-  { id: "movement", name: "Movement", description: "Log physical activity and movement you choose to do", color: "orange", route: "/movement" },
-  { id: "energy", name: "Energy & Pacing", description: "Manage your energy levels and pacing decisions", color: "yellow", route: "/energy" },
-  { id: "coping-regulation", name: "Coping & Regulation", description: "Track coping strategies and regulation tools you use", color: "pink", route: "/coping-regulation" },
-  {
-    id: "substance",
-    name: "Substance Use",
-    description: "Neutral logging for alcohol, caffeine, cannabis, tobacco, prescribed controlled, and other recreational use",
-    color: "purple",
-    route: "/substance",
-  },
-] as const satisfies readonly ChoiceEntry[];
+export const CHOICE_TRACKERS = (
+  ["sleep", "hydration", "food-choice", "movement", "energy", "coping-regulation", "substance"] as const
+).map((id) => ({ ...trackerTile(id), id }));
 
 export type MaintainEntry = ChoiceEntry & { status: HubStatus };
 
@@ -99,14 +34,7 @@ export const MAINTAIN_ITEMS = [
     route: "/maintain/devices",
     status: "available",
   },
-  {
-    id: "lines-tubes",
-    name: "Lines & Tubes",
-    description: "PICC, central lines, ostomy, catheter, Foley, PEG/GJ, and other devices",
-    color: "teal",
-    route: "/lines-tubes",
-    status: "available",
-  },
+  { ...trackerTile("lines-tubes"), id: "lines-tubes", status: "available" },
 ] as const satisfies readonly MaintainEntry[];
 
 export type SubTracker = { id: string; emoji: string; name: string };
@@ -145,10 +73,8 @@ export const MANAGE_ITEMS = [
     status: "available",
   },
   {
+    ...trackerHubEntry("work-disability"),
     id: "work-disability",
-    name: "Missed Work & Disability",
-    description: "Missed work tracking, employment history, SSDI applications, accommodations",
-    route: "/work-disability",
     status: "available",
     subTrackers: [
       { id: "missed-days", emoji: "📅", name: "Missed Work Days" },

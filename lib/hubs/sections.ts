@@ -1,6 +1,8 @@
-// The hub registry: per section, the trackers a profile can hide there. Its ids
-// are also the ids under which celebrations are switched off.
+// The hub registry: per section, the trackers a profile can hide there, named
+// from the tracker registry. Its ids are also the ids under which celebrations
+// are switched off.
 import type { BodyTrackerId } from "./bodyTrackers";
+import { trackerListName } from "./fromRegistry";
 import { CHOICE_TRACKERS, MIND_TRACKERS } from "./otherHubs";
 
 export type SectionId = "body" | "mind" | "choice" | "manage";
@@ -14,6 +16,31 @@ export type TrackerSection = {
   trackers: readonly RegistryTracker[];
 };
 
+/** The order of the Body list in the customize page (not the hub's order). */
+const BODY_LIST_ORDER: readonly BodyTrackerId[] = [
+  "upper-digestive",
+  "digestive-health",
+  "pain-tracking",
+  "head-pain",
+  "dysautonomia",
+  "endocrine",
+  "food-allergens",
+  "reproductive-health",
+  "postpartum",
+  "gu",
+  "ent",
+  "weather-environment",
+  "seizure-tracking",
+  "cardiac",
+  "respiratory",
+  "skin",
+  "joint",
+  "neuro",
+  "autoimmune",
+  "vitals",
+  "pulse-oximetry",
+];
+
 const pick = (entries: readonly { id: string; name: string }[]) => entries.map(({ id, name }) => ({ id, name }));
 
 export const TRACKER_SECTIONS: readonly TrackerSection[] = [
@@ -23,29 +50,7 @@ export const TRACKER_SECTIONS: readonly TrackerSection[] = [
     emoji: "❤️",
     storageKey: "quorv-body-hidden-trackers",
     description: "Medical and physical wellness trackers shown on the Body page.",
-    trackers: [
-      { id: "upper-digestive", name: "Upper Digestive" },
-      { id: "digestive-health", name: "Lower Digestive (Bathroom)" },
-      { id: "pain-tracking", name: "General Pain & Management" },
-      { id: "head-pain", name: "Head Pain Tracker" },
-      { id: "dysautonomia", name: "Dysautonomia Tracker" },
-      { id: "endocrine", name: "Endocrine (Diabetes, Thyroid, Adrenal)" },
-      { id: "food-allergens", name: "Food Allergens" },
-      { id: "reproductive-health", name: "Reproductive Health & Fertility" },
-      { id: "postpartum", name: "Postpartum & Newborn" },
-      { id: "gu", name: "Genitourinary (GU)" },
-      { id: "ent", name: "Ear, Nose & Throat (ENT)" },
-      { id: "weather-environment", name: "Weather & Environment" },
-      { id: "seizure-tracking", name: "Seizure Tracker" },
-      { id: "cardiac", name: "Cardiac Tracker" },
-      { id: "respiratory", name: "Respiratory Tracker" },
-      { id: "skin", name: "Skin Tracker" },
-      { id: "joint", name: "Joint / MSK Tracker" },
-      { id: "neuro", name: "Neuro / Neuromuscular" },
-      { id: "autoimmune", name: "Autoimmune / Connective Tissue" },
-      { id: "vitals", name: "Vitals" },
-      { id: "pulse-oximetry", name: "Pulse Oximetry" },
-    ] satisfies { id: BodyTrackerId; name: string }[],
+    trackers: BODY_LIST_ORDER.map((id) => ({ id, name: id === "endocrine" ? "Endocrine (Diabetes, Thyroid, Adrenal)" : trackerListName(id) })),
   },
   {
     id: "mind",

@@ -75,3 +75,19 @@ describe("Body groups", () => {
     expect(visibleBodyGroups(["no-such-tracker"])).toEqual(visibleBodyGroups([]));
   });
 });
+
+describe("hub entries from the tracker registry", () => {
+  it("carry the tracker's name, description, help and route", async () => {
+    const { TRACKERS } = await import("@/lib/trackers/registry");
+    const seizure = BODY_TRACKERS.find((t) => t.id === "seizure-tracking")!;
+    expect(seizure).toEqual({
+      id: "seizure-tracking",
+      name: TRACKERS.seizure.label,
+      description: TRACKERS.seizure.description,
+      route: "/seizure",
+      helpContent: TRACKERS.seizure.help,
+    });
+    expect(sectionById("body")!.trackers.find((t) => t.id === "gu")!.name).toBe("Genitourinary (GU)");
+    expect(CHOICE_TRACKERS.find((t) => t.id === "sleep")).toMatchObject({ name: TRACKERS.sleep.label, color: "indigo" });
+  });
+});

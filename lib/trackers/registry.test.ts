@@ -84,3 +84,13 @@ describe("tracker registry", () => {
     expect(TRACKERS.joint.storage).toMatchObject({ crossListedWith: "neuro" });
   });
 });
+
+describe("tracker identity", () => {
+  it("gives every tracker a name, a description and a hub section", () => {
+    for (const r of records) {
+      expect(r.label.trim(), r.id).not.toBe("");
+      expect(r.description.trim(), r.id).not.toBe("");
+      expect(["body", "mind", "choice", "maintain", "manage"], r.id).toContain(r.section);
+    }
+  });
+});

@@ -6,6 +6,7 @@ import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { SEIZURE_FORM } from "./forms/seizure";
+import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
 
 export const TRACKER_IDS = [
   "dysautonomia", "cardiac", "seizure", "head-pain", "respiratory", "pulse-oximetry", "neuro", "brain-fog",
@@ -62,7 +63,7 @@ export type TrackerStorage =
     }
   | ({ model: "ownRows"; /** Lists are stored as JSON text. */ asText?: boolean } & FixedRows);
 
-export interface TrackerRecord {
+export type TrackerRecord = TrackerIdentity & {
   id: TrackerId;
   route: `/${string}`;
   storage: TrackerStorage;
@@ -81,9 +82,9 @@ export interface TrackerRecord {
   definition: DefinitionKey | null;
   /** The fields of the entry dialog, for the pages assembled from it. */
   entryForm?: EntryFormSchema;
-}
+};
 
-type Spec = Omit<TrackerRecord, "id" | "route">;
+type Spec = Omit<TrackerRecord, "id" | "route" | keyof TrackerIdentity>;
 
 const dayList = (subcategory: string, extra: { alsoReads?: readonly string[]; crossListedWith?: TrackerId } = {}): TrackerStorage => ({
   model: "dayList",
@@ -268,11 +269,14 @@ const SPECS = {
 
 function withIds(specs: Record<TrackerId, Spec>): Record<TrackerId, TrackerRecord> {
   const out = {} as Record<TrackerId, TrackerRecord>;
-  for (const id of TRACKER_IDS) out[id] = { id, route: `/${id}`, ...specs[id] };
+  for (const id of TRACKER_IDS) out[id] = { id, route: `/${id}`, ...TRACKER_IDENTITY[id], ...specs[id] };
   return out;
 }
 
 export const TRACKERS: Readonly<Record<TrackerId, TrackerRecord>> = withIds(SPECS);
+
+/** The id a tracker has in the hubs: its hub registry id, else its route key. */
+export const hubEntryId = (record: TrackerRecord) => record.hubId ?? record.id;
 
 export function getTracker(id: string): TrackerRecord | undefined {
   return Object.hasOwn(TRACKERS, id) ? TRACKERS[id as TrackerId] : undefined;
