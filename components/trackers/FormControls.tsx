@@ -77,26 +77,53 @@ export function SelectField({ label, value, options, onChange, placeholder }: { 
 
 type InputProps = { label: string; value: string; onChange: (value: string) => void; placeholder?: string; hint?: string };
 
+/** A hint under a field, outside its label so the field's name stays short; the field points at it. */
+function Hint({ id, hint }: { id: string; hint?: string }) {
+  return hint ? (
+    <span id={id} className="block text-xs text-muted-foreground">
+      {hint}
+    </span>
+  ) : null;
+}
+
 export function TextField({ label, value, onChange, placeholder, hint, rows, type = "text" }: InputProps & { rows?: number; type?: "text" | "date" | "time" | "email" | "tel" | "url" }) {
+  const hintId = useId();
+  const described = hint ? hintId : undefined;
   return (
-    <label className="block space-y-1 text-sm">
-      <span className="font-medium">{label}</span>
-      {rows ? (
-        <textarea className={FIELD} rows={rows} value={value} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
-      ) : (
-        <input type={type} className={FIELD} value={value} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
-      )}
-      {hint && <span className="block text-xs text-muted-foreground">{hint}</span>}
-    </label>
+    <div className="space-y-1 text-sm">
+      <label className="block space-y-1">
+        <span className="font-medium">{label}</span>
+        {rows ? (
+          <textarea className={FIELD} rows={rows} value={value} placeholder={placeholder} aria-describedby={described} onChange={(e) => onChange(e.target.value)} />
+        ) : (
+          <input type={type} className={FIELD} value={value} placeholder={placeholder} aria-describedby={described} onChange={(e) => onChange(e.target.value)} />
+        )}
+      </label>
+      <Hint id={hintId} hint={hint} />
+    </div>
   );
 }
 
 export function NumberField({ label, value, onChange, placeholder, hint, min, max, step }: InputProps & { min?: number; max?: number; step?: number }) {
+  const hintId = useId();
   return (
-    <label className="block space-y-1 text-sm">
-      <span className="font-medium">{label}</span>
-      <input type="number" inputMode="decimal" className={FIELD} value={value} min={min} max={max} step={step} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
-      {hint && <span className="block text-xs text-muted-foreground">{hint}</span>}
-    </label>
+    <div className="space-y-1 text-sm">
+      <label className="block space-y-1">
+        <span className="font-medium">{label}</span>
+        <input
+          type="number"
+          inputMode="decimal"
+          className={FIELD}
+          value={value}
+          min={min}
+          max={max}
+          step={step}
+          placeholder={placeholder}
+          aria-describedby={hint ? hintId : undefined}
+          onChange={(e) => onChange(e.target.value)}
+        />
+      </label>
+      <Hint id={hintId} hint={hint} />
+    </div>
   );
 }

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { stepSeverity } from "./SeverityScale";
 import { addTag } from "./TagInput";
+import { stepDate } from "./DateBar";
 import { splitTimestamp, toTimestamp } from "@/lib/trackers/when";
 
 describe("severity stepping", () => {
@@ -30,5 +31,15 @@ describe("when field", () => {
   it("gives noon for an empty time and splits it back", () => {
     const iso = toTimestamp("2024-03-10", "");
     expect(splitTimestamp(iso)).toEqual({ date: "2024-03-10", time: "12:00" });
+  });
+});
+
+describe("date bar", () => {
+  it.each([
+    ["forward over a clock change", "2024-03-09", 1, "2024-03-10"],
+    ["back over a month end", "2024-03-01", -1, "2024-02-29"],
+    ["forward over a year end", "2024-12-31", 1, "2025-01-01"],
+  ])("steps %s", (_name, date, days, expected) => {
+    expect(stepDate(date, days)).toBe(expected);
   });
 });

@@ -1,0 +1,84 @@
+// @vitest-environment happy-dom
+import { useState } from "react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { act, cleanup, fireEvent, render, renderHook, screen } from "@testing-library/react";
+import { changeValues } from "@/lib/trackers/forms/editorForm";
+import { controlOf, emptyForm, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
+import { TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
+import type { TrackerStore } from "@/lib/trackers/storage";
+import { SchemaForm } from "./SchemaForm";
+import { useEntryEditor } from "./useEntryEditor";
+
+vi.mock("@/components/AppWrapper/UserProvider", () => ({ useUser: () => ({ userPin: null }) }));
+
+afterEach(cleanup);
+
+const FORMS = TRACKER_IDS.flatMap((id) => (TRACKERS[id].entryForm ? [[id, TRACKERS[id].entryForm!] as const] : []));
+
+function Harness({ schema, onValues }: { schema: EntryFormSchema; onValues: (values: FormState) => void }) {
+  const [values, setValues] = useState(() => emptyForm(schema));
+  return (
+    <SchemaForm
+      schema={schema}
+      values={values}
+      onChange={(patch) =>
+        setValues((v) => {
+          const next = changeValues(schema, undefined, v, patch);
+          onValues(next);
+          return next;
+        })
+      }
+    />
+  );
+}
+
+describe.each(FORMS)("the %s dialog's fields", (_id, schema) => {
+  it("draws every visible labelled field once its section is open, and edits reach the form", () => {
+    let values: FormState = emptyForm(schema);
+    render(<Harness schema={schema} onValues={(v) => (values = v)} />);
+    for (const button of screen.getAllByRole("button", { expanded: false })) fireEvent.click(button);
+    const shown = schema.fields.filter((f) => f.label && !f.showWhen);
+    for (const field of shown) {
+      const control = controlOf(field);
+      if (control === "scale") expect(screen.getAllByRole("radiogroup", { name: field.label }).length, field.name).toBeGreaterThan(0);
+      else if (control === "checks") expect(screen.getAllByRole("group", { name: field.label }).length, field.name).toBeGreaterThan(0);
+      else if (control === "attachments") expect(screen.getByRole("button", { name: /Add image or PDF/ }), field.name).toBeTruthy();
+      else if (control === "tags") expect(screen.getByPlaceholderText(field.placeholder!), field.name).toBeTruthy();
+      else expect(screen.getAllByLabelText(field.label!).length, field.name).toBeGreaterThan(0);
+    }
+    const text = shown.find((f) => controlOf(f) === "text")!;
+    fireEvent.change(screen.getAllByLabelText(text.label!)[0], { target: { value: "typed" } });
+    const box = shown.find((f) => controlOf(f) === "box")!;
+    fireEvent.click(screen.getAllByLabelText(box.label!)[0]);
+    expect(values).toMatchObject({ [text.name]: "typed", [box.name]: true });
+  });
+});
+
+describe("a failed save", () => {
+  const record = TRACKERS["head-pain"];
+  const refusing: TrackerStore = {
+    loadDay: async () => [],
+    listRange: async () => [],
+    create: async () => Promise.reject(new Error("disk full")),
+    update: async () => Promise.reject(new Error("disk full")),
+    remove: async () => undefined,
+  };
+  const fail = { logLine: "fail:", title: "Save Error" };
+  const messages = { saved: () => ({ title: "Saved" }), updated: { title: "Updated" }, deleted: { title: "Deleted" }, saveFailed: fail, updateFailed: fail, deleteFailed: fail };
+
+  it("keeps the dialog open with every value typed", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const reload = vi.fn();
+    const { result } = renderHook(() =>
+      useEntryEditor(record, { schema: record.entryForm!, newId: (now) => `head-pain-${now.getTime()}`, messages, store: refusing, canWrite: () => true, reload }),
+    );
+    act(() => result.current.openNew({ episodeType: "cluster" }));
+    act(() => result.current.change({ notes: "before the failure", painIntensity: 8, triggers: ["stress"] }));
+    act(() => result.current.setWhen("2024-05-01", "07:15"));
+    const typed = result.current.form;
+    await act(() => result.current.save());
+    expect(result.current.open).toBe(true);
+    expect(result.current.form).toEqual(typed);
+    expect(reload).not.toHaveBeenCalled();
+  });
+});
