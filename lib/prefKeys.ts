@@ -88,6 +88,11 @@ export const PREF_KEYS: readonly PrefKey[] = [
     "quorv-backup-last-at",
     "quorv-backup-last-count",
     "quorv-backup-nudge-dismissed-at",
+    // The last pharmacy typed into the medication form.
+    "lastUsedPharmacy",
+    // Doses ticked on a day's medication checklist: "med-taken-" + date; the
+    // day's adherence row in the store is what travels.
+    "med-taken-",
   ].map(profilePref),
   { key: "quorv-onboarding-complete-", scope: "profile", naming: "suffix", backup: "none" },
   { key: "quorv-personalization-prompted-", scope: "profile", naming: "suffix", backup: "none" },
