@@ -97,6 +97,11 @@ export async function startDesktopSession({ binary, env }) {
     navigate: (url) => request(base, "POST", `/session/${id}/url`, { url }),
     execute: (script, args = []) => request(base, "POST", `/session/${id}/execute/sync`, { script, args }),
     executeAsync: (script, args = []) => request(base, "POST", `/session/${id}/execute/async`, { script, args }),
+    // Presses and releases each key in turn, as the keyboard would.
+    keys: (...values) =>
+      request(base, "POST", `/session/${id}/actions`, {
+        actions: [{ type: "key", id: "keyboard", actions: values.flatMap((value) => [{ type: "keyDown", value }, { type: "keyUp", value }]) }],
+      }),
     async waitFor(script, { tries = 100, every = 100 } = {}) {
       for (let i = 0; i < tries; i++) {
         const value = await session.execute(script).catch(() => undefined);
