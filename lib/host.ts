@@ -30,3 +30,25 @@ export async function listen<T = unknown>(event: string, handler: (payload: T) =
   if (!host) return () => {};
   return host.listen(event, (payload) => handler(payload as T));
 }
+
+// The reason codes the host puts in a sync outcome's `reason`. Some carry a
+// cause after a colon ("unreachable:…", "bad_body:…"); `reasonCode` gives the code alone.
+export type HostReason =
+  | "ok"
+  | "bad_auth"
+  | "peer_not_found"
+  | "bad_body"
+  | "snapshot_missing"
+  | "pin_mismatch"
+  | "stale_request"
+  | "replayed_request"
+  | "no_known_ip"
+  | "local_pin_mismatch"
+  | "unreachable"
+  | "unreachable_cleared"
+  | `http_${number}`;
+
+export function reasonCode(reason: string | null | undefined): HostReason | undefined {
+  if (!reason) return undefined;
+  return reason.split(":", 1)[0] as HostReason;
+}

@@ -7,7 +7,7 @@ import { toast } from "@/lib/feedback/toast";
 import { importData, exportAllData } from "@/lib/backup/exportImport";
 import { bindOpenProfile } from "@/lib/store/openProfile";
 import { kilobytes, publishSnapshot, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
-import { deviceCount, peerDetails } from "@/lib/sync/peerText";
+import { deviceCount, peerDetails, syncFailureText } from "@/lib/sync/peerText";
 
 const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 const failed = (title: string, error: unknown, duration: number) =>
@@ -43,7 +43,7 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
       } else {
         toast({
           title: "Sync with " + outcome.peer_name + " didn't complete",
-          description: outcome.reason || "Unknown reason — check both devices are on the same WiFi.",
+          description: syncFailureText(outcome.reason),
           variant: "destructive",
           duration: 8_000,
         });

@@ -1,6 +1,9 @@
 // The opt-in update check: at most every 12 hours, against the product's
 // update manifest (its address can be set at build time).
-export const APP_VERSION = "1.0.8";
+import { version } from "@/package.json";
+
+// The version is written once, in package.json; the host's build reads it there too.
+export const APP_VERSION: string = version;
 export const BUILD_DATE = "2026-10-31";
 export const UPDATE_MANIFEST_URL: string =
   (import.meta.env?.VITE_UPDATE_MANIFEST_URL as string | undefined) ?? "https://quorvane.app/version.json";

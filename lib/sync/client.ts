@@ -1,6 +1,6 @@
 // The page side of device sync: the open profile's snapshot for the host,
 // rounds with the paired devices, and the merge of what they send back.
-import { invoke } from "@/lib/host";
+import { invoke, reasonCode } from "@/lib/host";
 import { exportAllData, importData } from "@/lib/backup/exportImport";
 import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
 
@@ -106,7 +106,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
       result.unreachable.push({ peer_name: peer.peer_name, cleared: false });
       continue;
     }
-    const reason = outcome.reason ?? "";
+    const code = reasonCode(outcome.reason);
     if (outcome.success && typeof outcome.data === "string") {
       try {
         await importData(outcome.data, { profile });
@@ -115,10 +115,10 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
       } catch (error) {
         console.warn("[auto-sync] import from " + peer.peer_name + " failed:", error);
       }
-    } else if (reason === "pin_mismatch") result.pin_mismatches.push({ peer_name: peer.peer_name });
-    else if (reason.includes("unreachable"))
-      result.unreachable.push({ peer_name: peer.peer_name, cleared: reason.startsWith("unreachable_cleared") });
-    else console.warn("[auto-sync] " + peer.peer_name + " returned reason=" + reason);
+    } else if (code === "pin_mismatch") result.pin_mismatches.push({ peer_name: peer.peer_name });
+    else if (code === "unreachable" || code === "unreachable_cleared")
+      result.unreachable.push({ peer_name: peer.peer_name, cleared: code === "unreachable_cleared" });
+    else console.warn("[auto-sync] " + peer.peer_name + " returned reason=" + (outcome.reason ?? ""));
   }
   return result;
 }

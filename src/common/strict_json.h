@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/utf8.h"
+
 namespace quorv::json {
 
 // A reading failure: what is wrong and the byte offset where it was found.
@@ -129,9 +131,8 @@ std::expected<Record, std::string> read_whole(std::string_view input,
   return record;
 }
 
-// True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or
-// code points above U+10FFFF).
-bool is_valid_utf8(std::string_view bytes);
+// The one UTF-8 check, under the name the readers here use.
+using quorv::is_valid_utf8;
 
 // Appends `text` as a JSON string: quotation mark, backslash and control
 // characters escaped, everything else as its own bytes.

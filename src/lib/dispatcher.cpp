@@ -66,13 +66,17 @@ bool dispatch_command(std::span<const Command> table, shell::Invocation invocati
     return true;
   }
   shell::Runtime& runtime = invocation.app->runtime();
-  runtime.spawn([command, invocation = std::move(invocation)]() mutable {
+  auto job = [command, invocation = std::move(invocation)]() mutable {
     auto result = run(*command, invocation);
     // Let go of the application before answering, so that whoever waits for the
     // answer holds the last reference and the application never ends on its own worker.
     invocation.app.reset();
     answer(invocation.reply, result);
-  });
+  };
+  if (command->runs_on == RunsOn::OwnThread)
+    runtime.spawn_blocking(std::move(job));
+  else
+    runtime.spawn(std::move(job));
   return true;
 }
 

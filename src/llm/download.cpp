@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/crypto.h"
+#include "common/os_error.h"
 #include "llm/blocking_job.h"
 #include "llm/http_reason.h"
 #include "llm/model_files.h"
@@ -23,8 +24,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 constexpr size_t kRehashChunk = 1 << 20;
 constexpr long kMostRedirects = 5;
-
-std::string errno_text() { return std::strerror(errno); }
 
 // A running SHA-256 that can be handed between threads and continued.
 class Sha256Stream {
@@ -61,14 +60,14 @@ struct CurlListFree {
 
 std::expected<Sha256Stream, std::string> file_sha256(const std::filesystem::path& path) {
   FileHandle file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::unexpected(errno_text());
+  if (!file) return std::unexpected(os_error(errno));
   std::vector<char> buffer(kRehashChunk);
   Sha256Stream sha;
   for (;;) {
     const size_t read = std::fread(buffer.data(), 1, buffer.size(), file.get());
     if (read > 0) sha.update(buffer.data(), read);
     if (read < buffer.size()) {
-      if (std::ferror(file.get())) return std::unexpected(errno_text());
+      if (std::ferror(file.get())) return std::unexpected(os_error(errno));
       return sha;
     }
   }
@@ -212,7 +211,7 @@ bool Transfer::head_received(long status) {
   }
   file_.reset(std::fopen(partial_.c_str(), status == 206 ? "ab" : "wb"));
   if (!file_) {
-    failure_ = "open part file: " + errno_text();
+    failure_ = "open part file: " + os_error(errno);
     return false;
   }
   count_ = offset_;
@@ -224,7 +223,7 @@ bool Transfer::body_received(const char* data, size_t size) {
   if (!file_) return size == 0;
   sha_.update(data, size);
   if (size > 0 && std::fwrite(data, 1, size, file_.get()) != size) {
-    failure_ = "write model file: " + errno_text();
+    failure_ = "write model file: " + os_error(errno);
     return false;
   }
   count_ += size;
@@ -277,9 +276,9 @@ std::expected<Transfer::Outcome, std::string> Transfer::run() {
     if (early_end_) return *early_end_;
     return std::unexpected(failure_);
   }
-  if (std::fflush(file_.get()) != 0) return std::unexpected("flush model file: " + errno_text());
+  if (std::fflush(file_.get()) != 0) return std::unexpected("flush model file: " + os_error(errno));
   if (std::fclose(file_.release()) != 0)
-    return std::unexpected("flush model file: " + errno_text());
+    return std::unexpected("flush model file: " + os_error(errno));
   return Outcome::Finished;
 }
 

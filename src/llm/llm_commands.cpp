@@ -9,13 +9,8 @@ namespace quorv {
 
 namespace {
 
-using Answer = std::expected<Json, std::string>;
+using Answer = CommandAnswer;
 using llm::LlmState;
-
-Answer null_or_error(const std::expected<void, std::string>& outcome) {
-  if (!outcome) return std::unexpected(outcome.error());
-  return nullptr;
-}
 
 }  // namespace
 
@@ -27,34 +22,29 @@ std::vector<Command> llm_commands() {
          if (!state) return std::unexpected(state.error());
          return llm::model_status(call.app(), **state);
        }},
-      {"llm_load_model", RunsOn::Task,
+      {"llm_load_model", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
          auto state = call.state<LlmState>("state");
          if (!state) return std::unexpected(state.error());
          return null_or_error(llm::model_load(call.app(), **state));
        }},
-      {"llm_unload_model", RunsOn::Task,
+      {"llm_unload_model", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
          auto state = call.state<LlmState>("state");
          if (!state) return std::unexpected(state.error());
          return null_or_error(llm::model_unload(**state));
        }},
-      {"llm_generate", RunsOn::Task,
+      {"llm_generate", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
-         auto system_prompt = call.string("systemPrompt");
-         if (!system_prompt) return std::unexpected(system_prompt.error());
-         auto user_prompt = call.string("userPrompt");
-         if (!user_prompt) return std::unexpected(user_prompt.error());
-         auto max_tokens = call.optional_u32("maxTokens");
-         if (!max_tokens) return std::unexpected(max_tokens.error());
-         auto state = call.state<LlmState>("state");
-         if (!state) return std::unexpected(state.error());
-         auto text =
-             llm::reply_generate(call.app(), **state, *system_prompt, *user_prompt, *max_tokens);
+         auto args = all_of(call.string("systemPrompt"), call.string("userPrompt"),
+                            call.optional_u32("maxTokens"), call.state<LlmState>("state"));
+         if (!args) return std::unexpected(args.error());
+         auto& [system_prompt, user_prompt, max_tokens, state] = *args;
+         auto text = llm::reply_generate(call.app(), *state, system_prompt, user_prompt, max_tokens);
          if (!text) return std::unexpected(text.error());
-         return *text;
+         return Json(std::move(*text));
        }},
-      {"llm_download_model", RunsOn::Task,
+      {"llm_download_model", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
          auto state = call.state<LlmState>("state");
          if (!state) return std::unexpected(state.error());

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "lib/dispatcher.h"
+#include "shell/command.h"
 
 namespace quorv {
 

@@ -28,22 +28,6 @@ void append_code_point(uint32_t cp, std::string& out) {
   }
 }
 
-// The code point starting at `text[at]` of valid UTF-8, advancing `at` past it.
-uint32_t next_code_point(std::string_view text, size_t& at) {
-  const auto lead = static_cast<uint8_t>(text[at++]);
-  int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (; extra > 0 && at < text.size(); --extra)
-    cp = (cp << 6) | (static_cast<uint8_t>(text[at++]) & 0x3F);
-  return cp;
-}
-
-bool is_white_space(uint32_t cp) {
-  return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
-         (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
-         cp == 0x205F || cp == 0x3000;
-}
-
 }  // namespace
 
 std::string Utf8Stream::feed(std::string_view bytes) {
@@ -126,14 +110,6 @@ std::string utf8_lossy(std::string_view text) {
   return stream.feed(text) + stream.finish();
 }
 
-bool is_valid_utf8(std::string_view text) { return utf8_lossy(text) == text; }
-
-bool is_blank(std::string_view text) {
-  const std::string valid = utf8_lossy(text);
-  for (size_t at = 0; at < valid.size();) {
-    if (!is_white_space(next_code_point(valid, at))) return false;
-  }
-  return true;
-}
+bool is_blank(std::string_view text) { return is_all_white_space(utf8_lossy(text)); }
 
 }  // namespace quorv::llm

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/utf8.h"
+
 namespace quorv::llm {
 
 // Decodes one byte stream as UTF-8 the way the WHATWG Encoding Standard does: a
@@ -33,10 +35,11 @@ class Utf8Stream {
   uint8_t upper_ = 0xBF;
 };
 
-bool is_valid_utf8(std::string_view text);
 // `text` with every malformed sequence replaced by U+FFFD.
 std::string utf8_lossy(std::string_view text);
 // True when `text` is empty or holds only characters with the Unicode White_Space property.
 bool is_blank(std::string_view text);
+
+using quorv::is_valid_utf8;
 
 }  // namespace quorv::llm

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "lib/dispatcher.h"
+#include "shell/command.h"
 
 namespace quorv {
 

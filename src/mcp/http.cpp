@@ -4,169 +4,39 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <limits>
 
 #include "common/crypto.h"
+#include "common/os_error.h"
 #include "mcp/jsonrpc.h"
 
 namespace quorv::mcp {
 
 namespace {
 
-constexpr size_t kReadChunk = 8'192;
-constexpr size_t kHeadCapacity = 4'096;
-constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-
-// ---- Text helpers over valid UTF-8 -------------------------------------------------------------
-
-// Where the first byte that breaks UTF-8 stands, or none when `text` is valid.
-std::optional<size_t> invalid_utf8_at(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    size_t length = byte < 0x80           ? 1
-                    : (byte >> 5) == 0x6  ? 2
-                    : (byte >> 4) == 0xE  ? 3
-                    : (byte >> 3) == 0x1E ? 4
-                                          : 0;
-    if (length == 0 || i + length > text.size()) return i;
-    char32_t point = length == 1 ? byte : byte & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-      auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return i;
-      point = (point << 6) | (next & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-      return i;
-    i += length;
-  }
-  return std::nullopt;
-}
-
-size_t utf8_length(unsigned char lead) {
-  return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
-char32_t decode_at(std::string_view text, size_t at) {
-  auto lead = static_cast<unsigned char>(text[at]);
-  size_t length = utf8_length(lead);
-  char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k)
-    point = (point << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
-  return point;
-}
-
-// The Unicode White_Space property.
-bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
-
-std::string_view trim(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size() && is_white_space(decode_at(text, start)))
-    start += utf8_length(static_cast<unsigned char>(text[start]));
-  size_t end = text.size();
-  while (end > start) {
-    size_t last = end - 1;
-    while (last > start && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
-    if (!is_white_space(decode_at(text, last))) break;
-    end = last;
-  }
-  return text.substr(start, end - start);
-}
-
-std::vector<std::string_view> split_white_space(std::string_view text) {
-  std::vector<std::string_view> tokens;
-  size_t i = 0, start = 0;
-  bool in_token = false;
-  while (i < text.size()) {
-    size_t length = utf8_length(static_cast<unsigned char>(text[i]));
-    bool space = is_white_space(decode_at(text, i));
-    if (space && in_token) tokens.push_back(text.substr(start, i - start));
-    if (!space && !in_token) start = i;
-    in_token = !space;
-    i += length;
-  }
-  if (in_token) tokens.push_back(text.substr(start));
-  return tokens;
-}
-
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
-// Header names only ever matter when they equal one of our lower-case ASCII
-// names, and no non-ASCII letter lower-cases into one of those.
-std::string lower_name(std::string_view text) { return ascii_lower(text); }
-
-// Upper case as full Unicode case mapping gives it for every letter whose upper
-// case is plain ASCII (dotless i, long s and the Latin ligatures); any other
-// non-ASCII letter keeps its upper case non-ASCII, so the method stays unequal to
-// "POST" either way.
-std::string upper_method(std::string_view text) {
-  struct Special {
-    std::string_view from, to;
-  };
-  static constexpr Special kSpecials[] = {{"\u0131", "I"},   {"\u017F", "S"},  {"\uFB00", "FF"},
-                                          {"\uFB01", "FI"},  {"\uFB02", "FL"}, {"\uFB03", "FFI"},
-                                          {"\uFB04", "FFL"}, {"\uFB05", "ST"}, {"\uFB06", "ST"}};
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t length = utf8_length(static_cast<unsigned char>(text[i]));
-    std::string_view piece = text.substr(i, length);
-    auto special = std::find_if(std::begin(kSpecials), std::end(kSpecials),
-                                [&](const Special& s) { return s.from == piece; });
-    if (special != std::end(kSpecials)) {
-      out += special->to;
-    } else if (length == 1 && piece[0] >= 'a' && piece[0] <= 'z') {
-      out += static_cast<char>(piece[0] - 'a' + 'A');
-    } else {
-      out += piece;
-    }
-    i += length;
-  }
-  return out;
-}
-
-// An optional "+" and one or more ASCII digits, at most `limit`.
-std::optional<uint64_t> parse_decimal(std::string_view text, uint64_t limit) {
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    uint64_t digit = static_cast<uint64_t>(c - '0');
-    if (value > (limit - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
-}
 
 // ---- Socket helpers ----------------------------------------------------------------------------
 
 std::string read_error_text(int code) {
   if (code == EAGAIN || code == EWOULDBLOCK) return "timed out";
-  return errno_text(code);
+  return os_error(code);
 }
 
-std::expected<size_t, int> read_some(int fd, char* into, size_t size) {
-  for (;;) {
-    ssize_t n = recv(fd, into, size, 0);
-    if (n >= 0) return static_cast<size_t>(n);
-    if (errno != EINTR) return std::unexpected(errno);
+class SocketSource : public ByteSource {
+ public:
+  explicit SocketSource(int fd) : fd_(fd) {}
+  std::expected<size_t, std::string> read(char* into, size_t size) override {
+    for (;;) {
+      ssize_t n = recv(fd_, into, size, 0);
+      if (n >= 0) return static_cast<size_t>(n);
+      if (errno != EINTR) return std::unexpected(read_error_text(errno));
+    }
   }
-}
+
+ private:
+  int fd_;
+};
 
 std::expected<void, std::string> write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -182,63 +52,30 @@ std::expected<void, std::string> write_all(int fd, std::string_view bytes) {
 std::expected<void, std::string> prepare_connection(int fd, std::chrono::milliseconds timeout) {
   int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
-    return std::unexpected(errno_text(errno));
+    return std::unexpected(os_error(errno));
   timeval limit{};
   limit.tv_sec = static_cast<time_t>(timeout.count() / 1000);
   limit.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
   if (setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0)
-    return std::unexpected(errno_text(errno));
+    return std::unexpected(os_error(errno));
   if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0)
-    return std::unexpected(errno_text(errno));
+    return std::unexpected(os_error(errno));
   return {};
 }
 
 // ---- The request -------------------------------------------------------------------------------
 
-struct Request {
-  std::string method;  // upper case
-  std::string path;
-  HeaderList headers;
-  uint64_t content_length = 0;
-};
-
-std::expected<Request, std::string> parse_head(std::string_view head) {
-  if (auto bad = invalid_utf8_at(head))
-    return std::unexpected("invalid utf-8 sequence at byte " + std::to_string(*bad));
-  Request request;
-  size_t line_end = head.find("\r\n");
-  std::string_view request_line = head.substr(0, line_end);
-  auto tokens = split_white_space(request_line);
-  if (tokens.empty()) return std::unexpected(std::string("no method"));
-  if (tokens.size() < 2) return std::unexpected(std::string("no path"));
-  request.method = upper_method(tokens[0]);
-  request.path = std::string(tokens[1]);
-  while (line_end != std::string_view::npos) {
-    size_t start = line_end + 2;
-    line_end = head.find("\r\n", start);
-    std::string_view line =
-        head.substr(start, line_end == std::string_view::npos ? line_end : line_end - start);
-    size_t colon = line.find(':');
-    if (colon == std::string_view::npos) continue;
-    std::string name = lower_name(trim(line.substr(0, colon)));
-    std::string value(trim(line.substr(colon + 1)));
-    if (name == "content-length")
-      request.content_length =
-          parse_decimal(value, std::numeric_limits<uint64_t>::max()).value_or(0);
-    request.headers.emplace_back(std::move(name), std::move(value));
-  }
-  return request;
-}
+const BodyTexts kBodyTexts{.read_failed = "read body: ", .closed_early = "client closed mid-body"};
 
 // The check that refuses the request, as its status and body, or none when it passes.
-std::optional<std::pair<uint16_t, std::optional<Json>>> refusal(const Request& request,
+std::optional<std::pair<uint16_t, std::optional<Json>>> refusal(const RequestHead& request,
                                                                 McpState& state) {
   auto error = [](uint16_t status, const char* text) {
     return std::make_pair(status, std::optional<Json>(Json{{"error", text}}));
   };
-  auto host = find_header(request.headers, "host");
+  auto host = first_header(request.headers, "host");
   if (!host || !is_local_host(*host)) return error(403, "host not allowed");
-  if (auto origin = find_header(request.headers, "origin")) {
+  if (auto origin = first_header(request.headers, "origin")) {
     std::string_view rest = *origin;
     if (rest.starts_with("http://"))
       rest.remove_prefix(7);
@@ -252,8 +89,8 @@ std::optional<std::pair<uint16_t, std::optional<Json>>> refusal(const Request& r
     return error(404, "not found \u2014 the endpoint is /mcp");
   if (request.method != "POST") return std::make_pair(uint16_t{405}, std::optional<Json>());
   std::string given;
-  if (auto authorization = find_header(request.headers, "authorization")) {
-    if (auto bearer = strip_bearer(*authorization)) given = std::string(trim(*bearer));
+  if (auto authorization = first_header(request.headers, "authorization")) {
+    if (auto bearer = strip_bearer(*authorization)) given = std::string(trim_white_space(*bearer));
   }
   std::string expected = mcp_token(state);
   if (expected.empty() || !constant_time_equal(given, expected))
@@ -365,8 +202,26 @@ const char* reason_phrase(uint16_t status) {
 
 }  // namespace
 
+const HeadRules& mcp_head_rules() {
+  static const HeadRules rules{
+      .head_limit = kMaxHeadBytes,
+      .limit_includes_ending_read = false,
+      .method_case = MethodCase::Unicode,
+      .read_failed = "read: ",
+      .closed_early = "client closed early",
+      .too_large = "headers too large",
+      .no_method = "no method",
+      .no_path = "no path",
+      .not_utf8 =
+          [](const Utf8Error& error) {
+            return "invalid utf-8 sequence at byte " + std::to_string(error.index);
+          },
+  };
+  return rules;
+}
+
 bool is_local_host(std::string_view value) {
-  std::string text = ascii_lower(trim(value));
+  std::string text = ascii_lower(trim_white_space(value));
   std::string_view host_part = text, rest;
   if (text.starts_with('[')) {
     size_t close = text.find(']');
@@ -380,13 +235,6 @@ bool is_local_host(std::string_view value) {
   if (!rest.empty() && (!rest.starts_with(':') || !parse_decimal(rest.substr(1), 65535)))
     return false;
   return host_part == "127.0.0.1" || host_part == "localhost" || host_part == "[::1]";
-}
-
-std::optional<std::string> find_header(const HeaderList& headers, std::string_view name) {
-  for (const auto& [key, value] : headers) {
-    if (key == name) return value;
-  }
-  return std::nullopt;
 }
 
 std::optional<std::string> strip_bearer(std::string_view value) {
@@ -421,23 +269,8 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
   int fd = connection.get();
   if (auto ready = prepare_connection(fd, state.timings.socket_timeout); !ready) return ready;
 
-  std::string buffer;
-  buffer.reserve(kHeadCapacity);
-  char chunk[kReadChunk];
-  size_t head_end;
-  for (;;) {
-    auto got = read_some(fd, chunk, sizeof chunk);
-    if (!got) return std::unexpected("read: " + read_error_text(got.error()));
-    if (*got == 0) return std::unexpected(std::string("client closed early"));
-    size_t search_from =
-        buffer.size() < kHeadEnd.size() ? 0 : buffer.size() - (kHeadEnd.size() - 1);
-    buffer.append(chunk, *got);
-    head_end = buffer.find(kHeadEnd, search_from);
-    if (head_end != std::string::npos) break;
-    if (buffer.size() > kMaxHeadBytes) return std::unexpected(std::string("headers too large"));
-  }
-
-  auto request = parse_head(std::string_view(buffer).substr(0, head_end));
+  SocketSource source(fd);
+  auto request = read_request_head(source, mcp_head_rules());
   if (!request) return std::unexpected(request.error());
   if (request->content_length > kMaxBodyBytes)
     return std::unexpected(std::string("body too large"));
@@ -445,14 +278,9 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
   if (expects_continue(request->headers)) {
     if (auto written = write_all(fd, kContinue); !written) return written;
   }
-  std::string body = buffer.substr(head_end + kHeadEnd.size());
-  while (body.size() < request->content_length) {
-    auto got = read_some(fd, chunk, sizeof chunk);
-    if (!got) return std::unexpected("read body: " + read_error_text(got.error()));
-    if (*got == 0) return std::unexpected(std::string("client closed mid-body"));
-    body.append(chunk, *got);
-  }
-  std::string_view used = std::string_view(body).substr(0, request->content_length);
+  auto body = read_body(source, *request, kBodyTexts);
+  if (!body) return std::unexpected(body.error());
+  std::string_view used = *body;
 
   auto [status, answer_body] = [&] {
     if (auto refused = refusal(*request, state)) return std::move(*refused);

@@ -8,10 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "mcp/socket.h"
+#include "common/http_head.h"
+#include "common/unique_fd.h"
 #include "mcp/state.h"
 
 namespace quorv::mcp {
@@ -19,7 +18,9 @@ namespace quorv::mcp {
 inline constexpr size_t kMaxHeadBytes = 65'536;
 inline constexpr size_t kMaxBodyBytes = 1'048'576;
 
-using HeaderList = std::vector<std::pair<std::string, std::string>>;
+// This endpoint's limits and texts for the shared head reader: the head limit
+// counts only while the empty line that ends the head is still missing.
+const HeadRules& mcp_head_rules();
 
 // Handles the whole connection and closes it. Success means a response went
 // out in full; an error text means there was none, or writing it failed.
@@ -32,7 +33,6 @@ std::expected<void, std::string> write_mcp_response(int connection, uint16_t sta
 
 // True when a Host value (or an Origin without its scheme) names loopback.
 bool is_local_host(std::string_view value);
-std::optional<std::string> find_header(const HeaderList& headers, std::string_view name);
 // What follows "Bearer " or "bearer "; none for anything else.
 std::optional<std::string> strip_bearer(std::string_view value);
 bool expects_continue(const HeaderList& headers);

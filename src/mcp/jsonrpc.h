@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "common/version.h"
 #include "mcp/state.h"
 
 namespace quorv::mcp {
 
-inline constexpr const char* kServerVersion = "1.0.8";
+inline constexpr const char* kServerVersion = kAppVersion;
 inline constexpr const char* kInstructions =
     "Quorvane is the user's personal health tracker. These tools read and add to THEIR medical "
     "logs, on their "

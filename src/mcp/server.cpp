@@ -7,10 +7,12 @@
 #include <sys/socket.h>
 
 #include <cerrno>
-#include <exception>
+#include <cstdint>
 #include <system_error>
 #include <thread>
 
+#include "common/catch_all.h"
+#include "common/os_error.h"
 #include "common/stderr_line.h"
 #include "mcp/http.h"
 #include "shell/runtime.h"
@@ -27,18 +29,18 @@ constexpr int kBacklog = 128;
 
 std::expected<UniqueFd, std::string> bind_loopback(uint16_t port) {
   UniqueFd fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (!fd) return std::unexpected(errno_text(errno));
+  if (!fd) return std::unexpected(os_error(errno));
   int on = 1;
   // A restart or a quick off-and-on gets the port back instead of waiting out TIME_WAIT.
   if (setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
-    return std::unexpected(errno_text(errno));
+    return std::unexpected(os_error(errno));
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (bind(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       listen(fd.get(), kBacklog) != 0)
-    return std::unexpected(errno_text(errno));
+    return std::unexpected(os_error(errno));
   return fd;
 }
 
@@ -58,14 +60,14 @@ std::expected<uint16_t, std::string> local_port(int fd) {
   sockaddr_in address{};
   socklen_t length = sizeof address;
   if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-    return std::unexpected(errno_text(errno));
+    return std::unexpected(os_error(errno));
   return ntohs(address.sin_port);
 }
 
 std::expected<void, std::string> make_non_blocking(int fd) {
   int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
-    return std::unexpected(errno_text(errno));
+    return std::unexpected(os_error(errno));
   return {};
 }
 
@@ -73,13 +75,9 @@ std::expected<void, std::string> make_non_blocking(int fd) {
 template <class Body>
 void guarded_thread_body(const char* name, Body&& body) {
   shell::name_this_thread(name);
-  try {
-    body();
-  } catch (const std::exception& e) {
-    stderr_line(std::string("thread ") + name + ": " + e.what());
-  } catch (...) {
-    stderr_line(std::string("thread ") + name + ": unknown failure");
-  }
+  catch_all(body, [name](std::string_view cause) {
+    stderr_line(std::string("thread ") + name + ": " + std::string(cause));
+  });
 }
 
 std::expected<void, std::string> start_locked(const std::shared_ptr<McpState>& state) {
@@ -149,7 +147,11 @@ void stop_mcp_server(McpState& state) {
 
 void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state,
                      std::shared_ptr<std::atomic<bool>> stop) {
+  auto gate = std::make_shared<ConnectionGate>(kMaxMcpConnections, SIZE_MAX);
+  const auto idle = std::chrono::milliseconds(kIdlePollMs);
   while (!stop->load()) {
+    // At the cap, connections wait in the backlog; the stop flag is still seen.
+    if (!gate->wait_for_room(idle)) continue;
     int accepted = accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
     if (accepted < 0) {
       int code = errno;
@@ -158,16 +160,17 @@ void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state,
         pollfd waiting{listener.get(), POLLIN, 0};
         poll(&waiting, 1, kIdlePollMs);
       } else if (code != EINTR) {
-        stderr_line("[quorv-mcp] accept error: " + errno_text(code));
+        stderr_line("[quorv-mcp] accept error: " + os_error(code));
         std::this_thread::sleep_for(kAcceptErrorPause);
       }
       continue;
     }
     UniqueFd connection(accepted);
     try {
-      std::thread([connection = std::move(connection), state]() mutable {
-        guarded_thread_body("quorv-mcp-conn",
-                            [&] { mcp_thread_main(std::move(connection), std::move(state)); });
+      std::thread([connection = std::move(connection), state, place = gate->enter()]() mutable {
+        guarded_thread_body("quorv-mcp-conn", [&] {
+          mcp_thread_main(std::move(connection), std::move(state), std::move(place));
+        });
       }).detach();
     } catch (const std::system_error&) {
       // The connection closes unanswered, as the client will see.
@@ -177,10 +180,13 @@ void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state,
   state.reset();
 }
 
-void mcp_thread_main(UniqueFd connection, std::shared_ptr<McpState> state) {
+void mcp_thread_main(UniqueFd connection, std::shared_ptr<McpState> state,
+                     ConnectionGate::Place place) {
   auto handled = handle_mcp_connection(std::move(connection), *state);
   if (!handled) stderr_line("[quorv-mcp] connection error: " + handled.error());
   state.reset();
+  // The place frees up only now, once the connection is closed.
+  (void)place;
 }
 
 }  // namespace quorv::mcp

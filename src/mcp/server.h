@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "mcp/socket.h"
+#include "common/connection_gate.h"
+#include "common/unique_fd.h"
 #include "mcp/state.h"
 
 namespace quorv::mcp {
@@ -26,6 +27,7 @@ void stop_mcp_server(McpState& state);
 // The thread bodies.
 void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state,
                      std::shared_ptr<std::atomic<bool>> stop);
-void mcp_thread_main(UniqueFd connection, std::shared_ptr<McpState> state);
+void mcp_thread_main(UniqueFd connection, std::shared_ptr<McpState> state,
+                     ConnectionGate::Place place);
 
 }  // namespace quorv::mcp

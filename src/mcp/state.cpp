@@ -11,8 +11,8 @@
 #include <set>
 
 #include "common/crypto.h"
+#include "common/os_error.h"
 #include "common/stderr_line.h"
-#include "mcp/socket.h"
 
 namespace quorv::mcp {
 
@@ -36,11 +36,11 @@ std::expected<void, std::string> replace_file(const std::filesystem::path& path,
                                               const std::string& text) {
   std::string temp = path.string() + ".XXXXXX";
   int fd = mkstemp(temp.data());  // created with mode 0600
-  if (fd < 0) return std::unexpected(errno_text(errno));
+  if (fd < 0) return std::unexpected(os_error(errno));
   auto fail = [&](int code) -> std::expected<void, std::string> {
     close(fd);
     unlink(temp.c_str());
-    return std::unexpected(errno_text(code));
+    return std::unexpected(os_error(code));
   };
   size_t written = 0;
   while (written < text.size()) {
@@ -53,12 +53,12 @@ std::expected<void, std::string> replace_file(const std::filesystem::path& path,
   if (close(fd) != 0) {
     int code = errno;
     unlink(temp.c_str());
-    return std::unexpected(errno_text(code));
+    return std::unexpected(os_error(code));
   }
   if (rename(temp.c_str(), path.c_str()) != 0) {
     int code = errno;
     unlink(temp.c_str());
-    return std::unexpected(errno_text(code));
+    return std::unexpected(os_error(code));
   }
   return {};
 }
@@ -77,6 +77,8 @@ std::string fresh_token() {
 }
 
 std::optional<McpConfig> parse_mcp_config(std::string_view file_text) {
+  // The JSON reader would skip a byte-order mark; the file format has none.
+  if (file_text.starts_with("\xEF\xBB\xBF")) return std::nullopt;
   // Counts the top-level member names, since the parsed object keeps only the last of a repeated
   // one.
   std::multiset<std::string> top_level_names;

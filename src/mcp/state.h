@@ -37,6 +37,10 @@ struct McpTimings {
   std::chrono::milliseconds socket_timeout{30'000};
 };
 
+// Connections served at once; more wait in the listener's backlog. No whole
+// deadline: a batch may hold its connection for one tool wait per call.
+inline constexpr size_t kMaxMcpConnections = 32;
+
 struct McpState {
   std::filesystem::path config_path;
   PoisonMutex<McpConfig> config;

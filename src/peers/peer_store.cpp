@@ -11,36 +11,22 @@
 #include <utility>
 
 #include "common/crypto.h"
+#include "common/os_error.h"
 #include "common/stderr_line.h"
 #include "common/strict_json.h"
+#include "common/unique_fd.h"
 #include "peers/sync_primitives.h"
 
 namespace quorv {
+
+int (*peer_store_folder_fsync)(int fd) = ::fsync;
 
 namespace {
 
 using Unit = std::expected<void, std::string>;
 
-std::string os_error(int code) { return std::system_category().message(code); }
-
-// Closes a descriptor on every path out of a save.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 std::expected<std::string, std::string> read_whole_file(const std::filesystem::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return std::unexpected(os_error(errno));
   std::string text;
   char buffer[65536];
@@ -163,7 +149,7 @@ std::expected<void, std::string> save_peer_store(PeerStore& store) {
   const std::string text = write_peer_file(*copy);
 
   const std::filesystem::path temporary = store.path().string() + ".tmp";
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
   if (fd.get() < 0) return std::unexpected("Failed to open peers.json.tmp: " + os_error(errno));
   // A temporary file left by an older build may have looser permissions.
   if (::fchmod(fd.get(), 0600) != 0)
@@ -177,11 +163,11 @@ std::expected<void, std::string> save_peer_store(PeerStore& store) {
   if (::rename(temporary.c_str(), store.path().c_str()) != 0)
     return std::unexpected("Failed to rename peers.json.tmp: " + os_error(errno));
 
-  // Sync the folder so the rename itself survives a power cut.
-  FileDescriptor dir(
-      ::open(store.path().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0 || ::fsync(dir.get()) != 0)
-    return std::unexpected("Failed to fsync app data dir: " + os_error(errno));
+  // Sync the folder so the rename itself survives a power cut. Best effort:
+  // the new file is in place either way, and some filesystems cannot sync a folder.
+  UniqueFd dir(::open(store.path().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0 || peer_store_folder_fsync(dir.get()) != 0)
+    stderr_line("[quorv-sync] peers.json saved; could not fsync app data dir: " + os_error(errno));
   return {};
 }
 

@@ -21,6 +21,10 @@ namespace quorv {
 inline constexpr uint64_t kLongUnreachableSecs = 259'200;  // 72 hours
 inline constexpr uint32_t kLongUnreachableFailures = 3;
 
+// The call that syncs the folder after a save's rename: ::fsync, or a
+// stand-in that tests put here.
+extern int (*peer_store_folder_fsync)(int fd);
+
 class PeerStore {
  public:
   PeerStore(std::filesystem::path path, PeerFile file)
@@ -55,7 +59,8 @@ std::expected<std::shared_ptr<PeerStore>, std::string> load_peer_store(
     const std::filesystem::path& app_data_dir);
 
 // Writes the store through "peers.json.tmp", flushed, renamed over "peers.json"
-// and the folder synced. The caller must not hold the store's lock.
+// and the folder synced (a failed folder sync is logged, not returned). The
+// caller must not hold the store's lock.
 std::expected<void, std::string> save_peer_store(PeerStore& store);
 
 std::expected<std::string, std::string> read_self_peer_id(PeerStore& store);

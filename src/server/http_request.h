@@ -1,23 +1,17 @@
-// Reading one HTTP/1.1 request from the sync server's connections: the header
-// block, its request line and headers, the declared length and the body, each
-// within the server's limits. Only what the pairing and sync routes need.
+// The sync server's request reading: the shared head reader with this
+// server's limits and texts, and one whole request for the routes.
 #pragma once
 
 #include <cstdint>
 #include <expected>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
+
+#include "common/http_head.h"
 
 namespace quorv {
 
 inline constexpr size_t kMaxBodyBytes = 33'554'432;                   // 32 MiB
 inline constexpr size_t kMaxHeaderPhaseBytes = kMaxBodyBytes + 4096;  // held before CR LF CR LF
-inline constexpr size_t kReadChunkBytes = 8192;
-
-using HeaderList = std::vector<std::pair<std::string, std::string>>;  // lower-cased names
 
 struct IncomingRequest {
   std::string method;  // upper-cased
@@ -26,23 +20,12 @@ struct IncomingRequest {
   std::string body;
 };
 
-// Reads from a byte source: `read(buffer, size)` gives the count read (0 at the
-// peer's close) or an error text.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  virtual std::expected<size_t, std::string> read(char* buffer, size_t size) = 0;
-};
+// The head limit is tested after every read, the one that ends the head too.
+const HeadRules& sync_head_rules();
+const BodyTexts& sync_body_texts();
 
-// The method, path and headers of a header block (the bytes before CR LF CR LF).
-std::expected<IncomingRequest, std::string> parse_request_head(std::string_view block);
-
-// The declared length: an optional "+" and decimal digits that fit 64 bits; else 0.
-uint64_t parse_content_length(std::string_view value);
-
-// The first header named `lower_name`, if any.
-std::optional<std::string_view> first_header(const HeaderList& headers,
-                                             std::string_view lower_name);
+// "body too large (N bytes)" when the declared length is over the limit.
+std::expected<void, std::string> check_body_length(const RequestHead& head);
 
 // Reads one whole request. Errors are the texts the connection reports.
 std::expected<IncomingRequest, std::string> read_incoming_request(ByteSource& source);

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/os_error.h"
 #include "peers/peer_store.h"
 #include "server/socket.h"
 #include "server/sync_server_state.h"
@@ -26,17 +27,17 @@ std::expected<std::string, std::string> local_ip() {
   any.sin_family = AF_INET;
   any.sin_addr.s_addr = htonl(INADDR_ANY);
   if (!socket.valid() || ::bind(socket.fd(), reinterpret_cast<sockaddr*>(&any), sizeof any) != 0)
-    return std::unexpected("Failed to bind UDP socket: " + errno_text());
+    return std::unexpected("Failed to bind UDP socket: " + os_error_numbered(errno));
   sockaddr_in probe{};
   probe.sin_family = AF_INET;
   probe.sin_port = htons(kRouteProbePort);
   inet_pton(AF_INET, kRouteProbeAddress, &probe.sin_addr);
   if (::connect(socket.fd(), reinterpret_cast<sockaddr*>(&probe), sizeof probe) != 0)
-    return std::unexpected("Failed to determine local IP: " + errno_text());
+    return std::unexpected("Failed to determine local IP: " + os_error_numbered(errno));
   sockaddr_storage local{};
   socklen_t size = sizeof local;
   if (::getsockname(socket.fd(), reinterpret_cast<sockaddr*>(&local), &size) != 0)
-    return std::unexpected("Failed to get local address: " + errno_text());
+    return std::unexpected("Failed to get local address: " + os_error_numbered(errno));
   return address_text(local).ip;
 }
 

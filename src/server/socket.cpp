@@ -4,28 +4,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
 namespace quorv {
-
-Socket& Socket::operator=(Socket&& other) noexcept {
-  if (this != &other) {
-    close();
-    fd_ = std::exchange(other.fd_, -1);
-  }
-  return *this;
-}
-
-void Socket::close() {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-}
-
-std::string errno_text() { return errno_text(errno); }
-
-std::string errno_text(int error) {
-  return std::string(std::strerror(error)) + " (os error " + std::to_string(error) + ")";
-}
 
 SocketAddress address_text(const sockaddr_storage& address) {
   char text[INET6_ADDRSTRLEN] = {};

@@ -4,7 +4,9 @@
 #include <sys/time.h>
 
 #include <cerrno>
+#include <variant>
 
+#include "common/os_error.h"
 #include "server/http_request.h"
 #include "server/pair_exchange.h"
 #include "server/sync_exchange.h"
@@ -14,25 +16,55 @@ namespace quorv {
 
 namespace {
 
+using Clock = ConnectionGate::Clock;
+using Unit = std::expected<void, std::string>;
+
+timeval as_timeval(std::chrono::microseconds span) {
+  return timeval{static_cast<time_t>(span.count() / 1'000'000),
+                 static_cast<suseconds_t>(span.count() % 1'000'000)};
+}
+
+// Shortens the socket's per-call time-out once less than that is left before
+// the deadline, so no single read or write can outlast it.
+Unit fit_to_deadline(int fd, int option, Clock::time_point deadline) {
+  if (deadline == Clock::time_point::max()) return {};
+  const auto left = std::chrono::ceil<std::chrono::microseconds>(deadline - Clock::now());
+  if (left.count() <= 0) return std::unexpected(std::string(kDeadlinePassed));
+  if (left >= std::chrono::seconds(kConnectionTimeoutSecs)) return {};
+  const timeval limit = as_timeval(left);
+  if (::setsockopt(fd, SOL_SOCKET, option, &limit, sizeof limit) != 0)
+    return std::unexpected(os_error_numbered(errno));
+  return {};
+}
+
+// The cause of a failed call: the deadline when it has passed, else the errno.
+std::string failure(int code, Clock::time_point deadline) {
+  if ((code == EAGAIN || code == EWOULDBLOCK) && Clock::now() >= deadline) return kDeadlinePassed;
+  return os_error_numbered(code);
+}
+
 class SocketSource : public ByteSource {
  public:
-  explicit SocketSource(int fd) : fd_(fd) {}
+  SocketSource(int fd, Clock::time_point deadline) : fd_(fd), deadline_(deadline) {}
   std::expected<size_t, std::string> read(char* buffer, size_t size) override {
+    if (auto fitted = fit_to_deadline(fd_, SO_RCVTIMEO, deadline_); !fitted)
+      return std::unexpected(fitted.error());
     for (;;) {
       ssize_t got = ::recv(fd_, buffer, size, 0);
       if (got >= 0) return static_cast<size_t>(got);
-      if (errno != EINTR) return std::unexpected(errno_text());
+      if (errno != EINTR) return std::unexpected(failure(errno, deadline_));
     }
   }
 
  private:
   int fd_;
+  Clock::time_point deadline_;
 };
 
-std::expected<void, std::string> set_timeout(int fd, int option, std::string_view step) {
+Unit set_timeout(int fd, int option, std::string_view step) {
   timeval limit{kConnectionTimeoutSecs, 0};
   if (::setsockopt(fd, SOL_SOCKET, option, &limit, sizeof limit) != 0)
-    return std::unexpected(std::string(step) + ": " + errno_text());
+    return std::unexpected(std::string(step) + ": " + os_error_numbered(errno));
   return {};
 }
 
@@ -51,14 +83,16 @@ std::string_view reason_phrase(uint16_t status) {
   }
 }
 
-std::expected<void, std::string> write_all(int fd, std::string_view bytes, std::string_view step) {
+Unit write_all(int fd, std::string_view bytes, std::string_view step, Clock::time_point deadline) {
   while (!bytes.empty()) {
+    if (auto fitted = fit_to_deadline(fd, SO_SNDTIMEO, deadline); !fitted)
+      return std::unexpected(std::string(step) + ": " + fitted.error());
     ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (sent < 0 && errno == EINTR) continue;
     if (sent <= 0)
       return std::unexpected(
           std::string(step) + ": " +
-          (sent == 0 ? std::string("failed to write whole buffer") : errno_text()));
+          (sent == 0 ? std::string("failed to write whole buffer") : failure(errno, deadline)));
     bytes.remove_prefix(static_cast<size_t>(sent));
   }
   return {};
@@ -69,56 +103,104 @@ struct Answer {
   std::string body;
 };
 
-std::expected<Answer, std::string> route(IncomingRequest& request, const SocketAddress& peer,
-                                         SyncServerState& state) {
-  if (request.method == "GET" && request.path == "/healthz") return Answer{200, R"({"ok":true})"};
-  if (request.method == "POST" && request.path == "/pair") {
-    auto response = handle_pair_request(request.body, peer, state);
+// One request on one connection: its source, its place at the gate, its deadline.
+struct Exchange {
+  SocketSource& source;
+  ConnectionGate::Place& place;
+  Clock::time_point deadline;
+  SyncServerState& state;
+  const SocketAddress& peer;
+
+  // The body, once the shared budget has room for it.
+  std::expected<std::string, std::string> body(RequestHead& head) {
+    const uint64_t held = std::min<uint64_t>(head.leftover.size(), head.content_length);
+    if (!place.take_bytes(static_cast<size_t>(head.content_length - held), deadline))
+      return std::unexpected(sync_body_texts().read_failed + kDeadlinePassed);
+    return read_body(source, head, sync_body_texts());
+  }
+
+  // The answer given without the body, which is read and let go.
+  std::expected<Answer, std::string> without_body(RequestHead& head, Answer answer) {
+    if (auto read = discard_body(source, head, sync_body_texts()); !read)
+      return std::unexpected(read.error());
+    return answer;
+  }
+
+  std::expected<Answer, std::string> sync(RequestHead& head) {
+    auto sender = identify_sender(head.headers, state);
+    if (!sender) return std::unexpected(sender.error());
+    // Nobody we know: nothing of the body is worth holding, but a peer that
+    // sends all of it before reading still gets its answer.
+    if (auto* refused = std::get_if<SyncResponse>(&*sender))
+      return without_body(head, Answer{200, write_sync_response(*refused)});
+    auto body_bytes = body(head);
+    if (!body_bytes) return std::unexpected(body_bytes.error());
+    auto response = handle_sync_request(std::move(std::get<SyncSender>(*sender)),
+                                        std::move(*body_bytes), peer, state);
+    if (!response) return std::unexpected(response.error());
+    return Answer{200, write_sync_response(*response)};
+  }
+
+  std::expected<Answer, std::string> pair(RequestHead& head) {
+    auto body_bytes = body(head);
+    if (!body_bytes) return std::unexpected(body_bytes.error());
+    auto response = handle_pair_request(*body_bytes, peer, state);
     if (!response) return std::unexpected(response.error());
     return Answer{static_cast<uint16_t>(response->success ? 200 : 400),
                   write_pair_response(*response)};
   }
-  if (request.method == "POST" && request.path == "/sync") {
-    auto response = handle_sync_request(request.headers, std::move(request.body), peer, state);
-    if (!response) return std::unexpected(response.error());
-    return Answer{200, write_sync_response(*response)};
-  }
-  return Answer{404, R"({"error":"not found"})"};
-}
 
-std::expected<void, std::string> serve(int fd, SyncServerState& state) {
+  std::expected<Answer, std::string> route(RequestHead& head) {
+    if (head.method == "POST" && head.path == "/sync") return sync(head);
+    if (head.method == "POST" && head.path == "/pair") return pair(head);
+    if (head.method == "GET" && head.path == "/healthz")
+      return without_body(head, Answer{200, R"({"ok":true})"});
+    return without_body(head, Answer{404, R"({"error":"not found"})"});
+  }
+};
+
+Unit serve(int fd, SyncServerState& state, ConnectionGate::Place& place) {
+  const Clock::time_point deadline = Clock::now() + state.limits.connection_deadline;
   if (auto set = set_timeout(fd, SO_RCVTIMEO, "set_read_timeout"); !set) return set;
   if (auto set = set_timeout(fd, SO_SNDTIMEO, "set_write_timeout"); !set) return set;
   sockaddr_storage remote{};
   socklen_t size = sizeof remote;
   if (::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &size) != 0)
-    return std::unexpected("peer_addr: " + errno_text());
+    return std::unexpected("peer_addr: " + os_error_numbered(errno));
   const SocketAddress peer = address_text(remote);
-  SocketSource source(fd);
-  auto request = read_incoming_request(source);
-  if (!request) return std::unexpected(request.error());
-  auto answer = route(*request, peer, state);
+  SocketSource source(fd, deadline);
+  // Head bytes count against the shared budget as they arrive.
+  auto head = read_request_head(source, sync_head_rules(), [&](size_t count) -> Unit {
+    if (!place.take_bytes(count, deadline))
+      return std::unexpected(sync_head_rules().read_failed + kDeadlinePassed);
+    return {};
+  });
+  if (!head) return std::unexpected(head.error());
+  if (auto fits = check_body_length(*head); !fits) return fits;
+  Exchange exchange{source, place, deadline, state, peer};
+  auto answer = exchange.route(*head);
   if (!answer) return std::unexpected(answer.error());
-  return write_sync_response(fd, answer->status, answer->body);
+  return write_sync_response(fd, answer->status, answer->body, deadline);
 }
 
 }  // namespace
 
-std::expected<void, std::string> write_sync_response(int fd, uint16_t status,
-                                                     std::string_view body) {
+std::expected<void, std::string> write_sync_response(int fd, uint16_t status, std::string_view body,
+                                                     Clock::time_point deadline) {
   std::string head =
       "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason_phrase(status)) +
       "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
       "\r\nConnection: close\r\n\r\n";
-  if (auto written = write_all(fd, head, "write headers"); !written) return written;
-  return write_all(fd, body, "write body");
+  if (auto written = write_all(fd, head, "write headers", deadline); !written) return written;
+  return write_all(fd, body, "write body", deadline);
 }
 
 std::expected<void, std::string> handle_sync_connection(Socket stream,
-                                                        std::shared_ptr<SyncServerState> state) {
+                                                        std::shared_ptr<SyncServerState> state,
+                                                        ConnectionGate::Place place) {
   std::expected<void, std::string> result;
   try {
-    result = serve(stream.fd(), *state);
+    result = serve(stream.fd(), *state, place);
   } catch (...) {
     // Release the state, then close, on the unwinding path too.
     state.reset();

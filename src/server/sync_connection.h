@@ -2,12 +2,14 @@
 // answer, pairing or sync, write one JSON answer and close.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "common/connection_gate.h"
 #include "server/socket.h"
 
 namespace quorv {
@@ -15,14 +17,20 @@ namespace quorv {
 struct SyncServerState;
 
 inline constexpr int kConnectionTimeoutSecs = 60;
+inline constexpr const char* kDeadlinePassed = "connection deadline passed";
 
-// Handles the accepted connection; an error text means no answer was written
-// (or the answer was cut off) and is for the connection thread to log.
+// Handles the accepted connection within the whole-connection deadline of the
+// state's limits, holding its buffered bytes on `place`; an error text means
+// no answer was written (or the answer was cut off) and is for the connection
+// thread to log.
 std::expected<void, std::string> handle_sync_connection(Socket stream,
-                                                        std::shared_ptr<SyncServerState> state);
+                                                        std::shared_ptr<SyncServerState> state,
+                                                        ConnectionGate::Place place);
 
-// Writes the head and the compact JSON body; the caller closes the stream.
-std::expected<void, std::string> write_sync_response(int fd, uint16_t status,
-                                                     std::string_view body);
+// Writes the head and the compact JSON body, by `deadline` when one is given;
+// the caller closes the stream.
+std::expected<void, std::string> write_sync_response(
+    int fd, uint16_t status, std::string_view body,
+    ConnectionGate::Clock::time_point deadline = ConnectionGate::Clock::time_point::max());
 
 }  // namespace quorv

@@ -33,20 +33,24 @@ bool signature_matches(std::string_view secret, std::string_view signature, std:
 
 }  // namespace
 
-std::expected<SyncResponse, std::string> handle_sync_request(const HeaderList& headers,
-                                                             std::string body,
-                                                             const SocketAddress& peer,
-                                                             SyncServerState& state) {
+std::expected<std::variant<SyncSender, SyncResponse>, std::string> identify_sender(
+    const HeaderList& headers, SyncServerState& state) {
   const std::string_view auth = first_header(headers, kAuthHeader).value_or("");
   const size_t colon = auth.find(':');
   if (colon == std::string_view::npos) return refusal("bad_auth");
-  const std::string sender_id(auth.substr(0, colon));
-  const std::string_view signature = auth.substr(colon + 1);
-
+  std::string sender_id(auth.substr(0, colon));
   auto sender = get_peer(*state.peer_store, sender_id);
   if (!sender) return std::unexpected(sender.error());
   if (!*sender) return refusal("peer_not_found");
-  if (!signature_matches((*sender)->shared_secret, signature, body)) return refusal("bad_auth");
+  return SyncSender{std::move(sender_id), std::string(auth.substr(colon + 1)), std::move(**sender)};
+}
+
+std::expected<SyncResponse, std::string> handle_sync_request(SyncSender sender, std::string body,
+                                                             const SocketAddress& peer,
+                                                             SyncServerState& state) {
+  const std::string& sender_id = sender.id;
+  const std::string_view signature = sender.signature;
+  if (!signature_matches(sender.peer.shared_secret, signature, body)) return refusal("bad_auth");
 
   auto request = read_sync_request(body);
   if (!request) return refusal("bad_body:" + request.error());
@@ -70,14 +74,14 @@ std::expected<SyncResponse, std::string> handle_sync_request(const HeaderList& h
   if (!admitted) return std::unexpected(admitted.error());
   if (*admitted) return refusal(std::move(**admitted));
   if (auto recorded =
-          record_contact(*state.peer_store, sender_id, peer.ip, (*sender)->last_known_port, now);
+          record_contact(*state.peer_store, sender_id, peer.ip, sender.peer.last_known_port, now);
       !recorded)
     return std::unexpected(recorded.error());
   if (auto recorded = record_sync_success(*state.peer_store, sender_id, now); !recorded)
     return std::unexpected(recorded.error());
 
-  InboxItem item{sender_id, std::move((*sender)->peer_name), std::move(request->data), now,
-                 std::move((*sender)->pin_hash)};
+  InboxItem item{sender_id, std::move(sender.peer.peer_name), std::move(request->data), now,
+                 std::move(sender.peer.pin_hash)};
   if (auto queued = push_inbox_item(state, std::move(item)); !queued)
     return std::unexpected(queued.error());
   notify_sync_data_received(state, sender_id);

@@ -6,24 +6,29 @@
 
 #include <cerrno>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
+#include "common/catch_all.h"
+#include "common/connection_gate.h"
+#include "common/os_error.h"
 #include "common/stderr_line.h"
 #include "peers/peer_store.h"
+#include "server/server_threads.h"
 #include "server/sync_server_state.h"
-#include "sync/server_threads.h"
 
 namespace quorv {
 
 namespace {
 
 constexpr auto kAcceptErrorPause = std::chrono::milliseconds(200);
+constexpr auto kRoomPoll = std::chrono::milliseconds(1000);
 
 // A listener on 0.0.0.0:port. Address reuse lets a restart take back its saved
 // port while old connections linger in TIME_WAIT.
 std::expected<Socket, std::string> bind_listener(uint16_t port) {
   Socket listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (!listener.valid()) return std::unexpected(errno_text());
+  if (!listener.valid()) return std::unexpected(os_error_numbered(errno));
   int on = 1;
   ::setsockopt(listener.fd(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{};
@@ -32,8 +37,31 @@ std::expected<Socket, std::string> bind_listener(uint16_t port) {
   address.sin_addr.s_addr = htonl(INADDR_ANY);
   if (::bind(listener.fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       ::listen(listener.fd(), kListenBacklog) != 0)
-    return std::unexpected(errno_text());
+    return std::unexpected(os_error_numbered(errno));
   return listener;
+}
+
+// Waits for room at the gate, then accepts one connection and starts its
+// thread. At the cap, new connections wait in the listener's backlog.
+void accept_one(const Socket& listener, const std::shared_ptr<SyncServerState>& state,
+                ConnectionGate& gate) {
+  while (!gate.wait_for_room(kRoomPoll)) {
+  }
+  int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
+  if (fd < 0) {
+    if (errno == EINTR) return;
+    stderr_line("[quorv-sync] accept error: " + os_error_numbered(errno));
+    std::this_thread::sleep_for(kAcceptErrorPause);
+    return;
+  }
+  Socket connection(fd);
+  ConnectionGate::Place place = gate.enter();
+  if (state->after_accept) state->after_accept();
+  try {
+    std::thread(sync_thread_main, std::move(connection), state, std::move(place)).detach();
+  } catch (const std::system_error&) {
+    // The connection goes unanswered; it is closed when `connection` goes.
+  }
 }
 
 }  // namespace
@@ -51,7 +79,7 @@ std::expected<uint16_t, std::string> start_sync_server(std::shared_ptr<SyncServe
   sockaddr_in local{};
   socklen_t size = sizeof local;
   if (::getsockname(listener->fd(), reinterpret_cast<sockaddr*>(&local), &size) != 0)
-    return std::unexpected("Failed to read bound port: " + errno_text());
+    return std::unexpected("Failed to read bound port: " + os_error_numbered(errno));
   const uint16_t port = ntohs(local.sin_port);
 
   if (auto saved = set_self_port(*state->peer_store, port); !saved)
@@ -70,20 +98,15 @@ std::expected<uint16_t, std::string> start_sync_server(std::shared_ptr<SyncServe
 }
 
 void sync_accept_loop(Socket listener, std::shared_ptr<SyncServerState> state) {
+  auto gate = std::make_shared<ConnectionGate>(state->limits.max_connections,
+                                               state->limits.max_buffered_bytes);
   for (;;) {
-    int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) {
-      if (errno == EINTR) continue;
-      stderr_line("[quorv-sync] accept error: " + errno_text());
-      std::this_thread::sleep_for(kAcceptErrorPause);
-      continue;
-    }
-    Socket connection(fd);
-    try {
-      std::thread(sync_thread_main, std::move(connection), state).detach();
-    } catch (...) {
-      // The connection goes unanswered; it is closed when `connection` goes.
-    }
+    // Anything thrown here ends one round, never the only accept thread.
+    catch_all([&] { accept_one(listener, state, *gate); },
+              [](std::string_view cause) {
+                stderr_line("[quorv-sync] accept loop error: " + std::string(cause));
+                std::this_thread::sleep_for(kAcceptErrorPause);
+              });
   }
 }
 

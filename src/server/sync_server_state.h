@@ -4,9 +4,11 @@
 // port it listens on. Each field has its own lock; none is held with another.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +50,17 @@ struct InboxItem {
   std::string sender_pin_hash;
 };
 
+// What the server takes on at once. Any client on the network can connect, so
+// neither the number of connections nor the bytes they make the host hold may
+// grow without bound, and no connection lives for ever, however slowly it trickles.
+struct SyncLimits {
+  size_t max_connections = 32;
+  size_t max_buffered_bytes = 4 * 33'554'432;  // four requests of the largest size
+  // Peers give up after 30 s on /sync and 15 s on /pair; this leaves 60 s
+  // beyond the per-read limit.
+  std::chrono::milliseconds connection_deadline = std::chrono::seconds(120);
+};
+
 struct SyncServerState {
   explicit SyncServerState(std::shared_ptr<PeerStore> store) : peer_store(std::move(store)) {}
 
@@ -61,6 +74,10 @@ struct SyncServerState {
   // The signatures of the sync requests accepted lately, with when, so that a
   // captured request cannot be sent again to fetch this device's snapshot.
   PoisonMutex<std::deque<std::pair<uint64_t, std::string>>> accepted_signatures;
+  // Read by the server when it starts.
+  SyncLimits limits;
+  // For tests: runs in the accept loop after each accepted connection.
+  std::function<void()> after_accept;
 };
 
 // A sync request is fresh when its time stamp lies within a day of this

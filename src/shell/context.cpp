@@ -1,5 +1,7 @@
 #include "shell/context.h"
 
+#include "common/version.h"
+
 namespace quorv::shell {
 
 namespace {
@@ -36,7 +38,7 @@ std::expected<Context, std::string> generate_context() {
   Context context{
       .identifier = "com.plimbrook.quorvane",
       .product_name = "Quorvane",
-      .version = "1.0.8",
+      .version = kAppVersion,
       .windows = {{.label = "main",
                    .page = "index.html",
                    .title = "Quorvane",

@@ -3,8 +3,8 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <exception>
 
+#include "common/catch_all.h"
 #include "common/stderr_line.h"
 
 namespace quorv::shell {
@@ -16,13 +16,9 @@ void name_this_thread(const std::string& name) {
 namespace {
 
 void run_guarded(const std::string& name, const std::function<void()>& job) {
-  try {
-    job();
-  } catch (const std::exception& e) {
-    stderr_line("thread " + name + ": " + e.what());
-  } catch (...) {
-    stderr_line("thread " + name + ": unknown failure");
-  }
+  catch_all(job, [&](std::string_view cause) {
+    stderr_line("thread " + name + ": " + std::string(cause));
+  });
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace quorv {
 
 namespace {
 
-using Answer = std::expected<CommandResult, std::string>;
+using Answer = CommandAnswer;
 
 // Turns a body's result into the command's answer: its record written as JSON
 // text, or its error text.
@@ -23,11 +23,6 @@ template <class Value, class Write>
 Answer written(std::expected<Value, std::string> result, Write write) {
   if (!result) return std::unexpected(std::move(result.error()));
   return CommandResult::written(write(std::move(*result)));
-}
-
-Answer null_or_error(std::expected<void, std::string> result) {
-  if (!result) return std::unexpected(std::move(result.error()));
-  return nullptr;
 }
 
 template <class T>
@@ -40,39 +35,29 @@ Answer boolean_or_error(std::expected<T, std::string> result) {
 
 std::vector<Command> sync_commands() {
   return {
-      {"sync_to_peer", RunsOn::Task,
+      {"sync_to_peer", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
-         auto peer_id = call.string("peerId");
-         if (!peer_id) return std::unexpected(peer_id.error());
-         auto pin = call.string("pin");
-         if (!pin) return std::unexpected(pin.error());
-         auto data = call.string("data");
-         if (!data) return std::unexpected(data.error());
-         auto store = call.state<PeerStore>("peerStore");
-         if (!store) return std::unexpected(store.error());
-         return written(sync_to_peer(**store, *peer_id, *pin, std::move(*data)),
-                        write_sync_outcome);
+         auto args = all_of(call.string("peerId"), call.string("pin"), call.string("data"),
+                            call.state<PeerStore>("peerStore"));
+         if (!args) return std::unexpected(args.error());
+         auto& [peer_id, pin, data, store] = *args;
+         return written(sync_to_peer(*store, peer_id, pin, std::move(data)), write_sync_outcome);
        }},
-      {"sync_complete_pairing", RunsOn::Task,
+      {"sync_complete_pairing", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
-         auto qr_json = call.string("qrJson");
-         if (!qr_json) return std::unexpected(qr_json.error());
-         auto pin = call.string("pin");
-         if (!pin) return std::unexpected(pin.error());
-         auto server = call.state<SyncServerState>("serverState");
-         if (!server) return std::unexpected(server.error());
-         auto store = call.state<PeerStore>("peerStore");
-         if (!store) return std::unexpected(store.error());
-         return written(sync_complete_pairing(*qr_json, *pin, **server, **store),
-                        write_pair_outcome);
+         auto args = all_of(call.string("qrJson"), call.string("pin"),
+                            call.state<SyncServerState>("serverState"),
+                            call.state<PeerStore>("peerStore"));
+         if (!args) return std::unexpected(args.error());
+         auto& [qr_json, pin, server, store] = *args;
+         return written(sync_complete_pairing(qr_json, pin, *server, *store), write_pair_outcome);
        }},
       {"sync_open_pairing_window", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto pin = call.string("pin");
-         if (!pin) return std::unexpected(pin.error());
-         auto server = call.state<SyncServerState>("serverState");
-         if (!server) return std::unexpected(server.error());
-         return written(open_pairing_window(*pin, **server),
+         auto args = all_of(call.string("pin"), call.state<SyncServerState>("serverState"));
+         if (!args) return std::unexpected(args.error());
+         auto& [pin, server] = *args;
+         return written(open_pairing_window(pin, *server),
                         [](const PairQr& qr) { return write_pair_qr(qr); });
        }},
       {"sync_close_pairing_window", RunsOn::MainThread,
@@ -83,50 +68,43 @@ std::vector<Command> sync_commands() {
        }},
       {"sync_list_peers", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto pin = call.optional_string("pin");
-         if (!pin) return std::unexpected(pin.error());
-         auto store = call.state<PeerStore>("peerStore");
-         if (!store) return std::unexpected(store.error());
-         return written(list_peers(**store, *pin), write_peer_summaries);
+         auto args = all_of(call.optional_string("pin"), call.state<PeerStore>("peerStore"));
+         if (!args) return std::unexpected(args.error());
+         auto& [pin, store] = *args;
+         return written(list_peers(*store, pin), write_peer_summaries);
        }},
       {"sync_rename_peer", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto peer_id = call.string("peerId");
-         if (!peer_id) return std::unexpected(peer_id.error());
-         auto new_name = call.string("newName");
-         if (!new_name) return std::unexpected(new_name.error());
-         auto store = call.state<PeerStore>("peerStore");
-         if (!store) return std::unexpected(store.error());
-         return boolean_or_error(rename_peer(**store, *peer_id, *new_name));
+         auto args = all_of(call.string("peerId"), call.string("newName"),
+                            call.state<PeerStore>("peerStore"));
+         if (!args) return std::unexpected(args.error());
+         auto& [peer_id, new_name, store] = *args;
+         return boolean_or_error(rename_peer(*store, peer_id, new_name));
        }},
       {"sync_remove_peer", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto peer_id = call.string("peerId");
-         if (!peer_id) return std::unexpected(peer_id.error());
-         auto store = call.state<PeerStore>("peerStore");
-         if (!store) return std::unexpected(store.error());
-         return boolean_or_error(remove_peer(**store, *peer_id));
+         auto args = all_of(call.string("peerId"), call.state<PeerStore>("peerStore"));
+         if (!args) return std::unexpected(args.error());
+         auto& [peer_id, store] = *args;
+         return boolean_or_error(remove_peer(*store, peer_id));
        }},
       {"sync_drain_inbox", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto pin = call.optional_string("pin");
-         if (!pin) return std::unexpected(pin.error());
-         auto server = call.state<SyncServerState>("serverState");
-         if (!server) return std::unexpected(server.error());
-         return written(drain_inbox(**server, *pin), write_inbox_items);
+         auto args =
+             all_of(call.optional_string("pin"), call.state<SyncServerState>("serverState"));
+         if (!args) return std::unexpected(args.error());
+         auto& [pin, server] = *args;
+         return written(drain_inbox(*server, pin), write_inbox_items);
        }},
       {"sync_publish_snapshot", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto data = call.string("data");
-         if (!data) return std::unexpected(data.error());
-         auto pin = call.string("pin");
-         if (!pin) return std::unexpected(pin.error());
-         auto device_name = call.optional_string("deviceName");
-         if (!device_name) return std::unexpected(device_name.error());
-         auto server = call.state<SyncServerState>("serverState");
-         if (!server) return std::unexpected(server.error());
+         auto args = all_of(call.string("data"), call.string("pin"),
+                            call.optional_string("deviceName"),
+                            call.state<SyncServerState>("serverState"));
+         if (!args) return std::unexpected(args.error());
+         auto& [data, pin, device_name, server] = *args;
          return null_or_error(
-             publish_snapshot(**server, std::move(*data), *pin, std::move(*device_name)));
+             publish_snapshot(*server, std::move(data), pin, std::move(device_name)));
        }},
       {"sync_get_self_info", RunsOn::MainThread,
        [](const Call& call) -> Answer {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/dispatcher.h"
+#include "shell/command.h"
 
 namespace quorv {
 

@@ -15,9 +15,10 @@ build() {
   clang++-16 -std=c++2b -stdlib=libc++ -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -Isrc \
     "$@" /usr/lib/llvm-16/lib/libFuzzer.a /usr/lib/gcc/x86_64-linux-gnu/12/libstdc++.so -o "$out/$target"
 }
-build strict_records_fuzz tests/fuzz/strict_records_fuzz.cpp src/common/strict_json.cpp src/peers/peer_records.cpp \
+build strict_records_fuzz tests/fuzz/strict_records_fuzz.cpp src/common/strict_json.cpp src/common/utf8.cpp src/peers/peer_records.cpp \
   src/peers/sync_messages.cpp
-build http_request_fuzz tests/fuzz/http_request_fuzz.cpp src/server/http_request.cpp
+build http_request_fuzz tests/fuzz/http_request_fuzz.cpp src/server/http_request.cpp src/common/http_head.cpp \
+  src/common/utf8.cpp
 # Seeds: one valid text of each record.
 printf '%s' '{"version":1,"self_peer_id":"a","self_port":0,"peers":[["p","n","s","h","",1,2,3,4,5]]}' >"$out/corpus/peer_file"
 printf '%s' '{"ip":"10.0.0.1","port":1,"host_peer_id":"h","pairing_token":"t"}' >"$out/corpus/pair_qr"

@@ -60,6 +60,7 @@ const FileCase kFileCases[] = {
     {"syntax_error", R"({"enabled":true,"token":"tok","port":5000)", false},
     {"trailing_text", R"({"enabled":true,"token":"tok","port":5000} x)", false},
     {"not_a_record", R"("enabled")", false},
+    {"byte_order_mark", "\xEF\xBB\xBF{\"enabled\":true,\"token\":\"tok\",\"port\":5000}", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reading, McpConfigFile, ::testing::ValuesIn(kFileCases),

@@ -216,6 +216,21 @@ TEST_F(PeerStoreTest, SaveFailuresKeepTheFileAndTheChangeInMemory) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(PeerStoreTest, AFailedFolderSyncIsLoggedAndTheSaveStands) {
+  auto saved_sync = peer_store_folder_fsync;
+  peer_store_folder_fsync = [](int) {
+    errno = EINVAL;  // what a filesystem without folder sync answers
+    return -1;
+  };
+  std::shared_ptr<PeerStore> store;
+  std::string logged = capture_stderr([&] { store = load(); });
+  peer_store_folder_fsync = saved_sync;
+  ASSERT_TRUE(store);
+  EXPECT_EQ(logged,
+            "[quorv-sync] peers.json saved; could not fsync app data dir: Invalid argument\n");
+  EXPECT_EQ(read_peer_file(read_file(file()))->self_peer_id, read_self_peer_id(*store).value());
+}
+
 TEST_F(PeerStoreTest, PoisonedLockFailsEveryOperation) {
   auto store = load();
   const std::string before = read_file(file());

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/call.h"
+#include "shell/call.h"
 #include "shell/shell.h"
 
 namespace quorv::shell::plugins {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/connection_gate.h"
 #include "server/socket.h"
 
 namespace quorv {
@@ -14,6 +15,7 @@ struct SyncServerState;
 void sync_accept_thread_main(Socket listener, std::shared_ptr<SyncServerState> state);
 
 // "quorv-sync-conn": handles one connection and logs its failure as one line.
-void sync_thread_main(Socket connection, std::shared_ptr<SyncServerState> state);
+void sync_thread_main(Socket connection, std::shared_ptr<SyncServerState> state,
+                      ConnectionGate::Place place);
 
 }  // namespace quorv

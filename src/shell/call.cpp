@@ -1,4 +1,4 @@
-#include "lib/call.h"
+#include "shell/call.h"
 
 #include <limits>
 

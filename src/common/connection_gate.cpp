@@ -1,0 +1,61 @@
+#include "common/connection_gate.h"
+
+#include <utility>
+
+namespace quorv {
+
+ConnectionGate::Place& ConnectionGate::Place::operator=(Place&& other) noexcept {
+  if (this != &other) {
+    leave();
+    gate_ = std::move(other.gate_);
+    bytes_ = std::exchange(other.bytes_, 0);
+  }
+  return *this;
+}
+
+bool ConnectionGate::Place::take_bytes(size_t bytes, Clock::time_point deadline) {
+  if (!gate_ || bytes == 0) return true;
+  ConnectionGate& gate = *gate_;
+  std::unique_lock<std::mutex> held(gate.mutex_);
+  // A request larger than the whole budget could never fit; it waits only for
+  // the others to leave.
+  bool fits = gate.changed_.wait_until(held, deadline, [&] {
+    return gate.bytes_ + bytes <= gate.max_bytes_ || gate.bytes_ == bytes_;
+  });
+  if (!fits) return false;
+  gate.bytes_ += bytes;
+  bytes_ += bytes;
+  return true;
+}
+
+void ConnectionGate::Place::leave() {
+  if (!gate_) return;
+  {
+    std::lock_guard<std::mutex> held(gate_->mutex_);
+    gate_->connections_ -= 1;
+    gate_->bytes_ -= bytes_;
+  }
+  gate_->changed_.notify_all();
+  gate_.reset();
+  bytes_ = 0;
+}
+
+bool ConnectionGate::wait_for_room(std::chrono::milliseconds wait) {
+  std::unique_lock<std::mutex> held(mutex_);
+  return changed_.wait_for(held, wait, [&] { return has_room(); });
+}
+
+ConnectionGate::Place ConnectionGate::enter() {
+  {
+    std::lock_guard<std::mutex> held(mutex_);
+    connections_ += 1;
+  }
+  return Place(shared_from_this());
+}
+
+size_t ConnectionGate::connections() const {
+  std::lock_guard<std::mutex> held(mutex_);
+  return connections_;
+}
+
+}  // namespace quorv

@@ -1,0 +1,63 @@
+// Admission for a server's connections: how many are served at once and how
+// many request bytes they hold between them. The accept loop waits for room
+// rather than accepting and closing, so clients beyond the cap stay in the
+// listener's backlog until a place frees up.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+
+namespace quorv {
+
+class ConnectionGate : public std::enable_shared_from_this<ConnectionGate> {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // One connection's place, with the bytes it holds; both go back when it goes.
+  class Place {
+   public:
+    Place() = default;
+    Place(Place&& other) noexcept = default;
+    Place& operator=(Place&& other) noexcept;
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    ~Place() { leave(); }
+
+    // Takes `bytes` more of the shared budget, waiting for them until
+    // `deadline`; false when they did not come in time.
+    bool take_bytes(size_t bytes, Clock::time_point deadline);
+
+   private:
+    friend class ConnectionGate;
+    explicit Place(std::shared_ptr<ConnectionGate> gate) : gate_(std::move(gate)) {}
+    void leave();
+
+    std::shared_ptr<ConnectionGate> gate_;
+    size_t bytes_ = 0;
+  };
+
+  ConnectionGate(size_t max_connections, size_t max_bytes)
+      : max_connections_(max_connections), max_bytes_(max_bytes) {}
+
+  // Waits up to `wait` until a connection may be accepted.
+  bool wait_for_room(std::chrono::milliseconds wait);
+  // Counts one more connection; call after a wait for room said yes.
+  Place enter();
+
+  size_t connections() const;
+
+ private:
+  bool has_room() const { return connections_ < max_connections_ && bytes_ < max_bytes_; }
+
+  const size_t max_connections_;
+  const size_t max_bytes_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  size_t connections_ = 0;  // guarded by mutex_
+  size_t bytes_ = 0;        // guarded by mutex_
+};
+
+}  // namespace quorv
