@@ -3,12 +3,11 @@ import { useNavigate } from "react-router";
 import { isDesktopApp } from "@/lib/host";
 import { notification as notificationPlugin } from "@/lib/desktop";
 import {
+  ACTION_ROUTES,
   armDailyCheckin,
   armMedicationReminders,
-  CHECKIN_ACTION,
   desktopLoopTick,
   ensureNotificationPermission,
-  MED_ACTION,
   sendBackgroundMode,
   setReminderRowStore,
   startReminderTicker,
@@ -18,7 +17,6 @@ import {
 import { profileReminderRows } from "@/lib/reminders/profileRowStore";
 
 const MINUTE_MS = 60_000;
-const ROUTES: Record<string, string> = { [CHECKIN_ACTION]: "/routines", [MED_ACTION]: "/maintain/medications" };
 
 type Props = { loadMedications?: () => Promise<ReminderMedication[]> };
 
@@ -76,17 +74,13 @@ export function ReminderServices({ loadMedications }: Props) {
 
   useEffect(() => {
     if (!isDesktopApp()) return;
-    const open = (notification: { actionTypeId?: string }) => {
-      const route = notification.actionTypeId && ROUTES[notification.actionTypeId];
+    // On the desktop only a click navigates: a reminder arriving while the page
+    // is visible leaves the user where they are.
+    const stop = notificationPlugin.onAction(({ actionTypeId }) => {
+      const route = ACTION_ROUTES[actionTypeId as keyof typeof ACTION_ROUTES];
       if (route) navigate(route);
-    };
-    const stops = [
-      notificationPlugin.onAction(open),
-      notificationPlugin.onReceived((notification) => {
-        if (document.visibilityState === "visible") open(notification);
-      }),
-    ];
-    return () => stops.forEach((stop) => void stop.then((unlisten) => unlisten()));
+    });
+    return () => void stop.then((unlisten) => unlisten());
   }, [navigate]);
 
   return null;

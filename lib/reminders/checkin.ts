@@ -6,7 +6,9 @@ import { deleteRemindersWithPrefix, scheduleReminder } from "./reminderRows";
 import { allowedWeekdays, getCheckinSettings, localTimeIn, utcDateOf, weekdayOf } from "./reminderTime";
 
 export const CHECKIN_KEY = "daily-checkin";
-export const CHECKIN_ACTION = "quorv-daily-checkin";
+import { CHECKIN_ACTION } from "./actions";
+
+export { CHECKIN_ACTION };
 export const CHECKIN_TITLE = "Daily check-in 💜";
 export const CHECKIN_BODY_SCHEDULED =
   "Want to track today, or are you skipping? Either is real data. Tap to open your routines.";

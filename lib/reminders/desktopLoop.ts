@@ -3,6 +3,7 @@
 import { invoke } from "@/lib/host";
 import { CHECKIN_BODY_DESKTOP, CHECKIN_TITLE } from "./checkin";
 import { remindingDoses, singleDoseTexts, type ReminderMedication } from "./medications";
+import { CHECKIN_ACTION, MED_ACTION } from "./actions";
 import { fireNotification } from "./notify";
 import { getCheckinSettings, localTimeIn, medicationSwitchesOn, weekdayOf, type ClockTime } from "./reminderTime";
 
@@ -35,10 +36,10 @@ function checkinAllowedToday(frequency: string, now: Date): boolean {
   return false;
 }
 
-async function fireOncePerDay(key: string, now: Date, title: string, body: string): Promise<void> {
+async function fireOncePerDay(key: string, now: Date, title: string, body: string, action: string): Promise<void> {
   const stamp = firedKey(key, now);
   if (localStorage.getItem(stamp) === "1") return;
-  await fireNotification(title, body);
+  await fireNotification(title, body, action);
   localStorage.setItem(stamp, "1");
 }
 
@@ -46,12 +47,12 @@ export async function desktopLoopTick(meds: ReminderMedication[], now = new Date
   if (!backgroundOn()) return;
   const checkin = getCheckinSettings();
   if (checkin.enabled && checkinAllowedToday(checkin.frequency, now) && dueNow(checkin, now)) {
-    await fireOncePerDay("checkin", now, CHECKIN_TITLE, CHECKIN_BODY_DESKTOP);
+    await fireOncePerDay("checkin", now, CHECKIN_TITLE, CHECKIN_BODY_DESKTOP, CHECKIN_ACTION);
   }
   if (!medicationSwitchesOn()) return;
   for (const { med, time } of remindingDoses(meds)) {
     if (!dueNow(time, now)) continue;
     const { title, body } = singleDoseTexts(med);
-    await fireOncePerDay(`med-${med.id}-${time.hour}-${time.minute}`, now, title, body);
+    await fireOncePerDay(`med-${med.id}-${time.hour}-${time.minute}`, now, title, body, MED_ACTION);
   }
 }

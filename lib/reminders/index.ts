@@ -18,7 +18,8 @@ export {
   type ReminderRowStore,
 } from "./reminderRows";
 export { getCheckinSettings, parseReminderTime } from "./reminderTime";
-export { armDailyCheckin, CHECKIN_ACTION } from "./checkin";
-export { armMedicationReminders, MED_ACTION, type ReminderMedication } from "./medications";
+export { ACTION_ROUTES, CHECKIN_ACTION, MED_ACTION, type ReminderAction } from "./actions";
+export { armDailyCheckin } from "./checkin";
+export { armMedicationReminders, type ReminderMedication } from "./medications";
 export { desktopLoopTick, sendBackgroundMode } from "./desktopLoop";
 export { watchLocalDate } from "./dayWatch";

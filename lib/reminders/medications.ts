@@ -14,7 +14,9 @@ export type ReminderMedication = {
   dose?: string;
 };
 
-export const MED_ACTION = "quorv-med-reminder";
+import { MED_ACTION } from "./actions";
+
+export { MED_ACTION };
 const ARMED_KEYS = "quorv-med-reminder-keys";
 const WINDOW_DAYS = 3;
 

@@ -59,14 +59,16 @@ async function ensureChannel(): Promise<void> {
 
 const channelField = () => (channelReady ? { channelId: CHANNEL_ID } : {});
 
-export async function fireNotification(title: string, body: string): Promise<void> {
+// On the desktop `actionTypeId` makes the notification clickable: a click opens its page.
+export async function fireNotification(title: string, body: string, actionTypeId?: string): Promise<void> {
   if (!(await ensureNotificationPermission())) {
     console.warn(`[notification] permission not granted, would have fired: ${title} — ${body}`);
     return;
   }
   try {
     await ensureChannel();
-    if (isDesktopApp()) await notificationPlugin.notify({ title, body, ...channelField() });
+    if (isDesktopApp())
+      await notificationPlugin.notify({ title, body, ...channelField(), ...(actionTypeId ? { actionTypeId } : {}) });
     else new Notification(title, { body });
   } catch (error) {
     console.error("Failed to fire notification:", error);

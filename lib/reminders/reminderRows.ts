@@ -1,5 +1,6 @@
 // Reminder rows: one row of the open profile's store per reminder, swept by a
 // ticker that fires the ones that fall due.
+import { actionOfSource } from "./actions";
 import { fireNotification } from "./notify";
 
 export type ReminderStatus = "pending" | "fired" | "missed";
@@ -73,7 +74,8 @@ export async function sweepDueReminders(): Promise<SweepResult> {
     const due = Date.parse(row.content.fireAt);
     if (!(due <= now)) continue;
     const status: ReminderStatus = now - due > MISSED_AFTER_MS ? "missed" : "fired";
-    if (status === "fired") await fireNotification(row.content.title, row.content.body);
+    if (status === "fired")
+      await fireNotification(row.content.title, row.content.body, actionOfSource(row.content.source));
     await store().replaceContent(row.id!, { ...row.content, status }, new Date(now).toISOString());
     result[status]++;
   }

@@ -36,8 +36,8 @@ std::vector<Command> llm_commands() {
        }},
       {"llm_generate", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
-         auto args = all_of(call.string("systemPrompt"), call.string("userPrompt"),
-                            call.optional_u32("maxTokens"), call.state<LlmState>("state"));
+         auto args = all_args(call.string("systemPrompt"), call.string("userPrompt"),
+                              call.optional_u32("maxTokens"), call.state<LlmState>("state"));
          if (!args) return std::unexpected(args.error());
          auto& [system_prompt, user_prompt, max_tokens, state] = *args;
          auto text = llm::reply_generate(call.app(), *state, system_prompt, user_prompt, max_tokens);

@@ -54,11 +54,11 @@ struct Command {
 
 // Every one of `parts`, or the error of the first that failed in the order
 // given: a body reads all its arguments in one step.
-//   auto args = all_of(call.string("pin"), call.state<PeerStore>("peerStore"));
+//   auto args = all_args(call.string("pin"), call.state<PeerStore>("peerStore"));
 //   if (!args) return std::unexpected(args.error());
 //   auto& [pin, store] = *args;
 template <class... T>
-std::expected<std::tuple<T...>, std::string> all_of(std::expected<T, std::string>... parts) {
+std::expected<std::tuple<T...>, std::string> all_args(std::expected<T, std::string>... parts) {
   const std::string* error = nullptr;
   ((error == nullptr && !parts ? (void)(error = &parts.error()) : (void)0), ...);
   if (error) return std::unexpected(*error);

@@ -37,24 +37,24 @@ std::vector<Command> sync_commands() {
   return {
       {"sync_to_peer", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
-         auto args = all_of(call.string("peerId"), call.string("pin"), call.string("data"),
-                            call.state<PeerStore>("peerStore"));
+         auto args = all_args(call.string("peerId"), call.string("pin"), call.string("data"),
+                              call.state<PeerStore>("peerStore"));
          if (!args) return std::unexpected(args.error());
          auto& [peer_id, pin, data, store] = *args;
          return written(sync_to_peer(*store, peer_id, pin, std::move(data)), write_sync_outcome);
        }},
       {"sync_complete_pairing", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
-         auto args = all_of(call.string("qrJson"), call.string("pin"),
-                            call.state<SyncServerState>("serverState"),
-                            call.state<PeerStore>("peerStore"));
+         auto args = all_args(call.string("qrJson"), call.string("pin"),
+                              call.state<SyncServerState>("serverState"),
+                              call.state<PeerStore>("peerStore"));
          if (!args) return std::unexpected(args.error());
          auto& [qr_json, pin, server, store] = *args;
          return written(sync_complete_pairing(qr_json, pin, *server, *store), write_pair_outcome);
        }},
       {"sync_open_pairing_window", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto args = all_of(call.string("pin"), call.state<SyncServerState>("serverState"));
+         auto args = all_args(call.string("pin"), call.state<SyncServerState>("serverState"));
          if (!args) return std::unexpected(args.error());
          auto& [pin, server] = *args;
          return written(open_pairing_window(pin, *server),
@@ -68,22 +68,22 @@ std::vector<Command> sync_commands() {
        }},
       {"sync_list_peers", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto args = all_of(call.optional_string("pin"), call.state<PeerStore>("peerStore"));
+         auto args = all_args(call.optional_string("pin"), call.state<PeerStore>("peerStore"));
          if (!args) return std::unexpected(args.error());
          auto& [pin, store] = *args;
          return written(list_peers(*store, pin), write_peer_summaries);
        }},
       {"sync_rename_peer", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto args = all_of(call.string("peerId"), call.string("newName"),
-                            call.state<PeerStore>("peerStore"));
+         auto args = all_args(call.string("peerId"), call.string("newName"),
+                              call.state<PeerStore>("peerStore"));
          if (!args) return std::unexpected(args.error());
          auto& [peer_id, new_name, store] = *args;
          return boolean_or_error(rename_peer(*store, peer_id, new_name));
        }},
       {"sync_remove_peer", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto args = all_of(call.string("peerId"), call.state<PeerStore>("peerStore"));
+         auto args = all_args(call.string("peerId"), call.state<PeerStore>("peerStore"));
          if (!args) return std::unexpected(args.error());
          auto& [peer_id, store] = *args;
          return boolean_or_error(remove_peer(*store, peer_id));
@@ -91,16 +91,16 @@ std::vector<Command> sync_commands() {
       {"sync_drain_inbox", RunsOn::MainThread,
        [](const Call& call) -> Answer {
          auto args =
-             all_of(call.optional_string("pin"), call.state<SyncServerState>("serverState"));
+             all_args(call.optional_string("pin"), call.state<SyncServerState>("serverState"));
          if (!args) return std::unexpected(args.error());
          auto& [pin, server] = *args;
          return written(drain_inbox(*server, pin), write_inbox_items);
        }},
       {"sync_publish_snapshot", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto args = all_of(call.string("data"), call.string("pin"),
-                            call.optional_string("deviceName"),
-                            call.state<SyncServerState>("serverState"));
+         auto args =
+             all_args(call.string("data"), call.string("pin"), call.optional_string("deviceName"),
+                      call.state<SyncServerState>("serverState"));
          if (!args) return std::unexpected(args.error());
          auto& [data, pin, device_name, server] = *args;
          return null_or_error(

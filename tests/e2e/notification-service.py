@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 # A stand-in for the desktop's notification service on the bus at argv[1]:
 # prints "ready" once it owns the name, then one JSON line per Notify call.
+# A line "click N" on standard input clicks notification N (the Nth shown):
+# the service emits ActionInvoked for its default action, as a desktop does.
 import json
 import sys
 
@@ -38,5 +40,19 @@ owned = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.free
                       GLib.Variant("(su)", ("org.freedesktop.Notifications", 4)), None, Gio.DBusCallFlags.NONE, -1, None)
 if owned.unpack()[0] != 1:
     sys.exit("notification-service: the name is taken")
+
+
+def on_input(stream, _condition):
+    line = stream.readline()
+    if not line:
+        return False
+    words = line.split()
+    if len(words) == 2 and words[0] == "click":
+        bus.emit_signal(None, "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked",
+                        GLib.Variant("(us)", (int(words[1]), "default")))
+    return True
+
+
+GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, on_input)
 print("ready", flush=True)
 GLib.MainLoop().run()

@@ -1,6 +1,7 @@
 // Reminders in the real desktop host: a daily check-in reminder that falls due
 // while a profile is open is fired by the reminder ticker and reaches the
-// desktop's notification service on the session bus.
+// desktop's notification service on the session bus; a click on it opens the
+// routines page.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -23,7 +24,7 @@ const NOTIFY_WAIT_MS = 200_000;
 // Starts the stand-in notification service on `address`; resolves once it owns
 // the name, with the Notify calls it receives.
 async function startNotificationService(address) {
-  const child = spawn("/usr/bin/python3", [SERVICE, address], { stdio: ["ignore", "pipe", "inherit"] });
+  const child = spawn("/usr/bin/python3", [SERVICE, address], { stdio: ["pipe", "pipe", "inherit"] });
   const calls = [];
   const lines = createInterface({ input: child.stdout });
   await new Promise((ready, failed) => {
@@ -40,6 +41,8 @@ async function startNotificationService(address) {
       }
       return calls.find(test);
     },
+    // Clicks the notification the service showed as number `shown` (from 1).
+    click: (shown) => child.stdin.write(`click ${shown}\n`),
     stop: () => child.kill(),
   };
 }
@@ -93,5 +96,9 @@ describe("reminders in the desktop host", { skip: !process.env.DISPLAY && "no di
     const call = await service.waitForCall((c) => c.title === CHECKIN_TITLE, NOTIFY_WAIT_MS);
     assert.ok(call, `no check-in notification arrived; the service saw ${JSON.stringify(service.calls)}`);
     assert.deepEqual(call, { app: "Quorvane", title: CHECKIN_TITLE, body: CHECKIN_BODY });
+    // Arriving while the page is visible moves nobody; a click opens the routines.
+    assert.notEqual(await session.execute("return location.pathname"), "/routines");
+    service.click(service.calls.indexOf(call) + 1);
+    await session.waitFor("return location.pathname === '/routines'");
   });
 });

@@ -216,6 +216,43 @@ TEST(Notifications, APageNotificationReachesTheDesktopService) {
             }));
 }
 
+TEST(Notifications, AClickOnTheDefaultActionTellsThePagesItsType) {
+  testing::PrivateBus bus;
+  ASSERT_TRUE(bus.ok());
+  GDBusConnection* service_connection = bus.connect();
+  GDBusConnection* app_connection = bus.connect();
+  NotificationService service;
+  ASSERT_TRUE(bus.on_server_context([&] { return service.serve(service_connection); }));
+  auto app = std::make_shared<testing::TestApp>();
+  auto plugin = shell::plugins::notification_plugin([app_connection] { return app_connection; });
+  ASSERT_TRUE(call_plugin(plugin, app, "notify",
+                          {{"title", "Check-in"}, {"actionTypeId", "quorv-daily-checkin"}})
+                  .ok);
+  for (int i = 0; i < 50 && service.seen().empty(); i++)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(service.seen(), (std::vector<std::string>{"Notify('Quorvane', 0, '', 'Check-in', '', "
+                                                      "['default', 'Open'], {}, -1)"}));
+
+  auto invoke = [&](guint32 id, const char* key) {
+    g_dbus_connection_emit_signal(service_connection, nullptr, "/org/freedesktop/Notifications",
+                                  "org.freedesktop.Notifications", "ActionInvoked",
+                                  g_variant_new("(us)", id, key), nullptr);
+  };
+  invoke(99, "default");  // not ours
+  invoke(42, "other");    // not the default action
+  invoke(42, "default");
+  // The signal is delivered on the main loop, which this test turns by hand.
+  for (int i = 0; i < 250 && app->events().empty(); i++) {
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  auto events = app->events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].name, "notification-action");
+  EXPECT_EQ(events[0].payload, (Json{{"actionTypeId", "quorv-daily-checkin"}}));
+}
+
 TEST(Notifications, NoServiceIsAFailureThePageSees) {
   auto app = std::make_shared<testing::TestApp>();
   auto plugin =
