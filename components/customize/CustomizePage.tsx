@@ -4,6 +4,7 @@ import { useId, useState, type ReactNode } from "react";
 import { Link } from "react-router";
 import { ChevronDown, Palette, PartyPopper, PanelRight, SlidersHorizontal, UserRound, Eye, type LucideIcon } from "lucide-react";
 import { AboutYouForm } from "@/components/AboutYou/AboutYouForm";
+import { VisualSettings } from "@/components/appearance/VisualSettings";
 import { VisibleTrackersEditor } from "@/components/hubs/VisibleTrackersEditor";
 import { PageContainer } from "@/components/shell/PageContainer";
 import { Card } from "@/components/ui/Card";
@@ -50,7 +51,7 @@ export function CustomizePage() {
           <p className="text-muted-foreground">All your visibility and display toggles in one place.</p>
         </header>
         <Collapsible icon={Palette} title="Visual Settings" description="Theme, motion intensity, celebration level, font.">
-          <p className="text-sm text-muted-foreground">The appearance panel isn't built yet — it's on its way.</p>
+          <VisualSettings />
         </Collapsible>
         <Collapsible
           icon={UserRound}
