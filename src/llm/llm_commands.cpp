@@ -40,7 +40,8 @@ std::vector<Command> llm_commands() {
                               call.optional_u32("maxTokens"), call.state<LlmState>("state"));
          if (!args) return std::unexpected(args.error());
          auto& [system_prompt, user_prompt, max_tokens, state] = *args;
-         auto text = llm::reply_generate(call.app(), *state, system_prompt, user_prompt, max_tokens);
+         auto text =
+             llm::reply_generate(call.app(), *state, system_prompt, user_prompt, max_tokens);
          if (!text) return std::unexpected(text.error());
          return Json(std::move(*text));
        }},

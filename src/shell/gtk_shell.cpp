@@ -294,15 +294,17 @@ void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* we
   // A web content process that ends unexpectedly leaves a blank window; load
   // the page again. Its keys went with the process, so the profile is locked
   // as after a restart.
-  g_signal_connect(view_, "web-process-terminated",
-                   G_CALLBACK(+[](WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
-                     if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
-                     stderr_line(std::string("[quorv-shell] the web content process ended (") +
-                                 (reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "memory limit" : "crash") +
-                                 "); reloading the page");
-                     webkit_web_view_reload(view);
-                   }),
-                   nullptr);
+  g_signal_connect(
+      view_, "web-process-terminated",
+      G_CALLBACK(+[](WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+        if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+        stderr_line(
+            std::string("[quorv-shell] the web content process ended (") +
+            (reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "memory limit" : "crash") +
+            "); reloading the page");
+        webkit_web_view_reload(view);
+      }),
+      nullptr);
 
   std::string url = std::string(kOrigin) + "/" + config.page;
   webkit_web_view_load_uri(view_, url.c_str());
@@ -324,7 +326,8 @@ std::expected<int, std::string> GtkApp::run() {
       G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
         WebKitApplicationInfo* info = webkit_application_info_new();
         webkit_application_info_set_name(info, "Quorvane");
-        webkit_application_info_set_version(info, kAppVersionMajor, kAppVersionMinor, kAppVersionPatch);
+        webkit_application_info_set_version(info, kAppVersionMajor, kAppVersionMinor,
+                                            kAppVersionPatch);
         webkit_automation_session_set_application_info(session, info);
         webkit_application_info_unref(info);
         g_signal_connect(session, "create-web-view",

@@ -128,50 +128,50 @@ Plugin notification_plugin(std::function<GDBusConnection*()> bus) {
   auto notifier = std::make_shared<Notifier>();
   notifier->bus = std::move(bus);
   auto constant = [](Json value) { return [value](const Call&) -> Result { return value; }; };
-  return make_plugin(
-      "notification",
-      {
-          sync_command("is_permission_granted", constant(true)),
-          sync_command("request_permission", constant("granted")),
-          sync_command("create_channel", constant(nullptr)),
-          // {title, body?, id?, actionTypeId?}: a notification with a known id replaces the one
-          // shown before.
-          {"notify",
-           [notifier](const Call& call, const Invocation& invocation) {
-             auto title = call.string("title");
-             if (!title) return invocation.reply.reject(title.error());
-             auto body = call.optional_string("body");
-             if (!body) return invocation.reply.reject(body.error());
-             auto action_type = call.optional_string("actionTypeId");
-             if (!action_type) return invocation.reply.reject(action_type.error());
-             std::optional<int64_t> id =
-                 invocation.args.is_object() && invocation.args.contains("id")
-                     ? page_id(invocation.args["id"])
-                     : std::nullopt;
-             if (action_type->has_value()) {
-               {
-                 std::lock_guard<std::mutex> held(notifier->mutex);
-                 notifier->app = invocation.app;
-               }
-               if (GDBusConnection* bus = notifier->bus()) listen_for_actions(notifier, bus);
-             }
-             // The bus round trip runs off the main thread.
-             invocation.app->runtime().spawn([notifier, reply = invocation.reply, title = *title,
-                                              body = body->value_or(""), id,
-                                              type = action_type->value_or("")] {
-               Result sent = send(*notifier, title, body, id, type);
-               sent ? reply.resolve(nullptr) : reply.reject(sent.error());
-             });
-           }},
-          // {notifications: [id, …]}: ids never shown are ignored.
-          sync_command("cancel",
-                       [notifier](const Call& call) -> Result {
-                         auto ids = call.any("notifications");
-                         if (!ids) return std::unexpected(ids.error());
-                         close_shown(*notifier, *ids);
-                         return nullptr;
-                       }),
-      });
+  return make_plugin("notification",
+                     {
+                         sync_command("is_permission_granted", constant(true)),
+                         sync_command("request_permission", constant("granted")),
+                         sync_command("create_channel", constant(nullptr)),
+                         // {title, body?, id?, actionTypeId?}: a notification with a known id
+                         // replaces the one shown before.
+                         {"notify",
+                          [notifier](const Call& call, const Invocation& invocation) {
+                            auto title = call.string("title");
+                            if (!title) return invocation.reply.reject(title.error());
+                            auto body = call.optional_string("body");
+                            if (!body) return invocation.reply.reject(body.error());
+                            auto action_type = call.optional_string("actionTypeId");
+                            if (!action_type) return invocation.reply.reject(action_type.error());
+                            std::optional<int64_t> id =
+                                invocation.args.is_object() && invocation.args.contains("id")
+                                    ? page_id(invocation.args["id"])
+                                    : std::nullopt;
+                            if (action_type->has_value()) {
+                              {
+                                std::lock_guard<std::mutex> held(notifier->mutex);
+                                notifier->app = invocation.app;
+                              }
+                              if (GDBusConnection* bus = notifier->bus())
+                                listen_for_actions(notifier, bus);
+                            }
+                            // The bus round trip runs off the main thread.
+                            invocation.app->runtime().spawn(
+                                [notifier, reply = invocation.reply, title = *title,
+                                 body = body->value_or(""), id, type = action_type->value_or("")] {
+                                  Result sent = send(*notifier, title, body, id, type);
+                                  sent ? reply.resolve(nullptr) : reply.reject(sent.error());
+                                });
+                          }},
+                         // {notifications: [id, …]}: ids never shown are ignored.
+                         sync_command("cancel",
+                                      [notifier](const Call& call) -> Result {
+                                        auto ids = call.any("notifications");
+                                        if (!ids) return std::unexpected(ids.error());
+                                        close_shown(*notifier, *ids);
+                                        return nullptr;
+                                      }),
+                     });
 }
 
 GDBusConnection* session_bus() {
