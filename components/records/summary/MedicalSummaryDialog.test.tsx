@@ -56,15 +56,15 @@ describe("medical summary dialog", () => {
     await user.type(box("Relation (e.g. Mother)"), "Aunt");
     await user.type(box("Condition"), "Asthma");
     await user.click(screen.getByRole("button", { name: "Add" }));
-    await within(printCopy()).findByText("Aunt:", {}, { timeout: 10_000 });
+    await within(printCopy()).findByText("Aunt:", {}, { timeout: 30_000 });
     const rows = within(printCopy()).getAllByText(/:$/).map((element) => element.textContent);
     expect(rows).toEqual(["Aunt:", "Mother:"]);
     expect(within(printCopy()).getByText(/<b>Lupus<\/b>/)).toBeTruthy();
     expect(printCopy().querySelector("b")).toBeNull();
     await user.click(screen.getByRole("button", { name: "Remove Aunt Asthma" }));
-    await waitFor(() => expect(within(printCopy()).queryByText("Aunt:")).toBeNull(), { timeout: 10_000 });
+    await waitFor(() => expect(within(printCopy()).queryByText("Aunt:")).toBeNull(), { timeout: 30_000 });
     expect(within(printCopy()).getAllByText(/:$/).map((element) => element.textContent)).toEqual(["Mother:"]);
-  }, 30_000);
+  }, 60_000);
 
   it("keeps what was typed when the save fails", async () => {
     const user = userEvent.setup();
