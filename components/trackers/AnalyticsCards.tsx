@@ -3,7 +3,7 @@
 import { useState, type ComponentType, type ReactNode } from "react";
 import { Card } from "@/components/ui/Card";
 import type { EpisodeType } from "@/lib/trackers/definitions/shape";
-import { hourBins, inWindow, triggerPatterns, typeBreakdown, type EntryWindow } from "@/lib/trackers/entry-log";
+import { hourBins, inWindow, triggerPatterns, typeBreakdown, type EntryWindow, type TriggerPatternFields } from "@/lib/trackers/entry-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { Badge, WindowSelect } from "./parts";
 
@@ -53,10 +53,9 @@ export function TypeBreakdownCard({ entries, types }: { entries: TrackerEntry[];
   );
 }
 
-type PatternProps = {
+type PatternProps = TriggerPatternFields & {
   entries: TrackerEntry[];
-  measure: string;
-  alongside: string;
+  title?: string;
   /** The mean's text, or null to leave it out. */
   meanText: (mean: number | null) => string | null;
   triggerLabel?: (value: string) => string;
@@ -67,12 +66,12 @@ type PatternProps = {
 const same = (value: string) => value;
 
 /** Hidden while no trigger was logged twice. */
-export function TriggerPatternsCard({ entries, measure, alongside, meanText, triggerLabel = same, alongsideLabel = same, footnote }: PatternProps) {
-  const patterns = triggerPatterns(entries, { measure, alongside });
+export function TriggerPatternsCard({ entries, title = "Trigger → symptom patterns", meanText, triggerLabel = same, alongsideLabel = same, footnote, ...fields }: PatternProps) {
+  const patterns = triggerPatterns(entries, fields);
   if (patterns.length === 0) return null;
   return (
     <Card className="space-y-2 p-4">
-      <h3 className="font-medium">Trigger → symptom patterns</h3>
+      <h3 className="font-medium">{title}</h3>
       {patterns.map((p) => {
         const mean = meanText(p.mean);
         return (

@@ -19,9 +19,10 @@ type Props = {
   /** The warning panel for the form's current values; null while nothing trips. */
   redFlags?: (values: FormState) => Panel | null;
   slots?: (values: FormState) => Record<string, SectionSlot>;
+  canSave?: (values: FormState) => boolean;
 };
 
-export function TrackerDialog({ editor, schema, texts, redFlags, slots }: Props) {
+export function TrackerDialog({ editor, schema, texts, redFlags, slots, canSave }: Props) {
   const { form } = editor;
   return (
     <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.close()} title={texts.title}>
@@ -39,7 +40,7 @@ export function TrackerDialog({ editor, schema, texts, redFlags, slots }: Props)
           <button type="button" className={buttonStyles.outline} onClick={() => editor.close()}>
             Cancel
           </button>
-          <button type="submit" className={buttonStyles.default} disabled={editor.saving}>
+          <button type="submit" className={buttonStyles.default} disabled={editor.saving || (canSave !== undefined && !canSave(form.values))}>
             {editor.editing ? texts.updateLabel : texts.saveLabel}
           </button>
         </div>

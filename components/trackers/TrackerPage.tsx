@@ -26,11 +26,13 @@ export type PageTexts = {
   icon?: ReactNode;
   title: string;
   subtitle: string;
+  /** A line of the page's own under the subtitle (a pointer to a neighbouring tracker). */
+  intro?: ReactNode;
   loading: string;
   emergencyFooter?: string;
   tabsLabel: string;
   tabs: { add: string; history: string; analytics: string };
-  typeCard: { title: string; text: string };
+  typeCard: { title: string; text?: string };
   /** Heading of the day's entries, followed by their count in parentheses. */
   dayHeading: string;
   dialog: DialogTexts;
@@ -47,6 +49,8 @@ export type TrackerPageConfig = {
   /** The live warning panel: which values the definition's rules read, and the page's own lines. */
   redFlags?: { input: (values: FormState) => FormValues; pastText: string; pastLabel?: string; actionsHeading?: string };
   slots?: (values: FormState) => Record<string, SectionSlot>;
+  /** False keeps the dialog's save button disabled (a field the entry cannot go without). */
+  canSave?: (values: FormState) => boolean;
   texts: PageTexts;
   messages: EditorMessages & { loadFailed: LoadFailure };
   /** "today": the add tab lists today's entries; "date-bar": a day picker chooses the day listed and the day new entries start on. */
@@ -100,6 +104,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           {texts.title}
         </h1>
         <p className="text-muted-foreground">{texts.subtitle}</p>
+        {texts.intro}
       </header>
       {record.emergencyKey && def.EMERGENCY_CRITERIA && (
         <EmergencyCriteriaCard storageKey={record.emergencyKey} criteria={def.EMERGENCY_CRITERIA} footerNote={texts.emergencyFooter} />
@@ -118,7 +123,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           )}
           <Card className="space-y-3 p-4">
             <h2 className="text-lg font-semibold">{texts.typeCard.title}</h2>
-            <p className="text-sm text-muted-foreground">{texts.typeCard.text}</p>
+            {texts.typeCard.text && <p className="text-sm text-muted-foreground">{texts.typeCard.text}</p>}
             <div className="grid gap-2 sm:grid-cols-2">
               {def.EPISODE_TYPES.map((type) => (
                 <button key={type.id} type="button" className="min-h-11 rounded-md border border-border p-3 text-left hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring" onClick={() => editor.openNew({ episodeType: type.id })}>
@@ -163,7 +168,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           <AnalyticsTab {...config.analytics} entries={entries} />
         </Tabs.Content>
       </Tabs.Root>
-      <TrackerDialog editor={editor} schema={config.form} texts={texts.dialog} redFlags={panel} slots={config.slots} />
+      <TrackerDialog editor={editor} schema={config.form} texts={texts.dialog} redFlags={panel} slots={config.slots} canSave={config.canSave} />
     </div>
   );
 }

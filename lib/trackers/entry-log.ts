@@ -117,8 +117,10 @@ export function typeBreakdown(entries: readonly TrackerEntry[], types: readonly 
 export type TriggerPatternFields = {
   /** The numeric field whose mean is given per trigger. */
   measure: string;
-  /** The list field whose values are counted alongside each trigger. */
+  /** The field whose values are counted alongside each trigger (a list or one value). */
   alongside: string;
+  /** Unrated entries count as 0 in the mean instead of being left out. */
+  unratedAsZero?: boolean;
 };
 
 /** Per trigger seen twice or more: its count, the measure's mean and the three values that came with it most. */
@@ -129,7 +131,9 @@ export function triggerPatterns(entries: readonly TrackerEntry[], fields: Trigge
     .map(({ label, count: n }) => {
       const withTrigger = entries.filter((e) => Array.isArray(e.triggers) && e.triggers.includes(label));
       const alongside = topCounts(withTrigger, (e) => e[fields.alongside], 3).map((s) => ({ ...s, share: Math.round((s.count / n) * 100) }));
-      return { trigger: label, count: n, mean: meanOf(numbersOf(withTrigger, fields.measure)), alongside };
+      const rated = numbersOf(withTrigger, fields.measure);
+      const mean = fields.unratedAsZero ? oneDecimal(rated.reduce((a, b) => a + b, 0) / n) : meanOf(rated);
+      return { trigger: label, count: n, mean, alongside };
     });
 }
 

@@ -4,6 +4,7 @@
 // the engines and the AI-access handler look trackers up here.
 import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
+import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { SEIZURE_FORM } from "./forms/seizure";
 import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
@@ -175,7 +176,7 @@ const SPECS = {
   "food-allergens": dayListTracker("food-allergens", { emergency: true }),
   bathroom: dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }),
   "upper-digestive": dayListTracker("upper-digestive", {}),
-  autoimmune: dayListTracker("autoimmune", { emergency: true }),
+  autoimmune: { ...dayListTracker("autoimmune", { emergency: true }), entryForm: AUTOIMMUNE_FORM },
   pain: dayListTracker("pain", { celebration: "pain-tracking", emergency: true }),
   joint: { ...dayListTracker("joint", {}), storage: dayList("joint", { crossListedWith: "neuro" }) },
   skin: dayListTracker("skin", { emergency: true }),
