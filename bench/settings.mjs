@@ -4,18 +4,12 @@ import { brotliCompressSync } from "node:zlib";
 import { launchChromium } from "../tests/e2e/browser.mjs";
 import { closeFirstVisitScreens, unlock } from "../tests/e2e/shell-helpers.mjs";
 import { serveStatic } from "../tests/e2e/static-server.mjs";
+import { median, timed, visit } from "./page-timing.mjs";
 
 const ROUNDS = 5;
 const PIN = "70707";
 const server = await serveStatic(resolve(process.argv[2] ?? "out"));
 const browser = await launchChromium();
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-const visit = (page, path) =>
-  page.evaluate((to) => {
-    window.history.pushState(null, "", to);
-    window.dispatchEvent(new PopStateEvent("popstate"));
-  }, path);
 
 const SHOWN = {
   "/settings": (page) => page.getByRole("heading", { name: "Settings & Customization" }).waitFor(),
@@ -31,12 +25,6 @@ async function bytesFetched(page, step) {
   await page.waitForLoadState("networkidle");
   page.off("response", record);
   return (await Promise.all(bodies)).reduce((sum, body) => sum + brotliCompressSync(body).length, 0);
-}
-
-async function timed(page, step) {
-  const started = await page.evaluate(() => performance.now());
-  await step();
-  return (await page.evaluate(() => performance.now())) - started;
 }
 
 // A page unlocked on `path` whose other route has never been loaded.

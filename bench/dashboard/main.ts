@@ -2,18 +2,14 @@
 // the encrypted store, and the flags that skip the first-run screens.
 import { unlockProfile } from "@/lib/session/crypto";
 import { db, DEFAULT_USER_ID, formatLocalDate, initDatabase, nowIso } from "@/lib/store";
+import { skipFirstVisitScreens } from "../seed-flags";
 
 const SUBCATEGORIES = ["pain", "sleep", "hydration", "head-pain", "bathroom", "mental-health"];
 
 async function seedProfile(pin: string, years: number): Promise<number> {
   const namespace = await unlockProfile(pin);
   await initDatabase(namespace);
-  for (const key of [`quorv-onboarding-complete-${namespace}`, `quorv-personalization-prompted-${namespace}`]) {
-    localStorage.setItem(key, "true");
-  }
-  for (const key of ["quorv-medical-disclaimer-ack", "quorv-pwa-security-ack"]) {
-    localStorage.setItem(`quorv-pref:${namespace}:${key}`, "true");
-  }
+  skipFirstVisitScreens(namespace, { onboarding: true });
   const now = nowIso();
   const metadata = { created_at: now, updated_at: now, user_id: DEFAULT_USER_ID, version: 1 };
   const rows = [];
