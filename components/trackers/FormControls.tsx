@@ -5,9 +5,17 @@ import { ChevronDown, ChevronRight } from "lucide-react";
 
 const FIELD = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 
-export function FoldingSection({ title, children }: { title: ReactNode; children: ReactNode }) {
+/** A titled block that opens on a click; `fixed` draws it open with no fold. */
+export function FoldingSection({ title, children, fixed = false }: { title: ReactNode; children: ReactNode; fixed?: boolean }) {
   const [open, setOpen] = useState(false);
   const id = useId();
+  if (fixed) {
+    return (
+      <section className="space-y-3 rounded-md border border-border p-3" aria-label={typeof title === "string" ? title : undefined}>
+        {children}
+      </section>
+    );
+  }
   return (
     <div className="rounded-md border border-border">
       <button
@@ -124,6 +132,52 @@ export function NumberField({ label, value, onChange, placeholder, hint, min, ma
         />
       </label>
       <Hint id={hintId} hint={hint} />
+    </div>
+  );
+}
+
+/** One choice as a row of buttons; the chosen one is pressed. Arrow keys move through them like radios. */
+export function ButtonChoice({ label, value, options, onChange }: { label: string; value: string; options: readonly (Choice & { description?: string })[]; onChange: (value: string) => void }) {
+  return (
+    <fieldset>
+      <legend className="mb-1 text-sm font-medium">{label}</legend>
+      <div role="radiogroup" aria-label={label} className="grid grid-cols-2 gap-2 sm:grid-cols-4">
+        {options.map((option) => {
+          const chosen = option.value === value;
+          return (
+            <button
+              key={option.value}
+              type="button"
+              role="radio"
+              aria-checked={chosen}
+              className={`min-h-11 rounded-md border p-2 text-left text-sm focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring ${chosen ? "border-primary bg-primary/10 font-medium" : "border-border hover:bg-accent"}`}
+              onClick={() => onChange(option.value)}
+            >
+              {option.label}
+              {option.description && <span className="block text-xs text-muted-foreground">{option.description}</span>}
+            </button>
+          );
+        })}
+      </div>
+    </fieldset>
+  );
+}
+
+/** A range slider with marks under it; the value is kept as text like the number fields. `hideLabel` when a heading above already names it. */
+export function Slider({ label, value, onChange, min, max, step, marks, hideLabel }: InputProps & { min: number; max: number; step: number; marks?: readonly string[]; hideLabel?: boolean }) {
+  return (
+    <div className="space-y-1 text-sm">
+      <label className="block">
+        <span className={hideLabel ? "sr-only" : "font-medium"}>{label}</span>
+        <input type="range" className="h-11 w-full accent-primary" value={value} min={min} max={max} step={step} onChange={(e) => onChange(e.target.value)} />
+      </label>
+      {marks && (
+        <div aria-hidden className="flex justify-between text-xs text-muted-foreground">
+          {marks.map((mark) => (
+            <span key={mark}>{mark}</span>
+          ))}
+        </div>
+      )}
     </div>
   );
 }

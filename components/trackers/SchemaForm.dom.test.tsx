@@ -46,7 +46,7 @@ describe.each(FORMS)("the %s dialog's fields", (_id, schema) => {
       else if (control === "tags") expect(screen.getByPlaceholderText(field.placeholder!), field.name).toBeTruthy();
       else expect(screen.getAllByLabelText(field.label!).length, field.name).toBeGreaterThan(0);
     }
-    const text = shown.find((f) => controlOf(f) === "text")!;
+    const text = shown.find((f) => controlOf(f) === "text" || controlOf(f) === "textarea")!;
     fireEvent.change(screen.getAllByLabelText(text.label!)[0], { target: { value: "typed" } });
     const box = shown.find((f) => controlOf(f) === "box")!;
     fireEvent.click(screen.getAllByLabelText(box.label!)[0]);

@@ -14,7 +14,7 @@ import {
   type FormState,
 } from "@/lib/trackers/forms/schema";
 import { AttachmentPicker } from "./AttachmentPicker";
-import { CheckBox, CheckList, FoldingSection, NumberField, SelectField, TextField } from "./FormControls";
+import { ButtonChoice, CheckBox, CheckList, FoldingSection, NumberField, SelectField, Slider, TextField } from "./FormControls";
 import { SeverityScale } from "./SeverityScale";
 import { TagInput } from "./TagInput";
 
@@ -73,6 +73,28 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
           {hint && <p className="text-xs text-muted-foreground">{hint}</p>}
         </>
       );
+    case "buttons":
+      return (
+        <ButtonChoice
+          label={label}
+          value={textOf(values, field.name)}
+          options={options.map((o) => (typeof o === "string" ? { value: o, label: o } : o))}
+          onChange={set}
+        />
+      );
+    case "slider":
+      return (
+        <Slider
+          label={label}
+          value={textOf(values, field.name)}
+          min={field.min ?? 0}
+          max={field.max ?? 10}
+          step={field.step ?? 1}
+          marks={field.marks}
+          hideLabel={field.heading !== undefined}
+          onChange={set}
+        />
+      );
     case "number":
       return (
         <NumberField
@@ -114,9 +136,12 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
       return <TagInput value={listOf(values, field.name)} placeholder={field.placeholder} onChange={set} />;
     case "text":
     case "textarea":
+    case "date":
+    case "time":
       return (
         <TextField
           label={label}
+          type={field.control === "date" || field.control === "time" ? field.control : "text"}
           rows={field.control === "textarea" ? (field.rows ?? 3) : undefined}
           value={textOf(values, field.name)}
           placeholder={field.placeholder}
@@ -127,7 +152,7 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
   }
 }
 
-const DRAWS_HINT = new Set(["select", "number", "text", "textarea"]);
+const DRAWS_HINT = new Set(["select", "number", "text", "textarea", "date", "time"]);
 
 function Field(props: Omit<FieldProps, "hint">) {
   const { field, values } = props;
@@ -152,7 +177,7 @@ export function SchemaForm({ schema, values, onChange, slots = {}, onAttachments
         const slot = slots[section.id] ?? {};
         const fields = schema.fields.filter((f) => f.section === section.id && f.label !== undefined && isShown(f, values));
         return (
-          <FoldingSection key={section.id} title={slot.title ?? sectionTitle(section, values)}>
+          <FoldingSection key={section.id} title={slot.title ?? sectionTitle(section, values)} fixed={section.fixed}>
             {section.note && <p className="text-xs text-muted-foreground">{section.note}</p>}
             {slot.before}
             {fields.map((field) =>

@@ -20,9 +20,11 @@ type Props = {
   redFlags?: (values: FormState) => Panel | null;
   slots?: (values: FormState) => Record<string, SectionSlot>;
   canSave?: (values: FormState) => boolean;
+  /** False for trackers whose entries take the page's selected day and keep no time. */
+  withWhen?: boolean;
 };
 
-export function TrackerDialog({ editor, schema, texts, redFlags, slots, canSave }: Props) {
+export function TrackerDialog({ editor, schema, texts, redFlags, slots, canSave, withWhen = true }: Props) {
   const { form } = editor;
   return (
     <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.close()} title={texts.title}>
@@ -34,7 +36,7 @@ export function TrackerDialog({ editor, schema, texts, redFlags, slots, canSave 
         }}
       >
         <RedFlagPanel panel={redFlags?.(form.values) ?? null} />
-        <WhenField date={form.when.date} time={form.when.time} onChange={editor.setWhen} />
+        {withWhen && <WhenField date={form.when.date} time={form.when.time} onChange={editor.setWhen} />}
         <SchemaForm schema={schema} values={form.values} onChange={editor.change} slots={slots?.(form.values)} onAttachmentsAdded={editor.attachmentsAdded} />
         <div className="flex justify-end gap-2 pt-2">
           <button type="button" className={buttonStyles.outline} onClick={() => editor.close()}>

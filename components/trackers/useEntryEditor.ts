@@ -17,7 +17,8 @@ export type Failure = { logLine: string; title: string; description?: string };
 
 export type EditorMessages = {
   saved: (entry: TrackerEntry) => ToastOptions;
-  updated: ToastOptions;
+  /** A fixed toast, or one made for the entry. */
+  updated: ToastOptions | ((entry: TrackerEntry) => ToastOptions);
   deleted: ToastOptions;
   saveFailed: Failure;
   updateFailed: Failure;
@@ -36,6 +37,10 @@ export type EditorConfig = {
   reload: () => void;
   /** The date a new entry starts on (the page's selected day); today when absent. */
   newEntryDate?: string;
+  /** The tracker's last touch on an entry about to be stored (its own time stamps, say). */
+  finish?: (entry: TrackerEntry, previous: TrackerEntry | null) => TrackerEntry;
+  /** Celebrate edits as well as new entries. */
+  celebrateEdits?: boolean;
 };
 
 function fail(failure: Failure, error: unknown) {
@@ -52,7 +57,8 @@ export async function storeEntry(store: TrackerStore, previous: TrackerEntry | n
     fail(previous ? messages.updateFailed : messages.saveFailed, error);
     return false;
   }
-  toast(previous ? messages.updated : messages.saved(entry));
+  const updated = typeof messages.updated === "function" ? messages.updated(entry) : messages.updated;
+  toast(previous ? updated : messages.saved(entry));
   return true;
 }
 
@@ -88,12 +94,13 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
 
   const save = async () => {
     if (!config.canWrite()) return;
-    const entry = entryOfForm(schema, form, editing, config.newId);
+    const formed = entryOfForm(schema, form, editing, config.newId);
+    const entry = config.finish ? config.finish(formed, editing) : formed;
     setSaving(true);
     const stored = await storeEntry(store, editing, entry, messages).finally(() => setSaving(false));
     if (!stored) return;
     if (editing) void deleteAttachments(droppedKeys(editing.attachmentImages, entry.attachmentImages));
-    else celebrateSave(record.celebrationId, userPin);
+    if (!editing || config.celebrateEdits) celebrateSave(record.celebrationId, userPin);
     close(true);
     config.reload();
   };

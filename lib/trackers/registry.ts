@@ -7,6 +7,7 @@ import type { EntryFormSchema } from "./forms/schema";
 import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { SEIZURE_FORM } from "./forms/seizure";
+import { SLEEP_FORM } from "./forms/sleep";
 import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
 
 export const TRACKER_IDS = [
@@ -203,7 +204,7 @@ const SPECS = {
     analytics: "hydration",
     extraRows: { category: "settings", subcategories: ["hydration-goal"] },
   }),
-  sleep: entryRowTracker("sleep", { celebration: "sleep", onboarding: "sleep", analytics: "sleep" }),
+  sleep: { ...entryRowTracker("sleep", { celebration: "sleep", onboarding: "sleep", analytics: "sleep" }), entryForm: SLEEP_FORM },
   movement: entryRowTracker("movement", { celebration: "movement", onboarding: "movement", analytics: "movement" }),
   "sensory-tracker": entryRowTracker("sensory", { celebration: "sensory-tracker", onboarding: "sensory", analytics: "sensory" }),
   "self-care-tracker": entryRowTracker("selfcare", {

@@ -24,7 +24,22 @@ export type FieldKind =
   | "scale";
 
 /** How a field is drawn; each kind has a default (see `controlOf`). */
-export type Control = "text" | "textarea" | "number" | "box" | "checks" | "select" | "scale" | "attachments" | "tags";
+export type Control =
+  | "text"
+  | "textarea"
+  | "number"
+  | "box"
+  | "checks"
+  | "select"
+  /** One choice as a row of buttons (the options' labels and descriptions). */
+  | "buttons"
+  /** A range slider for number and integer fields (`min`, `max`, `step`). */
+  | "slider"
+  | "date"
+  | "time"
+  | "scale"
+  | "attachments"
+  | "tags";
 
 export type FormValue = string | boolean | number | string[] | undefined;
 export type FormState = Record<string, FormValue>;
@@ -68,6 +83,8 @@ export type FormField = {
   voiceSlot?: string;
   scaleKind?: "severity" | "benefit";
   allowNone?: boolean;
+  /** Slider marks, left to right. */
+  marks?: readonly string[];
   /** Attachment picker texts. */
   helpText?: string;
 };
@@ -79,6 +96,8 @@ export type EntryFormSection = {
   countOf?: string;
   /** A line at the top of the open section. */
   note?: string;
+  /** Drawn open, without a fold (the first fields of a dialog). */
+  fixed?: boolean;
 };
 
 export type EntryFormSchema = {

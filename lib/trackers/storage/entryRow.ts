@@ -31,7 +31,8 @@ export function entryRowStore(layout: EntryRowLayout): TrackerStore {
   async function listRange(start: string, end: string): Promise<TrackerEntry[]> {
     const rows = await getDateRange(start, end, layout.category);
     return rows
-      .filter((row) => row.subcategory.startsWith(`${layout.prefix}-`) && !row.metadata?.deleted_at)
+      // Older rows may carry the bare prefix as their subcategory.
+      .filter((row) => (row.subcategory === layout.prefix || row.subcategory.startsWith(`${layout.prefix}-`)) && !row.metadata?.deleted_at)
       .map((row) => decode(row.content))
       .filter((entry): entry is TrackerEntry => entry !== null);
   }
