@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   xvfb xauth webkit2gtk-driver chromium fonts-noto-color-emoji dbus-daemon libglib2.0-bin
   python3 python3-numpy python3-gi gir1.2-glib-2.0
+  qpdf poppler-utils
 )
 
 missing=()
