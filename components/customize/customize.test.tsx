@@ -66,16 +66,16 @@ describe("sidebar declutter", () => {
 describe("hidden custom trackers", () => {
   const trackers = (names: string[]) => ({ trackers: names.map((name) => ({ id: name.toLowerCase(), name, category: "mind" })) });
 
-  it("lists hidden trackers of the newest definition row only, and unhides them", async () => {
+  it("lists hidden trackers of every definition row (one deployed elsewhere too), and unhides them", async () => {
     const user = userEvent.setup();
     await saveData("2024-01-01", "user", "custom-trackers", trackers(["Old"]));
     await saveData("2024-02-01", "user", "custom-trackers", trackers(["Knees", "Spoons"]));
     localStorage.setItem(`quorv-custom-trackers-hidden-${currentNamespace()}`, JSON.stringify(["spoons", "old"]));
     render(<HiddenCustomTrackersPanel />);
     expect(await screen.findByText("Spoons")).toBeTruthy();
-    expect(screen.queryByText("Old")).toBeNull();
+    expect(screen.getByText("Old")).toBeTruthy();
     expect(screen.queryByText("Knees")).toBeNull();
-    await user.click(screen.getByRole("button", { name: "Unhide" }));
+    for (const button of screen.getAllByRole("button", { name: "Unhide" })) await user.click(button);
     expect(screen.queryByText("Hidden Custom Trackers")).toBeNull();
   });
 

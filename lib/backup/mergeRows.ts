@@ -8,6 +8,7 @@ import { readStoredRows } from "@/lib/store/storedRows";
 import { sealRows } from "@/lib/store/encryption";
 import { whileOpen, type OpenProfile } from "@/lib/store/openProfile";
 import { isEncryptedValue } from "@/lib/session/crypto";
+import { joinDefinitionRow } from "./customTrackerRows";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { addTombstones, dropTombstones, readTombstones, rowKey, type Tombstone } from "./tombstones";
 
@@ -169,7 +170,8 @@ export async function mergeDailyRows(
   const local = readTombstones(profile.namespace);
   const travelling = mode === "sync" ? incomingTombstones.filter((t) => !isDeviceLocalRow(t)) : [];
   const blocking = mode === "sync" ? latestByKey([...local, ...travelling]) : new Map<string, number>();
-  const plan = planRows(incoming, first, blocking, latestByKey(local), mode, counts);
+  const joined = await whileOpen(profile, () => Promise.all(incoming.map((row) => joinDefinitionRow(row, first.get(rowKey(row))?.stored))));
+  const plan = planRows(joined, first, blocking, latestByKey(local), mode, counts);
   planIncomingTombstones(travelling, all, plan);
 
   const options = { db: profile.db };

@@ -1,8 +1,7 @@
-// Custom trackers the profile has hidden from /custom, and the newest list of
-// custom tracker definitions. Hidden trackers keep their data.
-import { getAllCategoryData } from "@/lib/daily-data";
+// Custom trackers the profile has hidden from /custom. Hidden trackers keep their data.
 import { moveKeysToNamespace } from "@/lib/legacyPinKeys";
 import { currentNamespace } from "@/lib/session/crypto";
+import { loadCustomTrackers } from "./store";
 
 const HIDDEN_PREFIX = "quorv-custom-trackers-hidden";
 
@@ -47,27 +46,12 @@ export function unhideCustomTracker(id: string, pin: string | undefined): void {
   storeHidden(pin, ids);
 }
 
-const summaryOf = (value: unknown): CustomTrackerSummary | undefined => {
-  if (!value || typeof value !== "object") return undefined;
-  const { id, name, description, category } = value as Record<string, unknown>;
-  if (typeof id !== "string" || typeof name !== "string") return undefined;
-  return {
+// The Customize page lists the same definitions as /custom.
+export async function loadCustomTrackerList(): Promise<CustomTrackerSummary[]> {
+  return (await loadCustomTrackers()).map(({ id, name, description, category }) => ({
     id,
     name,
-    ...(typeof description === "string" && description ? { description } : {}),
-    ...(typeof category === "string" ? { category } : {}),
-  };
-};
-
-// The newest "custom-trackers" row (dates compared as text) holds the list, or
-// in the older form one definition under `tracker`.
-export async function loadCustomTrackerList(): Promise<CustomTrackerSummary[]> {
-  const rows = (await getAllCategoryData("user")).filter((row) => row.subcategory === "custom-trackers" && !row.metadata?.deleted_at);
-  const newest = rows.reduce<(typeof rows)[number] | undefined>((best, row) => (!best || row.date > best.date ? row : best), undefined);
-  if (!newest) return [];
-  const content = (typeof newest.content === "string" ? JSON.parse(newest.content) : newest.content) as
-    | { trackers?: unknown; tracker?: unknown }
-    | null;
-  const list = Array.isArray(content?.trackers) ? content.trackers : content?.tracker ? [content.tracker] : [];
-  return list.map(summaryOf).filter((tracker): tracker is CustomTrackerSummary => tracker !== undefined);
+    ...(description ? { description } : {}),
+    ...(category ? { category } : {}),
+  }));
 }

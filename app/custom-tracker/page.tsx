@@ -1,0 +1,3 @@
+import { CustomTrackerPage } from "@/components/customTrackers/CustomTrackerPage";
+
+export default CustomTrackerPage;

@@ -1,0 +1,3 @@
+import { CustomTrackerList } from "@/components/customTrackers/CustomTrackerList";
+
+export default CustomTrackerList;

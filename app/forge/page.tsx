@@ -1,0 +1,3 @@
+import { ForgePage } from "@/components/customTrackers/ForgePage";
+
+export default ForgePage;

@@ -1,0 +1,29 @@
+// Two devices that deployed custom trackers on the same day each hold a
+// "custom-trackers" row for that date with their own list. Keeping only the
+// newer row would drop the other device's trackers, so the merge joins the two
+// lists by tracker id (the newer definition of an id wins) instead.
+import { decryptValue } from "@/lib/session/crypto";
+import type { DailyDataRecord } from "@/lib/store";
+import { trackersOfRow, unionById } from "@/lib/customTrackers/store";
+import { CUSTOM_TRACKERS_ROW } from "@/lib/customTrackers/definitions";
+
+type Incoming = { content?: unknown; subcategory: string; category: string; metadata?: Partial<DailyDataRecord["metadata"]> };
+
+const timeOf = (text: unknown) => (typeof text === "string" && Date.parse(text)) || 0;
+
+const isDefinitionRow = (row: Incoming) =>
+  row.category === CUSTOM_TRACKERS_ROW.category && row.subcategory === CUSTOM_TRACKERS_ROW.subcategory && !row.metadata?.deleted_at;
+
+/**
+ * The incoming row with the joined list, stamped just after the later of the
+ * two rows so the merge keeps it; unchanged when the join adds nothing to the
+ * local row (then the local row stays, and syncing back and forth settles).
+ */
+export async function joinDefinitionRow<T extends Incoming>(row: T, local: DailyDataRecord | undefined): Promise<T> {
+  if (!local || !isDefinitionRow(row) || local.metadata?.deleted_at) return row;
+  const mine = trackersOfRow(await decryptValue(local.content));
+  const joined = unionById([mine, trackersOfRow(row.content)]);
+  if (JSON.stringify(joined) === JSON.stringify(mine)) return row;
+  const later = Math.max(timeOf(local.metadata?.updated_at), timeOf(row.metadata?.updated_at));
+  return { ...row, content: { trackers: joined }, metadata: { ...row.metadata, updated_at: new Date(later + 1).toISOString() } };
+}

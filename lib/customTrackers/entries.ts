@@ -1,0 +1,63 @@
+// One custom tracker's day rows: one row per tracker and day under the
+// tracker's category, saved again the same day it is replaced.
+import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
+import type { DailyDataRecord } from "@/lib/store";
+import type { CustomTrackerDef } from "./definitions";
+import { storedValues, type FieldValues } from "./values";
+
+export type CustomTrackerEntry = { trackerId: string; trackerName: string; values: FieldValues; savedAt: string };
+export type HistoryRow = { date: string; category: string; subcategory: string; entry: CustomTrackerEntry };
+
+export const entryCategory = (tracker: Pick<CustomTrackerDef, "category">) => tracker.category || "custom";
+export const entrySubcategory = (trackerId: string) => `custom-${trackerId}`;
+const entryTags = (tracker: CustomTrackerDef) => [...new Set(["custom-tracker", tracker.name.toLowerCase()])];
+
+function entryOf(content: unknown): CustomTrackerEntry | undefined {
+  const value = typeof content === "string" ? safeParse(content) : content;
+  if (!value || typeof value !== "object") return undefined;
+  const entry = value as Partial<CustomTrackerEntry>;
+  return {
+    trackerId: String(entry.trackerId ?? ""),
+    trackerName: String(entry.trackerName ?? ""),
+    values: entry.values && typeof entry.values === "object" ? entry.values : {},
+    savedAt: String(entry.savedAt ?? ""),
+  };
+}
+
+function safeParse(text: string): unknown {
+  try {
+    return JSON.parse(text);
+  } catch {
+    return undefined;
+  }
+}
+
+export async function saveCustomEntry(tracker: CustomTrackerDef, date: string, values: FieldValues, now = new Date()): Promise<void> {
+  const entry: CustomTrackerEntry = { trackerId: tracker.id, trackerName: tracker.name, values: storedValues(values), savedAt: now.toISOString() };
+  await saveData(date, entryCategory(tracker), entrySubcategory(tracker.id), entry, entryTags(tracker));
+}
+
+export async function loadDayValues(tracker: CustomTrackerDef, date: string): Promise<FieldValues | undefined> {
+  const row = await getSpecificData(date, entryCategory(tracker), entrySubcategory(tracker.id));
+  return row && !row.metadata?.deleted_at ? entryOf(row.content)?.values : undefined;
+}
+
+/** The tracker's rows of the given rows, newest date first. */
+export function historyOf(tracker: CustomTrackerDef, rows: readonly DailyDataRecord[]): HistoryRow[] {
+  const category = entryCategory(tracker);
+  const prefix = entrySubcategory(tracker.id);
+  return rows
+    .filter((row) => row.category === category && row.subcategory.startsWith(prefix) && !row.metadata?.deleted_at)
+    .flatMap((row) => {
+      const entry = entryOf(row.content);
+      return entry ? [{ date: row.date, category: row.category, subcategory: row.subcategory, entry }] : [];
+    })
+    .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0));
+}
+
+export async function loadHistory(tracker: CustomTrackerDef, today: string): Promise<HistoryRow[]> {
+  return historyOf(tracker, await getDateRange("2000-01-01", today, entryCategory(tracker)));
+}
+
+export const deleteCustomEntry = (row: Pick<HistoryRow, "date" | "category" | "subcategory">) =>
+  deleteData(row.date, row.category, row.subcategory);

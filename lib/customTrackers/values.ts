@@ -1,0 +1,75 @@
+// How a custom tracker stores the value of each field type, and how a stored
+// value reads back in the history.
+import { severityButtonCount, type CustomField } from "./definitions";
+
+export type FieldValue = string | number | boolean | string[] | undefined;
+export type FieldValues = Record<string, FieldValue>;
+
+/** Whole minutes from hours and minutes; unreadable or negative parts count as 0. */
+export function durationMinutes(hours: string | number, minutes: string | number): number {
+  const part = (v: string | number) => Math.max(0, Math.floor(Number(v) || 0));
+  return part(hours) * 60 + part(minutes);
+}
+
+export const durationParts = (total: unknown) => {
+  const minutes = typeof total === "number" && total > 0 ? Math.floor(total) : 0;
+  return { hours: Math.floor(minutes / 60), minutes: minutes % 60 };
+};
+
+/** Comma-separated text as tags: trimmed, empty items dropped. */
+export const parseTags = (text: string): string[] =>
+  text
+    .split(",")
+    .map((tag) => tag.trim())
+    .filter(Boolean);
+
+/** A number input's text as stored: a number, or the empty text when blank or unreadable. */
+export function numberOrEmpty(text: string): number | "" {
+  if (text.trim() === "") return "";
+  const value = Number(text);
+  return Number.isFinite(value) ? value : "";
+}
+
+/** Not missing, not the empty text, not an empty list. */
+export const isAnswered = (value: unknown): boolean =>
+  value !== undefined && value !== null && value !== "" && !(Array.isArray(value) && value.length === 0);
+
+/** A stored numeric value as a number (numeric texts too), else undefined. */
+export function numericValue(value: unknown): number | undefined {
+  if (typeof value === "number") return Number.isFinite(value) ? value : undefined;
+  if (typeof value === "string" && value.trim() !== "") {
+    const n = Number(value);
+    return Number.isFinite(n) ? n : undefined;
+  }
+  return undefined;
+}
+
+export function formatDuration(minutes: number): string {
+  const { hours, minutes: rest } = durationParts(minutes);
+  return hours > 0 ? `${hours}h ${rest}m` : `${rest}m`;
+}
+
+/** One value as the history shows it; undefined when empty (shown as "--"). */
+export function displayValue(field: CustomField, value: unknown): string | string[] | undefined {
+  if (!isAnswered(value)) return undefined;
+  if (Array.isArray(value)) return value.map(String);
+  switch (field.type) {
+    case "checkbox":
+      return value ? "Yes" : "No";
+    case "severity":
+      return value === 0 ? "None (didn't bother me)" : `${String(value)}/${severityButtonCount(field)}`;
+    case "duration": {
+      const n = numericValue(value);
+      return n === undefined ? String(value) : formatDuration(n);
+    }
+    case "percentage":
+      return `${String(value)}%`;
+    default:
+      return String(value);
+  }
+}
+
+/** The stored values, keeping only what is set (a cleared severity is absent). */
+export function storedValues(values: FieldValues): FieldValues {
+  return Object.fromEntries(Object.entries(values).filter(([, v]) => v !== undefined));
+}
