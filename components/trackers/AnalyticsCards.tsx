@@ -3,12 +3,15 @@
 import { useState, type ComponentType, type ReactNode } from "react";
 import { Card } from "@/components/ui/Card";
 import type { EpisodeType } from "@/lib/trackers/definitions/shape";
-import { hourBins, inWindow, triggerPatterns, typeBreakdown, type EntryWindow, type TriggerPatternFields } from "@/lib/trackers/entry-log";
+import { hourBins, inWindow, triggerPatterns, typeBreakdown, type EntryWindow, type TriggerPatternFields, type WindowOption } from "@/lib/trackers/entry-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { Badge, WindowSelect } from "./parts";
 
 export type AnalyticsConfig = {
   defaultWindow: EntryWindow;
+  /** The window choices (default the six of `WINDOWS`) and the select's label. */
+  windows?: readonly WindowOption[];
+  windowLabel?: string;
   /** Shown when the tracker holds no entries at all. */
   empty: string;
   /** Shown under the window select when the window holds none. */
@@ -16,14 +19,14 @@ export type AnalyticsConfig = {
   Body: ComponentType<{ entries: TrackerEntry[]; window: EntryWindow }>;
 };
 
-export function AnalyticsTab({ entries, defaultWindow, empty, noneInWindow, Body }: AnalyticsConfig & { entries: TrackerEntry[] }) {
+export function AnalyticsTab({ entries, defaultWindow, windows, windowLabel, empty, noneInWindow, Body }: AnalyticsConfig & { entries: TrackerEntry[] }) {
   const [window, setWindow] = useState<EntryWindow>(defaultWindow);
   if (entries.length === 0) return <Card className="p-8 text-center text-muted-foreground">{empty}</Card>;
   const shown = inWindow(entries, window);
   return (
     <div className="space-y-4">
       <Card className="p-4">
-        <WindowSelect value={window} onChange={setWindow} />
+        <WindowSelect value={window} onChange={setWindow} windows={windows} label={windowLabel} />
       </Card>
       {shown.length === 0 ? <Card className="p-8 text-center text-muted-foreground">{noneInWindow}</Card> : <Body entries={shown} window={window} />}
     </div>
@@ -117,6 +120,29 @@ export function HourHistogramCard({ entries, withPeak, hoverText }: { entries: T
         <span>12</span>
         <span>18</span>
       </div>
+    </Card>
+  );
+}
+
+export type HelpRow = { name: string; uses: number; mean: number };
+
+/** "What helps most?": the rated treatments, best first, each with its mean and a bar of mean × 10 %. */
+export function WhatHelpsCard({ rows, usesText }: { rows: readonly HelpRow[]; usesText: (row: HelpRow) => string }) {
+  return (
+    <Card className="space-y-2 p-4">
+      <h3 className="font-medium">What helps most?</h3>
+      <p className="text-xs text-muted-foreground">Avg effectiveness/10. Need ≥2 uses to appear.</p>
+      {rows.map((row) => (
+        <div key={row.name} className="space-y-1 text-sm">
+          <div className="flex justify-between">
+            <span>{row.name}</span>
+            <span>{usesText(row)}</span>
+          </div>
+          <div className="h-2 rounded bg-muted">
+            <div className="h-2 rounded bg-primary" style={{ width: `${row.mean * 10}%` }} />
+          </div>
+        </div>
+      ))}
     </Card>
   );
 }

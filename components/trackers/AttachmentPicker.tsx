@@ -9,7 +9,15 @@ type Props = {
   label?: string;
   helpText?: string;
   maxFiles?: number;
+  /** The tracker named in each blob key and linked record. */
+  prefix?: string;
+  /** The alert when more than `maxFiles` are chosen. */
+  tooManyText?: (maxFiles: number) => string;
+  /** The alert when a file cannot be stored. */
+  failedText?: string;
 };
+
+const TOO_MANY = (maxFiles: number) => `Maximum ${maxFiles} attachments per event.`;
 
 type Tile = { key: string; url: string | null; name: string; mime: string; size: number };
 
@@ -51,6 +59,9 @@ export function AttachmentPicker({
   label = "ECG strips, lab PDFs, photos (Optional)",
   helpText = "Attach ECG screenshots from your home device, lab result PDFs, or photos relevant to the event.",
   maxFiles = 10,
+  prefix,
+  tooManyText = TOO_MANY,
+  failedText = "Could not save attachment. Try a smaller file.",
 }: Props) {
   const input = useRef<HTMLInputElement>(null);
   const [uploading, setUploading] = useState(false);
@@ -59,7 +70,7 @@ export function AttachmentPicker({
 
   const choose = async (files: File[]) => {
     if (value.length + files.length > maxFiles) {
-      window.alert(`Maximum ${maxFiles} attachments per event.`);
+      window.alert(tooManyText(maxFiles));
       return;
     }
     if (files.some((file) => !isAllowedAttachment(file))) {
@@ -68,11 +79,11 @@ export function AttachmentPicker({
     }
     setUploading(true);
     try {
-      const added = await storeAttachments(files);
+      const added = await storeAttachments(files, prefix);
       onChange([...value, ...added], added);
     } catch (error) {
       console.error("Failed to save attachment(s):", error);
-      window.alert("Could not save attachment. Try a smaller file.");
+      window.alert(failedText);
     } finally {
       if (input.current) input.current.value = "";
       setUploading(false);

@@ -1,19 +1,33 @@
-// The History tab of a tracker page: window and type filters, the page's
-// summary of the filtered entries, and the entries newest first.
+// The History tab of a tracker page: window and type filters (and a minimum
+// level where the page has one), the page's summary of the filtered entries,
+// and the entries newest first, as one list or grouped under their dates.
 import { useState, type ComponentType } from "react";
+import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { EpisodeType } from "@/lib/trackers/definitions/shape";
-import { inWindow, newestFirst, type EntryWindow } from "@/lib/trackers/entry-log";
+import { byDate, inWindow, newestFirst, WINDOWS, type EntryWindow, type WindowOption } from "@/lib/trackers/entry-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { WindowSelect } from "./parts";
+import { Badge, SelectBox, WindowSelect } from "./parts";
 
 export type EntryItemProps = { entry: TrackerEntry; onEdit: () => void; onDelete: () => void };
 
+/** A select that keeps entries whose numeric `field` (missing = 0) is at least the chosen value. */
+export type LevelFilter = { label: string; field: string; options: readonly { value: number | null; label: string }[] };
+
 export type HistoryConfig = {
   defaultWindow: EntryWindow;
-  /** Shown when the tracker holds no entries at all. */
-  empty: { title: string; text: string; button: string };
+  /** The window choices; default the six of `WINDOWS`. `false` shows none: the default window always holds. */
+  windows?: readonly WindowOption[] | false;
+  /** The "Episode type" select; shown unless false. */
+  typeFilter?: boolean;
+  levelFilter?: LevelFilter;
+  /** Entries grouped under their dates (weekday, month, day, year) with each day's count. */
+  groupByDate?: boolean;
+  /** The list's heading, given the number of entries shown; default "Episode History". */
+  heading?: (count: number) => string;
+  /** Shown when the tracker holds no entries at all; the button switches to the add tab. */
+  empty: { title?: string; text: string; button?: string };
   /** Shown in the history card when the filters leave nothing. */
   noMatch: string;
   /** Tiles and cards over the filtered entries, above the list. */
@@ -29,48 +43,75 @@ type Props = HistoryConfig & {
   onAddFirst: () => void;
 };
 
-export function EntryHistory({ entries, types, defaultWindow, empty, noMatch, Summary, Item, onEdit, onDelete, onAddFirst }: Props) {
-  const [window, setWindow] = useState<EntryWindow>(defaultWindow);
-  const [type, setType] = useState("all");
-  if (entries.length === 0) {
-    return (
-      <Card className="p-8 text-center">
-        <h2 className="text-lg font-semibold">{empty.title}</h2>
-        <p className="text-muted-foreground">{empty.text}</p>
+const levelOf = (entry: TrackerEntry, field: string) => (typeof entry[field] === "number" ? (entry[field] as number) : 0);
+const dayHeading = (date: string) => format(new Date(`${date}T12:00:00`), "EEEE, MMMM d, yyyy");
+
+function EmptyHistory({ empty, onAddFirst }: Pick<Props, "empty" | "onAddFirst">) {
+  return (
+    <Card className="p-8 text-center">
+      {empty.title && <h2 className="text-lg font-semibold">{empty.title}</h2>}
+      <p className="text-muted-foreground">{empty.text}</p>
+      {empty.button && (
         <button type="button" className={`${buttonStyles.default} mt-4`} onClick={onAddFirst}>
           {empty.button}
         </button>
-      </Card>
-    );
-  }
-  const shown = newestFirst(inWindow(entries, window).filter((e) => type === "all" || e.episodeType === type));
+      )}
+    </Card>
+  );
+}
+
+export function EntryHistory(props: Props) {
+  const { entries, types, defaultWindow, windows = WINDOWS, typeFilter = true, levelFilter, Summary, Item, onEdit, onDelete } = props;
+  const [window, setWindow] = useState<EntryWindow>(defaultWindow);
+  const [type, setType] = useState("all");
+  const [level, setLevel] = useState<number | null>(null);
+  if (entries.length === 0) return <EmptyHistory empty={props.empty} onAddFirst={props.onAddFirst} />;
+  const shown = newestFirst(
+    inWindow(entries, window).filter(
+      (e) => (type === "all" || e.episodeType === type) && (level === null || !levelFilter || levelOf(e, levelFilter.field) >= level),
+    ),
+  );
+  const item = (entry: TrackerEntry) => <Item key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />;
+  const filters = windows !== false || typeFilter || levelFilter;
   return (
     <div className="space-y-4">
-      <Card className="grid gap-3 p-4 sm:grid-cols-2">
-        <WindowSelect value={window} onChange={setWindow} />
-        <label className="block space-y-1 text-sm">
-          <span className="font-medium">Episode type</span>
-          <select className="min-h-11 w-full rounded-md border border-input bg-background px-3 text-sm" value={type} onChange={(e) => setType(e.target.value)}>
-            <option value="all">All types</option>
-            {types.map((t) => (
-              <option key={t.id} value={t.id}>
-                {t.icon} {t.name}
-              </option>
-            ))}
-          </select>
-        </label>
-      </Card>
+      {filters && (
+        <Card className="grid gap-3 p-4 sm:grid-cols-3">
+          {windows !== false && <WindowSelect value={window} onChange={setWindow} windows={windows} />}
+          {typeFilter && (
+            <SelectBox
+              label="Episode type"
+              value={type}
+              onChange={setType}
+              options={[{ value: "all", label: "All types" }, ...types.map((t) => ({ value: t.id, label: `${t.icon} ${t.name}` }))]}
+            />
+          )}
+          {levelFilter && (
+            <SelectBox
+              label={levelFilter.label}
+              value={String(level)}
+              onChange={(v) => setLevel(v === "null" ? null : Number(v))}
+              options={levelFilter.options.map((o) => ({ value: String(o.value), label: o.label }))}
+            />
+          )}
+        </Card>
+      )}
       {Summary && <Summary entries={shown} />}
       <Card className="space-y-2 p-4">
-        <h2 className="text-lg font-semibold">Episode History</h2>
+        <h2 className="text-lg font-semibold">{props.heading ? props.heading(shown.length) : "Episode History"}</h2>
         {shown.length === 0 ? (
-          <p className="text-muted-foreground">{noMatch}</p>
+          <p className="text-muted-foreground">{props.noMatch}</p>
+        ) : props.groupByDate ? (
+          byDate(shown).map(([date, day]) => (
+            <section key={date} className="space-y-2" aria-label={dayHeading(date)}>
+              <h3 className="flex items-center gap-2 text-sm font-medium">
+                {dayHeading(date)} <Badge>{day.length}</Badge>
+              </h3>
+              <ul className="space-y-2">{day.map(item)}</ul>
+            </section>
+          ))
         ) : (
-          <ul className="space-y-2">
-            {shown.map((entry) => (
-              <Item key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />
-            ))}
-          </ul>
+          <ul className="space-y-2">{shown.map(item)}</ul>
         )}
       </Card>
     </div>

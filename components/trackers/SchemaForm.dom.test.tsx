@@ -55,7 +55,6 @@ describe.each(FORMS)("the %s dialog's fields", (_id, schema) => {
 });
 
 describe("a failed save", () => {
-  const record = TRACKERS["head-pain"];
   const refusing: TrackerStore = {
     loadDay: async () => [],
     listRange: async () => [],
@@ -66,16 +65,21 @@ describe("a failed save", () => {
   const fail = { logLine: "fail:", title: "Save Error" };
   const messages = { saved: () => ({ title: "Saved" }), updated: { title: "Updated" }, deleted: { title: "Deleted" }, saveFailed: fail, updateFailed: fail, deleteFailed: fail };
 
-  it("keeps the dialog open with every value typed", async () => {
+  it.each<["head-pain" | "pain", FormState, FormState]>([
+    ["head-pain", { episodeType: "cluster" }, { notes: "before the failure", painIntensity: 8, triggers: ["stress"] }],
+    ["pain", { episodeType: "post-surgical" }, { notes: "before the failure", painLevel: 6, painLocations: ["Left knee"], daysPostSurgery: "4", legWeakness: true }],
+  ])("keeps the %s dialog open with every value typed", async (id, preset, typedValues) => {
+    const record = TRACKERS[id];
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const reload = vi.fn();
     const { result } = renderHook(() =>
-      useEntryEditor(record, { schema: record.entryForm!, newId: (now) => `head-pain-${now.getTime()}`, messages, store: refusing, canWrite: () => true, reload }),
+      useEntryEditor(record, { schema: record.entryForm!, newId: (now) => `${id}-${now.getTime()}`, messages, store: refusing, canWrite: () => true, reload }),
     );
-    act(() => result.current.openNew({ episodeType: "cluster" }));
-    act(() => result.current.change({ notes: "before the failure", painIntensity: 8, triggers: ["stress"] }));
+    act(() => result.current.openNew({ ...preset }));
+    act(() => result.current.change({ ...typedValues }));
     act(() => result.current.setWhen("2024-05-01", "07:15"));
     const typed = result.current.form;
+    expect(typed.values).toMatchObject(typedValues);
     await act(() => result.current.save());
     expect(result.current.open).toBe(true);
     expect(result.current.form).toEqual(typed);

@@ -5,7 +5,7 @@ import { changeValues, editorFormOf, entryOfForm, newEditorForm } from "@/lib/tr
 import { emptyForm, entryFieldsFromForm, formFromEntry, isShown, settleForm, type EntryFormSchema, type FormField, type FormState } from "@/lib/trackers/forms/schema";
 import { TRACKERS, TRACKER_IDS, type TrackerRecord } from "@/lib/trackers/registry";
 import type { TrackerStore } from "@/lib/trackers/storage";
-import { SchemaForm } from "./SchemaForm";
+import { isHiddenSection, SchemaForm } from "./SchemaForm";
 import { storeEntry } from "./useEntryEditor";
 
 vi.mock("@/components/feedback", () => ({ toast: vi.fn() }));
@@ -55,7 +55,7 @@ describe.each(WITH_FORMS.map((r) => [r.id, r.entryForm] as const))("the %s entry
     const html = renderToStaticMarkup(<SchemaForm schema={schema} values={values} onChange={() => undefined} slots={{ [schema.sections[0].id]: { title: "Replaced title" } }} />);
     expect(html).toContain("Replaced title");
     const escaped = (text: string) => text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;");
-    for (const section of schema.sections.slice(1)) {
+    for (const section of schema.sections.slice(1).filter((s) => !isHiddenSection(schema, s, values))) {
       const title = section.countOf ? `${section.title} (${section === counted ? 2 : 0})` : section.title;
       expect(html).toContain(escaped(title));
     }

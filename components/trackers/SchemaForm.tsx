@@ -126,6 +126,9 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
           value={listOf(values, field.name)}
           label={label}
           helpText={field.helpText}
+          prefix={field.attachments?.prefix}
+          tooManyText={field.attachments?.tooMany}
+          failedText={field.attachments?.failed}
           onChange={(keys, added) => {
             if (added) onAttachmentsAdded?.(added);
             set(keys);
@@ -170,12 +173,19 @@ function sectionTitle(section: EntryFormSection, values: FormState): string {
   return section.countOf ? `${section.title} (${listOf(values, section.countOf).length})` : section.title;
 }
 
+/** A section whose every field is hidden (post-surgical context on an acute episode) is not drawn. */
+export function isHiddenSection(schema: EntryFormSchema, section: EntryFormSection, values: FormState): boolean {
+  const own = schema.fields.filter((f) => f.section === section.id && f.label !== undefined);
+  return own.length > 0 && own.every((f) => !isShown(f, values));
+}
+
 export function SchemaForm({ schema, values, onChange, slots = {}, onAttachmentsAdded }: SchemaFormProps) {
   return (
     <>
       {schema.sections.map((section) => {
         const slot = slots[section.id] ?? {};
         const fields = schema.fields.filter((f) => f.section === section.id && f.label !== undefined && isShown(f, values));
+        if (isHiddenSection(schema, section, values) && !slots[section.id]) return null;
         return (
           <FoldingSection key={section.id} title={slot.title ?? sectionTitle(section, values)} fixed={section.fixed}>
             {section.note && <p className="text-xs text-muted-foreground">{section.note}</p>}

@@ -19,6 +19,7 @@ type Props = {
   /** The warning panel for the form's current values; null while nothing trips. */
   redFlags?: (values: FormState) => Panel | null;
   slots?: (values: FormState) => Record<string, SectionSlot>;
+  /** False while the form lacks what an entry needs (the save button is disabled). */
   canSave?: (values: FormState) => boolean;
   /** False for trackers whose entries take the page's selected day and keep no time. */
   withWhen?: boolean;

@@ -7,7 +7,7 @@ import { Loader2 } from "lucide-react";
 import { Tabs } from "radix-ui";
 import { Card } from "@/components/ui/Card";
 import { redFlagPanel } from "@/lib/trackers/definitions";
-import type { FormValues, TrackerDefinition } from "@/lib/trackers/definitions/shape";
+import type { EpisodeType, FormValues, TrackerDefinition } from "@/lib/trackers/definitions/shape";
 import type { FormRules } from "@/lib/trackers/forms/editorForm";
 import type { EntryFormSchema, FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
@@ -32,7 +32,12 @@ export type PageTexts = {
   emergencyFooter?: string;
   tabsLabel: string;
   tabs: { add: string; history: string; analytics: string };
-  typeCard: { title: string; text?: string };
+  typeCard: {
+    title: string;
+    text?: string;
+    /** Further types behind a toggle button under the card's own (skin's connective-tissue types). */
+    more?: { icon: string; label: string; text: string; types: readonly EpisodeType[] };
+  };
   /** Heading of the day's entries, followed by their count in parentheses. */
   dayHeading: string;
   dialog: DialogTexts;
@@ -53,14 +58,19 @@ export type TrackerPageConfig = {
   canSave?: (values: FormState) => boolean;
   texts: PageTexts;
   messages: EditorMessages & { loadFailed: LoadFailure };
-  /** "today": the add tab lists today's entries; "date-bar": a day picker chooses the day listed and the day new entries start on. */
+  /** "today": the add tab lists today's entries; "date-bar": a day picker chooses the day listed. */
   dayView?: "today" | "date-bar";
+  /** With the date bar: whether a new entry starts on the selected day (default) or on today. */
+  newEntryOn?: "selected-day" | "today";
+  /** Cards of the add tab between the type card and the day's entries (links to other trackers). */
+  extraCards?: ReactNode;
   DayItem: ComponentType<EntryItemProps>;
   history: HistoryConfig;
   analytics: AnalyticsConfig;
 };
 
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
+const PICK = "min-h-11 rounded-md border border-border p-3 text-left hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
 const asIs = (entry: TrackerEntry) => entry;
 
 function Loading({ text }: { text: string }) {
@@ -69,6 +79,36 @@ function Loading({ text }: { text: string }) {
       <Loader2 aria-hidden className="h-5 w-5 animate-spin" />
       {text}
     </Card>
+  );
+}
+
+function TypeButtons({ types, onPick }: { types: readonly EpisodeType[]; onPick: (id: string) => void }) {
+  return (
+    <div className="grid gap-2 sm:grid-cols-2">
+      {types.map((type) => (
+        <button key={type.id} type="button" className={PICK} onClick={() => onPick(type.id)}>
+          <span className="font-medium">
+            {type.icon} {type.name}
+          </span>
+          <span className="block text-xs text-muted-foreground">{type.description}</span>
+        </button>
+      ))}
+    </div>
+  );
+}
+
+function MoreTypes({ more, onPick }: { more: NonNullable<PageTexts["typeCard"]["more"]>; onPick: (id: string) => void }) {
+  const [open, setOpen] = useState(false);
+  return (
+    <>
+      <button type="button" className={`${PICK} w-full`} aria-expanded={open} onClick={() => setOpen(!open)}>
+        <span className="font-medium">
+          <span aria-hidden>{more.icon}</span> {more.label}
+        </span>
+        <span className="block text-xs text-muted-foreground">{more.text}</span>
+      </button>
+      {open && <TypeButtons types={more.types} onPick={onPick} />}
+    </>
   );
 }
 
@@ -88,7 +128,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
     store,
     canWrite,
     reload,
-    newEntryDate: dayView === "date-bar" ? day : undefined,
+    newEntryDate: dayView === "date-bar" && config.newEntryOn !== "today" ? day : undefined,
   });
   const redFlags = config.redFlags;
   const panel = redFlags && ((values: FormState) => redFlagPanel(def, redFlags.input(values), redFlags));
@@ -124,17 +164,10 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           <Card className="space-y-3 p-4">
             <h2 className="text-lg font-semibold">{texts.typeCard.title}</h2>
             {texts.typeCard.text && <p className="text-sm text-muted-foreground">{texts.typeCard.text}</p>}
-            <div className="grid gap-2 sm:grid-cols-2">
-              {def.EPISODE_TYPES.map((type) => (
-                <button key={type.id} type="button" className="min-h-11 rounded-md border border-border p-3 text-left hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring" onClick={() => editor.openNew({ episodeType: type.id })}>
-                  <span className="font-medium">
-                    {type.icon} {type.name}
-                  </span>
-                  <span className="block text-xs text-muted-foreground">{type.description}</span>
-                </button>
-              ))}
-            </div>
+            <TypeButtons types={def.EPISODE_TYPES} onPick={(id) => editor.openNew({ episodeType: id })} />
+            {texts.typeCard.more && <MoreTypes more={texts.typeCard.more} onPick={(id) => editor.openNew({ episodeType: id })} />}
           </Card>
+          {config.extraCards}
           {dayEntries.length > 0 && (
             <Card className="space-y-2 p-4">
               <h2 className="text-lg font-semibold">

@@ -4,7 +4,7 @@ import type { ReactNode } from "react";
 import { Pencil, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { EpisodeType } from "@/lib/trackers/definitions/shape";
-import { WINDOWS, type EntryWindow } from "@/lib/trackers/entry-log";
+import { WINDOWS, type EntryWindow, type WindowOption } from "@/lib/trackers/entry-log";
 
 export function Tile({ label, value, sub }: { label: string; value: ReactNode; sub?: ReactNode }) {
   return (
@@ -22,22 +22,32 @@ export function Badge({ children, className = "bg-secondary text-secondary-foreg
 
 const windowValue = (w: EntryWindow) => (w === null ? "all" : String(w));
 
-export function WindowSelect({ value, onChange }: { value: EntryWindow; onChange: (w: EntryWindow) => void }) {
+/** A labelled select of value/label options. */
+export function SelectBox({ label, value, options, onChange }: { label: string; value: string; options: readonly { value: string; label: string }[]; onChange: (value: string) => void }) {
   return (
     <label className="block space-y-1 text-sm">
-      <span className="font-medium">Time window</span>
-      <select
-        className="min-h-11 w-full rounded-md border border-input bg-background px-3 text-sm"
-        value={windowValue(value)}
-        onChange={(e) => onChange(e.target.value === "all" ? null : Number(e.target.value))}
-      >
-        {WINDOWS.map((w) => (
-          <option key={windowValue(w.value)} value={windowValue(w.value)}>
-            {w.label}
+      <span className="font-medium">{label}</span>
+      <select className="min-h-11 w-full rounded-md border border-input bg-background px-3 text-sm" value={value} onChange={(e) => onChange(e.target.value)}>
+        {options.map((o) => (
+          <option key={o.value} value={o.value}>
+            {o.label}
           </option>
         ))}
       </select>
     </label>
+  );
+}
+
+type WindowSelectProps = { value: EntryWindow; onChange: (w: EntryWindow) => void; windows?: readonly WindowOption[]; label?: string };
+
+export function WindowSelect({ value, onChange, windows = WINDOWS, label = "Time window" }: WindowSelectProps) {
+  return (
+    <SelectBox
+      label={label}
+      value={windowValue(value)}
+      onChange={(v) => onChange(v === "all" ? null : Number(v))}
+      options={windows.map((w) => ({ value: windowValue(w.value), label: w.label }))}
+    />
   );
 }
 

@@ -8,7 +8,7 @@ import { useUser } from "@/components/AppWrapper/UserProvider";
 import { deleteAttachments, droppedKeys } from "@/lib/trackers/attachments";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { changeValues, editorFormOf, entryOfForm, newEditorForm, type EditorForm, type FormRules } from "@/lib/trackers/forms/editorForm";
-import type { EntryFormSchema, FormState } from "@/lib/trackers/forms/schema";
+import { attachmentFieldOf, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
 import type { TrackerEntry, TrackerStore } from "@/lib/trackers/storage";
 
@@ -71,6 +71,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
   const [saving, setSaving] = useState(false);
   // Attachments stored while the dialog is open; a dialog left without saving removes them again.
   const added = useRef<string[]>([]);
+  const keysField = attachmentFieldOf(schema);
 
   const start = (entry: TrackerEntry | null, next: EditorForm) => {
     setEditing(entry);
@@ -82,7 +83,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
   const openEdit = (entry: TrackerEntry) => start(entry, editorFormOf(schema, entry));
 
   const close = (saved = false) => {
-    if (!saved) void deleteAttachments(droppedKeys(added.current, editing?.attachmentImages));
+    if (!saved) void deleteAttachments(droppedKeys(added.current, editing?.[keysField]));
     added.current = [];
     setOpen(false);
     setEditing(null);
@@ -99,7 +100,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
     setSaving(true);
     const stored = await storeEntry(store, editing, entry, messages).finally(() => setSaving(false));
     if (!stored) return;
-    if (editing) void deleteAttachments(droppedKeys(editing.attachmentImages, entry.attachmentImages));
+    if (editing) void deleteAttachments(droppedKeys(editing[keysField], entry[keysField]));
     if (!editing || config.celebrateEdits) celebrateSave(record.celebrationId, userPin);
     close(true);
     config.reload();
@@ -113,7 +114,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
       fail(messages.deleteFailed, error);
       return;
     }
-    void deleteAttachments(droppedKeys(entry.attachmentImages, []));
+    void deleteAttachments(droppedKeys(entry[keysField], []));
     toast(messages.deleted);
     config.reload();
   };

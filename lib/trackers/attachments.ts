@@ -12,16 +12,20 @@ export function isAllowedAttachment(file: { type: string; name: string }): boole
 
 export const isPdf = (mime: string) => mime.includes("pdf");
 
-function newBlobKey(now = Date.now()): string {
-  return `cardiac-${now}-${Math.random().toString(36).slice(2, 9)}`;
+function newBlobKey(prefix: string, now = Date.now()): string {
+  return `${prefix}-${now}-${Math.random().toString(36).slice(2, 9)}`;
 }
 
-/** Stores the files, returning their keys in order; fails whole on the first refused or failed file. */
-export async function storeAttachments(files: readonly File[]): Promise<string[]> {
+/**
+ * Stores the files, returning their keys in order; fails whole on the first
+ * refused or failed file. `prefix` names the tracker in each key and in the
+ * blob's linked records.
+ */
+export async function storeAttachments(files: readonly File[], prefix = "cardiac"): Promise<string[]> {
   if (files.some((file) => !isAllowedAttachment(file))) throw new Error("Only images (PNG, JPEG, …) and PDFs can be attached.");
   const keys: string[] = [];
   for (const file of files) {
-    const key = newBlobKey();
+    const key = newBlobKey(prefix);
     await db.image_blobs.add({
       blob_key: key,
       blob_data: file,
@@ -29,7 +33,7 @@ export async function storeAttachments(files: readonly File[]): Promise<string[]
       mime_type: file.type || "application/octet-stream",
       size: file.size,
       created_at: nowIso(),
-      linked_records: ["cardiac"],
+      linked_records: [prefix],
     } as ImageBlob);
     keys.push(key);
   }

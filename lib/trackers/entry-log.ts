@@ -22,7 +22,9 @@ export function wholeDaysAgo(date: unknown, now: Date = new Date()): number | nu
 /** A window in days; null is all time. */
 export type EntryWindow = number | null;
 
-export const WINDOWS: readonly { value: EntryWindow; label: string }[] = [
+export type WindowOption = { value: EntryWindow; label: string };
+
+export const WINDOWS: readonly WindowOption[] = [
   { value: 7, label: "Last 7 days" },
   { value: 30, label: "Last 30 days" },
   { value: 90, label: "Last 90 days" },
@@ -57,6 +59,13 @@ const timeOf = (e: TrackerEntry) => Date.parse(typeof e.timestamp === "string" ?
 
 export const newestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => timeOf(b) - timeOf(a));
 export const oldestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => timeOf(a) - timeOf(b));
+
+/** Entries under their dates, in the order the dates first appear. */
+export function byDate(entries: readonly TrackerEntry[]): [string, TrackerEntry[]][] {
+  const days = new Map<string, TrackerEntry[]>();
+  for (const e of entries) days.set(e.date, [...(days.get(e.date) ?? []), e]);
+  return [...days];
+}
 
 export const countWhere = (entries: readonly TrackerEntry[], test: (e: TrackerEntry) => boolean) => entries.filter(test).length;
 /** Entries whose field is exactly true. */

@@ -6,6 +6,7 @@ import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
 import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
+import { PAIN_FORM } from "./forms/pain";
 import { SEIZURE_FORM } from "./forms/seizure";
 import { SLEEP_FORM } from "./forms/sleep";
 import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
@@ -178,7 +179,7 @@ const SPECS = {
   bathroom: dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }),
   "upper-digestive": dayListTracker("upper-digestive", {}),
   autoimmune: { ...dayListTracker("autoimmune", { emergency: true }), entryForm: AUTOIMMUNE_FORM },
-  pain: dayListTracker("pain", { celebration: "pain-tracking", emergency: true }),
+  pain: { ...dayListTracker("pain", { celebration: "pain-tracking", emergency: true }), entryForm: PAIN_FORM },
   joint: { ...dayListTracker("joint", {}), storage: dayList("joint", { crossListedWith: "neuro" }) },
   skin: dayListTracker("skin", { emergency: true }),
   substance: dayListTracker("substance", { definition: null }),

@@ -6,7 +6,7 @@ import { countTrue, entryRates, percentOf, signed, topCounts, type EntryWindow }
 import { flareDeltas, headPainSummary, whatHelpsMost } from "@/lib/trackers/head-pain-log";
 import type { Option } from "@/lib/trackers/definitions/shape";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { HourHistogramCard, TriggerPatternsCard, TypeBreakdownCard } from "../AnalyticsCards";
+import { HourHistogramCard, TriggerPatternsCard, TypeBreakdownCard, WhatHelpsCard } from "../AnalyticsCards";
 import { CountList, Tile, TileGrid, Tiles } from "../parts";
 
 const labelIn = (options: readonly Option[]) => (value: string) => labelOf(options, value);
@@ -49,29 +49,6 @@ function FlareDelta({ entries }: { entries: TrackerEntry[] }) {
   );
 }
 
-function WhatHelps({ entries }: { entries: TrackerEntry[] }) {
-  const rows = whatHelpsMost(entries);
-  return (
-    <Card className="space-y-2 p-4">
-      <h3 className="font-medium">What helps most?</h3>
-      <p className="text-xs text-muted-foreground">Avg effectiveness/10. Need ≥2 uses to appear.</p>
-      {rows.map((row) => (
-        <div key={row.treatment} className="space-y-1 text-sm">
-          <div className="flex justify-between">
-            <span>{labelOf(def.TREATMENTS, row.treatment)}</span>
-            <span>
-              {row.mean.toFixed(1)}/10 · {row.uses} {row.uses === 1 ? "use" : "uses"}
-            </span>
-          </div>
-          <div className="h-2 rounded bg-muted">
-            <div className="h-2 rounded bg-primary" style={{ width: `${row.mean * 10}%` }} />
-          </div>
-        </div>
-      ))}
-    </Card>
-  );
-}
-
 export function HeadPainAnalytics({ entries: shown, window }: { entries: TrackerEntry[]; window: EntryWindow }) {
   const aura = shown.filter((e) => e.auraPresent === true);
   const s = headPainSummary(shown);
@@ -109,7 +86,10 @@ export function HeadPainAnalytics({ entries: shown, window }: { entries: Tracker
         alongsideLabel={symptomLabel}
         footnote="Avg pain level when each trigger was present, plus the symptoms that showed up alongside it. Co-occurrence, not proof of cause — but worth raising with your neurologist."
       />
-      <WhatHelps entries={shown} />
+      <WhatHelpsCard
+        rows={whatHelpsMost(shown).map((r) => ({ name: labelOf(def.TREATMENTS, r.treatment), uses: r.uses, mean: r.mean }))}
+        usesText={(r) => `${r.mean.toFixed(1)}/10 · ${r.uses} ${r.uses === 1 ? "use" : "uses"}`}
+      />
       <HourHistogramCard entries={shown} withPeak={false} hoverText={(hour, n) => `${hour}:00 — ${n}`} />
       <Card className="p-4">
         <CountList title="Functional impact" rows={topCounts(shown, (e) => (typeof e.functionalImpact === "string" ? e.functionalImpact : "unknown"))} />

@@ -87,6 +87,8 @@ export type FormField = {
   marks?: readonly string[];
   /** Attachment picker texts. */
   helpText?: string;
+  /** Attachment picker: the tracker named in the blob keys, and its alerts. */
+  attachments?: { prefix: string; tooMany?: (maxFiles: number) => string; failed?: string };
 };
 
 export type EntryFormSection = {
@@ -131,6 +133,11 @@ export function isShown(field: FormField, form: FormState): boolean {
   if (!rule) return true;
   if (typeof rule === "function") return rule(form);
   return rule.equals === undefined ? form[rule.field] === true : form[rule.field] === rule.equals;
+}
+
+/** The entry field holding attachment keys (most forms: `attachmentImages`). */
+export function attachmentFieldOf(schema: EntryFormSchema): string {
+  return schema.fields.find((f) => controlOf(f) === "attachments")?.name ?? "attachmentImages";
 }
 
 /** The label of a stored value in an option list; the value itself when the list has no such value. */

@@ -1,0 +1,68 @@
+// The pain page in Chromium by keyboard alone: an episode logged with a red
+// flag, read back on the add tab, in the history and in the analytics.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
+import { axeViolations, closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
+
+const SHOTS = process.env.QUORV_SCREENSHOTS;
+
+/** Focuses the control and presses keys on it, as a keyboard user would after tabbing there. */
+async function press(locator, ...keys) {
+  await locator.focus();
+  for (const key of keys) await locator.page().keyboard.press(key);
+}
+
+async function openPage(page, url, heading) {
+  await page.goto(url);
+  await unlock(page, "24680");
+  await closeFirstVisitScreens(page);
+  await page.goto(url);
+  await unlock(page, "24680");
+  await closeFirstVisitScreens(page);
+  await page.getByRole("heading", { name: heading }).waitFor();
+}
+
+describe("body tracker pages", () => {
+  let server;
+  let browser;
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
+
+  it("logs a pain episode by keyboard, flags cauda equina live and reads it back", async () => {
+    const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+    const errors = watchConsole(page);
+    await openPage(page, server.url + "/pain", "🔥 Owie HQ");
+
+    await press(page.getByRole("button", { name: /Acute Pain/ }), "Enter");
+    const dialog = page.getByRole("dialog");
+    await dialog.getByRole("heading", { name: "🔥 Pain Episode" }).waitFor();
+    await press(dialog.getByRole("button", { name: "Locations (0)" }), "Enter");
+    await press(dialog.getByLabel("Lower back"), "Space");
+    await press(dialog.getByRole("button", { name: "Other symptoms (Optional)" }), "Enter");
+    await press(dialog.getByLabel("🚨 Leg weakness or numbness"), "Space");
+    const alert = dialog.getByRole("alert");
+    await alert.getByText(/possible cauda equina syndrome/).waitFor();
+    await alert.getByText(/Stay still\. Cauda equina/).waitFor();
+    await press(dialog.getByRole("button", { name: "Pain level — not reported" }), "Enter");
+    await press(dialog.getByRole("radio", { name: /^1 of 10/ }), "End", "ArrowLeft", "ArrowLeft", "ArrowLeft");
+    await dialog.getByRole("button", { name: /Pain level: 7\/10 — Severe gremlin invasion/ }).waitFor();
+    await dialog.getByText("Clinical: Severe (7/10)").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/pain-dialog.png` });
+    assert.deepEqual(await axeViolations(page), []);
+
+    await press(dialog.getByRole("button", { name: "Save Pain Episode" }), "Enter");
+    await page.getByText("🔥 Pain Episode Saved", { exact: true }).waitFor();
+    await page.getByRole("heading", { name: "Today's Episodes (1)" }).waitFor();
+
+    await press(page.getByRole("tab", { name: "Add Episode" }), "ArrowRight");
+    await page.getByText("Locations: Lower back").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/pain-history.png`, fullPage: true });
+    await press(page.getByRole("tab", { name: "History" }), "ArrowRight");
+    await page.getByText("Severity distribution").waitFor();
+    await page.getByText("Top pain locations").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/pain-analytics.png`, fullPage: true });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
