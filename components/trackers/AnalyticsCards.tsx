@@ -33,10 +33,10 @@ export function AnalyticsTab({ entries, defaultWindow, windows, windowLabel, emp
   );
 }
 
-export function TypeBreakdownCard({ entries, types }: { entries: TrackerEntry[]; types: readonly EpisodeType[] }) {
+export function TypeBreakdownCard({ entries, types, title = "Episode type breakdown" }: { entries: TrackerEntry[]; types: readonly EpisodeType[]; title?: string }) {
   return (
     <Card className="space-y-2 p-4">
-      <h3 className="font-medium">Episode type breakdown</h3>
+      <h3 className="font-medium">{title}</h3>
       {typeBreakdown(entries, types).map(({ type, count, percent }) => (
         <div key={type.id} className="space-y-1 text-sm">
           <div className="flex justify-between">
@@ -48,7 +48,7 @@ export function TypeBreakdownCard({ entries, types }: { entries: TrackerEntry[];
             </span>
           </div>
           <div className="h-2 rounded bg-muted">
-            <div className="h-2 rounded" style={{ width: `${percent}%`, backgroundColor: type.hex }} />
+            <div className={`h-2 rounded ${type.hex ? "" : "bg-primary"}`} style={{ width: `${percent}%`, backgroundColor: type.hex }} />
           </div>
         </div>
       ))}
@@ -97,13 +97,23 @@ export function TriggerPatternsCard({ entries, title = "Trigger → symptom patt
   );
 }
 
+type HourProps = {
+  entries: TrackerEntry[];
+  withPeak: boolean;
+  hoverText: (hour: number, count: number) => string;
+  title?: string;
+  /** The labels under hours 0, 6, 12 and 18. */
+  labels?: readonly string[];
+  caption?: string;
+};
+
 /** 24 hourly bars; `withPeak` adds the caption naming the busiest hour. */
-export function HourHistogramCard({ entries, withPeak, hoverText }: { entries: TrackerEntry[]; withPeak: boolean; hoverText: (hour: number, count: number) => string }) {
+export function HourHistogramCard({ entries, withPeak, hoverText, title = "Time of day pattern", labels = ["0", "6", "12", "18"], caption }: HourProps) {
   const { bins, peakHour, peakCount } = hourBins(entries);
   const top = Math.max(peakCount, 1);
   return (
     <Card className="space-y-2 p-4">
-      <h3 className="font-medium">Time of day pattern</h3>
+      <h3 className="font-medium">{title}</h3>
       {withPeak && (
         <p className="text-xs text-muted-foreground">
           Peak hour: {peakHour}:00 ({peakCount} episodes)
@@ -115,11 +125,11 @@ export function HourHistogramCard({ entries, withPeak, hoverText }: { entries: T
         ))}
       </div>
       <div className="flex justify-between text-xs text-muted-foreground" aria-hidden>
-        <span>0</span>
-        <span>6</span>
-        <span>12</span>
-        <span>18</span>
+        {labels.map((label) => (
+          <span key={label}>{label}</span>
+        ))}
       </div>
+      {caption && <p className="text-xs text-muted-foreground">{caption}</p>}
     </Card>
   );
 }

@@ -2,18 +2,21 @@
 // level where the page has one), the page's summary of the filtered entries,
 // and the entries newest first, as one list or grouped under their dates.
 import { useState, type ComponentType } from "react";
-import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { EpisodeType } from "@/lib/trackers/definitions/shape";
 import { byDate, inWindow, newestFirst, WINDOWS, type EntryWindow, type WindowOption } from "@/lib/trackers/entry-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
+import { longDate } from "@/lib/trackers/when";
 import { Badge, SelectBox, WindowSelect } from "./parts";
 
 export type EntryItemProps = { entry: TrackerEntry; onEdit: () => void; onDelete: () => void };
 
 /** A select that keeps entries whose numeric `field` (missing = 0) is at least the chosen value. */
 export type LevelFilter = { label: string; field: string; options: readonly { value: number | null; label: string }[] };
+
+/** A select of the page's own that keeps the entries `keeps` says; the first option is the start value. */
+export type HistoryFilter = { label: string; options: readonly { value: string; label: string }[]; keeps: (entry: TrackerEntry, value: string) => boolean };
 
 export type HistoryConfig = {
   defaultWindow: EntryWindow;
@@ -22,11 +25,14 @@ export type HistoryConfig = {
   /** The "Episode type" select; shown unless false. */
   typeFilter?: boolean;
   levelFilter?: LevelFilter;
+  filter?: HistoryFilter;
   /** Entries grouped under their dates (weekday, month, day, year) with each day's count. */
   groupByDate?: boolean;
+  /** The count badge of a date group ("3 episodes"); default the number. */
+  dayCount?: (count: number) => string;
   /** The list's heading, given the number of entries shown; default "Episode History". */
   heading?: (count: number) => string;
-  /** Shown when the tracker holds no entries at all; the button switches to the add tab. */
+  /** Shown when the tracker holds no entries at all (with a fixed window: none in it); the button switches to the add tab. */
   empty: { title?: string; text: string; button?: string };
   /** Shown in the history card when the filters leave nothing. */
   noMatch: string;
@@ -44,7 +50,7 @@ type Props = HistoryConfig & {
 };
 
 const levelOf = (entry: TrackerEntry, field: string) => (typeof entry[field] === "number" ? (entry[field] as number) : 0);
-const dayHeading = (date: string) => format(new Date(`${date}T12:00:00`), "EEEE, MMMM d, yyyy");
+const dayHeading = longDate;
 
 function EmptyHistory({ empty, onAddFirst }: Pick<Props, "empty" | "onAddFirst">) {
   return (
@@ -65,14 +71,20 @@ export function EntryHistory(props: Props) {
   const [window, setWindow] = useState<EntryWindow>(defaultWindow);
   const [type, setType] = useState("all");
   const [level, setLevel] = useState<number | null>(null);
-  if (entries.length === 0) return <EmptyHistory empty={props.empty} onAddFirst={props.onAddFirst} />;
+  const { filter } = props;
+  const [own, setOwn] = useState(filter?.options[0]?.value ?? "");
+  const inRange = inWindow(entries, window);
+  if (entries.length === 0 || (windows === false && inRange.length === 0)) return <EmptyHistory empty={props.empty} onAddFirst={props.onAddFirst} />;
   const shown = newestFirst(
-    inWindow(entries, window).filter(
-      (e) => (type === "all" || e.episodeType === type) && (level === null || !levelFilter || levelOf(e, levelFilter.field) >= level),
+    inRange.filter(
+      (e) =>
+        (type === "all" || e.episodeType === type) &&
+        (level === null || !levelFilter || levelOf(e, levelFilter.field) >= level) &&
+        (!filter || filter.keeps(e, own)),
     ),
   );
   const item = (entry: TrackerEntry) => <Item key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />;
-  const filters = windows !== false || typeFilter || levelFilter;
+  const filters = windows !== false || typeFilter || levelFilter || filter;
   return (
     <div className="space-y-4">
       {filters && (
@@ -94,6 +106,7 @@ export function EntryHistory(props: Props) {
               options={levelFilter.options.map((o) => ({ value: String(o.value), label: o.label }))}
             />
           )}
+          {filter && <SelectBox label={filter.label} value={own} onChange={setOwn} options={filter.options} />}
         </Card>
       )}
       {Summary && <Summary entries={shown} />}
@@ -105,7 +118,7 @@ export function EntryHistory(props: Props) {
           byDate(shown).map(([date, day]) => (
             <section key={date} className="space-y-2" aria-label={dayHeading(date)}>
               <h3 className="flex items-center gap-2 text-sm font-medium">
-                {dayHeading(date)} <Badge>{day.length}</Badge>
+                {dayHeading(date)} <Badge>{props.dayCount ? props.dayCount(day.length) : day.length}</Badge>
               </h3>
               <ul className="space-y-2">{day.map(item)}</ul>
             </section>

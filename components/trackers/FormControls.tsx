@@ -181,3 +181,14 @@ export function Slider({ label, value, onChange, min, max, step, marks, hideLabe
     </div>
   );
 }
+
+/** A number and its unit side by side ("0.5" "minutes"). */
+export function DurationField(props: { label: string; amount: string; unit: string; units: readonly string[]; min?: number; step?: number; placeholder?: string; hint?: string; onChange: (amount: string, unit: string) => void }) {
+  const { label, amount, unit, units, onChange } = props;
+  return (
+    <div className="grid grid-cols-2 gap-2">
+      <NumberField label={label} value={amount} min={props.min} step={props.step} placeholder={props.placeholder} hint={props.hint} onChange={(v) => onChange(v, unit)} />
+      <SelectField label={`${label} unit`} value={unit} options={units.map((u) => ({ value: u, label: u }))} onChange={(u) => onChange(amount, u)} />
+    </div>
+  );
+}

@@ -1,5 +1,4 @@
 import type { RedFlagPanel as Panel } from "@/lib/trackers/definitions";
-import { RED_FLAG_TEXTS } from "@/lib/trackers/definitions";
 
 /** The live warning at the head of an entry form; it informs and never blocks saving. */
 export function RedFlagPanel({ panel }: { panel: Panel | null }) {
@@ -13,7 +12,7 @@ export function RedFlagPanel({ panel }: { panel: Panel | null }) {
         ))}
       </ul>
       <p>
-        <strong>{RED_FLAG_TEXTS.nowLabel}</strong>
+        <strong>{panel.nowLabel}</strong>
         {panel.nowText}
       </p>
       <p>
@@ -30,7 +29,7 @@ export function RedFlagPanel({ panel }: { panel: Panel | null }) {
           </ul>
         </>
       )}
-      <p className="text-xs italic">{panel.footer}</p>
+      {panel.footer && <p className="text-xs italic">{panel.footer}</p>}
     </div>
   );
 }

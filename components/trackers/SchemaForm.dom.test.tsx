@@ -4,7 +4,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, fireEvent, render, renderHook, screen } from "@testing-library/react";
 import { changeValues } from "@/lib/trackers/forms/editorForm";
 import { controlOf, emptyForm, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
-import { TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
+import { entryFormsOf, TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
 import type { TrackerStore } from "@/lib/trackers/storage";
 import { SchemaForm } from "./SchemaForm";
 import { useEntryEditor } from "./useEntryEditor";
@@ -13,7 +13,7 @@ vi.mock("@/components/AppWrapper/UserProvider", () => ({ useUser: () => ({ userP
 
 afterEach(cleanup);
 
-const FORMS = TRACKER_IDS.flatMap((id) => (TRACKERS[id].entryForm ? [[id, TRACKERS[id].entryForm!] as const] : []));
+const FORMS = TRACKER_IDS.flatMap((id) => entryFormsOf(TRACKERS[id]).map((form, i) => [i ? `${id} #${i + 1}` : id, form] as const));
 
 function Harness({ schema, onValues }: { schema: EntryFormSchema; onValues: (values: FormState) => void }) {
   const [values, setValues] = useState(() => emptyForm(schema));

@@ -3,14 +3,14 @@ import { describe, expect, it, vi } from "vitest";
 import { toast } from "@/components/feedback";
 import { changeValues, editorFormOf, entryOfForm, newEditorForm } from "@/lib/trackers/forms/editorForm";
 import { emptyForm, entryFieldsFromForm, formFromEntry, isShown, settleForm, type EntryFormSchema, type FormField, type FormState } from "@/lib/trackers/forms/schema";
-import { TRACKERS, TRACKER_IDS, type TrackerRecord } from "@/lib/trackers/registry";
+import { entryFormsOf, TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
 import type { TrackerStore } from "@/lib/trackers/storage";
 import { isHiddenSection, SchemaForm } from "./SchemaForm";
 import { storeEntry } from "./useEntryEditor";
 
 vi.mock("@/components/feedback", () => ({ toast: vi.fn() }));
 
-const WITH_FORMS = TRACKER_IDS.map((id) => TRACKERS[id]).filter((r): r is TrackerRecord & { entryForm: EntryFormSchema } => r.entryForm !== undefined);
+const FORMS = TRACKER_IDS.flatMap((id) => entryFormsOf(TRACKERS[id]).map((form, i) => [i ? `${id} #${i + 1}` : id, form] as const));
 
 /** A value of each kind that survives storing and loading. */
 function sample(field: FormField, form: FormState): FormState[string] {
@@ -26,6 +26,8 @@ function sample(field: FormField, form: FormState): FormState[string] {
       return true;
     case "scale":
       return 4;
+    case "duration":
+      return `2.5 ${field.units?.[1] ?? "minutes"}`;
     case "choice": {
       const options = typeof field.options === "function" ? field.options(form) : (field.options ?? []);
       const first = options.map((o) => (typeof o === "string" ? o : o.value)).find((v) => v !== field.unset);
@@ -38,13 +40,13 @@ function sample(field: FormField, form: FormState): FormState[string] {
   }
 }
 
-describe.each(WITH_FORMS.map((r) => [r.id, r.entryForm] as const))("the %s entry form", (_id, schema) => {
+describe.each(FORMS)("the %s entry form", (_id, schema) => {
   it("stores and reloads a value of every field", () => {
     let form = emptyForm(schema);
     for (const field of schema.fields) form = { ...form, [field.name]: sample(field, form) };
     form = settleForm(schema, form);
     const stored = entryFieldsFromForm(schema, form);
-    expect(Object.keys(stored).sort()).toEqual(schema.fields.map((f) => f.name).sort());
+    for (const field of schema.fields.filter((f) => !f.transient)) expect(stored, field.name).toHaveProperty(field.name);
     expect(entryFieldsFromForm(schema, formFromEntry(schema, stored))).toEqual(stored);
   });
 

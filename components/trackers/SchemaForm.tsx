@@ -10,11 +10,12 @@ import {
   optionValue,
   type EntryFormSchema,
   type EntryFormSection,
+  splitDuration,
   type FormField,
   type FormState,
 } from "@/lib/trackers/forms/schema";
 import { AttachmentPicker } from "./AttachmentPicker";
-import { ButtonChoice, CheckBox, CheckList, FoldingSection, NumberField, SelectField, Slider, TextField } from "./FormControls";
+import { ButtonChoice, CheckBox, CheckList, DurationField, FoldingSection, NumberField, SelectField, Slider, TextField } from "./FormControls";
 import { SeverityScale } from "./SeverityScale";
 import { TagInput } from "./TagInput";
 
@@ -120,6 +121,23 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
           allowNone={field.allowNone}
         />
       );
+    case "duration": {
+      const units = field.units ?? ["minutes"];
+      const { amount, unit } = splitDuration(values[field.name], units, field.defaultUnit ?? units[0]);
+      return (
+        <DurationField
+          label={label}
+          amount={amount}
+          unit={unit}
+          units={units}
+          min={field.min}
+          step={field.step}
+          placeholder={field.placeholder}
+          hint={hint}
+          onChange={(a, u) => set(`${a} ${u}`)}
+        />
+      );
+    }
     case "attachments":
       return (
         <AttachmentPicker
@@ -155,7 +173,7 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
   }
 }
 
-const DRAWS_HINT = new Set(["select", "number", "text", "textarea", "date", "time"]);
+const DRAWS_HINT = new Set(["select", "number", "duration", "text", "textarea", "date", "time"]);
 
 function Field(props: Omit<FieldProps, "hint">) {
   const { field, values } = props;

@@ -21,7 +21,7 @@ type Props = {
   slots?: (values: FormState) => Record<string, SectionSlot>;
   /** False while the form lacks what an entry needs (the save button is disabled). */
   canSave?: (values: FormState) => boolean;
-  /** False for trackers whose entries take the page's selected day and keep no time. */
+  /** False for dialogs that ask no date or time (the entry takes the page's selected day). */
   withWhen?: boolean;
 };
 

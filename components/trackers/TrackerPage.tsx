@@ -43,6 +43,26 @@ export type PageTexts = {
   dialog: DialogTexts;
 };
 
+type RedFlagTexts = {
+  input: (values: FormState) => FormValues;
+  pastText: string;
+  nowLabel?: string;
+  pastLabel?: string;
+  actionsHeading?: string;
+  /** The panel's last line; "" for none. */
+  footer?: string;
+};
+
+/** A dialog of its own for some episode types (the page's main dialog serves the others). */
+export type PageDialog = {
+  types: readonly string[];
+  form: EntryFormSchema;
+  rules?: FormRules;
+  texts: DialogTexts;
+  redFlags?: RedFlagTexts;
+  slots?: (values: FormState) => Record<string, SectionSlot>;
+};
+
 export type TrackerPageConfig = {
   record: TrackerRecord;
   definition: TrackerDefinition;
@@ -52,8 +72,12 @@ export type TrackerPageConfig = {
   normalize?: (entry: TrackerEntry) => TrackerEntry;
   newId: (now: Date) => string;
   /** The live warning panel: which values the definition's rules read, and the page's own lines. */
-  redFlags?: { input: (values: FormState) => FormValues; pastText: string; pastLabel?: string; actionsHeading?: string };
+  redFlags?: RedFlagTexts;
   slots?: (values: FormState) => Record<string, SectionSlot>;
+  /** Dialogs of their own for some episode types. */
+  dialogs?: readonly PageDialog[];
+  /** False: the dialogs ask no date or time; a new entry is dated on the day shown, at the moment it is saved. */
+  withWhen?: boolean;
   /** False keeps the dialog's save button disabled (a field the entry cannot go without). */
   canSave?: (values: FormState) => boolean;
   texts: PageTexts;
@@ -120,17 +144,26 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
   const [day, setDay] = useState(todayDate);
   const dayView = config.dayView ?? "today";
   const shownDay = dayView === "date-bar" ? day : todayDate();
+  const withWhen = config.withWhen !== false;
+  const main: PageDialog = { types: [], form: config.form, rules: config.rules, texts: texts.dialog, redFlags: config.redFlags, slots: config.slots };
+  const dialogs = config.dialogs ?? [];
+  const pageDialogOf = (type: string) => dialogs.find((d) => d.types.includes(type)) ?? main;
   const editor = useEntryEditor(record, {
     schema: config.form,
     rules: config.rules,
+    dialogFor: (type) => {
+      const d = pageDialogOf(type);
+      return { schema: d.form, rules: d.rules, withWhen };
+    },
     newId: config.newId,
     messages: config.messages,
     store,
     canWrite,
     reload,
-    newEntryDate: dayView === "date-bar" && config.newEntryOn !== "today" ? day : undefined,
+    newEntryDate: (dayView === "date-bar" && config.newEntryOn !== "today") || !withWhen ? day : undefined,
   });
-  const redFlags = config.redFlags;
+  const shown = [main, ...dialogs].find((d) => d.form === editor.dialog.schema) ?? main;
+  const redFlags = shown.redFlags;
   const panel = redFlags && ((values: FormState) => redFlagPanel(def, redFlags.input(values), redFlags));
 
   if (loading) return <Loading text={texts.loading} />;
@@ -201,7 +234,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           <AnalyticsTab {...config.analytics} entries={entries} />
         </Tabs.Content>
       </Tabs.Root>
-      <TrackerDialog editor={editor} schema={config.form} texts={texts.dialog} redFlags={panel} slots={config.slots} canSave={config.canSave} />
+      <TrackerDialog editor={editor} schema={shown.form} texts={shown.texts} redFlags={panel} slots={shown.slots} canSave={config.canSave} withWhen={withWhen} />
     </div>
   );
 }

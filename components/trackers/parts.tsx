@@ -165,3 +165,40 @@ export function CountList({ title, rows, caption }: { title: string; rows: reado
     </section>
   );
 }
+
+export type BarRow = { label: string; value: ReactNode; percent: number };
+
+/** Labelled rows with a bar of `percent` width each. */
+export function BarList({ title, rows, caption }: { title: string; rows: readonly BarRow[]; caption?: ReactNode }) {
+  if (rows.length === 0) return null;
+  return (
+    <section className="space-y-2">
+      <h3 className="font-medium">{title}</h3>
+      {caption && <p className="text-xs text-muted-foreground">{caption}</p>}
+      <ul className="space-y-2">
+        {rows.map((row) => (
+          <li key={row.label} className="space-y-1 text-sm">
+            <div className="flex justify-between gap-2">
+              <span>{row.label}</span>
+              <span>{row.value}</span>
+            </div>
+            <div className="h-2 rounded bg-muted">
+              <div className="h-2 rounded bg-primary" style={{ width: `${Math.min(100, row.percent)}%` }} />
+            </div>
+          </li>
+        ))}
+      </ul>
+    </section>
+  );
+}
+
+/** The first `shown` items joined with ", " and " +n more" for the rest; nothing for none. */
+export function FirstItems({ items, shown }: { items: readonly string[]; shown: number }) {
+  if (items.length === 0) return null;
+  return (
+    <p className="text-sm">
+      {items.slice(0, shown).join(", ")}
+      {items.length > shown && ` +${items.length - shown} more`}
+    </p>
+  );
+}

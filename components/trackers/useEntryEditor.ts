@@ -25,9 +25,14 @@ export type EditorMessages = {
   deleteFailed: Failure;
 };
 
+/** One entry dialog's form: its schema, couplings, and whether it asks when the event happened. */
+export type EditorDialog = { schema: EntryFormSchema; rules?: FormRules; withWhen?: boolean };
+
 export type EditorConfig = {
   schema: EntryFormSchema;
   rules?: FormRules;
+  /** Pages with a dialog per episode type: the dialog of a type (else the schema and rules above). */
+  dialogFor?: (episodeType: string) => EditorDialog | undefined;
   /** The id of a new entry at its creation time. */
   newId: (now: Date) => string;
   messages: EditorMessages;
@@ -63,8 +68,12 @@ export async function storeEntry(store: TrackerStore, previous: TrackerEntry | n
 }
 
 export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
-  const { schema, rules, messages, store } = config;
+  const { messages, store } = config;
   const { userPin } = useUser();
+  const main: EditorDialog = { schema: config.schema, rules: config.rules };
+  const dialogOf = (type: unknown) => config.dialogFor?.(typeof type === "string" ? type : "") ?? main;
+  const [dialog, setDialog] = useState<EditorDialog>(main);
+  const { schema, rules } = dialog;
   const [open, setOpen] = useState(false);
   const [editing, setEditing] = useState<TrackerEntry | null>(null);
   const [form, setForm] = useState<EditorForm>(() => newEditorForm(schema, {}, rules, config.newEntryDate));
@@ -73,14 +82,21 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
   const added = useRef<string[]>([]);
   const keysField = attachmentFieldOf(schema);
 
-  const start = (entry: TrackerEntry | null, next: EditorForm) => {
+  const start = (entry: TrackerEntry | null, next: EditorForm, chosen: EditorDialog) => {
+    setDialog(chosen);
     setEditing(entry);
     setForm(next);
     added.current = [];
     setOpen(true);
   };
-  const openNew = (preset: FormState = {}) => start(null, newEditorForm(schema, preset, rules, config.newEntryDate));
-  const openEdit = (entry: TrackerEntry) => start(entry, editorFormOf(schema, entry));
+  const openNew = (preset: FormState = {}) => {
+    const chosen = dialogOf(preset.episodeType);
+    start(null, newEditorForm(chosen.schema, preset, chosen.rules, config.newEntryDate), chosen);
+  };
+  const openEdit = (entry: TrackerEntry) => {
+    const chosen = dialogOf(entry.episodeType);
+    start(entry, editorFormOf(chosen.schema, entry), chosen);
+  };
 
   const close = (saved = false) => {
     if (!saved) void deleteAttachments(droppedKeys(added.current, editing?.[keysField]));
@@ -95,7 +111,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
 
   const save = async () => {
     if (!config.canWrite()) return;
-    const formed = entryOfForm(schema, form, editing, config.newId);
+    const formed = entryOfForm(schema, form, editing, config.newId, new Date(), dialog.withWhen !== false);
     const entry = config.finish ? config.finish(formed, editing) : formed;
     setSaving(true);
     const stored = await storeEntry(store, editing, entry, messages).finally(() => setSaving(false));
@@ -114,13 +130,14 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
       fail(messages.deleteFailed, error);
       return;
     }
-    void deleteAttachments(droppedKeys(entry[keysField], []));
+    void deleteAttachments(droppedKeys(entry[attachmentFieldOf(dialogOf(entry.episodeType).schema)], []));
     toast(messages.deleted);
     config.reload();
   };
 
   return {
     open,
+    dialog,
     editing,
     form,
     saving,

@@ -5,6 +5,7 @@
 import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
 import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
+import { ARRHYTHMIA_FORM, CARDIAC_FORM } from "./forms/cardiac";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { PAIN_FORM } from "./forms/pain";
 import { SEIZURE_FORM } from "./forms/seizure";
@@ -40,6 +41,8 @@ export type TrackerStorage =
       alsoReads?: readonly string[];
       /** The tracker whose day lists carry copies of cross-listed entries. */
       crossListedWith?: TrackerId;
+      /** "keep": saves leave the row's tags as they are (else the row takes the saved entry's tags). */
+      rowTags?: "keep";
     }
   | {
       /** One row per entry, subcategory route "-" id, soft delete. */
@@ -85,11 +88,13 @@ export type TrackerRecord = TrackerIdentity & {
   definition: DefinitionKey | null;
   /** The fields of the entry dialog, for the pages assembled from it. */
   entryForm?: EntryFormSchema;
+  /** The forms of the page's other dialogs (one per episode type or group of types). */
+  otherForms?: readonly EntryFormSchema[];
 };
 
 type Spec = Omit<TrackerRecord, "id" | "route" | keyof TrackerIdentity>;
 
-const dayList = (subcategory: string, extra: { alsoReads?: readonly string[]; crossListedWith?: TrackerId } = {}): TrackerStorage => ({
+const dayList = (subcategory: string, extra: { alsoReads?: readonly string[]; crossListedWith?: TrackerId; rowTags?: "keep" } = {}): TrackerStorage => ({
   model: "dayList",
   category: "tracker",
   subcategory,
@@ -99,10 +104,10 @@ const dayList = (subcategory: string, extra: { alsoReads?: readonly string[]; cr
 /** A day-list tracker whose ids all equal its route key. */
 function dayListTracker(
   key: string,
-  ids: { celebration?: string; hub?: string; onboarding?: string | null; emergency?: boolean; definition?: DefinitionKey | null },
+  ids: { celebration?: string; hub?: string; onboarding?: string | null; emergency?: boolean; definition?: DefinitionKey | null; rowTags?: "keep" },
 ): Spec {
   return {
-    storage: dayList(key),
+    storage: dayList(key, ids.rowTags ? { rowTags: ids.rowTags } : {}),
     hubId: ids.hub ?? ids.celebration ?? key,
     celebrationId: ids.celebration ?? key,
     onboardingKey: ids.onboarding === undefined ? key : ids.onboarding,
@@ -166,15 +171,15 @@ function dayRecordTracker(
 }
 
 const SPECS = {
-  dysautonomia: dayListTracker("dysautonomia", {}),
-  cardiac: dayListTracker("cardiac", { emergency: true }),
+  dysautonomia: dayListTracker("dysautonomia", { rowTags: "keep" }),
+  cardiac: { ...dayListTracker("cardiac", { emergency: true, rowTags: "keep" }), entryForm: CARDIAC_FORM, otherForms: [ARRHYTHMIA_FORM] },
   seizure: { ...dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }), entryForm: SEIZURE_FORM },
   "head-pain": { ...dayListTracker("head-pain", { emergency: true }), entryForm: HEAD_PAIN_FORM },
-  respiratory: dayListTracker("respiratory", { emergency: true }),
-  "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null }),
-  neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint" }) },
-  "brain-fog": dayListTracker("brain-fog", { definition: null }),
-  vitals: dayListTracker("vitals", { definition: null }),
+  respiratory: dayListTracker("respiratory", { emergency: true, rowTags: "keep" }),
+  "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null, rowTags: "keep" }),
+  neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint", rowTags: "keep" }) },
+  "brain-fog": dayListTracker("brain-fog", { definition: null, rowTags: "keep" }),
+  vitals: dayListTracker("vitals", { definition: null, rowTags: "keep" }),
   "food-allergens": dayListTracker("food-allergens", { emergency: true }),
   bathroom: dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }),
   "upper-digestive": dayListTracker("upper-digestive", {}),
@@ -277,6 +282,9 @@ function withIds(specs: Record<TrackerId, Spec>): Record<TrackerId, TrackerRecor
 }
 
 export const TRACKERS: Readonly<Record<TrackerId, TrackerRecord>> = withIds(SPECS);
+
+/** Every entry form of a tracker's page: the main dialog's first. */
+export const entryFormsOf = (record: TrackerRecord): EntryFormSchema[] => (record.entryForm ? [record.entryForm, ...(record.otherForms ?? [])] : []);
 
 /** The id a tracker has in the hubs: its hub registry id, else its route key. */
 export const hubEntryId = (record: TrackerRecord) => record.hubId ?? record.id;

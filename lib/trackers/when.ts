@@ -17,3 +17,9 @@ export function splitTimestamp(iso: string | undefined, fallbackDate?: string): 
   if (!time || Number.isNaN(time.getTime())) return { date: fallbackDate ?? todayDate(), time: "" };
   return { date: fallbackDate ?? todayDate(time), time: nowTime(time) };
 }
+
+/** A "YYYY-MM-DD" date as "Monday, March 4, 2024"; the text itself when it is no date. */
+export function longDate(date: string): string {
+  const day = new Date(`${date}T12:00:00`);
+  return Number.isNaN(day.getTime()) ? date : format(day, "EEEE, MMMM d, yyyy");
+}

@@ -9,7 +9,7 @@ import type { FormState } from "@/lib/trackers/forms/schema";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { redFlagInput, seizureRules, withEpisodeType } from "@/lib/trackers/seizure-log";
 import type { EntryItemProps } from "../EntryHistory";
-import { Badge, EntryButtons } from "../parts";
+import { Badge, EntryButtons, FirstItems } from "../parts";
 import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { SeizureAnalytics } from "./SeizureAnalytics";
 import { SeizureHistoryItem, SeizureHistorySummary } from "./SeizureHistory";
@@ -34,12 +34,7 @@ function TodayEntry({ entry, onEdit, onDelete }: EntryItemProps) {
         {duration}
         {severity}
       </p>
-      {symptoms.length > 0 && (
-        <p className="text-sm">
-          {symptoms.slice(0, 4).join(", ")}
-          {symptoms.length > 4 && ` +${symptoms.length - 4} more`}
-        </p>
-      )}
+      <FirstItems items={symptoms} shown={4} />
       <EntryButtons onEdit={onEdit} onDelete={onDelete} editLabel={`Edit ${type.name} seizure`} deleteLabel={`Delete ${type.name} seizure`} />
     </li>
   );

@@ -112,7 +112,8 @@ const SYMPATHETIC = ["Sweating", "Nausea", "Anxiety/Doom", "Shortness of Breath"
 
 export function getRedFlags(v: FormValues): string[] {
   const flags: string[] = [];
-  const severity = reading(v.severity);
+  // The entry field is `symptomSeverity`; older callers pass `severity`.
+  const severity = reading(v.symptomSeverity ?? v.severity);
   const hr = reading(v.hrPeak);
   const spo2 = reading(v.spo2AtEvent);
   const chest = isChestEvent(v);

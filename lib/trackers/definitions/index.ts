@@ -60,13 +60,15 @@ export const DEFINITIONS = {
 export interface RedFlagPanel {
   heading: string;
   flags: string[];
-  /** Shown after "If this is happening RIGHT NOW:". */
+  /** "If this is happening RIGHT NOW:", or the page's own wording. */
+  nowLabel: string;
   nowText: string;
   /** "If this is in the PAST and resolved:", or the page's own wording. */
   pastLabel: string;
   pastText: string;
   actionsHeading?: string;
   actions: string[];
+  /** Empty on pages whose panel has no footer. */
   footer: string;
 }
 
@@ -86,18 +88,19 @@ export const RED_FLAG_TEXTS = {
 export function redFlagPanel(
   definition: Pick<TrackerDefinition, "getRedFlags" | "getImmediateActions">,
   values: FormValues,
-  page: { pastText: string; actionsHeading?: string; nowText?: string; pastLabel?: string },
+  page: { pastText: string; actionsHeading?: string; nowLabel?: string; nowText?: string; pastLabel?: string; footer?: string },
 ): RedFlagPanel | null {
   const flags = definition.getRedFlags?.(values) ?? [];
   if (flags.length === 0) return null;
   return {
     heading: RED_FLAG_TEXTS.heading,
     flags,
+    nowLabel: page.nowLabel ?? RED_FLAG_TEXTS.nowLabel,
     nowText: page.nowText ?? RED_FLAG_TEXTS.nowText,
     pastLabel: page.pastLabel ?? RED_FLAG_TEXTS.pastLabel,
     pastText: page.pastText,
     actionsHeading: page.actionsHeading,
     actions: definition.getImmediateActions?.(values) ?? [],
-    footer: RED_FLAG_TEXTS.footer,
+    footer: page.footer ?? RED_FLAG_TEXTS.footer,
   };
 }

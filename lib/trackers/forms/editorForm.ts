@@ -31,17 +31,27 @@ export function editorFormOf(schema: EntryFormSchema, entry: TrackerEntry): Edit
   return { when: { date: entry.date, time }, values: formFromEntry(schema, entry) };
 }
 
-/** The entry the form describes: a new one with `newId`, or `previous` overlaid with the form (its id kept). */
+/**
+ * The entry the form describes: a new one with `newId`, or `previous` overlaid
+ * with the form (its id kept). A dialog without a When field (`withWhen`
+ * false) dates a new entry on the form's day at the moment of saving, and an
+ * edit keeps the entry's own date and time.
+ */
 export function entryOfForm(
   schema: EntryFormSchema,
   form: EditorForm,
   previous: TrackerEntry | null,
   newId: (now: Date) => string,
   now: Date = new Date(),
+  withWhen = true,
 ): TrackerEntry {
+  const fields = entryFieldsFromForm(schema, settleForm(schema, form.values));
+  if (!withWhen) {
+    if (previous) return overlayEntry(schema, previous, fields);
+    return { id: newId(now), timestamp: now.toISOString(), date: form.when.date || todayDate(now), ...fields };
+  }
   const date = form.when.date || todayDate(now);
   const timestamp = form.when.date ? toTimestamp(date, form.when.time) : now.toISOString();
-  const fields = entryFieldsFromForm(schema, settleForm(schema, form.values));
   if (previous) return { ...overlayEntry(schema, previous, fields), date, timestamp };
   return { id: newId(now), timestamp, date, ...fields };
 }

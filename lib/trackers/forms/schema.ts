@@ -21,7 +21,9 @@ export type FieldKind =
   /** One option; left out when it holds `unset`. */
   | "choice"
   /** A 0..10 scale value, left out when not reported. */
-  | "scale";
+  | "scale"
+  /** A number and a unit ("0.5 minutes"), stored as one text; left out without a number. */
+  | "duration";
 
 /** How a field is drawn; each kind has a default (see `controlOf`). */
 export type Control =
@@ -38,6 +40,7 @@ export type Control =
   | "date"
   | "time"
   | "scale"
+  | "duration"
   | "attachments"
   | "tags";
 
@@ -89,6 +92,11 @@ export type FormField = {
   helpText?: string;
   /** Attachment picker: the tracker named in the blob keys, and its alerts. */
   attachments?: { prefix: string; tooMany?: (maxFiles: number) => string; failed?: string };
+  /** Duration units, and the one a new form starts with (else the first). */
+  units?: readonly string[];
+  defaultUnit?: string;
+  /** Drawn and edited, but not stored as its own field (the schema's `pack` folds it into others). */
+  transient?: boolean;
 };
 
 export type EntryFormSection = {
@@ -102,9 +110,23 @@ export type EntryFormSection = {
   fixed?: boolean;
 };
 
+/**
+ * A form whose stored shape differs from its fields: `toEntry` turns the
+ * fields' values into the entry's fields (folding transient fields into
+ * others, deriving values); `toForm` reads a stored entry back into field
+ * values. `owns` names the entry fields `toEntry` decides, so an edit drops
+ * them from the old entry where `toEntry` now leaves them out.
+ */
+export type FormPacking = {
+  owns: readonly string[];
+  toEntry: (fields: Record<string, unknown>, form: FormState) => Record<string, unknown>;
+  toForm: (entry: Record<string, unknown>) => Record<string, unknown>;
+};
+
 export type EntryFormSchema = {
   fields: readonly FormField[];
   sections: readonly EntryFormSection[];
+  pack?: FormPacking;
 };
 
 const DEFAULT_CONTROL: Record<FieldKind, Control> = {
@@ -116,6 +138,7 @@ const DEFAULT_CONTROL: Record<FieldKind, Control> = {
   list: "checks",
   choice: "select",
   scale: "scale",
+  duration: "duration",
 };
 
 export const controlOf = (field: FormField): Control => field.control ?? DEFAULT_CONTROL[field.kind];
@@ -170,17 +193,41 @@ function fieldValue(field: FormField, raw: FormValue): unknown {
       return typeof raw === "string" && raw !== "" && raw !== field.unset ? raw : undefined;
     case "scale":
       return typeof raw === "number" && Number.isFinite(raw) ? raw : undefined;
+    case "duration": {
+      const { amount, unit } = splitDuration(raw, field.units ?? [], defaultUnitOf(field));
+      return amount ? `${amount} ${unit}` : undefined;
+    }
   }
 }
+
+const DURATION = /^\s*(\d+(?:\.\d+)?)?\s*(.*)$/;
+
+/**
+ * A duration text split into its number (may be empty) and unit. A stored
+ * text that is not number-and-unit ("ongoing") gives no number and the default unit.
+ */
+export function splitDuration(value: unknown, units: readonly string[], fallbackUnit: string): { amount: string; unit: string } {
+  const [, amount = "", rest = ""] = DURATION.exec(typeof value === "string" ? value : "") ?? [];
+  const unit = rest.trim();
+  if (amount === "" && unit !== "" && !units.includes(unit)) return { amount: "", unit: fallbackUnit };
+  return { amount, unit: unit || fallbackUnit };
+}
+
+const defaultUnitOf = (field: FormField) => field.defaultUnit ?? field.units?.[0] ?? "minutes";
 
 /** The entry fields of a filled form; fields without a value are absent. */
 export function entryFieldsFromForm(schema: EntryFormSchema, form: FormState): Record<string, unknown> {
   const out: Record<string, unknown> = {};
   for (const field of schema.fields) {
-    const value = fieldValue(field, form[field.name]);
+    const value = field.transient ? undefined : fieldValue(field, form[field.name]);
     if (value !== undefined) out[field.name] = value;
   }
-  return out;
+  if (!schema.pack) return out;
+  const transient = Object.fromEntries(schema.fields.filter((f) => f.transient).map((f) => [f.name, fieldValue(f, form[f.name])]));
+  const packed = schema.pack.toEntry({ ...out, ...transient }, form);
+  for (const field of schema.fields) if (field.transient) delete packed[field.name];
+  for (const [name, value] of Object.entries(packed)) if (value === undefined) delete packed[name];
+  return packed;
 }
 
 function formValue(field: FormField, stored: unknown): FormValue {
@@ -200,11 +247,16 @@ function formValue(field: FormField, stored: unknown): FormValue {
       return typeof value === "number" ? value : undefined;
     case "text":
       return typeof value === "string" ? value : "";
+    case "duration": {
+      const { amount, unit } = splitDuration(value, field.units ?? [], defaultUnitOf(field));
+      return `${amount} ${unit}`;
+    }
   }
 }
 
 /** The form state of a stored entry (numbers back to text, unset choices restored). */
-export function formFromEntry(schema: EntryFormSchema, entry: Record<string, unknown>): FormState {
+export function formFromEntry(schema: EntryFormSchema, stored: Record<string, unknown>): FormState {
+  const entry = schema.pack && Object.keys(stored).length > 0 ? schema.pack.toForm(stored) : stored;
   const form: FormState = {};
   for (const field of schema.fields) form[field.name] = formValue(field, entry[field.name]);
   return form;
@@ -246,5 +298,6 @@ export function settleForm(schema: EntryFormSchema, form: FormState): FormState 
 export function overlayEntry<T extends Record<string, unknown>>(schema: EntryFormSchema, old: T, fields: Record<string, unknown>): T {
   const kept: Record<string, unknown> = { ...old };
   for (const field of schema.fields) delete kept[field.name];
+  for (const name of schema.pack?.owns ?? []) delete kept[name];
   return { ...kept, ...fields } as T;
 }

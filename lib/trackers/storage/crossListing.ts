@@ -1,7 +1,7 @@
 // Entries that belong to the neuro and the joint day lists at once: each list
 // holds the entry in its own tracker's shape.
 import { ENTRIES_OBJECT, modifyList, upsert, withoutId } from "./rowList";
-import type { TrackerEntry } from "./types";
+import type { TrackerEntry, TrackerStore } from "./types";
 
 export type CrossListKey = "neuro" | "joint";
 
@@ -44,12 +44,40 @@ export function convertEntryShape(entry: TrackerEntry, target: CrossListKey): Tr
 const keysOf = (entry: TrackerEntry) => (entry.crossListedIn as unknown[]).filter((k): k is CrossListKey => k === "neuro" || k === "joint");
 const listKey = (subcategory: CrossListKey) => ({ category: "tracker", subcategory });
 
+/** Writes the entry into each listed tracker's day list of its date; the rows keep their tags. */
 export async function saveCrossListedEntry(entry: TrackerEntry): Promise<void> {
   for (const key of keysOf(entry)) {
-    await modifyList(entry.date, listKey(key), ENTRIES_OBJECT, upsert(convertEntryShape(entry, key)), entry.tags ?? []);
+    await modifyList(entry.date, listKey(key), ENTRIES_OBJECT, upsert(convertEntryShape(entry, key)));
   }
 }
 
-export async function deleteCrossListedEntry(entry: TrackerEntry): Promise<void> {
-  for (const key of keysOf(entry)) await modifyList(entry.date, listKey(key), ENTRIES_OBJECT, withoutId(entry.id));
+/** Removes the entry from the listed trackers' day lists of its date (all of them, or those in `only`). */
+export async function deleteCrossListedEntry(entry: TrackerEntry, only?: readonly CrossListKey[]): Promise<void> {
+  for (const key of keysOf(entry)) {
+    if (!only || only.includes(key)) await modifyList(entry.date, listKey(key), ENTRIES_OBJECT, withoutId(entry.id));
+  }
+}
+
+/**
+ * The store of a tracker whose entries may also live in another tracker's
+ * lists: cross-listed entries are written to and removed from both; a moved
+ * entry is written at its new place before the old copies go.
+ */
+export function crossListedStore(own: TrackerStore, ownKey: CrossListKey): TrackerStore {
+  return {
+    ...own,
+    create: (entry) => (isCrossListed(entry) ? saveCrossListedEntry(entry) : own.create(entry)),
+    async update(previous, next) {
+      if (isCrossListed(next)) await saveCrossListedEntry(next);
+      else await own.create(next);
+      if (!isCrossListed(previous)) {
+        if (previous.date !== next.date) await own.remove(previous);
+        return;
+      }
+      // The copies left behind: all of them after a move, else those the entry no longer lists.
+      const keep = previous.date === next.date ? (isCrossListed(next) ? keysOf(next) : [ownKey]) : [];
+      await deleteCrossListedEntry(previous, keysOf(previous).filter((k) => !keep.includes(k)));
+    },
+    remove: (entry) => (isCrossListed(entry) ? deleteCrossListedEntry(entry) : own.remove(entry)),
+  };
 }

@@ -8,6 +8,7 @@ import type { TrackerStore } from "./types";
 
 export type { TrackerEntry, TrackerStore } from "./types";
 export { UnreadableRowError } from "./types";
+import { crossListedStore } from "./crossListing";
 export { isCrossListed, saveCrossListedEntry, deleteCrossListedEntry, convertEntryShape } from "./crossListing";
 
 /** The day lists (`content.entries`) under one category and subcategory, tracker or not; `write` as in modifyList. */
@@ -19,8 +20,11 @@ export function dayListStore(key: { category: string; subcategory: string }, wri
 export function trackerStore(record: TrackerRecord, kind = 0): TrackerStore {
   const storage = record.storage;
   switch (storage.model) {
-    case "dayList":
-      return listStore({ category: storage.category, subcategory: storage.subcategory }, ENTRIES_OBJECT, storage.alsoReads);
+    case "dayList": {
+      const own = listStore({ category: storage.category, subcategory: storage.subcategory }, ENTRIES_OBJECT, storage.alsoReads, undefined, storage.rowTags !== "keep");
+      const crossKey = storage.subcategory === "neuro" || storage.subcategory === "joint" ? storage.subcategory : null;
+      return storage.crossListedWith && crossKey ? crossListedStore(own, crossKey) : own;
+    }
     case "softDeleteRow":
       return entryRowStore({ category: storage.category, prefix: storage.prefix, contentAsText: false, softDelete: true });
     case "entryRow":

@@ -89,10 +89,13 @@ export const upsert = (entry: TrackerEntry) => (entries: TrackerEntry[]) => {
   return at < 0 ? [...entries, entry] : entries.map((e, i) => (i === at ? entry : e));
 };
 
-/** A store over one list row per date. */
-export function listStore(key: RowKey, codec: ListCodec, alsoReads: readonly string[] = [], write?: WriteOptions) {
+/**
+ * A store over one list row per date. With `entryTags` a save gives the row
+ * the saved entry's tags; without, rows keep their tags (a new row has none).
+ */
+export function listStore(key: RowKey, codec: ListCodec, alsoReads: readonly string[] = [], write?: WriteOptions, entryTags = true) {
   const subcategories = new Set([key.subcategory, ...alsoReads]);
-  const tagsOf = (entry: TrackerEntry) => (Array.isArray(entry.tags) ? entry.tags : []);
+  const tagsOf = (entry: TrackerEntry) => (!entryTags ? undefined : Array.isArray(entry.tags) ? entry.tags : []);
   return {
     loadDay: (date: string) => loadList(date, key, codec, write),
     async listRange(start: string, end: string): Promise<TrackerEntry[]> {
