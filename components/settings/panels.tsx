@@ -64,7 +64,7 @@ export const SETTINGS_PANELS: readonly SettingsPanel[] = [
     title: "Print / Export",
     description: "Generate reports for doctors, lawyers, or yourself",
     icon: Printer,
-    Dialog: panel(() => import("./ReportComingDialog")),
+    Dialog: panel(() => import("./report/ReportWizard")),
   },
   {
     id: "sync",

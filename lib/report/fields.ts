@@ -31,3 +31,13 @@ export const numberOf = (value: unknown): number | undefined =>
 
 export const fixed1 = (value: number) => value.toFixed(1);
 export const signed1 = (value: number) => `${value > 0 ? "+" : ""}${value.toFixed(1)}`;
+
+// A stored content that may be held as JSON text; unreadable text is absent.
+export function parsedContent(content: unknown): unknown {
+  if (typeof content !== "string") return content;
+  try {
+    return JSON.parse(content);
+  } catch {
+    return undefined;
+  }
+}

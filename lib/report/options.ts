@@ -5,7 +5,7 @@ export type ReportStyle = "doctor" | "human";
 // A parsed stored record: read field by field, never trusted as a shape.
 export type StoredRecord = Record<string, unknown>;
 
-export type ReportRow = { date: string; subcategory: string; content: unknown };
+export type ReportRow = { date: string; subcategory: string; content: unknown; tags?: string[] };
 export type DatedRecord = { date: string; content: unknown };
 
 export type PatternSnapshotData = { runAt?: string; v1?: unknown; v2?: unknown };

@@ -1,0 +1,87 @@
+import { useEffect, useState } from "react";
+import { PanelDialog } from "@/components/settings/PanelDialog";
+import type { PanelProps } from "@/components/settings/panels";
+import { getDateRange } from "@/lib/daily-data";
+import { loadProviders } from "@/lib/records/providers/storage";
+import type { Provider } from "@/lib/records/providers/provider";
+import { entryTagsOf } from "@/lib/report/gather/assemble";
+import { generateReport } from "@/lib/report/generateReport";
+import { initialChoices, type WizardChoices } from "@/lib/report/wizard/choices";
+import { formatLocalDate } from "@/lib/store";
+import { GenerateStep } from "./GenerateStep";
+import { WhatStep } from "./WhatStep";
+import { WhoStep } from "./WhoStep";
+
+const STEPS = ["Who", "What", "Generate"] as const;
+
+// The choices outlive a closed dialog (not the password, and not a change of profile).
+let remembered: WizardChoices | undefined;
+if (typeof window !== "undefined") window.addEventListener("quorv-pin-changed", () => (remembered = undefined));
+
+function daysAgo(days: number): string {
+  const date = new Date();
+  date.setDate(date.getDate() - days);
+  return formatLocalDate(date);
+}
+
+function StepMarkers({ step }: { step: number }) {
+  return (
+    <ol className="flex gap-2 text-xs" aria-label="Steps">
+      {STEPS.map((label, index) => {
+        const number = index + 1;
+        const look = number === step ? "bg-primary text-primary-foreground" : number < step ? "bg-primary/20" : "bg-muted";
+        return (
+          <li key={label} aria-current={number === step ? "step" : undefined} className={`rounded-full px-3 py-1 ${look}`}>
+            {number}. {label}
+          </li>
+        );
+      })}
+    </ol>
+  );
+}
+
+export default function ReportWizard({ open, onClose }: PanelProps) {
+  const [step, setStep] = useState(1);
+  const [choices, setChoices] = useState<WizardChoices>(() => ({ ...(remembered ?? initialChoices("", formatLocalDate())), start: daysAgo(90), password: "" }));
+  const [providers, setProviders] = useState<Provider[]>([]);
+  const [tags, setTags] = useState<string[]>([]);
+  const [generating, setGenerating] = useState(false);
+
+  useEffect(() => {
+    remembered = { ...choices, password: "" };
+  }, [choices]);
+
+  useEffect(() => {
+    loadProviders().then(setProviders, (error: unknown) => console.warn("Report: providers not loaded:", error));
+  }, []);
+
+  useEffect(() => {
+    if (step !== 2) return;
+    let current = true;
+    getDateRange(choices.start, choices.end, "tracker").then(
+      (rows) => current && setTags(entryTagsOf(rows)),
+      () => current && setTags([]),
+    );
+    return () => {
+      current = false;
+    };
+  }, [step, choices.start, choices.end]);
+
+  const generate = async () => {
+    setGenerating(true);
+    try {
+      if ((await generateReport(choices)) === "saved") onClose();
+    } finally {
+      setGenerating(false);
+    }
+  };
+
+  return (
+    <PanelDialog open={open} onClose={onClose} title="Print / Export Report" widthClass="max-w-2xl">
+      <StepMarkers step={step} />
+      {step === 1 && <WhoStep choices={choices} onChange={setChoices} providers={providers} onNext={() => setStep(2)} />}
+      {step === 2 && <WhatStep choices={choices} onChange={setChoices} tags={tags} onBack={() => setStep(1)} onNext={() => setStep(3)} />}
+      {step === 3 && <GenerateStep choices={choices} onChange={setChoices} generating={generating} onBack={() => setStep(2)} onGenerate={() => void generate()} />}
+    </PanelDialog>
+  );
+}

@@ -1,0 +1,15 @@
+// The per-tracker assessments, in their places in the report. Each list
+// holds sections in writing order; a section decides itself for which
+// report style it writes.
+import type { ReportSection } from "./context";
+
+// After the correlations: pain, the head pain to respiratory sections, vitals,
+// skin, joint, neuro, autoimmune and bathroom.
+export const BODY_ASSESSMENTS: ReportSection[] = [];
+
+// Doctor style: anxiety, mind and mood, upper digestive, energy and pacing,
+// sensory, substance, movement, crisis, weather and environment, food intake.
+export const MIND_AND_LIFE_ASSESSMENTS: ReportSection[] = [];
+
+// After the detected patterns: dysautonomia and sleep.
+export const AUTONOMIC_AND_SLEEP_ASSESSMENTS: ReportSection[] = [];

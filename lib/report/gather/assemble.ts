@@ -1,0 +1,121 @@
+// Turns the profile's rows into the report builder's options, following the
+// wizard's choices: tracker selection, excluded tags, records and switches.
+import { unionOfCustomTrackerRows } from "@/lib/customTrackers/definitionUnion";
+import type { DailyDataRecord } from "@/lib/store";
+import { isRecord, parsedContent } from "../fields";
+import { styleOf, type DatedRecord, type PatternSnapshotData, type ReportOptions, type ReportRow, type StoredRecord } from "../options";
+import { aliasesOf } from "../wizard/catalog";
+import type { WizardChoices } from "../wizard/choices";
+import { dedupedMedications, workDataOf } from "./records";
+
+// The rows one report reads, fetched by ./load.
+export type ReportSource = {
+  trackerRows: DailyDataRecord[];
+  userRows: DailyDataRecord[];
+  journalRows: DailyDataRecord[];
+  allUserRows: DailyDataRecord[];
+  medicationRows: DailyDataRecord[];
+  customRows: DailyDataRecord[];
+  patternSnapshot?: PatternSnapshotData;
+};
+
+export const isLive = (row: DailyDataRecord) => !row.metadata?.deleted_at;
+
+// Journal pages are text: only a stored object is read as a record.
+function journalContent(content: unknown): StoredRecord {
+  if (isRecord(content)) return content;
+  if (typeof content !== "string") return { text: "" };
+  const parsed = parsedContent(content);
+  return isRecord(parsed) ? parsed : { text: content };
+}
+
+export function selectedRows(rows: readonly DailyDataRecord[], selection: readonly string[]): DailyDataRecord[] {
+  const keys = selection.flatMap(aliasesOf);
+  return rows.filter((row) => keys.some((key) => row.subcategory === key || row.subcategory.startsWith(`${key}-`)));
+}
+
+// Entries carrying an excluded tag leave; a day row left without entries
+// leaves with them. Rows without an entries list stay whole.
+export function withoutTaggedEntries(rows: readonly ReportRow[], excluded: readonly string[]): ReportRow[] {
+  if (!excluded.length) return [...rows];
+  const out: ReportRow[] = [];
+  for (const row of rows) {
+    const content = row.content;
+    if (!isRecord(content) || !Array.isArray(content.entries)) {
+      out.push(row);
+      continue;
+    }
+    const entries = content.entries.filter(
+      (entry) => !(isRecord(entry) && Array.isArray(entry.tags) && entry.tags.some((tag) => excluded.includes(tag as string))),
+    );
+    if (entries.length) out.push({ ...row, content: { ...content, entries } });
+  }
+  return out;
+}
+
+// Row tags travel along: the engines leave "NOPE"-tagged rows out.
+const asReportRow = (row: DailyDataRecord): ReportRow => ({ date: row.date, subcategory: row.subcategory, content: row.content, tags: row.tags });
+
+function parsedRecords(rows: readonly DailyDataRecord[]): DatedRecord[] {
+  return rows.flatMap((row) => {
+    const content = parsedContent(row.content);
+    return content === undefined ? [] : [{ date: row.date, content }];
+  });
+}
+
+export function assembleReportOptions(source: ReportSource, choices: WizardChoices): ReportOptions {
+  const trackerRows = source.trackerRows.filter(isLive);
+  const userRows = source.userRows.filter(isLive);
+  const allUserRows = source.allUserRows.filter(isLive);
+  const demographicsRow = allUserRows.find((row) => row.subcategory === "demographics");
+  const demographics = demographicsRow ? parsedContent(demographicsRow.content) : null;
+
+  const definitions = unionOfCustomTrackerRows(source.allUserRows);
+  const customEntries = parsedRecords(source.customRows.filter((row) => isLive(row) && row.subcategory.startsWith("custom-")));
+
+  const options: ReportOptions = {
+    demographics: isRecord(demographics) ? demographics : null,
+    providerName: choices.providerName.trim(),
+    audience: choices.audience,
+    reportStyle: styleOf(choices.audience),
+    dateRange: { start: choices.start, end: choices.end },
+    trackerData: withoutTaggedEntries(selectedRows(trackerRows, choices.selection).map(asReportRow), choices.excludedTags),
+    labResults: choices.includeLabs ? parsedRecords(userRows.filter((row) => row.subcategory.startsWith("lab-results"))) : [],
+    journalEntries: choices.includeJournal
+      ? source.journalRows.filter(isLive).map((row) => ({ date: row.date, content: journalContent(row.content) }))
+      : [],
+    timelineEvents: choices.includeTimeline
+      ? userRows
+          .filter((row) => row.subcategory.startsWith("medical-events"))
+          .map((row) => {
+            const content = parsedContent(row.content);
+            return { date: row.date, ...(isRecord(content) ? content : {}) };
+          })
+      : [],
+    includePatterns: choices.includePatterns,
+    patternSnapshot: choices.includePatterns ? source.patternSnapshot : undefined,
+    workData: choices.includeWork ? workDataOf(allUserRows) : null,
+    medications: dedupedMedications(source.medicationRows.filter(isLive)),
+    appointments: allUserRows
+      .filter((row) => row.subcategory.startsWith("appointment-"))
+      .flatMap((row) => {
+        const content = parsedContent(row.content);
+        return isRecord(content) ? [{ ...content, _kind: row.subcategory.startsWith("appointment-review") ? "review" : "plan" }] : [];
+      }),
+    customTrackers: definitions.length ? { definitions, entries: customEntries } : undefined,
+  };
+  if (choices.protect && choices.password.trim()) options.encryptionPassword = choices.password;
+  return options;
+}
+
+// Every tag on an entry of the period's tracker rows, for the wizard to offer.
+export function entryTagsOf(rows: readonly DailyDataRecord[]): string[] {
+  const tags = new Set<string>();
+  for (const row of rows) {
+    const entries = isRecord(row.content) && Array.isArray(row.content.entries) ? row.content.entries : [];
+    for (const entry of entries)
+      if (isRecord(entry) && Array.isArray(entry.tags))
+        for (const tag of entry.tags) if (typeof tag === "string" && tag.trim()) tags.add(tag);
+  }
+  return [...tags].sort();
+}

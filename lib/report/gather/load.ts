@@ -1,0 +1,42 @@
+// Reads the rows a report needs from the open profile.
+import { getAllCategoryData, getDateRange } from "@/lib/daily-data";
+import { db } from "@/lib/store";
+import { isRecord } from "../fields";
+import type { PatternSnapshotData } from "../options";
+import type { WizardChoices } from "../wizard/choices";
+import type { ReportSource } from "./assemble";
+
+// The newest pattern run, when it holds either analysis; any failure leaves it out.
+async function newestPatternSnapshot(): Promise<PatternSnapshotData | undefined> {
+  try {
+    const newest = await db.pattern_snapshots.orderBy("run_at").last();
+    if (!newest) return undefined;
+    const parsed: unknown = JSON.parse(newest.snapshot_json);
+    if (!isRecord(parsed) || (parsed.v1 === undefined && parsed.v2 === undefined)) return undefined;
+    return { runAt: newest.run_at, v1: parsed.v1, v2: parsed.v2 };
+  } catch (error) {
+    console.warn("Report: pattern snapshot left out:", error);
+    return undefined;
+  }
+}
+
+export async function loadReportSource(choices: WizardChoices): Promise<ReportSource> {
+  const { start, end } = choices;
+  const [periodRows, allUserRows, allTrackerRows, patternSnapshot] = await Promise.all([
+    getDateRange(start, end),
+    getAllCategoryData("user"),
+    getAllCategoryData("tracker"),
+    choices.includePatterns ? newestPatternSnapshot() : Promise.resolve(undefined),
+  ]);
+  const inCategory = (...categories: string[]) => periodRows.filter((row) => categories.includes(row.category));
+  return {
+    trackerRows: inCategory("tracker"),
+    userRows: inCategory("user"),
+    journalRows: choices.includeJournal ? inCategory("journal") : [],
+    allUserRows,
+    // A long-term medication is dated when it was added, so every one counts.
+    medicationRows: allTrackerRows.filter((row) => row.subcategory.startsWith("medications-")),
+    customRows: inCategory("body", "mind", "custom"),
+    patternSnapshot,
+  };
+}

@@ -1,0 +1,43 @@
+// The pattern engine's findings for one report: the in-app run's snapshot
+// when there is one, else computed from the report's own rows.
+import { crossTrackerInsights } from "@/lib/trackers/pattern-insights";
+import type { ReportContext } from "../context";
+import { isRecord, listOf, recordsOf } from "../fields";
+import type { StoredRecord } from "../options";
+
+export type PatternData = { v1?: StoredRecord; v2?: StoredRecord; provenance: string };
+
+const localDate = (stamp: string) => {
+  const time = new Date(stamp);
+  return Number.isNaN(time.getTime()) ? stamp : time.toLocaleDateString("en-US");
+};
+
+function computed(context: ReportContext): PatternData | undefined {
+  try {
+    const v1 = crossTrackerInsights(context.grouped) as unknown as StoredRecord;
+    // The red-flag rules of the Patterns page add their insights when present.
+    return { v1, provenance: "Patterns computed at export time from the data included in this report." };
+  } catch (error) {
+    console.warn("Report: pattern analysis failed:", error);
+    return undefined;
+  }
+}
+
+export function patternData(context: ReportContext): PatternData | undefined {
+  return context.memo("patterns", () => {
+    const { includePatterns, patternSnapshot } = context.options;
+    if (!includePatterns) return undefined;
+    if (patternSnapshot && (patternSnapshot.v1 !== undefined || patternSnapshot.v2 !== undefined)) {
+      const when = patternSnapshot.runAt ? localDate(patternSnapshot.runAt) : "a prior session";
+      return {
+        v1: isRecord(patternSnapshot.v1) ? patternSnapshot.v1 : undefined,
+        v2: isRecord(patternSnapshot.v2) ? patternSnapshot.v2 : undefined,
+        provenance: `Patterns as analyzed in-app on ${when} (Patterns page run).`,
+      };
+    }
+    return computed(context);
+  });
+}
+
+export const insightsOf = (value: unknown, field: string): StoredRecord[] => recordsOf(isRecord(value) ? value[field] : undefined);
+export const hasList = (value: unknown, field: string) => isRecord(value) && listOf(value[field]).length > 0;

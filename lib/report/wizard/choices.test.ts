@@ -1,0 +1,63 @@
+import { describe, expect, it } from "vitest";
+import { ALL_TRACKER_IDS, DEFAULT_SELECTION, specialtyFromProvider } from "./catalog";
+import { canGenerate, includedParts, initialChoices, reportFileName, withAudience, withSpecialty } from "./choices";
+
+const start = initialChoices("2026-01-01", "2026-03-31");
+
+describe("wizard choices", () => {
+  it("gives the attorney every tracker and work, and a doctor the default set back", () => {
+    expect(ALL_TRACKER_IDS).toHaveLength(39);
+    expect(DEFAULT_SELECTION).toHaveLength(35);
+    const attorney = withAudience(start, "attorney");
+    expect(attorney.selection).toHaveLength(39);
+    expect(attorney).toMatchObject({ includeWork: true, includeJournal: false });
+    const doctor = withAudience(attorney, "doctor");
+    expect(doctor.selection).toEqual(DEFAULT_SELECTION);
+    expect(doctor.includeWork).toBe(false);
+  });
+
+  it.each([
+    ["therapist", true],
+    ["psychiatrist", true],
+    ["neurologist", false],
+  ] as const)("the specialty %s sets the journal switch to %s", (specialty, journal) => {
+    const chosen = withSpecialty({ ...start, includeJournal: !journal }, specialty);
+    expect(chosen.includeJournal).toBe(journal);
+  });
+
+  it("gives a cardiologist's report the specialty's trackers only", () => {
+    expect(withSpecialty(start, "cardiologist").selection).toEqual(["cardiac", "dysautonomia", "energy", "movement", "sleep"]);
+    expect(withSpecialty(withAudience(start, "personal"), "cardiologist").selection).toHaveLength(39);
+  });
+
+  it.each([
+    ["", "doctor", "medical-report-export-2026-03-31.pdf"],
+    ["Dr. Lee", "attorney", "legal-report-Dr. Lee-2026-03-31.pdf"],
+    ["../../etc/x:y", "personal", "personal-report-..-..-etc-x-y-2026-03-31.pdf"],
+    ["a\u0007b", "doctor", "medical-report-a-b-2026-03-31.pdf"],
+    ["x".repeat(200), "doctor", `medical-report-${"x".repeat(80)}-2026-03-31.pdf`],
+  ] as const)("the file name for %j (%s)", (providerName, audience, name) => {
+    expect(reportFileName({ ...start, providerName, audience })).toBe(name);
+  });
+
+  it("keeps Generate off while protection has no password but blanks", () => {
+    expect(canGenerate({ ...start, protect: true, password: "   " }, false)).toBe(false);
+    expect(canGenerate({ ...start, protect: true, password: " x " }, false)).toBe(true);
+    expect(canGenerate(start, true)).toBe(false);
+  });
+
+  it("lists what the report includes", () => {
+    expect(includedParts(start)).toBe("Patterns, Labs, Timeline");
+    expect(includedParts({ ...start, includePatterns: false, includeLabs: false, includeTimeline: false })).toBe("Tracker data only");
+  });
+
+  it.each([
+    ["Neurology", undefined],
+    ["neurologist", "neurologist"],
+    ["Cardiologist (EP)", "cardiologist"],
+    ["OB/GYN", "obgyn"],
+    ["", undefined],
+  ])("a provider specialty %j selects %s", (text, specialty) => {
+    expect(specialtyFromProvider(text)).toBe(specialty);
+  });
+});
