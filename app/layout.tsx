@@ -7,6 +7,7 @@ import { GoblinModeProvider } from "@/components/shell/GoblinMode";
 import { MedicalDisclaimer } from "@/components/shell/MedicalDisclaimer";
 import { PinKeyMigration } from "@/components/shell/PinKeyMigration";
 import { ReminderServices } from "@/components/shell/ReminderServices";
+import { RoutineBar } from "@/components/routines/RoutineBar";
 import { Sidebar } from "@/components/shell/Sidebar";
 import { WebBuildBootstrap } from "@/components/shell/WebBuildBootstrap";
 import { WebSafetyNotice } from "@/components/shell/WebSafetyNotice";
@@ -26,6 +27,7 @@ export default function RootLayout() {
             <main id="main-content" className="min-w-0 flex-1 overflow-y-auto overflow-x-hidden overscroll-contain">
               <Outlet />
               <Footer />
+              <RoutineBar />
             </main>
             <Sidebar />
           </div>

@@ -19,6 +19,24 @@ export function moveKeysToNamespace(prefixes: readonly string[], separator: stri
   for (const prefix of prefixes) move(`${prefix}${separator}${pin}`, `${prefix}${separator}${namespace}`);
 }
 
+// Keys written as prefix + "-" + PIN + "-" + more (a routine id, a day).
+export function moveKeysWithSuffixToNamespace(prefixes: readonly string[], pin: string, namespace: string): void {
+  if (!pin || pin === namespace) return;
+  const found: string[] = [];
+  try {
+    for (let i = 0; i < localStorage.length; i++) {
+      const key = localStorage.key(i);
+      if (key && prefixes.some((prefix) => key.startsWith(`${prefix}-${pin}-`))) found.push(key);
+    }
+  } catch {
+    return;
+  }
+  for (const key of found) {
+    const prefix = prefixes.find((p) => key.startsWith(`${p}-${pin}-`))!;
+    move(key, `${prefix}-${namespace}-${key.slice(prefix.length + pin.length + 2)}`);
+  }
+}
+
 const CELEBRATION_PREFIXES = ["quorv-celebration-disabled", "quorv-celebration-defaults-applied"];
 const SURVIVAL_PREFIXES = ["survivalChecked", "lastCheckedDate", "survivalCount", "quorv-survival-migrated"];
 

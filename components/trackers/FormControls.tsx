@@ -5,9 +5,19 @@ import { ChevronDown, ChevronRight } from "lucide-react";
 
 const FIELD = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 
-/** A titled block that opens on a click; `fixed` draws it open with no fold. */
-export function FoldingSection({ title, children, fixed = false }: { title: ReactNode; children: ReactNode; fixed?: boolean }) {
-  const [open, setOpen] = useState(false);
+/** A titled block that opens on a click (`defaultOpen`: open at first); `fixed` draws it open with no fold. */
+export function FoldingSection({
+  title,
+  children,
+  fixed = false,
+  defaultOpen = false,
+}: {
+  title: ReactNode;
+  children: ReactNode;
+  fixed?: boolean;
+  defaultOpen?: boolean;
+}) {
+  const [open, setOpen] = useState(defaultOpen);
   const id = useId();
   if (fixed) {
     return (

@@ -1,0 +1,3 @@
+import { RoutinesPage } from "@/components/routines/RoutinesPage";
+
+export default RoutinesPage;

@@ -1,0 +1,3 @@
+import { RoutineRunPage } from "@/components/routines/RoutineRunPage";
+
+export default RoutineRunPage;
