@@ -1,6 +1,6 @@
 // Turns the profile's rows into the report builder's options, following the
 // wizard's choices: tracker selection, excluded tags, records and switches.
-import { unionOfCustomTrackerRows } from "@/lib/customTrackers/definitionUnion";
+import { customTrackersOf } from "@/lib/customTrackers/store";
 import type { DailyDataRecord } from "@/lib/store";
 import { isRecord, parsedContent } from "../fields";
 import { styleOf, type DatedRecord, type PatternSnapshotData, type ReportOptions, type ReportRow, type StoredRecord } from "../options";
@@ -70,7 +70,7 @@ export function assembleReportOptions(source: ReportSource, choices: WizardChoic
   const demographicsRow = allUserRows.find((row) => row.subcategory === "demographics");
   const demographics = demographicsRow ? parsedContent(demographicsRow.content) : null;
 
-  const definitions = unionOfCustomTrackerRows(source.allUserRows);
+  const definitions = customTrackersOf(source.allUserRows);
   const customEntries = parsedRecords(source.customRows.filter((row) => isLive(row) && row.subcategory.startsWith("custom-")));
 
   const options: ReportOptions = {
