@@ -1,0 +1,114 @@
+import { describe, expect, it } from "vitest";
+import type { Block } from "../blocks";
+import { createContext } from "../context";
+import type { ReportOptions } from "../options";
+import { reportOptions } from "../testOptions";
+import { appointments } from "./appointments";
+import { customTrackers } from "./customTrackers";
+import { medications } from "./medications";
+import { journal, labResults, medicalTimeline } from "./records";
+import { workForAttorney } from "./work";
+
+const texts = (blocks: Block[] | undefined) =>
+  (blocks ?? []).flatMap((block) =>
+    "text" in block ? [block.kind === "bulletBody" ? `${block.label}: ${block.text}` : block.text] : block.kind === "table" ? block.rows.map((row) => row.join("|")) : [],
+  );
+const run = (section: (c: ReturnType<typeof createContext>) => Block[] | undefined, overrides: Partial<ReportOptions>) =>
+  texts(section(createContext(reportOptions(overrides))));
+
+describe("work section", () => {
+  const missed = (impactLevel: string, extra = {}) => ({ date: "2026-01-02", impactLevel, duration: "full", ...extra });
+
+  it("counts missed days with the severe share, and prints a repeated reason once", () => {
+    const text = run(workForAttorney, {
+      audience: "attorney",
+      workData: { missedWork: [missed("severe", { reason: "migraine", notes: "migraine" }), missed("mild"), missed("mild"), missed("moderate")], employment: [], applications: [] },
+    });
+    expect(text).toContain("Total documented missed work days: 4. Full days missed: 4. Days with severe functional limitation: 1 (25% of missed days).");
+    expect(text).toContain("2026-01-02|severe|||full|migraine".replace("|||", "||"));
+  });
+
+  it("notes accommodations that were asked for and never given", () => {
+    const job = { employer: "Acme", jobTitle: "Clerk", dateStarted: "2020-01-01", active: true, accommodationsRequested: { date: "2021-03-01", details: "a stool" } };
+    const text = run(workForAttorney, { audience: "attorney", workData: { missedWork: [], employment: [job], applications: [] } });
+    expect(text).toEqual(expect.arrayContaining(["Acme — Clerk (2020-01-01 to Present)", "  Accommodations requested (2021-03-01): a stool", "  Accommodations received: None documented"]));
+  });
+});
+
+describe("medications section", () => {
+  const meds = [
+    { genericName: "metoprolol", dose: "25 mg", time: "bid", active: true },
+    { brandName: "Keppra", genericName: "levetiracetam", dose: "500 mg", active: true },
+    { brandName: "Topamax", active: false, dateStopped: "2025-12-01", discontinuedReason: "word finding" },
+  ];
+
+  it("names medications and lists the stopped ones for a doctor only", () => {
+    const doctor = run(medications, { medications: meds });
+    expect(doctor).toContain("metoprolol|25 mg|BID|");
+    expect(doctor).toContain("Keppra (levetiracetam)|500 mg||");
+    expect(doctor).toContain("Topamax (2025-12-01) — stopped: word finding");
+    const human = run(medications, { medications: meds, reportStyle: "human", audience: "personal" });
+    expect(human.some((line) => line.includes("Topamax"))).toBe(false);
+  });
+});
+
+describe("appointments section", () => {
+  const review = { _kind: "review", appointmentDate: "2026-01-05", providerName: "Dr. A" };
+  it.each([
+    [2, "Appointment records in this period are incomplete"],
+    [3, "Documents consistent engagement with medical care."],
+  ])("%s reviews", (count, phrase) => {
+    const [, summary] = run(appointments, { appointments: Array.from({ length: count }, () => review) });
+    expect(summary).toContain(`${count} appointments attended and reviewed; 0 additional past appointments on record; 0 upcoming.`);
+    expect(summary).toContain(phrase);
+  });
+});
+
+describe("lab and timeline sections", () => {
+  it("prints abnormal results with one unit", () => {
+    const content = {
+      date: "2026-02-01",
+      results: [
+        { test_name: "Potassium", value_text: "5.2", unit: "mmol/L", reference_text: "3.5-5.1 m mol/L", is_abnormal: true, flag: "H" },
+        { test_name: "Glucose", value_text: "250 mg/dL", unit: "mg/dL", is_abnormal: true },
+        { test_name: "Sodium", value_text: "140", unit: "mmol/L", is_abnormal: false },
+      ],
+    };
+    expect(run(labResults, { labResults: [{ date: "2026-02-02", content: JSON.stringify(content) }] })).toEqual([
+      "Laboratory Results",
+      "Abnormal findings (2026-02-01)",
+      "Potassium: 5.2 mmol/L (ref: 3.5-5.1 mmol/L) [H]",
+      "Glucose: 250 mg/dL (ref: —)",
+    ]);
+  });
+
+  it("prints each event once, grouped, and never dismissed findings", () => {
+    const event = { date: "2026-01-01", type: "diagnosis", title: "POTS", description: "Tilt table positive" };
+    const text = run(medicalTimeline, {
+      timelineEvents: [event, { ...event, title: " pots " }, { date: "2026-01-02", type: "dismissed_findings", title: "x" }, { date: "2026-01-03", type: "vaccine", title: "Flu", status: "follow_up" }],
+    });
+    expect(text).toEqual(["Medical Timeline", "Diagnoses", "2026-01-01: POTS", "    Tilt table positive", "Vaccine", "2026-01-03: Flu [follow up]"]);
+  });
+});
+
+describe("custom trackers and journal", () => {
+  it("summarises a duration field in hours and minutes", () => {
+    const definitions = [{ id: "t1", name: "Naps", fields: [{ id: "f1", name: "Nap length", type: "duration" }, { id: "f2", name: "Unused", type: "text" }] }];
+    const entries = [
+      { date: "2026-01-02", content: { trackerId: "t1", values: { f1: 65 } } },
+      { date: "2026-01-01", content: { trackerId: "t1", values: { f1: 30 } } },
+    ];
+    expect(run(customTrackers, { customTrackers: { definitions, entries } })).toEqual([
+      "Custom Trackers",
+      "Trackers the patient built themselves (Forge). Included for completeness; not part of the standard symptom set.",
+      "Naps",
+      "2 entries, 2026-01-01 to 2026-01-02.",
+      "Nap length: mean 48m (range 30m-1h 5m, n=2)",
+    ]);
+  });
+
+  it("prints journal text with image markers as [Image]", () => {
+    const text = run(journal, { journalEntries: [{ date: "2026-01-02", content: { text: "Rough day [IMAGE:abc] then better" } }, { date: "2026-01-01", content: { text: " " } }] });
+    expect(text).toEqual(["Patient Self-Report", "2026-01-02: Rough day [Image] then better"]);
+  });
+});
