@@ -12,16 +12,16 @@ export type AnalyticsConfig = {
   /** The window choices (default the six of `WINDOWS`) and the select's label. */
   windows?: readonly WindowOption[];
   windowLabel?: string;
-  /** Shown when the tracker holds no entries at all. */
-  empty: string;
+  /** Shown when the tracker holds no entries at all; without it the window select and `noneInWindow` show. */
+  empty?: string;
   /** Shown under the window select when the window holds none. */
-  noneInWindow: string;
+  noneInWindow: ReactNode;
   Body: ComponentType<{ entries: TrackerEntry[]; window: EntryWindow }>;
 };
 
 export function AnalyticsTab({ entries, defaultWindow, windows, windowLabel, empty, noneInWindow, Body }: AnalyticsConfig & { entries: TrackerEntry[] }) {
   const [window, setWindow] = useState<EntryWindow>(defaultWindow);
-  if (entries.length === 0) return <Card className="p-8 text-center text-muted-foreground">{empty}</Card>;
+  if (entries.length === 0 && empty !== undefined) return <Card className="p-8 text-center text-muted-foreground">{empty}</Card>;
   const shown = inWindow(entries, window);
   return (
     <div className="space-y-4">

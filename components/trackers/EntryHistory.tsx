@@ -24,6 +24,8 @@ export type HistoryConfig = {
   windows?: readonly WindowOption[] | false;
   /** The "Episode type" select; shown unless false. */
   typeFilter?: boolean;
+  /** The type select's label and first choice, when not "Episode type" and "All types". */
+  typeFilterLabels?: { label: string; all: string };
   levelFilter?: LevelFilter;
   filter?: HistoryFilter;
   /** Entries grouped under their dates (weekday, month, day, year) with each day's count. */
@@ -32,8 +34,11 @@ export type HistoryConfig = {
   dayCount?: (count: number) => string;
   /** The list's heading, given the number of entries shown; default "Episode History". */
   heading?: (count: number) => string;
-  /** Shown when the tracker holds no entries at all (with a fixed window: none in it); the button switches to the add tab. */
-  empty: { title?: string; text: string; button?: string };
+  /**
+   * Shown when the tracker holds no entries at all (with a fixed window: none in it); the button switches to
+   * the add tab. With `onlyAllTime`, only while the window is all time, under the filters.
+   */
+  empty: { title?: string; text: string; button?: string; icon?: string; onlyAllTime?: boolean };
   /** Shown in the history card when the filters leave nothing. */
   noMatch: string;
   /** Tiles and cards over the filtered entries, above the list. */
@@ -43,6 +48,8 @@ export type HistoryConfig = {
 
 type Props = HistoryConfig & {
   entries: TrackerEntry[];
+  /** The entry field holding the type id. */
+  typeField: string;
   types: readonly EpisodeType[];
   onEdit: (entry: TrackerEntry) => void;
   onDelete: (entry: TrackerEntry) => void;
@@ -55,6 +62,11 @@ const dayHeading = longDate;
 function EmptyHistory({ empty, onAddFirst }: Pick<Props, "empty" | "onAddFirst">) {
   return (
     <Card className="p-8 text-center">
+      {empty.icon && (
+        <p aria-hidden className="text-4xl">
+          {empty.icon}
+        </p>
+      )}
       {empty.title && <h2 className="text-lg font-semibold">{empty.title}</h2>}
       <p className="text-muted-foreground">{empty.text}</p>
       {empty.button && (
@@ -67,24 +79,48 @@ function EmptyHistory({ empty, onAddFirst }: Pick<Props, "empty" | "onAddFirst">
 }
 
 export function EntryHistory(props: Props) {
-  const { entries, types, defaultWindow, windows = WINDOWS, typeFilter = true, levelFilter, Summary, Item, onEdit, onDelete } = props;
+  const { entries, types, typeField, defaultWindow, windows = WINDOWS, typeFilter = true, levelFilter, Summary, Item, onEdit, onDelete } = props;
   const [window, setWindow] = useState<EntryWindow>(defaultWindow);
   const [type, setType] = useState("all");
   const [level, setLevel] = useState<number | null>(null);
   const { filter } = props;
   const [own, setOwn] = useState(filter?.options[0]?.value ?? "");
   const inRange = inWindow(entries, window);
-  if (entries.length === 0 || (windows === false && inRange.length === 0)) return <EmptyHistory empty={props.empty} onAddFirst={props.onAddFirst} />;
+  const emptyUnderFilters = props.empty.onlyAllTime === true;
+  const noneAtAll = entries.length === 0 && (!emptyUnderFilters || window === null);
+  if (!emptyUnderFilters && (entries.length === 0 || (windows === false && inRange.length === 0))) return <EmptyHistory empty={props.empty} onAddFirst={props.onAddFirst} />;
   const shown = newestFirst(
     inRange.filter(
       (e) =>
-        (type === "all" || e.episodeType === type) &&
+        (type === "all" || e[typeField] === type) &&
         (level === null || !levelFilter || levelOf(e, levelFilter.field) >= level) &&
         (!filter || filter.keeps(e, own)),
     ),
   );
   const item = (entry: TrackerEntry) => <Item key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />;
   const filters = windows !== false || typeFilter || levelFilter || filter;
+  const list = (
+    <>
+        {Summary && <Summary entries={shown} />}
+        <Card className="space-y-2 p-4">
+          <h2 className="text-lg font-semibold">{props.heading ? props.heading(shown.length) : "Episode History"}</h2>
+          {shown.length === 0 ? (
+            <p className="text-muted-foreground">{props.noMatch}</p>
+          ) : props.groupByDate ? (
+            byDate(shown).map(([date, day]) => (
+              <section key={date} className="space-y-2" aria-label={dayHeading(date)}>
+                <h3 className="flex items-center gap-2 text-sm font-medium">
+                  {dayHeading(date)} <Badge>{props.dayCount ? props.dayCount(day.length) : day.length}</Badge>
+                </h3>
+                <ul className="space-y-2">{day.map(item)}</ul>
+              </section>
+            ))
+          ) : (
+            <ul className="space-y-2">{shown.map(item)}</ul>
+          )}
+        </Card>
+    </>
+  );
   return (
     <div className="space-y-4">
       {filters && (
@@ -92,10 +128,10 @@ export function EntryHistory(props: Props) {
           {windows !== false && <WindowSelect value={window} onChange={setWindow} windows={windows} />}
           {typeFilter && (
             <SelectBox
-              label="Episode type"
+              label={props.typeFilterLabels?.label ?? "Episode type"}
               value={type}
               onChange={setType}
-              options={[{ value: "all", label: "All types" }, ...types.map((t) => ({ value: t.id, label: `${t.icon} ${t.name}` }))]}
+              options={[{ value: "all", label: props.typeFilterLabels?.all ?? "All types" }, ...types.map((t) => ({ value: t.id, label: `${t.icon} ${t.name}` }))]}
             />
           )}
           {levelFilter && (
@@ -109,24 +145,7 @@ export function EntryHistory(props: Props) {
           {filter && <SelectBox label={filter.label} value={own} onChange={setOwn} options={filter.options} />}
         </Card>
       )}
-      {Summary && <Summary entries={shown} />}
-      <Card className="space-y-2 p-4">
-        <h2 className="text-lg font-semibold">{props.heading ? props.heading(shown.length) : "Episode History"}</h2>
-        {shown.length === 0 ? (
-          <p className="text-muted-foreground">{props.noMatch}</p>
-        ) : props.groupByDate ? (
-          byDate(shown).map(([date, day]) => (
-            <section key={date} className="space-y-2" aria-label={dayHeading(date)}>
-              <h3 className="flex items-center gap-2 text-sm font-medium">
-                {dayHeading(date)} <Badge>{props.dayCount ? props.dayCount(day.length) : day.length}</Badge>
-              </h3>
-              <ul className="space-y-2">{day.map(item)}</ul>
-            </section>
-          ))
-        ) : (
-          <ul className="space-y-2">{shown.map(item)}</ul>
-        )}
-      </Card>
+      {noneAtAll ? <EmptyHistory empty={props.empty} onAddFirst={props.onAddFirst} /> : list}
     </div>
   );
 }

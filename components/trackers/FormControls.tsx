@@ -146,12 +146,14 @@ export function NumberField({ label, value, onChange, placeholder, hint, min, ma
   );
 }
 
+type ButtonChoiceProps = { label: string; value: string; options: readonly (Choice & { description?: string })[]; onChange: (value: string) => void; columns?: 2 | 4 };
+
 /** One choice as a row of buttons; the chosen one is pressed. Arrow keys move through them like radios. */
-export function ButtonChoice({ label, value, options, onChange }: { label: string; value: string; options: readonly (Choice & { description?: string })[]; onChange: (value: string) => void }) {
+export function ButtonChoice({ label, value, options, onChange, columns = 4 }: ButtonChoiceProps) {
   return (
     <fieldset>
       <legend className="mb-1 text-sm font-medium">{label}</legend>
-      <div role="radiogroup" aria-label={label} className="grid grid-cols-2 gap-2 sm:grid-cols-4">
+      <div role="radiogroup" aria-label={label} className={`grid grid-cols-2 gap-2 ${columns === 4 ? "sm:grid-cols-4" : ""}`}>
         {options.map((option) => {
           const chosen = option.value === value;
           return (
@@ -169,6 +171,16 @@ export function ButtonChoice({ label, value, options, onChange }: { label: strin
           );
         })}
       </div>
+    </fieldset>
+  );
+}
+
+/** A titled group drawn open (the dialogs whose sections show by type rather than fold). */
+export function PlainSection({ title, children }: { title: ReactNode; children: ReactNode; fixed?: boolean }) {
+  return (
+    <fieldset className="space-y-3">
+      {title ? <legend className="mb-1 text-sm font-semibold">{title}</legend> : null}
+      {children}
     </fieldset>
   );
 }

@@ -36,7 +36,7 @@ describe.each(FORMS)("the %s dialog's fields", (_id, schema) => {
   it("draws every visible labelled field once its section is open, and edits reach the form", () => {
     let values: FormState = emptyForm(schema);
     render(<Harness schema={schema} onValues={(v) => (values = v)} />);
-    for (const button of screen.getAllByRole("button", { expanded: false })) fireEvent.click(button);
+    for (const button of screen.queryAllByRole("button", { expanded: false })) fireEvent.click(button);
     const shown = schema.fields.filter((f) => f.label && !f.showWhen);
     for (const field of shown) {
       const control = controlOf(field);

@@ -46,7 +46,7 @@ describe.each(FORMS)("the %s entry form", (_id, schema) => {
     for (const field of schema.fields) form = { ...form, [field.name]: sample(field, form) };
     form = settleForm(schema, form);
     const stored = entryFieldsFromForm(schema, form);
-    for (const field of schema.fields.filter((f) => !f.transient)) expect(stored, field.name).toHaveProperty(field.name);
+    for (const field of schema.fields.filter((f) => !f.transient && (!f.storeWhen || f.storeWhen(form)))) expect(stored, field.name).toHaveProperty(field.name);
     expect(entryFieldsFromForm(schema, formFromEntry(schema, stored))).toEqual(stored);
   });
 

@@ -15,7 +15,7 @@ import {
   type FormState,
 } from "@/lib/trackers/forms/schema";
 import { AttachmentPicker } from "./AttachmentPicker";
-import { ButtonChoice, CheckBox, CheckList, DurationField, FoldingSection, NumberField, SelectField, Slider, TextField } from "./FormControls";
+import { ButtonChoice, CheckBox, CheckList, DurationField, FoldingSection, NumberField, PlainSection, SelectField, Slider, TextField } from "./FormControls";
 import { SeverityScale } from "./SeverityScale";
 import { TagInput } from "./TagInput";
 
@@ -80,6 +80,7 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
           label={label}
           value={textOf(values, field.name)}
           options={options.map((o) => (typeof o === "string" ? { value: o, label: o } : o))}
+          columns={field.columns}
           onChange={set}
         />
       );
@@ -204,8 +205,10 @@ export function SchemaForm({ schema, values, onChange, slots = {}, onAttachments
         const slot = slots[section.id] ?? {};
         const fields = schema.fields.filter((f) => f.section === section.id && f.label !== undefined && isShown(f, values));
         if (isHiddenSection(schema, section, values) && !slots[section.id]) return null;
+        const title = slot.title ?? sectionTitle(section, values);
+        const Section = section.plain ? PlainSection : FoldingSection;
         return (
-          <FoldingSection key={section.id} title={slot.title ?? sectionTitle(section, values)} fixed={section.fixed}>
+          <Section key={section.id} title={title} fixed={section.fixed}>
             {section.note && <p className="text-xs text-muted-foreground">{section.note}</p>}
             {slot.before}
             {fields.map((field) =>
@@ -216,7 +219,7 @@ export function SchemaForm({ schema, values, onChange, slots = {}, onAttachments
               ),
             )}
             {slot.after}
-          </FoldingSection>
+          </Section>
         );
       })}
     </>

@@ -6,12 +6,14 @@ import { useNavigate } from "react-router";
 import { Loader2 } from "lucide-react";
 import { Tabs } from "radix-ui";
 import { Card } from "@/components/ui/Card";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { redFlagPanel } from "@/lib/trackers/definitions";
 import type { EpisodeType, FormValues, TrackerDefinition } from "@/lib/trackers/definitions/shape";
 import type { FormRules } from "@/lib/trackers/forms/editorForm";
 import type { EntryFormSchema, FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
 import type { TrackerEntry } from "@/lib/trackers/storage";
+import { newestFirst } from "@/lib/trackers/entry-log";
 import { todayDate } from "@/lib/trackers/when";
 import { AnalyticsTab, type AnalyticsConfig } from "./AnalyticsCards";
 import { DateBar } from "./DateBar";
@@ -38,6 +40,8 @@ export type PageTexts = {
     /** Further types behind a toggle button under the card's own (skin's connective-tissue types). */
     more?: { icon: string; label: string; text: string; types: readonly EpisodeType[] };
   };
+  /** A button under the type cards that opens a new entry on the form's own default type. */
+  newButton?: string;
   /** Heading of the day's entries, followed by their count in parentheses. */
   dayHeading: string;
   dialog: DialogTexts;
@@ -71,6 +75,10 @@ export type TrackerPageConfig = {
   /** How a loaded entry is held in memory (older shapes mapped to the current one). Keep it a module constant. */
   normalize?: (entry: TrackerEntry) => TrackerEntry;
   newId: (now: Date) => string;
+  /** The entry field holding the type id (default `episodeType`). */
+  typeField?: string;
+  /** The day's entries newest first (default: in the order stored). */
+  dayNewestFirst?: boolean;
   /** The live warning panel: which values the definition's rules read, and the page's own lines. */
   redFlags?: RedFlagTexts;
   slots?: (values: FormState) => Record<string, SectionSlot>;
@@ -167,7 +175,9 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
   const panel = redFlags && ((values: FormState) => redFlagPanel(def, redFlags.input(values), redFlags));
 
   if (loading) return <Loading text={texts.loading} />;
-  const dayEntries = entries.filter((e) => e.date === shownDay);
+  const typeField = config.typeField ?? "episodeType";
+  const onDay = entries.filter((e) => e.date === shownDay);
+  const dayEntries = config.dayNewestFirst ? newestFirst(onDay) : onDay;
   const { DayItem } = config;
   return (
     <div className="space-y-4">
@@ -197,8 +207,13 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           <Card className="space-y-3 p-4">
             <h2 className="text-lg font-semibold">{texts.typeCard.title}</h2>
             {texts.typeCard.text && <p className="text-sm text-muted-foreground">{texts.typeCard.text}</p>}
-            <TypeButtons types={def.EPISODE_TYPES} onPick={(id) => editor.openNew({ episodeType: id })} />
-            {texts.typeCard.more && <MoreTypes more={texts.typeCard.more} onPick={(id) => editor.openNew({ episodeType: id })} />}
+            <TypeButtons types={def.EPISODE_TYPES} onPick={(id) => editor.openNew({ [typeField]: id })} />
+            {texts.typeCard.more && <MoreTypes more={texts.typeCard.more} onPick={(id) => editor.openNew({ [typeField]: id })} />}
+            {texts.newButton && (
+              <button type="button" className={`${buttonStyles.default} w-full`} onClick={() => editor.openNew()}>
+                {texts.newButton}
+              </button>
+            )}
           </Card>
           {config.extraCards}
           {dayEntries.length > 0 && (
@@ -228,7 +243,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           )}
         </Tabs.Content>
         <Tabs.Content value="history" className="mt-4">
-          <EntryHistory {...config.history} entries={entries} types={def.EPISODE_TYPES} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} onAddFirst={() => setTab("add")} />
+          <EntryHistory {...config.history} typeField={typeField} entries={entries} types={def.EPISODE_TYPES} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} onAddFirst={() => setTab("add")} />
         </Tabs.Content>
         <Tabs.Content value="analytics" className="mt-4">
           <AnalyticsTab {...config.analytics} entries={entries} />

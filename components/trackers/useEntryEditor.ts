@@ -10,7 +10,7 @@ import { celebrateSave } from "@/lib/trackers/celebrate";
 import { changeValues, editorFormOf, entryOfForm, newEditorForm, type EditorForm, type FormRules } from "@/lib/trackers/forms/editorForm";
 import { attachmentFieldOf, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
-import type { TrackerEntry, TrackerStore } from "@/lib/trackers/storage";
+import { RowNotFoundError, type TrackerEntry, type TrackerStore } from "@/lib/trackers/storage";
 
 /** A console line and the destructive toast of a failed step. */
 export type Failure = { logLine: string; title: string; description?: string };
@@ -127,7 +127,11 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
     try {
       await store.remove(entry);
     } catch (error) {
-      fail(messages.deleteFailed, error);
+      // Already gone (another device, a second tap): nothing to report as deleted; show what is stored.
+      if (error instanceof RowNotFoundError) {
+        console.warn(messages.deleteFailed.logLine, error);
+        config.reload();
+      } else fail(messages.deleteFailed, error);
       return;
     }
     void deleteAttachments(droppedKeys(entry[attachmentFieldOf(dialogOf(entry.episodeType).schema)], []));

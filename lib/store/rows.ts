@@ -9,6 +9,7 @@
 //                                    metadata (deleted_at too) dropped
 //   replaceRowById(id, content)      the same for a row found by id
 //   softDeleteRow(key)               sets deleted_at; only metadata changes
+//                                    (false when no row has the key)
 //   softDeleteRowsById(ids)          the same by id (`raiseVersion`: also
 //                                    version + 1, as medication records do)
 //   deleteRows(key)                  deletes every row of the key for good (the
@@ -120,11 +121,13 @@ function deletedMetadata(old: Partial<RecordMetadata> | undefined, now: string, 
 
 // A soft delete keeps the row (it still travels, so peers learn of it) and
 // changes its metadata only.
-export async function softDeleteRow(key: RowKey, options: SoftDeleteOptions = {}): Promise<void> {
+export async function softDeleteRow(key: RowKey, options: SoftDeleteOptions = {}): Promise<boolean> {
   const profile = profileOf(options);
-  await profile.transaction("rw", profile.daily_data, async () => {
+  return profile.transaction("rw", profile.daily_data, async () => {
     const row = await findRow(key, options);
-    if (row?.id !== undefined) await softDeleteRowsById([row.id], options);
+    if (row?.id === undefined) return false;
+    await softDeleteRowsById([row.id], options);
+    return true;
   });
 }
 

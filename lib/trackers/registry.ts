@@ -6,6 +6,7 @@ import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
 import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
 import { ARRHYTHMIA_FORM, CARDIAC_FORM } from "./forms/cardiac";
+import { GU_FORM } from "./forms/gu";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { PAIN_FORM } from "./forms/pain";
 import { SEIZURE_FORM } from "./forms/seizure";
@@ -198,7 +199,7 @@ const SPECS = {
     ...dayListTracker("anxiety", { celebration: "anxiety-tracker", onboarding: "anxiety", definition: "anxiety" }),
     emergencyKey: "anxiety-988-acknowledged",
   },
-  gu: templateTracker("gu", "gu", "gu", "gu"),
+  gu: { ...templateTracker("gu", "gu", "gu", "gu"), entryForm: GU_FORM },
   adrenal: templateTracker("adrenal", "endocrine", "adrenal", "adrenal"),
   thyroid: templateTracker("thyroid", "endocrine", "thyroid", "thyroid"),
   ent: templateTracker("ent", "ent", "ent", "ent"),

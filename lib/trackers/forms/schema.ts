@@ -77,6 +77,8 @@ export type FormField = {
   showWhen?: ShowWhen;
   /** A hidden field normally keeps what was typed; with this it is emptied as it hides. */
   clearWhenHidden?: boolean;
+  /** Left out of the stored entry while this is false (a value that only belongs to some choices of another field). */
+  storeWhen?: (form: FormState) => boolean;
   /** The choice value that means "not given". */
   unset?: string;
   /** The value of a new form, and of an entry that lacks the field. */
@@ -86,6 +88,8 @@ export type FormField = {
   voiceSlot?: string;
   scaleKind?: "severity" | "benefit";
   allowNone?: boolean;
+  /** Button choices in two columns rather than four (long labels with descriptions). */
+  columns?: 2 | 4;
   /** Slider marks, left to right. */
   marks?: readonly string[];
   /** Attachment picker texts. */
@@ -108,6 +112,8 @@ export type EntryFormSection = {
   note?: string;
   /** Drawn open, without a fold (the first fields of a dialog). */
   fixed?: boolean;
+  /** Drawn open as a group under its title (none when empty) instead of folded; left out while none of its fields shows. */
+  plain?: boolean;
 };
 
 /**
@@ -219,6 +225,7 @@ const defaultUnitOf = (field: FormField) => field.defaultUnit ?? field.units?.[0
 export function entryFieldsFromForm(schema: EntryFormSchema, form: FormState): Record<string, unknown> {
   const out: Record<string, unknown> = {};
   for (const field of schema.fields) {
+    if (field.storeWhen && !field.storeWhen(form)) continue;
     const value = field.transient ? undefined : fieldValue(field, form[field.name]);
     if (value !== undefined) out[field.name] = value;
   }

@@ -2,7 +2,7 @@
 // with a hard delete). A date move writes the new row before the old one goes.
 import { softDeleteRow } from "@/lib/store/rows";
 import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
-import { isTrackerEntry, type TrackerEntry, type TrackerStore } from "./types";
+import { isTrackerEntry, RowNotFoundError, type TrackerEntry, type TrackerStore } from "./types";
 import { parseMaybeJson } from "../values";
 
 export interface EntryRowLayout {
@@ -22,10 +22,14 @@ export function entryRowStore(layout: EntryRowLayout): TrackerStore {
   const write = (entry: TrackerEntry) =>
     saveData(entry.date, layout.category, subcategoryOf(entry), layout.contentAsText ? JSON.stringify(entry) : entry, entry.tags ?? []);
 
-  async function remove(entry: TrackerEntry): Promise<void> {
+  /** False when a soft delete found no row. */
+  async function removeRow(entry: TrackerEntry): Promise<boolean> {
     const subcategory = subcategoryOf(entry);
-    if (!layout.softDelete) return deleteData(entry.date, layout.category, subcategory);
-    await softDeleteRow({ date: entry.date, category: layout.category, subcategory });
+    if (!layout.softDelete) {
+      await deleteData(entry.date, layout.category, subcategory);
+      return true;
+    }
+    return softDeleteRow({ date: entry.date, category: layout.category, subcategory });
   }
 
   async function listRange(start: string, end: string): Promise<TrackerEntry[]> {
@@ -41,10 +45,13 @@ export function entryRowStore(layout: EntryRowLayout): TrackerStore {
     loadDay: async (date) => (await listRange(date, date)).filter((e) => e.date === date),
     listRange,
     create: write,
+    // A move leaves the old date's row soft-deleted, so a peer merging by date and key drops it too.
     async update(previous, next) {
       await write(next);
-      if (previous.date !== next.date) await remove(previous);
+      if (previous.date !== next.date) await removeRow(previous);
     },
-    remove,
+    async remove(entry) {
+      if (!(await removeRow(entry))) throw new RowNotFoundError(entry.date, subcategoryOf(entry));
+    },
   };
 }

@@ -7,7 +7,7 @@ import { ENTRIES_OBJECT, listStore, plainList } from "./rowList";
 import type { TrackerStore } from "./types";
 
 export type { TrackerEntry, TrackerStore } from "./types";
-export { UnreadableRowError } from "./types";
+export { RowNotFoundError, UnreadableRowError } from "./types";
 import { crossListedStore } from "./crossListing";
 export { isCrossListed, saveCrossListedEntry, deleteCrossListedEntry, convertEntryShape } from "./crossListing";
 

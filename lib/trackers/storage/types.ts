@@ -27,6 +27,14 @@ export class UnreadableRowError extends Error {
   }
 }
 
+/** A delete that found no row for the entry: nothing was removed. */
+export class RowNotFoundError extends Error {
+  constructor(date: string, subcategory: string) {
+    super(`No saved row of ${date} (${subcategory}) to delete.`);
+    this.name = "RowNotFoundError";
+  }
+}
+
 export function isTrackerEntry(value: unknown): value is TrackerEntry {
   return typeof value === "object" && value !== null && !Array.isArray(value) && typeof (value as Entry).id === "string";
 }
