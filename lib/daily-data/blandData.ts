@@ -3,7 +3,8 @@ import type { NewRow } from "./writes";
 
 type Generator = { generateAllBlandData(days: number): NewRow[] | Promise<NewRow[]> };
 
-const generators = import.meta.glob<Generator>("/lib/test-data/blandDataGenerator.ts");
+// Development builds only: a production build leaves the generator out.
+const generators = import.meta.env.DEV ? import.meta.glob<Generator>("/lib/test-data/blandDataGenerator.ts") : {};
 
 export const NO_GENERATOR = "The test-data generator is not part of this build.";
 
