@@ -132,11 +132,13 @@ describe("medication change effects", () => {
     expect(effects[0].summary).toMatch(/This data cannot distinguish between treatments started in the same window\.$/);
   });
 
-  it("leaves out rows and entries tagged NOPE", () => {
+  it("leaves out rows and entries tagged NOPE in any casing", () => {
     const noisy: TrackerRow[] = [
       ...seizureRows,
       dayRow("seizure", day(13), [{ episodeType: "focal-aware", severity: 10 }], ["NOPE"]),
       dayRow("seizure", day(14), [{ episodeType: "focal-aware", severity: 10, tags: ["NOPE"] }]),
+      dayRow("seizure", day(15), [{ episodeType: "focal-aware", severity: 10 }], ["nope"]),
+      dayRow("seizure", day(16), [{ episodeType: "focal-aware", severity: 10, tags: ["Nope"] }]),
     ];
     const [effect] = medicationChangeEffects({ seizure: noisy }, [{ brandName: "Keppra", dateStarted: day(12) }]);
     expect([effect.sinceN, effect.sinceAvg]).toEqual([4, 4]);

@@ -77,8 +77,9 @@ export function firstPositive(
 /** The system tag that means "leave this out of every analysis". */
 export const EXCLUDE_TAG = "NOPE";
 
+/** Tagged "NOPE" in any casing, as the store's own filter reads it. */
 export function hasExcludeTag(tags: unknown): boolean {
-  return Array.isArray(tags) && tags.includes(EXCLUDE_TAG);
+  return Array.isArray(tags) && tags.some((tag) => typeof tag === "string" && tag.toUpperCase() === EXCLUDE_TAG);
 }
 
 /** Milliseconds of a calendar date "YYYY-MM-DD" read at local noon, so it never shifts a day. */

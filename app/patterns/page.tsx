@@ -1,0 +1,3 @@
+import { PatternsPage } from "@/components/patterns/PatternsPage";
+
+export default PatternsPage;
