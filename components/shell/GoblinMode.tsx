@@ -1,7 +1,6 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
-import { getPref, setPref } from "@/lib/prefs";
-
-const GOBLIN_PREF = "quorv-goblin-mode";
+import { setPref } from "@/lib/prefs";
+import { GOBLIN_PREF, goblinModeOn } from "@/lib/goblinMode";
 
 type GoblinMode = { goblinMode: boolean; setGoblinMode: (on: boolean) => void };
 
@@ -10,7 +9,7 @@ const GoblinModeContext = createContext<GoblinMode | null>(null);
 // Playful wording, on unless the profile turned it off.
 export function GoblinModeProvider({ children }: { children: ReactNode }) {
   const [goblinMode, setState] = useState(true);
-  useEffect(() => setState(getPref(GOBLIN_PREF) !== "false"), []);
+  useEffect(() => setState(goblinModeOn()), []);
   const setGoblinMode = useCallback((on: boolean) => {
     setState(on);
     setPref(GOBLIN_PREF, on ? "true" : "false");

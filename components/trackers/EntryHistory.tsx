@@ -34,6 +34,8 @@ export type HistoryConfig = {
   dayCount?: (count: number) => string;
   /** The list's heading, given the number of entries shown; default "Episode History". */
   heading?: (count: number) => string;
+  /** A line under the heading. */
+  headingText?: string;
   /**
    * Shown when the tracker holds no entries at all (with a fixed window: none in it); the button switches to
    * the add tab. With `onlyAllTime`, only while the window is all time, under the filters.
@@ -104,6 +106,7 @@ export function EntryHistory(props: Props) {
         {Summary && <Summary entries={shown} />}
         <Card className="space-y-2 p-4">
           <h2 className="text-lg font-semibold">{props.heading ? props.heading(shown.length) : "Episode History"}</h2>
+          {props.headingText && <p className="text-sm text-muted-foreground">{props.headingText}</p>}
           {shown.length === 0 ? (
             <p className="text-muted-foreground">{props.noMatch}</p>
           ) : props.groupByDate ? (

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, fireEvent, render, renderHook, screen } from "@testing-library/react";
 import { changeValues } from "@/lib/trackers/forms/editorForm";
-import { controlOf, emptyForm, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
+import { controlOf, emptyForm, optionLabel, optionValue, type EntryFormSchema, type FormState, type OptionList } from "@/lib/trackers/forms/schema";
 import { entryFormsOf, TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
 import type { TrackerStore } from "@/lib/trackers/storage";
 import { SchemaForm } from "./SchemaForm";
@@ -48,9 +48,13 @@ describe.each(FORMS)("the %s dialog's fields", (_id, schema) => {
     }
     const text = shown.find((f) => controlOf(f) === "text" || controlOf(f) === "textarea")!;
     fireEvent.change(screen.getAllByLabelText(text.label!)[0], { target: { value: "typed" } });
-    const box = shown.find((f) => controlOf(f) === "box")!;
-    fireEvent.click(screen.getAllByLabelText(box.label!)[0]);
-    expect(values).toMatchObject({ [text.name]: "typed", [box.name]: true });
+    // A form without boxes ticks its first chip instead.
+    const box = shown.find((f) => controlOf(f) === "box");
+    const chips = box ? undefined : shown.find((f) => controlOf(f) === "checks" && typeof f.options !== "function");
+    const chip = chips && (chips.options as OptionList)[0];
+    fireEvent.click(screen.getAllByLabelText(box ? box.label! : optionLabel(chip!))[0]);
+    const ticked = box ? { [box.name]: true } : { [chips!.name]: [optionValue(chip!)] };
+    expect(values).toMatchObject({ [text.name]: "typed", ...ticked });
   });
 });
 

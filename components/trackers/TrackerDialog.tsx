@@ -10,7 +10,15 @@ import { SchemaForm, type SectionSlot } from "./SchemaForm";
 import type { EntryEditor } from "./useEntryEditor";
 import { WhenField } from "./WhenField";
 
-export type DialogTexts = { title: ReactNode; saveLabel: string; updateLabel: string };
+export type DialogTexts = {
+  title: ReactNode;
+  description?: string;
+  /** Title and description while an entry is edited; the new-entry ones when absent. */
+  editTitle?: ReactNode;
+  editDescription?: string;
+  saveLabel: string;
+  updateLabel: string;
+};
 
 type Props = {
   editor: EntryEditor;
@@ -28,7 +36,9 @@ type Props = {
 export function TrackerDialog({ editor, schema, texts, redFlags, slots, canSave, withWhen = true }: Props) {
   const { form } = editor;
   return (
-    <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.close()} title={texts.title}>
+    <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.close()} title={(editor.editing && texts.editTitle) || texts.title}
+      description={(editor.editing && texts.editDescription) || texts.description}
+    >
       <form
         className="space-y-3"
         onSubmit={(e) => {

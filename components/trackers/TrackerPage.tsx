@@ -21,7 +21,8 @@ import { EmergencyCriteriaCard } from "./EmergencyCriteriaCard";
 import { EntryHistory, type EntryItemProps, type HistoryConfig } from "./EntryHistory";
 import type { SectionSlot } from "./SchemaForm";
 import { TrackerDialog, type DialogTexts } from "./TrackerDialog";
-import { useEntryEditor, type EditorMessages } from "./useEntryEditor";
+import { StartCard, type StartTexts } from "./StartCard";
+import { useEntryEditor, type EditorConfig, type EditorMessages } from "./useEntryEditor";
 import { useTrackerEntries, type LoadFailure } from "./useTrackerEntries";
 
 export type PageTexts = {
@@ -34,7 +35,8 @@ export type PageTexts = {
   emergencyFooter?: string;
   tabsLabel: string;
   tabs: { add: string; history: string; analytics: string };
-  typeCard: {
+  /** The type grid's card; pages with `start` have none. */
+  typeCard?: {
     title: string;
     text?: string;
     /** Further types behind a toggle button under the card's own (skin's connective-tissue types). */
@@ -42,8 +44,8 @@ export type PageTexts = {
   };
   /** A button under the type cards that opens a new entry on the form's own default type. */
   newButton?: string;
-  /** Heading of the day's entries, followed by their count in parentheses. */
-  dayHeading: string;
+  /** Heading of the day's entries, followed by their count in parentheses; a function names the count itself. */
+  dayHeading: string | ((count: number) => string);
   dialog: DialogTexts;
 };
 
@@ -88,6 +90,13 @@ export type TrackerPageConfig = {
   withWhen?: boolean;
   /** False keeps the dialog's save button disabled (a field the entry cannot go without). */
   canSave?: (values: FormState) => boolean;
+  check?: EditorConfig["check"];
+  finish?: EditorConfig["finish"];
+  confirmDelete?: EditorConfig["confirmDelete"];
+  /** In place of the type grid: one button that opens the dialog, and the card of an empty day. */
+  start?: StartTexts;
+  /** The day list shows at most this many entries, newest first. */
+  dayLimit?: number;
   texts: PageTexts;
   messages: EditorMessages & { loadFailed: LoadFailure };
   /** "today": the add tab lists today's entries; "date-bar": a day picker chooses the day listed. */
@@ -129,7 +138,7 @@ function TypeButtons({ types, onPick }: { types: readonly EpisodeType[]; onPick:
   );
 }
 
-function MoreTypes({ more, onPick }: { more: NonNullable<PageTexts["typeCard"]["more"]>; onPick: (id: string) => void }) {
+function MoreTypes({ more, onPick }: { more: NonNullable<NonNullable<PageTexts["typeCard"]>["more"]>; onPick: (id: string) => void }) {
   const [open, setOpen] = useState(false);
   return (
     <>
@@ -169,6 +178,9 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
     canWrite,
     reload,
     newEntryDate: (dayView === "date-bar" && config.newEntryOn !== "today") || !withWhen ? day : undefined,
+    check: config.check,
+    finish: config.finish,
+    confirmDelete: config.confirmDelete,
   });
   const shown = [main, ...dialogs].find((d) => d.form === editor.dialog.schema) ?? main;
   const redFlags = shown.redFlags;
@@ -177,8 +189,10 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
   if (loading) return <Loading text={texts.loading} />;
   const typeField = config.typeField ?? "episodeType";
   const onDay = entries.filter((e) => e.date === shownDay);
-  const dayEntries = config.dayNewestFirst ? newestFirst(onDay) : onDay;
-  const { DayItem } = config;
+  const ordered = config.dayNewestFirst || config.dayLimit ? newestFirst(onDay) : onDay;
+  const dayEntries = config.dayLimit ? ordered.slice(0, config.dayLimit) : ordered;
+  const dayHeading = typeof texts.dayHeading === "function" ? texts.dayHeading(onDay.length) : `${texts.dayHeading} (${onDay.length})`;
+  const { DayItem, start, texts: { typeCard } } = config;
   return (
     <div className="space-y-4">
       <header className="space-y-1">
@@ -204,23 +218,24 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
               <DateBar date={day} onChange={setDay} />
             </Card>
           )}
-          <Card className="space-y-3 p-4">
-            <h2 className="text-lg font-semibold">{texts.typeCard.title}</h2>
-            {texts.typeCard.text && <p className="text-sm text-muted-foreground">{texts.typeCard.text}</p>}
-            <TypeButtons types={def.EPISODE_TYPES} onPick={(id) => editor.openNew({ [typeField]: id })} />
-            {texts.typeCard.more && <MoreTypes more={texts.typeCard.more} onPick={(id) => editor.openNew({ [typeField]: id })} />}
-            {texts.newButton && (
-              <button type="button" className={`${buttonStyles.default} w-full`} onClick={() => editor.openNew()}>
-                {texts.newButton}
-              </button>
-            )}
-          </Card>
+          {start && <StartCard start={start} empty={onDay.length === 0} onOpen={() => editor.openNew()} />}
+          {typeCard && (
+            <Card className="space-y-3 p-4">
+              <h2 className="text-lg font-semibold">{typeCard.title}</h2>
+              {typeCard.text && <p className="text-sm text-muted-foreground">{typeCard.text}</p>}
+              <TypeButtons types={def.EPISODE_TYPES} onPick={(id) => editor.openNew({ [typeField]: id })} />
+              {typeCard.more && <MoreTypes more={typeCard.more} onPick={(id) => editor.openNew({ [typeField]: id })} />}
+              {texts.newButton && (
+                <button type="button" className={`${buttonStyles.default} w-full`} onClick={() => editor.openNew()}>
+                  {texts.newButton}
+                </button>
+              )}
+            </Card>
+          )}
           {config.extraCards}
           {dayEntries.length > 0 && (
             <Card className="space-y-2 p-4">
-              <h2 className="text-lg font-semibold">
-                {texts.dayHeading} ({dayEntries.length})
-              </h2>
+              <h2 className="text-lg font-semibold">{dayHeading}</h2>
               <ul className="space-y-2">
                 {dayEntries.map((entry) => (
                   <DayItem key={entry.id} entry={entry} onEdit={() => editor.openEdit(entry)} onDelete={() => void editor.remove(entry)} />

@@ -3,7 +3,7 @@
 // celebration and every toast. The dialog keeps what was typed until its save
 // has succeeded; a failure is never shown as success.
 import { useRef, useState } from "react";
-import { toast, type ToastOptions } from "@/components/feedback";
+import { confirmDialog, toast, type ConfirmOptions, type ToastOptions } from "@/components/feedback";
 import { useUser } from "@/components/AppWrapper/UserProvider";
 import { deleteAttachments, droppedKeys } from "@/lib/trackers/attachments";
 import { celebrateSave } from "@/lib/trackers/celebrate";
@@ -42,8 +42,12 @@ export type EditorConfig = {
   reload: () => void;
   /** The date a new entry starts on (the page's selected day); today when absent. */
   newEntryDate?: string;
-  /** The tracker's last touch on an entry about to be stored (its own time stamps, say). */
-  finish?: (entry: TrackerEntry, previous: TrackerEntry | null) => TrackerEntry;
+  /** The tracker's last touch on an entry about to be stored (its own time stamps, say); `now` is the save's moment. */
+  finish?: (entry: TrackerEntry, previous: TrackerEntry | null, now: Date) => TrackerEntry;
+  /** A missing value that stops the save: the toast to show, or null to go on. */
+  check?: (values: FormState) => ToastOptions | null;
+  /** Asked before a delete; absent, entries are deleted at once. */
+  confirmDelete?: ConfirmOptions;
   /** Celebrate edits as well as new entries. */
   celebrateEdits?: boolean;
 };
@@ -111,8 +115,14 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
 
   const save = async () => {
     if (!config.canWrite()) return;
-    const formed = entryOfForm(schema, form, editing, config.newId, new Date(), dialog.withWhen !== false);
-    const entry = config.finish ? config.finish(formed, editing) : formed;
+    const missing = config.check?.(form.values);
+    if (missing) {
+      toast({ ...missing, variant: "destructive" });
+      return;
+    }
+    const now = new Date();
+    const formed = entryOfForm(schema, form, editing, config.newId, now, dialog.withWhen !== false);
+    const entry = config.finish ? config.finish(formed, editing, now) : formed;
     setSaving(true);
     const stored = await storeEntry(store, editing, entry, messages).finally(() => setSaving(false));
     if (!stored) return;
@@ -124,6 +134,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
 
   const remove = async (entry: TrackerEntry) => {
     if (!config.canWrite()) return;
+    if (config.confirmDelete && !(await confirmDialog(config.confirmDelete))) return;
     try {
       await store.remove(entry);
     } catch (error) {

@@ -9,6 +9,7 @@ import { ARRHYTHMIA_FORM, CARDIAC_FORM } from "./forms/cardiac";
 import { GU_FORM } from "./forms/gu";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { PAIN_FORM } from "./forms/pain";
+import { UPPER_DIGESTIVE_FORM } from "./forms/upper-digestive";
 import { SEIZURE_FORM } from "./forms/seizure";
 import { SLEEP_FORM } from "./forms/sleep";
 import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
@@ -44,6 +45,8 @@ export type TrackerStorage =
       crossListedWith?: TrackerId;
       /** "keep": saves leave the row's tags as they are (else the row takes the saved entry's tags). */
       rowTags?: "keep";
+      /** A day whose last entry goes loses its row. */
+      dropsEmptyRow?: boolean;
     }
   | {
       /** One row per entry, subcategory route "-" id, soft delete. */
@@ -67,6 +70,8 @@ export type TrackerStorage =
       subcategories: readonly string[];
       /** The day's row is a list of entries rather than one record. */
       holdsList?: boolean;
+      /** With `holdsList`: a day whose last entry goes loses its row. */
+      dropsEmptyRow?: boolean;
     }
   | ({ model: "ownRows"; /** Lists are stored as JSON text. */ asText?: boolean } & FixedRows);
 
@@ -95,7 +100,10 @@ export type TrackerRecord = TrackerIdentity & {
 
 type Spec = Omit<TrackerRecord, "id" | "route" | keyof TrackerIdentity>;
 
-const dayList = (subcategory: string, extra: { alsoReads?: readonly string[]; crossListedWith?: TrackerId; rowTags?: "keep" } = {}): TrackerStorage => ({
+const dayList = (
+  subcategory: string,
+  extra: { alsoReads?: readonly string[]; crossListedWith?: TrackerId; rowTags?: "keep"; dropsEmptyRow?: boolean } = {},
+): TrackerStorage => ({
   model: "dayList",
   category: "tracker",
   subcategory,
@@ -157,10 +165,16 @@ function entryRowTracker(
 function dayRecordTracker(
   category: string,
   subcategories: readonly string[],
-  ids: { celebration: string; hub?: string; onboarding: string; holdsList?: boolean },
+  ids: { celebration: string; hub?: string; onboarding: string; holdsList?: boolean; dropsEmptyRow?: boolean },
 ): Spec {
   return {
-    storage: { model: "dayRecord", category, subcategories, ...(ids.holdsList ? { holdsList: true } : {}) },
+    storage: {
+      model: "dayRecord",
+      category,
+      subcategories,
+      ...(ids.holdsList ? { holdsList: true } : {}),
+      ...(ids.dropsEmptyRow ? { dropsEmptyRow: true } : {}),
+    },
     hubId: ids.hub ?? ids.celebration,
     celebrationId: ids.celebration,
     onboardingKey: ids.onboarding,
@@ -183,8 +197,8 @@ const SPECS = {
   vitals: dayListTracker("vitals", { definition: null, rowTags: "keep" }),
   "food-allergens": dayListTracker("food-allergens", { emergency: true }),
   bathroom: dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }),
-  "upper-digestive": dayListTracker("upper-digestive", {}),
-  autoimmune: { ...dayListTracker("autoimmune", { emergency: true }), entryForm: AUTOIMMUNE_FORM },
+  "upper-digestive": { ...dayListTracker("upper-digestive", {}), storage: dayList("upper-digestive", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: UPPER_DIGESTIVE_FORM },
+  autoimmune: { ...dayListTracker("autoimmune", { emergency: true, rowTags: "keep" }), entryForm: AUTOIMMUNE_FORM },
   pain: { ...dayListTracker("pain", { celebration: "pain-tracking", emergency: true }), entryForm: PAIN_FORM },
   joint: { ...dayListTracker("joint", {}), storage: dayList("joint", { crossListedWith: "neuro" }) },
   skin: dayListTracker("skin", { emergency: true }),
@@ -253,7 +267,7 @@ const SPECS = {
     onboarding: "weather",
     holdsList: true,
   }),
-  diabetes: dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes", holdsList: true }),
+  diabetes: dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes", holdsList: true, dropsEmptyRow: true }),
   "coping-regulation": {
     storage: { model: "ownRows", category: "user", subcategories: ["coping-sessions", "coping-custom-techniques"], asText: true },
     hubId: "coping-regulation",

@@ -16,24 +16,16 @@ import * as neuro from "./neuro";
 import * as pain from "./pain";
 import * as respiratory from "./respiratory";
 import * as seizure from "./seizure";
-import { BADGE, type EpisodeType, type FormValues, type TrackerDefinition, episodeTypeLookup } from "./shape";
+import type { FormValues, TrackerDefinition } from "./shape";
 import * as skin from "./skin";
 import * as thyroid from "./thyroid";
+import * as upperDigestive from "./upper-digestive";
 
 export const DEFINITION_KEYS = [
   "seizure", "cardiac", "dysautonomia", "head-pain", "respiratory", "neuro", "bathroom", "food-allergens",
   "upper-digestive", "autoimmune", "pain", "joint", "skin", "mental-health", "anxiety", "gu", "adrenal", "thyroid", "ent",
 ] as const;
 export type DefinitionKey = (typeof DEFINITION_KEYS)[number];
-
-/** Upper-digestive types live only here; its page keeps no definition module of its own. */
-export const UPPER_DIGESTIVE_TYPES: readonly EpisodeType[] = [
-  { id: "nausea", name: "Nausea Episode", icon: "🤢", description: "General nausea, morning sickness, motion sickness", color: BADGE.green },
-  { id: "reflux", name: "Reflux/Heartburn", icon: "🔥", description: "GERD, acid reflux, heartburn symptoms", color: BADGE.destructive },
-  { id: "gastroparesis", name: "Gastroparesis", icon: "🐌", description: "Delayed gastric emptying, early satiety", color: BADGE.purple },
-  { id: "indigestion", name: "Indigestion", icon: "😵", description: "General stomach upset, discomfort after eating", color: BADGE.warning },
-  { id: "general", name: "General Upper GI", icon: "🤮", description: "Mixed or other upper digestive symptoms", color: BADGE.blue },
-];
 
 export const DEFINITIONS = {
   seizure,
@@ -44,7 +36,7 @@ export const DEFINITIONS = {
   neuro,
   bathroom,
   "food-allergens": foodAllergens,
-  "upper-digestive": { EPISODE_TYPES: UPPER_DIGESTIVE_TYPES, getEpisodeType: episodeTypeLookup(UPPER_DIGESTIVE_TYPES) },
+  "upper-digestive": upperDigestive,
   autoimmune,
   pain,
   joint,

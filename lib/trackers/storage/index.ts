@@ -3,7 +3,7 @@ import type { TrackerRecord } from "../registry";
 import { dayRecordStore } from "./dayRecord";
 import { entryRowStore } from "./entryRow";
 import type { WriteOptions } from "@/lib/store/rows";
-import { ENTRIES_OBJECT, listStore, plainList } from "./rowList";
+import { ENTRIES_OBJECT, ENTRIES_OBJECT_DROPPING_EMPTY, listStore, plainList } from "./rowList";
 import type { TrackerStore } from "./types";
 
 export type { TrackerEntry, TrackerStore } from "./types";
@@ -21,7 +21,8 @@ export function trackerStore(record: TrackerRecord, kind = 0): TrackerStore {
   const storage = record.storage;
   switch (storage.model) {
     case "dayList": {
-      const own = listStore({ category: storage.category, subcategory: storage.subcategory }, ENTRIES_OBJECT, storage.alsoReads, undefined, storage.rowTags !== "keep");
+      const codec = storage.dropsEmptyRow ? ENTRIES_OBJECT_DROPPING_EMPTY : ENTRIES_OBJECT;
+      const own = listStore({ category: storage.category, subcategory: storage.subcategory }, codec, storage.alsoReads, undefined, storage.rowTags !== "keep");
       const crossKey = storage.subcategory === "neuro" || storage.subcategory === "joint" ? storage.subcategory : null;
       return storage.crossListedWith && crossKey ? crossListedStore(own, crossKey) : own;
     }
@@ -36,7 +37,7 @@ export function trackerStore(record: TrackerRecord, kind = 0): TrackerStore {
       });
     case "dayRecord": {
       const key = { category: storage.category, subcategory: storage.subcategories[kind] };
-      return storage.holdsList ? listStore(key, plainList(false)) : dayRecordStore(key);
+      return storage.holdsList ? listStore(key, plainList(false, storage.dropsEmptyRow)) : dayRecordStore(key);
     }
     case "ownRows":
       return listStore({ category: storage.category, subcategory: storage.subcategories[kind] }, plainList(storage.asText === true));

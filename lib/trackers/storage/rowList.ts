@@ -4,7 +4,7 @@
 // added in the meantime survives.
 import { db, type DailyDataRecord } from "@/lib/store";
 import { findRow, saveRow, type WriteOptions } from "@/lib/store/rows";
-import { getDateRange, saveData } from "@/lib/daily-data";
+import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
 import { isTrackerEntry, UnreadableRowError, type TrackerEntry } from "./types";
 
 export interface ListCodec {
@@ -12,6 +12,8 @@ export interface ListCodec {
   decode(content: unknown): unknown[] | null;
   /** The row's new content; `previous` is what the row held. */
   encode(entries: TrackerEntry[], previous: unknown): unknown;
+  /** A row left with no entries is deleted (through the store, so the deletion reaches paired devices). */
+  dropsEmptyRow?: boolean;
 }
 
 function parseList(value: unknown): unknown[] | null {
@@ -35,10 +37,14 @@ export const ENTRIES_OBJECT: ListCodec = {
   encode: (entries, previous) => ({ ...(isObject(previous) ? previous : {}), entries }),
 };
 
-export const plainList = (asText: boolean): ListCodec => ({
+export const plainList = (asText: boolean, dropsEmptyRow = false): ListCodec => ({
   decode: (content) => (content === undefined || content === null ? [] : parseList(content)),
   encode: (entries) => (asText ? JSON.stringify(entries) : entries),
+  dropsEmptyRow,
 });
+
+/** `content.entries`; the row goes once its last entry does. */
+export const ENTRIES_OBJECT_DROPPING_EMPTY: ListCodec = { ...ENTRIES_OBJECT, dropsEmptyRow: true };
 
 export type RowKey = { category: string; subcategory: string };
 
@@ -73,7 +79,13 @@ export function modifyList(
     // Items that are not entries a page can edit (no text id) are written back untouched.
     const others = items.filter((item) => !isTrackerEntry(item)) as TrackerEntry[];
     const changed = change(items.filter(isTrackerEntry));
-    const content = codec.encode([...others, ...changed], row?.content);
+    const kept = [...others, ...changed];
+    const content = codec.encode(kept, row?.content);
+    // Only a row that would hold nothing at all is dropped (other members of the content keep it).
+    if (codec.dropsEmptyRow && !write && kept.length === 0 && JSON.stringify(content) === JSON.stringify(codec.encode([], undefined))) {
+      if (row) await deleteData(date, key.category, key.subcategory);
+      return;
+    }
     if (write) await saveRow({ date, ...key }, content, { ...write, tags });
     else await saveData(date, key.category, key.subcategory, content, tags);
   });
