@@ -51,6 +51,11 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
   const options = optionsOf(field, values);
   switch (controlOf(field)) {
     case "box":
+      // A list drawn as one box holds all its options while ticked (the trackers an entry is also listed in).
+      if (field.kind === "list") {
+        const all = options.map(optionValue);
+        return <CheckBox label={label} checked={listOf(values, field.name).length > 0} onChange={(on) => set(on ? all : [])} />;
+      }
       return <CheckBox label={label} checked={values[field.name] === true} onChange={set} />;
     case "checks":
       return (

@@ -53,6 +53,7 @@ type RedFlagTexts = {
   input: (values: FormState) => FormValues;
   pastText: string;
   nowLabel?: string;
+  nowText?: string;
   pastLabel?: string;
   actionsHeading?: string;
   /** The panel's last line; "" for none. */

@@ -33,6 +33,9 @@ export const WINDOWS: readonly WindowOption[] = [
   { value: null, label: "All time" },
 ];
 
+/** The windows of the pages that show the analytics engine's summary. */
+export const ENGINE_WINDOWS: readonly WindowOption[] = [...WINDOWS.slice(0, 4), { value: 365, label: "Last 12 months" }];
+
 /** Entries dated no more than `window` whole days before now; an unreadable date is outside. */
 export function inWindow(entries: readonly TrackerEntry[], window: EntryWindow, now: Date = new Date()): TrackerEntry[] {
   if (window === null) return [...entries];

@@ -8,9 +8,11 @@ import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
 import { ARRHYTHMIA_FORM, CARDIAC_FORM } from "./forms/cardiac";
 import { GU_FORM } from "./forms/gu";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
+import { JOINT_FORM } from "./forms/joint";
 import { PAIN_FORM } from "./forms/pain";
 import { UPPER_DIGESTIVE_FORM } from "./forms/upper-digestive";
 import { SEIZURE_FORM } from "./forms/seizure";
+import { SKIN_FORM } from "./forms/skin";
 import { SLEEP_FORM } from "./forms/sleep";
 import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
 
@@ -200,8 +202,8 @@ const SPECS = {
   "upper-digestive": { ...dayListTracker("upper-digestive", {}), storage: dayList("upper-digestive", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: UPPER_DIGESTIVE_FORM },
   autoimmune: { ...dayListTracker("autoimmune", { emergency: true, rowTags: "keep" }), entryForm: AUTOIMMUNE_FORM },
   pain: { ...dayListTracker("pain", { celebration: "pain-tracking", emergency: true }), entryForm: PAIN_FORM },
-  joint: { ...dayListTracker("joint", {}), storage: dayList("joint", { crossListedWith: "neuro" }) },
-  skin: dayListTracker("skin", { emergency: true }),
+  joint: { ...dayListTracker("joint", {}), storage: dayList("joint", { crossListedWith: "neuro", rowTags: "keep" }), entryForm: JOINT_FORM },
+  skin: { ...dayListTracker("skin", { emergency: true, rowTags: "keep" }), entryForm: SKIN_FORM },
   substance: dayListTracker("substance", { definition: null }),
   "mental-health": {
     ...dayListTracker("mental-health", { celebration: "mental-health-general" }),

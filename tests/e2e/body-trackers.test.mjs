@@ -1,5 +1,6 @@
-// The pain page in Chromium by keyboard alone: an episode logged with a red
-// flag, read back on the add tab, in the history and in the analytics.
+// The body tracker pages in Chromium by keyboard alone: a pain episode logged
+// with a red flag and read back on every tab; a skin event raising the
+// anaphylaxis panel; a joint weakness event cross-listed under neuro.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -62,6 +63,56 @@ describe("body tracker pages", () => {
     await page.getByText("Severity distribution").waitFor();
     await page.getByText("Top pain locations").waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/pain-analytics.png`, fullPage: true });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it("logs a skin event and a cross-listed joint event by keyboard and lists them by day", async () => {
+    const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+    const errors = watchConsole(page);
+    await openPage(page, server.url + "/skin", "Skin Tracker");
+    await press(page.getByRole("button", { name: /Autoimmune \/ Connective-Tissue/ }), "Enter");
+    await page.getByRole("button", { name: /Malar Rash/ }).waitFor();
+    await press(page.getByRole("button", { name: /^🎯 Hives/ }), "Enter");
+    let dialog = page.getByRole("dialog");
+    await dialog.getByRole("heading", { name: "🧴 Skin Event" }).waitFor();
+    const save = dialog.getByRole("button", { name: "Save Skin Event" });
+    assert.equal(await save.isDisabled(), true);
+    await press(dialog.getByRole("button", { name: "Body Location(s) (0)" }), "Enter");
+    await press(dialog.getByLabel("Face", { exact: true }), "Space");
+    await press(dialog.getByRole("button", { name: "Anaphylaxis / Severe Reaction Indicators" }), "Enter");
+    await press(dialog.getByLabel("Face / lip / tongue swelling"), "Space");
+    await press(dialog.getByLabel("Breathing difficulty"), "Space");
+    await dialog.getByRole("alert").getByText(/ANAPHYLAXIS pattern/).waitFor();
+    await dialog.getByRole("alert").getByText(/If you have an EpiPen, USE IT NOW/).waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/skin-dialog.png` });
+    assert.deepEqual(await axeViolations(page), []);
+    await press(save, "Enter");
+    await page.getByText("🎯 Event Saved", { exact: true }).waitFor();
+    await page.getByRole("heading", { name: "Today's Events (1)" }).waitFor();
+    await press(page.getByRole("tab", { name: "Add Event" }), "ArrowRight");
+    await page.getByRole("heading", { name: "90-Day History (1 events)" }).waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/skin-history.png`, fullPage: true });
+
+    await openPage(page, server.url + "/joint", "🦴 Joint Shenanigans");
+    await press(page.getByRole("button", { name: /^💪 Weakness/ }), "Enter");
+    dialog = page.getByRole("dialog");
+    await press(dialog.getByRole("button", { name: "Event Type" }), "Enter");
+    await press(dialog.getByLabel("⇄ Also log under Neuro / Neuromuscular"), "Space");
+    await press(dialog.getByRole("button", { name: "💪 Muscle(s) Affected" }), "Enter");
+    await press(dialog.getByLabel("Biceps (left)"), "Space");
+    await press(dialog.getByRole("button", { name: "Range of Motion" }), "Enter");
+    await press(dialog.getByRole("slider"), "ArrowLeft", "ArrowLeft");
+    await dialog.getByText("Range of Motion: 90% of normal").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/joint-dialog.png` });
+    await press(dialog.getByRole("button", { name: "Save Joint Event" }), "Enter");
+    await page.getByText("Weakness recorded (⇄ also under Neuro)").waitFor();
+    await page.getByText("⇄ Neuro", { exact: true }).waitFor();
+    await press(page.getByRole("tab", { name: "Add Event" }), "ArrowRight");
+    await page.getByRole("heading", { name: "Joint History (1 events)" }).waitFor();
+    await press(page.getByRole("tab", { name: "History" }), "ArrowRight");
+    await page.getByText("Joint-specific measures").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/joint-analytics.png`, fullPage: true });
     assert.deepEqual(errors, []);
     await page.close();
   });

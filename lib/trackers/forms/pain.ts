@@ -1,17 +1,10 @@
 // The pain entry form, section by section in the order the dialog shows it.
 import * as def from "../definitions/pain";
 import { attachmentsField, episodeTypeField, NOTES_FIELD, NOTES_SECTION, TAGS_FIELD, TAGS_SECTION } from "./common";
+import { chipList } from "./day-events";
 import type { EntryFormSchema, FormField, FormState } from "./schema";
 
 const box = (name: string, label: string, section: string): FormField => ({ name, kind: "flag", label, section });
-const chips = (name: string, label: string, section: string, options: readonly string[], keepEmpty = false): FormField => ({
-  name,
-  kind: "list",
-  label,
-  section,
-  options,
-  ...(keepEmpty ? { keepEmpty } : {}),
-});
 const outOfTen = (value: FormState[string]) => (typeof value === "number" ? `${value}/10` : "not reported");
 const forType = (type: string) => ({ field: "episodeType", equals: type });
 
@@ -37,14 +30,14 @@ export const PAIN_FORM: EntryFormSchema = {
   ],
   fields: [
     episodeTypeField(def.EPISODE_TYPES, def.getEpisodeType),
-    chips("painLocations", "Locations", "locations", def.PAIN_LOCATIONS, true),
-    chips("painCharacter", "Character", "character", def.PAIN_CHARACTERS, true),
-    chips("painPattern", "Pattern", "pattern", def.PAIN_PATTERNS, true),
+    chipList("painLocations", "Locations", "locations", def.PAIN_LOCATIONS),
+    chipList("painCharacter", "Character", "character", def.PAIN_CHARACTERS),
+    chipList("painPattern", "Pattern", "pattern", def.PAIN_PATTERNS),
     box("suddenOnset", "Came on suddenly (within seconds)", "onset"),
     box("thunderclapPattern", "🚨 Thunderclap — peaked at max severity within 60 seconds", "onset"),
     box("tearingQuality", "🚨 Tearing or ripping quality", "onset"),
     { name: "activityAtOnset", kind: "text", label: "What were you doing when it started?", section: "onset", placeholder: "e.g., lifting groceries, sleeping, sitting" },
-    chips("radiatesTo", "Where does the pain travel to?", "radiation", def.RADIATION_TARGETS),
+    chipList("radiatesTo", "Where does the pain travel to?", "radiation", def.RADIATION_TARGETS, false),
     box("shortnessOfBreath", "Shortness of breath", "symptoms"),
     box("sweatingNausea", "Sweating, nausea, or sense of doom", "symptoms"),
     box("legWeakness", "🚨 Leg weakness or numbness", "symptoms"),
@@ -54,9 +47,9 @@ export const PAIN_FORM: EntryFormSchema = {
     box("abdominalRigidity", "🚨 Rigid / board-like abdomen", "symptoms"),
     box("pulsatileMass", "🚨 Pulsating mass in abdomen", "symptoms"),
     { name: "painLevel", kind: "scale", label: "Pain level", section: "level", voiceSlot: "pain:painLevel" },
-    chips("triggers", "Triggers", "triggers", def.PAIN_TRIGGERS),
-    chips("treatments", "Non-medication treatments", "helped", def.PAIN_TREATMENTS),
-    chips("medications", "Medications", "helped", def.PAIN_MEDICATIONS),
+    chipList("triggers", "Triggers", "triggers", def.PAIN_TRIGGERS, false),
+    chipList("treatments", "Non-medication treatments", "helped", def.PAIN_TREATMENTS, false),
+    chipList("medications", "Medications", "helped", def.PAIN_MEDICATIONS, false),
     {
       name: "effectiveness",
       kind: "scale",

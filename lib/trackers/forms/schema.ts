@@ -84,6 +84,8 @@ export type FormField = {
   /** The value of a new form, and of an entry that lacks the field. */
   initial?: FormValue;
   keepEmpty?: boolean;
+  /** A value that is stored as absent (a range of motion left at full). */
+  omitValue?: number;
   /** Scale extras. */
   voiceSlot?: string;
   scaleKind?: "severity" | "benefit";
@@ -185,7 +187,7 @@ function fieldValue(field: FormField, raw: FormValue): unknown {
     case "integer": {
       const text = typeof raw === "string" ? raw.trim() : typeof raw === "number" ? String(raw) : "";
       const value = field.kind === "number" ? Number.parseFloat(text) : Number.parseInt(text, 10);
-      return text && Number.isFinite(value) ? value : undefined;
+      return text && Number.isFinite(value) && value !== field.omitValue ? value : undefined;
     }
     case "flag":
       return raw === true ? true : undefined;

@@ -108,3 +108,31 @@ describe("cross-listing", () => {
     expect(await trackerStore(TRACKERS.joint).loadDay("2024-03-01")).toEqual([]);
   });
 });
+
+describe("the joint store with cross-listed events", () => {
+  const joint = trackerStore(TRACKERS.joint);
+  const neuro = trackerStore(TRACKERS.neuro);
+  const weakness: TrackerEntry = { id: "7", date: "2024-03-01", episodeType: "weakness", crossListedIn: ["joint", "neuro"], jointAffected: [], musclesAffected: ["Biceps (left)"] };
+  const ids = async (store: typeof joint, date: string) => (await store.loadDay(date)).map((e) => e.id);
+
+  it("lists a cross-listed event in both trackers, moves both copies and removes both", async () => {
+    await joint.create(weakness);
+    expect(await ids(joint, "2024-03-01")).toEqual(["7"]);
+    expect((await neuro.loadDay("2024-03-01"))[0]).toMatchObject({ id: "7", distribution: ["Biceps (left)"] });
+    const moved = { ...weakness, date: "2024-03-02" };
+    await joint.update(weakness, moved);
+    expect([await ids(joint, "2024-03-01"), await ids(neuro, "2024-03-01")]).toEqual([[], []]);
+    expect([await ids(joint, "2024-03-02"), await ids(neuro, "2024-03-02")]).toEqual([["7"], ["7"]]);
+    await joint.remove(moved);
+    expect([await ids(joint, "2024-03-02"), await ids(neuro, "2024-03-02")]).toEqual([[], []]);
+  });
+
+  it("drops the neuro copy when an edit drops the cross-listing, keeping the joint event", async () => {
+    await joint.create(weakness);
+    const alone: TrackerEntry = { ...weakness, episodeType: "joint-pain", jointAffected: ["Knee (left)"] };
+    delete alone.crossListedIn;
+    await joint.update(weakness, alone);
+    expect(await ids(neuro, "2024-03-01")).toEqual([]);
+    expect(await joint.loadDay("2024-03-01")).toEqual([alone]);
+  });
+});
