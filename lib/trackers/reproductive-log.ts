@@ -1,0 +1,140 @@
+// The reproductive-health day records: reading and writing the day rows, the
+// last menstrual period in use, the history search, the calendar marks, the
+// analytics figures, and deleting every day of this tracker.
+import type { DailyDataRecord } from "@/lib/store";
+import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
+import { NEW_DAY, type CycleDay, type CycleEntry } from "./definitions/reproductive-health";
+import { daysAgo } from "./ovulation";
+import { isPlainObject, parseMaybeJson } from "./values";
+import { todayDate } from "./when";
+
+export const SUBCATEGORY = "reproductive-health";
+const CATEGORY = "tracker";
+export const HISTORY_START = "2000-01-01";
+
+/** A stored day read over the defaults; null when the content is not a day object. */
+export function dayOf(content: unknown): CycleDay | null {
+  const value = parseMaybeJson(content);
+  return isPlainObject(value) ? ({ ...NEW_DAY, ...value } as CycleDay) : null;
+}
+
+export function entryOfRow(row: DailyDataRecord): CycleEntry | null {
+  const day = dayOf(row.content);
+  if (!day) return null;
+  return { ...day, id: String(row.id), date: row.date, created_at: row.metadata?.created_at, updated_at: row.metadata?.updated_at };
+}
+
+export async function loadDay(date: string): Promise<CycleDay> {
+  const row = await getSpecificData(date, CATEGORY, SUBCATEGORY);
+  return (row && dayOf(row.content)) ?? { ...NEW_DAY };
+}
+
+/** Every stored day, newest first. */
+export async function loadAllDays(today = todayDate()): Promise<CycleEntry[]> {
+  const rows = await getDateRange(HISTORY_START, today, CATEGORY);
+  return rows
+    .filter((row) => row.subcategory === SUBCATEGORY)
+    .map(entryOfRow)
+    .filter((e): e is CycleEntry => e !== null)
+    .sort((a, b) => b.date.localeCompare(a.date));
+}
+
+/** The day object alone: the history's row fields never travel back into the content. */
+export function saveDay(date: string, day: CycleDay): Promise<void> {
+  const content: Record<string, unknown> = {};
+  for (const key of Object.keys(day)) if (!["id", "date", "created_at", "updated_at"].includes(key)) content[key] = (day as Record<string, unknown>)[key];
+  return saveData(date, CATEGORY, SUBCATEGORY, content, [...day.tags]);
+}
+
+export const deleteDay = (date: string) => deleteData(date, CATEGORY, SUBCATEGORY);
+
+/**
+ * Deletes every reproductive-health row for good, one date at a time (the
+ * store leaves tombstones without content, so a paired device does not send
+ * them back). Other trackers' rows are never touched.
+ */
+export async function deleteAllDays(today = todayDate()): Promise<{ deleted: number; failed: number }> {
+  const rows = await getDateRange(HISTORY_START, today, CATEGORY);
+  const dates = [...new Set(rows.filter((row) => row.subcategory === SUBCATEGORY).map((row) => row.date))];
+  let deleted = 0;
+  for (const date of dates) {
+    try {
+      await deleteDay(date);
+      deleted += 1;
+    } catch (error) {
+      console.error("Failed to delete reproductive day:", date, error);
+    }
+  }
+  return { deleted, failed: dates.length - deleted };
+}
+
+/** The open day's LMP, else the newest stored day's that has one. */
+export function lmpInUse(open: CycleDay, daysNewestFirst: readonly CycleEntry[]): string | null {
+  return open.lmpDate || daysNewestFirst.find((d) => d.lmpDate)?.lmpDate || null;
+}
+
+/** The cycle day of an LMP: whole days from its noon to now, plus one, at least 1. */
+export const cycleDayOf = (lmp: string, now = new Date()) => Math.max(1, daysAgo(lmp, now) + 1);
+
+const listText = (value: unknown) => (Array.isArray(value) ? value.join(" ") : "");
+
+/** Days whose notes, moods, symptoms, fertility symptoms, tags, cervical fluid or energy hold the text. */
+export function searchDays(days: readonly CycleEntry[], query: string): CycleEntry[] {
+  const needle = query.trim().toLowerCase();
+  if (!needle) return [...days];
+  return days.filter((d) =>
+    [d.notes, listText(d.mood), listText(d.symptoms), listText(d.fertilitySymptoms), listText(d.tags), d.cervicalFluid ?? "", d.energyLevel]
+      .some((text) => String(text ?? "").toLowerCase().includes(needle)),
+  );
+}
+
+const dateOf = (date: string) => {
+  const [y, m, d] = date.split("-").map(Number);
+  return new Date(y, m - 1, d, 12);
+};
+
+/** The calendar marks; fertile and ovulation marks only while fertility features are shown. */
+export function calendarMarks(days: readonly CycleEntry[], showFertility: boolean) {
+  const pick = (test: (d: CycleEntry) => boolean) => days.filter(test).map((d) => dateOf(d.date));
+  return {
+    menstrual: pick((d) => !!d.flow && d.flow !== "none"),
+    fertile: showFertility ? pick((d) => d.cervicalFluid === "egg-white" || d.cervicalFluid === "creamy") : [],
+    ovulation: showFertility ? pick((d) => d.opk === "peak") : [],
+  };
+}
+
+export const PAIN_BINS = [
+  { label: "None (0)", from: 0, to: 0 },
+  { label: "Mild (1-3)", from: 1, to: 3 },
+  { label: "Moderate (4-6)", from: 4, to: 6 },
+  { label: "Severe (7-10)", from: 7, to: 10 },
+] as const;
+
+/** The analytics tab's counts and lines over the days kept for analysis. */
+export function cycleFigures(days: readonly CycleEntry[]) {
+  const flowDays = days.filter((d) => d.flow && d.flow !== "none").length;
+  const bbtReadings = days.filter((d) => typeof d.bbt === "number").length;
+  const opkTests = days.filter((d) => typeof d.opk === "string" && d.opk !== "");
+  const positive = opkTests.filter((d) => d.opk !== "negative").length;
+  const pain = PAIN_BINS.map((bin) => ({ label: bin.label, count: days.filter((d) => typeof d.pain === "number" && d.pain >= bin.from && d.pain <= bin.to).length }));
+  const insights = [
+    flowDays > 0 && `• You've tracked ${flowDays} menstrual flow days`,
+    bbtReadings > 0 && `• You have ${bbtReadings} BBT temperature readings`,
+    opkTests.length > 0 && `• You've done ${opkTests.length} OPK tests (${positive} positive)`,
+    days.length >= 7 && "• Great job tracking consistently! Keep it up for better insights.",
+  ].filter((line): line is string => typeof line === "string");
+  return { total: days.length, flowDays, bbtReadings, opkTests: opkTests.length, pain, insights };
+}
+
+/** "post-ovulation" → "post ovulation": the first hyphen as a space. */
+export const spaced = (text: string) => text.replace("-", " ");
+
+/** Reads the hide-fertility preference: a JSON boolean, shown unless it holds true. */
+export function fertilityHidden(stored: string | undefined): boolean {
+  if (stored === undefined) return false;
+  try {
+    return JSON.parse(stored) === true;
+  } catch {
+    return false;
+  }
+}
