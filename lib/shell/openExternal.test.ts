@@ -14,6 +14,7 @@ describe("openExternal", () => {
     ["  http://example.org/a?b=1 ", "http://example.org/a?b=1"],
     ["mailto:help@quorvane.app", "mailto:help@quorvane.app"],
     ["tel:+15551234567", "tel:+15551234567"],
+    ["sms:741741?body=HOME", "sms:741741?body=HOME"],
   ])("opens %j as %s", (raw, href) => {
     expect(externalUrl(raw)?.href).toBe(href);
   });

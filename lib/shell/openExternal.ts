@@ -1,10 +1,10 @@
 // Opens an outside link in the system browser, never inside the app's web
-// view. Only http and https addresses (and mailto and tel) are opened.
+// view. Only http and https addresses (and mailto, tel and sms) are opened.
 import { toast } from "@/lib/feedback/toast";
 import { isDesktopApp } from "@/lib/host";
 import { opener as openerPlugin } from "@/lib/desktop";
 
-const ALLOWED = new Set(["http:", "https:", "mailto:", "tel:"]);
+const ALLOWED = new Set(["http:", "https:", "mailto:", "tel:", "sms:"]);
 
 export function externalUrl(raw: string): URL | undefined {
   const text = raw.trim();
@@ -20,7 +20,7 @@ export function externalUrl(raw: string): URL | undefined {
 export async function openExternal(raw: string): Promise<void> {
   const url = externalUrl(raw);
   if (!url) {
-    toast({ title: "Link not opened", description: "Only web, email and phone links can be opened.", variant: "destructive" });
+    toast({ title: "Link not opened", description: "Only web, email, phone and text-message links can be opened.", variant: "destructive" });
     return;
   }
   if (isDesktopApp()) {

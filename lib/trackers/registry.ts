@@ -6,6 +6,7 @@ import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
 import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
 import { ARRHYTHMIA_FORM, CARDIAC_FORM } from "./forms/cardiac";
+import { CRISIS_FORM } from "./forms/crisis";
 import { GU_FORM } from "./forms/gu";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { JOINT_FORM } from "./forms/joint";
@@ -236,12 +237,15 @@ const SPECS = {
     analytics: "self-care",
     contentAsText: false,
   }),
-  "crisis-support": entryRowTracker("crisis", {
-    celebration: "crisis-support",
-    onboarding: "crisis",
-    analytics: "crisis-support",
-    extraRows: { category: "tracker", subcategories: ["safety-plan", "hope-reminders"] },
-  }),
+  "crisis-support": {
+    ...entryRowTracker("crisis", {
+      celebration: "crisis-support",
+      onboarding: "crisis",
+      analytics: "crisis-support",
+      extraRows: { category: "tracker", subcategories: ["safety-plan", "hope-reminders"] },
+    }),
+    entryForm: CRISIS_FORM,
+  },
   "work-disability": {
     storage: {
       model: "entryRow",

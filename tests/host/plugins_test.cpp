@@ -263,14 +263,15 @@ TEST(Notifications, NoServiceIsAFailureThePageSees) {
 }
 
 TEST(Opener, OnlyWebMailAndPhoneLinks) {
-  for (const char* url : {"https://example.org/a?b", "http://localhost:3000",
-                          "mailto:me@example.org", "tel:+15551234567", "HTTPS://EXAMPLE.ORG"})
+  for (const char* url :
+       {"https://example.org/a?b", "http://localhost:3000", "mailto:me@example.org",
+        "tel:+15551234567", "HTTPS://EXAMPLE.ORG", "sms:+15551234567?body=HOME"})
     EXPECT_TRUE(shell::plugins::allowed_url(url)) << url;
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "smb://host/share",
-                          "example.org", "sms:+15551234567", "", "x-scheme-handler:run"})
+                          "example.org", "", "x-scheme-handler:run"})
     EXPECT_FALSE(shell::plugins::allowed_url(url)) << url;
   EXPECT_EQ(shell::plugins::allowed_url("file:///etc/passwd").error(),
-            "open_url: only http, https, mailto and tel links can be opened, not file:");
+            "open_url: only http, https, mailto, tel and sms links can be opened, not file:");
 }
 
 using Autostart = TempHome;

@@ -1,5 +1,5 @@
-// Opens outside links in the desktop's default handler. Only web, mail and
-// phone links: anything else could start a program the page names.
+// Opens outside links in the desktop's default handler. Only web, mail, phone
+// and text-message links: anything else could start a program the page names.
 #include <gio/gio.h>
 
 #include <algorithm>
@@ -18,7 +18,7 @@ constexpr const char* kLinkScript = R"JS(
   const bridge = window.__QUORV__;
   if (!bridge || window.__QUORV_OPENER__) return;
   Object.defineProperty(window, "__QUORV_OPENER__", { value: true });
-  const opened = /^(https?|mailto|tel):$/;
+  const opened = /^(https?|mailto|tel|sms):$/;
   window.addEventListener("click", (event) => {
     if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
     const link = event.composedPath().find((node) => node instanceof HTMLAnchorElement && node.href);
@@ -39,9 +39,12 @@ std::expected<void, std::string> allowed_url(const std::string& url) {
   std::string scheme = raw ? raw : "";
   g_free(raw);
   std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel") return {};
-  return std::unexpected("open_url: only http, https, mailto and tel links can be opened, not " +
-                         (scheme.empty() ? std::string("a link without a scheme") : scheme + ":"));
+  if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel" ||
+      scheme == "sms")
+    return {};
+  return std::unexpected(
+      "open_url: only http, https, mailto, tel and sms links can be opened, not " +
+      (scheme.empty() ? std::string("a link without a scheme") : scheme + ":"));
 }
 
 Plugin opener_plugin() {

@@ -38,7 +38,7 @@ Plugin autostart_plugin(std::string program = {});
 
 // The session bus shared by the tray and the notifications, or null without one.
 GDBusConnection* session_bus();
-// Whether the opener opens `url` (http, https, mailto and tel only).
+// Whether the opener opens `url` (http, https, mailto, tel and sms only).
 std::expected<void, std::string> allowed_url(const std::string& url);
 std::expected<sqlite3*, std::string> open_database(const std::filesystem::path& path);
 
