@@ -45,6 +45,14 @@ describe("a full report", () => {
     expect(text).toContain("FLARE ? LOG");
   });
 
+  it("gives an attorney the work records the work page wrote, right after the analysis", async () => {
+    const missed = { ...rows[0], id: 9999, date: "2020-05-01", category: "user", subcategory: "missed-work-missed-1", content: JSON.stringify({ date: "2020-05-01", reason: "flare", impactLevel: "severe", duration: "full" }) };
+    const withWork = { ...source, allUserRows: [...source.allUserRows, missed] };
+    const text = oneLine(pdfText(await buildReportPdf(assembleReportOptions(withWork, withAudience(initialChoices(start, end), "attorney")), now, { aboutYouName: "" })));
+    expect(text).toContain("Total documented missed work days: 1.");
+    expect(text.indexOf("Functional Impact & Work Capacity")).toBeLessThan(text.indexOf("Tracked Symptoms"));
+  });
+
   it("protects an attorney's report with AES that opens only with the password", async () => {
     const choices = { ...withAudience(initialChoices(start, end), "attorney"), protect: true, password: "case-file" };
     const pdf = await buildReportPdf(assembleReportOptions(source, choices), now, { aboutYouName: "" });
