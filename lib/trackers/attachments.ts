@@ -13,15 +13,15 @@ export function isAllowedAttachment(file: { type: string; name: string }): boole
 export const isPdf = (mime: string) => mime.includes("pdf");
 
 function newBlobKey(prefix: string, now = Date.now()): string {
-  return `${prefix}-${now}-${Math.random().toString(36).slice(2, 9)}`;
+  return `${prefix}-${now}-${Math.random().toString(36).slice(2, 11)}`;
 }
 
 /**
  * Stores the files, returning their keys in order; fails whole on the first
- * refused or failed file. `prefix` names the tracker in each key and in the
- * blob's linked records.
+ * refused or failed file. `prefix` names the tracker in each key and, unless
+ * `linkedTo` names the record, in the blob's linked records.
  */
-export async function storeAttachments(files: readonly File[], prefix = "cardiac"): Promise<string[]> {
+export async function storeAttachments(files: readonly File[], prefix = "cardiac", linkedTo = prefix): Promise<string[]> {
   if (files.some((file) => !isAllowedAttachment(file))) throw new Error("Only images (PNG, JPEG, …) and PDFs can be attached.");
   const keys: string[] = [];
   for (const file of files) {
@@ -33,7 +33,7 @@ export async function storeAttachments(files: readonly File[], prefix = "cardiac
       mime_type: file.type || "application/octet-stream",
       size: file.size,
       created_at: nowIso(),
-      linked_records: [prefix],
+      linked_records: [linkedTo],
     } as ImageBlob);
     keys.push(key);
   }

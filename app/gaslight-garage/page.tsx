@@ -1,0 +1,3 @@
+import { GaslightGaragePage } from "@/components/evidence/GaslightGaragePage";
+
+export default GaslightGaragePage;
