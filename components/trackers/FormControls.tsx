@@ -122,7 +122,7 @@ export function TextField({ label, value, onChange, placeholder, hint, rows, typ
   );
 }
 
-export function NumberField({ label, value, onChange, placeholder, hint, min, max, step }: InputProps & { min?: number; max?: number; step?: number }) {
+export function NumberField({ label, value, onChange, placeholder, hint, min, max, step }: InputProps & { min?: number; max?: number; step?: number | "any" }) {
   const hintId = useId();
   return (
     <div className="space-y-1 text-sm">

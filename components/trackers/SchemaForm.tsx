@@ -109,7 +109,8 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
           value={textOf(values, field.name)}
           min={field.min}
           max={field.max}
-          step={field.step}
+          // A decimal field takes any fraction unless it names its step (the browser would refuse 2.5 at step 1).
+          step={field.step ?? (field.kind === "number" ? "any" : undefined)}
           placeholder={field.placeholder}
           hint={hint}
           onChange={set}

@@ -6,8 +6,11 @@ import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
 import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
 import { ARRHYTHMIA_FORM, CARDIAC_FORM } from "./forms/cardiac";
+import { ADRENAL_FORM } from "./forms/adrenal";
+import { ENT_FORM } from "./forms/ent";
 import { CRISIS_FORM } from "./forms/crisis";
 import { GU_FORM } from "./forms/gu";
+import { THYROID_FORM } from "./forms/thyroid";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { JOINT_FORM } from "./forms/joint";
 import { PAIN_FORM } from "./forms/pain";
@@ -217,9 +220,9 @@ const SPECS = {
     emergencyKey: "anxiety-988-acknowledged",
   },
   gu: { ...templateTracker("gu", "gu", "gu", "gu"), entryForm: GU_FORM },
-  adrenal: templateTracker("adrenal", "endocrine", "adrenal", "adrenal"),
-  thyroid: templateTracker("thyroid", "endocrine", "thyroid", "thyroid"),
-  ent: templateTracker("ent", "ent", "ent", "ent"),
+  adrenal: { ...templateTracker("adrenal", "endocrine", "adrenal", "adrenal"), entryForm: ADRENAL_FORM },
+  thyroid: { ...templateTracker("thyroid", "endocrine", "thyroid", "thyroid"), entryForm: THYROID_FORM },
+  ent: { ...templateTracker("ent", "ent", "ent", "ent"), entryForm: ENT_FORM },
   "lines-tubes": templateTracker("lines-tubes", null, null, null),
   postpartum: templateTracker("postpartum", "postpartum", "postpartum", null),
   hydration: entryRowTracker("hydration", {

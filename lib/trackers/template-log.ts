@@ -109,3 +109,8 @@ export const joined = (value: unknown) => (Array.isArray(value) ? value.filter((
 
 /** The stored number as text, or "" when absent. */
 export const numberText = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? String(value) : "");
+
+/** Counters most of the trackers show. */
+export const COUNT_ENTRIES = (label: string): Counter => ({ label, count: (list) => list.length });
+export const AVERAGE_SEVERITY = (label: string): Counter => ({ label, count: (list) => severityText(averageSeverity(list)) });
+export const COUNT_WHERE = (label: string, test: (entry: FormValues) => boolean): Counter => ({ label, count: (list) => list.filter(test).length });

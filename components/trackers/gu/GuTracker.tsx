@@ -5,7 +5,7 @@ import * as def from "@/lib/trackers/definitions/gu";
 import { GU_FORM } from "@/lib/trackers/forms/gu";
 import { GU_RULES } from "@/lib/trackers/gu-log";
 import { TRACKERS } from "@/lib/trackers/registry";
-import { TemplateTracker, templatePage } from "../template/TemplatePage";
+import { eventMessages, TemplateTracker, templatePage } from "../template/TemplatePage";
 
 export const GU_PAGE = templatePage({
   record: TRACKERS.gu,
@@ -13,33 +13,15 @@ export const GU_PAGE = templatePage({
   form: GU_FORM,
   rules: GU_RULES,
   texts: {
-    icon: <Droplets aria-hidden className="h-6 w-6" />,
+    icon: <Droplets aria-hidden className="h-6 w-6 shrink-0" />,
     title: "GU Tracker",
     subtitle: "Voiding, retention, incontinence, infection, pain — documentation, not diagnosis",
-    dialogTitle: (
-      <span className="flex items-center gap-2">
-        <Droplets aria-hidden className="h-5 w-5" />
-        Log GU Event
-      </span>
-    ),
-    logCard: "What's going on?",
+    dialogTitle: "Log GU Event",
     newButton: "Log New GU Event",
-    today: "Today's Events",
-    historyTitle: "Episode History",
-    emptyWindow: "No episodes in selected window.",
     noEntries: { title: "No GU events recorded yet", text: "Start tracking to build a medical history." },
     analyticsEmpty: "No GU events in the selected window.",
   },
-  messages: {
-    logName: "GU",
-    word: "Event",
-    updated: "GU event updated successfully",
-    deleted: "GU event removed",
-    loadFailed: "Failed to load GU events",
-    saveFailed: "Failed to save GU event",
-    updateFailed: "Failed to update GU event",
-    deleteFailed: "Failed to delete GU event",
-  },
+  messages: eventMessages("GU", "GU"),
 });
 
 export function GuTracker() {

@@ -27,16 +27,32 @@ export type TemplateMessages = {
   deleteFailed: string;
 };
 
+/** The toasts of the trackers that log "events": `lower` inside sentences ("adrenal"), `capital` at their start ("Adrenal"). */
+export function eventMessages(lower: string, capital: string): TemplateMessages {
+  return {
+    logName: lower,
+    word: "Event",
+    updated: `${capital} event updated successfully`,
+    deleted: `${capital} event removed`,
+    loadFailed: `Failed to load ${lower} events`,
+    saveFailed: `Failed to save ${lower} event`,
+    updateFailed: `Failed to update ${lower} event`,
+    deleteFailed: `Failed to delete ${lower} event`,
+  };
+}
+
 export type TemplateTexts = {
   icon: ReactNode;
   title: string;
   subtitle: string;
-  dialogTitle: ReactNode;
-  logCard: string;
+  /** Drawn after the tracker's icon. */
+  dialogTitle: string;
   newButton: string;
-  today: string;
-  historyTitle: string;
-  emptyWindow: string;
+  /** The texts the event trackers share (see EVENT_TEXTS). */
+  logCard?: string;
+  today?: string;
+  historyTitle?: string;
+  emptyWindow?: string;
   noEntries: { title: string; text: string; icon?: string };
   filterLabel?: string;
   allLabel?: string;
@@ -65,6 +81,9 @@ export type TemplateSpec = {
   /** More section slots of the tracker's own. */
   slots?: (values: FormState) => Record<string, SectionSlot>;
 };
+
+/** What the trackers that log "events" call their lists. */
+const EVENT_TEXTS = { logCard: "What's going on?", today: "Today's Events", historyTitle: "Episode History", emptyWindow: "No episodes in selected window." };
 
 const HISTORY_WINDOWS = [
   { value: 7, label: "Last 7 days" },
@@ -117,7 +136,8 @@ function messagesOf(spec: TemplateSpec): TrackerPageConfig["messages"] {
 }
 
 export function templatePage(spec: TemplateSpec): TrackerPageConfig {
-  const { rules, texts, definition: def } = spec;
+  const { rules, definition: def } = spec;
+  const texts = { ...EVENT_TEXTS, ...spec.texts };
   const items = templateItems(rules, spec.TypeName);
   const warningsOf = (values: FormState) => def.getWarnings?.(values as FormValues) ?? [];
   return {
@@ -143,7 +163,16 @@ export function templatePage(spec: TemplateSpec): TrackerPageConfig {
       typeCard: { title: texts.logCard },
       newButton: texts.newButton,
       dayHeading: texts.today,
-      dialog: { title: texts.dialogTitle, saveLabel: "Save", updateLabel: "Save" },
+      dialog: {
+        title: (
+          <span className="flex items-center gap-2">
+            {texts.icon}
+            {texts.dialogTitle}
+          </span>
+        ),
+        saveLabel: "Save",
+        updateLabel: "Save",
+      },
     },
     messages: messagesOf(spec),
     DayItem: items.DayItem,
