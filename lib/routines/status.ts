@@ -21,17 +21,33 @@ export function hasContent(content: unknown): boolean {
   return Object.keys(content).length > 0;
 }
 
-const rowMatches = (tracker: RegistryRow, row: DailyDataRecord) =>
-  tracker.subcategoryPrefix ? row.subcategory.startsWith(tracker.subcategoryPrefix) : row.subcategory === tracker.subcategory;
-
 export const ZERO_REPORT_CATEGORY = "zero-report";
 
 /**
  * The tracker's rows that say something. Soft-deleted rows say nothing, and a
  * nothing-to-report row (its subcategory is the tracker id) is not an entry.
  */
-export const rowsOf = (tracker: RegistryRow, rows: readonly DailyDataRecord[]) =>
-  rows.filter((row) => !row.metadata?.deleted_at && row.category !== ZERO_REPORT_CATEGORY && rowMatches(tracker, row) && hasContent(row.content));
+export const rowsOf = (tracker: RegistryRow, rows: readonly DailyDataRecord[]) => rowsIn(tracker, indexRows(rows));
+
+type RowIndex = Map<string, DailyDataRecord[]>;
+
+/** The rows that can count, by subcategory: one pass, so many trackers can look theirs up. */
+function indexRows(rows: readonly DailyDataRecord[]): RowIndex {
+  const index: RowIndex = new Map();
+  for (const row of rows) {
+    if (row.metadata?.deleted_at || row.category === ZERO_REPORT_CATEGORY) continue;
+    const list = index.get(row.subcategory);
+    if (list) list.push(row);
+    else index.set(row.subcategory, [row]);
+  }
+  return index;
+}
+
+function rowsIn(tracker: RegistryRow, index: RowIndex): DailyDataRecord[] {
+  const prefix = tracker.subcategoryPrefix;
+  const candidates = prefix ? [...index].flatMap(([key, list]) => (key.startsWith(prefix) ? list : [])) : (index.get(tracker.subcategory) ?? []);
+  return candidates.filter((row) => hasContent(row.content));
+}
 
 function timeValue(value: unknown): number | undefined {
   if (typeof value === "number") return Number.isFinite(value) ? value : undefined;
@@ -67,9 +83,10 @@ export type LogStatus = { logged: boolean; label?: string };
 
 /** Over today's rows: logged when a row says something, and (during a run) is not older than the run start. */
 export function trackerLogStatus(rowsToday: readonly DailyDataRecord[], trackers: readonly RegistryRow[], runStart?: number): Map<string, LogStatus> {
+  const index = indexRows(rowsToday);
   return new Map(
     trackers.map((tracker): [string, LogStatus] => {
-      const own = rowsOf(tracker, rowsToday);
+      const own = rowsIn(tracker, index);
       if (own.length === 0) return [tracker.id, { logged: false }];
       const time = latest(own);
       if (runStart !== undefined && (time === undefined || time < runStart)) return [tracker.id, { logged: false }];
@@ -79,7 +96,8 @@ export function trackerLogStatus(rowsToday: readonly DailyDataRecord[], trackers
 }
 
 export function lastLoggedTimes(rows: readonly DailyDataRecord[], trackers: readonly RegistryRow[]): Map<string, number | undefined> {
-  return new Map(trackers.map((tracker) => [tracker.id, latest(rowsOf(tracker, rows))]));
+  const index = indexRows(rows);
+  return new Map(trackers.map((tracker) => [tracker.id, latest(rowsIn(tracker, index))]));
 }
 
 /** A row "Copy last" can clone: a non-empty `entries` list or a `values` object. */
@@ -87,5 +105,8 @@ export const isCopySource = (row: DailyDataRecord) =>
   !row.metadata?.deleted_at && isObject(row.content) && ((Array.isArray(row.content.entries) && row.content.entries.length > 0) || isObject(row.content.values));
 
 export function copyableTrackers(rows: readonly DailyDataRecord[], trackers: readonly RegistryRow[]): Set<string> {
-  return new Set(trackers.filter((t) => rows.some((row) => row.subcategory === t.subcategory && isCopySource(row))).map((t) => t.id));
+  const wanted = new Set(trackers.map((t) => t.subcategory));
+  const copyable = new Set<string>();
+  for (const row of rows) if (wanted.has(row.subcategory) && !copyable.has(row.subcategory) && isCopySource(row)) copyable.add(row.subcategory);
+  return new Set(trackers.filter((t) => copyable.has(t.subcategory)).map((t) => t.id));
 }
