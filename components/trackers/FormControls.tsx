@@ -162,11 +162,11 @@ export function ButtonChoice({ label, value, options, onChange, columns = 4 }: B
               type="button"
               role="radio"
               aria-checked={chosen}
-              className={`min-h-11 rounded-md border p-2 text-left text-sm focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring ${chosen ? "border-primary bg-primary/10 font-medium" : "border-border hover:bg-accent"}`}
+              className={`min-h-11 rounded-md border p-2 text-left text-sm focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring ${chosen ? "border-primary bg-primary font-medium text-primary-foreground" : "border-border hover:bg-accent"}`}
               onClick={() => onChange(option.value)}
             >
               {option.label}
-              {option.description && <span className="block text-xs text-muted-foreground">{option.description}</span>}
+              {option.description && <span className={`block text-xs ${chosen ? "" : "text-muted-foreground"}`}>{option.description}</span>}
             </button>
           );
         })}

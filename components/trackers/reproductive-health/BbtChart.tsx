@@ -26,7 +26,7 @@ export function BbtChart({ entries, loading = false }: { entries: CycleEntry[]; 
             <XAxis dataKey="label" />
             <YAxis domain={[Math.min(...values) - 0.5, Math.max(...values) + 0.5]} tickFormatter={(v: number) => `${v.toFixed(1)}°F`} width={64} />
             <Tooltip formatter={(v) => [`${String(v)}°F`, "BBT"]} labelFormatter={(_l, payload) => `Date: ${String(payload?.[0]?.payload?.date ?? "")}`} />
-            <Line type="monotone" dataKey="bbt" stroke="#8b5cf6" strokeWidth={2} dot />
+            <Line type="monotone" dataKey="bbt" stroke="#8b5cf6" strokeWidth={2} dot isAnimationActive={false} />
           </LineChart>
         </ResponsiveContainer>
       </div>
