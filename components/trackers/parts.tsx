@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import { Pencil, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
-import type { EpisodeType } from "@/lib/trackers/definitions/shape";
+import type { EpisodeType, TrackerDefinition } from "@/lib/trackers/definitions/shape";
 import { WINDOWS, type EntryWindow, type WindowOption } from "@/lib/trackers/entry-log";
 
 export function Tile({ label, value, sub }: { label: string; value: ReactNode; sub?: ReactNode }) {
@@ -201,4 +201,53 @@ export function FirstItems({ items, shown }: { items: readonly string[]; shown: 
       {items.length > shown && ` +${items.length - shown} more`}
     </p>
   );
+}
+
+/** "📎 2 files" for an entry's attachment keys; nothing without any. */
+export function FilesBadge({ keys }: { keys: unknown }) {
+  const n = Array.isArray(keys) ? keys.length : 0;
+  if (n === 0) return null;
+  return (
+    <Badge>
+      📎 {n} {n === 1 ? "file" : "files"}
+    </Badge>
+  );
+}
+
+/** The definition's label for a 1-10 level with the value, in the level's colour ("Severe (7/10)"). */
+export function SeverityBadge({ value, definition }: { value: unknown; definition: Pick<TrackerDefinition, "getSeverityLabel" | "getSeverityColor"> }) {
+  if (typeof value !== "number") return null;
+  return (
+    <Badge className={`bg-muted ${definition.getSeverityColor?.(value) ?? ""}`}>
+      {definition.getSeverityLabel?.(value) ?? ""} ({value}/10)
+    </Badge>
+  );
+}
+
+type EventRowProps = {
+  type: EpisodeType;
+  /** Badges after the type's icon and name (and the history's icon buttons). */
+  marks?: ReactNode;
+  /** The line of time and readings under the head. */
+  line: ReactNode;
+  children?: ReactNode;
+};
+
+/** One event of a day-list page: icon and name with badges, a line of readings, then the page's lines. */
+export function EventRow({ type, marks, line, children }: EventRowProps) {
+  return (
+    <li className="space-y-1 rounded-md border border-border p-3">
+      <div className="flex flex-wrap items-center gap-1 font-medium">
+        {type.icon} {type.name}
+        {marks}
+      </div>
+      <p className="text-xs text-muted-foreground">{line}</p>
+      {children}
+    </li>
+  );
+}
+
+/** An entry's notes in italics; nothing without notes. */
+export function Notes({ entry }: { entry: Record<string, unknown> }) {
+  return typeof entry.notes === "string" && entry.notes ? <p className="text-sm italic">{entry.notes}</p> : null;
 }

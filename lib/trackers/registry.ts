@@ -13,6 +13,8 @@ import { GU_FORM } from "./forms/gu";
 import { THYROID_FORM } from "./forms/thyroid";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { JOINT_FORM } from "./forms/joint";
+import { NEURO_FORM } from "./forms/neuro";
+import { ASTHMA_FORM, RESPIRATORY_FORM } from "./forms/respiratory";
 import { PAIN_FORM } from "./forms/pain";
 import { UPPER_DIGESTIVE_FORM } from "./forms/upper-digestive";
 import { SEIZURE_FORM } from "./forms/seizure";
@@ -196,9 +198,9 @@ const SPECS = {
   cardiac: { ...dayListTracker("cardiac", { emergency: true, rowTags: "keep" }), entryForm: CARDIAC_FORM, otherForms: [ARRHYTHMIA_FORM] },
   seizure: { ...dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }), entryForm: SEIZURE_FORM },
   "head-pain": { ...dayListTracker("head-pain", { emergency: true }), entryForm: HEAD_PAIN_FORM },
-  respiratory: dayListTracker("respiratory", { emergency: true, rowTags: "keep" }),
+  respiratory: { ...dayListTracker("respiratory", { emergency: true, rowTags: "keep" }), entryForm: RESPIRATORY_FORM, otherForms: [ASTHMA_FORM] },
   "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null, rowTags: "keep" }),
-  neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint", rowTags: "keep" }) },
+  neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint", rowTags: "keep" }), entryForm: NEURO_FORM },
   "brain-fog": dayListTracker("brain-fog", { definition: null, rowTags: "keep" }),
   vitals: dayListTracker("vitals", { definition: null, rowTags: "keep" }),
   "food-allergens": dayListTracker("food-allergens", { emergency: true }),

@@ -1,30 +1,18 @@
 // One cardiac entry, as the day list and the 90-day history show it.
-import { format } from "date-fns";
 import * as def from "@/lib/trackers/definitions/cardiac";
+import { bullet as after, entryTime as timeOf, stringsOf as listOf, textOf } from "@/lib/trackers/entry-fields";
 import { labelOf } from "@/lib/trackers/forms/schema";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import type { EntryItemProps } from "../EntryHistory";
-import { Badge, EntryButtons, FirstItems, EntryIconButtons, Line } from "../parts";
+import { Badge, EntryButtons, EntryIconButtons, EventRow, FilesBadge, FirstItems, Line, Notes, SeverityBadge } from "../parts";
 
-const textOf = (value: unknown) => (typeof value === "string" ? value : "");
-const listOf = (value: unknown): string[] => (Array.isArray(value) ? value.filter((v): v is string => typeof v === "string") : []);
-const timeOf = (entry: TrackerEntry) => {
-  const time = entry.timestamp ? new Date(entry.timestamp) : null;
-  return time && !Number.isNaN(time.getTime()) ? format(time, "h:mm a") : "";
-};
-const after = (label: string, value: unknown, unit = "") => (value === undefined || value === null || value === "" ? "" : ` • ${label}${String(value)}${unit}`);
 
 function Marks({ entry }: { entry: TrackerEntry }) {
   const rhythm = textOf(entry.rhythmType);
-  const files = listOf(entry.ecgStripImages).length;
   return (
     <>
       {rhythm && rhythm !== "unknown" && <Badge>{rhythm}</Badge>}
-      {files > 0 && (
-        <Badge>
-          📎 {files} {files === 1 ? "file" : "files"}
-        </Badge>
-      )}
+      <FilesBadge keys={entry.ecgStripImages} />
     </>
   );
 }
@@ -32,54 +20,35 @@ function Marks({ entry }: { entry: TrackerEntry }) {
 export function CardiacDayItem({ entry, onEdit, onDelete }: EntryItemProps) {
   const type = def.getEpisodeType(textOf(entry.episodeType));
   const symptoms = listOf(entry.symptoms);
+  const line = `${timeOf(entry)}${after("", entry.duration)}${after("Peak HR ", entry.hrPeak)}${after("Severity ", entry.symptomSeverity, "/10")}`;
   return (
-    <li className="space-y-1 rounded-md border border-border p-3">
-      <div className="flex flex-wrap items-center gap-1 font-medium">
-        {type.icon} {type.name}
-        <Marks entry={entry} />
-      </div>
-      <p className="text-xs text-muted-foreground">
-        {timeOf(entry)}
-        {after("", entry.duration)}
-        {after("Peak HR ", entry.hrPeak)}
-        {after("Severity ", entry.symptomSeverity, "/10")}
-      </p>
+    <EventRow type={type} marks={<Marks entry={entry} />} line={line}>
       <FirstItems items={symptoms} shown={4} />
       <EntryButtons onEdit={onEdit} onDelete={onDelete} editLabel={`Edit ${type.name} at ${timeOf(entry)}`} deleteLabel={`Delete ${type.name} at ${timeOf(entry)}`} />
-    </li>
+    </EventRow>
   );
 }
 
 export function CardiacHistoryItem({ entry, onEdit, onDelete }: EntryItemProps) {
   const type = def.getEpisodeType(textOf(entry.episodeType));
-  const severity = typeof entry.symptomSeverity === "number" ? entry.symptomSeverity : null;
   const method = textOf(entry.resolutionMethod);
   const seconds = typeof entry.valsalvaSuccessSeconds === "number" ? ` (${entry.valsalvaSuccessSeconds}s)` : "";
   const name = `${type.name} of ${entry.date} ${timeOf(entry)}`;
+  const marks = (
+    <>
+      <Marks entry={entry} />
+      <SeverityBadge value={entry.symptomSeverity} definition={def} />
+      <EntryIconButtons onEdit={onEdit} onDelete={onDelete} editLabel={`Edit ${name}`} deleteLabel={`Delete ${name}`} />
+    </>
+  );
+  const line = `${timeOf(entry)}${after("", entry.duration)}${after("Peak HR ", entry.hrPeak)}${after("BP ", entry.bpAtEvent)}${after("SpO2 ", entry.spo2AtEvent, "%")}`;
   return (
-    <li className="space-y-1 rounded-md border border-border p-3">
-      <div className="flex flex-wrap items-center gap-1 font-medium">
-        {type.icon} {type.name}
-        <Marks entry={entry} />
-        {severity !== null && (
-          <Badge className={`bg-muted ${def.getSeverityColor(severity)}`}>
-            {def.getSeverityLabel(severity)} ({severity}/10)
-          </Badge>
-        )}
-        <EntryIconButtons onEdit={onEdit} onDelete={onDelete} editLabel={`Edit ${name}`} deleteLabel={`Delete ${name}`} />
-      </div>
-      <p className="text-xs text-muted-foreground">
-        {timeOf(entry)}
-        {after("", entry.duration)}
-        {after("Peak HR ", entry.hrPeak)}
-        {after("BP ", entry.bpAtEvent)}
-        {after("SpO2 ", entry.spo2AtEvent, "%")}
-      </p>
+    <EventRow type={type} marks={marks} line={line}>
       {entry.uWavesNoted === true && <Badge className="bg-warning/10 text-warning">U waves (hypoK signal)</Badge>}
       <Line label="Symptoms:" value={listOf(entry.symptoms).join(", ")} />
       <Line label="Triggers:" value={listOf(entry.triggers).join(", ")} />
       <Line label="Resolved by:" value={method ? `${labelOf(def.RESOLUTION_METHODS, method)}${seconds}` : ""} />
-      {textOf(entry.notes) && <p className="text-sm italic">{textOf(entry.notes)}</p>}
-    </li>
+      <Notes entry={entry} />
+    </EventRow>
   );
 }

@@ -4,6 +4,7 @@ import { Heart } from "lucide-react";
 import * as def from "@/lib/trackers/definitions/cardiac";
 import { ARRHYTHMIA_FORM, CARDIAC_FORM } from "@/lib/trackers/forms/cardiac";
 import { cardiacRedFlagInput, DURATION_FILTERS, keepsDuration } from "@/lib/trackers/cardiac-log";
+import { ENGINE_WINDOWS } from "@/lib/trackers/entry-log";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { CardiacAnalytics } from "./CardiacAnalytics";
@@ -77,13 +78,7 @@ export const CARDIAC_PAGE: TrackerPageConfig = {
   analytics: {
     defaultWindow: 90,
     windowLabel: "Time Window",
-    windows: [
-      { value: 7, label: "Last 7 days" },
-      { value: 30, label: "Last 30 days" },
-      { value: 90, label: "Last 90 days" },
-      { value: 180, label: "Last 6 months" },
-      { value: 365, label: "Last 12 months" },
-    ],
+    windows: ENGINE_WINDOWS,
     empty: NO_EVENTS,
     noneInWindow: NO_EVENTS,
     Body: CardiacAnalytics,

@@ -136,3 +136,36 @@ describe("the joint store with cross-listed events", () => {
     expect(await joint.loadDay("2024-03-01")).toEqual([alone]);
   });
 });
+
+describe("the neuro page's store", () => {
+  const neuro = trackerStore(TRACKERS.neuro);
+  const day = (subcategory: "neuro" | "joint", date: string) => trackerStore(TRACKERS[subcategory]).loadDay(date);
+  const listed: TrackerEntry = { id: "7", date: "2024-03-01", episodeType: "weakness", crossListedIn: ["neuro", "joint"], distribution: ["Both legs"] };
+
+  it("lists a cross-listed entry in both day lists, the joint copy with jointAffected, and deletes both", async () => {
+    await neuro.create(listed);
+    expect(await day("neuro", "2024-03-01")).toHaveLength(1);
+    expect(await day("joint", "2024-03-01")).toEqual([expect.objectContaining({ id: "7", jointAffected: [], musclesAffected: ["Both legs"] })]);
+    await neuro.remove(listed);
+    expect([...(await day("neuro", "2024-03-01")), ...(await day("joint", "2024-03-01"))]).toEqual([]);
+  });
+
+  it("moves both copies to a new date, and an edit that drops the listing keeps only the neuro entry", async () => {
+    await neuro.create(listed);
+    const moved: TrackerEntry = { ...listed, date: "2024-03-05" };
+    await neuro.update(listed, moved);
+    expect([...(await day("neuro", "2024-03-01")), ...(await day("joint", "2024-03-01"))]).toEqual([]);
+    expect((await day("joint", "2024-03-05")).map((e) => e.id)).toEqual(["7"]);
+    const { crossListedIn: _dropped, ...rest } = moved;
+    const plain: TrackerEntry = { ...rest, episodeType: "tremor" };
+    await neuro.update(moved, plain);
+    expect(await day("neuro", "2024-03-05")).toEqual([expect.objectContaining({ id: "7", episodeType: "tremor" })]);
+    expect(await day("joint", "2024-03-05")).toEqual([]);
+  });
+
+  it("saves without touching the row's tags", async () => {
+    await saveData("2024-03-01", "tracker", "neuro", { entries: [] }, ["flare"]);
+    await neuro.create({ ...listed, crossListedIn: undefined, tags: ["mine"] });
+    expect((await getSpecificData("2024-03-01", "tracker", "neuro"))?.tags).toEqual(["flare"]);
+  });
+});
