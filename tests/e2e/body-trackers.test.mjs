@@ -1,6 +1,7 @@
 // The body tracker pages in Chromium by keyboard alone: a pain episode logged
 // with a red flag and read back on every tab; a skin event raising the
-// anaphylaxis panel; a joint weakness event cross-listed under neuro.
+// anaphylaxis panel; a joint weakness event cross-listed under neuro; an
+// energy day budgeted, spent and rested.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -113,6 +114,33 @@ describe("body tracker pages", () => {
     await press(page.getByRole("tab", { name: "History" }), "ArrowRight");
     await page.getByText("Joint-specific measures").waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/joint-analytics.png`, fullPage: true });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it("paces an energy day by keyboard: budget, a catalogue activity, quick rest and the history", async () => {
+    const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+    const errors = watchConsole(page);
+    await openPage(page, server.url + "/energy", "Quorv Energy Pacing");
+    await press(page.getByRole("button", { name: /Moderate/ }), "Enter");
+    await page.getByText("Looking Good").waitFor();
+    await press(page.getByRole("button", { name: "Log Activity" }), "Enter");
+    const dialog = page.getByRole("dialog");
+    await press(dialog.getByRole("button", { name: /Household/ }), "Enter");
+    await press(dialog.getByRole("button", { name: /Deep Cleaning/ }), "Enter");
+    await dialog.waitFor({ state: "detached" });
+    await page.getByText("Spent: 5 | Restored: 0").waitFor();
+    await page.getByText("Pacing Zone").waitFor();
+    await press(page.getByRole("button", { name: /Nap \(\+3\)/ }), "Enter");
+    await page.getByText("Spent: 5 | Restored: 3").waitFor();
+    await page.getByText("Pacing Zone").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/energy-pacing.png`, fullPage: true });
+    assert.deepEqual(await axeViolations(page), []);
+    await press(page.getByRole("tab", { name: "Pacing" }), "ArrowRight");
+    await page.getByText("4 left").waitFor();
+    await press(page.getByRole("tab", { name: "History" }), "ArrowRight");
+    await page.getByText("Daily Risk Distribution").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/energy-analytics.png`, fullPage: true });
     assert.deepEqual(errors, []);
     await page.close();
   });
