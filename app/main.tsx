@@ -12,7 +12,11 @@ if (window.location.pathname.endsWith("/index.html")) {
   window.history.replaceState(null, "", path + window.location.search + window.location.hash);
 }
 
-const pages = import.meta.glob<{ default: ComponentType }>("./**/page.tsx");
+// The test-PIN tools exist in development builds only.
+const pages = {
+  ...import.meta.glob<{ default: ComponentType }>(["./**/page.tsx", "!./test-pins/page.tsx"]),
+  ...(import.meta.env.DEV ? import.meta.glob<{ default: ComponentType }>("./test-pins/page.tsx") : {}),
+};
 
 const children = Object.entries(pages).map(([file, load]) => {
   const Page = lazy(load);

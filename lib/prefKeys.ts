@@ -124,6 +124,7 @@ export const PREF_KEYS: readonly PrefKey[] = [
     "quorv-backup-stamp:",
     "quorv-last-save-error",
     "quorv-demo-fixture-version",
+    "quorv-test-pins",
     "sidebar-visible",
   ].map(deviceKey),
 ];

@@ -16,7 +16,10 @@ function routes(dir, prefix = "") {
   });
 }
 
-for (const route of routes(appDir)) {
+// Development-only routes get no page of their own in the build.
+const DEV_ONLY = new Set(["/test-pins"]);
+
+for (const route of routes(appDir).filter((route) => !DEV_ONLY.has(route))) {
   mkdirSync(join(outDir, route), { recursive: true });
   copyFileSync(join(outDir, "index.html"), join(outDir, route, "index.html"));
 }

@@ -84,7 +84,8 @@ function profileSalt(namespace: string): Uint8Array<ArrayBuffer> {
   return salt;
 }
 
-export async function unlockProfile(pin: string): Promise<string> {
+// The namespace and key a login with `pin` opens, derived without opening it.
+async function deriveSession(pin: string): Promise<Session> {
   const namespace = await namespaceForPin(pin);
   // Read-or-create happens in one synchronous step, so overlapping unlocks of
   // a new PIN cannot each store a salt of their own.
@@ -96,7 +97,13 @@ export async function unlockProfile(pin: string): Promise<string> {
     false,
     ["encrypt", "decrypt"],
   );
-  session = { key, namespace };
+  return { key, namespace };
+}
+
+export async function unlockProfile(pin: string): Promise<string> {
+  const derived = await deriveSession(pin);
+  const { namespace } = derived;
+  session = derived;
   try {
     storage()?.setItem(NAMESPACE_KEY, namespace);
   } catch {
@@ -139,9 +146,20 @@ export function isEncryptedValue(value: unknown): value is string {
 export async function encryptValue(value: unknown, forNamespace?: string): Promise<string> {
   if (!session) throw new Error(NO_KEY_ENCRYPT);
   if (forNamespace !== undefined && session.namespace !== forNamespace) throw new Error(KEY_OF_OTHER_PROFILE);
+  return sealValue(session.key, value);
+}
+
+// Another profile's sealer, for filling that profile's database (test data)
+// while the open profile and its key stay as they are.
+export async function sealerForPin(pin: string): Promise<{ namespace: string; seal: (value: unknown) => Promise<string> }> {
+  const { key, namespace } = await deriveSession(pin);
+  return { namespace, seal: (value) => sealValue(key, value) };
+}
+
+async function sealValue(key: CryptoKey, value: unknown): Promise<string> {
   const iv = crypto.getRandomValues(new Uint8Array(IV_BYTES));
   const sealed = new Uint8Array(
-    await crypto.subtle.encrypt({ name: "AES-GCM", iv }, session.key, encoder.encode(JSON.stringify(value))),
+    await crypto.subtle.encrypt({ name: "AES-GCM", iv }, key, encoder.encode(JSON.stringify(value))),
   );
   const joined = new Uint8Array(IV_BYTES + sealed.length);
   joined.set(iv);
