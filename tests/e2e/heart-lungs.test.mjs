@@ -110,7 +110,7 @@ describe("heart, lung and nerve pages", () => {
     await press(dialog.getByLabel("Both legs"), "Space");
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/neuro-dialog-390.png` });
     await press(dialog.getByRole("button", { name: "Save Neuro Event" }));
-    await page.getByText("Weakness recorded (⇄ also under MSK)").waitFor();
+    await page.getByText("Weakness recorded (⇄ also under MSK)", { exact: true }).waitFor();
     await page.getByText("⇄ MSK", { exact: true }).first().waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/neuro-390.png`, fullPage: true });
     await press(page.getByRole("button", { name: /^Edit Weakness/ }));
