@@ -219,7 +219,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
               <DateBar date={day} onChange={setDay} />
             </Card>
           )}
-          {start && <StartCard start={start} empty={onDay.length === 0} onOpen={() => editor.openNew()} />}
+          {start && <StartCard start={start} empty={onDay.length === 0} date={shownDay} onOpen={() => editor.openNew()} />}
           {typeCard && (
             <Card className="space-y-3 p-4">
               <h2 className="text-lg font-semibold">{typeCard.title}</h2>

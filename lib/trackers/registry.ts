@@ -11,6 +11,7 @@ import { ENT_FORM } from "./forms/ent";
 import { CRISIS_FORM } from "./forms/crisis";
 import { GU_FORM } from "./forms/gu";
 import { THYROID_FORM } from "./forms/thyroid";
+import { DIABETES_FORM } from "./forms/diabetes";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { JOINT_FORM } from "./forms/joint";
 import { NEURO_FORM } from "./forms/neuro";
@@ -278,7 +279,10 @@ const SPECS = {
     onboarding: "weather",
     holdsList: true,
   }),
-  diabetes: dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes", holdsList: true, dropsEmptyRow: true }),
+  diabetes: {
+    ...dayRecordTracker("health", ["diabetes"], { celebration: "endocrine", onboarding: "diabetes", holdsList: true, dropsEmptyRow: true }),
+    entryForm: DIABETES_FORM,
+  },
   "coping-regulation": {
     storage: { model: "ownRows", category: "user", subcategories: ["coping-sessions", "coping-custom-techniques"], asText: true },
     hubId: "coping-regulation",
