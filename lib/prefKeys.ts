@@ -97,6 +97,12 @@ export const PREF_KEYS: readonly PrefKey[] = [
   { key: "quorv-onboarding-complete-", scope: "profile", naming: "suffix", backup: "none" },
   { key: "quorv-personalization-prompted-", scope: "profile", naming: "suffix", backup: "none" },
   { key: "quorv-celebration-defaults-applied-", scope: "profile", naming: "suffix", backup: "none" },
+  // A routine's run on this device: "quorv-routine-run-" + p + "-" + routine id, and the
+  // day's skipped and cleared trackers (+ "-" + routine id + "-" + day). The day's
+  // nothing-to-report rows in the store are what travels.
+  { key: "quorv-routine-run-", scope: "profile", naming: "suffix", backup: "none" },
+  { key: "quorv-routine-skipped-", scope: "profile", naming: "suffix", backup: "none" },
+  { key: "quorv-routine-cleared-", scope: "profile", naming: "suffix", backup: "none" },
   // Deletions this device made: they travel as the snapshot's own member.
   { key: "quorv-tombstones-", scope: "profile", naming: "suffix", backup: "none" },
 

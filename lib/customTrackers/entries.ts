@@ -2,6 +2,7 @@
 // tracker's category, saved again the same day it is replaced.
 import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import type { DailyDataRecord } from "@/lib/store";
+import { parseMaybeJson } from "@/lib/trackers/values";
 import type { CustomTrackerDef } from "./definitions";
 import { storedValues, type FieldValues } from "./values";
 
@@ -13,7 +14,7 @@ export const entrySubcategory = (trackerId: string) => `custom-${trackerId}`;
 const entryTags = (tracker: CustomTrackerDef) => [...new Set(["custom-tracker", tracker.name.toLowerCase()])];
 
 function entryOf(content: unknown): CustomTrackerEntry | undefined {
-  const value = typeof content === "string" ? safeParse(content) : content;
+  const value = parseMaybeJson(content);
   if (!value || typeof value !== "object") return undefined;
   const entry = value as Partial<CustomTrackerEntry>;
   return {
@@ -22,14 +23,6 @@ function entryOf(content: unknown): CustomTrackerEntry | undefined {
     values: entry.values && typeof entry.values === "object" ? entry.values : {},
     savedAt: String(entry.savedAt ?? ""),
   };
-}
-
-function safeParse(text: string): unknown {
-  try {
-    return JSON.parse(text);
-  } catch {
-    return undefined;
-  }
 }
 
 export async function saveCustomEntry(tracker: CustomTrackerDef, date: string, values: FieldValues, now = new Date()): Promise<void> {

@@ -4,20 +4,12 @@
 // deployed on another device on another day survives a sync.
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { formatLocalDate, type DailyDataRecord } from "@/lib/store";
+import { parseMaybeJson } from "@/lib/trackers/values";
 import { CUSTOM_TRACKERS_ROW, customTrackerSchema, newTrackerId, type CustomField, type CustomTrackerDef } from "./definitions";
-
-function parsedContent(content: unknown): unknown {
-  if (typeof content !== "string") return content;
-  try {
-    return JSON.parse(content);
-  } catch {
-    return null;
-  }
-}
 
 /** The definitions one row holds: its `trackers` list, or the older single `tracker`. */
 export function trackersOfRow(content: unknown): CustomTrackerDef[] {
-  const value = parsedContent(content) as { trackers?: unknown; tracker?: unknown } | null;
+  const value = parseMaybeJson(content) as { trackers?: unknown; tracker?: unknown } | null;
   const list = Array.isArray(value?.trackers) ? value.trackers : value?.tracker ? [value.tracker] : [];
   return list.flatMap((item) => {
     const parsed = customTrackerSchema.safeParse(item);

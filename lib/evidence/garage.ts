@@ -7,6 +7,7 @@ import { deleteData, getAllCategoryData, saveData } from "@/lib/daily-data";
 import { db, formatLocalDate, type DailyDataRecord } from "@/lib/store";
 import { deleteRowsById } from "@/lib/store/rows";
 import { deleteAttachments, storeAttachments } from "@/lib/trackers/attachments";
+import { parseMaybeJson } from "@/lib/trackers/values";
 import { randomSuffix } from "@/lib/customTrackers/definitions";
 
 export const GARAGE_PREFIX = "gaslight-garage";
@@ -79,15 +80,7 @@ export async function fileEvidence(draft: EvidenceDraft, files: readonly File[],
 }
 
 function recordOf(content: unknown): GarageEvidence | undefined {
-  let value = content;
-  if (typeof value === "string") {
-    try {
-      value = JSON.parse(value);
-    } catch {
-      return undefined;
-    }
-  }
-  const parsed = evidenceSchema.safeParse(value);
+  const parsed = evidenceSchema.safeParse(parseMaybeJson(content));
   return parsed.success ? parsed.data : undefined;
 }
 
