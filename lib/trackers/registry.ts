@@ -19,6 +19,7 @@ import { ASTHMA_FORM, RESPIRATORY_FORM } from "./forms/respiratory";
 import { PAIN_FORM } from "./forms/pain";
 import { UPPER_DIGESTIVE_FORM } from "./forms/upper-digestive";
 import { SEIZURE_FORM } from "./forms/seizure";
+import { SELF_CARE_FORM } from "./forms/self-care";
 import { SKIN_FORM } from "./forms/skin";
 import { SLEEP_FORM } from "./forms/sleep";
 import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
@@ -237,12 +238,15 @@ const SPECS = {
   sleep: { ...entryRowTracker("sleep", { celebration: "sleep", onboarding: "sleep", analytics: "sleep" }), entryForm: SLEEP_FORM },
   movement: entryRowTracker("movement", { celebration: "movement", onboarding: "movement", analytics: "movement" }),
   "sensory-tracker": entryRowTracker("sensory", { celebration: "sensory-tracker", onboarding: "sensory", analytics: "sensory" }),
-  "self-care-tracker": entryRowTracker("selfcare", {
-    celebration: "self-care-tracker",
-    onboarding: "self-care",
-    analytics: "self-care",
-    contentAsText: false,
-  }),
+  "self-care-tracker": {
+    ...entryRowTracker("selfcare", {
+      celebration: "self-care-tracker",
+      onboarding: "self-care",
+      analytics: "self-care",
+      contentAsText: false,
+    }),
+    entryForm: SELF_CARE_FORM,
+  },
   "crisis-support": {
     ...entryRowTracker("crisis", {
       celebration: "crisis-support",
