@@ -14,6 +14,7 @@ import { THYROID_FORM } from "./forms/thyroid";
 import { DIABETES_FORM } from "./forms/diabetes";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { JOINT_FORM } from "./forms/joint";
+import { LINES_TUBES_FORM } from "./forms/lines-tubes";
 import { NEURO_FORM } from "./forms/neuro";
 import { ASTHMA_FORM, RESPIRATORY_FORM } from "./forms/respiratory";
 import { PAIN_FORM } from "./forms/pain";
@@ -227,7 +228,7 @@ const SPECS = {
   adrenal: { ...templateTracker("adrenal", "endocrine", "adrenal", "adrenal"), entryForm: ADRENAL_FORM },
   thyroid: { ...templateTracker("thyroid", "endocrine", "thyroid", "thyroid"), entryForm: THYROID_FORM },
   ent: { ...templateTracker("ent", "ent", "ent", "ent"), entryForm: ENT_FORM },
-  "lines-tubes": templateTracker("lines-tubes", null, null, null),
+  "lines-tubes": { ...templateTracker("lines-tubes", null, null, "lines-tubes"), entryForm: LINES_TUBES_FORM },
   postpartum: templateTracker("postpartum", "postpartum", "postpartum", null),
   hydration: entryRowTracker("hydration", {
     celebration: "hydration",

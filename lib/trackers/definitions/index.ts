@@ -11,6 +11,7 @@ import * as foodAllergens from "./food-allergens";
 import * as gu from "./gu";
 import * as headPain from "./head-pain";
 import * as joint from "./joint";
+import * as linesTubes from "./lines-tubes";
 import * as mentalHealth from "./mental-health";
 import * as neuro from "./neuro";
 import * as pain from "./pain";
@@ -23,7 +24,7 @@ import * as upperDigestive from "./upper-digestive";
 
 export const DEFINITION_KEYS = [
   "seizure", "cardiac", "dysautonomia", "head-pain", "respiratory", "neuro", "bathroom", "food-allergens",
-  "upper-digestive", "autoimmune", "pain", "joint", "skin", "mental-health", "anxiety", "gu", "adrenal", "thyroid", "ent",
+  "upper-digestive", "autoimmune", "pain", "joint", "skin", "mental-health", "anxiety", "gu", "adrenal", "thyroid", "ent", "lines-tubes",
 ] as const;
 export type DefinitionKey = (typeof DEFINITION_KEYS)[number];
 
@@ -47,6 +48,7 @@ export const DEFINITIONS = {
   adrenal,
   thyroid,
   ent,
+  "lines-tubes": linesTubes,
 } satisfies Record<DefinitionKey, TrackerDefinition>;
 
 export interface RedFlagPanel {
