@@ -1,5 +1,6 @@
 // The pattern engine's findings for one report: the in-app run's snapshot
 // when there is one, else computed from the report's own rows.
+import { analyzeRedFlagPatterns } from "@/lib/patterns/redFlags";
 import { crossTrackerInsights } from "@/lib/trackers/pattern-insights";
 import type { ReportContext } from "../context";
 import { isRecord, listOf, recordsOf } from "../fields";
@@ -15,8 +16,8 @@ const localDate = (stamp: string) => {
 function computed(context: ReportContext): PatternData | undefined {
   try {
     const v1 = crossTrackerInsights(context.grouped) as unknown as StoredRecord;
-    // The red-flag rules of the Patterns page add their insights when present.
-    return { v1, provenance: "Patterns computed at export time from the data included in this report." };
+    const v2 = analyzeRedFlagPatterns(context.grouped, 90) as unknown as StoredRecord;
+    return { v1, v2, provenance: "Patterns computed at export time from the data included in this report." };
   } catch (error) {
     console.warn("Report: pattern analysis failed:", error);
     return undefined;
