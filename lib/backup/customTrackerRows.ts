@@ -21,7 +21,14 @@ const isDefinitionRow = (row: Incoming) =>
  */
 export async function joinDefinitionRow<T extends Incoming>(row: T, local: DailyDataRecord | undefined): Promise<T> {
   if (!local || !isDefinitionRow(row) || local.metadata?.deleted_at) return row;
-  const mine = trackersOfRow(await decryptValue(local.content));
+  let mine: ReturnType<typeof trackersOfRow>;
+  try {
+    mine = trackersOfRow(await decryptValue(local.content));
+  } catch (error) {
+    // An unreadable local row is left to the ordinary merge rules.
+    console.error("Could not read this device's custom tracker list to join it:", error);
+    return row;
+  }
   const joined = unionById([mine, trackersOfRow(row.content)]);
   if (JSON.stringify(joined) === JSON.stringify(mine)) return row;
   const later = Math.max(timeOf(local.metadata?.updated_at), timeOf(row.metadata?.updated_at));
