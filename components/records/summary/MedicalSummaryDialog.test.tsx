@@ -45,16 +45,19 @@ describe("medical summary dialog", () => {
     expect(within(copy).getByText("Robin Vale")).toBeTruthy();
   });
 
-  // Each save goes through the store's encryption: the waits get room on a busy machine.
+  // Each save goes through the store's encryption: the waits get room on a busy machine, and
+  // the boxes are filled by pasting, since every typed key re-renders the whole dialog.
   it("adds family history as plain text, sorted by relation, and removes it", async () => {
     const user = userEvent.setup();
     await openWith({ legalName: "Robin Vale", dateOfBirth: "1990-03-05" });
     expect((screen.getByRole("button", { name: "Add" }) as HTMLButtonElement).disabled).toBe(true);
-    await user.type(box("Relation (e.g. Mother)"), "Mother");
-    await user.type(box("Condition"), "<b>Lupus</b>");
-    await user.type(box("Note (optional)"), "mild{Enter}");
-    await user.type(box("Relation (e.g. Mother)"), "Aunt");
-    await user.type(box("Condition"), "Asthma");
+    const fill = async (name: string, text: string) => (await user.click(box(name)), await user.paste(text));
+    await fill("Relation (e.g. Mother)", "Mother");
+    await fill("Condition", "<b>Lupus</b>");
+    await fill("Note (optional)", "mild");
+    await user.keyboard("{Enter}");
+    await fill("Relation (e.g. Mother)", "Aunt");
+    await fill("Condition", "Asthma");
     await user.click(screen.getByRole("button", { name: "Add" }));
     await within(printCopy()).findByText("Aunt:", {}, { timeout: 30_000 });
     const rows = within(printCopy()).getAllByText(/:$/).map((element) => element.textContent);
