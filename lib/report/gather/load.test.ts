@@ -1,0 +1,41 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { saveData } from "@/lib/daily-data";
+import { unlockProfile } from "@/lib/session/crypto";
+import { db } from "@/lib/store";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { saveWork } from "@/lib/trackers/work-log";
+import { initialChoices, withAudience } from "../wizard/choices";
+import { assembleReportOptions } from "./assemble";
+import { loadReportSource } from "./load";
+
+const period = initialChoices("2026-01-01", "2026-03-31");
+
+describe("gathering from the open profile", () => {
+  beforeEach(async () => {
+    resetBrowserStorage();
+    await unlockProfile("8642");
+  });
+
+  it("gives an attorney the work page's records, whatever their date", async () => {
+    await saveWork("missed", { id: "missed-1", date: "2024-05-01", reason: "flare", impactLevel: "severe" }, null, "2024-05-01");
+    await saveWork("employment", { id: "emp-1", employer: "Acme", dateStarted: "2019-02-01" }, null, "2026-02-01");
+    await saveWork("application", { id: "app-1", applicationType: "SSDI", dateSubmitted: "" }, null, "2026-02-01");
+    const options = assembleReportOptions(await loadReportSource(withAudience(period, "attorney")), withAudience(period, "attorney"));
+    expect(options.workData?.missedWork.map((record) => record.reason)).toEqual(["flare"]);
+    expect(options.workData?.employment.map((record) => record.employer)).toEqual(["Acme"]);
+    expect(options.workData?.applications.map((record) => record.applicationType)).toEqual(["SSDI"]);
+  });
+
+  it("reads the newest pattern run, long-term medications and the period's rows", async () => {
+    await saveData("2025-06-01", "tracker", "medications-m1", { brandName: "Keppra", active: true });
+    await saveData("2026-02-01", "tracker", "pain", { entries: [{ id: 1, intensity: 4 }] });
+    await saveData("2026-05-01", "tracker", "pain", { entries: [{ id: 2, intensity: 9 }] });
+    const snapshot = { window_days: 90, insight_count: 1, high_priority_count: 0, summary: "", is_auto: false };
+    await db.pattern_snapshots.add({ ...snapshot, run_at: "2026-03-01T10:00:00Z", snapshot_json: JSON.stringify({ v1: { all: [] } }) });
+    await db.pattern_snapshots.add({ ...snapshot, run_at: "2026-02-01T10:00:00Z", snapshot_json: JSON.stringify({ v1: { old: true } }) });
+    const options = assembleReportOptions(await loadReportSource(period), period);
+    expect(options.medications).toEqual([{ brandName: "Keppra", active: true }]);
+    expect(options.trackerData.map((row) => row.date)).toEqual(["2026-02-01"]);
+    expect(options.patternSnapshot).toEqual({ runAt: "2026-03-01T10:00:00Z", v1: { all: [] }, v2: undefined });
+  });
+});
