@@ -1,7 +1,7 @@
 // The body tracker pages in Chromium by keyboard alone: a pain episode logged
 // with a red flag and read back on every tab; a skin event raising the
 // anaphylaxis panel; a joint weakness event cross-listed under neuro; an
-// energy day budgeted, spent and rested.
+// energy day budgeted, spent and rested; a movement session and its analytics.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -141,6 +141,34 @@ describe("body tracker pages", () => {
     await press(page.getByRole("tab", { name: "History" }), "ArrowRight");
     await page.getByText("Daily Risk Distribution").waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/energy-analytics.png`, fullPage: true });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it("logs a movement session by keyboard and reads it in the history and the analytics", async () => {
+    const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+    const errors = watchConsole(page);
+    await openPage(page, server.url + "/movement", "💖 MOVEMENT");
+    await press(page.getByRole("button", { name: "💖 Log Movement" }), "Enter");
+    const dialog = page.getByRole("dialog");
+    const save = dialog.getByRole("button", { name: "Save Movement Entry" });
+    assert.equal(await save.isDisabled(), true);
+    await press(dialog.getByRole("button", { name: /Walking \(any distance\)/ }), "Enter");
+    await press(dialog.getByRole("slider", { name: "Duration" }), ...Array(18).fill("ArrowRight"));
+    await dialog.getByText("1.5 hours", { exact: true }).waitFor();
+    await dialog.getByLabel("Energy After (1-10)").fill("8");
+    await press(dialog.getByRole("button", { name: "Proud" }), "Enter");
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/movement-dialog.png` });
+    assert.deepEqual(await axeViolations(page), []);
+    await press(save, "Enter");
+    await page.getByText("Movement entry saved! 💖", { exact: true }).waitFor();
+    await press(page.getByRole("tab", { name: "💖 Track Movement" }), "ArrowRight");
+    await page.getByText(/last 90 days \(1 entries\)/).waitFor();
+    await page.getByText("5 → 8 ↗️").waitFor();
+    await press(page.getByRole("tab", { name: "📅 History" }), "ArrowRight");
+    await page.getByText("Keep Going!").waitFor();
+    await page.getByText("Best Energy Booster").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/movement-analytics.png`, fullPage: true });
     assert.deepEqual(errors, []);
     await page.close();
   });
