@@ -166,7 +166,8 @@ describe("the store in the web build", () => {
     await page.getByRole("button", { name: /Scan QR Code/ }).click();
     await page.waitForTimeout(200);
     await page.getByRole("link", { name: "Back to Settings" }).click();
-    await page.waitForTimeout(1_000);
+    // The camera comes up after the page is gone; on a busy machine that can take a while.
+    await page.waitForFunction(() => window.__cameraStopped > 0, null, { timeout: 15_000 }).catch(() => undefined);
     const camera = await page.evaluate(() => [window.__cameraAsked, window.__cameraStopped]);
     assert.deepEqual(camera, [1, 1]);
     await context.close();
