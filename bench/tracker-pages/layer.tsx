@@ -1,9 +1,10 @@
 // The pages on the tracker layer: the first render of the History and
-// Analytics tabs of the seizure and head pain pages from their loaded entries.
+// Analytics tabs of the seizure, head pain and pain pages from their loaded entries.
 import { renderToString } from "react-dom/server";
 import { AnalyticsTab } from "@/components/trackers/AnalyticsCards";
 import { EntryHistory } from "@/components/trackers/EntryHistory";
 import { HEAD_PAIN_PAGE } from "@/components/trackers/head-pain/HeadPainTracker";
+import { PAIN_PAGE } from "@/components/trackers/pain/PainTracker";
 import { SEIZURE_PAGE } from "@/components/trackers/seizure/SeizureTracker";
 import type { TrackerPageConfig } from "@/components/trackers/TrackerPage";
 import type { TrackerEntry } from "@/lib/trackers/storage";
@@ -21,3 +22,4 @@ function opened(config: TrackerPageConfig, loaded: TrackerEntry[]): number {
 
 export const seizure = (entries: TrackerEntry[]) => opened(SEIZURE_PAGE, entries);
 export const headPain = (entries: TrackerEntry[]) => opened(HEAD_PAIN_PAGE, entries);
+export const pain = (entries: TrackerEntry[]) => opened(PAIN_PAGE, entries);

@@ -60,6 +60,26 @@ const headPainEntries = fiveYears(20240602, (rand) => ({
   functionalImpact: pick(rand, ["mild", "moderate", "severe"], 1)[0],
 }));
 
+// The pain page on exactly the seizure entries' days and times, with pain fields.
+const painRand = random(20240603);
+const painEntries = seizureEntries.map(({ id, date, timestamp, tags }) => ({
+  id: `pain-${id}`,
+  date,
+  timestamp,
+  tags,
+  episodeType: pick(painRand, ["acute", "chronic-flare", "post-surgical", "general"], 1)[0],
+  painLevel: Math.floor(painRand() * 11),
+  painLocations: pick(painRand, ["Lower back", "Neck", "Left knee", "Abdomen (lower)"], 1 + Math.floor(painRand() * 2)),
+  painCharacter: pick(painRand, ["Sharp", "Dull", "Burning", "Aching"], 1 + Math.floor(painRand() * 2)),
+  painPattern: pick(painRand, ["Constant", "Intermittent", "Worse with movement"], 1),
+  triggers: pick(painRand, ["Stress", "Weather change", "Overexertion", "Cold"], 1 + Math.floor(painRand() * 2)),
+  treatments: pick(painRand, ["Rest", "Ice", "Heat", "Stretching"], 1 + Math.floor(painRand() * 2)),
+  medications: pick(painRand, ["Ibuprofen", "Acetaminophen"], Math.floor(painRand() * 2)),
+  effectiveness: Math.floor(painRand() * 11),
+  baselinePainLevel: painRand() < 0.3 ? Math.floor(painRand() * 5) : undefined,
+  legWeakness: painRand() < 0.05 || undefined,
+}));
+
 /** Median milliseconds of `runs` calls, after two warm-up calls. */
 function time(runs, work) {
   work();
@@ -79,3 +99,8 @@ const report = (name, count, ms) =>
   console.log(`${name}: ${count} entries — ${ms.toFixed(2)} ms, seizure page before the move ${reference.toFixed(2)} ms, ratio ${(ms / reference).toFixed(2)}x`);
 report("seizure page on the layer, history + analytics", seizureEntries.length, time(15, () => layer.seizure(seizureEntries)));
 report("head pain page on the layer, history + analytics", headPainEntries.length, time(15, () => layer.headPain(headPainEntries)));
+const seizureOnLayer = time(15, () => layer.seizure(seizureEntries));
+const painMs = time(15, () => layer.pain(painEntries));
+console.log(
+  `pain page on the layer, history + analytics: ${painEntries.length} entries — ${painMs.toFixed(2)} ms, seizure page on the layer on the same days ${seizureOnLayer.toFixed(2)} ms, ratio ${(painMs / seizureOnLayer).toFixed(2)}x`,
+);
