@@ -14,7 +14,13 @@ export interface ListCodec {
   encode(entries: TrackerEntry[], previous: unknown): unknown;
   /** A row left with no entries is deleted (through the store, so the deletion reaches paired devices). */
   dropsEmptyRow?: boolean;
+  /** The text field that names an entry within its row; "id" unless the rows say otherwise. */
+  identity?: string;
 }
+
+/** Items a page can edit: objects named by the codec's identity field. */
+const editable = (codec: ListCodec) => (item: unknown): item is TrackerEntry =>
+  codec.identity === undefined ? isTrackerEntry(item) : isObject(item) && typeof item[codec.identity] === "string";
 
 function parseList(value: unknown): unknown[] | null {
   if (typeof value !== "string") return Array.isArray(value) ? value : value && typeof value === "object" ? [value] : null;
@@ -50,7 +56,7 @@ export type RowKey = { category: string; subcategory: string };
 
 export function entriesOfRow(row: DailyDataRecord | undefined, codec: ListCodec): TrackerEntry[] | null {
   const items = row ? codec.decode(row.content) : [];
-  return items && items.filter(isTrackerEntry);
+  return items && items.filter(editable(codec));
 }
 
 function readRow(date: string, key: RowKey, write: WriteOptions = {}): Promise<DailyDataRecord | undefined> {
@@ -77,8 +83,9 @@ export function modifyList(
     const items = row ? codec.decode(row.content) : [];
     if (!items) throw new UnreadableRowError(date, key.subcategory);
     // Items that are not entries a page can edit (no text id) are written back untouched.
-    const others = items.filter((item) => !isTrackerEntry(item)) as TrackerEntry[];
-    const changed = change(items.filter(isTrackerEntry));
+    const isEntry = editable(codec);
+    const others = items.filter((item) => !isEntry(item)) as TrackerEntry[];
+    const changed = change(items.filter(isEntry));
     const kept = [...others, ...changed];
     const content = codec.encode(kept, row?.content);
     // Only a row that would hold nothing at all is dropped (other members of the content keep it).
