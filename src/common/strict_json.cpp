@@ -825,7 +825,7 @@ Writer& Writer::string(std::string_view text) {
   return *this;
 }
 
-Writer& Writer::optional_string(const std::optional<std::string>& text) {
+Writer& Writer::optional_string(std::optional<std::string_view> text) {
   return text ? string(*text) : null();
 }
 

@@ -151,7 +151,7 @@ class Writer {
   Writer& end_array();
   Writer& key(std::string_view name);
   Writer& string(std::string_view text);
-  Writer& optional_string(const std::optional<std::string>& text);
+  Writer& optional_string(std::optional<std::string_view> text);
   Writer& number(uint64_t value);
   Writer& optional_number(const std::optional<uint64_t>& value);
   Writer& boolean(bool value);

@@ -131,9 +131,15 @@ std::string write_sync_request(const SyncRequest& m) {
 }
 
 std::string write_sync_response(const SyncResponse& m) {
+  return m.data ? write_sync_response(m, *m.data) : write_sync_response(m, std::nullopt);
+}
+
+std::string write_sync_response(const SyncResponse& m, std::optional<std::string_view> data) {
   Writer w;
+  w.reserve((data ? data->size() : 0) + m.reason.value_or("").size() +
+            m.device_name.value_or("").size() + 128);
   w.begin_object().key("success").boolean(m.success).key("reason").optional_string(m.reason);
-  w.key("data").optional_string(m.data).key("device_name").optional_string(m.device_name);
+  w.key("data").optional_string(data).key("device_name").optional_string(m.device_name);
   w.key("snapshot_age_secs").optional_number(m.snapshot_age_secs);
   return w.end_object().take();
 }

@@ -71,5 +71,8 @@ std::string write_pair_request(const PairRequest& record);
 std::string write_pair_response(const PairResponse& record);
 std::string write_sync_request(const SyncRequest& record);
 std::string write_sync_response(const SyncResponse& record);
+// The same answer with `data` in place of the record's own, written straight
+// from the caller's buffer, so that a shared snapshot is not copied first.
+std::string write_sync_response(const SyncResponse& record, std::optional<std::string_view> data);
 
 }  // namespace quorv

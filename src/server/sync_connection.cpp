@@ -135,10 +135,10 @@ struct Exchange {
       return without_body(head, Answer{200, write_sync_response(*refused)});
     auto body_bytes = body(head);
     if (!body_bytes) return std::unexpected(body_bytes.error());
-    auto response = handle_sync_request(std::move(std::get<SyncSender>(*sender)),
-                                        std::move(*body_bytes), peer, state);
-    if (!response) return std::unexpected(response.error());
-    return Answer{200, write_sync_response(*response)};
+    auto answer = handle_sync_request(std::move(std::get<SyncSender>(*sender)),
+                                      std::move(*body_bytes), peer, state);
+    if (!answer) return std::unexpected(answer.error());
+    return Answer{200, std::move(*answer)};
   }
 
   std::expected<Answer, std::string> pair(RequestHead& head) {

@@ -45,34 +45,35 @@ std::expected<std::variant<SyncSender, SyncResponse>, std::string> identify_send
   return SyncSender{std::move(sender_id), std::string(auth.substr(colon + 1)), std::move(**sender)};
 }
 
-std::expected<SyncResponse, std::string> handle_sync_request(SyncSender sender, std::string body,
-                                                             const SocketAddress& peer,
-                                                             SyncServerState& state) {
+std::expected<std::string, std::string> handle_sync_request(SyncSender sender, std::string body,
+                                                            const SocketAddress& peer,
+                                                            SyncServerState& state) {
   const std::string& sender_id = sender.id;
   const std::string_view signature = sender.signature;
-  if (!signature_matches(sender.peer.shared_secret, signature, body)) return refusal("bad_auth");
+  if (!signature_matches(sender.peer.shared_secret, signature, body))
+    return write_sync_response(refusal("bad_auth"));
 
   auto request = read_sync_request(body);
-  if (!request) return refusal("bad_body:" + request.error());
-  body = std::string();
+  if (!request) return write_sync_response(refusal("bad_body:" + request.error()));
+  std::string().swap(body);
 
-  std::optional<Snapshot> published;
+  std::shared_ptr<const Snapshot> published;
   {
     auto slot = state.snapshot.lock();
     if (!slot) return std::unexpected(slot.error());
     published = **slot;
   }
-  if (!published) return refusal("snapshot_missing");
+  if (!published) return write_sync_response(refusal("snapshot_missing"));
   if (!constant_time_equal(request->pin_hash, published->pin_hash)) {
     SyncResponse mismatch = refusal("pin_mismatch");
-    mismatch.device_name = std::move(published->device_name);
-    return mismatch;
+    mismatch.device_name = published->device_name;
+    return write_sync_response(mismatch);
   }
 
   const uint64_t now = unix_now();
   auto admitted = admit_request(state, signature, request->timestamp, now);
   if (!admitted) return std::unexpected(admitted.error());
-  if (*admitted) return refusal(std::move(**admitted));
+  if (*admitted) return write_sync_response(refusal(std::move(**admitted)));
   if (auto recorded =
           record_contact(*state.peer_store, sender_id, peer.ip, sender.peer.last_known_port, now);
       !recorded)
@@ -89,11 +90,10 @@ std::expected<SyncResponse, std::string> handle_sync_request(SyncSender sender, 
   SyncResponse accepted;
   accepted.success = true;
   accepted.reason = "ok";
-  accepted.data = std::move(published->data);
-  accepted.device_name = std::move(published->device_name);
+  accepted.device_name = published->device_name;
   accepted.snapshot_age_secs =
       now > published->published_unix ? now - published->published_unix : 0;
-  return accepted;
+  return write_sync_response(accepted, published->data);
 }
 
 }  // namespace quorv

@@ -32,9 +32,10 @@ struct SyncSender {
 std::expected<std::variant<SyncSender, SyncResponse>, std::string> identify_sender(
     const HeaderList& headers, SyncServerState& state);
 
-// Verifies the body's signature and the request, then answers it.
-std::expected<SyncResponse, std::string> handle_sync_request(SyncSender sender, std::string body,
-                                                             const SocketAddress& peer,
-                                                             SyncServerState& state);
+// Verifies the body's signature and the request, then answers it: the JSON of
+// the SyncResponse, written straight from the shared published snapshot.
+std::expected<std::string, std::string> handle_sync_request(SyncSender sender, std::string body,
+                                                            const SocketAddress& peer,
+                                                            SyncServerState& state);
 
 }  // namespace quorv

@@ -12,7 +12,7 @@ std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::s
                  device_name ? std::move(*device_name) : local_device_name(), unix_now()};
   auto slot = state.snapshot.lock();
   if (!slot) return std::unexpected(slot.error());
-  **slot = std::move(fresh);
+  **slot = std::make_shared<const Snapshot>(std::move(fresh));
   return {};
 }
 

@@ -65,7 +65,8 @@ struct SyncServerState {
   explicit SyncServerState(std::shared_ptr<PeerStore> store) : peer_store(std::move(store)) {}
 
   const std::shared_ptr<PeerStore> peer_store;
-  PoisonMutex<std::optional<Snapshot>> snapshot;
+  // Shared with the answers being written, which hold it rather than a copy.
+  PoisonMutex<std::shared_ptr<const Snapshot>> snapshot;
   PoisonMutex<std::optional<PairingWindow>> pairing_window;
   PoisonMutex<std::deque<InboxItem>> inbox;  // oldest first, at most kInboxCapacity
   // Weak, so the state registered with the application does not keep it alive.

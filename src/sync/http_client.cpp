@@ -12,12 +12,26 @@ namespace quorv {
 namespace {
 
 struct Collected {
+  CURL* curl = nullptr;
   std::string body;
   bool too_large = false;
+  bool reserved = false;
 };
+
+// Room for an announced body is taken once, so that a snapshot-sized answer
+// is not copied over and over as it grows.
+void reserve_announced(Collected& collected) {
+  collected.reserved = true;
+  curl_off_t announced = -1;
+  if (curl_easy_getinfo(collected.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) ==
+          CURLE_OK &&
+      announced > 0 && static_cast<uint64_t>(announced) <= kMaxBodyBytes)
+    collected.body.reserve(static_cast<size_t>(announced));
+}
 
 size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* collected = static_cast<Collected*>(user);
+  if (!collected->reserved) reserve_announced(*collected);
   const size_t bytes = size * count;
   if (collected->body.size() + bytes > kMaxBodyBytes) {
     collected->too_large = true;
@@ -48,9 +62,9 @@ std::expected<HttpAnswer, std::string> http_post(const HttpPost& request) {
   // Never wait for a 100-continue before sending the body.
   headers.reset(curl_slist_append(headers.release(), "Expect:"));
 
-  Collected collected;
-  char error[CURL_ERROR_SIZE] = {};
   CURL* c = curl.get();
+  Collected collected{c};
+  char error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
   curl_easy_setopt(c, CURLOPT_PROXY, "");  // ignore proxies named in the environment

@@ -33,9 +33,10 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
   if (!constant_time_equal(pin_hash, peer.pin_hash))
     return local_outcome(peer, "local_pin_mismatch");
 
-  SyncRequest request{std::move(data), std::move(pin_hash), unix_now(), local_device_name()};
-  const std::string body = write_sync_request(request);
-  request = SyncRequest{};
+  // The request lives only while it is written, so its copy of the data is
+  // gone before the answer arrives.
+  std::string body = write_sync_request(
+      SyncRequest{std::move(data), std::move(pin_hash), unix_now(), local_device_name()});
   auto auth = auth_header_value(*self_id, peer.shared_secret, body);
   if (!auth) return std::unexpected(auth.error());
 
@@ -44,6 +45,7 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
        {std::string(kAuthHeaderName) + ": " + *auth, "Content-Type: application/json"},
        body,
        kSyncTimeoutSecs});
+  std::string().swap(body);  // sent: its memory goes before the answer is read
   if (!answer) {
     auto cleared = record_sync_failure(store, peer.peer_id, unix_now());
     if (!cleared) return std::unexpected(cleared.error());
@@ -58,6 +60,7 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
   if (!answer->body_error.empty())
     return std::unexpected("Failed to parse sync response: " + answer->body_error);
   auto response = read_sync_response(answer->body);
+  std::string().swap(answer->body);
   if (!response) return std::unexpected("Failed to parse sync response: " + response.error());
 
   if (response->success) {
