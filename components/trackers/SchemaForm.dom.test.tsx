@@ -48,12 +48,13 @@ describe.each(FORMS)("the %s dialog's fields", (_id, schema) => {
     }
     const text = shown.find((f) => controlOf(f) === "text" || controlOf(f) === "textarea")!;
     fireEvent.change(screen.getAllByLabelText(text.label!)[0], { target: { value: "typed" } });
-    // A form without boxes ticks its first chip instead.
+    // A form without boxes ticks its first chip instead (a form with neither edits its text only).
     const box = shown.find((f) => controlOf(f) === "box");
     const chips = box ? undefined : shown.find((f) => controlOf(f) === "checks" && typeof f.options !== "function");
     const chip = chips && (chips.options as OptionList)[0];
-    fireEvent.click(screen.getAllByLabelText(box ? box.label! : optionLabel(chip!))[0]);
-    const ticked = box ? { [box.name]: true } : { [chips!.name]: [optionValue(chip!)] };
+    if (box) fireEvent.click(screen.getAllByLabelText(box.label!)[0]);
+    else if (chip) fireEvent.click(screen.getAllByLabelText(optionLabel(chip))[0]);
+    const ticked = box ? { [box.name]: true } : chips && chip ? { [chips.name]: [optionValue(chip)] } : {};
     expect(values).toMatchObject({ [text.name]: "typed", ...ticked });
   });
 });

@@ -105,7 +105,7 @@ export type TrackerPageConfig = {
   /** With the date bar: whether a new entry starts on the selected day (default) or on today. */
   newEntryOn?: "selected-day" | "today";
   /** Cards of the add tab between the type card and the day's entries (links to other trackers). */
-  extraCards?: ReactNode;
+  extraCards?: ReactNode | ((view: { day: string; entries: TrackerEntry[]; reload: () => void }) => ReactNode);
   DayItem: ComponentType<EntryItemProps>;
   history: HistoryConfig;
   analytics: AnalyticsConfig;
@@ -233,7 +233,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
               )}
             </Card>
           )}
-          {config.extraCards}
+          {typeof config.extraCards === "function" ? config.extraCards({ day: shownDay, entries: onDay, reload }) : config.extraCards}
           {dayEntries.length > 0 && (
             <Card className="space-y-2 p-4">
               <h2 className="text-lg font-semibold">{dayHeading}</h2>

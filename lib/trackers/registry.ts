@@ -13,6 +13,7 @@ import { GU_FORM } from "./forms/gu";
 import { THYROID_FORM } from "./forms/thyroid";
 import { DIABETES_FORM } from "./forms/diabetes";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
+import { HYDRATION_FORM } from "./forms/hydration";
 import { JOINT_FORM } from "./forms/joint";
 import { LINES_TUBES_FORM } from "./forms/lines-tubes";
 import { NEURO_FORM } from "./forms/neuro";
@@ -230,12 +231,15 @@ const SPECS = {
   ent: { ...templateTracker("ent", "ent", "ent", "ent"), entryForm: ENT_FORM },
   "lines-tubes": { ...templateTracker("lines-tubes", null, null, "lines-tubes"), entryForm: LINES_TUBES_FORM },
   postpartum: templateTracker("postpartum", "postpartum", "postpartum", null),
-  hydration: entryRowTracker("hydration", {
-    celebration: "hydration",
-    onboarding: "hydration",
-    analytics: "hydration",
-    extraRows: { category: "settings", subcategories: ["hydration-goal"] },
-  }),
+  hydration: {
+    ...entryRowTracker("hydration", {
+      celebration: "hydration",
+      onboarding: "hydration",
+      analytics: "hydration",
+      extraRows: { category: "settings", subcategories: ["hydration-goal"] },
+    }),
+    entryForm: HYDRATION_FORM,
+  },
   sleep: { ...entryRowTracker("sleep", { celebration: "sleep", onboarding: "sleep", analytics: "sleep" }), entryForm: SLEEP_FORM },
   movement: entryRowTracker("movement", { celebration: "movement", onboarding: "movement", analytics: "movement" }),
   "sensory-tracker": entryRowTracker("sensory", { celebration: "sensory-tracker", onboarding: "sensory", analytics: "sensory" }),
