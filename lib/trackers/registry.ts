@@ -12,6 +12,7 @@ import { CRISIS_FORM } from "./forms/crisis";
 import { GU_FORM } from "./forms/gu";
 import { THYROID_FORM } from "./forms/thyroid";
 import { DIABETES_FORM } from "./forms/diabetes";
+import { BLOOD_PRESSURE_FORM, GENERAL_FORM as DYSAUTONOMIA_GENERAL_FORM, GI_FORM, POTS_FORM, SPO2_FORM, TEMPERATURE_FORM } from "./forms/dysautonomia";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { HYDRATION_FORM } from "./forms/hydration";
 import { JOINT_FORM } from "./forms/joint";
@@ -198,7 +199,11 @@ function dayRecordTracker(
 }
 
 const SPECS = {
-  dysautonomia: dayListTracker("dysautonomia", { rowTags: "keep" }),
+  dysautonomia: {
+    ...dayListTracker("dysautonomia", { rowTags: "keep" }),
+    entryForm: DYSAUTONOMIA_GENERAL_FORM,
+    otherForms: [POTS_FORM, BLOOD_PRESSURE_FORM, GI_FORM, TEMPERATURE_FORM, SPO2_FORM],
+  },
   cardiac: { ...dayListTracker("cardiac", { emergency: true, rowTags: "keep" }), entryForm: CARDIAC_FORM, otherForms: [ARRHYTHMIA_FORM] },
   seizure: { ...dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }), entryForm: SEIZURE_FORM },
   "head-pain": { ...dayListTracker("head-pain", { emergency: true }), entryForm: HEAD_PAIN_FORM },

@@ -126,4 +126,34 @@ describe("heart, lung and nerve pages", () => {
     await page.setViewportSize({ width: 1280, height: 900 });
     assert.deepEqual(errors, []);
   });
+
+  it("dysautonomia: a POTS episode shows its standing rise live, is saved on the day shown, edited and deleted", async () => {
+    await page.goto(server.url + "/dysautonomia");
+    await unlock(page, "13579");
+    await page.getByRole("heading", { name: "⚡ Autonomic Shenanigans" }).waitFor();
+    await press(page.getByRole("button", { name: /POTS \/ IST Episode Heart rate/ }));
+    const dialog = page.getByRole("dialog");
+    await press(dialog.getByRole("button", { name: "Heart Rate (Optional)" }));
+    await typeInto(dialog.getByLabel("Resting/Lying"), "70");
+    await typeInto(dialog.getByLabel("Standing", { exact: true }), "102");
+    await dialog.getByText("Standing increase: +32 bpm (meets POTS criteria ≥30)").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/dysautonomia-dialog.png` });
+    await press(dialog.getByRole("button", { name: "Save POTS Episode" }));
+    await page.getByText("💓 Episode Saved", { exact: true }).waitFor();
+    await press(page.getByRole("button", { name: /^Edit POTS/ }));
+    await press(dialog.getByRole("button", { name: "Notes (Optional)" }));
+    await typeInto(dialog.getByLabel("Notes"), "after the shower");
+    await press(dialog.getByRole("button", { name: "Update Episode" }));
+    await page.getByText("Episode Updated", { exact: true }).waitFor();
+    await press(page.getByRole("tab", { name: "History" }));
+    await page.getByText("“after the shower”").waitFor();
+    await page.getByText("Resting: 70 Standing: 102 (+32)").waitFor();
+    await press(page.getByRole("tab", { name: "Analytics" }));
+    await page.getByText("Heart Rate & POTS").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/dysautonomia-analytics.png`, fullPage: true });
+    await press(page.getByRole("tab", { name: "Today's Episodes" }));
+    await press(page.getByRole("button", { name: /^Delete POTS/ }));
+    await page.getByText("Episode Deleted", { exact: true }).waitFor();
+    assert.deepEqual(errors, []);
+  });
 });

@@ -57,3 +57,71 @@ export const RELATED_TRACKERS: readonly RelatedTracker[] = [
   { id: "energy", name: "Energy & Pacing", icon: "⚡", description: "Track energy levels and activity pacing", path: "/energy" },
   { id: "pain-tracking", name: "Pain Location Mapping", icon: "🤕", description: "Body map and detailed pain tracking", path: "/pain" },
 ];
+
+/** The lists of the POTS, blood-pressure, GI and temperature dialogs (the spo2 and general dialogs use the lists above). */
+export const DIALOG_LISTS = {
+  pots: {
+    symptoms: [
+      "Dizziness", "Lightheadedness", "Fainting/Near Fainting", "Heart Palpitations", "Chest Pain", "Shortness of Breath",
+      "Rapid Heart Rate", "Resting Tachycardia", "Blood Pressure Drop", "Exercise Intolerance", "Fatigue", "Brain Fog",
+      "Trembling/Shaking", "Heart Racing While Sitting", "Heart Racing While Lying Down",
+    ],
+    triggers: ["Standing Up Quickly", "Prolonged Standing", "Hot Weather", "Hot Shower/Bath", "Dehydration", "Physical Exertion", "Lack of Sleep", "Stress/Anxiety"],
+    interventions: [
+      "Sitting Down", "Lying Down with Legs Elevated", "Compression Stockings", "Increased Salt Intake", "Drinking Fluids",
+      "Electrolyte Drinks", "Counter-pressure Maneuvers", "Gradual Position Changes", "Cool Environment/Fan", "Rest/Pacing",
+    ],
+  },
+  "blood-pressure": {
+    symptoms: [
+      "Blood Pressure Drop", "Blood Pressure Spike", "Dizziness", "Lightheadedness", "Fainting/Near Fainting", "Cold Hands/Feet",
+      "Flushing", "Chest Pain", "Shortness of Breath", "Heart Palpitations", "Blurred Vision", "Fatigue",
+    ],
+    triggers: [
+      "Standing Up Quickly", "Prolonged Standing", "Hot Weather", "Dehydration", "Large Meals", "Medication Changes",
+      "Stress/Anxiety", "Physical Exertion", "Blood Loss", "Illness/Infection",
+    ],
+    interventions: [
+      "Sitting Down", "Lying Down with Legs Elevated", "Increased Salt Intake", "Drinking Fluids", "Electrolyte Drinks",
+      "Compression Stockings", "Cool Environment", "Gradual Position Changes", "Small Frequent Meals", "Medication",
+    ],
+  },
+  "gi-symptoms": {
+    symptoms: [
+      "Nausea", "Vomiting", "Gastroparesis Symptoms", "Early Satiety", "Bloating", "Stomach Pain", "Loss of Appetite",
+      "Acid Reflux", "Indigestion", "Constipation", "Diarrhea", "Abdominal Cramping",
+    ],
+    triggers: [
+      "Large Meals", "High Carb Meals", "High Fat Meals", "Spicy Food", "Dairy Products", "Skipping Meals", "Dehydration",
+      "Stress/Anxiety", "Medication Changes", "Lying Down After Eating",
+    ],
+    interventions: [
+      "Small Frequent Meals", "Liquid Diet", "Bland Foods", "Ginger", "Anti-nausea Medication", "Prokinetic Medication",
+      "Sitting Upright", "Walking After Meals", "Avoiding Trigger Foods", "Staying Hydrated",
+    ],
+  },
+  temperature: {
+    symptoms: [
+      "Temperature Dysregulation", "Excessive Sweating", "Inability to Sweat", "Cold Hands/Feet", "Flushing/Hot Flashes", "Chills",
+      "Overheating", "Temperature Intolerance", "Night Sweats", "Sudden Temperature Changes", "Feeling Feverish", "Shivering",
+    ],
+    triggers: [
+      "Hot Weather", "Cold Weather", "Hot Shower/Bath", "Physical Exertion", "Stress/Anxiety", "Hormonal Changes",
+      "Medication Changes", "Illness/Infection", "Dehydration", "Overheating", "Air Conditioning", "Sudden Temperature Changes",
+    ],
+    interventions: [
+      "Cool Environment/Fan", "Cooling Vest/Ice Packs", "Warm Environment/Heating Pad", "Layered Clothing", "Staying Hydrated",
+      "Cool Shower/Bath", "Warm Shower/Bath", "Avoiding Triggers", "Rest in Comfortable Temperature", "Electrolyte Drinks",
+    ],
+  },
+} as const;
+
+export const TEMPERATURE_ISSUES: readonly Option[] = [
+  { value: "overheating", label: "Overheating/Too Hot" },
+  { value: "cold-intolerance", label: "Cold Intolerance/Too Cold" },
+  { value: "temperature-swings", label: "Temperature Swings" },
+  { value: "sweating-issues", label: "Sweating Problems" },
+  { value: "other", label: "Other Temperature Issue" },
+];
+
+export const EFFECTIVENESS = ["Not helpful", "Slightly helpful", "Moderately helpful", "Very helpful", "Extremely helpful"] as const;
