@@ -20,6 +20,7 @@ import { LINES_TUBES_FORM } from "./forms/lines-tubes";
 import { NEURO_FORM } from "./forms/neuro";
 import { ASTHMA_FORM, RESPIRATORY_FORM } from "./forms/respiratory";
 import { PAIN_FORM } from "./forms/pain";
+import { POSTPARTUM_FORM } from "./forms/postpartum";
 import { UPPER_DIGESTIVE_FORM } from "./forms/upper-digestive";
 import { SEIZURE_FORM } from "./forms/seizure";
 import { SELF_CARE_FORM } from "./forms/self-care";
@@ -235,7 +236,7 @@ const SPECS = {
   thyroid: { ...templateTracker("thyroid", "endocrine", "thyroid", "thyroid"), entryForm: THYROID_FORM },
   ent: { ...templateTracker("ent", "ent", "ent", "ent"), entryForm: ENT_FORM },
   "lines-tubes": { ...templateTracker("lines-tubes", null, null, "lines-tubes"), entryForm: LINES_TUBES_FORM },
-  postpartum: templateTracker("postpartum", "postpartum", "postpartum", null),
+  postpartum: { ...templateTracker("postpartum", "postpartum", "postpartum", "postpartum"), entryForm: POSTPARTUM_FORM },
   hydration: {
     ...entryRowTracker("hydration", {
       celebration: "hydration",

@@ -4,7 +4,7 @@
 import type { ComponentType, ReactNode } from "react";
 import type { FormValues, TrackerDefinition } from "@/lib/trackers/definitions/shape";
 import type { FormRules } from "@/lib/trackers/forms/editorForm";
-import type { EntryFormSchema, FormState } from "@/lib/trackers/forms/schema";
+import { isShown, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { severityLevel, typeOfEntry, type TemplateRules } from "@/lib/trackers/template-log";
@@ -140,6 +140,8 @@ export function templatePage(spec: TemplateSpec): TrackerPageConfig {
   const texts = { ...EVENT_TEXTS, ...spec.texts };
   const items = templateItems(rules, spec.TypeName);
   const warningsOf = (values: FormState) => def.getWarnings?.(values as FormValues) ?? [];
+  const severity = spec.form.fields.find((f) => f.name === "severity");
+  const severityShown = (values: FormState) => severity !== undefined && isShown(severity, values);
   return {
     record: spec.record,
     definition: def,
@@ -151,7 +153,8 @@ export function templatePage(spec: TemplateSpec): TrackerPageConfig {
     slots: (values) => ({
       ...spec.slots?.(values),
       type: { after: <WarningBoxes warnings={warningsOf(values)} /> },
-      severity: { before: <SeverityLine label={texts.severityLabel} value={values.severity} /> },
+      // Only while the severity shows (postpartum asks it of recovery entries only).
+      ...(severityShown(values) ? { severity: { before: <SeverityLine label={texts.severityLabel} value={values.severity} /> } } : {}),
     }),
     texts: {
       icon: texts.icon,

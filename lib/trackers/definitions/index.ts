@@ -15,6 +15,7 @@ import * as linesTubes from "./lines-tubes";
 import * as mentalHealth from "./mental-health";
 import * as neuro from "./neuro";
 import * as pain from "./pain";
+import * as postpartum from "./postpartum";
 import * as respiratory from "./respiratory";
 import * as seizure from "./seizure";
 import type { FormValues, TrackerDefinition } from "./shape";
@@ -24,7 +25,7 @@ import * as upperDigestive from "./upper-digestive";
 
 export const DEFINITION_KEYS = [
   "seizure", "cardiac", "dysautonomia", "head-pain", "respiratory", "neuro", "bathroom", "food-allergens",
-  "upper-digestive", "autoimmune", "pain", "joint", "skin", "mental-health", "anxiety", "gu", "adrenal", "thyroid", "ent", "lines-tubes",
+  "upper-digestive", "autoimmune", "pain", "joint", "skin", "mental-health", "anxiety", "gu", "adrenal", "thyroid", "ent", "lines-tubes", "postpartum",
 ] as const;
 export type DefinitionKey = (typeof DEFINITION_KEYS)[number];
 
@@ -49,6 +50,7 @@ export const DEFINITIONS = {
   thyroid,
   ent,
   "lines-tubes": linesTubes,
+  postpartum,
 } satisfies Record<DefinitionKey, TrackerDefinition>;
 
 export interface RedFlagPanel {
