@@ -25,6 +25,7 @@ import { UPPER_DIGESTIVE_FORM } from "./forms/upper-digestive";
 import { SEIZURE_FORM } from "./forms/seizure";
 import { SELF_CARE_FORM } from "./forms/self-care";
 import { SKIN_FORM } from "./forms/skin";
+import { SUBSTANCE_FORM } from "./forms/substance";
 import { SLEEP_FORM } from "./forms/sleep";
 import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
 
@@ -220,7 +221,7 @@ const SPECS = {
   pain: { ...dayListTracker("pain", { celebration: "pain-tracking", emergency: true }), entryForm: PAIN_FORM },
   joint: { ...dayListTracker("joint", {}), storage: dayList("joint", { crossListedWith: "neuro", rowTags: "keep" }), entryForm: JOINT_FORM },
   skin: { ...dayListTracker("skin", { emergency: true, rowTags: "keep" }), entryForm: SKIN_FORM },
-  substance: dayListTracker("substance", { definition: null }),
+  substance: { ...dayListTracker("substance", { definition: null }), entryForm: SUBSTANCE_FORM },
   "mental-health": {
     ...dayListTracker("mental-health", { celebration: "mental-health-general" }),
     storage: dayList("mental-health", { alsoReads: ["mind-mood"] }),
