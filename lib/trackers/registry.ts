@@ -5,6 +5,7 @@
 import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
 import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
+import { BRAIN_FOG_FORM } from "./forms/brain-fog";
 import { ARRHYTHMIA_FORM, CARDIAC_FORM } from "./forms/cardiac";
 import { ADRENAL_FORM } from "./forms/adrenal";
 import { ENT_FORM } from "./forms/ent";
@@ -212,7 +213,7 @@ const SPECS = {
   respiratory: { ...dayListTracker("respiratory", { emergency: true, rowTags: "keep" }), entryForm: RESPIRATORY_FORM, otherForms: [ASTHMA_FORM] },
   "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null, rowTags: "keep" }),
   neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint", rowTags: "keep" }), entryForm: NEURO_FORM },
-  "brain-fog": dayListTracker("brain-fog", { definition: null, rowTags: "keep" }),
+  "brain-fog": { ...dayListTracker("brain-fog", { definition: null }), storage: dayList("brain-fog", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: BRAIN_FOG_FORM },
   vitals: dayListTracker("vitals", { definition: null, rowTags: "keep" }),
   "food-allergens": dayListTracker("food-allergens", { emergency: true }),
   bathroom: dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }),
