@@ -42,9 +42,9 @@ describe("application shell", () => {
   it("hub links to trackers not built yet say they are coming, unknown routes are 404", async () => {
     const { context, page } = await openApp("13579");
     await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Body$/ }).click();
-    await page.getByRole("link", { name: /Cardiac Tracker/ }).click();
+    await page.getByRole("link", { name: /Vitals/ }).click();
     await page.getByRole("heading", { name: "Coming soon" }).waitFor();
-    assert.match(page.url(), /\/cardiac$/);
+    assert.match(page.url(), /\/vitals$/);
     await page.evaluate(() => {
       history.pushState(null, "", "/no-such-page");
       dispatchEvent(new PopStateEvent("popstate"));
