@@ -41,7 +41,7 @@ describe("crisis support page", () => {
     // Inactive tabs stay mounted but hidden; the shown one is the only tab panel.
     const panel = page.getByRole("tabpanel");
     await press(tab("Help"), "ArrowRight");
-    assert.equal(await tab("Resources").getAttribute("aria-selected"), "true");
+    await page.getByRole("tab", { name: "Resources", selected: true }).waitFor();
     await type(panel.getByLabel("Search"), "ptsd");
     await page.getByRole("heading", { name: "Veterans Crisis Line" }).waitFor();
     assert.equal(await page.getByRole("list", { name: "Crisis resources" }).getByRole("listitem").count(), 1);
@@ -54,7 +54,7 @@ describe("crisis support page", () => {
     await press(tab("Insights"), "ArrowLeft");
     await press(tab("Track"), "ArrowLeft");
     await press(tab("Hope"), "ArrowLeft");
-    assert.equal(await tab("Safety").getAttribute("aria-selected"), "true");
+    await page.getByRole("tab", { name: "Safety", selected: true }).waitFor();
     await press(page.getByRole("button", { name: "Edit Plan" }));
     await type(panel.getByPlaceholder("Add warning sign..."), "Not sleeping");
     await page.keyboard.press("Enter");
