@@ -112,6 +112,22 @@ function fontFaceRules(): Plugin {
   };
 }
 
+// Node 20 lacks Map.groupBy, which the test runner's failure report calls:
+// without it a failing test crashes the reporter and hides the failure.
+if (!("groupBy" in Map)) {
+  Object.defineProperty(Map, "groupBy", {
+    value<T, K>(items: Iterable<T>, keyOf: (item: T, index: number) => K): Map<K, T[]> {
+      const groups = new Map<K, T[]>();
+      let index = 0;
+      for (const item of items) {
+        const key = keyOf(item, index++);
+        groups.set(key, [...(groups.get(key) ?? []), item]);
+      }
+      return groups;
+    },
+  });
+}
+
 export default defineConfig({
   plugins: [
     react(),

@@ -1,8 +1,8 @@
 // Restarting the welcome flow: forget that onboarding was completed, on this
 // computer and for the open profile.
 import { currentNamespace, hasSessionKey } from "@/lib/session/crypto";
+import { ONBOARDING_DONE_KEY } from "@/lib/session/firstRun";
 
-export const ONBOARDING_DONE_KEY = "quorv-onboarding-complete";
 export const ONBOARDING_ROUTE = "/onboarding";
 
 export function resetOnboarding(): void {

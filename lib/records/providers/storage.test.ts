@@ -26,6 +26,13 @@ describe("provider store", () => {
     expect(await db.daily_data.count()).toBe(1);
   });
 
+  it("keeps two providers added within the same millisecond apart", async () => {
+    const at = new Date(1_800_000_000_000);
+    await saveProvider({ ...EMPTY_PROVIDER_FIELDS, name: "First" }, undefined, at);
+    await saveProvider({ ...EMPTY_PROVIDER_FIELDS, name: "Second" }, undefined, at);
+    expect((await loadProviders()).map((p) => p.name).sort()).toEqual(["First", "Second"]);
+  });
+
   it("skips a row that does not parse and reads old object content", async () => {
     const errors = vi.spyOn(console, "error").mockImplementation(() => {});
     await saveData("2000-01-01", "user", "providers-1", "{not json");

@@ -60,12 +60,21 @@ const cleanFields = (fields: ProviderFields): ProviderFields => ({
   notes: fields.notes ?? "",
 });
 
+// Ids are the save time in milliseconds; two providers saved within one
+// millisecond (a quick double add) would share a row, so a later id never
+// repeats or goes below the one before.
+let lastNewId = 0;
+function newProviderId(now: Date): string {
+  lastNewId = Math.max(now.getTime(), lastNewId + 1);
+  return String(lastNewId);
+}
+
 /** Saves a new provider (without `existing`) or the edited one; returns what was stored. */
 export async function saveProvider(fields: ProviderFields, existing?: Provider, now = new Date()): Promise<Provider> {
   const stamp = now.toISOString();
   const provider: Provider = existing
     ? { ...existing, ...cleanFields(fields), updatedAt: stamp }
-    : { id: String(now.getTime()), ...cleanFields(fields), createdAt: stamp, updatedAt: stamp };
+    : { id: newProviderId(now), ...cleanFields(fields), createdAt: stamp, updatedAt: stamp };
   await storeProvider(providerSchema.parse(provider));
   return provider;
 }
