@@ -5,16 +5,9 @@ import { renderToStaticMarkup } from "react-dom/server";
 import { DiabetesAnalytics } from "../components/trackers/diabetes/DiabetesAnalytics";
 import { readingInMemory } from "../lib/trackers/diabetes-log";
 import type { TrackerEntry } from "../lib/trackers/storage";
+import { random, medianMs } from "./measure";
 
 /** Deterministic pseudo-random numbers so every run measures the same rows. */
-function random(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state / 2 ** 32;
-  };
-}
-
 const TYPES = ["rapid-acting", "long-acting", "mixed", ""];
 const rand = random(20240610);
 const days: { date: string; content: TrackerEntry[] }[] = [];
@@ -37,25 +30,11 @@ for (let d = 0; d < 5 * 365 + 1; d++) {
   days.push({ date, content });
 }
 
-/** Median milliseconds of `runs` calls. */
-function time(runs: number, work: () => unknown): number {
-  const samples: number[] = [];
-  let sink: unknown;
-  for (let i = 0; i < runs; i++) {
-    const t0 = performance.now();
-    sink = work();
-    samples.push(performance.now() - t0);
-  }
-  if (sink === undefined) throw new Error("benchmark work returned nothing");
-  samples.sort((a, b) => a - b);
-  return samples[Math.floor(samples.length / 2)];
-}
-
 // What the page does before the analytics: every day's list read into entries.
 const readAll = () => days.flatMap((day) => day.content.map(readingInMemory));
 const entries = readAll();
-const renderMs = time(7, () => renderToStaticMarkup(<DiabetesAnalytics entries={readAll()} window={null} />));
-const passMs = time(7, () => readAll().reduce((sum, e) => sum + (e.blood_glucose as number), 0));
+const renderMs = medianMs(7, () => renderToStaticMarkup(<DiabetesAnalytics entries={readAll()} window={null} />));
+const passMs = medianMs(7, () => readAll().reduce((sum, e) => sum + (e.blood_glucose as number), 0));
 console.log(
   `diabetes analytics, all time: ${entries.length} entries — first render ${renderMs.toFixed(2)} ms, plain pass ${passMs.toFixed(2)} ms, ratio ${(renderMs / passMs).toFixed(1)}x`,
 );

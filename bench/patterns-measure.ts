@@ -7,16 +7,9 @@ import { BUILTIN_TRACKERS } from "../lib/routines/registry";
 import { routineDay } from "../lib/routines/steps";
 import type { DailyDataRecord } from "../lib/store";
 import { crossTrackerInsights } from "../lib/trackers/pattern-insights";
+import { random, medianMs } from "./measure";
 
 /** Deterministic pseudo-random numbers so every run measures the same rows. */
-function random(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state / 2 ** 32;
-  };
-}
-
 const rand = random(20241216);
 const chance = (p: number) => rand() < p;
 const dateOf = (start: Date, d: number) => {
@@ -59,20 +52,6 @@ function trackerRows(subcategory: string, days: number, start: Date): DailyDataR
   return rows;
 }
 
-/** Median milliseconds of `runs` calls. */
-function time(runs: number, work: () => unknown): number {
-  const samples: number[] = [];
-  let sink: unknown;
-  for (let i = 0; i < runs; i++) {
-    const t0 = performance.now();
-    sink = work();
-    samples.push(performance.now() - t0);
-  }
-  if (sink === undefined) throw new Error("benchmark work returned nothing");
-  samples.sort((a, b) => a - b);
-  return samples[Math.floor(samples.length / 2)];
-}
-
 /** The reference: one walk over the rows that reads every entry once. */
 function plainPass(rows: readonly DailyDataRecord[]): number {
   let items = 0;
@@ -92,7 +71,7 @@ const findPatterns = () => {
   return [crossTrackerInsights(data), analyzeRedFlagPatterns(data, 90)];
 };
 const found = analyzeRedFlagPatterns(groupTrackerRows(windowRows).data, 90).insights.length;
-report(`Find Patterns, 40 trackers x 90 days (${found} red flags)`, windowRows.length, time(7, findPatterns), time(7, () => plainPass(windowRows)));
+report(`Find Patterns, 40 trackers x 90 days (${found} red flags)`, windowRows.length, medianMs(7, findPatterns), medianMs(7, () => plainPass(windowRows)));
 
 const historyStart = new Date(2020, 0, 1);
 const fiveYears = 5 * 365;
@@ -103,6 +82,6 @@ const runStart = new Date(`${today}T08:00:00`).getTime();
 report(
   `routine state, ${BUILTIN_TRACKERS.length} trackers over five years`,
   historyRows.length,
-  time(7, () => routineDay(BUILTIN_TRACKERS, historyRows, today, runStart, ["pain"], ["sleep"])),
-  time(7, () => plainPass(historyRows)),
+  medianMs(7, () => routineDay(BUILTIN_TRACKERS, historyRows, today, runStart, ["pain"], ["sleep"])),
+  medianMs(7, () => plainPass(historyRows)),
 );

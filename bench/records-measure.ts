@@ -4,14 +4,7 @@
 import { summarizeAdherence, type AdherenceDay } from "../lib/records/adherence/adherence";
 import type { Medication } from "../lib/records/medications/schema";
 import { searchMedications } from "../lib/records/medications/search";
-
-function random(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state / 2 ** 32;
-  };
-}
+import { random, medianMs } from "./measure";
 
 const NAMES = ["Keppra", "Lamictal", "Tylenol", "Advil", "Zyrtec", "Sertraline", "Metformin", "Lisinopril", "Gabapentin", "Propranolol"];
 const CONDITIONS = ["Pain", "Epilepsy", "Migraine", "Anxiety", "Diabetes", "POTS", "Allergies"];
@@ -38,19 +31,6 @@ function adherenceDays(meds: number, days: number, rand: () => number): Adherenc
   });
 }
 
-function time(runs: number, work: () => unknown): number {
-  const samples: number[] = [];
-  let sink: unknown;
-  for (let i = 0; i < runs; i++) {
-    const t0 = performance.now();
-    sink = work();
-    samples.push(performance.now() - t0);
-  }
-  if (sink === undefined) throw new Error("benchmark work returned nothing");
-  samples.sort((a, b) => a - b);
-  return samples[Math.floor(samples.length / 2)];
-}
-
 function report(name: string, size: string, workMs: number, plainMs: number) {
   console.log(`${name}: ${size} — ${workMs.toFixed(3)} ms, plain filter ${plainMs.toFixed(3)} ms, ratio ${(workMs / plainMs).toFixed(1)}x`);
 }
@@ -58,11 +38,11 @@ function report(name: string, size: string, workMs: number, plainMs: number) {
 const rand = random(18);
 const meds = medications(500, rand);
 const query = "pain";
-const search = time(200, () => searchMedications(meds, query));
-const plainSearch = time(200, () => meds.filter((med) => med.brandName?.toLowerCase().includes(query)));
+const search = medianMs(200, () => searchMedications(meds, query));
+const plainSearch = medianMs(200, () => meds.filter((med) => med.brandName?.toLowerCase().includes(query)));
 report("medication search", "500 medications", search, plainSearch);
 
 const days = adherenceDays(20, 30, rand);
-const summary = time(200, () => summarizeAdherence(days));
-const plainCount = time(200, () => days.flatMap((day) => day.expected.filter((item) => item.id in day.taken)));
+const summary = medianMs(200, () => summarizeAdherence(days));
+const plainCount = medianMs(200, () => days.flatMap((day) => day.expected.filter((item) => item.id in day.taken)));
 report("adherence history", "30 days × 20 medications", summary, plainCount);

@@ -7,15 +7,8 @@ import { ALL_TRACKER_IDS } from "../lib/report/wizard/catalog";
 import { initialChoices } from "../lib/report/wizard/choices";
 import { ReportPdfWriter } from "../lib/report/writer";
 import type { DailyDataRecord } from "../lib/store";
+import { random } from "./measure";
 
-/** Deterministic pseudo-random numbers so every run measures the same rows. */
-function random(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state / 2 ** 32;
-  };
-}
 const rand = random(20261216);
 const pick = <T>(list: readonly T[]) => list[Math.floor(rand() * list.length)];
 

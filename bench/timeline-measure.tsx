@@ -9,14 +9,7 @@ import { PROVIDER_PARSER_CONFIG } from "../lib/records/providers/parser/provider
 import { SmartTextParser } from "../lib/records/providers/parser/smartTextParser";
 import type { MedicalEvent } from "../lib/records/timeline/medicalEvent";
 import { ALL_TYPES, filterEvents } from "../lib/records/timeline/view";
-
-function random(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state / 2 ** 32;
-  };
-}
+import { random, medianMs } from "./measure";
 
 const TYPES = ["diagnosis", "surgery", "hospitalization", "treatment", "test", "medication", "dismissed_findings"];
 const TITLES = ["Migraine", "Appendectomy", "ER visit", "Physical therapy", "Blood panel", "Started metformin", "Told it was stress"];
@@ -41,28 +34,15 @@ function events(count: number, rand: () => number): MedicalEvent[] {
   });
 }
 
-function time(runs: number, work: () => unknown): number {
-  const samples: number[] = [];
-  let sink: unknown;
-  for (let i = 0; i < runs; i++) {
-    const t0 = performance.now();
-    sink = work();
-    samples.push(performance.now() - t0);
-  }
-  if (sink === undefined) throw new Error("benchmark work returned nothing");
-  samples.sort((a, b) => a - b);
-  return samples[Math.floor(samples.length / 2)];
-}
-
 function report(name: string, size: string, workMs: number, plainMs: number) {
   console.log(`${name}: ${size} — ${workMs.toFixed(3)} ms, plain filter ${plainMs.toFixed(3)} ms, ratio ${(workMs / plainMs).toFixed(1)}x`);
 }
 
 const all = events(2000, random(19));
 const noop = () => {};
-const plain = time(50, () => all.filter((e) => e.title.toLowerCase().includes("cardio")));
+const plain = medianMs(50, () => all.filter((e) => e.title.toLowerCase().includes("cardio")));
 
-const listKeystroke = time(20, () => {
+const listKeystroke = medianMs(20, () => {
   const shown = filterEvents(all, { search: "cardio", type: ALL_TYPES });
   return renderToStaticMarkup(
     <MemoryRouter>
@@ -72,7 +52,7 @@ const listKeystroke = time(20, () => {
 });
 report("timeline search keystroke, list shown", "2,000 events", listKeystroke, plain);
 
-const timelineKeystroke = time(20, () =>
+const timelineKeystroke = medianMs(20, () =>
   renderToStaticMarkup(
     <MemoryRouter>
       <TimelineView events={filterEvents(all, { search: "", type: "diagnosis" })} onEdit={noop} />
@@ -85,6 +65,6 @@ const paste = Array.from({ length: 400 }, (_, i) => `Dr. Maria Lopez ${i}, MD In
   .join("\n")
   .slice(0, 20_000);
 const parser = new SmartTextParser(PROVIDER_PARSER_CONFIG);
-report("provider parser", "20,000-character paste", time(20, () => parser.parse(paste)), plain);
+report("provider parser", "20,000-character paste", medianMs(20, () => parser.parse(paste)), plain);
 const digits = "Smith, John MD " + "5".repeat(20_000);
-report("provider parser", "20,000-digit run", time(5, () => parser.parse(digits)), plain);
+report("provider parser", "20,000-digit run", medianMs(5, () => parser.parse(digits)), plain);

@@ -6,16 +6,9 @@ import { getTrackerProfile } from "../lib/trackers/analytics-profiles";
 import { crossTrackerInsights } from "../lib/trackers/pattern-insights";
 import type { TrackerData } from "../lib/trackers/pattern-trends";
 import type { TrackerRow } from "../lib/trackers/values";
+import { random, medianMs } from "./measure";
 
 /** Deterministic pseudo-random numbers so every run measures the same rows. */
-function random(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state / 2 ** 32;
-  };
-}
-
 const TRIGGERS = ["Stress", "Poor sleep", "Heat", "Caffeine", "Dehydration", "Skipped meal", "Weather change"];
 const SYMPTOMS = ["Dizziness", "Fatigue", "Nausea", "Headache", "Brain fog", "Palpitations"];
 const TREATMENTS = ["Rest", "Fluids", "Medication", "Ice", "Compression"];
@@ -48,20 +41,6 @@ function dayRows(tracker: string, days: number, rand: () => number, start = new 
   return rows;
 }
 
-/** Median milliseconds of `runs` calls. */
-function time(runs: number, work: () => unknown): number {
-  const samples: number[] = [];
-  let sink: unknown;
-  for (let i = 0; i < runs; i++) {
-    const t0 = performance.now();
-    sink = work();
-    samples.push(performance.now() - t0);
-  }
-  if (sink === undefined) throw new Error("benchmark work returned nothing");
-  samples.sort((a, b) => a - b);
-  return samples[Math.floor(samples.length / 2)];
-}
-
 const parsePass = (rows: readonly TrackerRow[]) => rows.map((r) => JSON.parse(r.content as string));
 
 function report(name: string, rows: number, engineMs: number, parseMs: number) {
@@ -76,8 +55,8 @@ const data: TrackerData = forty;
 report(
   "pattern engine, 40 trackers x 90 days",
   fortyRows.length,
-  time(7, () => crossTrackerInsights(data)),
-  time(7, () => parsePass(fortyRows)),
+  medianMs(7, () => crossTrackerInsights(data)),
+  medianMs(7, () => parsePass(fortyRows)),
 );
 
 const fiveYears = dayRows("seizure", 5 * 365 + 1, rand);
@@ -85,6 +64,6 @@ const profile = getTrackerProfile("seizure");
 report(
   "analytics summary, 5 years of one tracker",
   fiveYears.length,
-  time(7, () => computeTrackerAnalytics(collectTrackerEntries(fiveYears, "seizure"), profile)),
-  time(7, () => parsePass(fiveYears)),
+  medianMs(7, () => computeTrackerAnalytics(collectTrackerEntries(fiveYears, "seizure"), profile)),
+  medianMs(7, () => parsePass(fiveYears)),
 );
