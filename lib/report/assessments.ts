@@ -2,10 +2,15 @@
 // holds sections in writing order; a section decides itself for which
 // report style it writes.
 import type { ReportSection } from "./context";
+import { foodReactions } from "./sections/assessments/foodReactions";
+import { cardiac, respiratory } from "./sections/assessments/heartLungs";
+import { headPain, pain } from "./sections/assessments/pain";
+import { seizure } from "./sections/assessments/seizure";
+import { vitals } from "./sections/assessments/vitals";
 
 // After the correlations: pain, the head pain to respiratory sections, vitals,
 // skin, joint, neuro, autoimmune and bathroom.
-export const BODY_ASSESSMENTS: ReportSection[] = [];
+export const BODY_ASSESSMENTS: ReportSection[] = [pain, headPain, seizure, foodReactions, cardiac, respiratory, vitals];
 
 // Doctor style: anxiety, mind and mood, upper digestive, energy and pacing,
 // sensory, substance, movement, crisis, weather and environment, food intake.

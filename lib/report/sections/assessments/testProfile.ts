@@ -1,0 +1,46 @@
+// Assessment tests: entries saved the way each tracker page saves them, then
+// gathered into a report's context as the wizard would.
+import { unlockProfile } from "@/lib/session/crypto";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { changeValues, entryOfForm, newEditorForm, type FormRules } from "@/lib/trackers/forms/editorForm";
+import type { FormState } from "@/lib/trackers/forms/schema";
+import { entryFormsOf, TRACKERS, type TrackerId } from "@/lib/trackers/registry";
+import { trackerStore } from "@/lib/trackers/storage";
+import type { Block } from "../../blocks";
+import { createContext, type ReportContext, type ReportSection } from "../../context";
+import { assembleReportOptions } from "../../gather/assemble";
+import { loadReportSource } from "../../gather/load";
+import type { Audience } from "../../options";
+import { ALL_TRACKER_IDS } from "../../wizard/catalog";
+import { initialChoices, withAudience } from "../../wizard/choices";
+
+export const PERIOD = { start: "2026-01-01", end: "2026-03-31" } as const;
+
+export async function freshProfile(): Promise<void> {
+  resetBrowserStorage();
+  await unlockProfile("2468");
+}
+
+let saved = 0;
+
+// One entry through the page's dialog steps: a new form on `date`, the
+// values typed in under the page's rules, the entry formed and stored.
+export async function savePageEntry(id: TrackerId, date: string, values: FormState, options: { form?: number; rules?: FormRules } = {}): Promise<void> {
+  const record = TRACKERS[id];
+  const schema = entryFormsOf(record)[options.form ?? 0];
+  const editor = newEditorForm(schema, {}, options.rules, date, new Date(`${date}T09:00:00`));
+  editor.values = changeValues(schema, options.rules, editor.values, values);
+  saved += 1;
+  const entry = entryOfForm(schema, editor, null, (now) => String(now.getTime() + saved));
+  await trackerStore(record).create(entry);
+}
+
+export async function profileContext(audience: Audience = "doctor"): Promise<ReportContext> {
+  const choices = { ...withAudience(initialChoices(PERIOD.start, PERIOD.end), audience), selection: [...ALL_TRACKER_IDS] };
+  return createContext(assembleReportOptions(await loadReportSource(choices), choices));
+}
+
+export const blockTexts = (blocks: Block[] | undefined): string[] =>
+  (blocks ?? []).flatMap((block) => ("text" in block ? [block.text] : block.kind === "table" ? [block.headers.join("|"), ...block.rows.map((row) => row.join("|"))] : []));
+
+export const sectionText = async (section: ReportSection, audience: Audience = "doctor") => blockTexts(section(await profileContext(audience))).join("\n");

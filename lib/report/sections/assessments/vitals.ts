@@ -1,0 +1,60 @@
+// "Vitals": the vitals page's readings, their ranges and the last 30.
+import { Blocks } from "../../blocks";
+import type { ReportSection } from "../../context";
+import { numberOf, textOf } from "../../fields";
+import type { StoredRecord } from "../../options";
+import { highest, lowest, numbersOf, rowEntries } from "./entries";
+import { lowSpO2Finding } from "./heartLungs";
+
+const range = (values: number[], suffix = "") => `${lowest(values)}–${highest(values)}${suffix}`;
+const sortKey = (reading: StoredRecord) => textOf(reading.timestamp) || textOf(reading.date);
+const two = (n: number) => String(n).padStart(2, "0");
+
+function when(reading: StoredRecord): string {
+  const stamp = textOf(reading.timestamp);
+  const day = textOf(reading.date) || stamp.slice(0, 10);
+  const at = stamp ? new Date(stamp) : undefined;
+  return at && !Number.isNaN(at.getTime()) ? `${day} ${two(at.getHours())}:${two(at.getMinutes())}` : day;
+}
+
+function cell(reading: StoredRecord, field: string, suffix = ""): string {
+  const value = numberOf(reading[field]);
+  return value === undefined ? "—" : `${value}${suffix}`;
+}
+
+function tableRow(reading: StoredRecord): string[] {
+  const systolic = numberOf(reading.systolic);
+  const diastolic = numberOf(reading.diastolic);
+  return [
+    when(reading),
+    systolic !== undefined && diastolic !== undefined ? `${systolic}/${diastolic}` : "—",
+    cell(reading, "heartRate"),
+    cell(reading, "spo2", "%"),
+    cell(reading, "temperature", `°${textOf(reading.tempUnit) || "F"}`),
+    cell(reading, "respRate"),
+    cell(reading, "weight", ` ${textOf(reading.weightUnit) || "lb"}`),
+  ];
+}
+
+export const vitals: ReportSection = (context) => {
+  const readings = (context.grouped.vitals ?? []).flatMap((row) => rowEntries(row)).sort((a, b) => sortKey(a).localeCompare(sortKey(b)));
+  if (!readings.length) return undefined;
+  const values = (field: string) => numbersOf(readings, field);
+  const [systolic, diastolic, heartRate, spo2, temperature, weight] = ["systolic", "diastolic", "heartRate", "spo2", "temperature", "weight"].map(values);
+
+  let summary = `${readings.length} reading${readings.length === 1 ? "" : "s"} recorded.`;
+  if (systolic.length && diastolic.length) {
+    summary += ` BP ${lowest(systolic)}/${lowest(diastolic)}–${highest(systolic)}/${highest(diastolic)} mmHg.`;
+  }
+  if (heartRate.length) summary += ` HR ${range(heartRate)} bpm.`;
+  if (spo2.length) summary += ` SpO2 ${range(spo2, "%")}.`;
+  if (temperature.length) summary += ` Temp ${range(temperature, "°")}.`;
+  if (weight.length) summary += ` Weight ${range(weight)}.`;
+
+  const out = new Blocks().sectionHeader("Vitals").body(summary);
+  const finding = lowSpO2Finding(spo2, "reading");
+  if (finding) out.finding(finding);
+  out.table(["Date/Time", "BP", "HR", "SpO2", "Temp", "RR", "Weight"], readings.slice(-30).map(tableRow), [140, 65, 45, 50, 58, 42, 60]);
+  if (readings.length > 30) out.note(`Showing most recent 30 of ${readings.length} readings.`);
+  return out.list;
+};
