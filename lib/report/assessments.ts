@@ -2,19 +2,25 @@
 // holds sections in writing order; a section decides itself for which
 // report style it writes.
 import type { ReportSection } from "./context";
+import { autoimmune } from "./sections/assessments/autoimmune";
+import { bathroom } from "./sections/assessments/bathroom";
+import { dysautonomia } from "./sections/assessments/dysautonomia";
 import { foodReactions } from "./sections/assessments/foodReactions";
 import { cardiac, respiratory } from "./sections/assessments/heartLungs";
+import { joint, neuro } from "./sections/assessments/musculoskeletal";
 import { headPain, pain } from "./sections/assessments/pain";
 import { seizure } from "./sections/assessments/seizure";
+import { skin } from "./sections/assessments/skin";
+import { sleep } from "./sections/assessments/sleep";
 import { vitals } from "./sections/assessments/vitals";
 
 // After the correlations: pain, the head pain to respiratory sections, vitals,
 // skin, joint, neuro, autoimmune and bathroom.
-export const BODY_ASSESSMENTS: ReportSection[] = [pain, headPain, seizure, foodReactions, cardiac, respiratory, vitals];
+export const BODY_ASSESSMENTS: ReportSection[] = [pain, headPain, seizure, foodReactions, cardiac, respiratory, vitals, skin, joint, neuro, autoimmune, bathroom];
 
 // Doctor style: anxiety, mind and mood, upper digestive, energy and pacing,
 // sensory, substance, movement, crisis, weather and environment, food intake.
 export const MIND_AND_LIFE_ASSESSMENTS: ReportSection[] = [];
 
 // After the detected patterns: dysautonomia and sleep.
-export const AUTONOMIC_AND_SLEEP_ASSESSMENTS: ReportSection[] = [];
+export const AUTONOMIC_AND_SLEEP_ASSESSMENTS: ReportSection[] = [dysautonomia, sleep];

@@ -1,5 +1,6 @@
 // What every per-tracker assessment reads: the entries of its rows, tallies
 // of labels, number lists and the counted-times wording.
+import type { Blocks } from "../../blocks";
 import type { ReportContext } from "../../context";
 import { isRecord, listOf, numberOf, parsedContent, textOf } from "../../fields";
 import type { ReportRow, StoredRecord } from "../../options";
@@ -111,4 +112,24 @@ export class Ratings {
       .map(([name, list]) => ({ name, average: list.reduce((sum, value) => sum + value, 0) / list.length, uses: list.length }))
       .sort((a, b) => b.average - a.average);
   }
+}
+
+// " Mean severity 5.5/10 (peak 8/10, n=4)." when severities exist.
+export function severityClause(values: readonly number[]): string {
+  if (!values.length) return "";
+  return ` Mean severity ${(values.reduce((sum, value) => sum + value, 0) / values.length).toFixed(1)}/10 (peak ${highest(values)}/10, n=${values.length}).`;
+}
+
+export const isCrossListed = (entry: StoredRecord) => listOf(entry.crossListedIn).length > 0;
+
+// The note that cross-listed events are the same events, not more of them.
+export const crossListNote = (count: number, under: string) =>
+  `${count} of these event${count === 1 ? " is" : "s are"} also logged under ${under}`;
+
+// A distribution as a two-column table under its sub-section; nothing when
+// nothing was counted.
+export function countTable(out: Blocks, heading: string | null, headers: [string, string], tally: Tally, widths: [number, number], limit?: number): void {
+  if (!tally.size) return;
+  if (heading) out.subSection(heading);
+  out.table(headers, tally.rows(limit), widths);
 }

@@ -4,7 +4,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, topCounts } from "../../text";
-import { countWhere, entriesOf, flagged, numbersOf, percent, Tally, times } from "./entries";
+import { countWhere, entriesOf, flagged, numbersOf, percent, Tally, times, countTable } from "./entries";
 
 const isType = (type: string) => (entry: StoredRecord) => entry.episodeType === type;
 
@@ -45,7 +45,7 @@ export const foodReactions: ReportSection = (context) => {
   );
   if (anaphylaxis > 0) out.finding(`Anaphylaxis events: ${anaphylaxis} — allergy/immunology referral + EpiPen Rx renewal indicated.`);
   aftermath(out, entries);
-  out.subSection("Top reported triggers").table(["Allergen / trigger", "Reactions"], allergens.rows(8), [240, 80]);
+  countTable(out, "Top reported triggers", ["Allergen / trigger", "Reactions"], allergens, [240, 80], 8);
   if (sources.size) out.body(`Top exposure sources: ${topCounts(sources.counts, 6)}`);
   return out.list;
 };

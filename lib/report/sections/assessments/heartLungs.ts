@@ -3,7 +3,7 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { listOf } from "../../fields";
 import { mean, pluralize } from "../../text";
-import { countWhere, entriesOf, flagged, highest, lowest, numbersOf, Tally, times } from "./entries";
+import { countWhere, entriesOf, flagged, highest, lowest, numbersOf, Tally, times, countTable } from "./entries";
 
 export const cardiac: ReportSection = (context) => {
   if (context.style !== "doctor") return undefined;
@@ -23,7 +23,7 @@ export const cardiac: ReportSection = (context) => {
   if (peaks.length) {
     out.body(`Heart rate peaks: range ${lowest(peaks)}-${highest(peaks)}, avg ${mean(peaks).toFixed(0)} bpm (n=${peaks.length} events).`);
   }
-  out.subSection("Captured rhythm types").table(["Rhythm", "Count"], rhythms.rows(8), [240, 80]);
+  countTable(out, "Captured rhythm types", ["Rhythm", "Count"], rhythms, [240, 80], 8);
   return out.list;
 };
 
@@ -66,6 +66,6 @@ export const respiratory: ReportSection = (context) => {
     if (finding) out.finding(finding);
     if (lowest(spo2) < 80) out.body(BELIEVE_THE_PATIENT(lowest(spo2)));
   }
-  out.table(["Episode type", "Count"], types.rows(), [240, 80]);
+  countTable(out, null, ["Episode type", "Count"], types, [240, 80]);
   return out.list;
 };

@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, listOf, numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, topCounts } from "../../text";
-import { entriesOf, flagged, highest, lowest, numbersOf, percent, Ratings, rowEntries, Tally, times } from "./entries";
+import { entriesOf, flagged, highest, lowest, numbersOf, percent, Ratings, rowEntries, Tally, times, countTable } from "./entries";
 
 const either = (entry: StoredRecord, first: string, second: string) => entry[first] ?? entry[second];
 
@@ -138,7 +138,7 @@ export const headPain: ReportSection = (context) => {
     const extreme = deltas.filter((delta) => delta >= 5).length;
     out.body(`Baseline-delta tracking: average +${fixed1(mean(deltas))} above patient's typical-headache-day baseline (n=${deltas.length}). ${extreme} extreme flares (+5).`);
   }
-  out.subSection("Episode type distribution").table(["Type", "Count"], types.rows(), [200, 60]);
+  countTable(out, "Episode type distribution", ["Type", "Count"], types, [200, 60]);
   if (triggers.size) out.body(`Top triggers: ${topCounts(triggers.counts, 6)}`);
   treatmentTable(out, ratings, 6, ["Treatment", "Avg/10", "Uses"], [240, 80, 60], "");
   return out.list;

@@ -4,7 +4,7 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { firstText } from "../../fields";
 import { pluralize, topCounts } from "../../text";
-import { countWhere, entriesOf, flagged, percent, Tally, times } from "./entries";
+import { countWhere, entriesOf, flagged, percent, Tally, times, countTable } from "./entries";
 
 // Older entries stored a long display name; an unknown value counts as stored.
 function typeName(stored: string): string {
@@ -40,7 +40,7 @@ export const seizure: ReportSection = (context) => {
   if (autonomic >= 3) {
     out.finding(`Autonomic seizure pattern: ${autonomic} events — often misdiagnosed as POTS/MCAS/panic; consider EEG with autonomic monitoring.`);
   }
-  out.subSection("Episode type distribution").table(["Type", "Count"], types.rows(), [240, 60]);
+  countTable(out, "Episode type distribution", ["Type", "Count"], types, [240, 60]);
   if (symptoms.size) out.body(`Top ictal symptoms: ${topCounts(symptoms.counts, 8)}`);
   if (triggers.size) out.body(`Top triggers: ${topCounts(triggers.counts, 6)}`);
   return out.list;

@@ -5,7 +5,7 @@ import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { changeValues, entryOfForm, newEditorForm, type FormRules } from "@/lib/trackers/forms/editorForm";
 import type { FormState } from "@/lib/trackers/forms/schema";
 import { entryFormsOf, TRACKERS, type TrackerId } from "@/lib/trackers/registry";
-import { trackerStore } from "@/lib/trackers/storage";
+import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import type { Block } from "../../blocks";
 import { createContext, type ReportContext, type ReportSection } from "../../context";
 import { assembleReportOptions } from "../../gather/assemble";
@@ -23,16 +23,19 @@ export async function freshProfile(): Promise<void> {
 
 let saved = 0;
 
+// What a page adds to the layer's save: which dialog, its rules, its ids and its last touch.
+type PageSave = { form?: number; rules?: FormRules; newId?: (now: Date) => string; finish?: (entry: TrackerEntry, previous: null, now: Date) => TrackerEntry };
+
 // One entry through the page's dialog steps: a new form on `date`, the
 // values typed in under the page's rules, the entry formed and stored.
-export async function savePageEntry(id: TrackerId, date: string, values: FormState, options: { form?: number; rules?: FormRules } = {}): Promise<void> {
+export async function savePageEntry(id: TrackerId, date: string, values: FormState, page: PageSave = {}): Promise<void> {
   const record = TRACKERS[id];
-  const schema = entryFormsOf(record)[options.form ?? 0];
-  const editor = newEditorForm(schema, {}, options.rules, date, new Date(`${date}T09:00:00`));
-  editor.values = changeValues(schema, options.rules, editor.values, values);
-  saved += 1;
-  const entry = entryOfForm(schema, editor, null, (now) => String(now.getTime() + saved));
-  await trackerStore(record).create(entry);
+  const schema = entryFormsOf(record)[page.form ?? 0];
+  const editor = newEditorForm(schema, {}, page.rules, date, new Date(`${date}T09:00:00`));
+  editor.values = changeValues(schema, page.rules, editor.values, values);
+  const now = new Date(Date.now() + ++saved);
+  const entry = entryOfForm(schema, editor, null, page.newId ?? ((at) => String(at.getTime())), now);
+  await trackerStore(record).create(page.finish ? page.finish(entry, null, now) : entry);
 }
 
 export async function profileContext(audience: Audience = "doctor"): Promise<ReportContext> {
