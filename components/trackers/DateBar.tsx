@@ -1,5 +1,6 @@
 // The day picker of the day-list pages: "←", the selected day, "Today" while
-// another day is shown, "→". Steps start from noon so a clock change never skips a day.
+// another day is shown, "→" (with `dayIsToday` the day itself is the button
+// back to today). Steps start from noon so a clock change never skips a day.
 import { addDays, format } from "date-fns";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { todayDate } from "@/lib/trackers/when";
@@ -10,23 +11,30 @@ export function stepDate(date: string, days: number): string {
   return format(addDays(noonOf(date), days), "yyyy-MM-dd");
 }
 
-export function DateBar({ date, onChange }: { date: string; onChange: (date: string) => void }) {
+export function DateBar({ date, onChange, dayIsToday = false }: { date: string; onChange: (date: string) => void; dayIsToday?: boolean }) {
   const today = todayDate();
+  const day = format(noonOf(date), "EEEE, MMMM d, yyyy");
   return (
     <div className="flex items-center justify-between gap-2" role="group" aria-label="Selected day">
       <button type="button" className={buttonStyles.outline} aria-label="Previous day" onClick={() => onChange(stepDate(date, -1))}>
         ←
       </button>
-      <div className="text-center">
-        <p className="font-medium" aria-live="polite">
-          {format(noonOf(date), "EEEE, MMMM d, yyyy")}
-        </p>
-        {date !== today && (
-          <button type="button" className="text-sm text-primary underline" onClick={() => onChange(today)}>
-            Today
-          </button>
-        )}
-      </div>
+      {dayIsToday ? (
+        <button type="button" className={`${buttonStyles.ghost} text-base`} aria-live="polite" title="Back to today" onClick={() => onChange(today)}>
+          {day}
+        </button>
+      ) : (
+        <div className="text-center">
+          <p className="font-medium" aria-live="polite">
+            {day}
+          </p>
+          {date !== today && (
+            <button type="button" className="text-sm text-primary underline" onClick={() => onChange(today)}>
+              Today
+            </button>
+          )}
+        </div>
+      )}
       <button type="button" className={buttonStyles.outline} aria-label="Next day" onClick={() => onChange(stepDate(date, 1))}>
         →
       </button>

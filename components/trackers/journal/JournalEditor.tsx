@@ -1,0 +1,145 @@
+// The journal's editor: one page of text for a date and kind, pictures pasted
+// into it stored as blobs, every change handed to the auto-save under the page
+// it was typed on. The editor's DOM is its own (React renders none of it).
+import { useEffect, useMemo, useRef, useState, type ClipboardEvent } from "react";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { isAllowedAttachment, loadAttachment } from "@/lib/trackers/attachments";
+import { createAutoSave, type AutoSave, type SaveStatus } from "@/lib/trackers/journal-autosave";
+import { loadPage, savePage, storePastedImage, type PageKey } from "@/lib/trackers/journal-store";
+import { editorText, insertAtCaret, isBlank, pageNodes, pictureElement } from "./editorText";
+
+/** The page's auto-save, flushed when the window is hidden or the page closes. */
+export function useJournalAutoSave(): { autoSave: AutoSave; status: SaveStatus } {
+  const [status, setStatus] = useState<SaveStatus>("idle");
+  const autoSave = useMemo(() => createAutoSave({ save: savePage, onStatus: setStatus }), []);
+  useEffect(() => {
+    const flush = () => void autoSave.flush();
+    window.addEventListener("pagehide", flush);
+    return () => {
+      window.removeEventListener("pagehide", flush);
+      flush();
+    };
+  }, [autoSave]);
+  return { autoSave, status };
+}
+
+type Props = PageKey & { autoSave: AutoSave; status: SaveStatus; label: string; placeholder?: string };
+
+type Shown = { page: PageKey } | "loading" | "failed";
+
+export function JournalEditor({ date, kind, autoSave, status, label, placeholder = "Start writing..." }: Props) {
+  const ref = useRef<HTMLDivElement>(null);
+  const [shown, setShown] = useState<Shown>("loading");
+  const [attempt, setAttempt] = useState(0);
+  const pastedUrls = useRef<string[]>([]);
+  useEffect(() => () => pastedUrls.current.forEach((url) => URL.revokeObjectURL(url)), []);
+  // Typed text belongs to the page in the editor, never to the one being loaded.
+  const shownPage = typeof shown === "object" ? shown.page : null;
+
+  useEffect(() => {
+    const editor = ref.current!;
+    const page = { date, kind };
+    const urls: string[] = [];
+    let current = true;
+    setShown("loading");
+    void (async () => {
+      let nodes: Node[];
+      try {
+        // A page just left is written before any page is read again.
+        await autoSave.flush();
+        nodes = await pageNodes(document, await loadPage(page), loadAttachment, urls);
+      } catch (error) {
+        console.error("Failed to load journal content:", error);
+        if (current) {
+          editor.replaceChildren();
+          setShown("failed");
+        }
+        return;
+      }
+      if (!current) return;
+      editor.replaceChildren(...nodes);
+      setShown({ page });
+    })();
+    return () => {
+      current = false;
+      void autoSave.flush();
+      // Revoked once the next page has been drawn.
+      setTimeout(() => urls.forEach((url) => URL.revokeObjectURL(url)), 0);
+    };
+  }, [date, kind, attempt, autoSave]);
+
+  const changed = () => {
+    if (shownPage) autoSave.change(shownPage, editorText(ref.current!));
+  };
+
+  async function onPaste(event: ClipboardEvent<HTMLDivElement>) {
+    const files = [...event.clipboardData.items]
+      .filter((item) => item.kind === "file" && item.type.startsWith("image/"))
+      .map((item) => item.getAsFile())
+      .filter((file): file is File => file !== null);
+    event.preventDefault();
+    if (files.length === 0) {
+      // Text only: pasted as plain text, so no outside markup or remote picture enters the page.
+      document.execCommand("insertText", false, event.clipboardData.getData("text/plain"));
+      return;
+    }
+    const page = shownPage;
+    if (!page) return;
+    for (const file of files) {
+      try {
+        if (!isAllowedAttachment(file)) throw new Error(`${file.type} pictures cannot be pasted.`);
+        const key = await storePastedImage(page, file);
+        const url = URL.createObjectURL(file);
+        pastedUrls.current.push(url);
+        insertAtCaret(ref.current!, pictureElement(document, key, url));
+        autoSave.change(page, editorText(ref.current!));
+        console.log("📸 Pasted and saved image:", key, file.size);
+      } catch (error) {
+        console.error("Failed to process pasted image:", error);
+      }
+    }
+  }
+
+  const ready = shownPage !== null;
+  return (
+    <div className="relative">
+      {status === "saving" && (
+        <span className="absolute right-2 top-2 text-xs text-muted-foreground" aria-live="polite">
+          Saving...
+        </span>
+      )}
+      {status === "failed" && (
+        <span className="absolute right-2 top-2 text-xs text-destructive" role="status">
+          Not saved yet
+        </span>
+      )}
+      {shown === "failed" && (
+        <div role="alert" className="mb-2 flex flex-wrap items-center justify-between gap-2 rounded-md border border-destructive bg-destructive/10 p-3 text-sm">
+          This page could not be loaded, so it cannot be edited now (nothing stored was changed).
+          <button type="button" className={buttonStyles.outline} onClick={() => setAttempt((n) => n + 1)}>
+            Try again
+          </button>
+        </div>
+      )}
+      <div
+        ref={ref}
+        role="textbox"
+        aria-multiline="true"
+        aria-label={label}
+        aria-placeholder={placeholder}
+        aria-busy={shown === "loading"}
+        aria-readonly={!ready}
+        tabIndex={0}
+        contentEditable={ready}
+        suppressContentEditableWarning
+        data-placeholder={placeholder}
+        className="min-h-[300px] whitespace-pre-wrap break-words rounded-md border border-input bg-background p-4 text-[16px] leading-[1.6] focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring empty:before:text-muted-foreground empty:before:content-[attr(data-placeholder)] focus:before:content-none"
+        onInput={changed}
+        onPaste={(event) => void onPaste(event)}
+        onBlur={(event) => {
+          if (isBlank(event.currentTarget)) event.currentTarget.replaceChildren();
+        }}
+      />
+    </div>
+  );
+}

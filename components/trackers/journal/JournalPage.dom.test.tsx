@@ -1,0 +1,105 @@
+// @vitest-environment happy-dom
+// The journal page against a small in-memory store: what is typed survives a
+// reload, an emptied page stays empty, a kind switch writes the page at once.
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import type { DailyDataRecord } from "@/lib/store/types";
+import { todayDate } from "@/lib/trackers/when";
+import { JournalPage } from "./JournalPage";
+
+const store = vi.hoisted(() => ({ rows: [] as DailyDataRecord[], failRead: false, saved: [] as unknown[] }));
+const files = vi.hoisted(() => ({ saved: [] as unknown[][] }));
+
+vi.mock("@/lib/platform", () => ({ saveFileWithDialog: async (...args: unknown[]) => void files.saved.push(args) }));
+vi.mock("@/lib/daily-data", () => ({
+  getAllCategoryData: async (category: string) => store.rows.filter((r) => r.category === category),
+  getSpecificData: async (date: string, category: string, subcategory: string) => {
+    if (store.failRead) throw new Error("read failed");
+    return store.rows.find((r) => r.date === date && r.category === category && r.subcategory === subcategory);
+  },
+  saveData: async (date: string, category: string, subcategory: string, content: unknown) => {
+    store.saved.push(content);
+    store.rows = store.rows.filter((r) => !(r.date === date && r.category === category && r.subcategory === subcategory));
+    store.rows.push({ id: store.rows.length + 1, date, category, subcategory, content } as DailyDataRecord);
+  },
+}));
+
+const today = todayDate();
+const page = (subcategory: string, content: string) => ({ id: 1, date: today, category: "journal", subcategory, content }) as DailyDataRecord;
+const stored = (kind: string) => store.rows.find((r) => r.date === today && r.subcategory === kind)?.content;
+
+async function openJournal() {
+  render(<JournalPage />);
+  const editor = screen.getByRole("textbox", { name: /journal,/ });
+  await waitFor(() => expect(editor.getAttribute("contenteditable")).toBe("true"));
+  return editor;
+}
+
+function type(editor: HTMLElement, html: string) {
+  editor.innerHTML = html;
+  fireEvent.input(editor);
+}
+
+beforeEach(() => {
+  Object.assign(store, { rows: [], failRead: false, saved: [] });
+  files.saved = [];
+  vi.spyOn(console, "log").mockImplementation(() => {});
+  vi.spyOn(console, "error").mockImplementation(() => {});
+});
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
+
+describe("the journal page", () => {
+  it("keeps two typed lines across a reload", async () => {
+    type(await openJournal(), "first line<div>second line</div>");
+    cleanup();
+    await waitFor(() => expect(stored("main")).toBe("first line\nsecond line"));
+    const editor = await openJournal();
+    expect(editor.textContent).toBe("first line\nsecond line");
+  });
+
+  it("stores an emptied page as empty, so the old text does not come back", async () => {
+    store.rows = [page("main", "old text")];
+    const editor = await openJournal();
+    expect(editor.textContent).toBe("old text");
+    type(editor, "<br>");
+    cleanup();
+    await waitFor(() => expect(stored("main")).toBe(""));
+    expect((await openJournal()).textContent).toBe("");
+  });
+
+  it("writes the page at once under its own kind when the kind changes within the second", async () => {
+    store.rows = [page("therapy", "therapy notes")];
+    type(await openJournal(), "typed on main");
+    fireEvent.click(screen.getByRole("button", { name: "Therapy" }));
+    await waitFor(() => expect(stored("main")).toBe("typed on main"));
+    const editor = screen.getByRole("textbox", { name: /Therapy journal/ });
+    await waitFor(() => expect(editor.textContent).toBe("therapy notes"));
+    expect(stored("therapy")).toBe("therapy notes");
+  });
+
+  it("after a failed load keeps the page read-only and writes nothing", async () => {
+    store.failRead = true;
+    render(<JournalPage />);
+    expect(await screen.findByRole("alert")).toHaveProperty("textContent", expect.stringContaining("could not be loaded"));
+    expect(screen.getByRole("textbox", { name: /journal,/ }).getAttribute("contenteditable")).toBe("false");
+    expect(store.saved).toEqual([]);
+  });
+
+  it("exports through the file dialog, or says there is nothing to export", async () => {
+    const alert = vi.fn();
+    window.alert = alert;
+    await openJournal();
+    await act(() => fireEvent.click(screen.getByRole("button", { name: "Export" })));
+    await waitFor(() => expect(alert).toHaveBeenCalledWith("No journal entries to export."));
+    store.rows = [page("main", "a day")];
+    fireEvent.click(screen.getByRole("button", { name: "Export" }));
+    await waitFor(() => expect(files.saved).toHaveLength(1));
+    const [name, text, filters] = files.saved[0] as [string, string, unknown];
+    expect(name).toBe(`journal-export-${today}.md`);
+    expect(text).toContain("### Main Journal\n\na day\n");
+    expect(filters).toEqual([{ name: "Markdown", extensions: ["md"] }]);
+  });
+});

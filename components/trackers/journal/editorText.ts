@@ -1,0 +1,119 @@
+// The journal editor's content and its text: pictures and their stand-in notes
+// carry their blob key and read back as image markers; text and line breaks
+// read back as typed, whether the browser wrote a line as a block or a <br>.
+import type { ImageBlob } from "@/lib/store";
+import { imageMarker, pagePieces } from "@/lib/trackers/journal-log";
+
+const BLOCKS = new Set(["DIV", "P", "LI", "UL", "OL", "BLOCKQUOTE", "PRE", "H1", "H2", "H3", "H4", "H5", "H6"]);
+const isBlock = (node: Node | null) => node?.nodeType === 1 && BLOCKS.has((node as Element).tagName);
+
+/** The editor's content as the page's text. */
+export function editorText(root: Node): string {
+  let out = "";
+  let endsWithBlockBreak = false;
+  const atLineStart = () => out === "" || out.endsWith("\n");
+  const add = (text: string) => {
+    if (!text) return;
+    out += text;
+    endsWithBlockBreak = false;
+  };
+  const walk = (node: Node) => {
+    for (const child of node.childNodes) {
+      if (child.nodeType === 3) {
+        add((child as Text).data);
+        continue;
+      }
+      if (child.nodeType !== 1) continue;
+      const element = child as Element;
+      const key = element.getAttribute("data-blob-key");
+      if (key !== null) add(imageMarker(key));
+      // The browser keeps a <br> at the end of a line so that it shows; it is no line break of its own.
+      else if (element.tagName === "BR") add(child === node.lastChild && (node === root || isBlock(node)) ? "" : "\n");
+      else if (!isBlock(element)) walk(element);
+      else {
+        if (!atLineStart()) add("\n");
+        const before = out.length;
+        walk(element);
+        if (out.length === before || !atLineStart()) out += "\n";
+        endsWithBlockBreak = true;
+      }
+    }
+  };
+  walk(root);
+  return endsWithBlockBreak ? out.slice(0, -1) : out;
+}
+
+/** True while the editor holds nothing but white space. */
+export function isBlank(root: Element): boolean {
+  return !root.querySelector("[data-blob-key]") && (root.textContent ?? "").trim() === "";
+}
+
+/** A stored picture, shown from its data on a line of its own. */
+export function pictureElement(doc: Document, blobKey: string, src: string): HTMLElement {
+  const img = doc.createElement("img");
+  img.src = src;
+  img.alt = "Pasted image";
+  img.setAttribute("data-blob-key", blobKey);
+  img.contentEditable = "false";
+  img.className = "my-2 block max-h-[300px] max-w-full rounded-md";
+  return img;
+}
+
+/** The note that stands for a picture that is missing or could not be read. */
+export function pictureNote(doc: Document, blobKey: string, failed: boolean): HTMLElement {
+  const note = doc.createElement("span");
+  note.setAttribute("data-blob-key", blobKey);
+  note.contentEditable = "false";
+  note.textContent = failed ? "📸 Failed to load image" : "📸 Image not found";
+  note.className = failed
+    ? "my-2 block rounded-md bg-destructive/10 px-2 py-1 text-sm text-destructive"
+    : "my-2 block rounded-md bg-muted px-2 py-1 text-sm text-muted-foreground";
+  return note;
+}
+
+/**
+ * The editor's content for a page's text: its pictures looked up one after
+ * another so the pieces stay in order; each picture's object URL is added to
+ * `urls` for the caller to revoke.
+ */
+export async function pageNodes(doc: Document, text: string, find: (blobKey: string) => Promise<ImageBlob | undefined>, urls: string[]): Promise<Node[]> {
+  const nodes: Node[] = [];
+  for (const piece of pagePieces(text)) {
+    if ("text" in piece) {
+      nodes.push(doc.createTextNode(piece.text));
+      continue;
+    }
+    try {
+      const blob = await find(piece.blobKey);
+      if (!blob) {
+        nodes.push(pictureNote(doc, piece.blobKey, false));
+        continue;
+      }
+      const url = URL.createObjectURL(blob.blob_data);
+      urls.push(url);
+      nodes.push(pictureElement(doc, piece.blobKey, url));
+    } catch (error) {
+      console.error("Failed to load image:", piece.blobKey, error);
+      nodes.push(pictureNote(doc, piece.blobKey, true));
+    }
+  }
+  return nodes;
+}
+
+/** Puts `node` at the caret inside `root` (at the end when the caret is elsewhere), replacing a selection, and moves the caret behind it. */
+export function insertAtCaret(root: HTMLElement, node: Node): void {
+  const doc = root.ownerDocument;
+  const selection = doc.getSelection();
+  let range = selection && selection.rangeCount > 0 ? selection.getRangeAt(0) : null;
+  if (!range || !root.contains(range.commonAncestorContainer)) {
+    range = doc.createRange();
+    range.selectNodeContents(root);
+    range.collapse(false);
+  }
+  range.deleteContents();
+  range.insertNode(node);
+  range.setStartAfter(node);
+  range.collapse(true);
+  selection?.removeAllRanges();
+  selection?.addRange(range);
+}
