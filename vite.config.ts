@@ -143,6 +143,7 @@ export default defineConfig({
   test: {
     environment: "node",
     include: ["{lib,components,app}/**/*.test.{ts,tsx}"],
+    setupFiles: ["lib/testing/vitestSetup.ts"],
     // Key derivation runs 210,000 PBKDF2 rounds per unlock; on a busy machine a
     // test that unlocks several profiles needs more than the default 5 s.
     testTimeout: 60_000,

@@ -9,7 +9,8 @@ import { planPrintHtml } from "@/lib/records/appointments/printPlan";
 import { storePlan } from "@/lib/records/appointments/storage";
 import { printHtml } from "@/lib/records/print";
 import { ProviderSelect } from "./ProviderSelect";
-import { PROVIDER_GONE, currentProvider, useProviderList } from "./useProviderList";
+import { useProviderList } from "./useProviderList";
+import { useVisitRecordSave } from "./useVisitRecordSave";
 
 type Props = { onSave: (plan: AppointmentPlan) => void; existingPlan?: AppointmentPlan; preSelectedProviderId?: string };
 
@@ -23,14 +24,11 @@ const TEXTS: [label: string, field: keyof PlanFields][] = [
 ];
 const REMIND_OPTIONS = REMINDER_DAY_CHOICES.map((days) => ({ value: String(days), label: days === 7 ? "1 week before" : `${days} day${days === 1 ? "" : "s"} before` }));
 
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
-
 export function AppointmentPlanner({ onSave, existingPlan, preSelectedProviderId = "" }: Props) {
   const providers = useProviderList();
   const [fields, setFields] = useState<PlanFields>(() => ({ ...emptyPlanFields(preSelectedProviderId), ...existingPlan }));
-  const [problem, setProblem] = useState("");
   const [importNote, setImportNote] = useState("");
-  const [saving, setSaving] = useState(false);
+  const { save, saving, problem } = useVisitRecordSave({ existing: existingPlan, store: storePlan, onSave, what: "appointment plan" });
   const set = <K extends keyof PlanFields>(field: K) => (value: PlanFields[K]) => setFields((f) => ({ ...f, [field]: value }));
 
   const autoImport = async () => {
@@ -48,37 +46,6 @@ export function AppointmentPlanner({ onSave, existingPlan, preSelectedProviderId
     }
   };
 
-  const save = async () => {
-    if (!fields.providerId || !fields.appointmentDate) {
-      window.alert("Please select a provider and appointment date");
-      return;
-    }
-    setSaving(true);
-    setProblem("");
-    try {
-      const provider = await currentProvider(fields.providerId);
-      if (!provider) {
-        setProblem(PROVIDER_GONE);
-        return;
-      }
-      const now = new Date();
-      const plan: AppointmentPlan = {
-        ...fields,
-        id: existingPlan?.id ?? String(now.getTime()),
-        providerName: provider.name,
-        createdAt: existingPlan?.createdAt ?? now.toISOString(),
-        updatedAt: now.toISOString(),
-      };
-      await storePlan(plan);
-      onSave(plan);
-    } catch (error) {
-      console.error("Failed to save appointment plan:", error);
-      window.alert("Failed to save appointment plan: " + errorText(error));
-    } finally {
-      setSaving(false);
-    }
-  };
-
   const print = () => {
     const provider = providers.find((p) => p.id === fields.providerId);
     if (!provider) {
@@ -93,7 +60,7 @@ export function AppointmentPlanner({ onSave, existingPlan, preSelectedProviderId
       className="space-y-4"
       onSubmit={(e) => {
         e.preventDefault();
-        void save();
+        void save(fields);
       }}
     >
       <div>

@@ -6,7 +6,8 @@ import { TextField } from "@/components/trackers/FormControls";
 import { emptyReviewFields, type AppointmentReview, type ReviewFields } from "@/lib/records/appointments/appointment";
 import { storeReview } from "@/lib/records/appointments/storage";
 import { ProviderSelect } from "./ProviderSelect";
-import { PROVIDER_GONE, currentProvider, useProviderList } from "./useProviderList";
+import { useProviderList } from "./useProviderList";
+import { useVisitRecordSave } from "./useVisitRecordSave";
 
 type Props = { onSave: (review: AppointmentReview) => void; existingReview?: AppointmentReview; preSelectedProviderId?: string };
 
@@ -22,47 +23,15 @@ const TEXTS: [label: string, field: keyof ReviewFields][] = [
 export function AppointmentReviewForm({ onSave, existingReview, preSelectedProviderId = "" }: Props) {
   const providers = useProviderList();
   const [fields, setFields] = useState<ReviewFields>(() => ({ ...emptyReviewFields(preSelectedProviderId), ...existingReview }));
-  const [problem, setProblem] = useState("");
-  const [saving, setSaving] = useState(false);
+  const { save, saving, problem } = useVisitRecordSave({ existing: existingReview, store: storeReview, onSave, what: "appointment review" });
   const set = (field: keyof ReviewFields) => (value: string) => setFields((f) => ({ ...f, [field]: value }));
-
-  const save = async () => {
-    if (!fields.providerId || !fields.appointmentDate) {
-      window.alert("Please select a provider and appointment date");
-      return;
-    }
-    setSaving(true);
-    setProblem("");
-    try {
-      const provider = await currentProvider(fields.providerId);
-      if (!provider) {
-        setProblem(PROVIDER_GONE);
-        return;
-      }
-      const now = new Date();
-      const review: AppointmentReview = {
-        ...fields,
-        id: existingReview?.id ?? String(now.getTime()),
-        providerName: provider.name,
-        createdAt: existingReview?.createdAt ?? now.toISOString(),
-        updatedAt: now.toISOString(),
-      };
-      await storeReview(review);
-      onSave(review);
-    } catch (error) {
-      console.error("Failed to save appointment review:", error);
-      window.alert("Failed to save appointment review: " + (error instanceof Error ? error.message : String(error)));
-    } finally {
-      setSaving(false);
-    }
-  };
 
   return (
     <form
       className="space-y-4"
       onSubmit={(e) => {
         e.preventDefault();
-        void save();
+        void save(fields);
       }}
     >
       <div>
