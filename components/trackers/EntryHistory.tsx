@@ -8,6 +8,7 @@ import type { EpisodeType } from "@/lib/trackers/definitions/shape";
 import { byDate, inWindow, newestFirst, WINDOWS, type EntryWindow, type WindowOption } from "@/lib/trackers/entry-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { longDate } from "@/lib/trackers/when";
+import { TextField } from "./FormControls";
 import { Badge, SelectBox, WindowSelect } from "./parts";
 
 export type EntryItemProps = { entry: TrackerEntry; onEdit: () => void; onDelete: () => void };
@@ -28,6 +29,8 @@ export type HistoryConfig = {
   typeFilterLabels?: { label: string; all: string };
   levelFilter?: LevelFilter;
   filter?: HistoryFilter;
+  /** A text field whose typed text narrows the list (blank keeps everything). */
+  search?: { label: string; placeholder: string; keeps: (entry: TrackerEntry, text: string) => boolean };
   /** Entries grouped under their dates (weekday, month, day, year) with each day's count. */
   groupByDate?: boolean;
   /** The count badge of a date group ("3 episodes"); default the number. */
@@ -87,6 +90,8 @@ export function EntryHistory(props: Props) {
   const [level, setLevel] = useState<number | null>(null);
   const { filter } = props;
   const [own, setOwn] = useState(filter?.options[0]?.value ?? "");
+  const { search } = props;
+  const [text, setText] = useState("");
   const inRange = inWindow(entries, window);
   const emptyUnderFilters = props.empty.onlyAllTime === true;
   const noneAtAll = entries.length === 0 && (!emptyUnderFilters || window === null);
@@ -96,11 +101,12 @@ export function EntryHistory(props: Props) {
       (e) =>
         (type === "all" || e[typeField] === type) &&
         (level === null || !levelFilter || levelOf(e, levelFilter.field) >= level) &&
-        (!filter || filter.keeps(e, own)),
+        (!filter || filter.keeps(e, own)) &&
+        (!search || !text.trim() || search.keeps(e, text.trim())),
     ),
   );
   const item = (entry: TrackerEntry) => <Item key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />;
-  const filters = windows !== false || typeFilter || levelFilter || filter;
+  const filters = windows !== false || typeFilter || levelFilter || filter || search;
   const list = (
     <>
         {Summary && <Summary entries={shown} />}
@@ -146,6 +152,7 @@ export function EntryHistory(props: Props) {
             />
           )}
           {filter && <SelectBox label={filter.label} value={own} onChange={setOwn} options={filter.options} />}
+          {search && <TextField label={search.label} value={text} placeholder={search.placeholder} onChange={setText} />}
         </Card>
       )}
       {noneAtAll ? <EmptyHistory empty={props.empty} onAddFirst={props.onAddFirst} /> : list}

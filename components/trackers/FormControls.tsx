@@ -104,9 +104,18 @@ function Hint({ id, hint }: { id: string; hint?: string }) {
   ) : null;
 }
 
-export function TextField({ label, value, onChange, placeholder, hint, rows, type = "text" }: InputProps & { rows?: number; type?: "text" | "date" | "time" | "email" | "tel" | "url" }) {
+type TextProps = InputProps & {
+  rows?: number;
+  type?: "text" | "date" | "time" | "email" | "tel" | "url";
+  /** Texts the browser offers while typing (known allergens under a food field). */
+  suggestions?: readonly string[];
+};
+
+export function TextField({ label, value, onChange, placeholder, hint, rows, type = "text", suggestions }: TextProps) {
   const hintId = useId();
+  const listId = useId();
   const described = hint ? hintId : undefined;
+  const offered = suggestions && suggestions.length > 0 ? listId : undefined;
   return (
     <div className="space-y-1 text-sm">
       <label className="block space-y-1">
@@ -114,9 +123,14 @@ export function TextField({ label, value, onChange, placeholder, hint, rows, typ
         {rows ? (
           <textarea className={FIELD} rows={rows} value={value} placeholder={placeholder} aria-describedby={described} onChange={(e) => onChange(e.target.value)} />
         ) : (
-          <input type={type} className={FIELD} value={value} placeholder={placeholder} aria-describedby={described} onChange={(e) => onChange(e.target.value)} />
+          <input type={type} className={FIELD} value={value} placeholder={placeholder} aria-describedby={described} list={offered} onChange={(e) => onChange(e.target.value)} />
         )}
       </label>
+      {offered && (
+        <datalist id={offered}>
+          {suggestions?.map((s) => <option key={s} value={s} />)}
+        </datalist>
+      )}
       <Hint id={hintId} hint={hint} />
     </div>
   );

@@ -54,7 +54,8 @@ describe.each(FORMS)("the %s dialog's fields", (_id, schema) => {
     const chip = chips && (chips.options as OptionList)[0];
     if (box) fireEvent.click(screen.getAllByLabelText(box.label!)[0]);
     else if (chip) fireEvent.click(screen.getAllByLabelText(optionLabel(chip))[0]);
-    const ticked = box ? { [box.name]: true } : chips && chip ? { [chips.name]: [optionValue(chip)] } : {};
+    // A box that starts ticked (an allergen is active unless unticked) flips to false.
+    const ticked = box ? { [box.name]: emptyForm(schema)[box.name] !== true } : chips && chip ? { [chips.name]: [optionValue(chip)] } : {};
     expect(values).toMatchObject({ [text.name]: "typed", ...ticked });
   });
 });

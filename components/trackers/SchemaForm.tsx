@@ -174,6 +174,7 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
           value={textOf(values, field.name)}
           placeholder={field.placeholder}
           hint={hint}
+          suggestions={field.options ? options.map(optionLabel) : undefined}
           onChange={set}
         />
       );

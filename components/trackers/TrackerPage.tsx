@@ -52,6 +52,8 @@ export type PageTexts = {
 type RedFlagTexts = {
   input: (values: FormState) => FormValues;
   pastText: string;
+  /** The panel's title, when not "🚨 Red flags detected". */
+  heading?: string;
   nowLabel?: string;
   nowText?: string;
   pastLabel?: string;
@@ -109,6 +111,8 @@ export type TrackerPageConfig = {
   DayItem: ComponentType<EntryItemProps>;
   history: HistoryConfig;
   analytics: AnalyticsConfig;
+  /** A fourth tab of the page's own after Analytics (a registry the entries draw on). */
+  extraTab?: { value: string; label: string; content: ReactNode };
 };
 
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
@@ -212,6 +216,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           <Tabs.Trigger value="add" className={TAB}>{texts.tabs.add}</Tabs.Trigger>
           <Tabs.Trigger value="history" className={TAB}>{texts.tabs.history}</Tabs.Trigger>
           <Tabs.Trigger value="analytics" className={TAB}>{texts.tabs.analytics}</Tabs.Trigger>
+          {config.extraTab && <Tabs.Trigger value={config.extraTab.value} className={TAB}>{config.extraTab.label}</Tabs.Trigger>}
         </Tabs.List>
         <Tabs.Content value="add" className="mt-4 space-y-4">
           {dayView === "date-bar" && (
@@ -264,6 +269,11 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
         <Tabs.Content value="analytics" className="mt-4">
           <AnalyticsTab {...config.analytics} entries={entries} />
         </Tabs.Content>
+        {config.extraTab && (
+          <Tabs.Content value={config.extraTab.value} className="mt-4">
+            {config.extraTab.content}
+          </Tabs.Content>
+        )}
       </Tabs.Root>
       <TrackerDialog editor={editor} schema={shown.form} texts={shown.texts} redFlags={panel} slots={shown.slots} canSave={config.canSave} withWhen={withWhen} />
     </div>

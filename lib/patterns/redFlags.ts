@@ -2,6 +2,7 @@
 // trackers (status epilepticus, anaphylaxis, mixed mood states, dissection and
 // bleed markers, ...). Each rule that fires gives one insight; the list is
 // ordered by impact, then confidence.
+import { AFTERMATH } from "@/lib/trackers/definitions/food-allergens";
 import type { Impact, InsightType, PatternInsight } from "@/lib/trackers/pattern-insights";
 import { type TrackerData, withoutExcluded } from "@/lib/trackers/pattern-trends";
 import { type Entry, type TrackerRow, finiteNumber, isPlainObject, parseMaybeJson } from "@/lib/trackers/values";
@@ -35,12 +36,6 @@ const insight = (type: InsightType, title: string, description: string, confiden
 
 const isAutonomic = (i: Item) => i.episodeType === "autonomic";
 const isCeliac = (i: Item) => i.episodeType === "celiac-autoimmune" || i.episodeType === "intolerance";
-const AFTERMATH = [
-  ["brainFogAfter", "brain fog"],
-  ["jointPainAfter", "joint pain"],
-  ["fatigueAfter", "fatigue"],
-  ["moodChangesAfter", "mood changes"],
-] as const;
 
 const RULES: readonly (readonly [string, Rule])[] = [
   ["seizure-status", ({ seizure }, windowDays) => {

@@ -133,15 +133,20 @@ export type TriggerPatternFields = {
   alongside: string;
   /** Unrated entries count as 0 in the mean instead of being left out. */
   unratedAsZero?: boolean;
+  /** The entry's triggers (default its `triggers` list); a single value counts as a list of one. */
+  triggersOf?: (e: TrackerEntry) => unknown;
 };
+
+const listed = (value: unknown): unknown[] => (Array.isArray(value) ? value : [value]);
 
 /** Per trigger seen twice or more: its count, the measure's mean and the three values that came with it most. */
 export function triggerPatterns(entries: readonly TrackerEntry[], fields: TriggerPatternFields) {
-  return topCounts(entries, (e) => e.triggers)
+  const triggersOf = fields.triggersOf ?? ((e: TrackerEntry) => e.triggers);
+  return topCounts(entries, triggersOf)
     .filter((t) => t.count >= 2)
     .slice(0, 6)
     .map(({ label, count: n }) => {
-      const withTrigger = entries.filter((e) => Array.isArray(e.triggers) && e.triggers.includes(label));
+      const withTrigger = entries.filter((e) => listed(triggersOf(e)).includes(label));
       const alongside = topCounts(withTrigger, (e) => e[fields.alongside], 3).map((s) => ({ ...s, share: Math.round((s.count / n) * 100) }));
       const rated = numbersOf(withTrigger, fields.measure);
       const mean = fields.unratedAsZero ? oneDecimal(rated.reduce((a, b) => a + b, 0) / n) : meanOf(rated);

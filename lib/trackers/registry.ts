@@ -15,7 +15,9 @@ import { THYROID_FORM } from "./forms/thyroid";
 import { DIABETES_FORM } from "./forms/diabetes";
 import { BLOOD_PRESSURE_FORM, GENERAL_FORM as DYSAUTONOMIA_GENERAL_FORM, GI_FORM, POTS_FORM, SPO2_FORM, TEMPERATURE_FORM } from "./forms/dysautonomia";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
+import { FOOD_ALLERGENS_FORM } from "./forms/food-allergens";
 import { HYDRATION_FORM } from "./forms/hydration";
+import { KNOWN_ALLERGEN_FORM } from "./forms/known-allergen";
 import { JOINT_FORM } from "./forms/joint";
 import { LINES_TUBES_FORM } from "./forms/lines-tubes";
 import { NEURO_FORM } from "./forms/neuro";
@@ -215,7 +217,7 @@ const SPECS = {
   neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint", rowTags: "keep" }), entryForm: NEURO_FORM },
   "brain-fog": { ...dayListTracker("brain-fog", { definition: null }), storage: dayList("brain-fog", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: BRAIN_FOG_FORM },
   vitals: dayListTracker("vitals", { definition: null, rowTags: "keep" }),
-  "food-allergens": dayListTracker("food-allergens", { emergency: true }),
+  "food-allergens": { ...dayListTracker("food-allergens", { emergency: true }), entryForm: FOOD_ALLERGENS_FORM, otherForms: [KNOWN_ALLERGEN_FORM] },
   bathroom: dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }),
   "upper-digestive": { ...dayListTracker("upper-digestive", {}), storage: dayList("upper-digestive", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: UPPER_DIGESTIVE_FORM },
   autoimmune: { ...dayListTracker("autoimmune", { emergency: true, rowTags: "keep" }), entryForm: AUTOIMMUNE_FORM },

@@ -80,6 +80,14 @@ export const RELATED_TRACKERS: readonly RelatedTracker[] = [
   { id: "respiratory", name: "Respiratory", icon: "🫁", description: "Track airway / breathing reactions", path: "/respiratory" },
 ];
 
+/** The celiac / intolerance aftermath boxes and the words that name them in lists. */
+export const AFTERMATH = [
+  ["brainFogAfter", "brain fog"],
+  ["jointPainAfter", "joint pain"],
+  ["fatigueAfter", "fatigue"],
+  ["moodChangesAfter", "mood changes"],
+] as const;
+
 export const EMERGENCY_CRITERIA = [
   "Throat tightness, difficulty swallowing, or hoarseness — airway involvement, anaphylaxis until proven otherwise",
   "Difficulty breathing, wheezing, or chest tightness — give EpiPen and call 911",

@@ -84,12 +84,12 @@ export const RED_FLAG_TEXTS = {
 export function redFlagPanel(
   definition: Pick<TrackerDefinition, "getRedFlags" | "getImmediateActions">,
   values: FormValues,
-  page: { pastText: string; actionsHeading?: string; nowLabel?: string; nowText?: string; pastLabel?: string; footer?: string },
+  page: { pastText: string; actionsHeading?: string; heading?: string; nowLabel?: string; nowText?: string; pastLabel?: string; footer?: string },
 ): RedFlagPanel | null {
   const flags = definition.getRedFlags?.(values) ?? [];
   if (flags.length === 0) return null;
   return {
-    heading: RED_FLAG_TEXTS.heading,
+    heading: page.heading ?? RED_FLAG_TEXTS.heading,
     flags,
     nowLabel: page.nowLabel ?? RED_FLAG_TEXTS.nowLabel,
     nowText: page.nowText ?? RED_FLAG_TEXTS.nowText,

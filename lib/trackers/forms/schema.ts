@@ -62,6 +62,7 @@ export type FormField = {
   /** The section id the field is drawn in. */
   section?: string;
   control?: Control;
+  /** The choices; on a text field, suggestions offered while typing. */
   options?: OptionSource;
   /** A first, empty choice of a select ("Select recovery time"). */
   emptyChoice?: string;

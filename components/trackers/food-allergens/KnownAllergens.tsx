@@ -1,0 +1,180 @@
+// The Known tab: the registry of the user's known allergens, searched and
+// filtered, with the add / edit dialog. The dialog keeps what was typed until
+// its save has succeeded.
+import { useState } from "react";
+import { Eye, EyeOff, Pencil, Trash2 } from "lucide-react";
+import { Card } from "@/components/ui/Card";
+import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { allergenFieldsOf, allergenForm, canSaveAllergen, KNOWN_ALLERGEN_FORM } from "@/lib/trackers/forms/known-allergen";
+import type { FormState } from "@/lib/trackers/forms/schema";
+import { addAllergen, editAllergen, removeAllergen, shownAllergens, toggleAllergen, type KnownAllergen } from "@/lib/trackers/known-allergens";
+import { EntryDialog } from "../EntryDialog";
+import { CheckBox, TextField } from "../FormControls";
+import { Badge, TagBadges } from "../parts";
+import { SchemaForm } from "../SchemaForm";
+import type { AllergenRegistry } from "./useAllergenRegistry";
+
+const SEVERITY_STYLE: Readonly<Record<string, { badge: string; border: string }>> = {
+  Mild: { badge: "bg-yellow-100 text-yellow-900", border: "#eab308" },
+  Moderate: { badge: "bg-orange-100 text-orange-900", border: "#f97316" },
+  Severe: { badge: "bg-red-100 text-red-900", border: "#dc2626" },
+  "Life-threatening": { badge: "bg-red-900 text-white", border: "#7f1d1d" },
+};
+const styleOf = (severity: string) => SEVERITY_STYLE[severity] ?? SEVERITY_STYLE.Mild;
+
+type Editing = { allergen: KnownAllergen | null; values: FormState } | null;
+
+function AllergenDialog({ editing, onChange, onClose, onSave, saving }: { editing: NonNullable<Editing>; onChange: (patch: FormState) => void; onClose: () => void; onSave: () => void; saving: boolean }) {
+  const isEdit = editing.allergen !== null;
+  return (
+    <EntryDialog
+      open
+      onOpenChange={(open) => !open && onClose()}
+      title={isEdit ? "Edit Allergen" : "Add Known Allergen"}
+      description={isEdit ? "Update the details of this known allergen." : "Add a food allergen to your registry for tracking and emergency reference."}
+    >
+      <form
+        className="space-y-4"
+        onSubmit={(e) => {
+          e.preventDefault();
+          onSave();
+        }}
+      >
+        <SchemaForm schema={KNOWN_ALLERGEN_FORM} values={editing.values} onChange={onChange} />
+        <div className="flex justify-end gap-2 pt-2">
+          <button type="button" className={buttonStyles.outline} onClick={onClose}>
+            Cancel
+          </button>
+          <button type="submit" className={buttonStyles.default} disabled={saving || !canSaveAllergen(editing.values)}>
+            {isEdit ? "Update Allergen" : "Add Allergen"}
+          </button>
+        </div>
+      </form>
+    </EntryDialog>
+  );
+}
+
+function AllergenCard({ allergen, onToggle, onEdit, onDelete }: { allergen: KnownAllergen; onToggle: () => void; onEdit: () => void; onDelete: () => void }) {
+  const style = styleOf(allergen.severity);
+  const diagnosed = allergen.diagnosedBy && `${allergen.diagnosedBy}${allergen.diagnosedDate ? ` (${allergen.diagnosedDate})` : ""}`;
+  const symptoms = allergen.commonSymptoms;
+  return (
+    <li className={`space-y-2 rounded-md border border-border border-l-4 p-3 ${allergen.isActive ? "" : "opacity-60"}`} style={{ borderLeftColor: allergen.isActive ? style.border : undefined }}>
+      <div className="flex flex-wrap items-center gap-2">
+        <span className="font-medium">{allergen.name}</span>
+        <Badge className={style.badge}>{allergen.severity}</Badge>
+        {!allergen.isActive && <Badge>Inactive</Badge>}
+        <span className="ml-auto flex gap-1">
+          <button type="button" className={buttonStyles.ghost} aria-label={`${allergen.isActive ? "Mark inactive" : "Mark active"}: ${allergen.name}`} onClick={onToggle}>
+            {allergen.isActive ? <Eye aria-hidden className="h-4 w-4" /> : <EyeOff aria-hidden className="h-4 w-4" />}
+          </button>
+          <button type="button" className={buttonStyles.ghost} aria-label={`Edit ${allergen.name}`} onClick={onEdit}>
+            <Pencil aria-hidden className="h-4 w-4" />
+          </button>
+          <button type="button" className={buttonStyles.ghost} aria-label={`Delete ${allergen.name}`} onClick={onDelete}>
+            <Trash2 aria-hidden className="h-4 w-4" />
+          </button>
+        </span>
+      </div>
+      {diagnosed && <p className="text-xs text-muted-foreground">Diagnosed by: {diagnosed}</p>}
+      {symptoms.length > 0 && (
+        <div className="text-sm">
+          <p className="font-medium">Common Symptoms</p>
+          <p>
+            {symptoms.slice(0, 3).join(", ")}
+            {symptoms.length > 3 && ` +${symptoms.length - 3} more`}
+          </p>
+        </div>
+      )}
+      {allergen.emergencyPlan && (
+        <div className="text-sm">
+          <p className="font-medium">Emergency Plan</p>
+          <p className="whitespace-pre-wrap">{allergen.emergencyPlan}</p>
+        </div>
+      )}
+      {allergen.tags.length > 0 && (
+        <div className="text-sm">
+          <p className="font-medium">Tags</p>
+          <TagBadges tags={allergen.tags} />
+        </div>
+      )}
+    </li>
+  );
+}
+
+export function KnownAllergens({ registry }: { registry: AllergenRegistry }) {
+  const [search, setSearch] = useState("");
+  const [showInactive, setShowInactive] = useState(false);
+  const [editing, setEditing] = useState<Editing>(null);
+  const [saving, setSaving] = useState(false);
+  const { allergens, change } = registry;
+  const shown = shownAllergens(allergens, search, showInactive);
+  const open = (allergen: KnownAllergen | null) => setEditing({ allergen, values: allergenForm(allergen) });
+
+  const save = async () => {
+    if (!editing) return;
+    const fields = allergenFieldsOf(editing.values);
+    const next = editing.allergen ? editAllergen(allergens, editing.allergen.id, fields) : addAllergen(allergens, fields);
+    setSaving(true);
+    const stored = await change(next).finally(() => setSaving(false));
+    if (stored) setEditing(null);
+  };
+
+  return (
+    <div className="space-y-4">
+      <Card className="space-y-3 p-4">
+        <div className="flex flex-wrap items-start justify-between gap-2">
+          <div>
+            <h2 className="text-lg font-semibold">My Known Allergens</h2>
+            <p className="text-sm text-muted-foreground">Manage your known food allergens and emergency protocols</p>
+          </div>
+          <button type="button" className={buttonStyles.default} onClick={() => open(null)}>
+            Add Allergen
+          </button>
+        </div>
+        <div className="grid gap-2 sm:grid-cols-[1fr_auto] sm:items-end">
+          <TextField label="Search" value={search} placeholder="Search allergens..." onChange={setSearch} />
+          <CheckBox label="Show inactive" checked={showInactive} onChange={setShowInactive} />
+        </div>
+      </Card>
+      {registry.loading ? (
+        <Card className="p-8 text-center text-muted-foreground" role="status">
+          Loading allergens...
+        </Card>
+      ) : shown.length === 0 ? (
+        <Card className="space-y-2 p-8 text-center">
+          <h3 className="font-medium">No allergens found</h3>
+          <p className="text-muted-foreground">
+            {search.trim() ? "No allergens match your search criteria." : "Add your known food allergens to track them and manage emergency protocols."}
+          </p>
+          {!search.trim() && (
+            <button type="button" className={buttonStyles.default} onClick={() => open(null)}>
+              Add Your First Allergen
+            </button>
+          )}
+        </Card>
+      ) : (
+        <ul className="space-y-2" aria-label="Known allergens">
+          {shown.map((a) => (
+            <AllergenCard
+              key={a.id}
+              allergen={a}
+              onToggle={() => void change(toggleAllergen(allergens, a.id))}
+              onEdit={() => open(a)}
+              onDelete={() => void change(removeAllergen(allergens, a.id))}
+            />
+          ))}
+        </ul>
+      )}
+      {editing && (
+        <AllergenDialog
+          editing={editing}
+          saving={saving}
+          onChange={(patch) => setEditing((e) => e && { ...e, values: { ...e.values, ...patch } })}
+          onClose={() => setEditing(null)}
+          onSave={() => void save()}
+        />
+      )}
+    </div>
+  );
+}
