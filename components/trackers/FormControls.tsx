@@ -1,6 +1,6 @@
 // Small form pieces the entry dialogs are built from; native controls, so
 // they work by keyboard and speak to screen readers without extra wiring.
-import { useId, useState, type ReactNode } from "react";
+import { useId, useRef, useState, type ReactNode } from "react";
 import { ChevronDown, ChevronRight } from "lucide-react";
 
 const FIELD = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
@@ -132,6 +132,29 @@ export function TextField({ label, value, onChange, placeholder, hint, rows, typ
         </datalist>
       )}
       <Hint id={hintId} hint={hint} />
+    </div>
+  );
+}
+
+/**
+ * The last line of a chip list: an "Other:" box and the text of a value the
+ * list does not offer. The box is ticked while the text holds something;
+ * ticking it moves to the text, unticking it empties the text.
+ */
+export function OtherInput({ label, value, onChange, placeholder }: InputProps) {
+  const input = useRef<HTMLInputElement>(null);
+  return (
+    <div className="flex flex-wrap items-center gap-x-3 text-sm">
+      <label className="flex min-h-11 items-center gap-2">
+        <input
+          type="checkbox"
+          className="h-5 w-5"
+          checked={value.trim() !== ""}
+          onChange={(e) => (e.target.checked ? input.current?.focus() : onChange(""))}
+        />
+        Other:
+      </label>
+      <input ref={input} aria-label={label} className={`${FIELD} min-w-0 flex-1`} value={value} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
     </div>
   );
 }

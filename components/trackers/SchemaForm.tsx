@@ -15,7 +15,7 @@ import {
   type FormState,
 } from "@/lib/trackers/forms/schema";
 import { AttachmentPicker } from "./AttachmentPicker";
-import { ButtonChoice, CheckBox, CheckList, DurationField, FoldingSection, NumberField, PlainSection, SelectField, Slider, TextField } from "./FormControls";
+import { ButtonChoice, CheckBox, CheckList, DurationField, FoldingSection, NumberField, OtherInput, PlainSection, SelectField, Slider, TextField } from "./FormControls";
 import { SeverityScale } from "./SeverityScale";
 import { TagInput } from "./TagInput";
 
@@ -160,6 +160,8 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
           }}
         />
       );
+    case "other":
+      return <OtherInput label={label} value={textOf(values, field.name)} placeholder={field.placeholder} onChange={set} />;
     case "tags":
       return <TagInput value={listOf(values, field.name)} placeholder={field.placeholder} onChange={set} />;
     case "text":

@@ -27,6 +27,7 @@ import { POSTPARTUM_FORM } from "./forms/postpartum";
 import { UPPER_DIGESTIVE_FORM } from "./forms/upper-digestive";
 import { SEIZURE_FORM } from "./forms/seizure";
 import { SELF_CARE_FORM } from "./forms/self-care";
+import { SENSORY_FORM } from "./forms/sensory";
 import { SKIN_FORM } from "./forms/skin";
 import { SUBSTANCE_FORM } from "./forms/substance";
 import { SLEEP_FORM } from "./forms/sleep";
@@ -252,7 +253,10 @@ const SPECS = {
   },
   sleep: { ...entryRowTracker("sleep", { celebration: "sleep", onboarding: "sleep", analytics: "sleep" }), entryForm: SLEEP_FORM },
   movement: entryRowTracker("movement", { celebration: "movement", onboarding: "movement", analytics: "movement" }),
-  "sensory-tracker": entryRowTracker("sensory", { celebration: "sensory-tracker", onboarding: "sensory", analytics: "sensory" }),
+  "sensory-tracker": {
+    ...entryRowTracker("sensory", { celebration: "sensory-tracker", onboarding: "sensory", analytics: "sensory" }),
+    entryForm: SENSORY_FORM,
+  },
   "self-care-tracker": {
     ...entryRowTracker("selfcare", {
       celebration: "self-care-tracker",

@@ -4,7 +4,7 @@
 import { excludeNopeTagged } from "@/lib/store/systemTags";
 import { wholeDaysAgo } from "./entry-log";
 import type { TrackerEntry } from "./storage";
-import { splitTimestamp, toTimestamp } from "./when";
+import { newestByDateTime, stampTimedEntry, withTimestamp } from "./timed-entry";
 
 export const SELF_CARE_CATEGORIES = [
   { value: "physical", label: "Physical Self-Care", emoji: "💪", description: "Caring for your body and physical health", examples: ["Exercise", "Rest", "Nutrition", "Medical care"] },
@@ -96,27 +96,11 @@ const FIXED_FIELDS = {
 };
 
 /** A stored entry as the editor holds it: its date and time as the layer's timestamp. */
-export function normalizeSelfCare(entry: TrackerEntry): TrackerEntry {
-  if (entry.timestamp || typeof entry.time !== "string" || !entry.time) return entry;
-  return { ...entry, timestamp: toTimestamp(entry.date, entry.time) };
-}
+export const normalizeSelfCare = withTimestamp;
 
 /** The stored shape of a formed entry: "time" instead of the timestamp, the texts the form may leave empty, the fixed fields, the two instants. */
 export function stampSelfCare(entry: TrackerEntry, previous: TrackerEntry | null, now: Date = new Date()): TrackerEntry {
-  const { timestamp, ...rest } = entry;
-  const at = now.toISOString();
-  return {
-    ...FIXED_FIELDS,
-    activity: "",
-    customActivity: "",
-    duration: "",
-    notes: "",
-    tags: [],
-    ...rest,
-    time: splitTimestamp(timestamp, entry.date).time,
-    createdAt: typeof previous?.createdAt === "string" ? previous.createdAt : at,
-    updatedAt: at,
-  };
+  return stampTimedEntry(entry, previous, now, { ...FIXED_FIELDS, activity: "", customActivity: "", duration: "", notes: "", tags: [] });
 }
 
 /** A missing effectiveness, energy or stress value counts as 5. */
@@ -124,8 +108,7 @@ export const valueOr5 = (value: unknown) => (typeof value === "number" && Number
 export const energyChange = (e: TrackerEntry) => valueOr5(e.energyAfter) - valueOr5(e.energyBefore);
 export const stressRelief = (e: TrackerEntry) => valueOr5(e.stressLevelBefore) - valueOr5(e.stressLevelAfter);
 
-const sortKey = (e: TrackerEntry) => (typeof e.date === "string" && typeof e.time === "string" && e.date && e.time ? `${e.date}T${e.time}` : "0");
-export const selfCareNewestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => (sortKey(a) < sortKey(b) ? 1 : sortKey(a) > sortKey(b) ? -1 : 0));
+export const selfCareNewestFirst = newestByDateTime;
 
 export const EFFECTIVENESS_LEVELS = [
   { value: "high", label: "High (8-10)", keeps: (v: number) => v >= 8 },

@@ -1,12 +1,12 @@
 // The self-care page: a category to start from, the layer's entry dialog, and
 // its own history and insights tabs.
-import { useMemo, useState } from "react";
-import { Tabs } from "radix-ui";
+import { useMemo } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { Card } from "@/components/ui/Card";
 import { SELF_CARE_FORM, selfCareRules } from "@/lib/trackers/forms/self-care";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { normalizeSelfCare, SELF_CARE_CATEGORIES, SELF_CARE_SAVE_MESSAGES, selfCareNewestFirst, stampSelfCare } from "@/lib/trackers/self-care-log";
+import { TabbedPage } from "../TabbedPage";
 import { TrackerDialog } from "../TrackerDialog";
 import { useEntryEditor, type EditorMessages } from "../useEntryEditor";
 import { useTrackerEntries } from "../useTrackerEntries";
@@ -14,7 +14,6 @@ import { SelfCareHistory } from "./SelfCareHistory";
 import { SelfCareInsights } from "./SelfCareInsights";
 
 const record = TRACKERS["self-care-tracker"];
-const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
 
 const saved = () => ({
   title: "Self-care entry saved with love! 💖",
@@ -33,7 +32,6 @@ const MESSAGES: EditorMessages = {
 const LOAD_FAILED = { logLine: "Error loading self-care entries:" };
 
 export function SelfCareTracker() {
-  const [tab, setTab] = useState("track");
   const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, normalizeSelfCare, LOAD_FAILED);
   const sorted = useMemo(() => selfCareNewestFirst(entries), [entries]);
   const editor = useEntryEditor(record, {
@@ -47,59 +45,55 @@ export function SelfCareTracker() {
     finish: stampSelfCare,
     celebrateEdits: true,
   });
-  return (
-    <div className="space-y-4">
-      <header className="space-y-1 text-center">
-        <h1 className="flex items-center justify-center gap-2 text-2xl font-bold">
-          <span aria-hidden>💖</span>
-          Self-Care Tracker
-        </h1>
-        <p className="text-muted-foreground">
-          Track your self-care journey with compassion. Every act of kindness to yourself matters, no matter how small. You deserve care and nurturing.
-        </p>
-      </header>
-      <Tabs.Root value={tab} onValueChange={setTab}>
-        <Tabs.List aria-label="Self-care" className="flex gap-1 rounded-lg bg-muted p-1">
-          <Tabs.Trigger value="track" className={TAB}>Track</Tabs.Trigger>
-          <Tabs.Trigger value="history" className={TAB}>History</Tabs.Trigger>
-          <Tabs.Trigger value="insights" className={TAB}>Insights</Tabs.Trigger>
-        </Tabs.List>
-        <Tabs.Content value="track" className="mt-4">
-          <Card className="space-y-4 p-4">
-            <div className="space-y-1 text-center">
-              <h2 className="text-lg font-semibold">What kind of self-care calls to you today?</h2>
-              <p className="text-sm text-muted-foreground">Choose a category that resonates with what you need right now. Trust your instincts. 💜</p>
-            </div>
-            <div className="grid gap-3 sm:grid-cols-2">
-              {SELF_CARE_CATEGORIES.map((c) => (
-                <button
-                  key={c.value}
-                  type="button"
-                  className="min-h-11 space-y-1 rounded-md border border-border p-3 text-left hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring"
-                  onClick={() => editor.openNew({ category: c.value })}
-                >
-                  <span className="block font-medium">
-                    <span aria-hidden>{c.emoji}</span> {c.label}
-                  </span>
-                  <span className="block text-xs text-muted-foreground">{c.description}</span>
-                  <span className="block text-xs text-muted-foreground">Examples: {c.examples.join(", ")}</span>
-                </button>
-              ))}
-            </div>
-            <div className="text-center">
-              <button type="button" className={buttonStyles.outline} onClick={() => editor.openNew({ category: "physical" })}>
-                Or create a custom self-care entry
+  const tabs = [
+    {
+      value: "track",
+      label: "Track",
+      content: (
+        <Card className="space-y-4 p-4">
+          <div className="space-y-1 text-center">
+            <h2 className="text-lg font-semibold">What kind of self-care calls to you today?</h2>
+            <p className="text-sm text-muted-foreground">Choose a category that resonates with what you need right now. Trust your instincts. 💜</p>
+          </div>
+          <div className="grid gap-3 sm:grid-cols-2">
+            {SELF_CARE_CATEGORIES.map((c) => (
+              <button
+                key={c.value}
+                type="button"
+                className="min-h-11 space-y-1 rounded-md border border-border p-3 text-left hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring"
+                onClick={() => editor.openNew({ category: c.value })}
+              >
+                <span className="block font-medium">
+                  <span aria-hidden>{c.emoji}</span> {c.label}
+                </span>
+                <span className="block text-xs text-muted-foreground">{c.description}</span>
+                <span className="block text-xs text-muted-foreground">Examples: {c.examples.join(", ")}</span>
               </button>
-            </div>
-          </Card>
-        </Tabs.Content>
-        <Tabs.Content value="history" className="mt-4">
-          <SelfCareHistory entries={sorted} loading={loading} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} />
-        </Tabs.Content>
-        <Tabs.Content value="insights" className="mt-4">
-          <SelfCareInsights entries={sorted} loading={loading} />
-        </Tabs.Content>
-      </Tabs.Root>
+            ))}
+          </div>
+          <div className="text-center">
+            <button type="button" className={buttonStyles.outline} onClick={() => editor.openNew({ category: "physical" })}>
+              Or create a custom self-care entry
+            </button>
+          </div>
+        </Card>
+      ),
+    },
+    {
+      value: "history",
+      label: "History",
+      content: <SelfCareHistory entries={sorted} loading={loading} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} />,
+    },
+    { value: "insights", label: "Insights", content: <SelfCareInsights entries={sorted} loading={loading} /> },
+  ];
+  return (
+    <TabbedPage
+      icon="💖"
+      title="Self-Care Tracker"
+      subtitle="Track your self-care journey with compassion. Every act of kindness to yourself matters, no matter how small. You deserve care and nurturing."
+      tabsLabel="Self-care"
+      tabs={tabs}
+    >
       <TrackerDialog
         editor={editor}
         schema={SELF_CARE_FORM}
@@ -111,6 +105,6 @@ export function SelfCareTracker() {
           updateLabel: "Update Entry",
         }}
       />
-    </div>
+    </TabbedPage>
   );
 }

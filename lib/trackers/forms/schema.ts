@@ -42,7 +42,9 @@ export type Control =
   | "scale"
   | "duration"
   | "attachments"
-  | "tags";
+  | "tags"
+  /** The last line of a chip list: an "Other:" box and the text of a value the list does not offer. */
+  | "other";
 
 export type FormValue = string | boolean | number | string[] | undefined;
 export type FormState = Record<string, FormValue>;
