@@ -1,0 +1,65 @@
+// "Weather & Environmental Triggers" and "Food Intake Log" (doctor style only).
+import { impactLabel, normalizeImpact } from "@/lib/trackers/weather-log";
+import { Blocks } from "../../blocks";
+import type { ReportSection } from "../../context";
+import { recordsOf } from "../../fields";
+import { pluralize, topCounts } from "../../text";
+import { collectRowEntries, Tally } from "./entries";
+
+export const weatherEnvironment: ReportSection = (context) => {
+  if (context.style !== "doctor") return undefined;
+  const rows = context.options.trackerData;
+  const weather = collectRowEntries(rows, (key) => key === "weather");
+  const allergens = collectRowEntries(rows, (key) => key === "environmental-allergens");
+  if (!weather.length && !allergens.length) return undefined;
+
+  const out = new Blocks().sectionHeader("Weather & Environmental Triggers");
+  if (weather.length) {
+    const conditions = new Tally();
+    const impacts = new Tally();
+    for (const entry of weather) {
+      conditions.addEach(Array.isArray(entry.weatherTypes) ? entry.weatherTypes : entry.weatherType);
+      // A number is read as the nearest of the page's four words.
+      if (normalizeImpact(entry.impact) > 0) impacts.add(impactLabel(entry.impact));
+    }
+    out.body(`${pluralize(weather.length, "weather log")}. Conditions: ${topCounts(conditions.counts)}. Reported symptom impact: ${topCounts(impacts.counts)}.`);
+  }
+  if (allergens.length) {
+    const types = new Tally();
+    const severities = new Tally();
+    for (const entry of allergens) {
+      types.add(entry.allergenType);
+      severities.add(entry.severity);
+    }
+    out.body(`${allergens.length} environmental-allergen logs. Allergens: ${topCounts(types.counts)}. Severity: ${topCounts(severities.counts)}.`);
+  }
+  return out.list;
+};
+
+export const foodIntake: ReportSection = (context) => {
+  if (context.style !== "doctor") return undefined;
+  const days = collectRowEntries(context.options.trackerData, (key) => key === "food-choice");
+  const timing = new Tally();
+  const moods = new Tally();
+  let meals = 0;
+  let eaten = 0;
+  for (const day of days) {
+    for (const meal of recordsOf(day.simpleEntries)) {
+      meals += 1;
+      if (meal.didEat === true) eaten += 1;
+      moods.add(meal.mood);
+      timing.add(meal.mealType);
+    }
+    for (const meal of recordsOf(day.detailedEntries)) {
+      meals += 1;
+      timing.add(meal.mealType);
+    }
+  }
+  if (!meals) return undefined;
+  const out = new Blocks().sectionHeader("Food Intake Log");
+  out.body(`${pluralize(meals, "meal")} logged across ${days.length} days (${eaten} confirmed eaten). Supports nutrition / GI and appetite / ARFID assessment.`);
+  if (timing.size) out.body(`Meal timing: ${topCounts(timing.counts)}`);
+  if (moods.size) out.body(`Mood around eating: ${topCounts(moods.counts)}`);
+  return out.list;
+};
+
