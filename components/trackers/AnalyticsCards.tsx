@@ -5,6 +5,7 @@ import { Card } from "@/components/ui/Card";
 import type { EpisodeType } from "@/lib/trackers/definitions/shape";
 import { hourBins, inWindow, triggerPatterns, typeBreakdown, type EntryWindow, type TriggerPatternFields, type WindowOption } from "@/lib/trackers/entry-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
+import type { SharedSelection } from "./EntryHistory";
 import { Badge, WindowSelect } from "./parts";
 
 export type AnalyticsConfig = {
@@ -19,10 +20,18 @@ export type AnalyticsConfig = {
   Body: ComponentType<{ entries: TrackerEntry[]; window: EntryWindow }>;
 };
 
-export function AnalyticsTab({ entries, defaultWindow, windows, windowLabel, empty, noneInWindow, Body }: AnalyticsConfig & { entries: TrackerEntry[] }) {
-  const [window, setWindow] = useState<EntryWindow>(defaultWindow);
+type TabProps = AnalyticsConfig & {
+  entries: TrackerEntry[];
+  /** The History tab's window and type filter, on pages that share them; `typeField` holds the type id. */
+  shared?: SharedSelection & { typeField: string };
+};
+
+export function AnalyticsTab({ entries, defaultWindow, windows, windowLabel, empty, noneInWindow, Body, shared }: TabProps) {
+  const [ownWindow, setOwnWindow] = useState<EntryWindow>(defaultWindow);
+  const [window, setWindow] = shared ? [shared.window, shared.setWindow] : [ownWindow, setOwnWindow];
   if (entries.length === 0 && empty !== undefined) return <Card className="p-8 text-center text-muted-foreground">{empty}</Card>;
-  const shown = inWindow(entries, window);
+  const ofType = shared && shared.type !== "all" ? entries.filter((e) => e[shared.typeField] === shared.type) : entries;
+  const shown = inWindow(ofType, window);
   return (
     <div className="space-y-4">
       <Card className="p-4">

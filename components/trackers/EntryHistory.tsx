@@ -11,7 +11,16 @@ import { longDate } from "@/lib/trackers/when";
 import { TextField } from "./FormControls";
 import { Badge, SelectBox, WindowSelect } from "./parts";
 
-export type EntryItemProps = { entry: TrackerEntry; onEdit: () => void; onDelete: () => void };
+export type EntryItemProps = {
+  entry: TrackerEntry;
+  onEdit: () => void;
+  onDelete: () => void;
+  /** Day items only: writes the changed entry in place of this one and reloads; false when the page may not write. */
+  onReplace?: (next: TrackerEntry) => Promise<boolean>;
+};
+
+/** The History tab's window and type, when the page shares them with its Analytics tab. */
+export type SharedSelection = { window: EntryWindow; setWindow: (w: EntryWindow) => void; type: string; setType: (type: string) => void };
 
 /** A select that keeps entries whose numeric `field` (missing = 0) is at least the chosen value. */
 export type LevelFilter = { label: string; field: string; options: readonly { value: number | null; label: string }[] };
@@ -59,6 +68,7 @@ type Props = HistoryConfig & {
   onEdit: (entry: TrackerEntry) => void;
   onDelete: (entry: TrackerEntry) => void;
   onAddFirst: () => void;
+  shared?: SharedSelection;
 };
 
 const levelOf = (entry: TrackerEntry, field: string) => (typeof entry[field] === "number" ? (entry[field] as number) : 0);
@@ -85,8 +95,9 @@ function EmptyHistory({ empty, onAddFirst }: Pick<Props, "empty" | "onAddFirst">
 
 export function EntryHistory(props: Props) {
   const { entries, types, typeField, defaultWindow, windows = WINDOWS, typeFilter = true, levelFilter, Summary, Item, onEdit, onDelete } = props;
-  const [window, setWindow] = useState<EntryWindow>(defaultWindow);
-  const [type, setType] = useState("all");
+  const [ownWindow, setOwnWindow] = useState<EntryWindow>(defaultWindow);
+  const [ownType, setOwnType] = useState("all");
+  const { window, setWindow, type, setType } = props.shared ?? { window: ownWindow, setWindow: setOwnWindow, type: ownType, setType: setOwnType };
   const [level, setLevel] = useState<number | null>(null);
   const { filter } = props;
   const [own, setOwn] = useState(filter?.options[0]?.value ?? "");

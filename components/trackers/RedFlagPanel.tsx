@@ -11,14 +11,18 @@ export function RedFlagPanel({ panel }: { panel: Panel | null }) {
           <li key={flag}>• {flag}</li>
         ))}
       </ul>
-      <p>
-        <strong>{panel.nowLabel}</strong>
-        {panel.nowText}
-      </p>
-      <p>
-        <strong>{panel.pastLabel}</strong>
-        {panel.pastText}
-      </p>
+      {(panel.nowLabel || panel.nowText) && (
+        <p>
+          <strong>{panel.nowLabel}</strong>
+          {panel.nowText}
+        </p>
+      )}
+      {(panel.pastLabel || panel.pastText) && (
+        <p>
+          <strong>{panel.pastLabel}</strong>
+          {panel.pastText}
+        </p>
+      )}
       {panel.actions.length > 0 && (
         <>
           <p>{panel.actionsHeading}</p>

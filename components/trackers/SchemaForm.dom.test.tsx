@@ -71,10 +71,11 @@ describe("a failed save", () => {
   const fail = { logLine: "fail:", title: "Save Error" };
   const messages = { saved: () => ({ title: "Saved" }), updated: { title: "Updated" }, deleted: { title: "Deleted" }, saveFailed: fail, updateFailed: fail, deleteFailed: fail };
 
-  it.each<["head-pain" | "pain" | "substance", FormState, FormState]>([
+  it.each<["head-pain" | "pain" | "substance" | "bathroom", FormState, FormState]>([
     ["head-pain", { episodeType: "cluster" }, { notes: "before the failure", painIntensity: 8, triggers: ["stress"] }],
     ["pain", { episodeType: "post-surgical" }, { notes: "before the failure", painLevel: 6, painLocations: ["Left knee"], daysPostSurgery: "4", legWeakness: true }],
     ["substance", { substanceType: "cannabis" }, { notes: "before the failure", amount: "2", effectsExperienced: ["Relaxation"], effectIntensity: 6 }],
+    ["bathroom", { episodeType: "urinary" }, { notes: "before the failure", urinaryType: "painful", feverWithUrinary: true, urinaryPainScore: 6, triggers: ["Travel"] }],
   ])("keeps the %s dialog open with every value typed", async (id, preset, typedValues) => {
     const record = TRACKERS[id];
     vi.spyOn(console, "error").mockImplementation(() => undefined);

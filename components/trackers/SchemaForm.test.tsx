@@ -56,7 +56,7 @@ describe.each(FORMS)("the %s entry form", (_id, schema) => {
     if (counted) values[counted.countOf!] = ["one", "two"];
     const html = renderToStaticMarkup(<SchemaForm schema={schema} values={values} onChange={() => undefined} slots={{ [schema.sections[0].id]: { title: "Replaced title" } }} />);
     expect(html).toContain("Replaced title");
-    const escaped = (text: string) => text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;");
+    const escaped = (text: string) => text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/'/g, "&#x27;").replace(/</g, "&lt;");
     for (const section of schema.sections.slice(1).filter((s) => !isHiddenSection(schema, s, values))) {
       const title = section.countOf ? `${section.title} (${section === counted ? 2 : 0})` : section.title;
       expect(html).toContain(escaped(title));

@@ -13,7 +13,7 @@ import type { FormRules } from "@/lib/trackers/forms/editorForm";
 import type { EntryFormSchema, FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { newestFirst } from "@/lib/trackers/entry-log";
+import { newestFirst, type EntryWindow } from "@/lib/trackers/entry-log";
 import { todayDate } from "@/lib/trackers/when";
 import { AnalyticsTab, type AnalyticsConfig } from "./AnalyticsCards";
 import { DateBar } from "./DateBar";
@@ -106,6 +106,10 @@ export type TrackerPageConfig = {
   dayView?: "today" | "date-bar";
   /** With the date bar: whether a new entry starts on the selected day (default) or on today. */
   newEntryOn?: "selected-day" | "today";
+  /** The History tab's window and type filter also choose what the Analytics tab counts. */
+  sharedSelection?: boolean;
+  /** Read the entries again whenever an AI client writes to this tracker. */
+  reloadOnDataChange?: boolean;
   /** Cards of the add tab between the type card and the day's entries (links to other trackers). */
   extraCards?: ReactNode | ((view: { day: string; entries: TrackerEntry[]; reload: () => void }) => ReactNode);
   DayItem: ComponentType<EntryItemProps>;
@@ -161,8 +165,10 @@ function MoreTypes({ more, onPick }: { more: NonNullable<NonNullable<PageTexts["
 export function TrackerPage({ config }: { config: TrackerPageConfig }) {
   const { record, definition: def, texts } = config;
   const navigate = useNavigate();
-  const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, config.normalize ?? asIs, config.messages.loadFailed);
+  const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, config.normalize ?? asIs, config.messages.loadFailed, config.reloadOnDataChange);
   const [tab, setTab] = useState("add");
+  const [window, setWindow] = useState<EntryWindow>(config.history.defaultWindow);
+  const [type, setType] = useState("all");
   const [day, setDay] = useState(todayDate);
   const dayView = config.dayView ?? "today";
   const shownDay = dayView === "date-bar" ? day : todayDate();
@@ -193,6 +199,13 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
 
   if (loading) return <Loading text={texts.loading} />;
   const typeField = config.typeField ?? "episodeType";
+  const shared = config.sharedSelection ? { window, setWindow, type, setType } : undefined;
+  const replace = (entry: TrackerEntry) => async (next: TrackerEntry) => {
+    if (!canWrite()) return false;
+    await store.update(entry, next);
+    reload();
+    return true;
+  };
   const onDay = entries.filter((e) => e.date === shownDay);
   const ordered = config.dayNewestFirst || config.dayLimit ? newestFirst(onDay) : onDay;
   const dayEntries = config.dayLimit ? ordered.slice(0, config.dayLimit) : ordered;
@@ -244,7 +257,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
               <h2 className="text-lg font-semibold">{dayHeading}</h2>
               <ul className="space-y-2">
                 {dayEntries.map((entry) => (
-                  <DayItem key={entry.id} entry={entry} onEdit={() => editor.openEdit(entry)} onDelete={() => void editor.remove(entry)} />
+                  <DayItem key={entry.id} entry={entry} onEdit={() => editor.openEdit(entry)} onDelete={() => void editor.remove(entry)} onReplace={replace(entry)} />
                 ))}
               </ul>
             </Card>
@@ -264,10 +277,10 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           )}
         </Tabs.Content>
         <Tabs.Content value="history" className="mt-4">
-          <EntryHistory {...config.history} typeField={typeField} entries={entries} types={def.EPISODE_TYPES} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} onAddFirst={() => setTab("add")} />
+          <EntryHistory {...config.history} shared={shared} typeField={typeField} entries={entries} types={def.EPISODE_TYPES} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} onAddFirst={() => setTab("add")} />
         </Tabs.Content>
         <Tabs.Content value="analytics" className="mt-4">
-          <AnalyticsTab {...config.analytics} entries={entries} />
+          <AnalyticsTab {...config.analytics} entries={entries} shared={shared && { ...shared, typeField }} />
         </Tabs.Content>
         {config.extraTab && (
           <Tabs.Content value={config.extraTab.value} className="mt-4">

@@ -1,6 +1,6 @@
 // Pieces every tracker page's tabs are made of: tiles, badges, count lists,
 // the time-window select and the Edit/Delete buttons of an entry.
-import type { ReactNode } from "react";
+import type { CSSProperties, ReactNode } from "react";
 import { Pencil, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { EpisodeType, TrackerDefinition } from "@/lib/trackers/definitions/shape";
@@ -16,8 +16,12 @@ export function Tile({ label, value, sub }: { label: string; value: ReactNode; s
   );
 }
 
-export function Badge({ children, className = "bg-secondary text-secondary-foreground" }: { children: ReactNode; className?: string }) {
-  return <span className={`inline-flex items-center rounded-full px-2 py-0.5 text-xs ${className}`}>{children}</span>;
+export function Badge({ children, className = "bg-secondary text-secondary-foreground", style }: { children: ReactNode; className?: string; style?: CSSProperties }) {
+  return (
+    <span className={`inline-flex items-center rounded-full px-2 py-0.5 text-xs ${className}`} style={style}>
+      {children}
+    </span>
+  );
 }
 
 const windowValue = (w: EntryWindow) => (w === null ? "all" : String(w));
@@ -109,6 +113,8 @@ type HistoryRowProps = {
   type: EpisodeType;
   /** The left border's colour (the type's chart colour). */
   color: string;
+  /** The type's badge on that colour at low opacity. */
+  tinted?: boolean;
   /** Badges after the type's badge. */
   marks: ReactNode;
   /** Date, time and the like, joined with " • ". */
@@ -121,11 +127,11 @@ type HistoryRowProps = {
 };
 
 /** One entry in the History tab: type badge and marks, icon buttons, the when line and the page's lines. */
-export function HistoryRow({ type, color, marks, when, name, onEdit, onDelete, children }: HistoryRowProps) {
+export function HistoryRow({ type, color, tinted, marks, when, name, onEdit, onDelete, children }: HistoryRowProps) {
   return (
     <li className="space-y-1 rounded-md border border-border border-l-4 p-3" style={{ borderLeftColor: color }}>
       <div className="flex flex-wrap items-center gap-1">
-        <Badge>
+        <Badge className={tinted ? "text-foreground" : undefined} style={tinted ? { backgroundColor: `${color}26` } : undefined}>
           {type.icon} {type.name}
         </Badge>
         {marks}

@@ -2,6 +2,7 @@
 // that keeps a page from writing over a history it could not read.
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { toast } from "@/components/feedback";
+import { DATA_CHANGED_EVENT } from "@/lib/mcp/tools";
 import type { TrackerRecord } from "@/lib/trackers/registry";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import { todayDate } from "@/lib/trackers/when";
@@ -10,7 +11,14 @@ export const HISTORY_START = "2000-01-01";
 
 export type LoadFailure = { logLine: string; description?: string };
 
-export function useTrackerEntries(record: TrackerRecord, normalize: (entry: TrackerEntry) => TrackerEntry, failure: LoadFailure) {
+/** The subcategory named by an AI write's event, if any: other trackers' writes need no reload. */
+const changedSubcategory = (event: Event) => {
+  const detail = (event as CustomEvent<{ subcategory?: unknown } | null>).detail;
+  return typeof detail?.subcategory === "string" ? detail.subcategory : null;
+};
+
+/** `reloadOnDataChange`: read again whenever an AI client writes to this tracker (or names none). */
+export function useTrackerEntries(record: TrackerRecord, normalize: (entry: TrackerEntry) => TrackerEntry, failure: LoadFailure, reloadOnDataChange = false) {
   const store = useMemo(() => trackerStore(record), [record]);
   const [entries, setEntries] = useState<TrackerEntry[]>([]);
   const [status, setStatus] = useState<"loading" | "ready" | "failed">("loading");
@@ -35,6 +43,17 @@ export function useTrackerEntries(record: TrackerRecord, normalize: (entry: Trac
       live = false;
     };
   }, [store, refresh, normalize, logLine, description]);
+
+  useEffect(() => {
+    if (!reloadOnDataChange) return;
+    const own = "subcategory" in record.storage ? record.storage.subcategory : null;
+    const onChange = (event: Event) => {
+      const named = changedSubcategory(event);
+      if (named === null || named === own) setRefresh((n) => n + 1);
+    };
+    window.addEventListener(DATA_CHANGED_EVENT, onChange);
+    return () => window.removeEventListener(DATA_CHANGED_EVENT, onChange);
+  }, [reloadOnDataChange, record]);
 
   /** False, with a toast, while the history could not be read: a write now could cover entries not seen. */
   const canWrite = useCallback(() => {

@@ -5,6 +5,7 @@
 import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
 import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
+import { BATHROOM_FORM } from "./forms/bathroom";
 import { BRAIN_FOG_FORM } from "./forms/brain-fog";
 import { ARRHYTHMIA_FORM, CARDIAC_FORM } from "./forms/cardiac";
 import { ADRENAL_FORM } from "./forms/adrenal";
@@ -219,7 +220,7 @@ const SPECS = {
   "brain-fog": { ...dayListTracker("brain-fog", { definition: null }), storage: dayList("brain-fog", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: BRAIN_FOG_FORM },
   vitals: dayListTracker("vitals", { definition: null, rowTags: "keep" }),
   "food-allergens": { ...dayListTracker("food-allergens", { emergency: true }), entryForm: FOOD_ALLERGENS_FORM, otherForms: [KNOWN_ALLERGEN_FORM] },
-  bathroom: dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }),
+  bathroom: { ...dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }), entryForm: BATHROOM_FORM },
   "upper-digestive": { ...dayListTracker("upper-digestive", {}), storage: dayList("upper-digestive", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: UPPER_DIGESTIVE_FORM },
   autoimmune: { ...dayListTracker("autoimmune", { emergency: true, rowTags: "keep" }), entryForm: AUTOIMMUNE_FORM },
   pain: { ...dayListTracker("pain", { celebration: "pain-tracking", emergency: true }), entryForm: PAIN_FORM },

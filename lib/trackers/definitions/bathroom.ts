@@ -50,6 +50,12 @@ export const BLOOD_COLORS = options([
   ["unknown", "Unknown / not sure"],
 ]);
 
+export const HYDRATION_LEVELS = options([
+  ["good", "Good"],
+  ["low", "Low"],
+  ["minimal", "Minimal"],
+]);
+
 export const TRIGGERS = [
   "Stress", "Travel", "New food", "Spicy food", "Dairy", "Gluten", "High-FODMAP", "Caffeine", "Alcohol", "Dehydration",
   "Low fiber", "Sedentary", "Med change", "Antibiotic", "NSAIDs", "Hormonal cycle", "Anxiety / panic", "Unknown",
@@ -91,8 +97,12 @@ export function getRedFlags(v: FormValues): string[] {
   if (v.feverWithUrinary === true && (v.flankPain === true || v.urinaryType === "painful")) {
     flags.push("UTI symptoms + fever + flank pain — possible kidney infection (pyelonephritis). Same-day evaluation.");
   }
+  // Blood in the urine always raises a flag; with flank pain it points at the kidneys.
   if (v.bloodInUrine === true && v.flankPain !== true) {
     flags.push("Visible blood in urine — needs evaluation if no obvious cause (no menstruation, no recent UTI confirmed).");
+  }
+  if (v.bloodInUrine === true && v.flankPain === true) {
+    flags.push("Blood in urine + flank pain — possible kidney stone or kidney infection. Same-day evaluation.");
   }
   if (v.cantPassGas === true && (v.vomiting === true || noStoolDays >= 3)) {
     flags.push("No gas + vomiting / multi-day no BM — possible bowel obstruction. ER evaluation.");

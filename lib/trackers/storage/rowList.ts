@@ -119,7 +119,10 @@ export function listStore(key: RowKey, codec: ListCodec, alsoReads: readonly str
     loadDay: (date: string) => loadList(date, key, codec, write),
     async listRange(start: string, end: string): Promise<TrackerEntry[]> {
       const rows = await getDateRange(start, end, key.category);
-      return rows.filter((row) => subcategories.has(row.subcategory)).flatMap((row) => entriesOfRow(row, codec) ?? []);
+      // An entry without its own date belongs to its row's date.
+      return rows
+        .filter((row) => subcategories.has(row.subcategory))
+        .flatMap((row) => (entriesOfRow(row, codec) ?? []).map((e) => (typeof e.date === "string" && e.date ? e : { ...e, date: row.date })));
     },
     create: (entry: TrackerEntry) => modifyList(entry.date, key, codec, upsert(entry), tagsOf(entry), write),
     async update(previous: TrackerEntry, next: TrackerEntry) {
