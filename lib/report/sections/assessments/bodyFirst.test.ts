@@ -1,4 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
+import { foodAllergenRules } from "@/lib/trackers/food-allergens-log";
 import { headPainRules } from "@/lib/trackers/head-pain-log";
 import { painRules } from "@/lib/trackers/pain-log";
 import { TRACKERS } from "@/lib/trackers/registry";
@@ -13,9 +14,9 @@ import { vitals } from "./vitals";
 
 beforeEach(freshProfile);
 
-// Pages not built yet: their entries go through the tracker's own day-list store.
+// Pages not built yet (vitals) and entries of older versions: straight into the tracker's own store.
 let n = 0;
-const storeEntry = (id: "vitals" | "food-allergens" | "seizure", date: string, fields: Record<string, unknown>) =>
+const storeEntry = (id: "vitals" | "seizure", date: string, fields: Record<string, unknown>) =>
   trackerStore(TRACKERS[id]).create({ id: String(++n), date, ...fields });
 
 describe("pain", () => {
@@ -67,14 +68,17 @@ describe("seizure", () => {
 });
 
 describe("food reactions", () => {
+  const reaction = (date: string, values: Record<string, unknown>) =>
+    savePageEntry("food-allergens", date, values as never, { rules: foodAllergenRules, newId: (now) => `food-allergen-${now.getTime()}` });
+
   it("flags anaphylaxis and writes the aftermath of four celiac or intolerance events", async () => {
-    await storeEntry("food-allergens", "2026-01-02", { episodeType: "severe-anaphylaxis", epipenUsed: true, allergenName: "Peanut" });
+    await reaction("2026-01-02", { episodeType: "severe-anaphylaxis", epipenUsed: true, allergenName: "Peanut" });
     for (const [i, type] of ["celiac-autoimmune", "intolerance", "intolerance", "celiac-autoimmune"].entries()) {
-      await storeEntry("food-allergens", `2026-01-1${i}`, { episodeType: type, brainFogAfter: i < 2, delayedReactionHours: 2 + i, allergenName: "GLUTEN" });
+      await reaction(`2026-01-1${i}`, { episodeType: type, brainFogAfter: i < 2, delayedReaction: true, delayedReactionHours: 2 + i, allergenName: "GLUTEN" });
     }
     const text = await sectionText(foodReactions);
     expect(text).toContain("5 reactions tracked. Anaphylaxis: 1 (EpiPen used 1×). Celiac/autoimmune: 2. Intolerance: 2.");
-    expect(text).toContain("Across 4 celiac/intolerance events: brain fog after 2 (50%)");
+    expect(text).toContain("Across 4 celiac/intolerance events: brain fog after 2 (50%), joint pain after 0 (0%), fatigue after 0 (0%), mood changes 0 (0%). Delayed-reaction reported in 4.");
     expect(text).toContain("Average delay from exposure to first symptom: 3.5 hours (n=4).");
     expect(text).toContain("gluten|4");
   });

@@ -7,6 +7,7 @@ import { emptyForm, entryFieldsFromForm } from "@/lib/trackers/forms/schema";
 import { movementStore } from "@/lib/trackers/movement-store";
 import { TRACKERS, type TrackerId } from "@/lib/trackers/registry";
 import { trackerStore } from "@/lib/trackers/storage";
+import { stampSensory } from "@/lib/trackers/sensory-log";
 import { storedEntry } from "@/lib/trackers/upper-digestive-log";
 import { addEntry } from "@/lib/trackers/weather-log";
 import { MIND_AND_LIFE_ASSESSMENTS } from "../../assessments";
@@ -93,10 +94,14 @@ describe("daily life", () => {
 
 describe("mind, crisis and surroundings", () => {
   it("counts only overload entries of the sensory log", async () => {
-    await storeEntry("sensory-tracker", "2026-01-02", { entryType: "overload", overloadLevel: 8, overloadType: ["Sound"], shutdownAfter: true }, "sensory-");
-    await storeEntry("sensory-tracker", "2026-01-03", { entryType: "preference" }, "sensory-");
+    const page = { newId: (now: Date) => `sensory-${now.getTime()}`, finish: stampSensory };
+    await savePageEntry("sensory-tracker", "2026-01-02", { entryType: "overload", overloadLevel: 8, overloadType: ["Auditory (sound)"], overloadTriggers: ["Loud noises"] }, page);
+    await savePageEntry("sensory-tracker", "2026-01-03", { entryType: "toolkit", sensoryTools: ["earplugs"] }, page);
+    // The page no longer asks about a shutdown; older entries recorded it.
+    await storeEntry("sensory-tracker", "2026-01-04", { entryType: "overload", overloadLevel: 6, sensoryTriggers: ["Crowds"], shutdownAfter: true }, "sensory-");
     const text = await sectionText(sensory);
-    expect(text).toContain("1 sensory-overload episode, mean intensity 8.0/10 (peak 8/10). Shutdown after 1.");
+    expect(text).toContain("2 sensory-overload episodes, mean intensity 7.0/10 (peak 8/10). Shutdown after 1.");
+    expect(text).toContain("Top triggers: Loud noises (1×), Crowds (1×)");
     expect(text).toContain("Post-overload shutdown reported 1×");
   });
 
