@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { saveData } from "@/lib/daily-data";
+import { plusOne, storedBathroomEntry } from "@/lib/trackers/bathroom-log";
 import { jointRules } from "@/lib/trackers/joint-log";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { sleepRules, stampSleep } from "@/lib/trackers/sleep-log";
@@ -80,10 +81,15 @@ describe("autoimmune", () => {
 });
 
 describe("bathroom", () => {
-  it("counts two repeats as three episodes of one logged entry", async () => {
+  it("counts an entry tapped +1 twice as three episodes of one logged entry", async () => {
+    const page = { newId: (now: Date) => `bathroom-${now.getTime()}`, finish: storedBathroomEntry };
+    await savePageEntry("bathroom", "2026-01-02", { episodeType: "diarrhea", bristolScale: "6" }, page);
+    await savePageEntry("bathroom", "2026-01-03", { episodeType: "urinary", feverWithUrinary: true, flankPain: true }, page);
     const store = trackerStore(TRACKERS.bathroom);
-    await store.create({ id: "1", date: "2026-01-02", episodeType: "diarrhea", bristolScale: 6, repeatTimes: ["10:00", "11:00"] });
-    await store.create({ id: "2", date: "2026-01-03", episodeType: "urinary", feverWithUrinary: true, flankPain: true });
+    const [logged] = await store.loadDay("2026-01-02");
+    const once = plusOne(logged, new Date(2026, 0, 2, 10));
+    await store.update(logged, once);
+    await store.update(once, plusOne(once, new Date(2026, 0, 2, 11)));
     const text = await sectionText(bathroom);
     expect(text).toContain("4 episodes (2 logged entries, counting repeats tapped with +1). Constipation: 0. Diarrhea: 3. Urinary: 1.");
     expect(text).toContain("Pyelonephritis pattern (UTI + fever + flank) 1×");
