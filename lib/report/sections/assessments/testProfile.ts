@@ -10,7 +10,7 @@ import type { Block } from "../../blocks";
 import { createContext, type ReportContext, type ReportSection } from "../../context";
 import { assembleReportOptions } from "../../gather/assemble";
 import { loadReportSource } from "../../gather/load";
-import type { Audience } from "../../options";
+import type { Audience, ReportOptions } from "../../options";
 import { ALL_TRACKER_IDS } from "../../wizard/catalog";
 import { initialChoices, withAudience } from "../../wizard/choices";
 
@@ -38,10 +38,13 @@ export async function savePageEntry(id: TrackerId, date: string, values: FormSta
   await trackerStore(record).create(page.finish ? page.finish(entry, null, now) : entry);
 }
 
-export async function profileContext(audience: Audience = "doctor"): Promise<ReportContext> {
+// The report's options over PERIOD with every tracker chosen, as the wizard gathers them.
+export async function profileOptions(audience: Audience = "doctor"): Promise<ReportOptions> {
   const choices = { ...withAudience(initialChoices(PERIOD.start, PERIOD.end), audience), selection: [...ALL_TRACKER_IDS] };
-  return createContext(assembleReportOptions(await loadReportSource(choices), choices));
+  return assembleReportOptions(await loadReportSource(choices), choices);
 }
+
+export const profileContext = async (audience: Audience = "doctor"): Promise<ReportContext> => createContext(await profileOptions(audience));
 
 export const blockTexts = (blocks: Block[] | undefined): string[] =>
   (blocks ?? []).flatMap((block) => ("text" in block ? [block.text] : block.kind === "table" ? [block.headers.join("|"), ...block.rows.map((row) => row.join("|"))] : []));
