@@ -64,6 +64,14 @@ describe("work records in the store", () => {
     expect(JSON.parse(row.content as string).reason).toBe("migraine");
   });
 
+  it.each([
+    ["a first new application", null, false, ""],
+    ["a new application after a saved one", null, true, "Social Security Administration"],
+    ["an application being edited", { id: "app-1", agency: "State office" }, true, "State office"],
+  ])("start the agency of %s as the form resets it", (_, record, afterSave, agency) => {
+    expect(formOfRecord("application", record, "2024-06-01", afterSave).agency).toBe(agency);
+  });
+
   it("keep an employment record without a start date in its first row when edited on a later day", async () => {
     const form = { ...formOfRecord("employment", null, "2024-06-01"), employer: "Acme" };
     const saved = await saveWork("employment", recordOfForm("employment", form, "emp-1", null), null, "2024-06-01");

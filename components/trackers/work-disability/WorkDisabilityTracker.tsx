@@ -98,6 +98,7 @@ export function WorkDisabilityTracker() {
   const [items, setItems] = useState<StoredWork[]>([]);
   const [editing, setEditing] = useState<Editing | null>(null);
   const [saving, setSaving] = useState(false);
+  const [applicationSaved, setApplicationSaved] = useState(false);
 
   const reload = useCallback(async () => {
     try {
@@ -109,7 +110,8 @@ export function WorkDisabilityTracker() {
   }, []);
   useEffect(() => void reload(), [reload]);
 
-  const openForm = (kind: WorkKind, previous: StoredWork | null) => setEditing({ kind, previous, form: formOfRecord(kind, previous?.record ?? null, todayDate()) });
+  const openForm = (kind: WorkKind, previous: StoredWork | null) =>
+    setEditing({ kind, previous, form: formOfRecord(kind, previous?.record ?? null, todayDate(), applicationSaved) });
 
   const save = async () => {
     if (!editing || !canSaveWork(editing.kind, editing.form)) return;
@@ -126,6 +128,7 @@ export function WorkDisabilityTracker() {
       setSaving(false);
     }
     setEditing(null);
+    if (kind === "application") setApplicationSaved(true);
     void reload();
   };
 

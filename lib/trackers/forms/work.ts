@@ -80,8 +80,14 @@ const str = (v: FormState[string]) => (typeof v === "string" ? v : "");
 const nested = (v: unknown, key: "date" | "details") => (isObject(v) && typeof v[key] === "string" ? (v[key] as string) : "");
 const isObject = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
 
-/** The form of a stored record, or of a new one (the defaults; a new missed day is today). */
-export function formOfRecord(kind: WorkKind, record: WorkRecord | null, today: string): FormState {
+/** The agency a new application form starts with once an application has been saved. */
+export const AGENCY_AFTER_SAVE = "Social Security Administration";
+
+/**
+ * The form of a stored record, or of a new one (the defaults; a new missed day
+ * is today; a new application after a saved one names the usual agency).
+ */
+export function formOfRecord(kind: WorkKind, record: WorkRecord | null, today: string, afterSave = false): FormState {
   const form: FormState = {};
   for (const f of WORK_FORMS[kind].fields) {
     const value = record?.[f.name];
@@ -91,6 +97,7 @@ export function formOfRecord(kind: WorkKind, record: WorkRecord | null, today: s
     else form[f.name] = typeof value === "string" ? value : typeof f.initial === "string" ? f.initial : "";
   }
   if (kind === "missed" && !form.date) form.date = today;
+  if (kind === "application" && !record && afterSave) form.agency = AGENCY_AFTER_SAVE;
   if (kind === "employment") {
     form.requestedDate = nested(record?.accommodationsRequested, "date");
     form.requestedDetails = nested(record?.accommodationsRequested, "details");
