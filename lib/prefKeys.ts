@@ -90,6 +90,9 @@ export const PREF_KEYS: readonly PrefKey[] = [
     "quorv-backup-nudge-dismissed-at",
     // The last pharmacy typed into the medication form.
     "lastUsedPharmacy",
+    // The foods and drinks last typed into the food-choice and hydration dialogs.
+    "recentFoods",
+    "recentDrinks",
     // Doses ticked on a day's medication checklist: "med-taken-" + date; the
     // day's adherence row in the store is what travels.
     "med-taken-",
@@ -134,6 +137,11 @@ export const PREF_KEYS: readonly PrefKey[] = [
     "sidebar-visible",
   ].map(deviceKey),
 ];
+
+// Keys that older versions kept device-wide and that now belong to each
+// profile. Login discards the old value rather than let the first profile to
+// open adopt it (it holds every family member's foods and drinks).
+export const DISCARDED_DEVICE_KEYS = ["recentFoods", "recentDrinks"] as const;
 
 // The keys that travel in a backup, in the order the export writes them.
 export const BACKUP_KEYS = PREF_KEYS.filter(

@@ -98,3 +98,12 @@ export function migratePrefKeys(oldId: string, newId: string): void {
     // Left for the next login.
   }
 }
+
+/** Removes device-wide values that must not be adopted by a profile (see DISCARDED_DEVICE_KEYS). */
+export function discardDeviceKeys(keys: readonly string[]): void {
+  try {
+    for (const key of keys) localStorage.removeItem(key);
+  } catch {
+    // A blocked storage is not read either; the next login tries again.
+  }
+}

@@ -1,6 +1,7 @@
 // What logging in and out does to the store, without React. The session
 // component calls these and flips its own state at the given moment.
-import { migratePrefKeys } from "@/lib/prefs";
+import { DISCARDED_DEVICE_KEYS } from "@/lib/prefKeys";
+import { discardDeviceKeys, migratePrefKeys } from "@/lib/prefs";
 import { clearNamespace, clearSessionKey, unlockProfile } from "./crypto";
 import { closeProfileDb, initDatabase } from "@/lib/store";
 import { migrateLegacyProfileDb } from "@/lib/store/legacyMigration";
@@ -19,6 +20,7 @@ function announcePinChange(): void {
 export async function logIn(pin: string, becomeLoggedIn: () => void): Promise<void> {
   const namespace = await unlockProfile(pin);
   migratePrefKeys(pin, namespace);
+  discardDeviceKeys(DISCARDED_DEVICE_KEYS);
   try {
     const outcome = await migrateLegacyProfileDb(pin);
     if (outcome.migrated) console.log("Migrated legacy profile to encrypted store:", outcome.counts);

@@ -17,6 +17,7 @@ import { DIABETES_FORM } from "./forms/diabetes";
 import { BLOOD_PRESSURE_FORM, GENERAL_FORM as DYSAUTONOMIA_GENERAL_FORM, GI_FORM, POTS_FORM, SPO2_FORM, TEMPERATURE_FORM } from "./forms/dysautonomia";
 import { HEAD_PAIN_FORM } from "./forms/head-pain";
 import { FOOD_ALLERGENS_FORM } from "./forms/food-allergens";
+import { DETAILED_FOOD_FORM, QUICK_FOOD_FORM } from "./forms/food-choice";
 import { HYDRATION_FORM } from "./forms/hydration";
 import { KNOWN_ALLERGEN_FORM } from "./forms/known-allergen";
 import { JOINT_FORM } from "./forms/joint";
@@ -297,7 +298,11 @@ const SPECS = {
   },
   energy: dayRecordTracker("tracker", ["energy"], { celebration: "energy", onboarding: "energy" }),
   "reproductive-health": dayRecordTracker("tracker", ["reproductive-health"], { celebration: "reproductive-health", onboarding: "reproductive" }),
-  "food-choice": dayRecordTracker("tracker", ["food-choice"], { celebration: "food-choice", onboarding: "food-choice" }),
+  "food-choice": {
+    ...dayRecordTracker("tracker", ["food-choice"], { celebration: "food-choice", onboarding: "food-choice" }),
+    entryForm: QUICK_FOOD_FORM,
+    otherForms: [DETAILED_FOOD_FORM],
+  },
   "weather-environment": dayRecordTracker("tracker", ["weather", "environmental-allergens"], {
     celebration: "weather-environment",
     onboarding: "weather",
