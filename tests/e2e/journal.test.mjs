@@ -31,6 +31,8 @@ describe("journal page", () => {
     const editor = page.getByRole("textbox", { name: /journal,/ });
     const kind = (name) => page.getByRole("button", { name, exact: true });
     const editable = () => page.locator('[role="textbox"][contenteditable="true"]').waitFor();
+    // Writes run one after another, so a page's line also means every earlier page is stored.
+    const savedAs = (kind) => page.waitForEvent("console", { predicate: (m) => m.text().startsWith("📝 Auto-saved: ") && m.text().endsWith(`/journal/${kind}`) });
     const reload = async () => {
       await page.reload();
       await unlock(page, "86420");
@@ -56,9 +58,9 @@ describe("journal page", () => {
     await page.getByRole("textbox", { name: /^Therapy journal/ }).waitFor();
     await editable();
     await editor.focus();
+    const therapySaved = savedAs("therapy");
     await page.keyboard.type("Talk about sleep");
-    await page.getByText("Saving...").waitFor({ state: "detached" });
-    await page.waitForTimeout(1300);
+    await therapySaved;
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/journal.png`, fullPage: true });
 
     await reload();
@@ -69,10 +71,10 @@ describe("journal page", () => {
     await page.getByText("Talk about sleep").waitFor();
     await editable();
     await editor.focus();
+    const emptied = savedAs("therapy");
     await page.keyboard.press("Control+A");
     await page.keyboard.press("Backspace");
-    await page.waitForTimeout(1300);
-    await page.getByText("Saving...").waitFor({ state: "detached" });
+    await emptied;
 
     await reload();
     await kind("Therapy").focus();
