@@ -1,10 +1,10 @@
 // A report over a profile where every assessed tracker was filled through
 // its page's own save, read back from the PDF as a reader would see it.
 import { beforeAll, describe, expect, it } from "vitest";
-import { saveData } from "@/lib/daily-data";
 import { plusOne, storedBathroomEntry } from "@/lib/trackers/bathroom-log";
 import { withActivity, withBudget } from "@/lib/trackers/energy-log";
 import { changeEnergyDay } from "@/lib/trackers/energy-store";
+import { addFoodEntry } from "@/lib/trackers/food-choice-store";
 import { foodAllergenRules } from "@/lib/trackers/food-allergens-log";
 import { CRISIS_FORM } from "@/lib/trackers/forms/crisis";
 import { emptyForm, entryFieldsFromForm } from "@/lib/trackers/forms/schema";
@@ -51,7 +51,7 @@ async function fillEveryTracker() {
   const crisis = { ...emptyForm(CRISIS_FORM), date: day, time: "21:00", crisisType: "panic", intensityLevel: 6, currentSafety: 7 };
   await trackerStore(TRACKERS["crisis-support"]).create({ ...entryFieldsFromForm(CRISIS_FORM, crisis), id: "crisis-5", date: day });
   await addEntry("weather", day, { weatherTypes: ["Stormy"], impact: "Yes", tags: [] });
-  await saveData(day, "tracker", "food-choice", { date: day, simpleEntries: [{ mealType: "breakfast", didEat: true, mood: "calm" }] });
+  await addFoodEntry(day, "simple", { didEat: true, mealType: "breakfast", mood: "good", tags: [] });
   await savePageEntry("dysautonomia", day, { episodeType: "pots", restingHeartRate: 62, standingHeartRate: 98, severity: 5 }, { form: 1 });
   await savePageEntry("sleep", day, { hoursSlept: 7, quality: "Good" }, { rules: sleepRules, newId: prefixed("sleep"), finish: stampSleep });
 }

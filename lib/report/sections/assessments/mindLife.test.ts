@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { saveData } from "@/lib/daily-data";
 import { changeEnergyDay } from "@/lib/trackers/energy-store";
 import { withActivity, withBudget } from "@/lib/trackers/energy-log";
+import { addFoodEntry } from "@/lib/trackers/food-choice-store";
 import { CRISIS_FORM } from "@/lib/trackers/forms/crisis";
 import { emptyForm, entryFieldsFromForm } from "@/lib/trackers/forms/schema";
 import { movementStore } from "@/lib/trackers/movement-store";
@@ -123,11 +124,14 @@ describe("mind, crisis and surroundings", () => {
     expect(text).toContain("1 environmental-allergen logs. Allergens: Pollen (1×). Severity: Mild (1×).");
   });
 
-  it("counts meals of a day with only detailed entries, none confirmed eaten", async () => {
-    await storeEntry("food-choice", "2026-01-02", { detailedEntries: [{ mealType: "lunch" }, { mealType: "dinner" }] });
+  it("counts meals of both kinds; only quick meals are confirmed eaten", async () => {
+    await addFoodEntry("2026-01-02", "detailed", { mealType: "lunch", foods: ["rice"], tags: [] }, new Date(2026, 0, 2, 12));
+    await addFoodEntry("2026-01-02", "detailed", { mealType: "dinner", foods: ["soup"], tags: [] }, new Date(2026, 0, 2, 19));
+    await addFoodEntry("2026-01-03", "simple", { didEat: true, mealType: "breakfast", mood: "good", tags: [] }, new Date(2026, 0, 3, 8));
     const text = await sectionText(foodIntake);
-    expect(text).toContain("2 meals logged across 1 days (0 confirmed eaten).");
-    expect(text).toContain("Meal timing: lunch (1×), dinner (1×)");
+    expect(text).toContain("3 meals logged across 2 days (1 confirmed eaten).");
+    expect(text).toContain("Meal timing: lunch (1×), dinner (1×), breakfast (1×)");
+    expect(text).toContain("Mood around eating: good (1×)");
   });
 });
 
