@@ -32,6 +32,8 @@ export type PageTexts = {
   /** A line of the page's own under the subtitle (a pointer to a neighbouring tracker). */
   intro?: ReactNode;
   loading: string;
+  /** The emergency card's heading, when not the 911 one. */
+  emergencyTitle?: string;
   emergencyFooter?: string;
   tabsLabel: string;
   tabs: { add: string; history: string; analytics: string };
@@ -222,7 +224,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
         {texts.intro}
       </header>
       {record.emergencyKey && def.EMERGENCY_CRITERIA && (
-        <EmergencyCriteriaCard storageKey={record.emergencyKey} criteria={def.EMERGENCY_CRITERIA} footerNote={texts.emergencyFooter} />
+        <EmergencyCriteriaCard storageKey={record.emergencyKey} criteria={def.EMERGENCY_CRITERIA} title={texts.emergencyTitle} footerNote={texts.emergencyFooter} />
       )}
       <Tabs.Root value={tab} onValueChange={setTab}>
         <Tabs.List aria-label={texts.tabsLabel} className="flex gap-1 rounded-lg bg-muted p-1">

@@ -22,6 +22,7 @@ import { HYDRATION_FORM } from "./forms/hydration";
 import { KNOWN_ALLERGEN_FORM } from "./forms/known-allergen";
 import { JOINT_FORM } from "./forms/joint";
 import { LINES_TUBES_FORM } from "./forms/lines-tubes";
+import { MENTAL_HEALTH_FORM } from "./forms/mental-health";
 import { NEURO_FORM } from "./forms/neuro";
 import { ASTHMA_FORM, RESPIRATORY_FORM } from "./forms/respiratory";
 import { PAIN_FORM } from "./forms/pain";
@@ -233,6 +234,7 @@ const SPECS = {
     storage: dayList("mental-health", { alsoReads: ["mind-mood"] }),
     patternKeys: ["mental-health", "mind-mood"],
     emergencyKey: "mind-mood-988-acknowledged",
+    entryForm: MENTAL_HEALTH_FORM,
   },
   "anxiety-tracker": {
     ...dayListTracker("anxiety", { celebration: "anxiety-tracker", onboarding: "anxiety", definition: "anxiety" }),

@@ -9,6 +9,7 @@ import type { TrackerStore } from "./types";
 export type { TrackerEntry, TrackerStore } from "./types";
 export { RowNotFoundError, UnreadableRowError } from "./types";
 import { crossListedStore } from "./crossListing";
+import { olderRowsStore } from "./olderRows";
 export { isCrossListed, saveCrossListedEntry, deleteCrossListedEntry, convertEntryShape } from "./crossListing";
 
 /** The day lists (`content.entries`) under one category and subcategory, tracker or not; `write` as in modifyList. */
@@ -21,8 +22,10 @@ export function trackerStore(record: TrackerRecord, kind = 0): TrackerStore {
   const storage = record.storage;
   switch (storage.model) {
     case "dayList": {
+      const key = { category: storage.category, subcategory: storage.subcategory };
+      if (storage.alsoReads?.length) return olderRowsStore(key, storage.alsoReads, storage.rowTags !== "keep");
       const codec = storage.dropsEmptyRow ? ENTRIES_OBJECT_DROPPING_EMPTY : ENTRIES_OBJECT;
-      const own = listStore({ category: storage.category, subcategory: storage.subcategory }, codec, storage.alsoReads, undefined, storage.rowTags !== "keep");
+      const own = listStore(key, codec, [], undefined, storage.rowTags !== "keep");
       const crossKey = storage.subcategory === "neuro" || storage.subcategory === "joint" ? storage.subcategory : null;
       return storage.crossListedWith && crossKey ? crossListedStore(own, crossKey) : own;
     }
