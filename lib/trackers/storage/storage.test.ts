@@ -50,6 +50,15 @@ describe("day-list writes", () => {
     expect((await seizure.loadDay("2024-03-01")).map((e) => e.notes)).toEqual(["edited", "n2", "n3"]);
   });
 
+  it("date an entry stored without a date by its row, and write it back into that row", async () => {
+    const bathroom = trackerStore(TRACKERS.bathroom);
+    await saveData("2024-03-02", "tracker", "bathroom", { entries: [{ id: "older", status: "Normal" }] });
+    const [read] = await bathroom.listRange("2024-03-01", "2024-03-31");
+    expect(read).toEqual({ id: "older", status: "Normal", date: "2024-03-02" });
+    await bathroom.update(read, { ...read, bowelCount: 2 });
+    expect(await bathroom.loadDay("2024-03-02")).toEqual([{ ...read, bowelCount: 2 }]);
+  });
+
   it("refuse to rewrite a row whose entries cannot be read", async () => {
     await saveData("2024-03-01", "tracker", "seizure", { entries: "{not json" });
     await expect(seizure.create(entryFor("seizure", "2024-03-01", 1))).rejects.toBeInstanceOf(UnreadableRowError);
