@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { listOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { pluralize } from "../../text";
-import { countWhere, crossListNote, entriesOf, flagged, isCrossListed, numbersOf, severityClause, Tally, times, countTable } from "./entries";
+import { countTable, countWhere, crossListNote, entriesOf, flagged, isCrossListed, numbersOf, severityClause, Tally, times } from "./entries";
 
 // Doctor-style findings by episode type; each is written when its types occur.
 const DOCTOR_FINDINGS: [types: string[], text: (n: (type: string) => number) => string][] = [

@@ -3,12 +3,11 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { listOf, textOf } from "../../fields";
 import { pluralize } from "../../text";
-import { countWhere, entriesOf, flagged, Tally, times } from "./entries";
+import { countWhere, doctorOnly, entriesOf, flagged, Tally, times } from "./entries";
 
 const BRISTOL_TYPES = ["1", "2", "3", "4", "5", "6", "7"];
 
-export const bathroom: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const bathroom: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "bathroom");
   if (!entries.length) return undefined;
   const types = new Tally();
@@ -43,4 +42,4 @@ export const bathroom: ReportSection = (context) => {
   const rows = BRISTOL_TYPES.filter((type) => bristol.get(type) > 0).map((type) => [`Type ${type}`, String(bristol.get(type))]);
   if (rows.length) out.subSection("Bristol scale distribution").table(["Type", "Count"], rows, [200, 60]);
   return out.list;
-};
+});

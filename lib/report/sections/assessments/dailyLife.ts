@@ -7,7 +7,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, provisionalNote, topCounts } from "../../text";
-import { collectRowEntries, countTable, countWhere, highest, numbersOf, Tally } from "./entries";
+import { collectRowEntries, countTable, countWhere, doctorOnly, highest, numbersOf, Tally } from "./entries";
 
 const onlyKey = (key: string) => (subcategory: string) => subcategory === key;
 const keyOrFamily = (key: string) => (subcategory: string) => subcategory === key || subcategory.startsWith(`${key}-`);
@@ -16,8 +16,7 @@ function topLines(out: Blocks, lines: [label: string, tally: Tally][]) {
   for (const [label, tally] of lines) if (tally.size) out.body(label + topCounts(tally.counts));
 }
 
-export const upperDigestive: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const upperDigestive: ReportSection = doctorOnly((context) => {
   const entries = collectRowEntries(context.options.trackerData, onlyKey("upper-digestive"));
   if (!entries.length) return undefined;
   const tallies = { types: new Tally(), symptoms: new Tally(), triggers: new Tally(), treatments: new Tally() };
@@ -40,7 +39,7 @@ export const upperDigestive: ReportSection = (context) => {
   ]);
   countTable(out, "Episode type distribution", ["Type", "Count"], tallies.types, [240, 80]);
   return out.list;
-};
+});
 
 // A day without a morning budget is neither over budget nor at risk: the
 // energy page leaves such days out of its own figures too.
@@ -53,8 +52,7 @@ function pacingRisk(day: StoredRecord): { over: boolean; high: boolean } {
   return { over: budgeted && spent > budget, high: risk === "high" || risk === "danger" };
 }
 
-export const energy: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const energy: ReportSection = doctorOnly((context) => {
   const days = collectRowEntries(context.options.trackerData, onlyKey("energy"));
   if (!days.length) return undefined;
   const [budgets, spent, restored, endOfDay] = ["morningSpoons", "totalSpent", "totalRestored", "endOfDayEnergy"].map((field) => numbersOf(days, field));
@@ -72,10 +70,9 @@ export const energy: ReportSection = (context) => {
   }
   if (high > 0) out.finding(`High/danger post-exertional-malaise risk flagged on ${high} days — hallmark of ME/CFS.`);
   return out.list;
-};
+});
 
-export const substance: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const substance: ReportSection = doctorOnly((context) => {
   const entries = collectRowEntries(context.options.trackerData, onlyKey("substance"));
   if (!entries.length) return undefined;
   const types = new Tally();
@@ -94,10 +91,9 @@ export const substance: ReportSection = (context) => {
     ["Most logged: ", names],
   ]);
   return out.list;
-};
+});
 
-export const movement: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const movement: ReportSection = doctorOnly((context) => {
   const sessions = collectRowEntries(context.options.trackerData, keyOrFamily("movement"));
   if (!sessions.length) return undefined;
   const types = new Tally();
@@ -123,4 +119,4 @@ export const movement: ReportSection = (context) => {
     ["Body response: ", feel],
   ]);
   return out.list;
-};
+});

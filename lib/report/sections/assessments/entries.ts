@@ -1,7 +1,7 @@
 // What every per-tracker assessment reads: the entries of its rows, tallies
 // of labels, number lists and the counted-times wording.
 import type { Blocks } from "../../blocks";
-import type { ReportContext } from "../../context";
+import type { ReportContext, ReportSection } from "../../context";
 import { isRecord, listOf, numberOf, parsedContent, textOf } from "../../fields";
 import type { ReportRow, StoredRecord } from "../../options";
 import { mergeCounts } from "../../text";
@@ -133,3 +133,9 @@ export function countTable(out: Blocks, heading: string | null, headers: [string
   if (heading) out.subSection(heading);
   out.table(headers, tally.rows(limit), widths);
 }
+
+// A section written for the doctor's and the attorney's report only.
+export const doctorOnly =
+  (section: ReportSection): ReportSection =>
+  (context) =>
+    context.style === "doctor" ? section(context) : undefined;

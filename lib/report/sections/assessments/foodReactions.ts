@@ -4,7 +4,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, topCounts } from "../../text";
-import { countWhere, entriesOf, flagged, numbersOf, percent, Tally, times, countTable } from "./entries";
+import { countTable, countWhere, doctorOnly, entriesOf, flagged, numbersOf, percent, Tally, times } from "./entries";
 
 const isType = (type: string) => (entry: StoredRecord) => entry.episodeType === type;
 
@@ -26,8 +26,7 @@ function aftermath(out: Blocks, entries: StoredRecord[]) {
   if (delays.length >= 2) out.body(`Average delay from exposure to first symptom: ${fixed1(mean(delays))} hours (n=${delays.length}).`);
 }
 
-export const foodReactions: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const foodReactions: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "food-allergens");
   if (!entries.length) return undefined;
   const anaphylaxis = countWhere(entries, (entry) => entry.episodeType === "severe-anaphylaxis" || entry.epipenUsed === true);
@@ -48,4 +47,4 @@ export const foodReactions: ReportSection = (context) => {
   countTable(out, "Top reported triggers", ["Allergen / trigger", "Reactions"], allergens, [240, 80], 8);
   if (sources.size) out.body(`Top exposure sources: ${topCounts(sources.counts, 6)}`);
   return out.list;
-};
+});

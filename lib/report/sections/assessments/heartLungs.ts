@@ -3,10 +3,9 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { listOf } from "../../fields";
 import { mean, pluralize } from "../../text";
-import { countWhere, entriesOf, flagged, highest, lowest, numbersOf, Tally, times, countTable } from "./entries";
+import { countTable, countWhere, doctorOnly, entriesOf, flagged, highest, lowest, numbersOf, Tally, times } from "./entries";
 
-export const cardiac: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const cardiac: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "cardiac");
   if (!entries.length) return undefined;
   const syncope = countWhere(entries, (entry) => entry.episodeType === "syncope" || entry.locOccurred === true);
@@ -25,7 +24,7 @@ export const cardiac: ReportSection = (context) => {
   }
   countTable(out, "Captured rhythm types", ["Rhythm", "Count"], rhythms, [240, 80], 8);
   return out.list;
-};
+});
 
 // The SpO2 finding that respiratory episodes and vitals readings share.
 export function lowSpO2Finding(values: readonly number[], noun: string): string | undefined {
@@ -42,8 +41,7 @@ const BELIEVE_THE_PATIENT = (nadir: number) =>
   "Fingertip oximetry can under-read with cold hands, vasoconstriction, motion or nail polish; it can also be exactly right. " +
   "If a perfusion index was recorded, a strong PI alongside a low saturation argues the reading is REAL. Do not assume error.";
 
-export const respiratory: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const respiratory: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "respiratory");
   if (!entries.length) return undefined;
   const ofType = (type: string) => countWhere(entries, (entry) => entry.episodeType === type);
@@ -68,4 +66,4 @@ export const respiratory: ReportSection = (context) => {
   }
   countTable(out, null, ["Episode type", "Count"], types, [240, 80]);
   return out.list;
-};
+});

@@ -1,14 +1,11 @@
 // "Anxiety Assessment", "Mind & Mood Assessment", "Sensory Processing
 // Assessment" and "Crisis & Safety Episodes" (doctor style only).
 import { Blocks } from "../../blocks";
-import type { ReportContext, ReportSection } from "../../context";
+import type { ReportSection } from "../../context";
 import { firstText, fixed1, numberOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, provisionalNote, topCounts } from "../../text";
-import { collectRowEntries, countTable, countWhere, entriesOf, flagged, highest, numbersOf, Tally, times } from "./entries";
-
-const doctorOnly = (section: (context: ReportContext) => ReturnType<ReportSection>): ReportSection => (context) =>
-  context.style === "doctor" ? section(context) : undefined;
+import { collectRowEntries, countTable, countWhere, doctorOnly, entriesOf, flagged, highest, numbersOf, Tally, times } from "./entries";
 
 function crisisFlags(out: Blocks, entries: StoredRecord[]) {
   const suicidal = flagged(entries, "suicidalIdeation");

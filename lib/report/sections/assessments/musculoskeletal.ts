@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, listOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize } from "../../text";
-import { countWhere, crossListNote, entriesOf, flagged, highest, isCrossListed, numbersOf, percent, severityClause, Tally, times, countTable } from "./entries";
+import { countTable, countWhere, crossListNote, doctorOnly, entriesOf, flagged, highest, isCrossListed, numbersOf, percent, severityClause, Tally, times } from "./entries";
 
 const ofType = (entries: StoredRecord[], type: string) => countWhere(entries, (entry) => entry.episodeType === type);
 
@@ -33,8 +33,7 @@ function weakness(out: Blocks, entries: StoredRecord[]) {
   }
 }
 
-export const joint: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const joint: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "joint");
   if (!entries.length) return undefined;
   const types = new Tally();
@@ -65,10 +64,9 @@ export const joint: ReportSection = (context) => {
   countTable(out, "Per-joint frequency (for orthopedic consult)", ["Joint", "Events"], joints, [240, 80], 12);
   countTable(out, "Per-muscle-group frequency (weakness / cramping / fasciculations)", ["Muscle group", "Events"], muscles, [240, 80], 12);
   return out.list;
-};
+});
 
-export const neuro: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const neuro: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "neuro");
   if (!entries.length) return undefined;
   const types = new Tally();
@@ -102,5 +100,5 @@ export const neuro: ReportSection = (context) => {
   countTable(out, "Symptom distribution (localization)", ["Distribution", "Events"], distribution, [240, 80], 12);
   countTable(out, "Pattern / course", ["Pattern", "Count"], character, [240, 80], 10);
   return out.list;
-};
+});
 

@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, listOf, numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, topCounts } from "../../text";
-import { entriesOf, flagged, highest, lowest, numbersOf, percent, Ratings, rowEntries, Tally, times, countTable } from "./entries";
+import { countTable, doctorOnly, entriesOf, flagged, highest, lowest, numbersOf, percent, Ratings, rowEntries, Tally, times } from "./entries";
 
 const either = (entry: StoredRecord, first: string, second: string) => entry[first] ?? entry[second];
 
@@ -102,8 +102,7 @@ function redFlags(out: Blocks, entries: StoredRecord[]) {
   for (const [count, text] of present) out.finding(text.replace("{n}", times(count)));
 }
 
-export const headPain: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const headPain: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "head-pain", true);
   if (!entries.length) return undefined;
   const intensities = numbersOf(entries, "painIntensity");
@@ -142,4 +141,4 @@ export const headPain: ReportSection = (context) => {
   if (triggers.size) out.body(`Top triggers: ${topCounts(triggers.counts, 6)}`);
   treatmentTable(out, ratings, 6, ["Treatment", "Avg/10", "Uses"], [240, 80, 60], "");
   return out.list;
-};
+});

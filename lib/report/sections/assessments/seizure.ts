@@ -4,7 +4,7 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { firstText } from "../../fields";
 import { pluralize, topCounts } from "../../text";
-import { countWhere, entriesOf, flagged, percent, Tally, times, countTable } from "./entries";
+import { countTable, countWhere, doctorOnly, entriesOf, flagged, percent, Tally, times } from "./entries";
 
 // Older entries stored a long display name; an unknown value counts as stored.
 function typeName(stored: string): string {
@@ -12,8 +12,7 @@ function typeName(stored: string): string {
   return EPISODE_TYPES.find((type) => type.id === id)?.name ?? stored;
 }
 
-export const seizure: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const seizure: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "seizure");
   if (!entries.length) return undefined;
   const types = new Tally();
@@ -44,4 +43,4 @@ export const seizure: ReportSection = (context) => {
   if (symptoms.size) out.body(`Top ictal symptoms: ${topCounts(symptoms.counts, 8)}`);
   if (triggers.size) out.body(`Top triggers: ${topCounts(triggers.counts, 6)}`);
   return out.list;
-};
+});

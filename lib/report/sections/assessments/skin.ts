@@ -3,10 +3,9 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { listOf } from "../../fields";
 import { pluralize, provisionalNote } from "../../text";
-import { entriesOf, flagged, Tally, times, countTable } from "./entries";
+import { countTable, doctorOnly, entriesOf, flagged, Tally, times } from "./entries";
 
-export const skin: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const skin: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "skin");
   if (!entries.length) return undefined;
   const photos = entries.reduce((sum, entry) => sum + listOf(entry.photos).length, 0);
@@ -27,4 +26,4 @@ export const skin: ReportSection = (context) => {
     out.note("Skin photos are stored locally in the app and excluded from this PDF for privacy. Dermatology can request a screen-share or in-clinic photo review.");
   }
   return out.list;
-};
+});

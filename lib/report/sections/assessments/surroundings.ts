@@ -4,10 +4,9 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { recordsOf } from "../../fields";
 import { pluralize, topCounts } from "../../text";
-import { collectRowEntries, Tally } from "./entries";
+import { collectRowEntries, doctorOnly, Tally } from "./entries";
 
-export const weatherEnvironment: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const weatherEnvironment: ReportSection = doctorOnly((context) => {
   const rows = context.options.trackerData;
   const weather = collectRowEntries(rows, (key) => key === "weather");
   const allergens = collectRowEntries(rows, (key) => key === "environmental-allergens");
@@ -34,10 +33,9 @@ export const weatherEnvironment: ReportSection = (context) => {
     out.body(`${allergens.length} environmental-allergen logs. Allergens: ${topCounts(types.counts)}. Severity: ${topCounts(severities.counts)}.`);
   }
   return out.list;
-};
+});
 
-export const foodIntake: ReportSection = (context) => {
-  if (context.style !== "doctor") return undefined;
+export const foodIntake: ReportSection = doctorOnly((context) => {
   const days = collectRowEntries(context.options.trackerData, (key) => key === "food-choice");
   const timing = new Tally();
   const moods = new Tally();
@@ -61,5 +59,5 @@ export const foodIntake: ReportSection = (context) => {
   if (timing.size) out.body(`Meal timing: ${topCounts(timing.counts)}`);
   if (moods.size) out.body(`Mood around eating: ${topCounts(moods.counts)}`);
   return out.list;
-};
+});
 
