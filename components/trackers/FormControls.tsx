@@ -159,24 +159,20 @@ export function OtherInput({ label, value, onChange, placeholder }: InputProps) 
   );
 }
 
-export function NumberField({ label, value, onChange, placeholder, hint, min, max, step }: InputProps & { min?: number; max?: number; step?: number | "any" }) {
+type NumberInputProps = { value: string; onChange: (value: string) => void; placeholder?: string; min?: number; max?: number; step?: number | "any" };
+
+/** A number box without a label of its own (a page that lays several out under one name names each by `aria-label`). */
+export function NumberInput({ value, onChange, ...props }: NumberInputProps & { "aria-label"?: string; "aria-describedby"?: string }) {
+  return <input type="number" inputMode="decimal" className={FIELD} value={value} {...props} onChange={(e) => onChange(e.target.value)} />;
+}
+
+export function NumberField({ label, hint, ...input }: InputProps & NumberInputProps) {
   const hintId = useId();
   return (
     <div className="space-y-1 text-sm">
       <label className="block space-y-1">
         <span className="font-medium">{label}</span>
-        <input
-          type="number"
-          inputMode="decimal"
-          className={FIELD}
-          value={value}
-          min={min}
-          max={max}
-          step={step}
-          placeholder={placeholder}
-          aria-describedby={hint ? hintId : undefined}
-          onChange={(e) => onChange(e.target.value)}
-        />
+        <NumberInput {...input} aria-describedby={hint ? hintId : undefined} />
       </label>
       <Hint id={hintId} hint={hint} />
     </div>

@@ -26,7 +26,7 @@ export type SectionSlot = {
   before?: ReactNode;
   /** Drawn after the section's fields. */
   after?: ReactNode;
-  /** Drawn in place of the named field. */
+  /** Drawn in place of the named field; null draws nothing (another field's slot draws it). */
   fields?: Record<string, ReactNode>;
 };
 
@@ -207,6 +207,12 @@ export function isHiddenSection(schema: EntryFormSchema, section: EntryFormSecti
   return own.length > 0 && own.every((f) => !isShown(f, values));
 }
 
+const GRID = { 2: "grid grid-cols-2 gap-2", 3: "grid grid-cols-2 gap-2 sm:grid-cols-3" } as const;
+
+function Fields({ columns, children }: { columns?: 2 | 3; children: ReactNode }) {
+  return columns ? <div className={GRID[columns]}>{children}</div> : <>{children}</>;
+}
+
 export function SchemaForm({ schema, values, onChange, slots = {}, onAttachmentsAdded }: SchemaFormProps) {
   return (
     <>
@@ -220,13 +226,15 @@ export function SchemaForm({ schema, values, onChange, slots = {}, onAttachments
           <Section key={section.id} title={title} fixed={section.fixed}>
             {section.note && <p className="text-xs text-muted-foreground">{section.note}</p>}
             {slot.before}
-            {fields.map((field) =>
-              slot.fields?.[field.name] !== undefined ? (
-                <div key={field.name}>{slot.fields[field.name]}</div>
-              ) : (
-                <Field key={field.name} field={field} values={values} onChange={onChange} onAttachmentsAdded={onAttachmentsAdded} />
-              ),
-            )}
+            <Fields columns={section.columns}>
+              {fields.map((field) =>
+                slot.fields?.[field.name] !== undefined ? (
+                  slot.fields[field.name] !== null && <div key={field.name}>{slot.fields[field.name]}</div>
+                ) : (
+                  <Field key={field.name} field={field} values={values} onChange={onChange} onAttachmentsAdded={onAttachmentsAdded} />
+                ),
+              )}
+            </Fields>
             {slot.after}
           </Section>
         );

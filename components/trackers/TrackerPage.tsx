@@ -19,6 +19,7 @@ import { AnalyticsTab, type AnalyticsConfig } from "./AnalyticsCards";
 import { DateBar } from "./DateBar";
 import { EmergencyCriteriaCard } from "./EmergencyCriteriaCard";
 import { EntryHistory, type EntryItemProps, type HistoryConfig } from "./EntryHistory";
+import { InlineEntryForm, type InlineConfig } from "./InlineEntryForm";
 import type { SectionSlot } from "./SchemaForm";
 import { TrackerDialog, type DialogTexts } from "./TrackerDialog";
 import { StartCard, type StartTexts } from "./StartCard";
@@ -37,6 +38,8 @@ export type PageTexts = {
   emergencyFooter?: string;
   tabsLabel: string;
   tabs: { add: string; history: string; analytics: string };
+  /** A line under the tabs, on every tab. */
+  tabsNote?: ReactNode;
   /** The type grid's card; pages with `start` have none. */
   typeCard?: {
     title: string;
@@ -76,7 +79,9 @@ export type PageDialog = {
 
 export type TrackerPageConfig = {
   record: TrackerRecord;
-  definition: TrackerDefinition;
+  /** Pages whose entries have no types or red flags (measurement logs) need none. */
+  definition?: TrackerDefinition;
+  /** The dialog's form (pages with `inline` forms: the first of them). */
   form: EntryFormSchema;
   rules?: FormRules;
   /** How a loaded entry is held in memory (older shapes mapped to the current one). Keep it a module constant. */
@@ -100,6 +105,8 @@ export type TrackerPageConfig = {
   confirmDelete?: EditorConfig["confirmDelete"];
   /** In place of the type grid: one button that opens the dialog, and the card of an empty day. */
   start?: StartTexts;
+  /** In place of the type grid and the dialog: forms on the add tab itself; entries are added and deleted, never edited. */
+  inline?: InlineConfig;
   /** The day list shows at most this many entries, newest first. */
   dayLimit?: number;
   texts: PageTexts;
@@ -124,6 +131,7 @@ export type TrackerPageConfig = {
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
 const PICK = "min-h-11 rounded-md border border-border p-3 text-left hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
 const asIs = (entry: TrackerEntry) => entry;
+const NO_DEFINITION: TrackerDefinition = { EPISODE_TYPES: [], getEpisodeType: () => ({ id: "", name: "", icon: "", description: "" }) };
 
 function Loading({ text }: { text: string }) {
   return (
@@ -165,7 +173,7 @@ function MoreTypes({ more, onPick }: { more: NonNullable<NonNullable<PageTexts["
 }
 
 export function TrackerPage({ config }: { config: TrackerPageConfig }) {
-  const { record, definition: def, texts } = config;
+  const { record, definition: def = NO_DEFINITION, texts } = config;
   const navigate = useNavigate();
   const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, config.normalize ?? asIs, config.messages.loadFailed, config.reloadOnDataChange);
   const [tab, setTab] = useState("add");
@@ -212,7 +220,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
   const ordered = config.dayNewestFirst || config.dayLimit ? newestFirst(onDay) : onDay;
   const dayEntries = config.dayLimit ? ordered.slice(0, config.dayLimit) : ordered;
   const dayHeading = typeof texts.dayHeading === "function" ? texts.dayHeading(onDay.length) : `${texts.dayHeading} (${onDay.length})`;
-  const { DayItem, start, texts: { typeCard } } = config;
+  const { DayItem, start, inline, texts: { typeCard } } = config;
   return (
     <div className="space-y-4">
       <header className="space-y-1">
@@ -233,11 +241,15 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           <Tabs.Trigger value="analytics" className={TAB}>{texts.tabs.analytics}</Tabs.Trigger>
           {config.extraTab && <Tabs.Trigger value={config.extraTab.value} className={TAB}>{config.extraTab.label}</Tabs.Trigger>}
         </Tabs.List>
+        {texts.tabsNote && <p className="mt-3 text-xs text-muted-foreground">{texts.tabsNote}</p>}
         <Tabs.Content value="add" className="mt-4 space-y-4">
           {dayView === "date-bar" && (
             <Card className="p-4">
               <DateBar date={day} onChange={setDay} />
             </Card>
+          )}
+          {inline && (
+            <InlineEntryForm {...inline} record={record} store={store} day={shownDay} newId={config.newId} messages={config.messages} canWrite={canWrite} reload={reload} />
           )}
           {start && <StartCard start={start} empty={onDay.length === 0} date={shownDay} onOpen={() => editor.openNew()} />}
           {typeCard && (
@@ -290,7 +302,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           </Tabs.Content>
         )}
       </Tabs.Root>
-      <TrackerDialog editor={editor} schema={shown.form} texts={shown.texts} redFlags={panel} slots={shown.slots} canSave={config.canSave} withWhen={withWhen} />
+      {!inline && <TrackerDialog editor={editor} schema={shown.form} texts={shown.texts} redFlags={panel} slots={shown.slots} canSave={config.canSave} withWhen={withWhen} />}
     </div>
   );
 }

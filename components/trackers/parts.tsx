@@ -1,6 +1,7 @@
 // Pieces every tracker page's tabs are made of: tiles, badges, count lists,
 // the time-window select and the Edit/Delete buttons of an entry.
 import type { CSSProperties, ReactNode } from "react";
+import { format } from "date-fns";
 import { Pencil, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { EpisodeType, TrackerDefinition } from "@/lib/trackers/definitions/shape";
@@ -139,6 +140,27 @@ export function HistoryRow({ type, color, tinted, marks, when, name, onEdit, onD
       </div>
       <p className="text-xs text-muted-foreground">{when.filter(Boolean).join(" • ")}</p>
       {children}
+    </li>
+  );
+}
+
+/** One reading of a measurement log: its icon, summary line, the time saved with the notes, and "Delete" (readings are never edited). */
+export function ReadingRow({ icon, line, entry, onDelete }: { icon: ReactNode; line: string; entry: Record<string, unknown>; onDelete: () => void }) {
+  const saved = typeof entry.timestamp === "string" ? new Date(entry.timestamp) : null;
+  const time = saved && !Number.isNaN(saved.getTime()) ? format(saved, "h:mm a") : "";
+  const notes = typeof entry.notes === "string" ? entry.notes : "";
+  return (
+    <li className="flex items-start gap-3 rounded-md border border-border p-3">
+      <span aria-hidden className="mt-0.5 shrink-0 text-primary">
+        {icon}
+      </span>
+      <div className="min-w-0 flex-1">
+        <p className="text-sm font-medium">{line}</p>
+        <p className="text-xs text-muted-foreground">{[time, notes].filter(Boolean).join(" • ")}</p>
+      </div>
+      <button type="button" className={buttonStyles.ghost} aria-label={`Delete ${line}${time ? ` at ${time}` : ""}`} onClick={onDelete}>
+        Delete
+      </button>
     </li>
   );
 }

@@ -1,6 +1,7 @@
 // What the tracker pages compute from their loaded entries, whatever the
 // tracker: the window a tab shows, ordering, counts, tallies, type breakdown,
 // trigger patterns and the hour histogram. Pure; the pages render the results.
+import { format } from "date-fns";
 import type { EpisodeType } from "./definitions/shape";
 import type { TrackerEntry } from "./storage";
 
@@ -62,6 +63,8 @@ const timeOf = (e: TrackerEntry) => Date.parse(typeof e.timestamp === "string" ?
 
 export const newestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => timeOf(b) - timeOf(a));
 export const oldestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => timeOf(a) - timeOf(b));
+/** An entry's label on a chart's time axis ("MM/dd"). */
+export const chartLabel = (e: TrackerEntry) => format(new Date(timeOf(e)), "MM/dd");
 
 /** Entries under their dates, in the order the dates first appear. */
 export function byDate(entries: readonly TrackerEntry[]): [string, TrackerEntry[]][] {

@@ -34,6 +34,7 @@ import { SENSORY_FORM } from "./forms/sensory";
 import { SKIN_FORM } from "./forms/skin";
 import { SUBSTANCE_FORM } from "./forms/substance";
 import { SLEEP_FORM } from "./forms/sleep";
+import { VITALS_FORM } from "./forms/vitals";
 import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
 
 export const TRACKER_IDS = [
@@ -220,7 +221,7 @@ const SPECS = {
   "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null, rowTags: "keep" }),
   neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint", rowTags: "keep" }), entryForm: NEURO_FORM },
   "brain-fog": { ...dayListTracker("brain-fog", { definition: null }), storage: dayList("brain-fog", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: BRAIN_FOG_FORM },
-  vitals: dayListTracker("vitals", { definition: null, rowTags: "keep" }),
+  vitals: { ...dayListTracker("vitals", { definition: null, rowTags: "keep" }), entryForm: VITALS_FORM },
   "food-allergens": { ...dayListTracker("food-allergens", { emergency: true }), entryForm: FOOD_ALLERGENS_FORM, otherForms: [KNOWN_ALLERGEN_FORM] },
   bathroom: { ...dayListTracker("bathroom", { celebration: "digestive-health", emergency: true }), entryForm: BATHROOM_FORM },
   "upper-digestive": { ...dayListTracker("upper-digestive", {}), storage: dayList("upper-digestive", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: UPPER_DIGESTIVE_FORM },

@@ -3,6 +3,7 @@
 // keyboard reach and an accessibility scan.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { axeViolations, closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
 
@@ -41,10 +42,20 @@ describe("application shell", () => {
 
   it("hub links to trackers not built yet say they are coming, unknown routes are 404", async () => {
     const { context, page } = await openApp("13579");
-    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Body$/ }).click();
-    await page.getByRole("link", { name: /Vitals/ }).click();
-    await page.getByRole("heading", { name: "Coming soon" }).waitFor();
-    assert.match(page.url(), /\/vitals$/);
+    const nav = page.getByRole("navigation", { name: "Main" });
+    // The first hub link whose page is not in this build's tree (none once every tracker has its page).
+    for (const hub of ["Body", "Mind", "Choice"]) {
+      await nav.getByRole("link", { name: new RegExp(`${hub}$`) }).click();
+      const links = page.locator("main a[href^='/']");
+      await links.first().waitFor();
+      const routes = await links.evaluateAll((all) => all.map((a) => a.getAttribute("href")));
+      const unbuilt = routes.find((route) => !existsSync(new URL(`../../app${route}/page.tsx`, import.meta.url)));
+      if (!unbuilt) continue;
+      await page.locator(`main a[href='${unbuilt}']`).first().click();
+      await page.getByRole("heading", { name: "Coming soon" }).waitFor();
+      assert.equal(new URL(page.url()).pathname, unbuilt);
+      break;
+    }
     await page.evaluate(() => {
       history.pushState(null, "", "/no-such-page");
       dispatchEvent(new PopStateEvent("popstate"));

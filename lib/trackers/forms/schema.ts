@@ -119,6 +119,8 @@ export type EntryFormSection = {
   fixed?: boolean;
   /** Drawn open as a group under its title (none when empty) instead of folded; left out while none of its fields shows. */
   plain?: boolean;
+  /** The fields side by side in a grid of this many columns (two on narrow screens). */
+  columns?: 2 | 3;
 };
 
 /**

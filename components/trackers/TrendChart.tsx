@@ -1,0 +1,59 @@
+// A measurement's line chart over a window: one card per chart, a line per
+// series that bridges the gaps between readings, and a point drawn hollow where
+// its value was converted for the chart (the tooltip names what was stored).
+import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
+import { Card } from "@/components/ui/Card";
+
+/** A line; `unit` (the one the whole chart is drawn in) is named beside the title and in the tooltip. */
+export type Series = { key: string; name: string; color: string; unit?: string | null };
+
+/** One entry on the charts: its label ("MM/dd"), a number per series key, and `from[key]` for a value converted from what was stored. */
+export type ChartPoint = { label: string; from?: Record<string, string> } & Record<string, unknown>;
+
+type DotProps = { cx?: number; cy?: number; index?: number; payload?: ChartPoint };
+
+function dotOf(series: Series) {
+  return function SeriesDot({ cx, cy, index, payload }: DotProps) {
+    if (cx === undefined || cy === undefined || typeof payload?.[series.key] !== "number") return <g key={index} />;
+    const converted = payload.from?.[series.key] !== undefined;
+    return <circle key={index} cx={cx} cy={cy} r={converted ? 3.5 : 2} stroke={series.color} strokeWidth={converted ? 1.5 : 1} fill={converted ? "hsl(var(--background))" : series.color} />;
+  };
+}
+
+function tooltipOf(lines: readonly Series[]) {
+  return (value: unknown, name: unknown, item: { dataKey?: unknown; payload?: ChartPoint }) => {
+    const key = typeof item.dataKey === "string" ? item.dataKey : "";
+    const unit = lines.find((l) => l.key === key)?.unit;
+    const shown = unit ? `${String(value)} ${unit}` : String(value);
+    const from = item.payload?.from?.[key];
+    return [from ? `${shown} (stored as ${from})` : shown, String(name)];
+  };
+}
+
+export function TrendChart({ title, points, lines, note }: { title: string; points: readonly ChartPoint[]; lines: readonly Series[]; note?: string }) {
+  if (!points.some((p) => lines.some((l) => typeof p[l.key] === "number"))) return null;
+  const converted = points.some((p) => lines.some((l) => p.from?.[l.key] !== undefined));
+  const unit = lines.find((l) => l.unit)?.unit;
+  return (
+    <Card className="space-y-2 p-4">
+      <h3 className="font-medium">
+        {title} {unit && <span className="text-sm font-normal text-muted-foreground">({unit})</span>}
+      </h3>
+      <div style={{ height: 200 }}>
+        <ResponsiveContainer width="100%" height="100%">
+          <LineChart data={[...points]}>
+            <CartesianGrid strokeDasharray="3 3" />
+            <XAxis dataKey="label" />
+            <YAxis />
+            <Tooltip formatter={tooltipOf(lines)} />
+            {lines.length > 1 && <Legend />}
+            {lines.map((l) => (
+              <Line key={l.key} type="monotone" dataKey={l.key} name={l.name} stroke={l.color} strokeWidth={2} dot={dotOf(l)} connectNulls isAnimationActive={false} />
+            ))}
+          </LineChart>
+        </ResponsiveContainer>
+      </div>
+      {converted && note && <p className="text-xs text-muted-foreground">{note}</p>}
+    </Card>
+  );
+}
