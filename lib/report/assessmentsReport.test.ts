@@ -10,6 +10,7 @@ import { CRISIS_FORM } from "@/lib/trackers/forms/crisis";
 import { emptyForm, entryFieldsFromForm } from "@/lib/trackers/forms/schema";
 import { headPainRules } from "@/lib/trackers/head-pain-log";
 import { jointRules } from "@/lib/trackers/joint-log";
+import { stampCheckIn } from "@/lib/trackers/mental-health-log";
 import { movementStore } from "@/lib/trackers/movement-store";
 import { painRules } from "@/lib/trackers/pain-log";
 import { TRACKERS } from "@/lib/trackers/registry";
@@ -42,7 +43,7 @@ async function fillEveryTracker() {
   const [bowel] = await trackerStore(TRACKERS.bathroom).loadDay(day);
   await trackerStore(TRACKERS.bathroom).update(bowel, plusOne(bowel, new Date(`${day}T15:00:00`)));
   await trackerStore(TRACKERS["anxiety-tracker"]).create({ id: "2", date: day, episodeType: "general", anxietyLevel: 5 });
-  await trackerStore(TRACKERS["mental-health"]).create({ id: "3", date: day, episodeType: "mood", depressionLevel: 4 });
+  await savePageEntry("mental-health", day, { episodeType: "mood", depressionLevel: 4 }, { finish: stampCheckIn, newId: prefixed("mind-mood") });
   await savePageEntry("upper-digestive", day, { symptoms: ["nausea"], severity: "mild" }, { finish: storedEntry });
   await changeEnergyDay(day, (energy) => withActivity(withBudget(energy, 8), { activityId: "shower", activityName: "Shower", spoonCost: 2 }));
   await savePageEntry("sensory-tracker", day, { entryType: "overload", overloadLevel: 6 }, { newId: prefixed("sensory"), finish: stampSensory });

@@ -1,7 +1,9 @@
 // "Anxiety Assessment", "Mind & Mood Assessment", "Sensory Processing
 // Assessment" and "Crisis & Safety Episodes" (doctor style only).
 import { Blocks } from "../../blocks";
-import type { ReportSection } from "../../context";
+import type { TrackerEntry } from "@/lib/trackers/storage";
+import { onePerEntry } from "@/lib/trackers/storage/olderRows";
+import type { ReportContext, ReportSection } from "../../context";
 import { firstText, fixed1, numberOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, provisionalNote, topCounts } from "../../text";
@@ -43,9 +45,19 @@ export const anxiety: ReportSection = doctorOnly((context) => {
 
 const meanOrDash = (values: number[]) => (values.length ? fixed1(mean(values)) : "—");
 
-// The page also shows the rows of its older "mind-mood" key as its own.
+// The page also shows the entries of its older "mind-mood" rows, each entry
+// once (a copy under both keys by its later edit), and so does the report.
+function checkIns(context: ReportContext): StoredRecord[] {
+  const found = [
+    ...entriesOf(context, "mental-health").map((entry) => ({ entry, current: true })),
+    ...entriesOf(context, "mind-mood").map((entry) => ({ entry, current: false })),
+  ];
+  const withId = found.filter((item) => typeof item.entry.id === "string") as { entry: TrackerEntry; current: boolean }[];
+  return [...onePerEntry(withId), ...found.filter((item) => typeof item.entry.id !== "string").map((item) => item.entry)];
+}
+
 export const mindAndMood: ReportSection = doctorOnly((context) => {
-  const entries = [...entriesOf(context, "mental-health"), ...entriesOf(context, "mind-mood")];
+  const entries = checkIns(context);
   if (!entries.length) return undefined;
   const [depression, mania, energy, fog] = ["depressionLevel", "maniaLevel", "energyLevel", "brainFogSeverity"].map((field) => numbersOf(entries, field));
   const mixed = countWhere(entries, (entry) => (numberOf(entry.depressionLevel) ?? 0) >= 7 && (numberOf(entry.maniaLevel) ?? 0) >= 6);

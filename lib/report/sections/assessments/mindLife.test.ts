@@ -5,6 +5,7 @@ import { withActivity, withBudget } from "@/lib/trackers/energy-log";
 import { addFoodEntry } from "@/lib/trackers/food-choice-store";
 import { CRISIS_FORM } from "@/lib/trackers/forms/crisis";
 import { emptyForm, entryFieldsFromForm } from "@/lib/trackers/forms/schema";
+import { stampCheckIn } from "@/lib/trackers/mental-health-log";
 import { movementStore } from "@/lib/trackers/movement-store";
 import { TRACKERS, type TrackerId } from "@/lib/trackers/registry";
 import { trackerStore } from "@/lib/trackers/storage";
@@ -41,14 +42,26 @@ describe("anxiety", () => {
 });
 
 describe("mind and mood", () => {
+  const checkIn = (values: Record<string, unknown>) =>
+    savePageEntry("mental-health", "2026-01-02", { episodeType: "mood", ...values } as never, { finish: stampCheckIn, newId: (now) => `mind-mood-${now.getTime()}` });
+
   it.each([
     [{ depressionLevel: 8, maniaLevel: 6 }, true],
     [{ depressionLevel: 8 }, false],
   ])("%j is a mixed-state day: %s", async (levels, mixed) => {
-    await storeEntry("mental-health", "2026-01-02", { episodeType: "mood", ...levels });
+    await checkIn(levels);
     const text = await sectionText(mindAndMood);
     expect(text).toContain(`1 check-in. Mean depression 8.0/10. Mean mania ${mixed ? "6.0" : "—"}/10. Mean energy —/10.`);
     expect(text.includes("Mixed-state days (high dep + high mania): 1")).toBe(mixed);
+  });
+
+  it("counts a check-in still held in an older mind-mood row once, by its later edit", async () => {
+    await checkIn({ depressionLevel: 2, moodSwingDirection: "rapid-cycling" });
+    const [current] = await trackerStore(TRACKERS["mental-health"]).loadDay("2026-01-02");
+    await saveData("2026-01-02", "tracker", "mind-mood", { entries: [{ ...current, depressionLevel: 4, updatedAt: "2000-01-01T00:00:00Z" }, { id: "old-1", depressionLevel: 6 }] });
+    const text = await sectionText(mindAndMood);
+    expect(text).toContain("2 check-ins. Mean depression 4.0/10.");
+    expect(text).toContain("Rapid cycling reported 1×");
   });
 });
 
