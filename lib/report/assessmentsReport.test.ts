@@ -34,7 +34,7 @@ async function fillEveryTracker() {
   await savePageEntry("food-allergens", day, { episodeType: "intolerance", allergenName: "Gluten" }, { rules: foodAllergenRules, newId: prefixed("food-allergen") });
   await savePageEntry("cardiac", day, { episodeType: "palpitations", hrPeak: 130 });
   await savePageEntry("respiratory", day, { episodeType: "sob", spo2Lowest: 93 });
-  await trackerStore(TRACKERS.vitals).create({ id: "1", date: day, timestamp: `${day}T08:00:00`, heartRate: 72, spo2: 97 });
+  await savePageEntry("vitals", day, { heartRate: 72, spo2: 97 });
   await savePageEntry("skin", day, { episodeType: "rash" });
   await savePageEntry("joint", day, { episodeType: "subluxation", jointAffected: ["Knee (left)"] }, { rules: jointRules });
   await savePageEntry("neuro", day, { episodeType: "tremor", severity: 3 });

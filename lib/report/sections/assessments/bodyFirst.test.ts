@@ -14,11 +14,6 @@ import { vitals } from "./vitals";
 
 beforeEach(freshProfile);
 
-// Pages not built yet (vitals) and entries of older versions: straight into the tracker's own store.
-let n = 0;
-const storeEntry = (id: "vitals" | "seizure", date: string, fields: Record<string, unknown>) =>
-  trackerStore(TRACKERS[id]).create({ id: String(++n), date, ...fields });
-
 describe("pain", () => {
   beforeEach(async () => {
     const entry = (date: string, painLevel: number, extra = {}) => savePageEntry("pain", date, { episodeType: "chronic-flare", painLevel, ...extra }, { rules: painRules });
@@ -58,7 +53,8 @@ describe("head pain", () => {
 
 describe("seizure", () => {
   it("counts an older long type name under today's name and flags status epilepticus", async () => {
-    await storeEntry("seizure", "2026-01-05", { seizureType: "Generalized Tonic-Clonic" });
+    // An entry of an older version of the page, straight into the tracker's store.
+    await trackerStore(TRACKERS.seizure).create({ id: "older-1", date: "2026-01-05", seizureType: "Generalized Tonic-Clonic" });
     await savePageEntry("seizure", "2026-01-06", { episodeType: "tonic-clonic", statusEpilepticus: true, auraPresent: true, triggers: ["Missed medication"] });
     const text = await sectionText(seizure);
     expect(text).toContain("2 seizure events recorded. Aura present in 1 (50%). Rescue med used: 0×.");
@@ -119,8 +115,8 @@ describe("SpO2 thresholds", () => {
   });
 
   it("gives vitals readings of 90 and 86 the finding with the nadir clause", async () => {
-    await storeEntry("vitals", "2026-01-02", { timestamp: "2026-01-02T08:30:00", spo2: 90, systolic: 118, diastolic: 76, heartRate: 88 });
-    await storeEntry("vitals", "2026-01-02", { timestamp: "2026-01-02T20:15:00", spo2: 86, temperature: 99.1 });
+    await savePageEntry("vitals", "2026-01-02", { spo2: 90, systolic: 118, diastolic: 76, heartRate: 88 }, { time: "08:30" });
+    await savePageEntry("vitals", "2026-01-02", { spo2: 86, temperature: 99.1 }, { time: "20:15" });
     const text = await sectionText(vitals, "personal");
     expect(text).toContain("2 readings recorded. BP 118/76–118/76 mmHg. HR 88–88 bpm. SpO2 86–90%. Temp 99.1–99.1°.");
     expect(text).toContain("SpO2 below 92% on 2/2 readings; nadir 86%");
@@ -131,7 +127,7 @@ describe("SpO2 thresholds", () => {
 it("writes only pain and vitals of these sections in human style", async () => {
   await savePageEntry("pain", "2026-01-05", { painLevel: 4 });
   await savePageEntry("cardiac", "2026-01-05", { episodeType: "syncope" });
-  await storeEntry("vitals", "2026-01-05", { heartRate: 70 });
+  await savePageEntry("vitals", "2026-01-05", { heartRate: 70 });
   const context = await profileContext("personal");
   const headers = BODY_ASSESSMENTS.flatMap((section) => blockTexts(section(context)?.filter((block) => block.kind === "sectionHeader")));
   expect(headers).toEqual(["Pain Summary", "Vitals"]);

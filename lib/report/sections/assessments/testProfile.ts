@@ -23,15 +23,15 @@ export async function freshProfile(): Promise<void> {
 
 let saved = 0;
 
-// What a page adds to the layer's save: which dialog, its rules, its ids and its last touch.
-type PageSave = { form?: number; rules?: FormRules; newId?: (now: Date) => string; finish?: (entry: TrackerEntry, previous: null, now: Date) => TrackerEntry };
+// What a page adds to the layer's save: which dialog, the time typed, its rules, its ids and its last touch.
+type PageSave = { form?: number; time?: string; rules?: FormRules; newId?: (now: Date) => string; finish?: (entry: TrackerEntry, previous: null, now: Date) => TrackerEntry };
 
 // One entry through the page's dialog steps: a new form on `date`, the
 // values typed in under the page's rules, the entry formed and stored.
 export async function savePageEntry(id: TrackerId, date: string, values: FormState, page: PageSave = {}): Promise<void> {
   const record = TRACKERS[id];
   const schema = entryFormsOf(record)[page.form ?? 0];
-  const editor = newEditorForm(schema, {}, page.rules, date, new Date(`${date}T09:00:00`));
+  const editor = newEditorForm(schema, {}, page.rules, date, new Date(`${date}T${page.time ?? "09:00"}:00`));
   editor.values = changeValues(schema, page.rules, editor.values, values);
   const now = new Date(Date.now() + ++saved);
   const entry = entryOfForm(schema, editor, null, page.newId ?? ((at) => String(at.getTime())), now);
