@@ -26,7 +26,7 @@ type Props = {
   texts: DialogTexts;
   /** The warning panel for the form's current values; null while nothing trips. */
   redFlags?: (values: FormState) => Panel | null;
-  slots?: (values: FormState) => Record<string, SectionSlot>;
+  slots?: (values: FormState, change: (patch: FormState) => void) => Record<string, SectionSlot>;
   /** False while the form lacks what an entry needs (the save button is disabled). */
   canSave?: (values: FormState) => boolean;
   /** False for dialogs that ask no date or time (the entry takes the page's selected day). */
@@ -48,7 +48,7 @@ export function TrackerDialog({ editor, schema, texts, redFlags, slots, canSave,
       >
         <RedFlagPanel panel={redFlags?.(form.values) ?? null} />
         {withWhen && <WhenField date={form.when.date} time={form.when.time} onChange={editor.setWhen} />}
-        <SchemaForm schema={schema} values={form.values} onChange={editor.change} slots={slots?.(form.values)} onAttachmentsAdded={editor.attachmentsAdded} />
+        <SchemaForm schema={schema} values={form.values} onChange={editor.change} slots={slots?.(form.values, editor.change)} onAttachmentsAdded={editor.attachmentsAdded} />
         <div className="flex justify-end gap-2 pt-2">
           <button type="button" className={buttonStyles.outline} onClick={() => editor.close()}>
             Cancel

@@ -74,7 +74,8 @@ export type PageDialog = {
   rules?: FormRules;
   texts: DialogTexts;
   redFlags?: RedFlagTexts;
-  slots?: (values: FormState) => Record<string, SectionSlot>;
+  /** Per section, what the schema cannot say; `change` lets a slot's own buttons set fields. */
+  slots?: (values: FormState, change: (patch: FormState) => void) => Record<string, SectionSlot>;
 };
 
 export type TrackerPageConfig = {
@@ -93,7 +94,8 @@ export type TrackerPageConfig = {
   dayNewestFirst?: boolean;
   /** The live warning panel: which values the definition's rules read, and the page's own lines. */
   redFlags?: RedFlagTexts;
-  slots?: (values: FormState) => Record<string, SectionSlot>;
+  /** Per section, what the schema cannot say; `change` lets a slot's own buttons set fields. */
+  slots?: (values: FormState, change: (patch: FormState) => void) => Record<string, SectionSlot>;
   /** Dialogs of their own for some episode types. */
   dialogs?: readonly PageDialog[];
   /** False: the dialogs ask no date or time; a new entry is dated on the day shown, at the moment it is saved. */
@@ -103,6 +105,7 @@ export type TrackerPageConfig = {
   check?: EditorConfig["check"];
   finish?: EditorConfig["finish"];
   confirmDelete?: EditorConfig["confirmDelete"];
+  afterSave?: EditorConfig["afterSave"];
   /** In place of the type grid: one button that opens the dialog, and the card of an empty day. */
   start?: StartTexts;
   /** In place of the type grid and the dialog: forms on the add tab itself; entries are added and deleted, never edited. */
@@ -202,6 +205,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
     check: config.check,
     finish: config.finish,
     confirmDelete: config.confirmDelete,
+    afterSave: config.afterSave,
   });
   const shown = [main, ...dialogs].find((d) => d.form === editor.dialog.schema) ?? main;
   const redFlags = shown.redFlags;

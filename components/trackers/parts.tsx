@@ -279,3 +279,29 @@ export function EventRow({ type, marks, line, children }: EventRowProps) {
 export function Notes({ entry }: { entry: Record<string, unknown> }) {
   return typeof entry.notes === "string" && entry.notes ? <p className="text-sm italic">{entry.notes}</p> : null;
 }
+
+type RecentProps = { title: string; items: readonly string[]; onPick: (item: string) => void; disabled?: (item: string) => boolean; pressed?: (item: string) => boolean };
+
+/** A row of "recently used" buttons under their title; nothing while the list is empty. */
+export function RecentButtons({ title, items, onPick, disabled, pressed }: RecentProps) {
+  if (items.length === 0) return null;
+  return (
+    <div className="space-y-1">
+      <p className="text-sm font-medium">{title}</p>
+      <div className="flex flex-wrap gap-2">
+        {items.map((item) => (
+          <button
+            key={item}
+            type="button"
+            className={`${buttonStyles.outline} min-h-9 px-3 py-1 text-xs aria-pressed:border-primary aria-pressed:bg-primary aria-pressed:text-primary-foreground`}
+            disabled={disabled?.(item)}
+            aria-pressed={pressed ? pressed(item) : undefined}
+            onClick={() => onPick(item)}
+          >
+            {item}
+          </button>
+        ))}
+      </div>
+    </div>
+  );
+}

@@ -50,6 +50,8 @@ export type EditorConfig = {
   confirmDelete?: ConfirmOptions;
   /** Celebrate edits as well as new entries. */
   celebrateEdits?: boolean;
+  /** Runs once an entry (new or edited) is stored. */
+  afterSave?: (entry: TrackerEntry) => void;
 };
 
 function fail(failure: Failure, error: unknown) {
@@ -128,6 +130,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
     if (!stored) return;
     if (editing) void deleteAttachments(droppedKeys(editing[keysField], entry[keysField]));
     if (!editing || config.celebrateEdits) celebrateSave(record.celebrationId, userPin);
+    config.afterSave?.(entry);
     close(true);
     config.reload();
   };

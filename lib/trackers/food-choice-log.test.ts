@@ -6,7 +6,8 @@ import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { entryFieldsFromForm, emptyForm } from "./forms/schema";
 import { DETAILED_FOOD_FORM, QUICK_FOOD_FORM } from "./forms/food-choice";
-import { emptyFoodDay, foodAnalytics, foodInsights, inFoodWindow, isExcludedDay, withEntry, withRecentFood, type DatedDay, type FoodEntry } from "./food-choice-log";
+import { emptyFoodDay, foodAnalytics, foodInsights, inFoodWindow, isExcludedDay, withEntry, type DatedDay, type FoodEntry } from "./food-choice-log";
+import { withRecent } from "./recent";
 import { addFoodEntry, deleteFoodDay, listFoodDays, loadFoodDay } from "./food-choice-store";
 
 const meal = (fields: Partial<FoodEntry> = {}): FoodEntry => ({ id: "simple-1", timestamp: "2024-05-01T08:00:00Z", tags: [], ...fields });
@@ -15,9 +16,9 @@ const day = (date: string, simple: FoodEntry[], detailed: FoodEntry[] = [], tags
 describe("recent foods", () => {
   it("moves a food typed again to the front and drops the oldest past twelve", () => {
     const twelve = Array.from({ length: 12 }, (_, i) => `food ${i}`);
-    expect(withRecentFood(twelve, "food 5").slice(0, 2)).toEqual(["food 5", "food 0"]);
-    expect(withRecentFood(twelve, "food 5")).toHaveLength(12);
-    const thirteen = withRecentFood(twelve, "new");
+    expect(withRecent(twelve, "food 5", 12).slice(0, 2)).toEqual(["food 5", "food 0"]);
+    expect(withRecent(twelve, "food 5", 12)).toHaveLength(12);
+    const thirteen = withRecent(twelve, "new", 12);
     expect(thirteen).toHaveLength(12);
     expect(thirteen[0]).toBe("new");
     expect(thirteen).not.toContain("food 11");

@@ -74,19 +74,8 @@ export function withEntry(day: FoodDay, kind: EntryKind, fields: Record<string, 
   return kind === "simple" ? { ...day, simpleEntries: [...day.simpleEntries, added] } : { ...day, detailedEntries: [...day.detailedEntries, added] };
 }
 
+export const RECENT_FOODS_KEY = "recentFoods";
 export const RECENT_FOODS_LIMIT = 12;
-
-/** The recent foods with `food` moved to the front, once, cut to twelve. */
-export function withRecentFood(recent: readonly string[], food: string): string[] {
-  return [food, ...recent.filter((f) => f !== food)].slice(0, RECENT_FOODS_LIMIT);
-}
-
-/** The stored recent-foods text read back; anything else is no list. */
-export function recentFoodsOf(text: string | undefined): string[] {
-  if (!text) return [];
-  const value: unknown = JSON.parse(text);
-  return Array.isArray(value) ? value.filter((f): f is string => typeof f === "string") : [];
-}
 
 export const mealTypeLabel = (value: unknown) => MEAL_TYPES.find((m) => m.value === value)?.label ?? String(value ?? "");
 export const feelingOf = (value: unknown) => FEELINGS.find((f) => f.value === value);

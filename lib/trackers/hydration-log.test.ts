@@ -3,7 +3,8 @@ import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { closeProfileDb } from "@/lib/store";
 import { exportAllData, importData } from "@/lib/backup/exportImport";
-import { drinkName, effectiveOunces, goalOn, hydrationAnalytics, loadGoals, saveGoal, storedDrink } from "./hydration-log";
+import { DRINK_KINDS, RECENT_DRINKS_KEY, RECENT_DRINKS_LIMIT, drinkLabel, drinkName, effectiveOunces, goalOn, hydrationAnalytics, kindOfLabel, loadGoals, saveGoal, storedDrink } from "./hydration-log";
+import { readRecent, rememberRecent } from "./recent";
 import { TRACKERS } from "./registry";
 import { trackerStore, type TrackerEntry } from "./storage";
 
@@ -36,6 +37,21 @@ describe("drinks", () => {
     expect(first).toMatchObject({ time: "07:30", drinkType: "water", notes: "", tags: [] });
     const edited = storedDrink({ ...first, amount: 12 }, first, new Date(2024, 4, 2));
     expect(edited.createdAt).toBe(first.createdAt);
+  });
+});
+
+describe("recent drinks", () => {
+  it("keep the eight newest kinds by label, and each label leads back to its kind", async () => {
+    resetBrowserStorage();
+    await unlockProfile("4321");
+    for (const [kind] of DRINK_KINDS.slice(0, 9)) rememberRecent(RECENT_DRINKS_KEY, [drinkLabel(kind)], RECENT_DRINKS_LIMIT, readRecent(RECENT_DRINKS_KEY, ""));
+    rememberRecent(RECENT_DRINKS_KEY, [drinkLabel("coffee")], RECENT_DRINKS_LIMIT, readRecent(RECENT_DRINKS_KEY, ""));
+    const recent = readRecent(RECENT_DRINKS_KEY, "");
+    expect(recent).toHaveLength(8);
+    expect(recent.slice(0, 2)).toEqual(["☕ Coffee", "⚡ Sports Drink"]);
+    expect(recent).not.toContain("💧 Water");
+    expect(recent.map(kindOfLabel)).not.toContain(null);
+    expect(kindOfLabel("🍹 Not a kind")).toBeNull();
   });
 });
 

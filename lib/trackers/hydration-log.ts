@@ -19,6 +19,12 @@ export const drinkLabel = (value: unknown) => kindOf(value)[1];
 export const drinkName = (value: unknown) => drinkLabel(value).split(" ").slice(1).join(" ");
 export const drinkEmoji = (value: unknown) => drinkLabel(value).split(" ")[0];
 
+/** The kind whose label reads so (the recent-drinks buttons hold labels); null for none. */
+export const kindOfLabel = (label: string) => DRINK_KINDS.find(([, l]) => l === label)?.[0] ?? null;
+
+export const RECENT_DRINKS_KEY = "recentDrinks";
+export const RECENT_DRINKS_LIMIT = 8;
+
 /** Ounces of effective hydration: the amount weighed by the kind (an unlisted kind counts as water). */
 export function effectiveOunces(drink: TrackerEntry): number {
   return typeof drink.amount === "number" ? drink.amount * kindOf(drink.drinkType)[2] : 0;

@@ -3,14 +3,13 @@
 // the detailed meal go to the front of this profile's recent foods.
 import { useEffect, useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
-import { getPref, setPref } from "@/lib/prefs";
-import { recentFoodsOf, withRecentFood, type EntryKind } from "@/lib/trackers/food-choice-log";
+import { RECENT_FOODS_KEY, RECENT_FOODS_LIMIT, type EntryKind } from "@/lib/trackers/food-choice-log";
 import { DETAILED_FOOD_FORM, hasFoods, QUICK_FOOD_FORM } from "@/lib/trackers/forms/food-choice";
 import { emptyForm, entryFieldsFromForm, type FormState } from "@/lib/trackers/forms/schema";
+import { readRecent, rememberRecent } from "@/lib/trackers/recent";
 import { EntryDialog } from "../EntryDialog";
+import { RecentButtons } from "../parts";
 import { SchemaForm } from "../SchemaForm";
-
-export const RECENT_FOODS_KEY = "recentFoods";
 
 const TEXTS = {
   simple: {
@@ -27,31 +26,6 @@ const TEXTS = {
   },
 } as const;
 
-function readRecentFoods(): string[] {
-  try {
-    return recentFoodsOf(getPref(RECENT_FOODS_KEY));
-  } catch (error) {
-    console.error("Error loading recent foods:", error);
-    return [];
-  }
-}
-
-function RecentFoods({ recent, chosen, onPick }: { recent: readonly string[]; chosen: readonly string[]; onPick: (food: string) => void }) {
-  if (recent.length === 0) return null;
-  return (
-    <div className="space-y-1">
-      <p className="text-sm font-medium">Recently eaten:</p>
-      <div className="flex flex-wrap gap-2">
-        {recent.slice(0, 8).map((food) => (
-          <button key={food} type="button" className={`${buttonStyles.outline} min-h-9 px-3 py-1 text-xs`} disabled={chosen.includes(food)} onClick={() => onPick(food)}>
-            {food}
-          </button>
-        ))}
-      </div>
-    </div>
-  );
-}
-
 type Props = {
   kind: EntryKind | null;
   onClose: () => void;
@@ -66,7 +40,7 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
   useEffect(() => {
     if (!kind) return;
     setValues(emptyForm(TEXTS[kind].schema));
-    if (kind === "detailed") setRecent(readRecentFoods());
+    if (kind === "detailed") setRecent(readRecent(RECENT_FOODS_KEY, "Error loading recent foods:"));
   }, [kind]);
   if (!kind) return null;
   const texts = TEXTS[kind];
@@ -74,11 +48,7 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
 
   const change = (patch: FormState) => {
     const typed = Array.isArray(patch.foods) ? patch.foods.filter((f) => !foods.includes(f)) : [];
-    if (typed.length > 0) {
-      const next = typed.reduce(withRecentFood, recent);
-      setRecent(next);
-      setPref(RECENT_FOODS_KEY, JSON.stringify(next));
-    }
+    if (typed.length > 0) setRecent(rememberRecent(RECENT_FOODS_KEY, typed, RECENT_FOODS_LIMIT, recent));
     setValues((v) => ({ ...v, ...patch }));
   };
   const save = async () => {
@@ -86,7 +56,13 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
     const stored = await onSave(kind, entryFieldsFromForm(texts.schema, values)).finally(() => setSaving(false));
     if (stored) onClose();
   };
-  const slots = kind === "detailed" ? { meal: { after: <RecentFoods recent={recent} chosen={foods} onPick={(f) => setValues((v) => ({ ...v, foods: [...foods, f] }))} /> } } : undefined;
+  const slots = kind === "detailed" ? {
+          meal: {
+            after: (
+              <RecentButtons title="Recently eaten:" items={recent.slice(0, 8)} disabled={(f) => foods.includes(f)} onPick={(f) => setValues((v) => ({ ...v, foods: [...foods, f] }))} />
+            ),
+          },
+        } : undefined;
 
   return (
     <EntryDialog open onOpenChange={(open) => !open && onClose()} title={texts.title} description={texts.description} widthClass="max-w-xl">

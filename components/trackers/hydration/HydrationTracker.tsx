@@ -7,13 +7,16 @@ import { episodeTypeLookup, randomMessage, type TrackerDefinition } from "@/lib/
 import type { EntryWindow } from "@/lib/trackers/entry-log";
 import { HYDRATION_FORM } from "@/lib/trackers/forms/hydration";
 import {
-  DEFAULT_GOAL, SAVE_MESSAGES, drinkEmoji, drinkName, effectiveOunces, goalOn, hydrationAnalytics, loadGoals, storedDrink, withTimestamp, type Goal,
+  DEFAULT_GOAL, RECENT_DRINKS_KEY, RECENT_DRINKS_LIMIT, SAVE_MESSAGES, drinkEmoji, drinkLabel, drinkName, effectiveOunces, goalOn, hydrationAnalytics,
+  kindOfLabel, loadGoals, storedDrink, withTimestamp, type Goal,
 } from "@/lib/trackers/hydration-log";
+import type { FormState } from "@/lib/trackers/forms/schema";
+import { readRecent, rememberRecent } from "@/lib/trackers/recent";
 import { TRACKERS } from "@/lib/trackers/registry";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { todayDate } from "@/lib/trackers/when";
 import type { EntryItemProps } from "../EntryHistory";
-import { EntryIconButtons, TagBadges, Tiles } from "../parts";
+import { EntryIconButtons, RecentButtons, TagBadges, Tiles } from "../parts";
 import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { HydrationProgress } from "./HydrationProgress";
 
@@ -87,12 +90,30 @@ function HydrationAnalytics({ entries, window }: { entries: TrackerEntry[]; wind
   );
 }
 
+const readRecentDrinks = () => readRecent(RECENT_DRINKS_KEY, "Error loading recent drinks:");
+
+const slots = (values: FormState, change: (patch: FormState) => void) => ({
+  drink: {
+    before: (
+      <RecentButtons
+        title="Recently consumed:"
+        items={readRecentDrinks().slice(0, 6)}
+        disabled={(label) => kindOfLabel(label) === null}
+        pressed={(label) => kindOfLabel(label) === values.drinkType}
+        onPick={(label) => change({ drinkType: kindOfLabel(label) ?? undefined })}
+      />
+    ),
+  },
+});
+
 export const HYDRATION_PAGE: TrackerPageConfig = {
   record: TRACKERS.hydration,
   definition: NO_TYPES,
   form: HYDRATION_FORM,
   normalize: withTimestamp,
   finish: storedDrink,
+  slots,
+  afterSave: (drink) => rememberRecent(RECENT_DRINKS_KEY, [drinkLabel(drink.drinkType)], RECENT_DRINKS_LIMIT, readRecentDrinks()),
   dayView: "date-bar",
   newId: (now) => `hydration-${now.getTime()}`,
   start: { button: "💧 Log Drink", emptyDay: { title: "💧 Log Your Hydration", text: "Track your liquid adventures with the hydration sprites and water goblins", button: "💧 Log Drink" } },
