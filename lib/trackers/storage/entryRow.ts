@@ -1,6 +1,6 @@
 // One row per entry (template trackers with a soft delete, entry-row trackers
 // with a hard delete). A date move writes the new row before the old one goes.
-import { softDeleteRow } from "@/lib/store/rows";
+import { softDeleteRow, type RowKey } from "@/lib/store/rows";
 import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
 import { isTrackerEntry, RowNotFoundError, type TrackerEntry, type TrackerStore } from "./types";
 import { parseMaybeJson } from "../values";
@@ -13,45 +13,72 @@ export interface EntryRowLayout {
   softDelete: boolean;
 }
 
+const sameRow = (a: RowKey, b: RowKey) => a.date === b.date && a.subcategory === b.subcategory;
+
 export function entryRowStore(layout: EntryRowLayout): TrackerStore {
-  const subcategoryOf = (entry: TrackerEntry) => `${layout.prefix}-${entry.id}`;
+  const ownRow = (entry: TrackerEntry): RowKey => ({ date: entry.date, category: layout.category, subcategory: `${layout.prefix}-${entry.id}` });
+  /**
+   * The rows each listed entry was read from. Older rows may carry the bare
+   * prefix as their subcategory, so an entry's row is not always its own key.
+   */
+  const sources = new Map<string, RowKey[]>();
+  const sourceKey = (entry: TrackerEntry) => `${entry.date}\u0000${entry.id}`;
+  const rowsOf = (entry: TrackerEntry) => sources.get(sourceKey(entry)) ?? [ownRow(entry)];
+
   const decode = (content: unknown): TrackerEntry | null => {
     const value = layout.contentAsText ? parseMaybeJson(content) : content;
     return isTrackerEntry(value) ? value : null;
   };
-  const write = (entry: TrackerEntry) =>
-    saveData(entry.date, layout.category, subcategoryOf(entry), layout.contentAsText ? JSON.stringify(entry) : entry, entry.tags ?? []);
+  async function write(entry: TrackerEntry) {
+    const row = ownRow(entry);
+    await saveData(row.date, row.category, row.subcategory, layout.contentAsText ? JSON.stringify(entry) : entry, entry.tags ?? []);
+    sources.set(sourceKey(entry), [row]);
+  }
 
   /** False when a soft delete found no row. */
-  async function removeRow(entry: TrackerEntry): Promise<boolean> {
-    const subcategory = subcategoryOf(entry);
+  async function removeRow(row: RowKey): Promise<boolean> {
     if (!layout.softDelete) {
-      await deleteData(entry.date, layout.category, subcategory);
+      await deleteData(row.date, row.category, row.subcategory);
       return true;
     }
-    return softDeleteRow({ date: entry.date, category: layout.category, subcategory });
+    return softDeleteRow(row);
   }
 
   async function listRange(start: string, end: string): Promise<TrackerEntry[]> {
     const rows = await getDateRange(start, end, layout.category);
-    return rows
-      // Older rows may carry the bare prefix as their subcategory.
-      .filter((row) => (row.subcategory === layout.prefix || row.subcategory.startsWith(`${layout.prefix}-`)) && !row.metadata?.deleted_at)
-      .map((row) => decode(row.content))
-      .filter((entry): entry is TrackerEntry => entry !== null);
+    const read = new Map<string, RowKey[]>();
+    const entries: TrackerEntry[] = [];
+    for (const row of rows) {
+      const ours = row.subcategory === layout.prefix || row.subcategory.startsWith(`${layout.prefix}-`);
+      const entry = ours && !row.metadata?.deleted_at ? decode(row.content) : null;
+      if (!entry) continue;
+      const key = sourceKey(entry);
+      read.set(key, [...(read.get(key) ?? []), { date: row.date, category: row.category, subcategory: row.subcategory }]);
+      entries.push(entry);
+    }
+    for (const [key, found] of read) sources.set(key, found);
+    return entries;
   }
 
   return {
     loadDay: async (date) => (await listRange(date, date)).filter((e) => e.date === date),
     listRange,
     create: write,
-    // A move leaves the old date's row soft-deleted, so a peer merging by date and key drops it too.
+    // The rows `previous` was read from go only after the new row is written: a
+    // moved date's row, and an older bare-prefix row. A move leaves the old row
+    // soft-deleted, so a peer merging by date and key drops it too.
     async update(previous, next) {
+      const old = rowsOf(previous);
       await write(next);
-      if (previous.date !== next.date) await removeRow(previous);
+      const written = ownRow(next);
+      for (const row of old) if (!sameRow(row, written)) await removeRow(row);
     },
     async remove(entry) {
-      if (!(await removeRow(entry))) throw new RowNotFoundError(entry.date, subcategoryOf(entry));
+      const rows = rowsOf(entry);
+      let removed = false;
+      for (const row of rows) removed = (await removeRow(row)) || removed;
+      sources.delete(sourceKey(entry));
+      if (!removed) throw new RowNotFoundError(entry.date, rows[0].subcategory);
     },
   };
 }

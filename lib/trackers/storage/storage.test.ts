@@ -1,8 +1,8 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
-import { getSpecificData, saveData } from "@/lib/daily-data";
+import { getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { TRACKERS, TRACKER_IDS, newEntryId } from "../registry";
 import { trackerStore, UnreadableRowError, saveCrossListedEntry, deleteCrossListedEntry, type TrackerEntry } from ".";
 
@@ -176,5 +176,32 @@ describe("the neuro page's store", () => {
     await saveData("2024-03-01", "tracker", "neuro", { entries: [] }, ["flare"]);
     await neuro.create({ ...listed, crossListedIn: undefined, tags: ["mine"] });
     expect((await getSpecificData("2024-03-01", "tracker", "neuro"))?.tags).toEqual(["flare"]);
+  });
+});
+
+describe("entry rows read from an older row under the bare prefix", () => {
+  // The page's ids already start with "sleep-"; its own rows are "sleep-" + id.
+  const night: TrackerEntry = { id: "sleep-1700000000000", date: "2024-03-01", hoursSlept: 6, tags: [] };
+  const rowsLeft = async () =>
+    (await getDateRange("2024-03-01", "2024-03-01", "tracker")).map((row) => `${row.subcategory}: ${JSON.parse(String(row.content)).hoursSlept}`);
+
+  it.each([
+    ["a delete of a legacy night removes the bare row", true, "remove", []],
+    ["an edit of a legacy night leaves only its own row", true, "edit", ["sleep-sleep-1700000000000: 8"]],
+    ["a delete of an ordinary night removes its row", false, "remove", []],
+    ["a failed edit of a legacy night keeps the bare row", true, "failed edit", ["sleep: 6"]],
+  ] as const)("%s", async (_case, legacy, action, left) => {
+    const store = trackerStore(TRACKERS.sleep);
+    await saveData(night.date, "tracker", legacy ? "sleep" : `sleep-${night.id}`, JSON.stringify(night));
+    const [listed] = await store.listRange("2024-01-01", "2024-12-31");
+    if (action === "remove") await store.remove(listed);
+    else {
+      const writes = await import("@/lib/daily-data/writes");
+      const refused = action === "failed edit" ? vi.spyOn(writes, "saveData").mockRejectedValueOnce(new Error("disk full")) : null;
+      const edit = store.update(listed, { ...listed, hoursSlept: 8 });
+      await (refused ? expect(edit).rejects.toThrow("disk full") : edit);
+      refused?.mockRestore();
+    }
+    expect(await rowsLeft()).toEqual(left);
   });
 });
