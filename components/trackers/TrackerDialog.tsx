@@ -1,6 +1,6 @@
 // The entry dialog of a tracker page: the live red-flag panel, the When field,
 // the schema's sections and Cancel / Save.
-import type { ReactNode } from "react";
+import type { ComponentType, ReactNode } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { RedFlagPanel as Panel } from "@/lib/trackers/definitions";
 import type { FormState } from "@/lib/trackers/forms/schema";
@@ -26,6 +26,8 @@ type Props = {
   texts: DialogTexts;
   /** The warning panel for the form's current values; null while nothing trips. */
   redFlags?: (values: FormState) => Panel | null;
+  /** Draws the panel in place of the standard red-flag box. */
+  redFlagView?: ComponentType<{ panel: Panel }>;
   slots?: (values: FormState, change: (patch: FormState) => void) => Record<string, SectionSlot>;
   /** False while the form lacks what an entry needs (the save button is disabled). */
   canSave?: (values: FormState) => boolean;
@@ -33,8 +35,9 @@ type Props = {
   withWhen?: boolean;
 };
 
-export function TrackerDialog({ editor, schema, texts, redFlags, slots, canSave, withWhen = true }: Props) {
+export function TrackerDialog({ editor, schema, texts, redFlags, redFlagView: View, slots, canSave, withWhen = true }: Props) {
   const { form } = editor;
+  const panel = redFlags?.(form.values) ?? null;
   return (
     <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.close()} title={(editor.editing && texts.editTitle) || texts.title}
       description={(editor.editing && texts.editDescription) || texts.description}
@@ -46,7 +49,7 @@ export function TrackerDialog({ editor, schema, texts, redFlags, slots, canSave,
           void editor.save();
         }}
       >
-        <RedFlagPanel panel={redFlags?.(form.values) ?? null} />
+        {View ? panel && <View panel={panel} /> : <RedFlagPanel panel={panel} />}
         {withWhen && <WhenField date={form.when.date} time={form.when.time} onChange={editor.setWhen} />}
         <SchemaForm schema={schema} values={form.values} onChange={editor.change} slots={slots?.(form.values, editor.change)} onAttachmentsAdded={editor.attachmentsAdded} />
         <div className="flex justify-end gap-2 pt-2">

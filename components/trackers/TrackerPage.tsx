@@ -7,7 +7,7 @@ import { Loader2 } from "lucide-react";
 import { Tabs } from "radix-ui";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
-import { redFlagPanel } from "@/lib/trackers/definitions";
+import { redFlagPanel, type RedFlagPanel as Panel } from "@/lib/trackers/definitions";
 import type { EpisodeType, FormValues, TrackerDefinition } from "@/lib/trackers/definitions/shape";
 import type { FormRules } from "@/lib/trackers/forms/editorForm";
 import type { EntryFormSchema, FormState } from "@/lib/trackers/forms/schema";
@@ -65,6 +65,8 @@ type RedFlagTexts = {
   actionsHeading?: string;
   /** The panel's last line; "" for none. */
   footer?: string;
+  /** Draws the panel in place of the standard red-flag box (a page whose panel reads differently). */
+  View?: ComponentType<{ panel: Panel }>;
 };
 
 /** A dialog of its own for some episode types (the page's main dialog serves the others). */
@@ -306,7 +308,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           </Tabs.Content>
         )}
       </Tabs.Root>
-      {!inline && <TrackerDialog editor={editor} schema={shown.form} texts={shown.texts} redFlags={panel} slots={shown.slots} canSave={config.canSave} withWhen={withWhen} />}
+      {!inline && <TrackerDialog editor={editor} schema={shown.form} texts={shown.texts} redFlags={panel} redFlagView={redFlags?.View} slots={shown.slots} canSave={config.canSave} withWhen={withWhen} />}
     </div>
   );
 }

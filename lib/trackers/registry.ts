@@ -4,6 +4,7 @@
 // the engines and the AI-access handler look trackers up here.
 import type { DefinitionKey } from "./definitions";
 import type { EntryFormSchema } from "./forms/schema";
+import { ANXIETY_FORM } from "./forms/anxiety";
 import { AUTOIMMUNE_FORM } from "./forms/autoimmune";
 import { BATHROOM_FORM } from "./forms/bathroom";
 import { BRAIN_FOG_FORM } from "./forms/brain-fog";
@@ -240,6 +241,7 @@ const SPECS = {
   "anxiety-tracker": {
     ...dayListTracker("anxiety", { celebration: "anxiety-tracker", onboarding: "anxiety", definition: "anxiety" }),
     emergencyKey: "anxiety-988-acknowledged",
+    entryForm: ANXIETY_FORM,
   },
   gu: { ...templateTracker("gu", "gu", "gu", "gu"), entryForm: GU_FORM },
   adrenal: { ...templateTracker("adrenal", "endocrine", "adrenal", "adrenal"), entryForm: ADRENAL_FORM },
