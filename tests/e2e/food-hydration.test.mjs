@@ -1,7 +1,8 @@
 // Food choice and hydration in Chromium by keyboard alone: a quick meal and a
 // detailed one read back in the history, the typed foods offered again; two
 // drinks against the goal, the recent-drink button choosing its kind; and the
-// recent lists of one profile never shown to another.
+// recent lists of one profile never shown to another. Then one entry each on
+// the diabetes, upper digestive and autoimmune pages, by keyboard.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -91,6 +92,43 @@ describe("food choice and hydration pages", () => {
     await press(dialog.getByRole("button", { name: "💧 What did you drink?" }), "Enter");
     await dialog.getByLabel("💧 What did you drink?").waitFor();
     assert.equal(await dialog.getByText("Recently consumed:").count(), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it("logs a glucose reading, an upper digestive symptom and an autoimmune event by keyboard", async () => {
+    const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+    const errors = watchConsole(page);
+    await openPage(page, server.url + "/diabetes", "97531", "🩸💉 DIABETES TRACKER");
+    await press(page.getByRole("button", { name: "Add Entry" }), "Enter");
+    let dialog = page.getByRole("dialog");
+    await press(dialog.getByRole("button", { name: "Readings" }), "Enter");
+    await type(dialog.getByLabel("Blood Glucose (mg/dL)"), "181");
+    await press(dialog.getByRole("button", { name: "Save Entry" }), "Enter");
+    await page.getByText("Entry Added", { exact: true }).waitFor();
+    await page.getByText(/181 mg\/dL/).first().waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/diabetes.png`, fullPage: true });
+
+    await openPage(page, server.url + "/upper-digestive", "97531", "Upper Digestive Tracker 🤢");
+    await press(page.getByRole("button", { name: "Log Upper Digestive Symptoms" }).first(), "Enter");
+    dialog = page.getByRole("dialog");
+    await press(dialog.getByRole("button", { name: "Symptoms * (0)" }), "Enter");
+    await press(dialog.getByRole("checkbox").first(), "Space");
+    await press(dialog.getByRole("button", { name: "Save Entry" }), "Enter");
+    await page.getByText("Entry Saved!", { exact: true }).waitFor();
+    await page.getByRole("heading", { name: /Recent Entries/ }).waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/upper-digestive.png`, fullPage: true });
+
+    await openPage(page, server.url + "/autoimmune", "97531", "Autoimmune / Connective Tissue");
+    await press(page.getByRole("button", { name: /Dry Eyes \(Sicca\)/ }), "Enter");
+    dialog = page.getByRole("dialog");
+    await press(dialog.getByRole("button", { name: "Affected Area(s) (check all that apply)" }), "Enter");
+    await press(dialog.getByRole("checkbox").first(), "Space");
+    await press(dialog.getByRole("button", { name: "Save Event" }), "Enter");
+    await page.getByText("👁️ Event Saved", { exact: true }).waitFor();
+    await page.getByRole("heading", { name: "Today's Events (1)" }).waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/autoimmune.png`, fullPage: true });
+    assert.deepEqual(await axeViolations(page), []);
     assert.deepEqual(errors, []);
     await page.close();
   });
