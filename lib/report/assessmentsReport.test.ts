@@ -1,6 +1,7 @@
 // A report over a profile where every assessed tracker was filled through
 // its page's own save, read back from the PDF as a reader would see it.
 import { beforeAll, describe, expect, it } from "vitest";
+import { stampAnxiety } from "@/lib/trackers/anxiety-log";
 import { plusOne, storedBathroomEntry } from "@/lib/trackers/bathroom-log";
 import { withActivity, withBudget } from "@/lib/trackers/energy-log";
 import { changeEnergyDay } from "@/lib/trackers/energy-store";
@@ -42,7 +43,7 @@ async function fillEveryTracker() {
   await savePageEntry("bathroom", day, { episodeType: "constipation", bristolScale: "2" }, { newId: prefixed("bathroom"), finish: storedBathroomEntry });
   const [bowel] = await trackerStore(TRACKERS.bathroom).loadDay(day);
   await trackerStore(TRACKERS.bathroom).update(bowel, plusOne(bowel, new Date(`${day}T15:00:00`)));
-  await trackerStore(TRACKERS["anxiety-tracker"]).create({ id: "2", date: day, episodeType: "general", anxietyLevel: 5 });
+  await savePageEntry("anxiety-tracker", day, { episodeType: "generalized", anxietyLevel: 5 }, { finish: stampAnxiety, newId: prefixed("anxiety") });
   await savePageEntry("mental-health", day, { episodeType: "mood", depressionLevel: 4 }, { finish: stampCheckIn, newId: prefixed("mind-mood") });
   await savePageEntry("upper-digestive", day, { symptoms: ["nausea"], severity: "mild" }, { finish: storedEntry });
   await changeEnergyDay(day, (energy) => withActivity(withBudget(energy, 8), { activityId: "shower", activityName: "Shower", spoonCost: 2 }));

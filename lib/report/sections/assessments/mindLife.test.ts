@@ -2,12 +2,13 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { saveData } from "@/lib/daily-data";
 import { changeEnergyDay } from "@/lib/trackers/energy-store";
 import { withActivity, withBudget } from "@/lib/trackers/energy-log";
+import { stampAnxiety } from "@/lib/trackers/anxiety-log";
 import { addFoodEntry } from "@/lib/trackers/food-choice-store";
 import { CRISIS_FORM } from "@/lib/trackers/forms/crisis";
 import { emptyForm, entryFieldsFromForm } from "@/lib/trackers/forms/schema";
 import { stampCheckIn } from "@/lib/trackers/mental-health-log";
 import { movementStore } from "@/lib/trackers/movement-store";
-import { TRACKERS, type TrackerId } from "@/lib/trackers/registry";
+import { TRACKERS } from "@/lib/trackers/registry";
 import { trackerStore } from "@/lib/trackers/storage";
 import { stampSensory } from "@/lib/trackers/sensory-log";
 import { storedEntry } from "@/lib/trackers/upper-digestive-log";
@@ -20,24 +21,27 @@ import { freshProfile, profileContext, savePageEntry, sectionText } from "./test
 
 beforeEach(freshProfile);
 
-// Pages not built yet: their entries go through the tracker's own store.
-let n = 0;
-const storeEntry = (id: TrackerId, date: string, fields: Record<string, unknown>, prefix = "") =>
-  trackerStore(TRACKERS[id]).create({ id: `${prefix}${++n}`, date, ...fields });
-
 describe("anxiety", () => {
+  const episode = (date: string, values: Record<string, unknown>) =>
+    savePageEntry("anxiety-tracker", date, values as never, { finish: stampAnxiety, newId: (now) => `anxiety-${now.getTime()}` });
+
   it.each([
     [{ feelingHopeless: true }, false],
     [{ feelingHopeless: true, suicidalIdeation: true, crisisContactMade: true }, true],
     [{ selfHarmUrges: true }, true],
   ])("%j writes the crisis block: %s", async (flags, block) => {
-    await storeEntry("anxiety-tracker", "2026-01-02", { episodeType: "panic-attack", anxietyLevel: 8, ...flags });
-    await storeEntry("anxiety-tracker", "2026-01-03", { anxietyType: "meltdown", anxietyLevel: 5 });
+    await episode("2026-01-02", { episodeType: "panic-attack", anxietyLevel: 8, ...flags });
+    await episode("2026-01-03", { episodeType: "meltdown", anxietyLevel: 5 });
     const text = await sectionText(anxiety);
     expect(text).toContain("2 entries. Mean anxiety 6.5/10. Panic attacks: 1. Meltdowns: 1. Based on 2 entries");
     expect(text.includes("Crisis-flagged entries")).toBe(block);
     expect(text.includes("Hopelessness flagged")).toBe(block && "feelingHopeless" in flags);
     if ("crisisContactMade" in flags) expect(text).toContain("Patient reached out for crisis support: 1× (988 / therapist / etc.)");
+  });
+
+  it("counts an older entry by its anxietyType", async () => {
+    await trackerStore(TRACKERS["anxiety-tracker"]).create({ id: "older-1", date: "2026-01-02", anxietyType: "meltdown", anxietyLevel: 7 });
+    expect(await sectionText(anxiety)).toContain("1 entry. Mean anxiety 7.0/10. Panic attacks: 0. Meltdowns: 1.");
   });
 });
 
@@ -112,7 +116,7 @@ describe("mind, crisis and surroundings", () => {
     await savePageEntry("sensory-tracker", "2026-01-02", { entryType: "overload", overloadLevel: 8, overloadType: ["Auditory (sound)"], overloadTriggers: ["Loud noises"] }, page);
     await savePageEntry("sensory-tracker", "2026-01-03", { entryType: "toolkit", sensoryTools: ["earplugs"] }, page);
     // The page no longer asks about a shutdown; older entries recorded it.
-    await storeEntry("sensory-tracker", "2026-01-04", { entryType: "overload", overloadLevel: 6, sensoryTriggers: ["Crowds"], shutdownAfter: true }, "sensory-");
+    await trackerStore(TRACKERS["sensory-tracker"]).create({ id: "sensory-1", date: "2026-01-04", entryType: "overload", overloadLevel: 6, sensoryTriggers: ["Crowds"], shutdownAfter: true });
     const text = await sectionText(sensory);
     expect(text).toContain("2 sensory-overload episodes, mean intensity 7.0/10 (peak 8/10). Shutdown after 1.");
     expect(text).toContain("Top triggers: Loud noises (1×), Crowds (1×)");
@@ -130,7 +134,7 @@ describe("mind, crisis and surroundings", () => {
   });
 
   it("reports weather impacts as the nearest word and allergen logs apart", async () => {
-    for (const impact of [5, 6, "A LOT"]) await addEntry("weather", "2026-01-02", { weatherTypes: ["Rainy"], impact }, new Date(2026, 0, 2, 8, n++));
+    for (const [minute, impact] of [5, 6, "A LOT"].entries()) await addEntry("weather", "2026-01-02", { weatherTypes: ["Rainy"], impact }, new Date(2026, 0, 2, 8, minute));
     await addEntry("environmental-allergens", "2026-01-02", { allergenType: "Pollen", severity: "Mild" });
     const text = await sectionText(weatherEnvironment);
     expect(text).toContain("3 weather logs. Conditions: Rainy (3×). Reported symptom impact: A little (1×), Yes (1×), A LOT (1×).");
@@ -149,7 +153,7 @@ describe("mind, crisis and surroundings", () => {
 });
 
 it("writes none of these sections in human style", async () => {
-  await storeEntry("anxiety-tracker", "2026-01-02", { anxietyLevel: 3 });
+  await trackerStore(TRACKERS["anxiety-tracker"]).create({ id: "older-2", date: "2026-01-02", anxietyLevel: 3 });
   await savePageEntry("substance", "2026-01-02", { substanceType: "alcohol" });
   const context = await profileContext("personal");
   expect(MIND_AND_LIFE_ASSESSMENTS.map((section) => section(context))).toEqual(MIND_AND_LIFE_ASSESSMENTS.map(() => undefined));
