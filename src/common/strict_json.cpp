@@ -24,7 +24,30 @@ int hex_digit(uint8_t c) {
   return -1;
 }
 
-void append_utf8(std::string& out, uint32_t code_point) {
+// Decoded text appended to a string.
+struct Appended {
+  std::string& out;
+  size_t start = out.size();
+  void push_back(char c) { out.push_back(c); }
+  void append(std::string_view run) { out.append(run); }
+  std::string_view text() const { return std::string_view(out).substr(start); }
+};
+
+// Decoded text written over the string's own bytes from `base` on. Unescaping
+// never lengthens a text, so the writing stays behind the reading.
+struct InPlace {
+  char* base;
+  size_t size = 0;
+  void push_back(char c) { base[size++] = c; }
+  void append(std::string_view run) {
+    if (run.data() != base + size) std::memmove(base + size, run.data(), run.size());
+    size += run.size();
+  }
+  std::string_view text() const { return {base, size}; }
+};
+
+template <class Out>
+void append_utf8(Out& out, uint32_t code_point) {
   if (code_point < 0x80) {
     out.push_back(static_cast<char>(code_point));
   } else if (code_point < 0x800) {
@@ -161,7 +184,14 @@ std::string Reader::describe(const ReadError& error) const {
   const size_t offset = std::min(error.offset, input_.size());
   size_t line = 1;
   size_t line_start = 0;
+  auto rewritten = rewritten_.begin();
   for (size_t i = 0; i < offset; ++i) {
+    // Text decoded in place was string content, which holds no raw line break.
+    if (rewritten != rewritten_.end() && i == rewritten->first) {
+      i += rewritten->second - 1;
+      ++rewritten;
+      continue;
+    }
     if (input_[i] == '\n') {
       ++line;
       line_start = i + 1;
@@ -338,6 +368,18 @@ Status Reader::read_string(std::string& out) {
   return parse_string_into(out);
 }
 
+Status Reader::read_string_in_place(std::string_view& out) {
+  auto c = skip_whitespace();
+  if (!c) return std::unexpected(error_after_peek("EOF while parsing a value"));
+  if (*c != '"') return std::unexpected(invalid_type_here("a string"));
+  const size_t start = ++pos_;
+  InPlace decoded{writable_ + start};
+  Status read = decode_string(decoded);
+  if (decoded.size > 0) rewritten_.emplace_back(start, decoded.size);
+  out = decoded.text();
+  return read;
+}
+
 Status Reader::read_optional_string(std::optional<std::string>& out) {
   if (skip_whitespace() == 'n') {
     ++pos_;
@@ -508,10 +550,16 @@ Status Reader::skip_number() {
 
 // ---- strings ----
 
-// Decodes the string whose opening quote has been read, appending its text to
-// `out`; runs without escapes are copied whole. The result must be UTF-8.
+// Appends the decoded string whose opening quote has been read to `out`.
 Status Reader::parse_string_into(std::string& out) {
-  const size_t out_start = out.size();
+  Appended appended{out};
+  return decode_string(appended);
+}
+
+// Decodes the string whose opening quote has been read into `out`; runs
+// without escapes are copied whole. The result must be UTF-8.
+template <class Out>
+Status Reader::decode_string(Out& out) {
   size_t run = pos_;
   for (;;) {
     while (pos_ < input_.size()) {
@@ -529,12 +577,12 @@ Status Reader::parse_string_into(std::string& out) {
     if (Status escape = parse_escape(out); !escape) return escape;
     run = pos_;
   }
-  if (!is_valid_utf8(std::string_view(out).substr(out_start)))
-    return std::unexpected(error_here("invalid unicode code point"));
+  if (!is_valid_utf8(out.text())) return std::unexpected(error_here("invalid unicode code point"));
   return {};
 }
 
-Status Reader::parse_escape(std::string& out) {
+template <class Out>
+Status Reader::parse_escape(Out& out) {
   if (pos_ >= input_.size()) return std::unexpected(error_here("EOF while parsing a string"));
   switch (input_[pos_++]) {
     case '"':
@@ -587,7 +635,8 @@ std::expected<uint16_t, ReadError> Reader::hex_escape() {
 }
 
 // After "\u": one code unit, or a surrogate pair of two escapes.
-Status Reader::parse_unicode_escape(std::string& out) {
+template <class Out>
+Status Reader::parse_unicode_escape(Out& out) {
   auto unit = hex_escape();
   if (!unit) return std::unexpected(unit.error());
   if (*unit >= 0xDC00 && *unit <= 0xDFFF)
@@ -723,45 +772,66 @@ Status Reader::skip_value() {
 
 // ---- writing ----
 
+namespace {
+
+bool needs_escape(uint8_t c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// The letter of a two-character escape; 0 for a control character written as \u00XX.
+char short_escape(uint8_t c) {
+  switch (c) {
+    case '"':
+      return '"';
+    case '\\':
+      return '\\';
+    case '\b':
+      return 'b';
+    case '\t':
+      return 't';
+    case '\n':
+      return 'n';
+    case '\f':
+      return 'f';
+    case '\r':
+      return 'r';
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+size_t json_string_content_size(std::string_view text) {
+  size_t size = text.size();
+  for (unsigned char c : text) {
+    if (needs_escape(c)) size += short_escape(c) ? 1 : 5;
+  }
+  return size;
+}
+
 void append_json_string(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   out.push_back('"');
+  append_json_string_content(out, text);
+  out.push_back('"');
+}
+
+void append_json_string_content(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
   size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const uint8_t c = static_cast<uint8_t>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    if (!needs_escape(c)) continue;
     out.append(text.substr(run, i - run));
     run = i + 1;
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += "\\u00";
-        out.push_back(kHex[c >> 4]);
-        out.push_back(kHex[c & 0xF]);
+    out.push_back('\\');
+    if (const char letter = short_escape(c)) {
+      out.push_back(letter);
+    } else {
+      out += "u00";
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 0xF]);
     }
   }
   out.append(text.substr(run));
-  out.push_back('"');
 }
 
 void Writer::new_line() {

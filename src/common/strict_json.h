@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/utf8.h"
@@ -55,8 +56,14 @@ struct RecordSpec {
 class Reader {
  public:
   explicit Reader(std::string_view input) : input_(input) {}
+  // A reader that may decode strings over the input's own bytes (read_string_in_place).
+  explicit Reader(std::span<char> input)
+      : input_(input.data(), input.size()), writable_(input.data()) {}
 
   Status read_string(std::string& out);
+  // Decodes the string over its own bytes in the input (the text never grows
+  // when unescaped) and views the result there; only for a writable reader.
+  Status read_string_in_place(std::string_view& out);
   Status read_optional_string(std::optional<std::string>& out);
   Status read_bool(bool& out);
   Status read_u16(uint16_t& out);
@@ -104,8 +111,13 @@ class Reader {
   Status expect_ident(std::string_view rest);
   Status read_unsigned(uint64_t& out, uint64_t max, std::string_view expected);
   Status parse_string_into(std::string& out);
-  Status parse_escape(std::string& out);
-  Status parse_unicode_escape(std::string& out);
+  // `Out` is where decoded text goes: appended to a string, or over the input.
+  template <class Out>
+  Status decode_string(Out& out);
+  template <class Out>
+  Status parse_escape(Out& out);
+  template <class Out>
+  Status parse_unicode_escape(Out& out);
   std::expected<uint16_t, ReadError> hex_escape();
   Status skip_string();
   Status skip_number();
@@ -114,21 +126,29 @@ class Reader {
   std::expected<Number, ReadError> parse_number();
 
   std::string_view input_;
+  char* writable_ = nullptr;  // the same bytes as `input_`, when they may be rewritten
   size_t pos_ = 0;
   std::string key_;  // scratch for decoded keys
+  // The (offset, length) spans of the input rewritten by in-place decoding,
+  // in input order, which line counting passes over.
+  std::vector<std::pair<size_t, size_t>> rewritten_;
 };
 
-// Reads `input` as exactly one record with only white space around it; the
-// error is the whole text, position included.
+// Reads the reader's input as exactly one record with only white space
+// around it; the error is the whole text, position included.
 template <class Record>
-std::expected<Record, std::string> read_whole(std::string_view input,
-                                              const RecordSpec<Record>& spec) {
-  Reader reader(input);
+std::expected<Record, std::string> read_whole(Reader reader, const RecordSpec<Record>& spec) {
   Record record{};
   Status read = reader.read_record(record, spec);
   if (read) read = reader.finish();
   if (!read) return std::unexpected(reader.describe(read.error()));
   return record;
+}
+
+template <class Record>
+std::expected<Record, std::string> read_whole(std::string_view input,
+                                              const RecordSpec<Record>& spec) {
+  return read_whole(Reader(input), spec);
 }
 
 // The one UTF-8 check, under the name the readers here use.
@@ -137,6 +157,9 @@ using quorv::is_valid_utf8;
 // Appends `text` as a JSON string: quotation mark, backslash and control
 // characters escaped, everything else as its own bytes.
 void append_json_string(std::string& out, std::string_view text);
+// The same without the quotation marks, and the length that gives.
+void append_json_string_content(std::string& out, std::string_view text);
+size_t json_string_content_size(std::string_view text);
 
 // Builds JSON text member by member, compact or pretty-printed with a
 // two-space indent. Keys and values must alternate as in JSON.
@@ -162,6 +185,7 @@ class Writer {
     out_.reserve(bytes);
     return *this;
   }
+  size_t size() const { return out_.size(); }
   std::string take() { return std::move(out_); }
 
  private:

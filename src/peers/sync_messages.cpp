@@ -49,14 +49,21 @@ constexpr FieldSpec<PairResponse> kPairResponseFields[] = {
      [](Reader& r, PairResponse& m) { return r.read_optional_string(m.message); }},
 };
 
-constexpr FieldSpec<SyncRequest> kSyncRequestFields[] = {
-    {"data", Presence::Required, [](Reader& r, SyncRequest& m) { return r.read_string(m.data); }},
+// A request read over its own body: the data is viewed where it was decoded.
+struct SyncRequestInBody {
+  std::string_view data;
+  SyncRequest rest;
+};
+
+constexpr FieldSpec<SyncRequestInBody> kSyncRequestFields[] = {
+    {"data", Presence::Required,
+     [](Reader& r, SyncRequestInBody& m) { return r.read_string_in_place(m.data); }},
     {"pin_hash", Presence::Required,
-     [](Reader& r, SyncRequest& m) { return r.read_string(m.pin_hash); }},
+     [](Reader& r, SyncRequestInBody& m) { return r.read_string(m.rest.pin_hash); }},
     {"timestamp", Presence::Required,
-     [](Reader& r, SyncRequest& m) { return r.read_u64(m.timestamp); }},
+     [](Reader& r, SyncRequestInBody& m) { return r.read_u64(m.rest.timestamp); }},
     {"sender_device_name", Presence::Required,
-     [](Reader& r, SyncRequest& m) { return r.read_string(m.sender_device_name); }},
+     [](Reader& r, SyncRequestInBody& m) { return r.read_string(m.rest.sender_device_name); }},
 };
 
 constexpr FieldSpec<SyncResponse> kSyncResponseFields[] = {
@@ -72,6 +79,13 @@ constexpr FieldSpec<SyncResponse> kSyncResponseFields[] = {
      [](Reader& r, SyncResponse& m) { return r.read_optional_u64(m.snapshot_age_secs); }},
 };
 
+// Leaves `buffer` holding only the bytes that `part` views within it.
+void keep_only(std::string& buffer, std::string_view part) {
+  const size_t at = static_cast<size_t>(part.data() - buffer.data());
+  buffer.resize(at + part.size());
+  buffer.erase(0, at);
+}
+
 }  // namespace
 
 std::expected<PairQr, std::string> read_pair_qr(std::string_view text) {
@@ -86,8 +100,14 @@ std::expected<PairResponse, std::string> read_pair_response(std::string_view bod
   return json::read_whole(body, RecordSpec<PairResponse>{"PairResponse", kPairResponseFields});
 }
 
-std::expected<SyncRequest, std::string> read_sync_request(std::string_view body) {
-  return json::read_whole(body, RecordSpec<SyncRequest>{"SyncRequest", kSyncRequestFields});
+std::expected<SyncRequest, std::string> read_sync_request(std::string body) {
+  auto read = json::read_whole(Reader(std::span<char>(body.data(), body.size())),
+                               RecordSpec<SyncRequestInBody>{"SyncRequest", kSyncRequestFields});
+  if (!read) return std::unexpected(std::move(read.error()));
+  SyncRequest request = std::move(read->rest);
+  keep_only(body, read->data);
+  request.data = std::move(body);
+  return request;
 }
 
 std::expected<SyncResponse, std::string> read_sync_response(std::string_view body) {
@@ -130,18 +150,30 @@ std::string write_sync_request(const SyncRequest& m) {
   return w.end_object().take();
 }
 
-std::string write_sync_response(const SyncResponse& m) {
-  return m.data ? write_sync_response(m, *m.data) : write_sync_response(m, std::nullopt);
-}
+namespace {
 
-std::string write_sync_response(const SyncResponse& m, std::optional<std::string_view> data) {
+// The answer's JSON with `data` in place of the record's own, and the offset
+// just before the quotation mark that closes the data (when it is a string).
+std::pair<std::string, size_t> write_response(const SyncResponse& m,
+                                              std::optional<std::string_view> data) {
   Writer w;
   w.reserve((data ? data->size() : 0) + m.reason.value_or("").size() +
             m.device_name.value_or("").size() + 128);
   w.begin_object().key("success").boolean(m.success).key("reason").optional_string(m.reason);
-  w.key("data").optional_string(data).key("device_name").optional_string(m.device_name);
+  w.key("data").optional_string(data);
+  const size_t data_end = w.size() - 1;
+  w.key("device_name").optional_string(m.device_name);
   w.key("snapshot_age_secs").optional_number(m.snapshot_age_secs);
-  return w.end_object().take();
+  return {w.end_object().take(), data_end};
+}
+
+}  // namespace
+
+std::string write_sync_response(const SyncResponse& m) { return write_response(m, m.data).first; }
+
+SyncResponseFrame write_sync_response_frame(const SyncResponse& m) {
+  auto [text, data_end] = write_response(m, "");
+  return {text.substr(0, data_end), text.substr(data_end)};
 }
 
 }  // namespace quorv

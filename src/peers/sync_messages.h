@@ -63,7 +63,9 @@ struct SyncResponse {
 std::expected<PairQr, std::string> read_pair_qr(std::string_view text);
 std::expected<PairRequest, std::string> read_pair_request(std::string_view body);
 std::expected<PairResponse, std::string> read_pair_response(std::string_view body);
-std::expected<SyncRequest, std::string> read_sync_request(std::string_view body);
+// The request's data is decoded over the body's own bytes and handed back in
+// the body's memory, so that a snapshot-sized request is never copied.
+std::expected<SyncRequest, std::string> read_sync_request(std::string body);
 std::expected<SyncResponse, std::string> read_sync_response(std::string_view body);
 
 std::string write_pair_qr(const PairQr& record);
@@ -71,8 +73,15 @@ std::string write_pair_request(const PairRequest& record);
 std::string write_pair_response(const PairResponse& record);
 std::string write_sync_request(const SyncRequest& record);
 std::string write_sync_response(const SyncResponse& record);
-// The same answer with `data` in place of the record's own, written straight
-// from the caller's buffer, so that a shared snapshot is not copied first.
-std::string write_sync_response(const SyncResponse& record, std::optional<std::string_view> data);
+
+// The answer around data that the caller writes from its own buffer, so that a
+// shared snapshot is never copied whole: `before`, then the data as the
+// content of a JSON string (quotation marks are in `before` and `after`), then
+// `after`. The record's own `data` is not used.
+struct SyncResponseFrame {
+  std::string before;
+  std::string after;
+};
+SyncResponseFrame write_sync_response_frame(const SyncResponse& record);
 
 }  // namespace quorv

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "common/os_error.h"
+#include "common/strict_json.h"
 #include "server/http_request.h"
 #include "server/pair_exchange.h"
 #include "server/sync_exchange.h"
@@ -100,8 +101,45 @@ Unit write_all(int fd, std::string_view bytes, std::string_view step, Clock::tim
 
 struct Answer {
   uint16_t status;
-  std::string body;
+  AnswerBody body;
 };
+
+Answer whole(uint16_t status, std::string text) { return {status, {std::move(text), {}, {}}}; }
+
+Unit write_head(int fd, uint16_t status, size_t length, Clock::time_point deadline) {
+  const std::string head =
+      "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason_phrase(status)) +
+      "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(length) +
+      "\r\nConnection: close\r\n\r\n";
+  return write_all(fd, head, "write headers", deadline);
+}
+
+// Writes `text` as the content of a JSON string a slice at a time: a slice
+// with nothing to escape straight from `text`, any other through one buffer.
+Unit write_json_content(int fd, std::string_view text, Clock::time_point deadline) {
+  constexpr size_t kSlice = 256 * 1024;
+  std::string escaped;
+  for (size_t at = 0; at < text.size(); at += kSlice) {
+    std::string_view slice = text.substr(at, kSlice);
+    if (json::json_string_content_size(slice) != slice.size()) {
+      escaped.clear();
+      json::append_json_string_content(escaped, slice);
+      slice = escaped;
+    }
+    if (auto written = write_all(fd, slice, "write body", deadline); !written) return written;
+  }
+  return {};
+}
+
+Unit write_answer(int fd, const Answer& answer, Clock::time_point deadline) {
+  const AnswerBody& body = answer.body;
+  const std::string_view data = body.snapshot ? std::string_view(body.snapshot->data) : "";
+  const size_t length = body.text.size() + json::json_string_content_size(data) + body.tail.size();
+  if (auto written = write_head(fd, answer.status, length, deadline); !written) return written;
+  if (auto written = write_all(fd, body.text, "write body", deadline); !written) return written;
+  if (auto written = write_json_content(fd, data, deadline); !written) return written;
+  return write_all(fd, body.tail, "write body", deadline);
+}
 
 // One request on one connection: its source, its place at the gate, its deadline.
 struct Exchange {
@@ -132,7 +170,7 @@ struct Exchange {
     // Nobody we know: nothing of the body is worth holding, but a peer that
     // sends all of it before reading still gets its answer.
     if (auto* refused = std::get_if<SyncResponse>(&*sender))
-      return without_body(head, Answer{200, write_sync_response(*refused)});
+      return without_body(head, whole(200, write_sync_response(*refused)));
     auto body_bytes = body(head);
     if (!body_bytes) return std::unexpected(body_bytes.error());
     auto answer = handle_sync_request(std::move(std::get<SyncSender>(*sender)),
@@ -146,16 +184,15 @@ struct Exchange {
     if (!body_bytes) return std::unexpected(body_bytes.error());
     auto response = handle_pair_request(*body_bytes, peer, state);
     if (!response) return std::unexpected(response.error());
-    return Answer{static_cast<uint16_t>(response->success ? 200 : 400),
-                  write_pair_response(*response)};
+    return whole(response->success ? 200 : 400, write_pair_response(*response));
   }
 
   std::expected<Answer, std::string> route(RequestHead& head) {
     if (head.method == "POST" && head.path == "/sync") return sync(head);
     if (head.method == "POST" && head.path == "/pair") return pair(head);
     if (head.method == "GET" && head.path == "/healthz")
-      return without_body(head, Answer{200, R"({"ok":true})"});
-    return without_body(head, Answer{404, R"({"error":"not found"})"});
+      return without_body(head, whole(200, R"({"ok":true})"));
+    return without_body(head, whole(404, R"({"error":"not found"})"));
   }
 };
 
@@ -180,18 +217,14 @@ Unit serve(int fd, SyncServerState& state, ConnectionGate::Place& place) {
   Exchange exchange{source, place, deadline, state, peer};
   auto answer = exchange.route(*head);
   if (!answer) return std::unexpected(answer.error());
-  return write_sync_response(fd, answer->status, answer->body, deadline);
+  return write_answer(fd, *answer, deadline);
 }
 
 }  // namespace
 
 std::expected<void, std::string> write_sync_response(int fd, uint16_t status, std::string_view body,
                                                      Clock::time_point deadline) {
-  std::string head =
-      "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason_phrase(status)) +
-      "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-      "\r\nConnection: close\r\n\r\n";
-  if (auto written = write_all(fd, head, "write headers", deadline); !written) return written;
+  if (auto written = write_head(fd, status, body.size(), deadline); !written) return written;
   return write_all(fd, body, "write body", deadline);
 }
 

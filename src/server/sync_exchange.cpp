@@ -19,6 +19,8 @@ SyncResponse refusal(std::string reason) {
   return response;
 }
 
+AnswerBody whole(const SyncResponse& response) { return {write_sync_response(response), {}, {}}; }
+
 // True when `signature` is the base64 HMAC-SHA-256 of the exact body bytes
 // under the decoded secret; any decoding failure or a tag of the wrong size is false.
 bool signature_matches(std::string_view secret, std::string_view signature, std::string_view body) {
@@ -45,17 +47,16 @@ std::expected<std::variant<SyncSender, SyncResponse>, std::string> identify_send
   return SyncSender{std::move(sender_id), std::string(auth.substr(colon + 1)), std::move(**sender)};
 }
 
-std::expected<std::string, std::string> handle_sync_request(SyncSender sender, std::string body,
-                                                            const SocketAddress& peer,
-                                                            SyncServerState& state) {
+std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, std::string body,
+                                                           const SocketAddress& peer,
+                                                           SyncServerState& state) {
   const std::string& sender_id = sender.id;
   const std::string_view signature = sender.signature;
   if (!signature_matches(sender.peer.shared_secret, signature, body))
-    return write_sync_response(refusal("bad_auth"));
+    return whole(refusal("bad_auth"));
 
-  auto request = read_sync_request(body);
-  if (!request) return write_sync_response(refusal("bad_body:" + request.error()));
-  std::string().swap(body);
+  auto request = read_sync_request(std::move(body));
+  if (!request) return whole(refusal("bad_body:" + request.error()));
 
   std::shared_ptr<const Snapshot> published;
   {
@@ -63,17 +64,17 @@ std::expected<std::string, std::string> handle_sync_request(SyncSender sender, s
     if (!slot) return std::unexpected(slot.error());
     published = **slot;
   }
-  if (!published) return write_sync_response(refusal("snapshot_missing"));
+  if (!published) return whole(refusal("snapshot_missing"));
   if (!constant_time_equal(request->pin_hash, published->pin_hash)) {
     SyncResponse mismatch = refusal("pin_mismatch");
     mismatch.device_name = published->device_name;
-    return write_sync_response(mismatch);
+    return whole(mismatch);
   }
 
   const uint64_t now = unix_now();
   auto admitted = admit_request(state, signature, request->timestamp, now);
   if (!admitted) return std::unexpected(admitted.error());
-  if (*admitted) return write_sync_response(refusal(std::move(**admitted)));
+  if (*admitted) return whole(refusal(std::move(**admitted)));
   if (auto recorded =
           record_contact(*state.peer_store, sender_id, peer.ip, sender.peer.last_known_port, now);
       !recorded)
@@ -93,7 +94,8 @@ std::expected<std::string, std::string> handle_sync_request(SyncSender sender, s
   accepted.device_name = published->device_name;
   accepted.snapshot_age_secs =
       now > published->published_unix ? now - published->published_unix : 0;
-  return write_sync_response(accepted, published->data);
+  SyncResponseFrame frame = write_sync_response_frame(accepted);
+  return AnswerBody{std::move(frame.before), std::move(published), std::move(frame.after)};
 }
 
 }  // namespace quorv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <expected>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -13,7 +14,17 @@
 
 namespace quorv {
 
+struct Snapshot;
 struct SyncServerState;
+
+// A JSON answer body: `text` whole, or, with `snapshot` set, `text`, then the
+// snapshot's data as the content of a JSON string, then `tail`, so that the
+// shared snapshot is written from where it lies rather than copied.
+struct AnswerBody {
+  std::string text;
+  std::shared_ptr<const Snapshot> snapshot;
+  std::string tail;
+};
 
 inline constexpr const char* kAuthHeader = "x-quorv-auth";
 
@@ -33,9 +44,9 @@ std::expected<std::variant<SyncSender, SyncResponse>, std::string> identify_send
     const HeaderList& headers, SyncServerState& state);
 
 // Verifies the body's signature and the request, then answers it: the JSON of
-// the SyncResponse, written straight from the shared published snapshot.
-std::expected<std::string, std::string> handle_sync_request(SyncSender sender, std::string body,
-                                                            const SocketAddress& peer,
-                                                            SyncServerState& state);
+// the SyncResponse, around the shared published snapshot when accepted.
+std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, std::string body,
+                                                           const SocketAddress& peer,
+                                                           SyncServerState& state);
 
 }  // namespace quorv

@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(input, quorv::read_pair_qr, quorv::write_pair_qr);
   check(input, quorv::read_pair_request, quorv::write_pair_request);
   check(input, quorv::read_pair_response, quorv::write_pair_response);
-  check(input, quorv::read_sync_request, quorv::write_sync_request);
+  check(
+      input, [](std::string_view text) { return quorv::read_sync_request(std::string(text)); },
+      quorv::write_sync_request);
   check(input, quorv::read_sync_response, quorv::write_sync_response);
   return 0;
 }

@@ -152,6 +152,10 @@ TEST(SyncMessages, SyncRequestRequiresEveryField) {
       {"null", "invalid type: null, expected struct SyncRequest at line 1 column 4"},
       {R"("text")",
        "invalid type: string \"text\", expected struct SyncRequest at line 1 column 6"},
+      // The data is decoded over the body: escaped line breaks stay off the line count.
+      {"{\"data\":\"\\n\\n\",\n\"pin_hash\":5}",
+       "invalid type: integer `5`, expected a string at line 2 column 12"},
+      {R"({"data":"\n\q"})", "invalid escape at line 1 column 13"},
   };
   for (const Case& c : cases) EXPECT_EQ(error_of(read_sync_request(c.input)), c.error) << c.input;
   EXPECT_EQ(

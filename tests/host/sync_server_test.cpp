@@ -181,6 +181,28 @@ TEST_F(SyncServer, AcceptedSyncRecordsTheContactAndQueuesTheData) {
   EXPECT_EQ(event->payload, Json(kSender));
 }
 
+TEST_F(SyncServer, LargeSnapshotsWithEscapesCrossBothWaysUnchanged) {
+  // Quotation marks, backslashes and control characters throughout: across
+  // the slices the answer is written in, and through the request's decoding.
+  std::string mine, theirs;
+  for (int i = 0; i < 40000; ++i) {
+    mine += "{\"k\":\"a\\b\"}\n\x01";
+    theirs += "\"\\\t\xC3\xA9 ";
+  }
+  ASSERT_TRUE(publish_snapshot(*host_.state, mine, "1234", "Desk"));
+  const std::string answer =
+      send(signed_post(write_sync_request({theirs, hash_to_hex("1234"), unix_now(), "tablet"})));
+  const size_t body_at = answer.find("\r\n\r\n") + 4;
+  EXPECT_NE(answer.find("\r\nContent-Length: " + std::to_string(answer.size() - body_at) + "\r\n"),
+            std::string::npos);
+  auto response = read_sync_response(answer.substr(body_at));
+  ASSERT_TRUE(response) << response.error();
+  EXPECT_EQ(response->data, mine);
+  auto items = drain_inbox(*host_.state, std::nullopt).value();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].data, theirs);
+}
+
 TEST_F(SyncServer, PairRefusalsAnswer400) {
   PairRequest request{"token", "scanner", "Phone", hash_to_hex("1234"), kSecret, 5000};
   const std::string no_window = http_answer(
