@@ -93,6 +93,12 @@ export function FoodAllergensTracker() {
   const key = names.join("\n");
   // A new form only when the names change, so an open dialog keeps its schema.
   const form = useMemo(() => foodAllergensForm(key ? key.split("\n") : []), [key]);
-  const config: TrackerPageConfig = { ...PAGE, form, extraTab: { value: "allergens", label: "Known", content: <KnownAllergens registry={registry} /> } };
+  const config: TrackerPageConfig = {
+    ...PAGE,
+    form,
+    // The registry may have changed elsewhere (another device, an AI client): read it again after each reaction saved.
+    afterSave: registry.reload,
+    extraTab: { value: "allergens", label: "Known", content: <KnownAllergens registry={registry} /> },
+  };
   return <TrackerPage config={config} />;
 }

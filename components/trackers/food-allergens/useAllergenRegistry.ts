@@ -1,13 +1,15 @@
-// The known-allergen registry as the page holds it: read once when the page
-// opens, written back whole on every change. A registry that could not be read
+// The known-allergen registry as the page holds it: read when the page opens
+// and again on `reload` (after a reaction is saved), written back whole on
+// every change. A registry that could not be read
 // is never written over (the write would drop allergens not seen).
-import { useEffect, useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { toast } from "@/components/feedback";
 import { EMPTY_REGISTRY, loadRegistry, saveRegistry, type KnownAllergen, type Registry } from "@/lib/trackers/known-allergens";
 
 export function useAllergenRegistry() {
   const [registry, setRegistry] = useState<Registry>(EMPTY_REGISTRY);
   const [status, setStatus] = useState<"loading" | "ready" | "failed">("loading");
+  const [refresh, setRefresh] = useState(0);
 
   useEffect(() => {
     let live = true;
@@ -25,7 +27,7 @@ export function useAllergenRegistry() {
     return () => {
       live = false;
     };
-  }, []);
+  }, [refresh]);
 
   /** Writes the changed list; true once it is stored. */
   const change = async (allergens: KnownAllergen[]): Promise<boolean> => {
@@ -50,7 +52,8 @@ export function useAllergenRegistry() {
     return true;
   };
 
-  return { allergens: registry.allergens, loading: status === "loading", change, registry };
+  const reload = useCallback(() => setRefresh((n) => n + 1), []);
+  return { allergens: registry.allergens, loading: status === "loading", change, registry, reload };
 }
 
 export type AllergenRegistry = ReturnType<typeof useAllergenRegistry>;
