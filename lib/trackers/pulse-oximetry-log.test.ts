@@ -1,10 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { oximetryTiles, readNumber, refusal, SESSION_FIELDS, sessionEntry, spotEntry, summary, type SessionForm, type SpotForm } from "./pulse-oximetry-log";
+import { SESSION_FORM, SPOT_FORM } from "./forms/pulse-oximetry";
+import { emptyForm, entryFieldsFromForm, type EntryFormSchema, type FormState } from "./forms/schema";
+import { oximetryTiles, refusal, summary } from "./pulse-oximetry-log";
+import type { TrackerEntry } from "./storage";
 
 const stamp = { id: "1", timestamp: "2026-12-16T06:00:00.000Z", date: "2026-12-16" };
-const spot = (over: Partial<SpotForm>) => spotEntry({ spo2: "", pulse: "", readTime: "", context: "rest", device: "", notes: "", ...over }, stamp);
-const blankSession = { startTime: "", endTime: "", notes: "", ...Object.fromEntries(SESSION_FIELDS.map((f) => [f, ""])) } as SessionForm;
-const session = (over: Partial<SessionForm>) => sessionEntry({ ...blankSession, ...over }, stamp);
+const entryOf = (form: EntryFormSchema, typed: FormState): TrackerEntry => ({ ...stamp, ...entryFieldsFromForm(form, { ...emptyForm(form), ...typed }) });
+const spot = (typed: FormState) => entryOf(SPOT_FORM, typed);
+const session = (typed: FormState) => entryOf(SESSION_FORM, typed);
 
 describe("numbers from text inputs", () => {
   it.each([
@@ -14,7 +17,7 @@ describe("numbers from text inputs", () => {
     ["abc", undefined],
     ["Infinity", undefined],
     ["0", 0],
-  ])("%j reads as %s", (text, n) => expect(readNumber(text)).toBe(n));
+  ])("%j reads as %s", (text, n) => expect(spot({ spo2: text }).spo2).toBe(n));
 });
 
 describe("saving", () => {

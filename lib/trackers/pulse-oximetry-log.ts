@@ -1,69 +1,8 @@
-// The pulse-oximetry page's own rules: entries built from the form's text
-// inputs, the refusals of an empty save, one-line summaries and the tiles.
+// The pulse-oximetry page's own rules: the refusals of an empty save,
+// one-line summaries and the tiles.
 import { meanOf } from "./entry-log";
 import type { TrackerEntry } from "./storage";
-
-export type OximetryContext = "rest" | "active" | "sleep";
-
-export const SESSION_FIELDS = [
-  "o2Score",
-  "desat4Count",
-  "desat4PerHour",
-  "desat3Count",
-  "desat3PerHour",
-  "spo2Min",
-  "spo2Max",
-  "spo2Pct95to100",
-  "spo2Pct90to94",
-  "spo2PctUnder90",
-  "pulseMin",
-  "pulseMax",
-  "pulsePctOver120",
-  "pulsePct50to120",
-  "pulsePctUnder50",
-] as const;
-
-/** A text input's number: blank gives none, and only a finite reading is kept. */
-export function readNumber(text: string): number | undefined {
-  const trimmed = text.trim();
-  if (trimmed === "") return undefined;
-  const n = Number(trimmed);
-  return Number.isFinite(n) ? n : undefined;
-}
-
-const present = (fields: Record<string, unknown>) => Object.fromEntries(Object.entries(fields).filter(([, v]) => v !== undefined && v !== ""));
-const trimmedOrAbsent = (text: string) => text.trim() || undefined;
-
-type Stamp = { id: string; timestamp: string; date: string };
-
-export type SpotForm = { spo2: string; pulse: string; readTime: string; context: OximetryContext; device: string; notes: string };
-
-export function spotEntry(form: SpotForm, stamp: Stamp): TrackerEntry {
-  return present({
-    ...stamp,
-    kind: "spot",
-    readTime: form.readTime || undefined,
-    spo2: readNumber(form.spo2),
-    pulse: readNumber(form.pulse),
-    context: form.context,
-    device: trimmedOrAbsent(form.device),
-    notes: trimmedOrAbsent(form.notes),
-  }) as TrackerEntry;
-}
-
-export type SessionForm = { startTime: string; endTime: string; notes: string } & Record<(typeof SESSION_FIELDS)[number], string>;
-
-export function sessionEntry(form: SessionForm, stamp: Stamp): TrackerEntry {
-  const numbers = Object.fromEntries(SESSION_FIELDS.map((f) => [f, readNumber(form[f])]));
-  return present({
-    ...stamp,
-    kind: "session",
-    startTime: form.startTime || undefined,
-    endTime: form.endTime || undefined,
-    ...numbers,
-    notes: trimmedOrAbsent(form.notes),
-  }) as TrackerEntry;
-}
+import { finiteNumber } from "./values";
 
 /** Why a save is refused (shown under "Nothing to save"), or null when the entry holds something. */
 export function refusal(entry: TrackerEntry): string | null {
@@ -96,14 +35,13 @@ export function summary(entry: TrackerEntry, withDevice: boolean): string {
   return line || (entry.kind === "session" ? "Session" : "Reading");
 }
 
-const numberOf = (v: unknown) => (typeof v === "number" && Number.isFinite(v) ? v : null);
 
 /** The analytics tiles' figures over the window's entries. */
 export function oximetryTiles(entries: readonly TrackerEntry[]) {
   const spots = entries.filter((e) => e.kind !== "session");
   const sessions = entries.filter((e) => e.kind === "session");
-  const spotSpo2 = spots.map((e) => numberOf(e.spo2)).filter((v): v is number => v !== null);
-  const lows = [...spotSpo2, ...sessions.map((e) => numberOf(e.spo2Min)).filter((v): v is number => v !== null)];
+  const spotSpo2 = spots.map((e) => finiteNumber(e.spo2)).filter((v): v is number => v !== null);
+  const lows = [...spotSpo2, ...sessions.map((e) => finiteNumber(e.spo2Min)).filter((v): v is number => v !== null)];
   return {
     count: entries.length,
     spots: spots.length,

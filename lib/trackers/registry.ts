@@ -36,6 +36,7 @@ import { SKIN_FORM } from "./forms/skin";
 import { SUBSTANCE_FORM } from "./forms/substance";
 import { SLEEP_FORM } from "./forms/sleep";
 import { VITALS_FORM } from "./forms/vitals";
+import { SESSION_FORM, SPOT_FORM } from "./forms/pulse-oximetry";
 import { TRACKER_IDENTITY, type TrackerIdentity } from "./identity";
 
 export const TRACKER_IDS = [
@@ -219,7 +220,7 @@ const SPECS = {
   seizure: { ...dayListTracker("seizure", { celebration: "seizure-tracking", emergency: true }), entryForm: SEIZURE_FORM },
   "head-pain": { ...dayListTracker("head-pain", { emergency: true }), entryForm: HEAD_PAIN_FORM },
   respiratory: { ...dayListTracker("respiratory", { emergency: true, rowTags: "keep" }), entryForm: RESPIRATORY_FORM, otherForms: [ASTHMA_FORM] },
-  "pulse-oximetry": dayListTracker("pulse-oximetry", { definition: null, rowTags: "keep" }),
+  "pulse-oximetry": { ...dayListTracker("pulse-oximetry", { definition: null, rowTags: "keep" }), entryForm: SPOT_FORM, otherForms: [SESSION_FORM] },
   neuro: { ...dayListTracker("neuro", { emergency: true }), storage: dayList("neuro", { crossListedWith: "joint", rowTags: "keep" }), entryForm: NEURO_FORM },
   "brain-fog": { ...dayListTracker("brain-fog", { definition: null }), storage: dayList("brain-fog", { dropsEmptyRow: true, rowTags: "keep" }), entryForm: BRAIN_FOG_FORM },
   vitals: { ...dayListTracker("vitals", { definition: null, rowTags: "keep" }), entryForm: VITALS_FORM },

@@ -1,5 +1,6 @@
 // The heart, lung and nerve tracker pages in Chromium, driven by keyboard:
-// each day-list page adds, edits and deletes an entry.
+// each day-list page adds, edits and deletes an entry; the measurement logs
+// (pulse oximetry, vitals) add and delete one.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -154,6 +155,44 @@ describe("heart, lung and nerve pages", () => {
     await press(page.getByRole("tab", { name: "Today's Episodes" }));
     await press(page.getByRole("button", { name: /^Delete POTS/ }));
     await page.getByText("Episode Deleted", { exact: true }).waitFor();
+    assert.deepEqual(errors, []);
+  });
+
+  it("pulse oximetry and vitals: empty saves are refused, readings are added from the page's form and deleted", async () => {
+    await page.goto(server.url + "/pulse-oximetry");
+    await unlock(page, "13579");
+    await closeFirstVisitScreens(page);
+    await page.getByRole("heading", { name: "Pulse Oximetry" }).waitFor();
+    await press(page.getByRole("button", { name: /^Session report/ }));
+    await press(page.getByRole("button", { name: "Save session" }));
+    await page.getByText("Enter at least one value from your pulse-ox report.").first().waitFor();
+    await typeInto(page.getByLabel("…per hour (ODI4)"), "6.5");
+    await press(page.getByLabel("…per hour (ODI4)"));
+    await page.getByText("🫁 Session saved", { exact: true }).first().waitFor();
+    await page.getByRole("heading", { name: "Today's entries (1)" }).waitFor();
+    await press(page.getByRole("tab", { name: "Analytics" }));
+    await page.getByText("Desaturation index (ODI4)").waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/pulse-oximetry-analytics.png`, fullPage: true });
+    await press(page.getByRole("tab", { name: "History" }));
+    await press(page.getByRole("button", { name: /^Delete ODI4 6.5/ }));
+    await page.getByText("Entry deleted", { exact: true }).first().waitFor();
+    await page.getByText("No entries in this window.").first().waitFor();
+
+    await page.goto(server.url + "/vitals");
+    await unlock(page, "13579");
+    await page.getByRole("heading", { name: "Vitals", exact: true }).waitFor();
+    await typeInto(page.getByLabel("Systolic"), "134");
+    await typeInto(page.getByLabel("Diastolic"), "82");
+    await press(page.getByRole("button", { name: /^Temperature unit °F/ }));
+    await typeInto(page.getByLabel("Temp", { exact: true }), "37.5");
+    await press(page.getByRole("button", { name: "Save reading" }));
+    await page.getByText("🩺 Vitals saved", { exact: true }).first().waitFor();
+    await page.getByText("BP 134/82 · 37.5°C").waitFor();
+    assert.equal(await page.getByLabel("Systolic").inputValue(), "");
+    await page.getByRole("button", { name: /^Temperature unit °C/ }).waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/vitals.png`, fullPage: true });
+    await press(page.getByRole("button", { name: /^Delete BP 134\/82/ }));
+    await page.getByText("Reading deleted", { exact: true }).first().waitFor();
     assert.deepEqual(errors, []);
   });
 });
