@@ -106,6 +106,9 @@ export const PREF_KEYS: readonly PrefKey[] = [
   { key: "quorv-routine-run-", scope: "profile", naming: "suffix", backup: "none" },
   { key: "quorv-routine-skipped-", scope: "profile", naming: "suffix", backup: "none" },
   { key: "quorv-routine-cleared-", scope: "profile", naming: "suffix", backup: "none" },
+  // Lists the coping page kept here before they moved into the store: read once, then removed.
+  { key: "coping-sessions", scope: "profile", naming: "global", backup: "none" },
+  { key: "custom-techniques", scope: "profile", naming: "global", backup: "none" },
   // Deletions this device made: they travel as the snapshot's own member.
   { key: "quorv-tombstones-", scope: "profile", naming: "suffix", backup: "none" },
 

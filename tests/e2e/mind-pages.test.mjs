@@ -1,5 +1,6 @@
-// The mind and mood page in Chromium: reached from the Mind hub, a check-in
-// whose scales raise the pattern panel, saved and read back.
+// The mind pages in Chromium: a mind-and-mood check-in reached from the Mind
+// hub, whose scales raise the pattern panel, saved and read back; a coping
+// session run, jumped through, recorded as helpful and recommended after a reload.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -56,6 +57,40 @@ describe("mind pages", () => {
     await page.getByRole("tab", { name: "History" }).click();
     await page.getByText("Avg dep").waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/mind-mood-history.png`, fullPage: true });
+    assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it("runs a coping session, records it as helpful and recommends it after a reload, and adds a technique of one's own", async () => {
+    const { page, errors } = await openUnlocked(browser, server.url + "/coping-regulation", 1100);
+    await page.getByRole("heading", { name: "🫂 Coping & Regulation" }).waitFor();
+    await page.getByRole("button", { name: "Start Session: 5-4-3-2-1 Grounding" }).click();
+    await page.getByText("Step 1 of 5").waitFor();
+    await page.getByRole("button", { name: "3. Name 3 things you can feel" }).click();
+    await page.getByText("Step 3 of 5").waitFor();
+    await page.getByRole("button", { name: "Pause" }).click();
+    await page.getByRole("button", { name: "Resume" }).waitFor();
+    // The pointer leaves the button it pressed, so the scan reads its resting colours.
+    await page.mouse.move(0, 0);
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/coping-session.png`, fullPage: true });
+    assert.deepEqual(await axeViolations(page), []);
+    await page.getByRole("button", { name: "This helped!" }).click();
+    await page.getByText("✓ Helpful 1 times").waitFor();
+
+    await page.getByRole("button", { name: "Add Custom Technique" }).click();
+    await page.getByLabel("Technique Name").fill("Hum low");
+    await page.getByLabel("Description").fill("A long low hum");
+    await page.getByLabel("Step 1").fill("Breathe in");
+    await page.getByRole("button", { name: "Save Technique" }).click();
+    await page.getByRole("heading", { name: "Hum low" }).waitFor();
+
+    await page.reload();
+    await unlock(page, "24680");
+    await page.getByRole("heading", { name: "Recommended for You" }).waitFor();
+    await page.getByRole("heading", { name: "Hum low" }).waitFor();
+    assert.equal(await page.getByText("Used 1 times").count(), 1);
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/coping-list.png`, fullPage: true });
     assert.deepEqual(await axeViolations(page), []);
     assert.deepEqual(errors, []);
     await page.close();
