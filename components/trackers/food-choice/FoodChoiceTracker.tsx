@@ -20,7 +20,7 @@ import { FoodChoiceAnalytics } from "./FoodChoiceAnalytics";
 import { FoodChoiceDialog } from "./FoodChoiceDialog";
 import { FoodChoiceHistory } from "./FoodChoiceHistory";
 
-const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
+const TAB = "min-h-11 flex-1 rounded-md px-1 text-xs font-medium data-[state=active]:bg-background data-[state=active]:shadow sm:px-3 sm:text-sm";
 const mealName = (v: unknown) => (typeof v === "string" && v ? v.charAt(0).toUpperCase() + v.slice(1) : "Meal");
 
 function DateCard({ date, onChange }: { date: string; onChange: (date: string) => void }) {
