@@ -1,6 +1,6 @@
 // The heart, lung and nerve tracker pages in Chromium, driven by keyboard:
-// each day-list page adds, edits and deletes an entry; the measurement logs
-// (pulse oximetry, vitals) add and delete one.
+// each day-list page (and brain fog) adds, edits and deletes an entry; the
+// measurement logs (pulse oximetry, vitals) add and delete one.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -193,6 +193,38 @@ describe("heart, lung and nerve pages", () => {
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/vitals.png`, fullPage: true });
     await press(page.getByRole("button", { name: /^Delete BP 134\/82/ }));
     await page.getByText("Reading deleted", { exact: true }).first().waitFor();
+    assert.deepEqual(errors, []);
+  });
+
+  it("brain fog: an entry with a level, a symptom and a tag is saved, edited and deleted after the confirmation", async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.goto(server.url + "/brain-fog");
+    await unlock(page, "13579");
+    await closeFirstVisitScreens(page);
+    await page.getByRole("heading", { name: "☁️ Brain Fog HQ" }).waitFor();
+    await press(page.getByRole("button", { name: "Log Brain Fog Symptoms" }).first());
+    const dialog = page.getByRole("dialog");
+    await press(dialog.getByRole("button", { name: /^Brain Fog Level/ }));
+    await press(dialog.getByRole("radio", { name: /^7/ }));
+    await press(dialog.getByRole("button", { name: /^Cognitive Symptoms/ }));
+    await press(dialog.getByLabel(/Can't find the right words/), "Space");
+    await press(dialog.getByRole("button", { name: "Tags" }));
+    await typeInto(dialog.getByPlaceholder("Add a tag..."), "work");
+    await press(dialog.getByPlaceholder("Add a tag..."));
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/brain-fog-dialog-390.png` });
+    await press(dialog.getByRole("button", { name: "Save Entry" }));
+    await page.getByText("Entry Saved!", { exact: true }).first().waitFor();
+    await page.getByText("Severity: 7/10", { exact: false }).first().waitFor();
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/brain-fog-390.png`, fullPage: true });
+    await press(page.getByRole("button", { name: /^Edit entry of/ }).first());
+    await press(dialog.getByRole("button", { name: "Notes" }));
+    await typeInto(dialog.getByLabel("Notes"), "after the meeting");
+    await press(dialog.getByRole("button", { name: "Update Entry" }));
+    await page.getByText("after the meeting").first().waitFor();
+    await press(page.getByRole("button", { name: /^Delete entry of/ }).first());
+    await press(page.getByRole("dialog", { name: "Delete this entry?" }).getByRole("button", { name: "Delete", exact: true }));
+    await page.getByText("Entry Deleted", { exact: true }).first().waitFor();
+    await page.setViewportSize({ width: 1280, height: 900 });
     assert.deepEqual(errors, []);
   });
 });
