@@ -93,14 +93,17 @@ export function CopingSessionView({ technique, startedAt, onFinish, onBack }: Pr
             <input type="range" className="h-11 w-full accent-primary" min={2} max={60} step={1} value={secondsPerStep} onChange={(e) => setSecondsPerStep(Number(e.target.value))} />
           </label>
         )}
-        <div className="space-y-1 rounded-lg bg-muted p-4 text-center" aria-live="polite">
+        <div className="space-y-1 rounded-lg bg-muted p-4 text-center">
           <p className="text-3xl font-semibold tabular-nums">{countdown}</p>
-          <p className="text-lg font-medium">{technique.steps[step]}</p>
-          {!box && (
-            <p className="text-sm text-muted-foreground">
-              Step {step + 1} of {technique.steps.length}
-            </p>
-          )}
+          {/* A screen reader hears each new step, not every second of the countdown. */}
+          <div aria-live="polite">
+            <p className="text-lg font-medium">{technique.steps[step]}</p>
+            {!box && (
+              <p className="text-sm text-muted-foreground">
+                Step {step + 1} of {technique.steps.length}
+              </p>
+            )}
+          </div>
         </div>
         {!box && (
           <div className="flex justify-between gap-2">
