@@ -20,6 +20,8 @@ function dotOf(series: Series) {
   };
 }
 
+const PLAIN_DOT = { r: 2 };
+
 function tooltipOf(lines: readonly Series[]) {
   return (value: unknown, name: unknown, item: { dataKey?: unknown; payload?: ChartPoint }) => {
     const key = typeof item.dataKey === "string" ? item.dataKey : "";
@@ -48,7 +50,7 @@ export function TrendChart({ title, points, lines, note }: { title: string; poin
             <Tooltip formatter={tooltipOf(lines)} />
             {lines.length > 1 && <Legend />}
             {lines.map((l) => (
-              <Line key={l.key} type="monotone" dataKey={l.key} name={l.name} stroke={l.color} strokeWidth={2} dot={dotOf(l)} connectNulls isAnimationActive={false} />
+              <Line key={l.key} type="monotone" dataKey={l.key} name={l.name} stroke={l.color} strokeWidth={2} dot={converted ? dotOf(l) : PLAIN_DOT} connectNulls isAnimationActive={false} />
             ))}
           </LineChart>
         </ResponsiveContainer>
