@@ -141,14 +141,22 @@ std::expected<std::string, std::string> read_body(ByteSource& source, RequestHea
   std::string body = std::move(head.leftover);
   head.leftover.clear();
   size_t filled = std::min(body.size(), length);
-  // Read straight into the body's own bytes: no piece buffer to copy out of.
-  body.resize(length);
-  while (filled < length) {
-    auto count = read_piece(source, body.data() + filled, length - filled, texts.read_failed);
-    if (!count) return std::unexpected(count.error());
-    if (*count == 0) return std::unexpected(texts.closed_early);
-    filled += *count;
-  }
+  // Read straight into the body's own bytes, which are not zeroed first: no
+  // piece buffer to copy out of, no pass over the memory before the data.
+  std::expected<void, std::string> read;
+  body.resize_and_overwrite(length, [&](char* bytes, size_t) {
+    while (filled < length && read) {
+      auto count = read_piece(source, bytes + filled, length - filled, texts.read_failed);
+      if (!count)
+        read = std::unexpected(count.error());
+      else if (*count == 0)
+        read = std::unexpected(texts.closed_early);
+      else
+        filled += *count;
+    }
+    return filled;
+  });
+  if (!read) return std::unexpected(read.error());
   return body;
 }
 

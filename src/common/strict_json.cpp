@@ -380,6 +380,18 @@ Status Reader::read_string_in_place(std::string_view& out) {
   return read;
 }
 
+Status Reader::read_optional_string_in_place(std::optional<std::string_view>& out) {
+  if (skip_whitespace() == 'n') {
+    ++pos_;
+    out.reset();
+    return expect_ident("ull");
+  }
+  std::string_view text;
+  if (Status read = read_string_in_place(text); !read) return read;
+  out = text;
+  return {};
+}
+
 Status Reader::read_optional_string(std::optional<std::string>& out) {
   if (skip_whitespace() == 'n') {
     ++pos_;

@@ -64,6 +64,7 @@ class Reader {
   // Decodes the string over its own bytes in the input (the text never grows
   // when unescaped) and views the result there; only for a writable reader.
   Status read_string_in_place(std::string_view& out);
+  Status read_optional_string_in_place(std::optional<std::string_view>& out);
   Status read_optional_string(std::optional<std::string>& out);
   Status read_bool(bool& out);
   Status read_u16(uint16_t& out);

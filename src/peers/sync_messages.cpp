@@ -66,24 +66,39 @@ constexpr FieldSpec<SyncRequestInBody> kSyncRequestFields[] = {
      [](Reader& r, SyncRequestInBody& m) { return r.read_string(m.rest.sender_device_name); }},
 };
 
-constexpr FieldSpec<SyncResponse> kSyncResponseFields[] = {
-    {"success", Presence::Required,
-     [](Reader& r, SyncResponse& m) { return r.read_bool(m.success); }},
-    {"reason", Presence::Nullable,
-     [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.reason); }},
-    {"data", Presence::Nullable,
-     [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.data); }},
-    {"device_name", Presence::Nullable,
-     [](Reader& r, SyncResponse& m) { return r.read_optional_string(m.device_name); }},
-    {"snapshot_age_secs", Presence::Nullable,
-     [](Reader& r, SyncResponse& m) { return r.read_optional_u64(m.snapshot_age_secs); }},
+// An answer read over its own body, the same way.
+struct SyncResponseInBody {
+  std::optional<std::string_view> data;
+  SyncResponse rest;
 };
 
-// Leaves `buffer` holding only the bytes that `part` views within it.
-void keep_only(std::string& buffer, std::string_view part) {
-  const size_t at = static_cast<size_t>(part.data() - buffer.data());
-  buffer.resize(at + part.size());
-  buffer.erase(0, at);
+constexpr FieldSpec<SyncResponseInBody> kSyncResponseFields[] = {
+    {"success", Presence::Required,
+     [](Reader& r, SyncResponseInBody& m) { return r.read_bool(m.rest.success); }},
+    {"reason", Presence::Nullable,
+     [](Reader& r, SyncResponseInBody& m) { return r.read_optional_string(m.rest.reason); }},
+    {"data", Presence::Nullable,
+     [](Reader& r, SyncResponseInBody& m) { return r.read_optional_string_in_place(m.data); }},
+    {"device_name", Presence::Nullable,
+     [](Reader& r, SyncResponseInBody& m) { return r.read_optional_string(m.rest.device_name); }},
+    {"snapshot_age_secs", Presence::Nullable,
+     [](Reader& r, SyncResponseInBody& m) {
+       return r.read_optional_u64(m.rest.snapshot_age_secs);
+     }},
+};
+
+// Reads a record whose data is decoded over the body's own bytes.
+template <class InBody>
+std::expected<InBody, std::string> read_over(std::string& body, const RecordSpec<InBody>& spec) {
+  return json::read_whole(Reader(std::span<char>(body.data(), body.size())), spec);
+}
+
+// The body itself, left holding only the bytes that `part` views within it.
+std::string take_part(std::string& body, std::string_view part) {
+  const size_t at = static_cast<size_t>(part.data() - body.data());
+  body.resize(at + part.size());
+  body.erase(0, at);
+  return std::move(body);
 }
 
 }  // namespace
@@ -101,17 +116,19 @@ std::expected<PairResponse, std::string> read_pair_response(std::string_view bod
 }
 
 std::expected<SyncRequest, std::string> read_sync_request(std::string body) {
-  auto read = json::read_whole(Reader(std::span<char>(body.data(), body.size())),
-                               RecordSpec<SyncRequestInBody>{"SyncRequest", kSyncRequestFields});
+  auto read = read_over(body, RecordSpec<SyncRequestInBody>{"SyncRequest", kSyncRequestFields});
   if (!read) return std::unexpected(std::move(read.error()));
   SyncRequest request = std::move(read->rest);
-  keep_only(body, read->data);
-  request.data = std::move(body);
+  request.data = take_part(body, read->data);
   return request;
 }
 
-std::expected<SyncResponse, std::string> read_sync_response(std::string_view body) {
-  return json::read_whole(body, RecordSpec<SyncResponse>{"SyncResponse", kSyncResponseFields});
+std::expected<SyncResponse, std::string> read_sync_response(std::string body) {
+  auto read = read_over(body, RecordSpec<SyncResponseInBody>{"SyncResponse", kSyncResponseFields});
+  if (!read) return std::unexpected(std::move(read.error()));
+  SyncResponse response = std::move(read->rest);
+  if (read->data) response.data = take_part(body, *read->data);
+  return response;
 }
 
 std::string write_pair_qr(const PairQr& m) {

@@ -63,10 +63,10 @@ struct SyncResponse {
 std::expected<PairQr, std::string> read_pair_qr(std::string_view text);
 std::expected<PairRequest, std::string> read_pair_request(std::string_view body);
 std::expected<PairResponse, std::string> read_pair_response(std::string_view body);
-// The request's data is decoded over the body's own bytes and handed back in
-// the body's memory, so that a snapshot-sized request is never copied.
+// The data of these two is decoded over the body's own bytes and handed back
+// in the body's memory, so that a snapshot-sized message is never copied.
 std::expected<SyncRequest, std::string> read_sync_request(std::string body);
-std::expected<SyncResponse, std::string> read_sync_response(std::string_view body);
+std::expected<SyncResponse, std::string> read_sync_response(std::string body);
 
 std::string write_pair_qr(const PairQr& record);
 std::string write_pair_request(const PairRequest& record);

@@ -59,8 +59,7 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
     return local_outcome(peer, "http_" + std::to_string(answer->status));
   if (!answer->body_error.empty())
     return std::unexpected("Failed to parse sync response: " + answer->body_error);
-  auto response = read_sync_response(answer->body);
-  std::string().swap(answer->body);
+  auto response = read_sync_response(std::move(answer->body));
   if (!response) return std::unexpected("Failed to parse sync response: " + response.error());
 
   if (response->success) {

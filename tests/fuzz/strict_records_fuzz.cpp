@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(
       input, [](std::string_view text) { return quorv::read_sync_request(std::string(text)); },
       quorv::write_sync_request);
-  check(input, quorv::read_sync_response, quorv::write_sync_response);
+  check(
+      input, [](std::string_view text) { return quorv::read_sync_response(std::string(text)); },
+      quorv::write_sync_response);
   return 0;
 }
