@@ -3,7 +3,7 @@
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 
 namespace quorv {
@@ -44,10 +44,33 @@ Sha256Digest sha256(std::span<const uint8_t> data) {
 Sha256Digest sha256(std::string_view data) { return sha256(bytes_of(data)); }
 
 Sha256Digest hmac_sha256(std::span<const uint8_t> key, std::span<const uint8_t> data) {
+  HmacSha256 mac(key);
+  mac.update(data);
+  return mac.finish();
+}
+
+HmacSha256::HmacSha256(std::span<const uint8_t> key) {
+  EVP_MAC* hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+  context_ = EVP_MAC_CTX_new(hmac);
+  EVP_MAC_free(hmac);  // the context holds its own reference
+  char digest[] = "SHA256";
+  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string("digest", digest, 0),
+                               OSSL_PARAM_construct_end()};
+  // An empty key is still a key: a null pointer would leave none set.
+  static constexpr uint8_t kNoBytes = 0;
+  EVP_MAC_init(context_, key.empty() ? &kNoBytes : key.data(), key.size(), params);
+}
+
+HmacSha256::~HmacSha256() { EVP_MAC_CTX_free(context_); }
+
+void HmacSha256::update(std::span<const uint8_t> data) {
+  EVP_MAC_update(context_, data.data(), data.size());
+}
+
+Sha256Digest HmacSha256::finish() {
   Sha256Digest digest{};
-  unsigned int size = 0;
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(),
-       digest.data(), &size);
+  size_t size = 0;
+  EVP_MAC_final(context_, digest.data(), &size, digest.size());
   return digest;
 }
 

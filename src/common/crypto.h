@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+struct evp_mac_ctx_st;  // OpenSSL's MAC context
+
 namespace quorv {
 
 using Sha256Digest = std::array<uint8_t, 32>;
@@ -20,6 +22,20 @@ std::expected<std::vector<uint8_t>, std::string> random_bytes(size_t count);
 Sha256Digest sha256(std::span<const uint8_t> data);
 Sha256Digest sha256(std::string_view data);
 Sha256Digest hmac_sha256(std::span<const uint8_t> key, std::span<const uint8_t> data);
+
+// HMAC-SHA-256 of data given a piece at a time.
+class HmacSha256 {
+ public:
+  explicit HmacSha256(std::span<const uint8_t> key);
+  ~HmacSha256();
+  HmacSha256(const HmacSha256&) = delete;
+  HmacSha256& operator=(const HmacSha256&) = delete;
+  void update(std::span<const uint8_t> data);
+  Sha256Digest finish();
+
+ private:
+  ::evp_mac_ctx_st* context_;
+};
 
 // Lower-case hexadecimal of `bytes`.
 std::string hex_lower(std::span<const uint8_t> bytes);

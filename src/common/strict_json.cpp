@@ -846,6 +846,16 @@ void append_json_string_content(std::string& out, std::string_view text) {
   out.append(text.substr(run));
 }
 
+std::string_view JsonContentPieces::next() {
+  constexpr size_t kSlice = 256 * 1024;
+  const std::string_view slice = rest_.substr(0, kSlice);
+  rest_.remove_prefix(slice.size());
+  if (json_string_content_size(slice) == slice.size()) return slice;
+  escaped_.clear();
+  append_json_string_content(escaped_, slice);
+  return escaped_;
+}
+
 void Writer::new_line() {
   out_.push_back('\n');
   out_.append(has_items_.size() * 2, ' ');

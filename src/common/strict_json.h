@@ -162,6 +162,20 @@ void append_json_string(std::string& out, std::string_view text);
 void append_json_string_content(std::string& out, std::string_view text);
 size_t json_string_content_size(std::string_view text);
 
+// `text` as the content of a JSON string, a slice at a time, for texts too
+// large to copy: a slice with nothing to escape is given as itself, any other
+// escaped in one buffer that the next call reuses.
+class JsonContentPieces {
+ public:
+  explicit JsonContentPieces(std::string_view text) : rest_(text) {}
+  // The next piece; empty once the text is done.
+  std::string_view next();
+
+ private:
+  std::string_view rest_;
+  std::string escaped_;
+};
+
 // Builds JSON text member by member, compact or pretty-printed with a
 // two-space indent. Keys and values must alternate as in JSON.
 class Writer {

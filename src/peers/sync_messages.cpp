@@ -159,15 +159,25 @@ std::string write_pair_response(const PairResponse& m) {
   return w.end_object().take();
 }
 
-std::string write_sync_request(const SyncRequest& m) {
-  Writer w;
-  w.reserve(m.data.size() + m.pin_hash.size() + m.sender_device_name.size() + 96);
-  w.begin_object().key("data").string(m.data).key("pin_hash").string(m.pin_hash);
-  w.key("timestamp").number(m.timestamp).key("sender_device_name").string(m.sender_device_name);
-  return w.end_object().take();
+namespace {
+
+// The frame of a message written with empty data, split where the data's
+// text would be (`data_end`, just before its closing quotation mark).
+DataFrame split_at(const std::string& text, size_t data_end) {
+  return {text.substr(0, data_end), text.substr(data_end)};
 }
 
-namespace {
+// The request's JSON with `data` in place of the record's own, and the offset
+// just before the quotation mark that closes the data.
+std::pair<std::string, size_t> write_request(const SyncRequest& m, std::string_view data) {
+  Writer w;
+  w.reserve(data.size() + m.pin_hash.size() + m.sender_device_name.size() + 96);
+  w.begin_object().key("data").string(data);
+  const size_t data_end = w.size() - 1;
+  w.key("pin_hash").string(m.pin_hash);
+  w.key("timestamp").number(m.timestamp).key("sender_device_name").string(m.sender_device_name);
+  return {w.end_object().take(), data_end};
+}
 
 // The answer's JSON with `data` in place of the record's own, and the offset
 // just before the quotation mark that closes the data (when it is a string).
@@ -186,11 +196,38 @@ std::pair<std::string, size_t> write_response(const SyncResponse& m,
 
 }  // namespace
 
+std::string write_sync_request(const SyncRequest& m) { return write_request(m, m.data).first; }
+
+DataFrame write_sync_request_frame(const SyncRequest& m) {
+  auto [text, data_end] = write_request(m, "");
+  return split_at(text, data_end);
+}
+
 std::string write_sync_response(const SyncResponse& m) { return write_response(m, m.data).first; }
 
-SyncResponseFrame write_sync_response_frame(const SyncResponse& m) {
+DataFrame write_sync_response_frame(const SyncResponse& m) {
   auto [text, data_end] = write_response(m, "");
-  return {text.substr(0, data_end), text.substr(data_end)};
+  return split_at(text, data_end);
+}
+
+size_t FramedMessage::size() const {
+  return frame_.before.size() + json::json_string_content_size(data_) + frame_.after.size();
+}
+
+std::string_view FramedMessage::next() {
+  // `before` and `after` are never empty: they hold the data's quotation marks.
+  switch (part_) {
+    case Part::Before:
+      part_ = Part::Data;
+      return frame_.before;
+    case Part::Data:
+      if (std::string_view piece = content_.next(); !piece.empty()) return piece;
+      part_ = Part::Done;
+      return frame_.after;
+    case Part::Done:
+      break;
+  }
+  return {};
 }
 
 }  // namespace quorv

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/strict_json.h"
+
 namespace quorv {
 
 // The pairing offer shown as a QR code by the host device.
@@ -74,14 +76,31 @@ std::string write_pair_response(const PairResponse& record);
 std::string write_sync_request(const SyncRequest& record);
 std::string write_sync_response(const SyncResponse& record);
 
-// The answer around data that the caller writes from its own buffer, so that a
-// shared snapshot is never copied whole: `before`, then the data as the
-// content of a JSON string (quotation marks are in `before` and `after`), then
+// A message around data that the caller writes from its own buffer, so that a
+// snapshot is never copied whole: `before`, then the data as the content of a
+// JSON string (its quotation marks end `before` and begin `after`), then
 // `after`. The record's own `data` is not used.
-struct SyncResponseFrame {
+struct DataFrame {
   std::string before;
   std::string after;
 };
-SyncResponseFrame write_sync_response_frame(const SyncResponse& record);
+DataFrame write_sync_request_frame(const SyncRequest& record);
+DataFrame write_sync_response_frame(const SyncResponse& record);
+
+// The bytes of a framed message a piece at a time; `data` must outlive it.
+class FramedMessage {
+ public:
+  FramedMessage(const DataFrame& frame, std::string_view data)
+      : frame_(frame), data_(data), content_(data) {}
+  size_t size() const;
+  // The next piece; empty once the message is done.
+  std::string_view next();
+
+ private:
+  const DataFrame& frame_;
+  std::string_view data_;
+  json::JsonContentPieces content_;
+  enum class Part { Before, Data, Done } part_ = Part::Before;
+};
 
 }  // namespace quorv

@@ -73,19 +73,44 @@ std::string hash_to_hex(std::string_view pin) {
   return text;
 }
 
-std::expected<std::string, std::string> hmac_sha256(std::string_view shared_secret,
-                                                    std::string_view body) {
+namespace {
+
+// The base64 HMAC-SHA-256, keyed by the decoded secret, of what `feed` gives the MAC.
+template <class Feed>
+std::expected<std::string, std::string> signature_of(std::string_view shared_secret, Feed feed) {
   auto key = base64_decode(shared_secret);
   if (!key) return std::unexpected("Bad secret encoding: " + key.error());
-  return base64_encode(hmac_sha256(std::span<const uint8_t>(*key), bytes_of(body)));
+  HmacSha256 mac(*key);
+  feed(mac);
+  return base64_encode(mac.finish());
+}
+
+std::expected<std::string, std::string> with_peer_id(
+    std::string_view self_peer_id, std::expected<std::string, std::string> signature) {
+  if (!signature) return signature;
+  return std::string(self_peer_id) + ":" + *signature;
+}
+
+}  // namespace
+
+std::expected<std::string, std::string> hmac_sha256(std::string_view shared_secret,
+                                                    std::string_view body) {
+  return signature_of(shared_secret, [&](HmacSha256& mac) { mac.update(bytes_of(body)); });
 }
 
 std::expected<std::string, std::string> auth_header_value(std::string_view self_peer_id,
                                                           std::string_view shared_secret,
                                                           std::string_view body) {
-  auto signature = hmac_sha256(shared_secret, body);
-  if (!signature) return signature;
-  return std::string(self_peer_id) + ":" + *signature;
+  return with_peer_id(self_peer_id, hmac_sha256(shared_secret, body));
+}
+
+std::expected<std::string, std::string> auth_header_value(std::string_view self_peer_id,
+                                                          std::string_view shared_secret,
+                                                          FramedMessage body) {
+  return with_peer_id(self_peer_id, signature_of(shared_secret, [&](HmacSha256& mac) {
+                        for (auto piece = body.next(); !piece.empty(); piece = body.next())
+                          mac.update(bytes_of(piece));
+                      }));
 }
 
 uint64_t unix_now() {

@@ -10,6 +10,7 @@
 
 #include "common/base64.h"
 #include "common/crypto.h"
+#include "peers/sync_messages.h"
 
 namespace quorv {
 
@@ -28,10 +29,14 @@ inline std::string to_hex(std::span<const uint8_t> bytes) { return hex_lower(byt
 std::expected<std::string, std::string> hmac_sha256(std::string_view shared_secret,
                                                     std::string_view body);
 
-// The value of the auth header for a body signed by `self_peer_id`.
+// The value of the auth header for a body signed by `self_peer_id`; the second
+// signs a framed message piece by piece.
 std::expected<std::string, std::string> auth_header_value(std::string_view self_peer_id,
                                                           std::string_view shared_secret,
                                                           std::string_view body);
+std::expected<std::string, std::string> auth_header_value(std::string_view self_peer_id,
+                                                          std::string_view shared_secret,
+                                                          FramedMessage body);
 
 // Whole seconds since 1970 by the wall clock; 0 before 1970.
 uint64_t unix_now();

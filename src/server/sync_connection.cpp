@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "common/os_error.h"
-#include "common/strict_json.h"
 #include "server/http_request.h"
 #include "server/pair_exchange.h"
 #include "server/sync_exchange.h"
@@ -114,31 +113,16 @@ Unit write_head(int fd, uint16_t status, size_t length, Clock::time_point deadli
   return write_all(fd, head, "write headers", deadline);
 }
 
-// Writes `text` as the content of a JSON string a slice at a time: a slice
-// with nothing to escape straight from `text`, any other through one buffer.
-Unit write_json_content(int fd, std::string_view text, Clock::time_point deadline) {
-  constexpr size_t kSlice = 256 * 1024;
-  std::string escaped;
-  for (size_t at = 0; at < text.size(); at += kSlice) {
-    std::string_view slice = text.substr(at, kSlice);
-    if (json::json_string_content_size(slice) != slice.size()) {
-      escaped.clear();
-      json::append_json_string_content(escaped, slice);
-      slice = escaped;
-    }
-    if (auto written = write_all(fd, slice, "write body", deadline); !written) return written;
-  }
-  return {};
-}
-
 Unit write_answer(int fd, const Answer& answer, Clock::time_point deadline) {
   const AnswerBody& body = answer.body;
-  const std::string_view data = body.snapshot ? std::string_view(body.snapshot->data) : "";
-  const size_t length = body.text.size() + json::json_string_content_size(data) + body.tail.size();
-  if (auto written = write_head(fd, answer.status, length, deadline); !written) return written;
-  if (auto written = write_all(fd, body.text, "write body", deadline); !written) return written;
-  if (auto written = write_json_content(fd, data, deadline); !written) return written;
-  return write_all(fd, body.tail, "write body", deadline);
+  if (!body.snapshot) return write_sync_response(fd, answer.status, body.text, deadline);
+  FramedMessage message(body.frame, body.snapshot->data);
+  if (auto written = write_head(fd, answer.status, message.size(), deadline); !written)
+    return written;
+  for (std::string_view piece = message.next(); !piece.empty(); piece = message.next()) {
+    if (auto written = write_all(fd, piece, "write body", deadline); !written) return written;
+  }
+  return {};
 }
 
 // One request on one connection: its source, its place at the gate, its deadline.

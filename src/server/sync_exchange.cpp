@@ -94,8 +94,7 @@ std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, st
   accepted.device_name = published->device_name;
   accepted.snapshot_age_secs =
       now > published->published_unix ? now - published->published_unix : 0;
-  SyncResponseFrame frame = write_sync_response_frame(accepted);
-  return AnswerBody{std::move(frame.before), std::move(published), std::move(frame.after)};
+  return AnswerBody{{}, std::move(published), write_sync_response_frame(accepted)};
 }
 
 }  // namespace quorv

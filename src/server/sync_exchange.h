@@ -17,13 +17,12 @@ namespace quorv {
 struct Snapshot;
 struct SyncServerState;
 
-// A JSON answer body: `text` whole, or, with `snapshot` set, `text`, then the
-// snapshot's data as the content of a JSON string, then `tail`, so that the
-// shared snapshot is written from where it lies rather than copied.
+// A JSON answer body: `text` whole, or, with `snapshot` set, the snapshot's
+// data in `frame`, written from where it lies rather than copied.
 struct AnswerBody {
   std::string text;
   std::shared_ptr<const Snapshot> snapshot;
-  std::string tail;
+  DataFrame frame;
 };
 
 inline constexpr const char* kAuthHeader = "x-quorv-auth";

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -41,6 +43,21 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
+// The framed body handed to the client as it asks for it.
+struct Upload {
+  FramedMessage* message;
+  std::string_view piece;
+};
+
+size_t upload(char* buffer, size_t size, size_t count, void* user) {
+  auto* upload = static_cast<Upload*>(user);
+  if (upload->piece.empty()) upload->piece = upload->message->next();
+  const size_t bytes = std::min(size * count, upload->piece.size());
+  std::memcpy(buffer, upload->piece.data(), bytes);
+  upload->piece.remove_prefix(bytes);
+  return bytes;  // 0 once the message is done
+}
+
 struct CurlDeleter {
   void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
@@ -73,8 +90,16 @@ std::expected<HttpAnswer, std::string> http_post(const HttpPost& request) {
   curl_easy_setopt(c, CURLOPT_TIMEOUT, request.timeout_secs);
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(c, CURLOPT_POST, 1L);
-  curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
-  curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  Upload framed{request.framed_body, {}};
+  if (request.framed_body) {
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, upload);
+    curl_easy_setopt(c, CURLOPT_READDATA, &framed);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.framed_body->size()));
+  } else {
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  }
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &collected);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);

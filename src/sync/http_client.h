@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "peers/sync_messages.h"
+
 namespace quorv {
 
 struct HttpPost {
@@ -16,6 +18,8 @@ struct HttpPost {
   std::vector<std::string> headers;  // "Name: value"
   std::string_view body;
   long timeout_secs = 30;  // the whole exchange, connecting included
+  // When set, the body is sent from here instead, a piece at a time.
+  FramedMessage* framed_body = nullptr;
 };
 
 struct HttpAnswer {

@@ -33,19 +33,21 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
   if (!constant_time_equal(pin_hash, peer.pin_hash))
     return local_outcome(peer, "local_pin_mismatch");
 
-  // The request lives only while it is written, so its copy of the data is
-  // gone before the answer arrives.
-  std::string body = write_sync_request(
-      SyncRequest{std::move(data), std::move(pin_hash), unix_now(), local_device_name()});
-  auto auth = auth_header_value(*self_id, peer.shared_secret, body);
+  // The request is signed and sent around the data itself, never copied
+  // whole, and the data goes before the answer is read.
+  const DataFrame frame = write_sync_request_frame(
+      SyncRequest{{}, std::move(pin_hash), unix_now(), local_device_name()});
+  auto auth = auth_header_value(*self_id, peer.shared_secret, FramedMessage(frame, data));
   if (!auth) return std::unexpected(auth.error());
 
+  FramedMessage body(frame, data);
   auto answer = http_post(
       {"http://" + peer.last_known_ip + ":" + std::to_string(peer.last_known_port) + "/sync",
        {std::string(kAuthHeaderName) + ": " + *auth, "Content-Type: application/json"},
-       body,
-       kSyncTimeoutSecs});
-  std::string().swap(body);  // sent: its memory goes before the answer is read
+       {},
+       kSyncTimeoutSecs,
+       &body});
+  std::string().swap(data);
   if (!answer) {
     auto cleared = record_sync_failure(store, peer.peer_id, unix_now());
     if (!cleared) return std::unexpected(cleared.error());

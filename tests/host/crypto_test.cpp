@@ -11,6 +11,14 @@ TEST(Crypto, KnownDigests) {
   // RFC 4231 test case 2.
   EXPECT_EQ(hex_lower(hmac_sha256(bytes_of("Jefe"), bytes_of("what do ya want for nothing?"))),
             "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  // An empty key is a key; the same tag given in pieces.
+  EXPECT_EQ(hex_lower(hmac_sha256({}, {})),
+            "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+  HmacSha256 pieces(bytes_of("Jefe"));
+  pieces.update(bytes_of("what do ya"));
+  pieces.update(bytes_of(" want for nothing?"));
+  EXPECT_EQ(hex_lower(pieces.finish()),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 TEST(Crypto, HexRoundTripAndRefusals) {

@@ -101,6 +101,23 @@ TEST(SyncPrimitives, RequestSignature) {
             "Bad secret encoding: Invalid symbol 35, offset 0.");
 }
 
+TEST(SyncPrimitives, AFramedRequestIsTheWrittenRequestPieceByPiece) {
+  // Escapes throughout, over more than one slice of data.
+  std::string data;
+  for (int i = 0; i < 30000; ++i) data += "{\"k\":\"a\\b\"}\n\x01";
+  const SyncRequest request{data, "h", 7, "Desk \"A\""};
+  const std::string whole = write_sync_request(request);
+  const DataFrame frame = write_sync_request_frame(request);
+  FramedMessage message(frame, data);
+  EXPECT_EQ(message.size(), whole.size());
+  std::string joined;
+  for (auto piece = message.next(); !piece.empty(); piece = message.next()) joined += piece;
+  EXPECT_EQ(joined, whole);
+  const std::string secret = base64_encode(std::vector<uint8_t>(32, 7));
+  EXPECT_EQ(auth_header_value("peer", secret, FramedMessage(frame, data)),
+            auth_header_value("peer", secret, whole));
+}
+
 TEST(SyncPrimitives, ClockReadsWholeSecondsSince1970) {
   const uint64_t now = unix_now();
   EXPECT_GT(now, 1'700'000'000u);
