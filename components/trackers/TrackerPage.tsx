@@ -272,7 +272,8 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
             </Card>
           )}
           {typeof config.extraCards === "function" ? config.extraCards({ day: shownDay, entries: onDay, reload }) : config.extraCards}
-          {dayEntries.length > 0 && (
+          {/* A measurement log keeps its day card, with the count, on an empty day too. */}
+          {(dayEntries.length > 0 || inline) && (
             <Card className="space-y-2 p-4">
               <h2 className="text-lg font-semibold">{dayHeading}</h2>
               <ul className="space-y-2">
