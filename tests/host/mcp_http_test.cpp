@@ -2,7 +2,9 @@
 #include <sys/socket.h>
 
 #include <future>
+#include <vector>
 
+#include "loopback_client.h"
 #include "mcp/http.h"
 #include "mcp/server.h"
 #include "mcp_support.h"
@@ -290,6 +292,27 @@ TEST(McpConnection, HeadEndingInTheReadThatPassesTheLimitIsAccepted) {
   char answer[256] = {};
   ASSERT_GT(recv(client.get(), answer, sizeof answer - 1, 0), 0);
   EXPECT_EQ(std::string(answer), kNotAllowed405);
+}
+
+TEST(McpConnection, BeyondTheCapConnectionsWaitInTheBacklog) {
+  using namespace std::chrono_literals;
+  auto state = load_mcp_config(test::enabled_dir("cap"));
+  ASSERT_TRUE(start_mcp_server(state));
+  const uint16_t port = *mcp_status(*state).port;
+  // Every place is held by a client that has sent half of its head.
+  std::vector<UniqueFd> holding;
+  for (size_t i = 0; i < kMaxMcpConnections; ++i) {
+    holding.push_back(testing::connect_to(port));
+    testing::send_text(holding.back(), "GET /mc");
+  }
+  UniqueFd waiting = testing::connect_to(port);  // the kernel completes it; nobody accepts it yet
+  testing::send_text(waiting, "GET /mcp HTTP/1.1\r\nHost: localhost\r\n\r\n");
+  EXPECT_EQ(testing::answer_within(waiting, 300ms), "<silent>");
+  testing::send_text(holding[0], "p HTTP/1.1\r\nHost: localhost\r\n\r\n");
+  EXPECT_EQ(testing::answer_within(holding[0], 10s), kNotAllowed405);
+  EXPECT_EQ(testing::answer_within(waiting, 10s),
+            kNotAllowed405);  // accepted once a place was free
+  stop_mcp_server(*state);
 }
 
 }  // namespace

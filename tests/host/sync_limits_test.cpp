@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "capture_stderr.h"
+#include "loopback_client.h"
 #include "peers/peer_store.h"
 #include "server/sync_server.h"
 #include "server/sync_server_state.h"
@@ -19,40 +20,11 @@ namespace quorv {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::answer_within;
+using testing::connect_to;
 using testing::http_answer;
+using testing::send_text;
 using testing::TempDir;
-
-// A connected client socket, closed when it goes.
-Socket connect_to(uint16_t port) {
-  Socket client(::socket(AF_INET, SOCK_STREAM, 0));
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_EQ(::connect(client.fd(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  return client;
-}
-
-void send_text(const Socket& client, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::send(client.fd(), text.data(), text.size(), MSG_NOSIGNAL);
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<size_t>(n));
-  }
-}
-
-// What arrives before the server closes, or before `wait` passes in silence.
-std::string answer_within(const Socket& client, std::chrono::milliseconds wait) {
-  std::string answer;
-  char buffer[8192];
-  for (;;) {
-    pollfd ready{client.fd(), POLLIN, 0};
-    if (::poll(&ready, 1, static_cast<int>(wait.count())) <= 0) return answer + "<silent>";
-    ssize_t n = ::recv(client.fd(), buffer, sizeof buffer, 0);
-    if (n <= 0) return answer;
-    answer.append(buffer, static_cast<size_t>(n));
-  }
-}
 
 // Polls the captured standard error (see capture_stderr) until it holds `text`.
 bool logged_soon(const std::string& text) {
@@ -86,10 +58,10 @@ struct LimitedServer {
 
 TEST(SyncLimits, BeyondTheCapConnectionsWaitInTheBacklog) {
   LimitedServer server({.max_connections = 2});
-  Socket first = connect_to(server.port), second = connect_to(server.port);
+  UniqueFd first = connect_to(server.port), second = connect_to(server.port);
   send_text(first, "GET /heal");
   send_text(second, "GET /heal");
-  Socket third = connect_to(server.port);  // the kernel completes it; nobody accepts it yet
+  UniqueFd third = connect_to(server.port);  // the kernel completes it; nobody accepts it yet
   send_text(third, kHealthz);
   EXPECT_EQ(answer_within(third, 300ms), "<silent>");
   send_text(first, "thz HTTP/1.1\r\n\r\n");
@@ -102,7 +74,7 @@ TEST(SyncLimits, BeyondTheCapConnectionsWaitInTheBacklog) {
 TEST(SyncLimits, ATricklingClientIsCutOffAtTheWholeDeadline) {
   LimitedServer server({.connection_deadline = 500ms});
   std::string logged = testing::capture_stderr([&] {
-    Socket client = connect_to(server.port);
+    UniqueFd client = connect_to(server.port);
     // One byte every 50 ms never trips the per-read limit; the whole deadline ends it.
     std::string answer;
     for (char c : std::string("GET /healthz HTTP/1.1\r\nX-Slow: ") + std::string(200, 'x')) {
@@ -128,7 +100,7 @@ TEST(SyncLimits, ALargeBodyFromNobodyWeKnowIsAnsweredWithoutHoldingIt) {
   // Most of the byte budget is held by a head that never ends: what is left
   // takes a head and its first read, never a body of this size.
   LimitedServer server({.max_buffered_bytes = 64 * 1024});
-  Socket hog = connect_to(server.port);
+  UniqueFd hog = connect_to(server.port);
   send_text(hog, "GET / HTTP/1.1\r\nX-Fill: " + std::string(40 * 1024, 'x'));
   std::this_thread::sleep_for(100ms);  // let the server read what the hog sent
 
@@ -140,7 +112,7 @@ TEST(SyncLimits, ALargeBodyFromNobodyWeKnowIsAnsweredWithoutHoldingIt) {
                {"X-Quorv-Auth: no-colon\r\n", "bad_auth"},
                {"X-Quorv-Auth: 00ff:c2lnbmF0dXJl\r\n", "peer_not_found"}};
   for (const auto& c : cases) {
-    Socket client = connect_to(server.port);
+    UniqueFd client = connect_to(server.port);
     // The whole body goes out before the answer is read, as a peer does.
     std::thread sender([&] { send_text(client, testing::post("/sync", body, c.auth)); });
     std::string answer = answer_within(client, 20s);
@@ -155,7 +127,7 @@ TEST(SyncLimits, AFaultInsideTheAcceptLoopLogsOneLineAndAcceptingGoesOn) {
     if (accepted++ == 0) throw std::runtime_error("test fault");
   });
   std::string logged = testing::capture_stderr([&] {
-    Socket dropped = connect_to(server.port);
+    UniqueFd dropped = connect_to(server.port);
     EXPECT_EQ(answer_within(dropped, 10s), "");  // closed as the fault unwound
     EXPECT_TRUE(logged_soon("accept loop error"));
     EXPECT_EQ(testing::http_exchange(server.port, kHealthz), kHealthy);
