@@ -6,6 +6,7 @@ import { MemoryRouter } from "react-router";
 import ImportPage from "@/app/import/page";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { installStandInHost, removeStandInHost } from "@/lib/testing/standInHost";
+import { unloadModel } from "@/lib/llm/modelControl";
 
 type Handler = (payload: unknown) => void;
 
@@ -84,5 +85,15 @@ describe("import page and the AI model", () => {
     expect(await screen.findByText("🧠 AI model ready — upload unlocked.")).toBeTruthy();
     expect(screen.getByRole("button", { name: "Choose Files" })).toBeTruthy();
     expect(host.invoke.mock.calls.map(([command]) => command)).toEqual(expect.arrayContaining(["llm_download_model", "llm_load_model"]));
+  });
+
+  it("takes a model the host already holds as ready, without a download, when the page opens switched on", async () => {
+    const host = modelHost({ downloaded: false, loaded: true, partial_bytes: 0, total_bytes: 0, path: "" });
+    await unloadModel(); // the page's model state lasts across this file's tests
+    storage.setItem("quorv-ai-enabled", "1");
+    openPage();
+    expect(await screen.findByText("🧠 AI model ready — upload unlocked.")).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Choose Files" })).toBeTruthy();
+    expect(host.invoke.mock.calls.map(([command]) => command)).not.toContain("llm_download_model");
   });
 });

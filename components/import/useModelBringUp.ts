@@ -55,13 +55,17 @@ export function useModelBringUp(): ModelBringUp {
     try {
       const status = await getModelStatus();
       if (!status) throw new Error("no model status");
-      if (!status.downloaded) {
-        setState("downloading");
-        setPercent(status.partial_bytes > 0 ? Math.floor((status.partial_bytes / EXPECTED_MODEL_BYTES) * 100) : 0);
-        await downloadModel((progress) => setPercent(progress.pct));
+      // A model the host already holds is ready as it is: no download, and no
+      // "loading" step that would hide the uploader (and a file being read).
+      if (!status.loaded) {
+        if (!status.downloaded) {
+          setState("downloading");
+          setPercent(status.partial_bytes > 0 ? Math.floor((status.partial_bytes / EXPECTED_MODEL_BYTES) * 100) : 0);
+          await downloadModel((progress) => setPercent(progress.pct));
+        }
+        setState("loading");
+        await loadModel();
       }
-      setState("loading");
-      await loadModel();
       setResident(true);
       setState("ready");
     } catch (error) {

@@ -18,16 +18,17 @@ export const clickButton = (name) => `
 
 export const showing = (text) => `return document.body.textContent.includes(${JSON.stringify(text)});`;
 
-// Closes first-visit screens until the dashboard's reflection card shows.
-const UNTIL_REFLECTION = `
+// Closes first-visit screens until the text shows.
+export const pastFirstVisit = (text) => `
   for (const name of ["Got it", "I understand — continue", "Skip — Just Open the App", "Skip for now"]) {
     [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === name)?.click();
   }
-  return document.body.textContent.includes("Daily Reflection");`;
+  return document.body.textContent.includes(${JSON.stringify(text)});`;
 
-export async function unlock(session, pin) {
+// `until`: a script true once the page behind the PIN screen shows (the dashboard by default).
+export async function unlock(session, pin, until = pastFirstVisit("Daily Reflection")) {
   await session.waitFor("return document.querySelector('input[type=password]') !== null", { tries: 300 });
   await session.execute(TYPE, ["input[type=password]", pin]);
   await session.execute("document.querySelector('input[type=password]').form.requestSubmit()");
-  await session.waitFor(UNTIL_REFLECTION, { tries: 300 });
+  await session.waitFor(until, { tries: 300 });
 }

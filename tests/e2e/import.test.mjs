@@ -6,22 +6,15 @@ import assert from "node:assert/strict";
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { minimalPdf } from "../../lib/testing/minimalPdf.mjs";
+import { labPdf } from "./fixtures/lab-pdf.mjs";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { axeViolations, closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
 
 const PIN = "86420";
-const row = (y, cells) => cells.map(([x, text]) => ({ x, y, text }));
 
 function labPdfFile() {
   const path = join(mkdtempSync(join(tmpdir(), "quorv-import-")), "labs.pdf");
-  const page = [
-    { x: 72, y: 760, text: "Collected: 03/04/2024" },
-    ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [380, "Units"], [450, "Reference Interval"]]),
-    ...row(680, [[72, "Potassium"], [240, "6.9"], [320, "H"], [380, "mmol/L"], [450, "3.5-5.1"]]),
-    ...row(660, [[72, "Sodium"], [250, "140"], [380, "mmol/L"], [450, "135-145"]]),
-  ];
-  writeFileSync(path, minimalPdf([page]));
+  writeFileSync(path, labPdf());
   return path;
 }
 
