@@ -15,6 +15,8 @@ import { RowNotFoundError, type TrackerEntry, type TrackerStore } from "@/lib/tr
 /** A console line and the destructive toast of a failed step. */
 export type Failure = { logLine: string; title: string; description?: string };
 
+export const failure = (logLine: string, title: string, description?: string): Failure => ({ logLine, title, ...(description ? { description } : {}) });
+
 export type EditorMessages = {
   saved: (entry: TrackerEntry) => ToastOptions;
   /** A fixed toast, or one made for the entry. */

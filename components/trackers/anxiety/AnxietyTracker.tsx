@@ -10,13 +10,12 @@ import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { AnxietyAnalytics } from "./AnxietyAnalytics";
 import { AnxietyDayItem, AnxietyHistoryItem, AnxietyHistorySummary } from "./AnxietyEntries";
 import { SupportPanel } from "./SupportPanel";
+import { failure } from "@/components/trackers/useEntryEditor";
 
 const level = (value: FormState[string]) => (typeof value === "number" ? value : "–");
 
 /** The levels section's title reads both levels. */
 const slots = (values: FormState) => ({ levels: { title: `Anxiety: ${level(values.anxietyLevel)}/10  •  Panic: ${level(values.panicLevel)}/10` } });
-
-const failure = (logLine: string, title: string) => ({ logLine, title });
 
 export const ANXIETY_PAGE: TrackerPageConfig = {
   record: TRACKERS["anxiety-tracker"],

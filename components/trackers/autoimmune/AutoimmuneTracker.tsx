@@ -15,6 +15,7 @@ import type { EntryItemProps } from "../EntryHistory";
 import { Badge, EntryButtons, HistoryRow, Line, TagBadges } from "../parts";
 import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { TrackerSummaryCard } from "../TrackerSummaryCard";
+import { failure } from "@/components/trackers/useEntryEditor";
 
 const textOf = (value: unknown) => (typeof value === "string" ? value : "");
 const listOf = (value: unknown) => (Array.isArray(value) ? (value as string[]) : []);
@@ -101,8 +102,6 @@ const INTRO = (
     .
   </p>
 );
-
-const failure = (logLine: string, title: string) => ({ logLine, title });
 
 export const AUTOIMMUNE_PAGE: TrackerPageConfig = {
   record: TRACKERS.autoimmune,

@@ -16,6 +16,7 @@ import { KnownAllergens } from "./KnownAllergens";
 import { ReactionAnalytics, ReactionHistorySummary } from "./ReactionAnalytics";
 import { ReactionDayItem, ReactionHistoryItem } from "./ReactionEntry";
 import { useAllergenRegistry } from "./useAllergenRegistry";
+import { failure } from "@/components/trackers/useEntryEditor";
 
 /** The severity section's title reads the chosen severity and score. */
 function slots(values: FormState): Record<string, SectionSlot> {
@@ -23,7 +24,6 @@ function slots(values: FormState): Record<string, SectionSlot> {
   return { severity: { title: `Severity: ${String(values.reactionSeverity ?? "Mild")}${score}` } };
 }
 
-const failure = (logLine: string, title: string) => ({ logLine, title });
 const normalize = (entry: TrackerEntry) => withReactionDefaults(entry);
 
 const PAGE: Omit<TrackerPageConfig, "form" | "extraTab"> = {

@@ -9,6 +9,7 @@ import type { SectionSlot } from "../SchemaForm";
 import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { HeadPainAnalytics, HeadPainHistorySummary } from "./HeadPainAnalytics";
 import { HeadPainHistoryItem, HeadPainTodayItem } from "./HeadPainEntry";
+import { failure } from "@/components/trackers/useEntryEditor";
 
 /** The intensity section's title and clinical line read the chosen level. */
 function slots(values: FormState): Record<string, SectionSlot> {
@@ -25,8 +26,6 @@ function slots(values: FormState): Record<string, SectionSlot> {
     },
   };
 }
-
-const failure = (logLine: string, title: string) => ({ logLine, title });
 
 export const HEAD_PAIN_PAGE: TrackerPageConfig = {
   record: TRACKERS["head-pain"],

@@ -13,6 +13,7 @@ import type { SectionSlot } from "../SchemaForm";
 import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { TrackerSummaryCard } from "../TrackerSummaryCard";
 import { CheckInHistoryItem, CheckInSummary, TodayCheckIn } from "./MindMoodEntries";
+import { failure } from "@/components/trackers/useEntryEditor";
 
 /** The mood section's title names the chosen mood; the section is left out for types that hide it. */
 function slots(values: FormState): Record<string, SectionSlot> {
@@ -24,8 +25,6 @@ function slots(values: FormState): Record<string, SectionSlot> {
 function MindMoodAnalytics({ entries }: { entries: TrackerEntry[] }) {
   return <TrackerSummaryCard analytics={computeTrackerAnalytics(entries, getTrackerProfile("mental-health"))} measureLabel="mood intensity" />;
 }
-
-const failure = (logLine: string, title: string) => ({ logLine, title });
 
 export const MIND_MOOD_PAGE: TrackerPageConfig = {
   record: TRACKERS["mental-health"],

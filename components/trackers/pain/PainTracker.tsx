@@ -12,6 +12,7 @@ import type { SectionSlot } from "../SchemaForm";
 import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { PainAnalytics, PainHistorySummary } from "./PainAnalytics";
 import { PainHistoryItem, PainTodayItem } from "./PainEntry";
+import { failure } from "@/components/trackers/useEntryEditor";
 
 /** The level section's title and clinical line read the chosen level. */
 function slots(values: FormState): Record<string, SectionSlot> {
@@ -48,8 +49,6 @@ function SpecificTrackers() {
     </Card>
   );
 }
-
-const failure = (logLine: string, title: string, description?: string) => ({ logLine, title, ...(description ? { description } : {}) });
 
 export const PAIN_PAGE: TrackerPageConfig = {
   record: TRACKERS.pain,

@@ -13,6 +13,7 @@ import { Badge, EntryButtons, FirstItems } from "../parts";
 import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { SeizureAnalytics } from "./SeizureAnalytics";
 import { SeizureHistoryItem, SeizureHistorySummary } from "./SeizureHistory";
+import { failure } from "@/components/trackers/useEntryEditor";
 
 function TodayEntry({ entry, onEdit, onDelete }: EntryItemProps) {
   const type = def.getEpisodeType(String(entry.episodeType));
@@ -58,8 +59,6 @@ function slots(values: FormState) {
     },
   };
 }
-
-const failure = (logLine: string, title: string, description: string) => ({ logLine, title, description });
 
 export const SEIZURE_PAGE: TrackerPageConfig = {
   record: TRACKERS.seizure,
