@@ -107,7 +107,7 @@ describe("body tracker pages", () => {
     await dialog.getByText("Range of Motion: 90% of normal").waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/joint-dialog.png` });
     await press(dialog.getByRole("button", { name: "Save Joint Event" }), "Enter");
-    await page.getByText("Weakness recorded (⇄ also under Neuro)").waitFor();
+    await page.getByText("Weakness recorded (⇄ also under Neuro)", { exact: true }).waitFor();
     await page.getByText("⇄ Neuro", { exact: true }).waitFor();
     await press(page.getByRole("tab", { name: "Add Event" }), "ArrowRight");
     await page.getByRole("heading", { name: "Joint History (1 events)" }).waitFor();
