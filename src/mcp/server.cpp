@@ -112,9 +112,13 @@ std::expected<void, std::string> start_locked(const std::shared_ptr<McpState>& s
   }
   state->running.store(true);
   try {
-    std::thread([listener = std::move(*listener), state, stop]() mutable {
+    // One thread per place at the gate, started once: a connection is served
+    // without creating and tearing down a thread for it.
+    auto workers = std::make_unique<shell::WorkerPool>("quorv-mcp-conn", kMaxMcpConnections);
+    std::thread([listener = std::move(*listener), workers = std::move(workers), state,
+                 stop]() mutable {
       guarded_thread_body("quorv-mcp-accept", [&] {
-        mcp_accept_loop(std::move(listener), std::move(state), std::move(stop));
+        mcp_accept_loop(std::move(listener), *workers, std::move(state), std::move(stop));
       });
     }).detach();
   } catch (const std::system_error& e) {
@@ -145,7 +149,7 @@ void stop_mcp_server(McpState& state) {
   }
 }
 
-void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state,
+void mcp_accept_loop(UniqueFd listener, shell::WorkerPool& workers, std::shared_ptr<McpState> state,
                      std::shared_ptr<std::atomic<bool>> stop) {
   auto gate = std::make_shared<ConnectionGate>(kMaxMcpConnections, SIZE_MAX);
   const auto idle = std::chrono::milliseconds(kIdlePollMs);
@@ -165,16 +169,11 @@ void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state,
       }
       continue;
     }
-    UniqueFd connection(accepted);
-    try {
-      std::thread([connection = std::move(connection), state, place = gate->enter()]() mutable {
-        guarded_thread_body("quorv-mcp-conn", [&] {
-          mcp_thread_main(std::move(connection), std::move(state), std::move(place));
-        });
-      }).detach();
-    } catch (const std::system_error&) {
-      // The connection closes unanswered, as the client will see.
-    }
+    // The gate lets in no more connections than there are workers, so this one
+    // finds a worker free.
+    workers.post([connection = UniqueFd(accepted), state, place = gate->enter()]() mutable {
+      mcp_thread_main(std::move(connection), std::move(state), std::move(place));
+    });
   }
   stop.reset();
   state.reset();

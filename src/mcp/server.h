@@ -10,6 +10,7 @@
 #include "common/connection_gate.h"
 #include "common/unique_fd.h"
 #include "mcp/state.h"
+#include "shell/runtime.h"
 
 namespace quorv::mcp {
 
@@ -25,7 +26,7 @@ std::expected<void, std::string> start_mcp_server(const std::shared_ptr<McpState
 void stop_mcp_server(McpState& state);
 
 // The thread bodies.
-void mcp_accept_loop(UniqueFd listener, std::shared_ptr<McpState> state,
+void mcp_accept_loop(UniqueFd listener, shell::WorkerPool& workers, std::shared_ptr<McpState> state,
                      std::shared_ptr<std::atomic<bool>> stop);
 void mcp_thread_main(UniqueFd connection, std::shared_ptr<McpState> state,
                      ConnectionGate::Place place);

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <system_error>
 
 #include "common/catch_all.h"
 #include "common/stderr_line.h"
@@ -15,7 +16,8 @@ void name_this_thread(const std::string& name) {
 
 namespace {
 
-void run_guarded(const std::string& name, const std::function<void()>& job) {
+template <class Job>
+void run_guarded(const std::string& name, Job& job) {
   catch_all(job, [&](std::string_view cause) {
     stderr_line("thread " + name + ": " + std::string(cause));
   });
@@ -25,10 +27,18 @@ void run_guarded(const std::string& name, const std::function<void()>& job) {
 
 WorkerPool::WorkerPool(std::string name, size_t threads) : state_(std::make_shared<State>()) {
   state_->name = std::move(name);
-  for (size_t i = 0; i < threads; ++i) threads_.emplace_back([state = state_] { work(state); });
+  try {
+    for (size_t i = 0; i < threads; ++i) threads_.emplace_back([state = state_] { work(state); });
+  } catch (const std::system_error&) {
+    // Joinable threads left in the vector would end the process.
+    stop_and_join();
+    throw;
+  }
 }
 
-WorkerPool::~WorkerPool() {
+WorkerPool::~WorkerPool() { stop_and_join(); }
+
+void WorkerPool::stop_and_join() {
   {
     std::lock_guard<std::mutex> held(state_->mutex);
     state_->stopping = true;
@@ -43,7 +53,7 @@ WorkerPool::~WorkerPool() {
   }
 }
 
-void WorkerPool::post(std::function<void()> job) {
+void WorkerPool::post(std::move_only_function<void()> job) {
   {
     std::lock_guard<std::mutex> held(state_->mutex);
     state_->jobs.push_back(std::move(job));
@@ -54,7 +64,7 @@ void WorkerPool::post(std::function<void()> job) {
 void WorkerPool::work(const std::shared_ptr<State>& state) {
   name_this_thread(state->name);
   for (;;) {
-    std::function<void()> job;
+    std::move_only_function<void()> job;
     {
       std::unique_lock<std::mutex> held(state->mutex);
       state->ready.wait(held, [&state] { return state->stopping || !state->jobs.empty(); });

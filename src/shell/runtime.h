@@ -16,12 +16,13 @@ namespace quorv::shell {
 
 class WorkerPool {
  public:
+  // Throws std::system_error when a thread cannot be started (those started end first).
   WorkerPool(std::string name, size_t threads);
   ~WorkerPool();  // finishes queued jobs, then joins
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  void post(std::function<void()> job);
+  void post(std::move_only_function<void()> job);
 
  private:
   // Shared with the workers: the last reference to the application may be
@@ -30,10 +31,11 @@ class WorkerPool {
     std::string name;
     std::mutex mutex;
     std::condition_variable ready;
-    std::deque<std::function<void()>> jobs;  // guarded by mutex
-    bool stopping = false;                   // guarded by mutex
+    std::deque<std::move_only_function<void()>> jobs;  // guarded by mutex
+    bool stopping = false;                             // guarded by mutex
   };
   static void work(const std::shared_ptr<State>& state);
+  void stop_and_join();
 
   std::shared_ptr<State> state_;
   std::vector<std::thread> threads_;
