@@ -2,7 +2,9 @@
 // WebKitWebDriver: start the driver, open a session on our binary, run scripts.
 import { spawn } from "node:child_process";
 import { createServer } from "node:net";
+import { basename } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
+import { descendants, environmentOf } from "./processes.mjs";
 
 export async function freePort() {
   return new Promise((resolve, reject) => {
@@ -59,24 +61,18 @@ async function endProcessGroup(child) {
   child.stderr?.destroy();
 }
 
-// Starts WebKitWebDriver and a session whose browser is `binary`, on a private
-// session bus (`session.busAddress`).
-export async function startDesktopSession({ binary, env }) {
+// Starts WebKitWebDriver with `args`, in its own process group, so ending the
+// driver also ends the host it started: a host left running would hold our
+// pipes open for ever. Resolves once the driver answers.
+async function startDriver(args, env, onOutput) {
   const port = await freePort();
-  const bus = await startSessionBus();
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
-    // Under Xvfb the web view composites through Mesa's software GL, whose
-    // rasteriser now and then crashes the web content process and with it the
-    // session; painting without compositing keeps GL out of the test runs.
-    env: { WEBKIT_DISABLE_COMPOSITING_MODE: "1", ...env, DBUS_SESSION_BUS_ADDRESS: bus.address },
+  const child = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1", ...args], {
+    env,
     stdio: ["ignore", "pipe", "pipe"],
-    // Its own process group, so closing the session also ends the host it
-    // started: a host left running would hold our pipes open for ever.
     detached: true,
   });
-  let output = "";
-  driver.stdout.on("data", (d) => (output += d));
-  driver.stderr.on("data", (d) => (output += d));
+  child.stdout.on("data", onOutput);
+  child.stderr.on("data", onOutput);
   const base = `http://127.0.0.1:${port}`;
   for (let i = 0; i < 100; i++) {
     try {
@@ -86,13 +82,29 @@ export async function startDesktopSession({ binary, env }) {
       await sleep(100);
     }
   }
-  const created = await request(base, "POST", "/session", {
+  return { child, base };
+}
+
+// Starts WebKitWebDriver and a session whose browser is `binary`, on a private
+// session bus (`session.busAddress`).
+export async function startDesktopSession({ binary, env }) {
+  const bus = await startSessionBus();
+  // Under Xvfb the web view composites through Mesa's software GL, whose
+  // rasteriser now and then crashes the web content process and with it the
+  // session; painting without compositing keeps GL out of the test runs.
+  const driverEnv = { WEBKIT_DISABLE_COMPOSITING_MODE: "1", ...env, DBUS_SESSION_BUS_ADDRESS: bus.address };
+  let output = "";
+  const onOutput = (d) => (output += d);
+  const drivers = [await startDriver([], driverEnv, onOutput)];
+  let { base } = drivers[0];
+  let id = (await request(base, "POST", "/session", {
     capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary, args: [] } } },
-  });
-  const id = created.sessionId;
+  })).sessionId;
+  const hostPid = () => descendants(drivers[0].child.pid).find((p) => p.name === basename(binary))?.pid;
   const session = {
     busAddress: bus.address,
     output: () => output,
+    hostPid,
     url: () => request(base, "GET", `/session/${id}/url`),
     navigate: (url) => request(base, "POST", `/session/${id}/url`, { url }),
     execute: (script, args = []) => request(base, "POST", `/session/${id}/execute/sync`, { script, args }),
@@ -102,6 +114,16 @@ export async function startDesktopSession({ binary, env }) {
       request(base, "POST", `/session/${id}/actions`, {
         actions: [{ type: "key", id: "keyboard", actions: values.flatMap((value) => [{ type: "keyDown", value }, { type: "keyUp", value }]) }],
       }),
+    // The driver ends its session when the web content process dies, though
+    // the host lives on: a second driver attaches to the running host through
+    // the inspector server the first one gave it, and this session carries on there.
+    async reattach() {
+      const target = environmentOf(hostPid()).WEBKIT_INSPECTOR_SERVER;
+      const attached = await startDriver([`--target=${target}`], driverEnv, onOutput);
+      drivers.push(attached);
+      base = attached.base;
+      id = (await request(base, "POST", "/session", { capabilities: {} })).sessionId;
+    },
     async waitFor(script, { tries = 100, every = 100 } = {}) {
       for (let i = 0; i < tries; i++) {
         const value = await session.execute(script).catch(() => undefined);
@@ -117,7 +139,7 @@ export async function startDesktopSession({ binary, env }) {
     },
     async close() {
       await request(base, "DELETE", `/session/${id}`).catch(() => {});
-      await endProcessGroup(driver);
+      for (const driver of [...drivers].reverse()) await endProcessGroup(driver.child);
       bus.stop();
     },
   };
