@@ -31,13 +31,9 @@ constexpr uint32_t kProgressEvery = 16;
 constexpr int32_t kPenaltyWindow = 128;
 constexpr float kRepeatPenalty = 1.15f;
 
-struct ContextFree {
-  void operator()(llama_context* context) const { llama_free(context); }
-};
 struct SamplerFree {
   void operator()(llama_sampler* sampler) const { llama_sampler_free(sampler); }
 };
-using ContextHandle = std::unique_ptr<llama_context, ContextFree>;
 using SamplerHandle = std::unique_ptr<llama_sampler, SamplerFree>;
 
 class Batch {
@@ -154,6 +150,32 @@ SamplerHandle sampler_chain_create(const llama_vocab* vocab) {
   return chain;
 }
 
+// The kept context when it was made on `model` and is large enough, emptied;
+// else a new one that takes its place.
+std::expected<llama_context*, std::string> context_for(KeptContext& kept, const SharedModel& model,
+                                                       uint32_t context_size, uint32_t batch_size) {
+  if (kept.model == model && kept.context_size >= context_size && kept.batch_size >= batch_size) {
+    llama_memory_clear(llama_get_memory(kept.context.get()), true);
+    return kept.context.get();
+  }
+  kept.drop();
+  const int threads = thread_count(physical_core_count(), std::thread::hardware_concurrency());
+  llama_context_params params = llama_context_default_params();
+  params.n_ctx = context_size;
+  params.n_batch = batch_size;
+  params.n_threads = threads;
+  params.n_threads_batch = threads;
+  llama_context* made = llama_init_from_model(model.get(), params);
+  if (!made)
+    return std::unexpected(
+        std::string("context: llama.cpp could not create the inference context"));
+  kept.context = std::shared_ptr<llama_context>(made, llama_free);
+  kept.model = model;
+  kept.context_size = context_size;
+  kept.batch_size = batch_size;
+  return made;
+}
+
 }  // namespace
 
 uint32_t token_limit(std::optional<uint32_t> max_tokens) {
@@ -193,7 +215,7 @@ std::optional<unsigned> physical_core_count() {
   return static_cast<unsigned>(cores.size());
 }
 
-std::expected<std::string, std::string> generate_text(shell::AppHandle& app,
+std::expected<std::string, std::string> generate_text(shell::AppHandle& app, KeptContext& kept,
                                                       const SharedModel& model,
                                                       const std::string& system_prompt,
                                                       const std::string& user_prompt,
@@ -211,24 +233,16 @@ std::expected<std::string, std::string> generate_text(shell::AppHandle& app,
     return std::unexpected("input too long: " + std::to_string(p) + " tokens does not fit the " +
                            std::to_string(n_ctx) + "-token context \u2014 split the document");
 
-  const int threads = thread_count(physical_core_count(), std::thread::hardware_concurrency());
   const auto batch_capacity = static_cast<int32_t>(std::max<uint64_t>(p, kSmallestBatch));
-  llama_context_params params = llama_context_default_params();
-  params.n_ctx = n_ctx;
-  params.n_batch = static_cast<uint32_t>(batch_capacity);
-  params.n_threads = threads;
-  params.n_threads_batch = threads;
-  ContextHandle context(llama_init_from_model(model.get(), params));
-  if (!context)
-    return std::unexpected(
-        std::string("context: llama.cpp could not create the inference context"));
+  auto context = context_for(kept, model, n_ctx, static_cast<uint32_t>(batch_capacity));
+  if (!context) return std::unexpected(context.error());
 
   Batch batch(batch_capacity);
   for (uint64_t i = 0; i < p; ++i) {
     if (!batch.add((*prompt)[i], static_cast<llama_pos>(i), i + 1 == p))
       return std::unexpected(std::string("batch add: the batch is full"));
   }
-  if (int32_t code = llama_decode(context.get(), batch.get()); code != 0)
+  if (int32_t code = llama_decode(*context, batch.get()); code != 0)
     return std::unexpected("prompt decode: " + decode_failure(code));
 
   SamplerHandle chain = sampler_chain_create(vocab);
@@ -237,7 +251,7 @@ std::expected<std::string, std::string> generate_text(shell::AppHandle& app,
   uint32_t generated = 0;
   auto position = static_cast<llama_pos>(p);
   for (;;) {
-    const llama_token token = llama_sampler_sample(chain.get(), context.get(), batch.size() - 1);
+    const llama_token token = llama_sampler_sample(chain.get(), *context, batch.size() - 1);
     llama_sampler_accept(chain.get(), token);
     if (llama_vocab_is_eog(vocab, token)) break;
     if (auto piece = token_piece(vocab, token))
@@ -251,9 +265,9 @@ std::expected<std::string, std::string> generate_text(shell::AppHandle& app,
     batch.clear();
     if (!batch.add(token, position++, true))
       return std::unexpected(std::string("batch add (gen): the batch is full"));
-    if (static_cast<uint32_t>(position) > llama_n_ctx(context.get()))
+    if (static_cast<uint32_t>(position) > llama_n_ctx(*context))
       return std::unexpected("decode: " + decode_failure(1));
-    if (int32_t code = llama_decode(context.get(), batch.get()); code != 0)
+    if (int32_t code = llama_decode(*context, batch.get()); code != 0)
       return std::unexpected("decode: " + decode_failure(code));
   }
   return output;
@@ -272,12 +286,18 @@ std::expected<std::string, std::string> reply_generate(shell::AppHandle& app, Ll
   if (!model)
     return std::unexpected(std::string("model not loaded \u2014 call llm_load_model first"));
   auto permit = state.generation_lock.acquire();
+  // An unload served first dropped the model: this run still finishes on it,
+  // but keeps no context that would hold the model on.
+  KeptContext passing;
+  bool resident = false;
+  if (auto held = state.model.lock()) resident = **held == model;
+  KeptContext* kept = resident ? &state.kept_context : &passing;
   const uint32_t limit = token_limit(max_tokens);
   auto app_handle = &app;
   return run_blocking<std::string>(
       app.runtime(), "generate task",
-      [app_handle, model = std::move(model), system_prompt, user_prompt, limit] {
-        return generate_text(*app_handle, model, system_prompt, user_prompt, limit);
+      [app_handle, kept, model = std::move(model), system_prompt, user_prompt, limit] {
+        return generate_text(*app_handle, *kept, model, system_prompt, user_prompt, limit);
       });
 }
 

@@ -25,9 +25,10 @@ int thread_count(std::optional<unsigned> physical_cores, unsigned logical_proces
 // The physical core count of this machine, when it can be found.
 std::optional<unsigned> physical_core_count();
 
-// Generates on `model`; blocks for the whole run, so it belongs on the blocking
-// pool. Emits "llm-generate-progress" through `app`.
-std::expected<std::string, std::string> generate_text(shell::AppHandle& app,
+// Generates on `model`, in `kept`'s context when it fits, else in a new one
+// left in `kept`; blocks for the whole run, so it belongs on the blocking pool.
+// Emits "llm-generate-progress" through `app`.
+std::expected<std::string, std::string> generate_text(shell::AppHandle& app, KeptContext& kept,
                                                       const SharedModel& model,
                                                       const std::string& system_prompt,
                                                       const std::string& user_prompt,

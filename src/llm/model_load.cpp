@@ -71,6 +71,7 @@ std::expected<void, std::string> model_unload(LlmState& state) {
     if (!held) return std::unexpected("model lock: " + held.error());
     dropped = std::exchange(**held, nullptr);
   }
+  state.kept_context.drop();
   return {};  // `dropped` frees the model here unless a generation still holds it
 }
 

@@ -98,11 +98,19 @@ TEST_F(LlmModel, ProgressEverySixteenTokensTestedAfterTheLimit) {
   EXPECT_EQ(payloads("llm-generate-progress"), (std::vector<shell::Json>{{{"tokens", 16}}}));
 }
 
-TEST_F(LlmModel, GenerationIsDeterministic) {
+TEST_F(LlmModel, GenerationIsDeterministicAcrossKeptAndNewContexts) {
   load();
   Answer first = generate(24);
   ASSERT_TRUE(first.ok) << first.text;
-  EXPECT_EQ(generate(24).text, first.text);
+  EXPECT_EQ(generate(24).text, first.text) << "the context kept from the first run";
+  std::string long_prompt;
+  for (int i = 0; i < 3000; ++i) long_prompt += " sleep";
+  Answer long_answer = generate(8, long_prompt);
+  ASSERT_TRUE(long_answer.ok) << "a prompt beyond the kept context gets a larger one";
+  EXPECT_EQ(generate(24).text, first.text) << "the larger context, emptied";
+  ASSERT_TRUE(app->call("llm_unload_model").ok);
+  ASSERT_TRUE(app->call("llm_load_model").ok);
+  EXPECT_EQ(generate(24).text, first.text) << "a new context on the reloaded model";
 }
 
 TEST_F(LlmModel, PromptThatDoesNotFitIsRefused) {
