@@ -40,7 +40,7 @@ describe("clinician report", () => {
     assert.match(download.suggestedFilename(), /^legal-report-export-\d{4}-\d{2}-\d{2}\.pdf$/);
     const path = join(mkdtempSync(join(tmpdir(), "report-e2e-")), "report.pdf");
     await download.saveAs(path);
-    await page.getByText("Report saved").waitFor();
+    await page.getByText("Report saved", { exact: true }).waitFor();
     await dialog.waitFor({ state: "detached" });
 
     assert.match(execFileSync("qpdf", ["--show-encryption", "--password=open sesame", path], { encoding: "utf8" }), /AESv3/);
