@@ -1,6 +1,8 @@
 // "Upper Digestive Assessment", "Energy & Pacing Assessment", "Substance Use
 // Log" and "Movement & Activity Tolerance" (doctor style only).
+import { symptomName } from "@/lib/trackers/definitions/upper-digestive";
 import { pemRisk } from "@/lib/trackers/energy-log";
+import { episodeTypeLabel } from "@/lib/trackers/pattern-labels";
 import { severityNumber } from "@/lib/trackers/upper-digestive-log";
 import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
@@ -21,8 +23,11 @@ export const upperDigestive: ReportSection = doctorOnly((context) => {
   if (!entries.length) return undefined;
   const tallies = { types: new Tally(), symptoms: new Tally(), triggers: new Tally(), treatments: new Tally() };
   for (const entry of entries) {
-    tallies.types.add(entry.episodeType);
-    tallies.symptoms.addEach(entry.symptoms);
+    // Types and symptoms read as the tracker page names them, not as stored.
+    const type = textOf(entry.episodeType);
+    if (type) tallies.types.add(episodeTypeLabel("upper-digestive", type));
+    const symptoms = Array.isArray(entry.symptoms) ? entry.symptoms : [entry.symptoms];
+    tallies.symptoms.addEach(symptoms.map((symptom) => symptomName(textOf(symptom))));
     tallies.triggers.addEach(entry.triggers);
     tallies.treatments.addEach(entry.treatments);
   }

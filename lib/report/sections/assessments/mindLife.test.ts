@@ -78,6 +78,14 @@ describe("daily life", () => {
     expect(text).toContain("Top symptoms: nausea (2×), heartburn (1×)");
   });
 
+  it("names upper digestive symptoms and episode types as the page does", async () => {
+    await savePageEntry("upper-digestive", "2026-01-02", { symptoms: ["acid_reflux", "stomach_pain"], severity: "mild" }, { finish: storedEntry });
+    await trackerStore(TRACKERS["upper-digestive"]).create({ id: "older-1", date: "2026-01-03", episodeType: "reflux", symptoms: ["acid_reflux"] });
+    const text = await sectionText(upperDigestive);
+    expect(text).toContain("Top symptoms: acid reflux (2×), stomach pain (1×)");
+    expect(text).toContain("Type|Count\nReflux/Heartburn|1");
+  });
+
   it("flags an over-budget day and its crash risk, but not a day without a budget", async () => {
     const shower = { activityId: "shower", activityName: "Shower", spoonCost: 12 };
     await changeEnergyDay("2026-01-02", (day) => withActivity(withBudget(day, 10), shower));
