@@ -1,5 +1,5 @@
-import { describe, expect, it } from "vitest";
-import { Blocks } from "./blocks";
+import { describe, expect, it, vi } from "vitest";
+import { type Block, Blocks } from "./blocks";
 import { pdfText } from "./testPdf";
 import { clipCellLines, rowHeight, tableStartNeed } from "./tableLayout";
 import { PAGE, ReportPdfWriter } from "./writer";
@@ -57,6 +57,38 @@ describe("ReportPdfWriter", () => {
     writer.body("word ".repeat(400));
     expect(writer.doc.getNumberOfPages()).toBe(2);
     expect(writer.y).toBeLessThan(PAGE.height - PAGE.bottom);
+  });
+
+  // The pages the texts were drawn on.
+  const pagesDrawnOn = (writer: ReportPdfWriter) => {
+    const pages = new Set<number>();
+    const draw = writer.doc.text.bind(writer.doc);
+    vi.spyOn(writer.doc, "text").mockImplementation((...args) => {
+      pages.add(writer.doc.getCurrentPageInfo().pageNumber);
+      return draw(...args);
+    });
+    return pages;
+  };
+  const section: Block = { kind: "sectionHeader", text: "Report Part" };
+  const sub: Block = { kind: "subSection", text: "Types" };
+  const line: Block = { kind: "body", text: "First line" };
+  const note: Block = { kind: "note", text: "First line" };
+  const table: Block = { kind: "table", headers: ["Type", "Count"], rows: [["First line", "1"]], widths: [100, 50] };
+
+  it.each([
+    ["a sub-heading whose first line does not fit", 25, [sub, line], 2],
+    ["a sub-heading whose first table row does not fit", 40, [sub, table], 2],
+    ["a heading whose note does not fit", 38, [section, note], 2],
+    ["a heading over a sub-heading and its table", 70, [section, sub, table], 2],
+    ["a sub-heading with room for its first line", 40, [sub, line], 1],
+    ["a heading with room for its sub-heading and table", 120, [section, sub, table], 1],
+    ["a last sub-heading with nothing under it", 25, [sub], 1],
+  ])("draws %s (room %i pt) on one page", (_, room, blocks, page) => {
+    const writer = new ReportPdfWriter();
+    const pages = pagesDrawnOn(writer);
+    nearBottom(writer, room);
+    writer.render(blocks);
+    expect([...pages]).toEqual([page]);
   });
 
   it("prints every block kind with the signs the fonts can draw", () => {

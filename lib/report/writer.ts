@@ -11,6 +11,26 @@ export const CONTENT_WIDTH = PAGE.width - PAGE.left - PAGE.right;
 
 type Style = "normal" | "bold" | "italic";
 
+// The room a block asks for before it starts; it goes to a new page otherwise.
+const START_NEED = { title: 40, subtitle: 20, sectionHeader: 35, subSection: 22, body: 15, finding: 15, note: 12, bulletBody: 15, hr: 0, spacer: 0 } as const;
+const startNeed = (block: Block) => (block.kind === "table" ? tableStartNeed(block.rows.length) : START_NEED[block.kind]);
+
+// How far a heading moves the cursor down.
+const HEADING_HEIGHT = { sectionHeader: 27, subSection: 14 } as const;
+const isHeading = (block: Block): block is Block & { kind: keyof typeof HEADING_HEIGHT } => Object.hasOwn(HEADING_HEIGHT, block.kind);
+
+// A heading never stays alone at the foot of a page: it asks for its own
+// height, that of the headings right under it, and the room the first block
+// under them asks for (its first line, or the start of its table).
+function headingNeed(blocks: readonly Block[], index: number): number {
+  let need = 0;
+  for (const block of blocks.slice(index)) {
+    if (!isHeading(block)) return need + startNeed(block);
+    need += HEADING_HEIGHT[block.kind];
+  }
+  return need;
+}
+
 export class ReportPdfWriter {
   y: number = PAGE.top;
 
@@ -54,14 +74,14 @@ export class ReportPdfWriter {
   }
 
   title(text: string): void {
-    this.checkPage(40);
+    this.checkPage(START_NEED.title);
     this.font(18, "bold", "title");
     this.doc.text(sanitizePdfText(text), PAGE.width / 2, this.y, { align: "center" });
     this.y += 10;
   }
 
   subtitle(text: string): void {
-    this.checkPage(20);
+    this.checkPage(START_NEED.subtitle);
     this.font(9, "normal", "subtitle");
     this.lines(this.wrap(sanitizePdfText(text), CONTENT_WIDTH), PAGE.width / 2, 11, { align: "center" });
     this.y += 6;
@@ -73,7 +93,7 @@ export class ReportPdfWriter {
   }
 
   sectionHeader(text: string): void {
-    this.checkPage(35);
+    this.checkPage(START_NEED.sectionHeader);
     this.y += 12;
     this.font(14, "bold", "section");
     this.doc.text(sanitizePdfText(text), PAGE.left, this.y);
@@ -84,7 +104,7 @@ export class ReportPdfWriter {
   }
 
   subSection(text: string): void {
-    this.checkPage(22);
+    this.checkPage(START_NEED.subSection);
     this.y += 6;
     this.font(10.5, "bold", "subsection");
     this.doc.text(sanitizePdfText(text).toUpperCase(), PAGE.left, this.y);
@@ -92,15 +112,15 @@ export class ReportPdfWriter {
   }
 
   body(text: string): void {
-    this.paragraph(text, 9, "normal", "body", 5, CONTENT_WIDTH - 10, 11, 4, 15);
+    this.paragraph(text, 9, "normal", "body", 5, CONTENT_WIDTH - 10, 11, 4, START_NEED.body);
   }
 
   finding(text: string): void {
-    this.paragraph(text, 9, "normal", "finding", 15, CONTENT_WIDTH - 20, 11, 3, 15);
+    this.paragraph(text, 9, "normal", "finding", 15, CONTENT_WIDTH - 20, 11, 3, START_NEED.finding);
   }
 
   note(text: string): void {
-    this.paragraph(text, 7, "italic", "note", 0, CONTENT_WIDTH, 9, 3, 12);
+    this.paragraph(text, 7, "italic", "note", 0, CONTENT_WIDTH, 9, 3, START_NEED.note);
   }
 
   private paragraph(text: string, size: number, style: Style, color: ReportColor, indent: number, width: number, step: number, after: number, need: number) {
@@ -114,7 +134,7 @@ export class ReportPdfWriter {
   bulletBody(label: string, text: string): void {
     const cleanLabel = `${sanitizePdfText(label)}:`;
     const cleanText = sanitizePdfText(text);
-    this.checkPage(15);
+    this.checkPage(START_NEED.bulletBody);
     this.font(9, "bold", "purple");
     this.doc.text("•", PAGE.left + 5, this.y);
     this.font(9, "bold", "section");
@@ -165,13 +185,14 @@ export class ReportPdfWriter {
   }
 
   render(blocks: readonly Block[]): void {
-    for (const block of blocks) {
+    blocks.forEach((block, index) => {
+      if (isHeading(block)) this.checkPage(headingNeed(blocks, index));
       if (block.kind === "table") this.table(block.headers, block.rows, block.widths, block.headerColor);
       else if (block.kind === "bulletBody") this.bulletBody(block.label, block.text);
       else if (block.kind === "spacer") this.spacer(block.amount);
       else if (block.kind === "hr") this.hr();
       else this[block.kind](block.text);
-    }
+    });
   }
 
   bytes(): Uint8Array {
