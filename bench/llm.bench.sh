@@ -30,17 +30,38 @@ threads=$(awk -F': ' '/^physical id/{p=$2} /^core id/{print p "-" $2}' /proc/cpu
 [ "$threads" -gt 0 ] || threads=$(nproc)
 [ "$threads" -le 16 ] || threads=16
 
-reference=$("$llama/bin/llama-bench" -m "$model" -t "$threads" -p "$prompt_tokens" -n "$generated_tokens" \
-  -r "$repetitions" -o json 2>/dev/null)
-ours=$("$build/tests/host/llm_bench" "$model" "$prompt_tokens" "$generated_tokens" "$repetitions" 2>/dev/null)
+# Rounds of one llama-bench run and one of ours side by side; the median of the
+# rounds' ratios, so that load moving between rounds does not decide the result.
+rounds=${LLM_BENCH_ROUNDS:-5}
+runs=$(mktemp -d)
+trap 'rm -rf "$runs"' EXIT
+for round in $(seq "$rounds"); do
+  "$llama/bin/llama-bench" -m "$model" -t "$threads" -p "$prompt_tokens" -n "$generated_tokens" \
+    -r "$repetitions" -o json >"$runs/reference-$round.json" 2>/dev/null
+  "$build/tests/host/llm_bench" "$model" "$prompt_tokens" "$generated_tokens" "$repetitions" \
+    >"$runs/ours-$round.txt" 2>/dev/null
+done
 
-REFERENCE="$reference" OURS="$ours" node -e '
-  const reference = JSON.parse(process.env.REFERENCE);
-  const speed = (kind) => reference.find((r) => (kind === "pp" ? r.n_prompt > 0 : r.n_gen > 0)).avg_ts;
-  const ours = Object.fromEntries(process.env.OURS.trim().split("\n").map((l) => l.split(" ")));
-  const line = (name, mine, theirs) =>
-    console.log(`${name}: ${Number(mine).toFixed(1)} tok/s vs llama-bench ${theirs.toFixed(1)} tok/s, ratio ${(mine / theirs).toFixed(3)}`);
-  line("generation", ours.tg_tokens_per_second, speed("tg"));
-  line("prompt processing", ours.pp_tokens_per_second, speed("pp"));
-  console.log(`peak resident memory after load: ${(ours.load_peak_rss_kib / 1024).toFixed(1)} MiB`);
+RUNS="$runs" ROUNDS="$rounds" node -e '
+  const { readFileSync } = require("node:fs");
+  const read = (name) => readFileSync(`${process.env.RUNS}/${name}`, "utf8");
+  const rounds = Array.from({ length: Number(process.env.ROUNDS) }, (_, i) => i + 1);
+  const references = rounds.map((round) => JSON.parse(read(`reference-${round}.json`)));
+  const ours = rounds.map((round) =>
+    Object.fromEntries(read(`ours-${round}.txt`).trim().split("\n").map((l) => l.split(" "))),
+  );
+  const speed = (reference, kind) => reference.find((r) => (kind === "pp" ? r.n_prompt > 0 : r.n_gen > 0)).avg_ts;
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const line = (name, key, kind) => {
+    const mine = ours.map((o) => Number(o[key]));
+    const theirs = references.map((r) => speed(r, kind));
+    const ratios = mine.map((m, i) => m / theirs[i]);
+    console.log(
+      `${name}: ${median(mine).toFixed(1)} tok/s vs llama-bench ${median(theirs).toFixed(1)} tok/s, ` +
+        `median ratio of ${ratios.length} rounds ${median(ratios).toFixed(3)} (${ratios.map((r) => r.toFixed(2)).join(" ")})`,
+    );
+  };
+  line("generation", "tg_tokens_per_second", "tg");
+  line("prompt processing", "pp_tokens_per_second", "pp");
+  console.log(`peak resident memory after load: ${(median(ours.map((o) => Number(o.load_peak_rss_kib))) / 1024).toFixed(1)} MiB`);
 '
