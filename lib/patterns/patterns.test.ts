@@ -2,6 +2,8 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { TRACKERS } from "@/lib/trackers/registry";
+import { trackerStore } from "@/lib/trackers/storage";
 import type { TrackerRow } from "@/lib/trackers/values";
 import { findPatterns, groupTrackerRows, isNonSymptomRow, loadSnapshots, resultsOf, saveSnapshot, snapshotOf } from "./analysis";
 import { RED_FLAG_RULE_IDS, analyzeRedFlagPatterns } from "./redFlags";
@@ -113,5 +115,21 @@ describe("pattern analysis", () => {
     const [newest] = await loadSnapshots();
     expect(newest.run_at).toBe(now.toISOString());
     expect(resultsOf(newest)?.v2.insights[0].title).toBe("🚨 1 status epilepticus event in 90-day window");
+  });
+
+  it("counts a check-in once when a paired device brings back its older mind-mood row", async () => {
+    const checkIns = Array.from({ length: 6 }, (_, i) => ({ id: `mind-mood-${i}`, date: `2024-06-0${i + 1}`, episodeType: "mood", mood: "okay", updatedAt: "2024-06-01T08:00:00Z" }));
+    const store = trackerStore(TRACKERS["mental-health"]);
+    for (const entry of checkIns) {
+      await saveData(entry.date, "tracker", "mind-mood", { entries: [entry] });
+      await store.update(entry, { ...entry, mood: "good", updatedAt: "2024-06-20T08:00:00Z" });
+      // The peer's stale copy of the row, as its sync writes it back.
+      await saveData(entry.date, "tracker", "mind-mood", { entries: [entry] });
+    }
+    // A check-in that only the older row holds still counts.
+    await saveData("2024-06-07", "tracker", "mind-mood", { entries: [{ id: "mind-mood-9", episodeType: "mood", mood: "bad" }] });
+    const { v1 } = await findPatterns(new Date(2024, 5, 30, 12));
+    expect(v1.summary).toMatchObject({ totalEntries: 7, daysTracked: 7 });
+    expect(v1.all.filter((insight) => insight.id.includes("mind-mood"))).toEqual([]);
   });
 });

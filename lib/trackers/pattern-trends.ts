@@ -1,6 +1,7 @@
 // The pattern engine's series work: one value per day, Mann-Kendall trends per
 // episode type, and before/after comparisons around medication starts.
 import { canonicalEpisodeType, episodeTypeLabel, trackerLabel } from "./pattern-labels";
+import { withOlderCopiesDropped } from "./pattern-older-rows";
 import { mannKendall, mannWhitney, mean } from "./stats";
 import {
   DAY_MS,
@@ -47,13 +48,14 @@ export function rowItems(row: TrackerRow): Entry[] {
 }
 
 /**
- * Rows without what the user marked "NOPE": tagged rows go, tagged entries and
+ * Rows as the engines read them: an entry an older row holds as well counted
+ * once, and nothing the user marked "NOPE": tagged rows go, tagged entries and
  * episodes leave their lists, and a row whose every item was tagged goes too.
  * Kept rows carry their content parsed, so later passes read it only once.
  */
 export function withoutExcluded(data: TrackerData): Record<string, TrackerRow[]> {
   const out: Record<string, TrackerRow[]> = {};
-  for (const [key, rows] of Object.entries(data)) {
+  for (const [key, rows] of Object.entries(withOlderCopiesDropped(data))) {
     const kept: TrackerRow[] = [];
     for (const row of rows) {
       if (hasExcludeTag(row.tags)) continue;

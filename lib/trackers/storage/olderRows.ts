@@ -9,20 +9,8 @@ import { db } from "@/lib/store";
 import { findRow } from "@/lib/store/rows";
 import { getDateRange } from "@/lib/daily-data";
 import { ENTRIES_OBJECT, ENTRIES_OBJECT_DROPPING_EMPTY, entriesOfRow, modifyList, upsert, withoutId, type RowKey } from "./rowList";
+import { onePerEntry, preferredCopy } from "./entryCopies";
 import type { TrackerEntry, TrackerStore } from "./types";
-
-type Found = { entry: TrackerEntry; current: boolean };
-
-const timeOf = (entry: TrackerEntry) => {
-  const t = typeof entry.updatedAt === "string" ? Date.parse(entry.updatedAt) : NaN;
-  return Number.isNaN(t) ? 0 : t;
-};
-
-/** Which of two copies of one entry to keep: the later edit; on a tie, the copy in the current row. */
-export function preferredCopy(a: Found, b: Found): Found {
-  const diff = timeOf(b.entry) - timeOf(a.entry);
-  return diff > 0 || (diff === 0 && b.current && !a.current) ? b : a;
-}
 
 /** An older entry without a date takes its row's date. */
 const datedBy = (date: string) => (entry: TrackerEntry) => (typeof entry.date === "string" && entry.date ? entry : { ...entry, date });
@@ -35,22 +23,6 @@ export const mergeOlder = (older: readonly TrackerEntry[]) => (list: TrackerEntr
     const kept = preferredCopy({ entry: out[at], current: true }, { entry, current: false });
     return kept.current ? out : out.map((e, i) => (i === at ? entry : e));
   }, list);
-
-/** Each entry once, where it was first met, as its preferred copy. */
-export function onePerEntry(found: readonly Found[]): TrackerEntry[] {
-  const best = new Map<string, Found>();
-  for (const f of found) {
-    const held = best.get(f.entry.id);
-    best.set(f.entry.id, held ? preferredCopy(held, f) : f);
-  }
-  const out: TrackerEntry[] = [];
-  for (const f of found) {
-    const kept = best.get(f.entry.id);
-    if (kept) out.push(kept.entry);
-    best.delete(f.entry.id);
-  }
-  return out;
-}
 
 export function olderRowsStore(key: RowKey, older: readonly string[], entryTags: boolean): TrackerStore {
   const codec = ENTRIES_OBJECT;

@@ -2,7 +2,7 @@
 // Assessment" and "Crisis & Safety Episodes" (doctor style only).
 import { Blocks } from "../../blocks";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { onePerEntry } from "@/lib/trackers/storage/olderRows";
+import { onePerEntry } from "@/lib/trackers/storage/entryCopies";
 import type { ReportContext, ReportSection } from "../../context";
 import { firstText, fixed1, numberOf } from "../../fields";
 import type { StoredRecord } from "../../options";
