@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { Link } from "react-router";
 import { Menu, PanelRightOpen, X } from "lucide-react";
+import { Dialog } from "radix-ui";
 import { isDesktopApp } from "@/lib/host";
 import { openMedicalDisclaimer, openWebSafetyNotice } from "@/lib/shell/openFlag";
 import { SIDEBAR_NAV_CHANGED_EVENT, SIDEBAR_SECTIONS, SIDEBAR_VISIBLE_KEY, readSidebarHidden } from "@/lib/shell/sidebarSections";
@@ -17,6 +18,11 @@ function readVisible(): boolean {
 
 const isNarrow = () => window.innerWidth < 768;
 
+const TOGGLE_CLASS =
+  "fixed right-[max(0.75rem,env(safe-area-inset-right))] top-[max(0.75rem,env(safe-area-inset-top))] z-40 flex h-11 min-w-11 items-center justify-center rounded-md border border-border bg-card text-card-foreground shadow";
+
+// The desktop sidebar shows or hides as the profile last chose; on a narrow
+// screen the menu is a drawer that starts closed and opens by its button.
 export function Sidebar() {
   const [visible, setVisibleState] = useState<boolean | undefined>(undefined);
   const [narrow, setNarrow] = useState(isNarrow);
@@ -47,46 +53,13 @@ export function Sidebar() {
   };
 
   if (visible === undefined) return null;
+  if (narrow) return <MenuDrawer hidden={hidden} />;
 
   if (!visible) {
     return (
-      <button
-        type="button"
-        title={narrow ? "Open menu" : "Show sidebar"}
-        aria-label={narrow ? "Open menu" : "Show sidebar"}
-        onClick={() => setVisible(true)}
-        className="fixed right-[max(0.75rem,env(safe-area-inset-right))] top-[max(0.75rem,env(safe-area-inset-top))] z-40 flex h-11 min-w-11 items-center justify-center rounded-md border border-border bg-card text-card-foreground shadow"
-      >
-        {narrow ? <Menu aria-hidden className="h-5 w-5" /> : <PanelRightOpen aria-hidden className="h-5 w-5" />}
+      <button type="button" title="Show sidebar" aria-label="Show sidebar" onClick={() => setVisible(true)} className={TOGGLE_CLASS}>
+        <PanelRightOpen aria-hidden className="h-5 w-5" />
       </button>
-    );
-  }
-
-  const links = <SidebarLinks hidden={hidden} onFollow={narrow ? () => setVisible(false) : undefined} />;
-
-  if (narrow) {
-    return (
-      <>
-        <div className="fixed inset-0 z-40 bg-black/50" aria-hidden onClick={() => setVisible(false)} />
-        <nav
-          aria-label="Main"
-          className="fixed inset-y-0 right-0 z-50 flex w-[180px] flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3 pt-[max(0.75rem,env(safe-area-inset-top))]"
-        >
-          <div className="flex items-center justify-between">
-            <h2 className="font-semibold">🌪️ Menu</h2>
-            <button
-              type="button"
-              title="Close menu"
-              aria-label="Close menu"
-              onClick={() => setVisible(false)}
-              className="flex h-11 w-11 items-center justify-center rounded-md hover:bg-accent"
-            >
-              <X aria-hidden className="h-5 w-5" />
-            </button>
-          </div>
-          {links}
-        </nav>
-      </>
     );
   }
 
@@ -95,10 +68,50 @@ export function Sidebar() {
       aria-label="Main"
       className="flex h-full w-[10vw] min-w-[150px] max-w-[200px] shrink-0 flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3"
     >
-      {links}
+      <SidebarLinks hidden={hidden} />
     </nav>
   );
 }
+
+// A modal drawer: focus moves into it and stays there, Escape or a click
+// beside it closes it, and focus goes back to the button that opened it.
+function MenuDrawer({ hidden }: { hidden: string[] }) {
+  const [open, setOpen] = useState(false);
+  return (
+    <Dialog.Root open={open} onOpenChange={setOpen}>
+      <Dialog.Trigger asChild>
+        <button type="button" title="Open menu" aria-label="Open menu" className={TOGGLE_CLASS}>
+          <Menu aria-hidden className="h-5 w-5" />
+        </button>
+      </Dialog.Trigger>
+      <Dialog.Portal>
+        <Dialog.Overlay className="fixed inset-0 z-40 bg-black/50" />
+        <Dialog.Content
+          aria-describedby={undefined}
+          className="fixed inset-y-0 right-0 z-50 flex w-[180px] flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3 pt-[max(0.75rem,env(safe-area-inset-top))]"
+        >
+          <div className="flex items-center justify-between">
+            <Dialog.Title className="font-semibold">🌪️ Menu</Dialog.Title>
+            <Dialog.Close asChild>
+              <button type="button" title="Close menu" aria-label="Close menu" className="flex h-11 w-11 items-center justify-center rounded-md hover:bg-accent">
+                <X aria-hidden className="h-5 w-5" />
+              </button>
+            </Dialog.Close>
+          </div>
+          <nav aria-label="Main" className="flex flex-col gap-2">
+            <SidebarLinks hidden={hidden} onFollow={() => setOpen(false)} />
+          </nav>
+        </Dialog.Content>
+      </Dialog.Portal>
+    </Dialog.Root>
+  );
+}
+
+// A dialog opened from the drawer takes the focus the drawer would hold.
+const followed = (onFollow: (() => void) | undefined, open: () => void) => {
+  onFollow?.();
+  open();
+};
 
 function SidebarLinks({ hidden, onFollow }: { hidden: string[]; onFollow?: () => void }) {
   return (
@@ -128,11 +141,11 @@ function SidebarLinks({ hidden, onFollow }: { hidden: string[]; onFollow?: () =>
       <Link to="/settings" onClick={onFollow} className="sidebar-btn sidebar-btn-6">
         <span aria-hidden>⚙️</span> Settings
       </Link>
-      <button type="button" title="Medical disclaimer" onClick={openMedicalDisclaimer} className="sidebar-btn text-xs">
+      <button type="button" title="Medical disclaimer" onClick={() => followed(onFollow, openMedicalDisclaimer)} className="sidebar-btn text-xs">
         <span aria-hidden>⚕️</span> Disclaimer
       </button>
       {!isDesktopApp() && (
-        <button type="button" title="Data & browser safety (web version)" onClick={openWebSafetyNotice} className="sidebar-btn text-xs">
+        <button type="button" title="Data & browser safety (web version)" onClick={() => followed(onFollow, openWebSafetyNotice)} className="sidebar-btn text-xs">
           <span aria-hidden>🔒</span> Data &amp; browser safety
         </button>
       )}

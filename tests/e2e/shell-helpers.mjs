@@ -28,8 +28,10 @@ export async function unlock(page, pin) {
 const FIRST_VISIT_BUTTONS = ["Got it", "I understand — continue", "Skip — Just Open the App", "Skip for now"];
 
 // Closes the disclaimer, the web safety notice and the first-run screens, in
-// whatever order they come.
+// whatever order they come; done when the sidebar (or, on a narrow screen,
+// the button of its menu) shows.
 export async function closeFirstVisitScreens(page) {
+  const shell = page.getByRole("navigation", { name: "Main" }).or(page.getByRole("button", { name: "Open menu" }));
   for (let round = 0; round < 8; round++) {
     let closed = false;
     for (const name of FIRST_VISIT_BUTTONS) {
@@ -39,10 +41,10 @@ export async function closeFirstVisitScreens(page) {
         closed = true;
       }
     }
-    if (!closed && round > 1 && (await page.getByRole("navigation", { name: "Main" }).isVisible())) return;
+    if (!closed && round > 1 && (await shell.isVisible())) return;
     await page.waitForTimeout(250);
   }
-  await page.getByRole("navigation", { name: "Main" }).waitFor();
+  await shell.waitFor();
 }
 
 export async function axeViolations(page) {

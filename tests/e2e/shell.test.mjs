@@ -183,16 +183,28 @@ describe("application shell", () => {
     await context.close();
   });
 
-  it("uses the drawer below 768 px without changing the stored visibility", async () => {
-    const { context, page } = await openApp("13579", { width: 700, height: 900 });
-    await page.getByRole("button", { name: "Close menu" }).click();
-    await page.getByRole("button", { name: "Open menu" }).click();
-    await page.getByRole("heading", { name: /Menu/ }).waitFor();
-    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Mind$/ }).click();
+  it("opens a phone with its menu closed; the menu opens by keyboard, holds and returns focus", async () => {
+    const { context, page } = await openApp("13579", { width: 390, height: 844 });
+    const nav = page.getByRole("navigation", { name: "Main" });
+    const menuButton = page.getByRole("button", { name: "Open menu" });
+    assert.equal(await nav.count(), 0);
+    await menuButton.focus();
+    await page.keyboard.press("Enter");
+    const drawer = page.getByRole("dialog", { name: /Menu/ });
+    await drawer.waitFor();
+    assert.equal(await drawer.evaluate((element) => element.contains(document.activeElement)), true);
+    for (let i = 0; i < 20; i++) await page.keyboard.press("Tab");
+    assert.equal(await drawer.evaluate((element) => element.contains(document.activeElement)), true, "Tab stays in the menu");
+    await page.keyboard.press("Escape");
+    await drawer.waitFor({ state: "detached" });
+    assert.equal(await menuButton.evaluate((element) => element === document.activeElement), true);
+    await page.keyboard.press("Enter");
+    await nav.getByRole("link", { name: /Mind$/ }).click();
     await page.getByRole("heading", { name: "Mind", level: 1 }).waitFor();
-    assert.equal(await page.getByRole("button", { name: "Open menu" }).isVisible(), true);
+    assert.equal(await drawer.count(), 0);
+    // From 768 px the sidebar shows as stored: the drawer changed nothing there.
     await page.setViewportSize({ width: 768, height: 900 });
-    await page.getByRole("button", { name: "Show sidebar" }).waitFor();
+    await nav.waitFor();
     await context.close();
   });
 });
