@@ -1,7 +1,8 @@
 // The History tab of a tracker page: window and type filters (and a minimum
 // level where the page has one), the page's summary of the filtered entries,
-// and the entries newest first, as one list or grouped under their dates.
-import { useState, type ComponentType } from "react";
+// and the entries newest first, as one list or grouped under their dates,
+// drawn a page at a time (PagedEntries.tsx).
+import { useRef, useState, type ComponentType } from "react";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { EpisodeType } from "@/lib/trackers/definitions/shape";
@@ -9,6 +10,7 @@ import { byDate, inWindow, newestFirst, WINDOWS, type EntryWindow, type WindowOp
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { longDate } from "@/lib/trackers/when";
 import { TextField } from "./FormControls";
+import { firstGroups, HISTORY_PAGE, MoreEntries, usePagedCount } from "./PagedEntries";
 import { Badge, SelectBox, WindowSelect } from "./parts";
 
 export type EntryItemProps = {
@@ -103,6 +105,8 @@ export function EntryHistory(props: Props) {
   const [own, setOwn] = useState(filter?.options[0]?.value ?? "");
   const { search } = props;
   const [text, setText] = useState("");
+  const { limit, more } = usePagedCount(JSON.stringify([window, type, level, own, text]));
+  const listRef = useRef<HTMLDivElement>(null);
   const inRange = inWindow(entries, window);
   const emptyUnderFilters = props.empty.onlyAllTime === true;
   const noneAtAll = entries.length === 0 && (!emptyUnderFilters || window === null);
@@ -118,27 +122,30 @@ export function EntryHistory(props: Props) {
   );
   const item = (entry: TrackerEntry) => <Item key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />;
   const filters = windows !== false || typeFilter || levelFilter || filter || search;
+  const groups = props.groupByDate ? byDate(shown) : [];
+  const leftAfter = (upTo: number) => (props.groupByDate ? firstGroups(groups, upTo).length < groups.length : upTo < shown.length);
   const list = (
     <>
-        {Summary && <Summary entries={shown} />}
-        <Card className="space-y-2 p-4">
-          <h2 className="text-lg font-semibold">{props.heading ? props.heading(shown.length) : "Episode History"}</h2>
-          {props.headingText && <p className="text-sm text-muted-foreground">{props.headingText}</p>}
-          {shown.length === 0 ? (
-            <p className="text-muted-foreground">{props.noMatch}</p>
-          ) : props.groupByDate ? (
-            byDate(shown).map(([date, day]) => (
-              <section key={date} className="space-y-2" aria-label={dayHeading(date)}>
-                <h3 className="flex items-center gap-2 text-sm font-medium">
-                  {dayHeading(date)} <Badge>{props.dayCount ? props.dayCount(day.length) : day.length}</Badge>
-                </h3>
-                <ul className="space-y-2">{day.map(item)}</ul>
-              </section>
-            ))
-          ) : (
-            <ul className="space-y-2">{shown.map(item)}</ul>
-          )}
-        </Card>
+      {Summary && <Summary entries={shown} />}
+      <Card ref={listRef} tabIndex={-1} className="space-y-2 p-4 focus:outline-none">
+        <h2 className="text-lg font-semibold">{props.heading ? props.heading(shown.length) : "Episode History"}</h2>
+        {props.headingText && <p className="text-sm text-muted-foreground">{props.headingText}</p>}
+        {shown.length === 0 ? (
+          <p className="text-muted-foreground">{props.noMatch}</p>
+        ) : props.groupByDate ? (
+          firstGroups(groups, limit).map(([date, day]) => (
+            <section key={date} className="space-y-2" aria-label={dayHeading(date)}>
+              <h3 className="flex items-center gap-2 text-sm font-medium">
+                {dayHeading(date)} <Badge>{props.dayCount ? props.dayCount(day.length) : day.length}</Badge>
+              </h3>
+              <ul className="space-y-2">{day.map(item)}</ul>
+            </section>
+          ))
+        ) : (
+          <ul className="space-y-2">{shown.slice(0, limit).map(item)}</ul>
+        )}
+        {leftAfter(limit) && <MoreEntries onMore={more} drawsRest={!leftAfter(limit + HISTORY_PAGE)} list={listRef} />}
+      </Card>
     </>
   );
   return (
