@@ -1,7 +1,7 @@
 // The History list draws its entries a page at a time: years of daily logs
 // would otherwise be drawn all at once when the tab opens. The next page comes
 // when the end of the list scrolls near, or from the button after the list.
-import { useCallback, useEffect, useRef, useState, type RefObject } from "react";
+import { useCallback, useEffect, useRef, useState, type ReactNode, type RefObject } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 
 export const HISTORY_PAGE = 50;
@@ -54,4 +54,16 @@ export function MoreEntries({ onMore, drawsRest, list }: Props) {
       </button>
     </div>
   );
+}
+
+/**
+ * A flat list drawn a page at a time: the entries to draw, and the button (or
+ * null) to put after them inside the element `list` is set on, which takes
+ * focus (give it tabIndex -1) when the last page is drawn.
+ */
+export function usePagedList<T>(items: readonly T[], selection = "") {
+  const { limit, more } = usePagedCount(selection);
+  const list = useRef<HTMLDivElement>(null);
+  const button: ReactNode = items.length > limit ? <MoreEntries onMore={more} drawsRest={items.length <= limit + HISTORY_PAGE} list={list} /> : null;
+  return { drawn: items.slice(0, limit), button, list };
 }

@@ -1,10 +1,12 @@
-// The Sleep History tab: the nights of the last 90 days, newest date first.
+// The Sleep History tab: the nights of the last 90 days, newest date first,
+// drawn a page at a time.
 import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
 import { SLEEP_DISRUPTIONS, WAKE_FEELINGS, findOption } from "@/lib/trackers/definitions/sleep";
 import { qualityOf } from "@/lib/trackers/sleep-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { localNoon } from "@/lib/trackers/values";
+import { usePagedList } from "../PagedEntries";
 import { Badge, EntryIconButtons, TagBadges } from "../parts";
 
 const NINETY_DAYS_MS = 7_776_000_000;
@@ -53,8 +55,9 @@ type Props = { entries: TrackerEntry[]; loading: boolean; onEdit: (e: TrackerEnt
 export function SleepHistory({ entries, loading, onEdit, onDelete }: Props) {
   const start = historyStart();
   const nights = entries.filter((e) => typeof e.date === "string" && e.date >= start).sort((a, b) => b.date.localeCompare(a.date));
+  const { drawn, button, list } = usePagedList(nights);
   return (
-    <Card className="space-y-3 p-4">
+    <Card ref={list} tabIndex={-1} className="space-y-3 p-4 focus:outline-none">
       <header>
         <h2 className="text-lg font-semibold">Sleep History</h2>
         <p className="text-sm text-muted-foreground">Your documented sleep adventures — last 90 days ({nights.length} entries)</p>
@@ -68,11 +71,12 @@ export function SleepHistory({ entries, loading, onEdit, onDelete }: Props) {
         </div>
       ) : (
         <ul className="space-y-2">
-          {nights.map((entry) => (
+          {drawn.map((entry) => (
             <NightCard key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />
           ))}
         </ul>
       )}
+      {!loading && button}
     </Card>
   );
 }

@@ -1,0 +1,38 @@
+// @vitest-environment happy-dom
+// The pages with History lists of their own draw them a page at a time too.
+import { afterEach, describe, expect, it } from "vitest";
+import { cleanup, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import type { ReactElement } from "react";
+import { formatLocalDate } from "@/lib/store";
+import type { TrackerEntry } from "@/lib/trackers/storage";
+import { SleepHistory } from "./sleep/SleepHistory";
+
+afterEach(cleanup);
+
+const DAY_MS = 86_400_000;
+/** 120 entries, two to a day going back from today. */
+const days = (make: (date: string, i: number) => TrackerEntry): TrackerEntry[] =>
+  Array.from({ length: 120 }, (_, i) => make(formatLocalDate(new Date(Date.now() - Math.floor(i / 2) * DAY_MS)), i));
+
+const none = () => {};
+const PAGES: [string, () => ReactElement, string][] = [
+  ["sleep", () => <SleepHistory entries={days((date, i) => ({ id: `s${i}`, date, hoursSlept: 7 }))} loading={false} onEdit={none} onDelete={none} />, "(120 entries)"],
+];
+
+const drawn = () => screen.queryAllByRole("button", { name: /^Edit / }).length;
+const more = () => screen.queryByRole("button", { name: "Show older entries" });
+
+describe("own History lists draw 50 entries at a time", () => {
+  it.each(PAGES)("%s: the count holds every entry, the button draws the rest", async (_, page, count) => {
+    const user = userEvent.setup();
+    render(page());
+    expect(screen.getByText(count, { exact: false })).toBeTruthy();
+    expect(drawn()).toBe(50);
+    await user.click(more()!);
+    expect(drawn()).toBe(100);
+    await user.click(more()!);
+    expect(drawn()).toBe(120);
+    expect(more()).toBeNull();
+  });
+});
