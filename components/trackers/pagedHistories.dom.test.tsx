@@ -1,11 +1,12 @@
 // @vitest-environment happy-dom
 // The pages with History lists of their own draw them a page at a time too.
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { cleanup, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { ReactElement } from "react";
 import { formatLocalDate } from "@/lib/store";
 import type { TrackerEntry } from "@/lib/trackers/storage";
+import { MovementHistory } from "./movement/MovementHistory";
 import { SleepHistory } from "./sleep/SleepHistory";
 
 afterEach(cleanup);
@@ -15,9 +16,14 @@ const DAY_MS = 86_400_000;
 const days = (make: (date: string, i: number) => TrackerEntry): TrackerEntry[] =>
   Array.from({ length: 120 }, (_, i) => make(formatLocalDate(new Date(Date.now() - Math.floor(i / 2) * DAY_MS)), i));
 
+vi.mock("@/lib/trackers/movement-store", () => ({
+  listMovement: async () => days((date, i) => ({ id: `m${i}`, date, type: "walking" })),
+}));
+
 const none = () => {};
 const PAGES: [string, () => ReactElement, string][] = [
   ["sleep", () => <SleepHistory entries={days((date, i) => ({ id: `s${i}`, date, hoursSlept: 7 }))} loading={false} onEdit={none} onDelete={none} />, "(120 entries)"],
+  ["movement", () => <MovementHistory onEdit={none} onDelete={none} refreshTrigger={0} />, "(120 entries)"],
 ];
 
 const drawn = () => screen.queryAllByRole("button", { name: /^Edit / }).length;
@@ -27,7 +33,7 @@ describe("own History lists draw 50 entries at a time", () => {
   it.each(PAGES)("%s: the count holds every entry, the button draws the rest", async (_, page, count) => {
     const user = userEvent.setup();
     render(page());
-    expect(screen.getByText(count, { exact: false })).toBeTruthy();
+    expect(await screen.findByText(count, { exact: false })).toBeTruthy();
     expect(drawn()).toBe(50);
     await user.click(more()!);
     expect(drawn()).toBe(100);

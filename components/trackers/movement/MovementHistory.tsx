@@ -1,4 +1,5 @@
-// "Movement History": the last 90 days of entries, newest first.
+// "Movement History": the last 90 days of entries, newest first, drawn a page
+// at a time.
 import { useEffect, useState } from "react";
 import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
@@ -6,6 +7,7 @@ import { getIntensity, getMovementType } from "@/lib/trackers/definitions/moveme
 import { listMovement } from "@/lib/trackers/movement-store";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { todayDate } from "@/lib/trackers/when";
+import { usePagedList } from "../PagedEntries";
 import { Badge, EntryIconButtons, Line, TagBadges } from "../parts";
 
 type Props = { onEdit: (entry: TrackerEntry) => void; onDelete: (entry: TrackerEntry) => void; refreshTrigger: number };
@@ -34,8 +36,9 @@ export function MovementHistory({ onEdit, onDelete, refreshTrigger }: Props) {
       live = false;
     };
   }, [refreshTrigger]);
+  const { drawn, button, list } = usePagedList(entries ?? []);
   return (
-    <Card className="space-y-3 p-4">
+    <Card ref={list} tabIndex={-1} className="space-y-3 p-4 focus:outline-none">
       <h2 className="text-lg font-semibold">Movement History</h2>
       {entries === null ? (
         <p role="status">Loading your movement journey...</p>
@@ -48,7 +51,7 @@ export function MovementHistory({ onEdit, onDelete, refreshTrigger }: Props) {
         <>
           <p className="text-sm text-muted-foreground">Your movement journey — last 90 days ({entries.length} entries)</p>
           <ul className="space-y-2">
-            {entries.map((e) => {
+            {drawn.map((e) => {
               const type = getMovementType(typeof e.type === "string" ? e.type : "");
               const intensity = typeof e.intensity === "string" && e.intensity ? getIntensity(e.intensity) : null;
               const duration = typeof e.duration === "string" && e.duration ? ` • ${e.duration}` : "";
@@ -81,6 +84,7 @@ export function MovementHistory({ onEdit, onDelete, refreshTrigger }: Props) {
               );
             })}
           </ul>
+          {button}
         </>
       )}
     </Card>
