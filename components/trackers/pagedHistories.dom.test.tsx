@@ -6,6 +6,7 @@ import userEvent from "@testing-library/user-event";
 import type { ReactElement } from "react";
 import { formatLocalDate } from "@/lib/store";
 import type { TrackerEntry } from "@/lib/trackers/storage";
+import { CrisisLogTab } from "./crisis/CrisisLogTab";
 import { MovementHistory } from "./movement/MovementHistory";
 import { SleepHistory } from "./sleep/SleepHistory";
 
@@ -21,19 +22,21 @@ vi.mock("@/lib/trackers/movement-store", () => ({
 }));
 
 const none = () => {};
+const crisisForm = { open: false, openNew: none, openEdit: none, remove: none } as never;
 const PAGES: [string, () => ReactElement, string][] = [
   ["sleep", () => <SleepHistory entries={days((date, i) => ({ id: `s${i}`, date, hoursSlept: 7 }))} loading={false} onEdit={none} onDelete={none} />, "(120 entries)"],
   ["movement", () => <MovementHistory onEdit={none} onDelete={none} refreshTrigger={0} />, "(120 entries)"],
+  ["crisis log", () => <CrisisLogTab form={crisisForm} entries={days((date, i) => ({ id: `c${i}`, date, time: "10:00" }))} loading={false} />, "Filter Your Crisis History"],
 ];
 
 const drawn = () => screen.queryAllByRole("button", { name: /^Edit / }).length;
 const more = () => screen.queryByRole("button", { name: "Show older entries" });
 
 describe("own History lists draw 50 entries at a time", () => {
-  it.each(PAGES)("%s: the count holds every entry, the button draws the rest", async (_, page, count) => {
+  it.each(PAGES)("%s: the button draws the rest, page by page", async (_, page, shows) => {
     const user = userEvent.setup();
     render(page());
-    expect(await screen.findByText(count, { exact: false })).toBeTruthy();
+    expect(await screen.findByText(shows, { exact: false })).toBeTruthy();
     expect(drawn()).toBe(50);
     await user.click(more()!);
     expect(drawn()).toBe(100);

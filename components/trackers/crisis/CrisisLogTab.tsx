@@ -1,9 +1,10 @@
 // The Track tab: the invitation to document a crisis (or the form), the
-// filters and every documented crisis.
+// filters and every documented crisis, drawn a page at a time.
 import { useMemo, useState } from "react";
 import { format } from "date-fns";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { SelectField, TextField } from "@/components/trackers/FormControls";
+import { usePagedList } from "@/components/trackers/PagedEntries";
 import { Badge, EntryIconButtons, TagBadges } from "@/components/trackers/parts";
 import { Card } from "@/components/ui/Card";
 import { ALL_CRISES, CRISIS_TYPES, filterCrises, INTENSITY_RANGES, type CrisisEntry } from "@/lib/trackers/crisis-log";
@@ -106,6 +107,7 @@ const INTENSITY_FILTER = [{ value: "all", label: "All Levels" }, ...INTENSITY_RA
 function History({ entries, loading, form }: { entries: readonly CrisisEntry[]; loading: boolean; form: Form }) {
   const [filter, setFilter] = useState(ALL_CRISES);
   const shown = useMemo(() => filterCrises(entries, filter), [entries, filter]);
+  const { drawn, button, list } = usePagedList(shown, JSON.stringify(filter));
   if (loading)
     return <StatusCard icon="💜">Loading your crisis journey...</StatusCard>;
   const set = (patch: Partial<typeof filter>) => setFilter((f) => ({ ...f, ...patch }));
@@ -127,11 +129,14 @@ function History({ entries, loading, form }: { entries: readonly CrisisEntry[]; 
           </p>
         </Card>
       ) : (
-        <ul className="space-y-3" aria-label="Documented crises">
-          {shown.map((e) => (
-            <EntryCard key={e.id} entry={e} form={form} />
-          ))}
-        </ul>
+        <div ref={list} tabIndex={-1} className="focus:outline-none">
+          <ul className="space-y-3" aria-label="Documented crises">
+            {drawn.map((e) => (
+              <EntryCard key={e.id} entry={e} form={form} />
+            ))}
+          </ul>
+          {button}
+        </div>
       )}
     </div>
   );
