@@ -8,6 +8,8 @@ import { formatLocalDate } from "@/lib/store";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { CrisisLogTab } from "./crisis/CrisisLogTab";
 import { MovementHistory } from "./movement/MovementHistory";
+import { NEW_DAY } from "@/lib/trackers/definitions/reproductive-health";
+import { ReproductiveHistory } from "./reproductive-health/ReproductiveHistory";
 import { SleepHistory } from "./sleep/SleepHistory";
 
 afterEach(cleanup);
@@ -23,25 +25,40 @@ vi.mock("@/lib/trackers/movement-store", () => ({
 
 const none = () => {};
 const crisisForm = { open: false, openNew: none, openEdit: none, remove: none } as never;
-const PAGES: [string, () => ReactElement, string][] = [
+/** Each page, and the line counting all its entries where it has one. */
+const PAGES: [string, () => ReactElement, string | null][] = [
   ["sleep", () => <SleepHistory entries={days((date, i) => ({ id: `s${i}`, date, hoursSlept: 7 }))} loading={false} onEdit={none} onDelete={none} />, "(120 entries)"],
   ["movement", () => <MovementHistory onEdit={none} onDelete={none} refreshTrigger={0} />, "(120 entries)"],
-  ["crisis log", () => <CrisisLogTab form={crisisForm} entries={days((date, i) => ({ id: `c${i}`, date, time: "10:00" }))} loading={false} />, "Filter Your Crisis History"],
+  ["crisis log", () => <CrisisLogTab form={crisisForm} entries={days((date, i) => ({ id: `c${i}`, date, time: "10:00", notes: "rested" }))} loading={false} />, null],
+  ["reproductive health", () => <ReproductiveHistory entries={days((date, i) => ({ ...NEW_DAY, id: `r${i}`, date, notes: "rested" })) as never} onEdit={none} onDelete={none} />, null],
 ];
 
 const drawn = () => screen.queryAllByRole("button", { name: /^Edit / }).length;
 const more = () => screen.queryByRole("button", { name: "Show older entries" });
 
 describe("own History lists draw 50 entries at a time", () => {
-  it.each(PAGES)("%s: the button draws the rest, page by page", async (_, page, shows) => {
+  it.each(PAGES)("%s: the button draws the rest, page by page", async (_, page, count) => {
     const user = userEvent.setup();
     render(page());
-    expect(await screen.findByText(shows, { exact: false })).toBeTruthy();
+    await screen.findAllByRole("button", { name: /^Edit / });
+    if (count) expect(screen.getByText(count, { exact: false })).toBeTruthy();
     expect(drawn()).toBe(50);
     await user.click(more()!);
     expect(drawn()).toBe(100);
     await user.click(more()!);
     expect(drawn()).toBe(120);
     expect(more()).toBeNull();
+  });
+
+  it.each([
+    ["crisis log", PAGES[2][1], "Search"],
+    ["reproductive health", PAGES[3][1], "Search entries by symptoms, mood, notes, tags..."],
+  ])("%s: a search starts again from the first page", async (_, page, label) => {
+    const user = userEvent.setup();
+    render(page());
+    await user.click(await screen.findByRole("button", { name: "Show older entries" }));
+    expect(drawn()).toBe(100);
+    await user.type(screen.getByLabelText(label), "rest");
+    expect(drawn()).toBe(50);
   });
 });

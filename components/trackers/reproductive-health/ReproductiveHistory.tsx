@@ -1,9 +1,11 @@
-// The stored days, newest first, with a search over their texts.
+// The stored days, newest first, with a search over their texts, drawn a page
+// at a time.
 import { useState } from "react";
 import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
 import { flowEmoji, type CycleEntry } from "@/lib/trackers/definitions/reproductive-health";
 import { searchDays } from "@/lib/trackers/reproductive-log";
+import { usePagedList } from "../PagedEntries";
 import { Badge, EntryIconButtons } from "../parts";
 
 const OPK_BADGE: Record<string, string> = {
@@ -78,8 +80,9 @@ type Props = { entries: CycleEntry[]; onDelete: (entry: CycleEntry) => void; onE
 export function ReproductiveHistory({ entries, onDelete, onEdit }: Props) {
   const [query, setQuery] = useState("");
   const shown = searchDays(entries, query);
+  const { drawn, button, list } = usePagedList(shown, query);
   return (
-    <Card className="space-y-3 p-4">
+    <Card ref={list} tabIndex={-1} className="space-y-3 p-4 focus:outline-none">
       <input
         type="search"
         className="min-h-11 w-full rounded-md border border-input bg-background px-3 text-sm"
@@ -94,11 +97,12 @@ export function ReproductiveHistory({ entries, onDelete, onEdit }: Props) {
         </p>
       ) : (
         <ul className="space-y-2">
-          {shown.map((entry) => (
+          {drawn.map((entry) => (
             <DayCard key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />
           ))}
         </ul>
       )}
+      {button}
     </Card>
   );
 }
