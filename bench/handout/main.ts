@@ -5,16 +5,13 @@ import { addMedication } from "@/lib/records/medications/actions";
 import { EMPTY_PROVIDER_FIELDS } from "@/lib/records/providers/provider";
 import { saveProvider } from "@/lib/records/providers/storage";
 import { saveMedicalEvent } from "@/lib/records/timeline/storage";
-import { unlockProfile } from "@/lib/session/crypto";
-import { formatLocalDate, initDatabase, nowIso } from "@/lib/store";
-import { skipFirstVisitScreens } from "../seed-flags";
+import { formatLocalDate, nowIso } from "@/lib/store";
+import { openSeedProfile } from "../seed-flags";
 
 const EVENT_TYPES = ["diagnosis", "surgery", "hospitalization", "treatment", "test"];
 
 async function seedFullProfile(pin: string): Promise<void> {
-  const namespace = await unlockProfile(pin);
-  await initDatabase(namespace);
-  skipFirstVisitScreens(namespace, { onboarding: true });
+  await openSeedProfile(pin, { onboarding: true });
   for (let i = 1; i <= 50; i++) {
     await addMedication({ brandName: `Medication ${i}`, dose: `${i * 5} mg`, time: "08:00", active: true });
   }
@@ -32,9 +29,7 @@ async function seedFullProfile(pin: string): Promise<void> {
 }
 
 async function seedNewProfile(pin: string): Promise<void> {
-  const namespace = await unlockProfile(pin);
-  await initDatabase(namespace);
-  skipFirstVisitScreens(namespace, { onboarding: false });
+  await openSeedProfile(pin, { onboarding: false });
 }
 
 Object.assign(window, { seedFullProfile, seedNewProfile });

@@ -6,10 +6,9 @@ import * as dysautonomia from "@/lib/trackers/definitions/dysautonomia";
 import * as neuro from "@/lib/trackers/definitions/neuro";
 import * as respiratory from "@/lib/trackers/definitions/respiratory";
 import * as seizure from "@/lib/trackers/definitions/seizure";
-import { unlockProfile } from "@/lib/session/crypto";
-import { db, DEFAULT_USER_ID, formatLocalDate, initDatabase, nowIso } from "@/lib/store";
+import { db, formatLocalDate } from "@/lib/store";
 import { random } from "../measure";
-import { skipFirstVisitScreens } from "../seed-flags";
+import { openSeedProfile } from "../seed-flags";
 
 const DAY_MS = 86_400_000;
 const BRAIN_FOG_SYMPTOMS = ["memory_issues", "word_finding"];
@@ -54,12 +53,8 @@ const ENTRIES: readonly [string, (rand: Rand) => Record<string, unknown>][] = [
 
 /** An entry a day for each tracker over the last `days` days. */
 async function seedTrackers(pin: string, days: number): Promise<void> {
-  const namespace = await unlockProfile(pin);
-  await initDatabase(namespace);
-  skipFirstVisitScreens(namespace, { onboarding: true });
+  const metadata = await openSeedProfile(pin, { onboarding: true });
   const rand = random(20261216);
-  const now = nowIso();
-  const metadata = { created_at: now, updated_at: now, user_id: DEFAULT_USER_ID, version: 1 };
   const rows = [];
   for (let day = 0; day < days; day++) {
     const midnight = new Date(Date.now() - day * DAY_MS);

@@ -2,11 +2,11 @@
 // store, and times the export's Markdown text next to a plain JSON stringify
 // of the same rows, read back through the store as the page reads them.
 import { unlockProfile } from "@/lib/session/crypto";
-import { db, DEFAULT_USER_ID, formatLocalDate, initDatabase, nowIso, type DailyDataRecord } from "@/lib/store";
+import { db, formatLocalDate, initDatabase, type DailyDataRecord } from "@/lib/store";
 import { imageMarker, journalMarkdown } from "@/lib/trackers/journal-log";
 import { allPages } from "@/lib/trackers/journal-store";
 import { medianMs, random } from "../measure";
-import { skipFirstVisitScreens } from "../seed-flags";
+import { openSeedProfile } from "../seed-flags";
 
 const KINDS = [
   { id: "main", share: 0.8 },
@@ -25,12 +25,8 @@ function pageText(rand: () => number, date: string, kind: string): string {
 }
 
 async function seedJournal(pin: string, years: number): Promise<number> {
-  const namespace = await unlockProfile(pin);
-  await initDatabase(namespace);
-  skipFirstVisitScreens(namespace, { onboarding: true });
+  const metadata = await openSeedProfile(pin, { onboarding: true });
   const rand = random(20261216);
-  const now = nowIso();
-  const metadata = { created_at: now, updated_at: now, user_id: DEFAULT_USER_ID, version: 1 };
   const rows = [];
   for (let day = 0; day < years * 365; day++) {
     const date = formatLocalDate(new Date(Date.now() - (day + 1) * 86_400_000));

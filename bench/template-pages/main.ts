@@ -2,10 +2,9 @@
 // entries for two trackers over two years: the genito-urinary page (one row
 // per entry, some rows soft-deleted as edits and moves leave them) and the
 // bathroom page (one list row per day).
-import { unlockProfile } from "@/lib/session/crypto";
-import { db, DEFAULT_USER_ID, formatLocalDate, initDatabase, nowIso } from "@/lib/store";
+import { db, formatLocalDate } from "@/lib/store";
 import { random } from "../measure";
-import { skipFirstVisitScreens } from "../seed-flags";
+import { openSeedProfile } from "../seed-flags";
 
 const GU_TYPES = ["voiding", "incontinence", "pain", "infection", "pelvic-floor", "general"];
 const BATHROOM_TYPES = ["normal-bm", "constipation", "diarrhea", "urinary", "general"];
@@ -47,12 +46,8 @@ function bathroomEntry(rand: () => number, id: string, date: string, timestamp: 
 
 /** `perDay` entries of each tracker on every day of the last `years` years; returns the live counts. */
 async function seedTrackers(pin: string, years: number, perDay: number): Promise<{ total: number; lastYear: number }> {
-  const namespace = await unlockProfile(pin);
-  await initDatabase(namespace);
-  skipFirstVisitScreens(namespace, { onboarding: true });
+  const metadata = await openSeedProfile(pin, { onboarding: true });
   const rand = random(20261216);
-  const now = nowIso();
-  const metadata = { created_at: now, updated_at: now, user_id: DEFAULT_USER_ID, version: 1 };
   const rows = [];
   const days = years * 365;
   for (let day = 0; day < days; day++) {
@@ -70,7 +65,7 @@ async function seedTrackers(pin: string, years: number, perDay: number): Promise
     // An edit that moved an entry leaves its old row soft-deleted.
     if (day % 10 === 0) {
       const gone = guEntry(rand, `${midnight.getTime() + 1}`, date, midnight.toISOString());
-      rows.push({ date, category: "tracker", subcategory: `gu-${gone.id}`, content: gone, tags: [], metadata: { ...metadata, deleted_at: now } });
+      rows.push({ date, category: "tracker", subcategory: `gu-${gone.id}`, content: gone, tags: [], metadata: { ...metadata, deleted_at: metadata.updated_at } });
     }
     rows.push({ date, category: "tracker", subcategory: "bathroom", content: { entries: bathroom }, tags: [], metadata });
   }
