@@ -1,12 +1,12 @@
 import { useNavigate } from "react-router";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
-import { ONBOARDING_DONE_KEY, markFlag } from "@/lib/session/firstRun";
+import { markWelcomeSeen } from "@/lib/session/firstRun";
 
 export function WelcomeScreen({ onClose }: { onClose: () => void }) {
   const navigate = useNavigate();
   const leave = (to: string) => {
-    markFlag(ONBOARDING_DONE_KEY);
+    markWelcomeSeen();
     onClose();
     navigate(to);
   };
