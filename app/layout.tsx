@@ -8,7 +8,7 @@ import { MedicalDisclaimer } from "@/components/shell/MedicalDisclaimer";
 import { PinKeyMigration } from "@/components/shell/PinKeyMigration";
 import { ReminderServices } from "@/components/shell/ReminderServices";
 import { RoutineBar } from "@/components/routines/RoutineBar";
-import { Sidebar } from "@/components/shell/Sidebar";
+import { ShellFrame } from "@/components/shell/ShellFrame";
 import { WebBuildBootstrap } from "@/components/shell/WebBuildBootstrap";
 import { WebSafetyNotice } from "@/components/shell/WebSafetyNotice";
 import { loadReminderMedications } from "@/lib/records/medications";
@@ -23,14 +23,11 @@ export default function RootLayout() {
       <AppWrapper>
         <PinKeyMigration />
         <GoblinModeProvider>
-          <div className="flex h-dvh w-full">
-            <main id="main-content" className="min-w-0 flex-1 overflow-y-auto overflow-x-hidden overscroll-contain">
-              <Outlet />
-              <Footer />
-              <RoutineBar />
-            </main>
-            <Sidebar />
-          </div>
+          <ShellFrame>
+            <Outlet />
+            <Footer />
+            <RoutineBar />
+          </ShellFrame>
           <Toaster />
           <MedicalDisclaimer />
           <WebSafetyNotice />

@@ -6,6 +6,7 @@ import { useState } from "react";
 import { useNavigate } from "react-router";
 import { finishOnboarding, skipOnboarding } from "@/lib/onboarding/finish";
 import { SYMPTOM_GROUPS } from "@/lib/onboarding/symptoms";
+import { scrollPageToTop } from "@/lib/shell/pageScroll";
 import { FirstChoicesStep } from "./FirstChoicesStep";
 import { AboutYouStep, WelcomeStep } from "./IntroSteps";
 import { ResultsStep } from "./ResultsStep";
@@ -20,7 +21,7 @@ export function OnboardingPage() {
   const [ticked, setTicked] = useState<ReadonlySet<string>>(new Set());
   const go = (next: number) => {
     setStep(next);
-    window.scrollTo?.(0, 0);
+    scrollPageToTop();
   };
   const toggle = (id: string) =>
     setTicked((current) => {

@@ -28,10 +28,13 @@ export async function unlock(page, pin) {
 const FIRST_VISIT_BUTTONS = ["Got it", "I understand — continue", "Skip — Just Open the App", "Skip for now"];
 
 // Closes the disclaimer, the web safety notice and the first-run screens, in
-// whatever order they come; done when the sidebar (or, on a narrow screen,
-// the button of its menu) shows.
+// whatever order they come; done when the sidebar (or the button that opens
+// it on a narrow screen or brings it back on the desktop) shows.
 export async function closeFirstVisitScreens(page) {
-  const shell = page.getByRole("navigation", { name: "Main" }).or(page.getByRole("button", { name: "Open menu" }));
+  const shell = page
+    .getByRole("navigation", { name: "Main" })
+    .or(page.getByRole("button", { name: "Open menu" }))
+    .or(page.getByRole("button", { name: "Show sidebar" }));
   for (let round = 0; round < 8; round++) {
     let closed = false;
     for (const name of FIRST_VISIT_BUTTONS) {

@@ -1,0 +1,40 @@
+import { useState } from "react";
+import { Menu, X } from "lucide-react";
+import { Dialog } from "radix-ui";
+import { SidebarLinks } from "./SidebarLinks";
+import { BAR_BUTTON_CLASS } from "./TopBar";
+
+// The navigation of a narrow window: a modal drawer from the right. Focus
+// moves into it and stays there, Escape or a click beside it closes it, and
+// focus goes back to the button that opened it.
+export function MenuDrawer({ hidden }: { hidden: string[] }) {
+  const [open, setOpen] = useState(false);
+  return (
+    <Dialog.Root open={open} onOpenChange={setOpen}>
+      <Dialog.Trigger asChild>
+        <button type="button" title="Open menu" aria-label="Open menu" className={BAR_BUTTON_CLASS}>
+          <Menu aria-hidden className="h-5 w-5" />
+        </button>
+      </Dialog.Trigger>
+      <Dialog.Portal>
+        <Dialog.Overlay className="fixed inset-0 z-40 bg-black/50" />
+        <Dialog.Content
+          aria-describedby={undefined}
+          className="fixed inset-y-0 right-0 z-50 flex w-[180px] flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3 pt-[max(0.75rem,env(safe-area-inset-top))]"
+        >
+          <div className="flex items-center justify-between">
+            <Dialog.Title className="font-semibold">🌪️ Menu</Dialog.Title>
+            <Dialog.Close asChild>
+              <button type="button" title="Close menu" aria-label="Close menu" className="flex h-11 w-11 items-center justify-center rounded-md hover:bg-accent">
+                <X aria-hidden className="h-5 w-5" />
+              </button>
+            </Dialog.Close>
+          </div>
+          <nav aria-label="Main" className="flex flex-col gap-2">
+            <SidebarLinks hidden={hidden} onFollow={() => setOpen(false)} />
+          </nav>
+        </Dialog.Content>
+      </Dialog.Portal>
+    </Dialog.Root>
+  );
+}

@@ -1,0 +1,47 @@
+import { useEffect, useState, type ReactNode } from "react";
+import { useLocation } from "react-router";
+import { MAIN_CONTENT_ID, scrollPageToTop } from "@/lib/shell/pageScroll";
+import { MenuDrawer } from "./MenuDrawer";
+import { ShowSidebarButton, Sidebar, useSidebarHidden, useSidebarVisible } from "./Sidebar";
+import { TopBar } from "./TopBar";
+
+const isNarrow = () => window.innerWidth < 768;
+
+function useNarrowWindow(): boolean {
+  const [narrow, setNarrow] = useState(isNarrow);
+  useEffect(() => {
+    const onResize = () => setNarrow(isNarrow());
+    window.addEventListener("resize", onResize);
+    return () => window.removeEventListener("resize", onResize);
+  }, []);
+  return narrow;
+}
+
+// The content column outlives the pages in it: a new page starts at its top
+// unless its address names a place in it.
+function useTopOfEveryPage(): void {
+  const { pathname, hash } = useLocation();
+  useEffect(() => {
+    if (!hash) scrollPageToTop();
+  }, [pathname, hash]);
+}
+
+// The content column, which scrolls, and the navigation: a column on its right
+// on the desktop; on a narrow window (or while the desktop sidebar is hidden)
+// a top bar above it with the button that opens the navigation.
+export function ShellFrame({ children }: { children: ReactNode }) {
+  const narrow = useNarrowWindow();
+  const [visible, setVisible] = useSidebarVisible();
+  const hidden = useSidebarHidden();
+  const folded = narrow || !visible;
+  useTopOfEveryPage();
+  return (
+    <div className={`flex h-dvh w-full ${folded ? "flex-col" : ""}`}>
+      {folded && <TopBar>{narrow ? <MenuDrawer hidden={hidden} /> : <ShowSidebarButton onShow={() => setVisible(true)} />}</TopBar>}
+      <main id={MAIN_CONTENT_ID} className="min-h-0 min-w-0 flex-1 overflow-y-auto overflow-x-hidden overscroll-contain">
+        {children}
+      </main>
+      {!folded && <Sidebar hidden={hidden} />}
+    </div>
+  );
+}

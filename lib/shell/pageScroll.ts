@@ -1,0 +1,7 @@
+// The pages scroll inside the shell's content column, not the window: moving
+// to the top of a page means moving that column.
+export const MAIN_CONTENT_ID = "main-content";
+
+export function scrollPageToTop(): void {
+  document.getElementById(MAIN_CONTENT_ID)?.scrollTo?.({ top: 0, left: 0 });
+}

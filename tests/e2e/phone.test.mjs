@@ -1,0 +1,145 @@
+// The shell on a phone-sized window and on the desktop, in Chromium against
+// the web build: the navigation's button covers nothing on any route, every
+// new profile on a shared device gets the first run, and onboarding steps and
+// the dashboard open at their top.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { readdirSync } from "node:fs";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
+import { closeFirstVisitScreens, unlock } from "./shell-helpers.mjs";
+
+const PHONE = { width: 390, height: 844 };
+const DESKTOP = { width: 1280, height: 900 };
+
+// Every page of the folder tree but the one that logs out and the
+// development-only tools.
+const ROUTES = readdirSync(new URL("../../app", import.meta.url), { recursive: true })
+  .filter((file) => file === "page.tsx" || file.endsWith("/page.tsx"))
+  .map((file) => "/" + file.replace(/\/?page\.tsx$/, ""))
+  .filter((route) => route !== "/logout" && route !== "/test-pins")
+  .sort();
+
+// Client-side, like a followed link: a reload would lock the profile.
+async function visit(page, route) {
+  await page.evaluate((path) => {
+    history.pushState(null, "", path);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, route);
+  await page
+    .locator("main :is(h1, h2)")
+    .first()
+    .waitFor({ timeout: 10_000 })
+    .catch(() => undefined);
+  await page.waitForTimeout(150);
+}
+
+// Headings, buttons, links and fields whose box meets the button's box.
+const coveredBy = (page, buttonName) =>
+  page.evaluate((name) => {
+    const button = document.querySelector(`button[aria-label="${name}"]`);
+    if (!button) return [`no "${name}" button`];
+    const b = button.getBoundingClientRect();
+    // What the content column scrolled out of its own box is not on screen.
+    const column = document.getElementById("main-content").getBoundingClientRect();
+    const onScreen = (item, r) =>
+      item.closest("#main-content") ? { left: r.left, right: r.right, top: Math.max(r.top, column.top), bottom: Math.min(r.bottom, column.bottom) } : r;
+    const items = document.querySelectorAll("h1, h2, h3, h4, h5, h6, button, a[href], [role='button'], input, select, textarea, label");
+    return [...items]
+      .filter((item) => item !== button && !button.contains(item) && !item.contains(button))
+      .filter((item) => {
+        const r = onScreen(item, item.getBoundingClientRect());
+        if (r.right <= r.left || r.bottom <= r.top || getComputedStyle(item).visibility === "hidden") return false;
+        return r.left < b.right && r.right > b.left && r.top < b.bottom && r.bottom > b.top;
+      })
+      .map((item) => `${item.tagName.toLowerCase()} "${(item.textContent ?? "").trim().slice(0, 40)}"`);
+  }, buttonName);
+
+const mainScrollTop = (page) => page.evaluate(() => document.getElementById("main-content").scrollTop);
+const scrollMainToBottom = (page) =>
+  page.evaluate(() => {
+    const main = document.getElementById("main-content");
+    main.scrollTop = main.scrollHeight;
+  });
+
+describe("phone layout and first run", () => {
+  let server;
+  let browser;
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
+
+  for (const { label, viewport, button, sidebarVisible } of [
+    { label: "at 390 px", viewport: PHONE, button: "Open menu", sidebarVisible: true },
+    { label: "on the desktop with the sidebar hidden", viewport: DESKTOP, button: "Show sidebar", sidebarVisible: false },
+  ]) {
+    it(`${label} the "${button}" button covers nothing on any route, at the top or scrolled`, async () => {
+      const context = await browser.newContext({ viewport });
+      await context.addInitScript((visible) => localStorage.setItem("sidebar-visible", JSON.stringify(visible)), sidebarVisible);
+      const page = await context.newPage();
+      await page.goto(server.url + "/");
+      await unlock(page, "0000");
+      await closeFirstVisitScreens(page);
+      assert.ok(ROUTES.length > 60, `${ROUTES.length} routes`);
+      const covered = [];
+      for (const route of ROUTES) {
+        await visit(page, route);
+        for (const where of ["top", "scrolled"]) {
+          if (where === "scrolled") await page.evaluate(() => document.getElementById("main-content").scrollBy(0, 300));
+          for (const item of await coveredBy(page, button)) covered.push(`${route} (${where}): ${item}`);
+        }
+      }
+      assert.deepEqual(covered, []);
+      await context.close();
+    });
+  }
+
+  // Walks the onboarding from the welcome screen to the dashboard, each step
+  // left from the bottom of the page; every step and the dashboard must open
+  // at the top.
+  async function walkOnboarding(page) {
+    await page.getByRole("button", { name: "Show Me What's Not Normal" }).click();
+    await closeFirstVisitScreens(page);
+    const offsets = [];
+    const next = async (name) => {
+      await scrollMainToBottom(page);
+      await page.getByRole("button", { name, exact: true }).click();
+      await page.waitForTimeout(100);
+      offsets.push([name, await mainScrollTop(page)]);
+    };
+    await page.getByRole("heading", { name: "First Things First" }).waitFor();
+    await next("Next");
+    await next("Next");
+    await next("Let's find out");
+    for (let group = 1; group < 14; group++) await next("Next");
+    await next("See Results");
+    await page.getByRole("heading", { name: "Here's What We Found" }).waitFor();
+    await scrollMainToBottom(page);
+    await page.getByRole("button", { name: "Set Up My Trackers" }).click();
+    await page.getByRole("heading", { name: "Quorvane Zone", exact: true }).waitFor();
+    await page.waitForTimeout(500);
+    offsets.push(["dashboard", await mainScrollTop(page)]);
+    assert.deepEqual(
+      offsets.filter(([, top]) => top !== 0),
+      [],
+    );
+  }
+
+  it("gives every new profile the first run and opens each step and the dashboard at its top", async () => {
+    const context = await browser.newContext({ viewport: PHONE });
+    const page = await context.newPage();
+    await page.goto(server.url + "/");
+    await unlock(page, "86420");
+    await walkOnboarding(page);
+
+    // Another person on the same device, after the first one onboarded.
+    await page.evaluate(() => {
+      history.pushState(null, "", "/logout");
+      dispatchEvent(new PopStateEvent("popstate"));
+    });
+    await unlock(page, "97531");
+    await page.getByText("Looks like this is your first time here with this PIN.").waitFor();
+    assert.equal(await page.getByRole("heading", { name: "Make It Yours" }).count(), 0);
+    await page.setViewportSize(DESKTOP);
+    await walkOnboarding(page);
+    await context.close();
+  });
+});
