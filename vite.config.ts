@@ -1,5 +1,5 @@
 import { defineConfig } from "vitest/config";
-import type { Plugin } from "vite";
+import type { Plugin, Rollup } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 import { createHash } from "node:crypto";
@@ -71,9 +71,30 @@ function rootFiles(files: Record<string, string>): Plugin {
 // release installs afresh and removes the caches of the one before.
 const SERVICE_WORKER_SOURCE = "lib/pwa/serviceWorker.js";
 const BUILD_ID_PLACEHOLDER = "__QUORV_BUILD_ID__";
+const ENTRY_FILES_PLACEHOLDER = '"__QUORV_ENTRY_FILES__"';
+
+// What the start page loads before anything else, read from the build's chunk
+// graph: each entry script, the chunks it imports (the page preloads them)
+// and their style sheets. Chunks loaded on demand are left to the worker's
+// cache-on-first-fetch.
+function entryFiles(bundle: Rollup.OutputBundle): string[] {
+  const files = new Set<string>();
+  const visit = (fileName: string) => {
+    const chunk = bundle[fileName];
+    if (chunk?.type !== "chunk" || files.has(fileName)) return;
+    files.add(fileName);
+    for (const css of chunk.viteMetadata?.importedCss ?? []) files.add(css);
+    chunk.imports.forEach(visit);
+  };
+  for (const output of Object.values(bundle)) if (output.type === "chunk" && output.isEntry) visit(output.fileName);
+  return [...files].sort().map((fileName) => `/${fileName}`);
+}
 
 function serviceWorker(): Plugin {
-  const worker = (buildId: string) => readFileSync(SERVICE_WORKER_SOURCE, "utf8").replaceAll(BUILD_ID_PLACEHOLDER, buildId);
+  const worker = (buildId: string, entry: string[] = []) =>
+    readFileSync(SERVICE_WORKER_SOURCE, "utf8")
+      .replaceAll(BUILD_ID_PLACEHOLDER, buildId)
+      .replace(ENTRY_FILES_PLACEHOLDER, JSON.stringify(entry).slice(1, -1));
   return {
     name: "quorv-service-worker",
     configureServer(server) {
@@ -89,7 +110,7 @@ function serviceWorker(): Plugin {
         const output = bundle[name];
         hash.update(name).update(output.type === "chunk" ? output.code : output.source);
       }
-      this.emitFile({ type: "asset", fileName: "sw.js", source: worker(hash.digest("hex").slice(0, 12)) });
+      this.emitFile({ type: "asset", fileName: "sw.js", source: worker(hash.digest("hex").slice(0, 12), entryFiles(bundle)) });
     },
   };
 }

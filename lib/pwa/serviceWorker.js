@@ -6,17 +6,20 @@ const VERSION = "quorv-__QUORV_BUILD_ID__";
 const SHELL_CACHE = `${VERSION}-shell`;
 const ASSET_CACHE = `${VERSION}-assets`;
 const SHELL = ["/", "/manifest.json", "/icon-192.png", "/icon-512.png", "/apple-touch-icon.png"];
+// The script, style sheet and chunks the start page loads, listed when the
+// build is made. The page fetched them before this worker existed, so they are
+// cached at install: the first offline start needs them.
+const ENTRY_FILES = ["__QUORV_ENTRY_FILES__"];
 const STATIC_DIR = "/assets/";
 const MEDIA = /\.(png|jpe?g|webp|gif|svg|ico|woff2?|ttf|otf)$/i;
 
+// One shell address at a time, so that a missing icon cannot stop the
+// installation; the entry files all at once, since the shell is blank without
+// any one of them (a failed installation is tried again at the next visit).
 self.addEventListener("install", (event) => {
-  event.waitUntil(
-    caches
-      .open(SHELL_CACHE)
-      // One by one, so that a missing icon cannot stop the installation.
-      .then((cache) => Promise.all(SHELL.map((path) => cache.add(path).catch(() => undefined))))
-      .then(() => self.skipWaiting()),
-  );
+  const shell = caches.open(SHELL_CACHE).then((cache) => Promise.all(SHELL.map((path) => cache.add(path).catch(() => undefined))));
+  const entry = caches.open(ASSET_CACHE).then((cache) => cache.addAll(ENTRY_FILES));
+  event.waitUntil(Promise.all([shell, entry]).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

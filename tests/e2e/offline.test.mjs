@@ -1,6 +1,7 @@
 // The web build's service worker in Chromium: after one visit every route
-// starts offline from the cached shell, a content-hashed chunk loaded once is
-// served offline, and a release with another build id replaces the caches.
+// starts offline from the cached shell and the entry files cached at install,
+// a content-hashed chunk loaded once is served offline, and a release with
+// another build id replaces the caches.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -42,6 +43,28 @@ describe("offline web build", () => {
   after(async () => {
     await closeWebBuild({ server, browser });
     rmSync(release, { recursive: true, force: true });
+  });
+
+  it("opens offline at its first start after one online visit with a profile", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(server.url + "/");
+    await unlock(page, "86420");
+    // The page fetched the files its HTML names before the worker existed.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const html = await (await fetch(server.url + "/")).text();
+    const entry = [...html.matchAll(/(?:src|href)="(\/assets\/[^"]+)"/g)].map(([, path]) => path);
+    assert.ok(entry.some((path) => path.endsWith(".js")) && entry.some((path) => path.endsWith(".css")), JSON.stringify(entry));
+    const cached = Object.values(await cacheContents(page)).flat();
+    assert.deepEqual(
+      entry.filter((path) => !cached.includes(path)),
+      [],
+    );
+
+    await context.setOffline(true);
+    await page.goto(server.url + "/");
+    await pinScreen(page);
+    await context.close();
   });
 
   it("starts any route offline, serves a loaded chunk offline, and a new release replaces the caches", async () => {
