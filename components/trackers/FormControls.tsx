@@ -238,12 +238,27 @@ export function Slider({ label, value, onChange, min, max, step, marks, hideLabe
 }
 
 /** A number and its unit side by side ("0.5" "minutes"). */
-export function DurationField(props: { label: string; amount: string; unit: string; units: readonly string[]; min?: number; step?: number; placeholder?: string; hint?: string; onChange: (amount: string, unit: string) => void }) {
+export function DurationField(props: { label: string; amount: string; unit: string; units: readonly string[]; min?: number; max?: number; step?: number; placeholder?: string; hint?: string; onChange: (amount: string, unit: string) => void }) {
   const { label, amount, unit, units, onChange } = props;
   return (
     <div className="grid grid-cols-2 gap-2">
-      <NumberField label={label} value={amount} min={props.min} step={props.step} placeholder={props.placeholder} hint={props.hint} onChange={(v) => onChange(v, unit)} />
+      <NumberField label={label} value={amount} min={props.min} max={props.max} step={props.step} placeholder={props.placeholder} hint={props.hint} onChange={(v) => onChange(v, unit)} />
       <SelectField label={`${label} unit`} value={unit} options={units.map((u) => ({ value: u, label: u }))} onChange={(u) => onChange(amount, u)} />
+    </div>
+  );
+}
+
+/** Why a save was refused, one sentence a line, read out as it appears. */
+export function FormProblems({ problems }: { problems: readonly string[] }) {
+  return (
+    <div role="alert" className="empty:hidden">
+      {problems.length > 0 && (
+        <ul className="space-y-1 rounded-md border border-destructive bg-destructive/10 p-3 text-sm text-destructive">
+          {problems.map((problem) => (
+            <li key={problem}>{problem}</li>
+          ))}
+        </ul>
+      )}
     </div>
   );
 }

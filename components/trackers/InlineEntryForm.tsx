@@ -9,6 +9,7 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useUser } from "@/components/AppWrapper/UserProvider";
 import { Card } from "@/components/ui/Card";
 import { celebrateSave } from "@/lib/trackers/celebrate";
+import { saveProblems } from "@/lib/trackers/forms/checks";
 import { changeValues } from "@/lib/trackers/forms/editorForm";
 import { emptyForm, entryFieldsFromForm, settleForm, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
@@ -16,6 +17,7 @@ import type { TrackerEntry, TrackerStore } from "@/lib/trackers/storage";
 import type { WindowOption } from "@/lib/trackers/entry-log";
 import type { AnalyticsConfig } from "./AnalyticsCards";
 import type { HistoryConfig } from "./EntryHistory";
+import { FormProblems } from "./FormControls";
 import { SchemaForm, type SectionSlot } from "./SchemaForm";
 import { storeEntry, type EditorMessages } from "./useEntryEditor";
 
@@ -70,11 +72,16 @@ export function InlineEntryForm({ forms, modesLabel, record, store, day, newId, 
   // Each form keeps what was typed while another mode is shown.
   const [values, setValues] = useState<Record<string, FormState>>(() => Object.fromEntries(forms.map((f) => [f.id, emptyForm(f.form)])));
   const [saving, setSaving] = useState(false);
+  // The form whose save was refused: its problems follow each change until mended.
+  const [refused, setRefused] = useState<string | null>(null);
   const shown = forms.find((f) => f.id === mode) ?? forms[0];
   const current = values[shown.id];
+  const problems = refused === shown.id ? saveProblems(shown.form, { values: current }) : [];
   const change = (patch: FormState) => setValues((all) => ({ ...all, [shown.id]: changeValues(shown.form, undefined, all[shown.id], patch) }));
 
   async function save() {
+    if (saveProblems(shown.form, { values: current }).length > 0) return setRefused(shown.id);
+    setRefused(null);
     const entry = inlineEntry(shown.form, current, day, newId);
     const why = shown.refusal(entry);
     if (why) return toast({ title: "Nothing to save", description: why, variant: "destructive" });
@@ -109,6 +116,7 @@ export function InlineEntryForm({ forms, modesLabel, record, store, day, newId, 
         <form
           className="space-y-4"
           aria-label={shown.title}
+          noValidate
           onSubmit={(e) => {
             e.preventDefault();
             void save();
@@ -116,6 +124,7 @@ export function InlineEntryForm({ forms, modesLabel, record, store, day, newId, 
         >
           <h2 className="text-lg font-semibold">{shown.title}</h2>
           <SchemaForm schema={shown.form} values={current} onChange={change} slots={shown.slots?.(current, change)} />
+          <FormProblems problems={problems} />
           <button type="submit" className={`${buttonStyles.default} w-full`} disabled={saving}>
             {shown.saveLabel}
           </button>

@@ -5,6 +5,7 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { RedFlagPanel as Panel } from "@/lib/trackers/definitions";
 import type { FormState } from "@/lib/trackers/forms/schema";
 import { EntryDialog } from "./EntryDialog";
+import { FormProblems } from "./FormControls";
 import { RedFlagPanel } from "./RedFlagPanel";
 import { SchemaForm, type SectionSlot } from "./SchemaForm";
 import type { EntryEditor } from "./useEntryEditor";
@@ -42,8 +43,10 @@ export function TrackerDialog({ editor, schema, texts, redFlags, redFlagView: Vi
     <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.close()} title={(editor.editing && texts.editTitle) || texts.title}
       description={(editor.editing && texts.editDescription) || texts.description}
     >
+      {/* The page checks the values itself (folded sections are not drawn), so the browser's own checks stay off. */}
       <form
         className="space-y-3"
+        noValidate
         onSubmit={(e) => {
           e.preventDefault();
           void editor.save();
@@ -52,6 +55,7 @@ export function TrackerDialog({ editor, schema, texts, redFlags, redFlagView: Vi
         {View ? panel && <View panel={panel} /> : <RedFlagPanel panel={panel} />}
         {withWhen && <WhenField date={form.when.date} time={form.when.time} onChange={editor.setWhen} />}
         <SchemaForm schema={schema} values={form.values} onChange={editor.change} slots={slots?.(form.values, editor.change)} onAttachmentsAdded={editor.attachmentsAdded} />
+        <FormProblems problems={editor.problems} />
         <div className="flex justify-end gap-2 pt-2">
           <button type="button" className={buttonStyles.outline} onClick={() => editor.close()}>
             Cancel

@@ -7,6 +7,7 @@ import { confirmDialog, toast, type ConfirmOptions, type ToastOptions } from "@/
 import { useUser } from "@/components/AppWrapper/UserProvider";
 import { deleteAttachments, droppedKeys } from "@/lib/trackers/attachments";
 import { celebrateSave } from "@/lib/trackers/celebrate";
+import { saveProblems, type FormCheck } from "@/lib/trackers/forms/checks";
 import { changeValues, editorFormOf, entryOfForm, newEditorForm, type EditorForm, type FormRules } from "@/lib/trackers/forms/editorForm";
 import { attachmentFieldOf, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
@@ -48,6 +49,8 @@ export type EditorConfig = {
   finish?: (entry: TrackerEntry, previous: TrackerEntry | null, now: Date) => TrackerEntry;
   /** A missing value that stops the save: the toast to show, or null to go on. */
   check?: (values: FormState) => ToastOptions | null;
+  /** The page's own save-time checks, run after the shared ones (see `saveProblems`). */
+  checks?: readonly FormCheck[];
   /** Asked before a delete; absent, entries are deleted at once. */
   confirmDelete?: ConfirmOptions;
   /** Celebrate edits as well as new entries. */
@@ -86,6 +89,9 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
   const [editing, setEditing] = useState<TrackerEntry | null>(null);
   const [form, setForm] = useState<EditorForm>(() => newEditorForm(schema, {}, rules, config.newEntryDate));
   const [saving, setSaving] = useState(false);
+  // Once a save was refused, what stops it is shown, and follows every change until it is mended.
+  const [refused, setRefused] = useState(false);
+  const problems = refused ? saveProblems(schema, form, config.checks) : [];
   // Attachments stored while the dialog is open; a dialog left without saving removes them again.
   const added = useRef<string[]>([]);
   const keysField = attachmentFieldOf(schema);
@@ -95,6 +101,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
     setEditing(entry);
     setForm(next);
     added.current = [];
+    setRefused(false);
     setOpen(true);
   };
   const openNew = (preset: FormState = {}) => {
@@ -109,6 +116,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
   const close = (saved = false) => {
     if (!saved) void deleteAttachments(droppedKeys(added.current, editing?.[keysField]));
     added.current = [];
+    setRefused(false);
     setOpen(false);
     setEditing(null);
     setForm(newEditorForm(schema, {}, rules, config.newEntryDate));
@@ -122,6 +130,10 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
     const missing = config.check?.(form.values);
     if (missing) {
       toast({ ...missing, variant: "destructive" });
+      return;
+    }
+    if (saveProblems(schema, form, config.checks).length > 0) {
+      setRefused(true);
       return;
     }
     const now = new Date();
@@ -161,6 +173,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
     editing,
     form,
     saving,
+    problems,
     openNew,
     openEdit,
     close,

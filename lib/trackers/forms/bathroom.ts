@@ -28,8 +28,8 @@ export const BATHROOM_FORM: EntryFormSchema = {
   fields: [
     { ...episodeTypeField(def.EPISODE_TYPES, def.getEpisodeType), label: "What happened?" },
     bowel({ name: "bristolScale", kind: "choice", label: "Bristol scale — closest match (Optional)", options: def.BRISTOL_SCALE, emptyChoice: "Pick the closest" }),
-    bowel({ name: "bowelCount", kind: "integer", initial: 1, min: 1, label: "Number of BMs today" }),
-    bowel({ name: "noStoolDays", kind: "integer", min: 0, label: "Days without a BM (if applicable)", placeholder: "e.g., 3", showWhen: typeIn(["constipation"]) }),
+    bowel({ name: "bowelCount", kind: "integer", measures: "count", initial: 1, min: 1, label: "Number of BMs today" }),
+    bowel({ name: "noStoolDays", kind: "integer", measures: { quantity: "duration", unit: "days" }, label: "Days without a BM (if applicable)", placeholder: "e.g., 3", showWhen: typeIn(["constipation"]) }),
     bowel({
       name: "painLevel",
       kind: "choice",
@@ -47,7 +47,7 @@ export const BATHROOM_FORM: EntryFormSchema = {
     bowel(box("bloodInStool", "🩸 Blood in stool", "bowel")),
     bowel({ name: "bloodColor", kind: "choice", label: "Blood color", options: def.BLOOD_COLORS, emptyChoice: "Pick a color", showWhen: { field: "bloodInStool" } }),
     urinary({ name: "urinaryType", kind: "choice", initial: "normal", unset: "normal", label: "Pattern", options: def.URINARY_PATTERNS }),
-    urinary({ name: "urineCount", kind: "integer", min: 0, label: "Visits today", placeholder: "e.g., 8" }),
+    urinary({ name: "urineCount", kind: "integer", measures: "count", label: "Visits today", placeholder: "e.g., 8" }),
     urinary({ name: "urineColor", kind: "text", label: "Urine color (Optional)", placeholder: "e.g., dark yellow, pink, cloudy" }),
     urinary({
       name: "urinaryPainScore",

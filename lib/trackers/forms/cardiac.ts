@@ -2,11 +2,11 @@
 // and the arrhythmia dialog with its rhythm, ECG findings and pre-event context.
 import * as def from "../definitions/cardiac";
 import { episodeTypeField, NOTES_FIELD, NOTES_SECTION, TAGS_FIELD, TAGS_SECTION } from "./common";
-import type { EntryFormSchema, FormField } from "./schema";
+import type { EntryFormSchema, FormField, Measure } from "./schema";
 
-const whole = (name: string, label: string, section: string, placeholder: string): FormField => ({ name, kind: "integer", label, section, min: 0, placeholder });
-const bp: FormField = { name: "bpAtEvent", kind: "text", label: "BP", section: "vitals", placeholder: "e.g., 119/82" };
-const spo2 = (section: string) => whole("spo2AtEvent", "SpO2 (%)", section, "e.g., 96");
+const whole = (name: string, label: string, section: string, placeholder: string, measures: Measure): FormField => ({ name, kind: "integer", measures, label, section, placeholder });
+const bp: FormField = { name: "bpAtEvent", kind: "text", measures: "bloodPressure", label: "BP", section: "vitals", placeholder: "e.g., 119/82" };
+const spo2 = (section: string) => whole("spo2AtEvent", "SpO2 (%)", section, "e.g., 96", "spo2");
 const box = (name: string, label: string, section: string): FormField => ({ name, kind: "boolean", label, section });
 const chips = (name: string, label: string, section: string, options: readonly string[]): FormField => ({ name, kind: "list", keepEmpty: true, label, section, options });
 
@@ -15,7 +15,7 @@ const SYMPTOMS = chips("symptoms", "Symptoms", "symptoms", def.SYMPTOMS);
 const TRIGGERS = chips("triggers", "Triggers", "triggers", def.TRIGGERS);
 const POSITION: FormField = { name: "positionAtOnset", kind: "choice", label: "Position at onset", section: "position", options: def.POSITIONS, emptyChoice: "Select position" };
 const resolution = (emptyChoice: string): FormField => ({ name: "resolutionMethod", kind: "choice", label: "Resolution method", section: "resolution", options: def.RESOLUTION_METHODS, emptyChoice });
-const DURATION: FormField = { name: "duration", kind: "duration", label: "Duration", section: "duration", min: 0, step: 0.5, placeholder: "0.5", units: def.DURATION_UNITS, defaultUnit: "minutes" };
+const DURATION: FormField = { name: "duration", kind: "duration", measures: "duration", label: "Duration", section: "duration", step: 0.5, placeholder: "0.5", units: def.DURATION_UNITS, defaultUnit: "minutes" };
 const files = (helpText: string): FormField => ({
   name: "ecgStripImages",
   kind: "list",
@@ -45,7 +45,7 @@ export const CARDIAC_FORM: EntryFormSchema = {
   ],
   fields: [
     episodeTypeField(def.EPISODE_TYPES, def.getEpisodeType),
-    whole("hrPeak", "Peak HR (bpm)", "vitals", "e.g., 140"),
+    whole("hrPeak", "Peak HR (bpm)", "vitals", "e.g., 140", "heartRate"),
     bp,
     spo2("vitals"),
     SYMPTOMS,
@@ -86,16 +86,16 @@ export const ARRHYTHMIA_FORM: EntryFormSchema = {
       section: "rhythm",
       options: def.RHYTHM_TYPES.map((r) => ({ value: r.value, label: `${r.label} — ${r.description}` })),
     },
-    whole("hrAtOnset", "HR at Onset", "heartRate", "e.g., 94"),
-    whole("hrPeak", "HR Peak", "heartRate", "e.g., 140"),
-    whole("hrAtResolution", "HR at Resolution", "heartRate", "e.g., 88"),
+    whole("hrAtOnset", "HR at Onset", "heartRate", "e.g., 94", "heartRate"),
+    whole("hrPeak", "HR Peak", "heartRate", "e.g., 140", "heartRate"),
+    whole("hrAtResolution", "HR at Resolution", "heartRate", "e.g., 88", "heartRate"),
     { ...bp, label: "BP at Event" },
     spo2("vitals"),
     box("uWavesNoted", "Prominent U waves (hypokalemia indicator)", "ecg"),
     box("stChanges", "ST changes (elevation/depression)", "ecg"),
     SYMPTOMS,
     SEVERITY,
-    { name: "hoursOfSleepLastNight", kind: "number", label: "Hours of sleep last night", section: "context", min: 0, max: 24, step: 0.5, placeholder: "e.g., 4.5" },
+    { name: "hoursOfSleepLastNight", kind: "number", measures: "sleepHours", label: "Hours of sleep last night", section: "context", step: 0.5, placeholder: "e.g., 4.5" },
     box("possibleDehydration", "Possible dehydration (low water intake, hot day, etc.)", "context"),
     box("possibleElectrolyteLoss", "Possible electrolyte loss (illness, sweating, diarrhea, missed supplement, diuretic)", "context"),
     box("caffeineOnBoard", "Caffeine on board within 6 hours", "context"),
@@ -105,9 +105,9 @@ export const ARRHYTHMIA_FORM: EntryFormSchema = {
     {
       name: "valsalvaSuccessSeconds",
       kind: "integer",
+      measures: { quantity: "duration", unit: "seconds" },
       label: "Valsalva success time (seconds)",
       section: "resolution",
-      min: 0,
       placeholder: "e.g., 15",
       hint: "How long bear-down took to break the rhythm",
       showWhen: { field: "resolutionMethod", equals: "valsalva" },

@@ -11,7 +11,7 @@ export const DIABETES_FORM: EntryFormSchema = {
     { id: "notes", title: "Notes (Optional)" },
   ],
   fields: [
-    { name: "blood_glucose", kind: "number", label: "Blood Glucose (mg/dL)", section: "readings", min: 0, placeholder: "120" },
+    { name: "blood_glucose", kind: "number", measures: { quantity: "glucose", unit: "mg/dL" }, label: "Blood Glucose (mg/dL)", section: "readings", placeholder: "120" },
     { name: "ketones", kind: "number", label: "Ketones (mmol/L)", section: "readings", min: 0, step: 0.1, placeholder: "0.5" },
     {
       name: "insulin_type",

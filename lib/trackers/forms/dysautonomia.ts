@@ -3,19 +3,19 @@
 // of the notes, and read them back out of the notes on edit.
 import * as def from "../definitions/dysautonomia";
 import { NOTES_FIELD, TAGS_FIELD } from "./common";
-import type { EntryFormSchema, EntryFormSection, FormField, FormPacking } from "./schema";
+import type { EntryFormSchema, EntryFormSection, FormField, FormPacking, Measure } from "./schema";
 
 type Lists = { symptoms: readonly string[]; triggers: readonly string[]; interventions: readonly string[] };
 
-const whole = (name: string, label: string, placeholder: string, extra: Partial<FormField> = {}): FormField => ({ name, kind: "integer", label, section: "vitals", min: 0, placeholder, ...extra });
-const text = (name: string, label: string, section: string, placeholder: string): FormField => ({ name, kind: "text", label, section, placeholder });
+const whole = (name: string, label: string, placeholder: string, measures: Measure): FormField => ({ name, kind: "integer", measures, label, section: "vitals", placeholder });
+const text = (name: string, label: string, section: string, placeholder: string, measures?: Measure): FormField => ({ name, kind: "text", label, section, placeholder, ...(measures ? { measures } : {}) });
 const chips = (name: string, label: string, options: readonly string[]): FormField => ({ name, kind: "list", keepEmpty: true, label, section: name, options });
 const hidden = (type: string): FormField => ({ name: "episodeType", kind: "choice", initial: type, options: [type] });
 const hasInterventions = (form: Record<string, unknown>) => Array.isArray(form.interventions) && form.interventions.length > 0;
 
 const SEVERITY: FormField = { name: "severity", kind: "scale", label: "Severity", section: "severity", voiceSlot: "dysautonomia:severity", allowNone: false };
 const POSITION: FormField = { name: "positionChange", kind: "choice", label: "Position change", section: "position", options: def.POSITION_CHANGES, emptyChoice: "Select position change" };
-const duration = (hint: string): FormField => ({ name: "duration", kind: "duration", label: "Duration", section: "duration", min: 0, step: 0.5, units: def.DURATION_UNITS, defaultUnit: "hours", hint });
+const duration = (hint: string): FormField => ({ name: "duration", kind: "duration", measures: "duration", label: "Duration", section: "duration", step: 0.5, units: def.DURATION_UNITS, defaultUnit: "hours", hint });
 const EFFECTIVENESS: FormField = {
   name: "interventionEffectiveness",
   kind: "scale",
@@ -104,9 +104,9 @@ export const POTS_FORM = dialog(
   "pots",
   [{ id: "vitals", title: "Heart Rate (Optional)" }, ...head("POTS Symptoms")],
   [
-    whole("restingHeartRate", "Resting/Lying", "e.g., 70"),
-    whole("sittingHeartRate", "Sitting", "e.g., 95"),
-    whole("standingHeartRate", "Standing", "e.g., 110"),
+    whole("restingHeartRate", "Resting/Lying", "e.g., 70", "heartRate"),
+    whole("sittingHeartRate", "Sitting", "e.g., 95", "heartRate"),
+    whole("standingHeartRate", "Standing", "e.g., 110", "heartRate"),
     chips("symptoms", "POTS symptoms", L.pots.symptoms),
     SEVERITY,
   ],
@@ -126,8 +126,8 @@ export const BLOOD_PRESSURE_FORM = dialog(
   "blood-pressure",
   [{ id: "vitals", title: "Blood Pressure (Optional)" }, ...head("Blood Pressure Symptoms")],
   [
-    { ...text("bloodPressureSitting", "Sitting BP", "vitals", "e.g., 120/80"), hint: "Format: systolic/diastolic (e.g., 120/80)" },
-    text("bloodPressureStanding", "Standing BP", "vitals", "e.g., 90/60"),
+    { ...text("bloodPressureSitting", "Sitting BP", "vitals", "e.g., 120/80", "bloodPressure"), hint: "Format: systolic/diastolic (e.g., 120/80)" },
+    text("bloodPressureStanding", "Standing BP", "vitals", "e.g., 90/60", "bloodPressure"),
     chips("symptoms", "Blood pressure symptoms", L["blood-pressure"].symptoms),
     SEVERITY,
   ],
@@ -192,9 +192,9 @@ export const SPO2_FORM: EntryFormSchema = {
   sections: [{ id: "vitals", title: "SpO2 Measurements" }, ...head("Symptoms During Episode")],
   fields: [
     hidden("spo2"),
-    whole("restingSpO2", "Resting SpO2 (%)", "e.g., 98", { min: 70, max: 100 }),
-    whole("standingSpO2", "Standing SpO2 (%)", "e.g., 95", { min: 70, max: 100 }),
-    whole("lowestSpO2", "Lowest SpO2 (%) 🚨", "e.g., 85", { min: 70, max: 100 }),
+    whole("restingSpO2", "Resting SpO2 (%)", "e.g., 98", "spo2"),
+    whole("standingSpO2", "Standing SpO2 (%)", "e.g., 95", "spo2"),
+    whole("lowestSpO2", "Lowest SpO2 (%) 🚨", "e.g., 85", "spo2"),
     text("spO2Duration", "Desaturation Duration", "vitals", "e.g., 2 minutes"),
     chips("symptoms", "Symptoms", def.SYMPTOMS),
     SEVERITY,
@@ -205,10 +205,10 @@ export const GENERAL_FORM = dialog(
   "general",
   [{ id: "vitals", title: "Vitals (Optional)" }, ...head("Dysautonomia Symptoms")],
   [
-    whole("restingHeartRate", "Resting HR (bpm)", "e.g., 70"),
-    whole("standingHeartRate", "Standing HR (bpm)", "e.g., 110"),
-    text("bloodPressureSitting", "Sitting BP", "vitals", "e.g., 120/80"),
-    text("bloodPressureStanding", "Standing BP", "vitals", "e.g., 90/60"),
+    whole("restingHeartRate", "Resting HR (bpm)", "e.g., 70", "heartRate"),
+    whole("standingHeartRate", "Standing HR (bpm)", "e.g., 110", "heartRate"),
+    text("bloodPressureSitting", "Sitting BP", "vitals", "e.g., 120/80", "bloodPressure"),
+    text("bloodPressureStanding", "Standing BP", "vitals", "e.g., 90/60", "bloodPressure"),
     chips("symptoms", "Dysautonomia symptoms", GENERAL_LISTS.symptoms),
     SEVERITY,
   ],

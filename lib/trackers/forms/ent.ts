@@ -1,8 +1,10 @@
 // The ear-nose-throat entry dialog: groups shown by episode type, in dialog order.
 import * as def from "../definitions/ent";
 import type { Option } from "../definitions/shape";
-import type { EntryFormSchema, FormState } from "./schema";
+import type { EntryFormSchema, FormState, Measure } from "./schema";
 import { CLOSING_SECTIONS, actionBoxes, amount, box, checks, closingFields, forTypes, pick, plain, severityField, shownWhile, typeCardsField } from "./template";
+
+const DAYS: Measure = { quantity: "duration", unit: "days" };
 
 const T = "episodeType";
 const ticked = (field: string, value: string) => (form: FormState) => Array.isArray(form[field]) && (form[field] as string[]).includes(value);
@@ -60,15 +62,15 @@ export const ENT_FORM: EntryFormSchema = {
     ]),
     ...forTypes(T, ["sinus", "general"], [
       checks("sinusSymptoms", "Sinus symptoms", "sinus", def.SINUS_SYMPTOMS),
-      amount("sinusDaysOngoing", "Days ongoing", "sinus", "integer", "e.g. 12"),
+      amount("sinusDaysOngoing", "Days ongoing", "sinus", "integer", "e.g. 12", { measures: DAYS }),
     ]),
     ...forTypes(T, ["throat", "general"], [
       checks("throatSymptoms", "Throat / voice symptoms", "throat", def.THROAT_SYMPTOMS),
-      ...shownWhile(ticked("throatSymptoms", "hoarseness"), [amount("hoarsenessDays", "Days hoarse", "throat", "integer", "e.g. 21")]),
+      ...shownWhile(ticked("throatSymptoms", "hoarseness"), [amount("hoarsenessDays", "Days hoarse", "throat", "integer", "e.g. 21", { measures: DAYS })]),
       box("difficultyBreathing", "Difficulty breathing", "throat"),
       box("drooling", "Can't swallow saliva / drooling", "throat"),
     ]),
-    ...forTypes(T, ["nosebleed", "general"], [amount("nosebleedDurationMin", "Nosebleed duration (minutes of firm pressure)", "nosebleed", "integer", "e.g. 25")]),
+    ...forTypes(T, ["nosebleed", "general"], [amount("nosebleedDurationMin", "Nosebleed duration (minutes of firm pressure)", "nosebleed", "integer", "e.g. 25", { measures: { quantity: "duration", unit: "minutes" } })]),
     box("recentURI", "Recent cold / URI", "context"),
     box("recentSwimming", "Recent swimming", "context"),
     box("recentAirTravel", "Recent air travel", "context"),

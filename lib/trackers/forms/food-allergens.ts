@@ -76,10 +76,10 @@ export function foodAllergensForm(suggestions: readonly string[] = []): EntryFor
       {
         name: "delayedReactionHours",
         kind: "number",
+        measures: { quantity: "duration", unit: "hours" },
         label: "Hours from exposure to first symptom",
         section: "aftermath",
         step: 0.5,
-        min: 0,
         placeholder: "e.g., 6",
         showWhen: (form) => slowBurn(form) && form.delayedReaction === true,
         storeWhen: (form) => form.delayedReaction === true,

@@ -1,8 +1,10 @@
 // The genito-urinary entry dialog: groups shown by episode type, in dialog order.
 import * as def from "../definitions/gu";
 import type { Option } from "../definitions/shape";
-import type { EntryFormSchema, FormState } from "./schema";
+import type { EntryFormSchema, FormState, Measure } from "./schema";
 import { CLOSING_SECTIONS, actionBoxes, amount, box, checks, closingFields, forTypes, pick, plain, severityField, shownWhile, text, typeCardsField } from "./template";
+
+const ML: Measure = { quantity: "volume", unit: "ml" };
 
 const T = "episodeType";
 const withDescription = (options: readonly Option[]) => options.map((o) => ({ value: o.value, label: o.description ? `${o.label} — ${o.description}` : o.label }));
@@ -26,26 +28,26 @@ export const GU_FORM: EntryFormSchema = {
     typeCardsField(T, def.EPISODE_TYPES, "What type of event?", "voiding"),
     ...forTypes(T, ["voiding", "retention", "general"], [
       checks("voidingSymptoms", "Voiding symptoms", "voiding", def.VOIDING_SYMPTOMS),
-      amount("voidingFrequency", "Times per day", "voiding", "integer", "e.g. 12"),
-      amount("nocturia", "Times per night (nocturia)", "voiding", "integer", "e.g. 3"),
+      amount("voidingFrequency", "Times per day", "voiding", "integer", "e.g. 12", { measures: "count" }),
+      amount("nocturia", "Times per night (nocturia)", "voiding", "integer", "e.g. 3", { measures: "count" }),
     ]),
     ...forTypes(T, ["retention", "voiding"], [
       box("retentionSuspected", "Urinary retention suspected", "retention"),
       ...shownWhile((f) => f.retentionSuspected === true, [
-        amount("estimatedRetentionMl", "Estimated retained volume (mL)", "retention", "number", "e.g. 350", { hint: "If measured by bladder scan or straight cath" }),
+        amount("estimatedRetentionMl", "Estimated retained volume (mL)", "retention", "number", "e.g. 350", { measures: ML, hint: "If measured by bladder scan or straight cath" }),
         box("cathedRequired", "Catheterization required — manage in Maintain", "retention"),
-        amount("cathedVolumeOut", "Volume drained (mL)", "retention", "number", "e.g. 650", { showWhen: { field: "cathedRequired" } }),
+        amount("cathedVolumeOut", "Volume drained (mL)", "retention", "number", "e.g. 650", { measures: ML, showWhen: { field: "cathedRequired" } }),
       ]),
     ]),
     ...forTypes(T, ["output", "voiding", "general"], [
       pick("color", "Urine appearance", "appearance", withDescription(def.URINE_COLORS), "Select color"),
       box("bloodVisible", "Visible blood", "appearance"),
     ]),
-    ...forTypes(T, ["output"], [amount("outputMl", "Measured output (mL)", "appearance", "number", "e.g. 300")]),
+    ...forTypes(T, ["output"], [amount("outputMl", "Measured output (mL)", "appearance", "number", "e.g. 300", { measures: ML })]),
     ...forTypes(T, ["incontinence"], [
       pick("incontinenceType", "Type of incontinence", "incontinence", withDescription(def.INCONTINENCE_TYPES), "Select type"),
       box("padUsed", "Pad or protective garment used", "incontinence"),
-      amount("padsSoaked", "Pads soaked in 24 hours", "incontinence", "integer", "e.g. 2", { showWhen: { field: "padUsed" } }),
+      amount("padsSoaked", "Pads soaked in 24 hours", "incontinence", "integer", "e.g. 2", { measures: "count", showWhen: { field: "padUsed" } }),
     ]),
     ...forTypes(T, ["pain", "general"], [
       checks("painLocations", "Pain locations", "pain", def.PAIN_LOCATIONS),

@@ -67,9 +67,9 @@ export const HEAD_PAIN_FORM: EntryFormSchema = {
     {
       name: "auraDurationMinutes",
       kind: "integer",
+      measures: { quantity: "duration", unit: "minutes" },
       label: "Aura duration (minutes)",
       section: "aura",
-      min: 0,
       placeholder: "e.g., 20",
       showWhen: { field: "auraPresent" },
     },

@@ -10,7 +10,7 @@ export const HYDRATION_FORM: EntryFormSchema = {
   ],
   fields: [
     { name: "drinkType", kind: "choice", initial: "water", label: "💧 What did you drink?", section: "drink", options: DRINK_KINDS.map(([value, label]) => ({ value, label })) },
-    { name: "amount", kind: "integer", initial: 8, label: "Amount (oz)", section: "drink", min: 2, max: 48, step: 1, hint: "Common amounts: 8oz (1 cup), 12oz (small bottle), 16oz (large bottle), 24oz (sports bottle), 32oz (1 quart)" },
+    { name: "amount", kind: "integer", measures: { quantity: "volume", unit: "oz" }, initial: 8, label: "Amount (oz)", section: "drink", min: 2, max: 48, step: 1, hint: "Common amounts: 8oz (1 cup), 12oz (small bottle), 16oz (large bottle), 24oz (sports bottle), 32oz (1 quart)" },
     { name: "notes", kind: "text", control: "textarea", rows: 2, label: "Notes (optional)", section: "notes", placeholder: "How did it taste? Temperature? Any observations..." },
     { name: "tags", kind: "list", control: "tags", label: "Tags (optional)", section: "tags", placeholder: "Add a tag..." },
   ],

@@ -25,6 +25,7 @@ export const LINES_TUBES_FORM: EntryFormSchema = {
     text("deviceLabel", "Device label", "device", 'Optional label, e.g. "Right arm PICC"'),
     ...shownWhile((f) => def.isCentralLine(f) || def.isFeedingTube(f), [
       amount("daysSincePlacement", "Days since it was placed (optional)", "device", "integer", "e.g. 10", {
+        measures: { quantity: "duration", unit: "days" },
         hint: (f: FormState) => (def.isFeedingTube(f) ? "Matters if it ever comes out — a fresh tract closes fast." : ""),
       }),
     ]),
@@ -46,7 +47,7 @@ export const LINES_TUBES_FORM: EntryFormSchema = {
     ...shownWhile(def.asksOutput, [
       { name: "draining", kind: "boolean", label: "Draining normally", section: "output", initial: true, storeWhen: def.asksOutput },
       box("noOutput", "No output", "output"),
-      amount("outputMl", "Volume (mL)", "output", "number", "e.g. 200"),
+      amount("outputMl", "Volume (mL)", "output", "number", "e.g. 200", { measures: { quantity: "volume", unit: "ml" } }),
       pick("outputColor", "Color", "output", def.OUTPUT_COLORS, "Select"),
       box("outputBlood", "Blood in output", "output"),
     ]),

@@ -64,9 +64,9 @@ export const PAIN_FORM: EntryFormSchema = {
     {
       name: "daysPostSurgery",
       kind: "integer",
+      measures: { quantity: "duration", unit: "days" },
       label: "Days since surgery",
       section: "surgery",
-      min: 0,
       placeholder: "e.g., 5",
       showWhen: forType("post-surgical"),
     },

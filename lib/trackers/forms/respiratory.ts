@@ -3,12 +3,12 @@
 // (peak flow, chest tightness and the rescue inhaler).
 import * as def from "../definitions/respiratory";
 import { episodeTypeField, NOTES_FIELD, NOTES_SECTION, TAGS_FIELD, TAGS_SECTION } from "./common";
-import type { EntryFormSchema, FormField, FormState } from "./schema";
+import type { EntryFormSchema, FormField, FormState, Measure } from "./schema";
 
-const whole = (name: string, label: string, section: string, placeholder: string): FormField => ({ name, kind: "integer", label, section, min: 0, placeholder });
+const whole = (name: string, label: string, section: string, placeholder: string, measures?: Measure): FormField => ({ name, kind: "integer", label, section, min: 0, placeholder, ...(measures ? { measures } : {}) });
 const box = (name: string, label: string, section: string): FormField => ({ name, kind: "boolean", label, section });
 const chips = (name: string, label: string, options: readonly string[]): FormField => ({ name, kind: "list", keepEmpty: true, label, section: name, options });
-const vitals = (spo2: string, hr: string) => [whole("spo2Lowest", "Lowest SpO2 (%)", "vitals", spo2), whole("hrAtEvent", "HR at event (bpm)", "vitals", hr)];
+const vitals = (spo2: string, hr: string) => [whole("spo2Lowest", "Lowest SpO2 (%)", "vitals", spo2, "spo2"), whole("hrAtEvent", "HR at event (bpm)", "vitals", hr, "heartRate")];
 const breathing = (emptyChoice: string): FormField => ({ name: "breathingPattern", kind: "choice", label: "Breathing pattern", section: "breathing", options: def.BREATHING_PATTERNS, emptyChoice });
 const files = (helpText: string): FormField => ({
   name: "attachmentImages",
@@ -23,7 +23,7 @@ const outOf = (value: FormState[string], max: number) => (typeof value === "numb
 
 const SEVERITY: FormField = { name: "severity", kind: "scale", label: "Severity", section: "severity", voiceSlot: "respiratory:severity", allowNone: false };
 const RESOLUTION = [
-  whole("timeToResolutionMin", "Time to resolution (min)", "resolution", "e.g., 30"),
+  whole("timeToResolutionMin", "Time to resolution (min)", "resolution", "e.g., 30", { quantity: "duration", unit: "minutes" }),
   box("erVisitRequired", "ER / EMS visit required", "resolution"),
 ];
 const LISTS = [chips("symptoms", "Symptoms", def.SYMPTOMS), chips("triggers", "Triggers", def.TRIGGERS)];
@@ -91,7 +91,7 @@ export const ASTHMA_FORM: EntryFormSchema = {
     },
     box("inhalerUsed", "Used rescue inhaler", "inhaler"),
     { name: "inhalerName", kind: "text", label: "Inhaler name", section: "inhaler", placeholder: "e.g., Albuterol", showWhen: { field: "inhalerUsed" } },
-    { ...whole("inhalerDoses", "Number of doses", "inhaler", "e.g., 2"), showWhen: { field: "inhalerUsed" } },
+    { ...whole("inhalerDoses", "Number of doses", "inhaler", "e.g., 2", "count"), showWhen: { field: "inhalerUsed" } },
     {
       name: "inhalerResponse",
       kind: "scale",

@@ -3,7 +3,9 @@
 // an entry field (trimmed text, numbers, boxes stored only when ticked, lists
 // left out when empty). `<SchemaForm>` renders a schema; this module holds the
 // pure rules so they are tested without a page.
+import type { QuantityId } from "@/lib/quantities/quantities";
 import type { Option } from "../definitions/shape";
+import type { FormCheck } from "./checks";
 
 export type FieldKind =
   /** Free text, trimmed, left out when blank. */
@@ -56,6 +58,13 @@ export type OptionSource = OptionList | ((form: FormState) => OptionList);
 /** Shown while `field` is ticked (no `equals`) or holds `equals`; or a function of the form. */
 export type ShowWhen = { field: string; equals?: string | boolean } | ((form: FormState) => boolean);
 
+/**
+ * The quantity a field holds, so a save refuses what no body can read: its
+ * id, or the id with the unit (fixed, or the value of the field holding it).
+ * A duration's unit is the one typed with it.
+ */
+export type Measure = QuantityId | { quantity: QuantityId; unit?: string; unitFrom?: string };
+
 export type FormField = {
   name: string;
   kind: FieldKind;
@@ -73,6 +82,9 @@ export type FormField = {
   heading?: (form: FormState) => string;
   /** A line under the control; a function when it follows the form (the chosen type's description). */
   hint?: string | ((form: FormState) => string);
+  /** What the field measures; its bounds are checked on save. */
+  measures?: Measure;
+  /** The field's own range, checked on save (within the bounds of what it measures). */
   min?: number;
   max?: number;
   step?: number;
@@ -142,6 +154,8 @@ export type EntryFormSchema = {
   fields: readonly FormField[];
   sections: readonly EntryFormSection[];
   pack?: FormPacking;
+  /** The form's own save-time rules between fields (see `checks.ts`). */
+  checks?: readonly FormCheck[];
 };
 
 const DEFAULT_CONTROL: Record<FieldKind, Control> = {

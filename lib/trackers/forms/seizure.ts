@@ -38,9 +38,9 @@ export const SEIZURE_FORM: EntryFormSchema = {
     {
       name: "durationMinutes",
       kind: "number",
+      measures: { quantity: "duration", unit: "minutes" },
       label: "Exact duration in minutes (if known)",
       section: "duration",
-      min: 0,
       step: 0.5,
       placeholder: "e.g., 1.5",
       hint: "A single seizure of 5+ minutes is status epilepticus — neurological emergency.",
@@ -50,6 +50,7 @@ export const SEIZURE_FORM: EntryFormSchema = {
     {
       name: "consecutiveCount",
       kind: "integer",
+      measures: "count",
       label: "How many?",
       section: "emergency",
       min: 2,
@@ -115,7 +116,7 @@ export const SEIZURE_FORM: EntryFormSchema = {
       placeholder: "e.g., Keppra evening dose, ~6 hours late",
       showWhen: { field: "medicationMissed" },
     },
-    { name: "hoursOfSleepLastNight", kind: "number", label: "Hours of sleep last night", section: "context", min: 0, max: 24, step: 0.5, placeholder: "e.g., 5.5" },
+    { name: "hoursOfSleepLastNight", kind: "number", measures: "sleepHours", label: "Hours of sleep last night", section: "context", step: 0.5, placeholder: "e.g., 5.5" },
     box("possibleDehydration", "Possibly dehydrated", "context"),
     box("recentIllness", "Recent illness / fever", "context"),
     box("flashingLights", "Exposed to flashing lights / patterns", "context"),

@@ -39,6 +39,7 @@ export const SLEEP_FORM: EntryFormSchema = {
     {
       name: "hoursSlept",
       kind: "number",
+      measures: "sleepHours",
       control: "slider",
       initial: 7,
       label: "Hours slept",
@@ -57,6 +58,7 @@ export const SLEEP_FORM: EntryFormSchema = {
     {
       name: "timesWoken",
       kind: "integer",
+      measures: "count",
       control: "slider",
       label: "Times woken",
       section: "waking",
@@ -86,6 +88,7 @@ export const SLEEP_FORM: EntryFormSchema = {
     {
       name: "napDuration",
       kind: "integer",
+      measures: { quantity: "duration", unit: "minutes" },
       control: "slider",
       label: "Nap duration",
       section: "nap",

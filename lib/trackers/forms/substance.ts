@@ -48,8 +48,8 @@ export const SUBSTANCE_FORM: EntryFormSchema = {
       showWhen: hasEffects,
       storeWhen: hasEffects,
     },
-    { name: "timeToOnsetMin", kind: "integer", label: "Time to onset (min)", section: "timing", placeholder: "e.g., 30" },
-    { name: "durationOfEffectMin", kind: "integer", label: "Duration of effect (min)", section: "timing", placeholder: "e.g., 240" },
+    { name: "timeToOnsetMin", kind: "integer", measures: { quantity: "duration", unit: "minutes" }, label: "Time to onset (min)", section: "timing", placeholder: "e.g., 30" },
+    { name: "durationOfEffectMin", kind: "integer", measures: { quantity: "duration", unit: "minutes" }, label: "Duration of effect (min)", section: "timing", placeholder: "e.g., 240" },
     ...closingFields({ prefix: "substance", label: "Attachments", help: "Photos, labels, prescription receipts, etc.", failed: "Could not save." }),
   ],
   // A use saved without its own name is stored under its type's name.

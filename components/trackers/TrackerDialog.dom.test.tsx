@@ -1,0 +1,55 @@
+// @vitest-environment happy-dom
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { TRACKERS } from "@/lib/trackers/registry";
+import type { TrackerEntry, TrackerStore } from "@/lib/trackers/storage";
+import { TrackerDialog } from "./TrackerDialog";
+import { useEntryEditor, type EditorMessages } from "./useEntryEditor";
+
+vi.mock("@/components/AppWrapper/UserProvider", () => ({ useUser: () => ({ userPin: null }) }));
+
+afterEach(cleanup);
+
+const fail = { logLine: "fail:", title: "Save Error" };
+const messages: EditorMessages = { saved: () => ({ title: "Saved" }), updated: { title: "Updated" }, deleted: { title: "Deleted" }, saveFailed: fail, updateFailed: fail, deleteFailed: fail };
+
+function storeOf(created: TrackerEntry[]): TrackerStore {
+  return { loadDay: async () => [], listRange: async () => [], create: async (e) => void created.push(e), update: async () => undefined, remove: async () => undefined };
+}
+
+type Id = "seizure" | "dysautonomia";
+
+function Page({ id, store, onOpen }: { id: Id; store: TrackerStore; onOpen: (open: () => void) => void }) {
+  const record = TRACKERS[id];
+  const schema = id === "dysautonomia" ? record.otherForms!.find((f) => f.fields.some((x) => x.name === "lowestSpO2"))! : record.entryForm!;
+  const editor = useEntryEditor(record, { schema, newId: (now) => `${id}-${now.getTime()}`, messages, store, canWrite: () => true, reload: () => undefined });
+  onOpen(() => editor.openNew());
+  return <TrackerDialog editor={editor} schema={editor.dialog.schema} texts={{ title: "New entry", saveLabel: "Save", updateLabel: "Update" }} />;
+}
+
+describe("a value out of its bounds in a folded section", () => {
+  it.each<[Id, string, RegExp, string, string]>([
+    ["seizure", "Duration", /Exact duration in minutes/, "-3", "Exact duration in minutes must be between 0 and 63,072,000 minutes."],
+    ["dysautonomia", "SpO2 Measurements", /Lowest SpO2/, "150", "Lowest SpO2 must be between 1 and 100 %."],
+  ])("stops the %s save with the page's sentence and keeps what was typed", async (id, section, label, typed, sentence) => {
+    const created: TrackerEntry[] = [];
+    let open = () => undefined as void;
+    render(<Page id={id} store={storeOf(created)} onOpen={(o) => (open = o)} />);
+    act(() => open());
+    fireEvent.click(screen.getByRole("button", { name: section }));
+    fireEvent.change(screen.getByLabelText(label), { target: { value: typed } });
+    // Folded again: the box is no longer on the page, its value still in the form.
+    fireEvent.click(screen.getByRole("button", { name: section }));
+    expect(screen.queryByLabelText(label)).toBeNull();
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Save" })));
+    expect(screen.getByRole("alert").textContent).toBe(sentence);
+    expect(created).toEqual([]);
+    fireEvent.click(screen.getByRole("button", { name: section }));
+    expect((screen.getByLabelText(label) as HTMLInputElement).value).toBe(typed);
+    // Mended, the sentence goes and the save goes through.
+    fireEvent.change(screen.getByLabelText(label), { target: { value: id === "seizure" ? "3" : "52" } });
+    expect(screen.getByRole("alert").textContent).toBe("");
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Save" })));
+    expect(created).toHaveLength(1);
+  });
+});

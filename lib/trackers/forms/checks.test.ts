@@ -1,0 +1,131 @@
+import { describe, expect, it } from "vitest";
+import { QUANTITIES, type QuantityId } from "@/lib/quantities/quantities";
+import { entryFormsOf, TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
+import { boundsProblems, fieldName, saveProblems, type FormCheck } from "./checks";
+import { emptyForm, type EntryFormSchema, type FormField, type FormState } from "./schema";
+import { SPO2_FORM } from "./dysautonomia";
+import { WORK_FORMS } from "./work";
+
+// What each quantity must take and refuse, in every unit it is typed in:
+// the bounds themselves, a step inside them, and a step outside.
+const EXPECTED: Record<QuantityId, Record<string, { min: number; max: number; step: number; text: string }>> = {
+  spo2: { "%": { min: 1, max: 100, step: 1, text: "between 1 and 100 %." } },
+  heartRate: { bpm: { min: 1, max: 600, step: 1, text: "between 1 and 600 bpm." } },
+  bloodPressure: { mmHg: { min: 1, max: 400, step: 1, text: "between 1 and 400 mmHg." } },
+  temperature: {
+    C: { min: 10, max: 47, step: 0.1, text: "between 10 and 47 °C." },
+    F: { min: 50, max: 117, step: 0.1, text: "between 50 and 117 °F." },
+  },
+  weight: {
+    kg: { min: 0.2, max: 700, step: 0.1, text: "between 0.2 and 700 kg." },
+    lb: { min: 0.4, max: 1550, step: 0.1, text: "between 0.4 and 1,550 lb." },
+    g: { min: 200, max: 700000, step: 1, text: "between 200 and 700,000 g." },
+  },
+  respiratoryRate: { "/min": { min: 1, max: 150, step: 1, text: "between 1 and 150 /min." } },
+  glucose: {
+    "mg/dL": { min: 1, max: 3000, step: 1, text: "between 1 and 3,000 mg/dL." },
+    "mmol/L": { min: 0.1, max: 167, step: 0.1, text: "between 0.1 and 167 mmol/L." },
+  },
+  duration: {
+    seconds: { min: 0, max: 3_784_320_000, step: 1, text: "between 0 and 3,784,320,000 seconds." },
+    minutes: { min: 0, max: 63_072_000, step: 1, text: "between 0 and 63,072,000 minutes." },
+    hours: { min: 0, max: 1_051_200, step: 1, text: "between 0 and 1,051,200 hours." },
+    days: { min: 0, max: 43_800, step: 1, text: "between 0 and 43,800 days." },
+  },
+  count: { "": { min: 0, max: 10000, step: 1, text: "between 0 and 10,000." } },
+  volume: {
+    ml: { min: 0, max: 20000, step: 1, text: "between 0 and 20,000 ml." },
+    oz: { min: 0, max: 680, step: 1, text: "between 0 and 680 oz." },
+  },
+  sleepHours: { hours: { min: 0, max: 24, step: 0.5, text: "between 0 and 24 hours." } },
+  scale: { "": { min: 0, max: 10, step: 1, text: "between 0 and 10." } },
+};
+
+const FORMS: (readonly [string, EntryFormSchema])[] = [
+  ...TRACKER_IDS.flatMap((id) => entryFormsOf(TRACKERS[id]).map((form, i) => [i ? `${id} #${i + 1}` : id, form] as const)),
+  ...Object.entries(WORK_FORMS).map(([kind, form]) => [`work ${kind}`, form] as const),
+];
+
+const quantityOf = (field: FormField) => (typeof field.measures === "object" ? field.measures.quantity : field.measures);
+
+/** Every unit a field can be typed in, and the values that put the form in it. */
+function unitsOf(field: FormField): { unit: string; form: FormState; text: (n: number) => string }[] {
+  const measure = field.measures;
+  const quantity = quantityOf(field);
+  if (!quantity) return [];
+  const own = (n: number) => String(n);
+  if (typeof measure === "object" && measure.unit) return [{ unit: measure.unit, form: {}, text: own }];
+  if (typeof measure === "object" && measure.unitFrom) {
+    const from = measure.unitFrom;
+    return Object.keys(QUANTITIES[quantity].units).filter((u) => u !== "g").map((unit) => ({ unit, form: { [from]: unit }, text: own }));
+  }
+  if (field.kind === "duration") return (field.units ?? []).map((unit) => ({ unit, form: {}, text: (n) => `${n} ${unit}` }));
+  if (field.kind === "text") return [{ unit: Object.keys(QUANTITIES[quantity].units)[0], form: {}, text: (n) => `${n}/${n}` }];
+  return [{ unit: Object.keys(QUANTITIES[quantity].units)[0], form: {}, text: own }];
+}
+
+const round = (n: number) => Math.round(n * 1e6) / 1e6;
+
+// Fields that a save only keeps while another field says so.
+const STORED_WHEN: Record<string, FormState> = { delayedReactionHours: { delayedReaction: true } };
+
+/** A one-field form for each quantity and unit, so units no page types yet are held to the table too. */
+const OWN_FORMS = Object.entries(EXPECTED).flatMap(([quantity, units]) =>
+  Object.keys(units).map((unit): readonly [string, EntryFormSchema] => [
+    `${quantity} alone`,
+    { sections: [{ id: "s", title: "S" }], fields: [{ name: "reading", kind: "number", label: "Reading", section: "s", measures: { quantity: quantity as QuantityId, unit } }] },
+  ]),
+);
+
+/** Each measured field of every form, in each of its units, with the values it must take and refuse. */
+const CASES = [...FORMS, ...OWN_FORMS].flatMap(([page, schema]) =>
+  schema.fields.flatMap((field) =>
+    unitsOf(field).map(({ unit, form, text }) => {
+      const expected = EXPECTED[quantityOf(field)!][unit];
+      const min = Math.max(expected.min, field.min ?? -Infinity);
+      const max = Math.min(expected.max, field.max ?? Infinity);
+      return { name: `${page}: ${field.name} in ${unit || "count"}`, schema, field, form: { ...form, ...STORED_WHEN[field.name] }, text, expected, min, max };
+    }),
+  ),
+);
+
+const problemsFor = (schema: EntryFormSchema, field: FormField, form: FormState, typed: string) =>
+  boundsProblems(schema, { values: { ...emptyForm(schema), ...form, [field.name]: typed } });
+
+describe("measured fields", () => {
+  it.each(CASES)("$name takes its bounds and refuses a step past them", ({ schema, field, form, text, expected, min, max }) => {
+    for (const value of [min, max, round(min + expected.step), round(max - expected.step)]) {
+      expect(problemsFor(schema, field, form, text(value)), `${value}`).toEqual([]);
+    }
+    for (const value of [round(min - expected.step), round(max + expected.step)]) {
+      const problems = problemsFor(schema, field, form, text(value));
+      expect(problems, `${value}`).toHaveLength(1);
+      expect(problems[0]).toMatch(new RegExp(`^${fieldName(field).replace(/[.*+?^${}()|[\]\\]/g, "\\$&")} must be between`));
+      if (min === expected.min && max === expected.max) expect(problems[0]).toContain(expected.text);
+    }
+  });
+
+  it("names every field that holds a body reading against its quantity", () => {
+    const READING = /spo2(?!pct)|heartrate|^hr|pulse(?!pct)|temp|weight|glucose|resprate|systolic|diastolic|bloodpressure|^bp|hours?(of)?sleep|duration|minutes|days|count$/i;
+    const unnamed = FORMS.flatMap(([page, schema]) =>
+      schema.fields
+        .filter((f) => (f.kind === "number" || f.kind === "integer" || f.kind === "duration" || /^bp|bloodpressure/i.test(f.name)) && READING.test(f.name) && !f.measures)
+        .map((f) => `${page}: ${f.name}`),
+    );
+    expect(unnamed).toEqual([]);
+  });
+});
+
+describe("save checks", () => {
+  it("takes a severe desaturation, refuses an impossible one, with the page's sentence", () => {
+    const values = (lowest: string) => ({ values: { ...emptyForm(SPO2_FORM), lowestSpO2: lowest } });
+    expect(saveProblems(SPO2_FORM, values("50"))).toEqual([]);
+    expect(saveProblems(SPO2_FORM, values("150"))).toEqual(["Lowest SpO2 must be between 1 and 100 %."]);
+  });
+
+  it("runs a page's own checks after the shared ones, with the whole form", () => {
+    const dated: FormCheck = (_schema, form) => (form.when?.date === "1900-01-01" ? ["Date must be after 1900."] : []);
+    const form = { values: { ...emptyForm(SPO2_FORM), lowestSpO2: "0" }, when: { date: "1900-01-01", time: "" } };
+    expect(saveProblems(SPO2_FORM, form, [dated])).toEqual(["Lowest SpO2 must be between 1 and 100 %.", "Date must be after 1900."]);
+  });
+});

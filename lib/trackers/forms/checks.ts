@@ -1,0 +1,89 @@
+// What a form's save checks, on the form's values rather than on the page:
+// a folded section's inputs are not drawn, yet their values are stored. Each
+// check returns the sentences of what it refuses; the dialog shows them and
+// keeps everything typed. The first check is the bounds of what each field
+// measures (and of the field's own range, where it sets one).
+import { boundsOf, isWithin, outOfBoundsText, type Bounds } from "@/lib/quantities/quantities";
+import { splitDuration, type EntryFormSchema, type FormField, type FormState } from "./schema";
+
+/** The form a save checks: the fields' values and, in dialogs that ask, when the event happened. */
+export type CheckedForm = { values: FormState; when?: { date: string; time: string } };
+
+/** A save-time check: the sentences of what it refuses, none when the form may be saved. */
+export type FormCheck = (schema: EntryFormSchema, form: CheckedForm) => string[];
+
+/** The field as a sentence names it: its label without the unit in parentheses, icons or a closing question mark. */
+export function fieldName(field: FormField): string {
+  const label = (field.label ?? field.name).replace(/\p{Extended_Pictographic}|\uFE0F/gu, "").trim();
+  return label.replace(/(\s*\([^)]*\))+$/, "").replace(/[?:]$/, "").trim() || field.name;
+}
+
+/** The unit a measured field's value is in: named by the field, held by another field, or typed with a duration. */
+function unitOf(field: FormField, values: Record<string, unknown>): string | undefined {
+  const measure = field.measures;
+  if (typeof measure === "object" && measure.unit) return measure.unit;
+  if (typeof measure === "object" && measure.unitFrom) return String(values[measure.unitFrom] ?? "");
+  if (field.kind === "duration") {
+    // The unit of "-3 hours" is hours, though the amount is refused.
+    const typed = String(values[field.name] ?? "").replace(/^\s*-/, "");
+    return splitDuration(typed, field.units ?? [], field.defaultUnit ?? field.units?.[0] ?? "minutes").unit;
+  }
+  return undefined;
+}
+
+/** The bounds of what a field measures, in the unit its values (a form's or a stored entry's) give it; undefined when it measures nothing. */
+export function measuredBounds(field: FormField, values: Record<string, unknown>): Bounds | undefined {
+  const measure = field.measures;
+  if (!measure) return undefined;
+  return boundsOf(typeof measure === "object" ? measure.quantity : measure, unitOf(field, values));
+}
+
+/**
+ * The range a field's value must lie in: the bounds of what it measures,
+ * narrowed by the field's own `min` and `max`; undefined for a field that
+ * neither measures nor sets a range.
+ */
+export function fieldBounds(field: FormField, values: FormState): Bounds | undefined {
+  const measured = measuredBounds(field, values);
+  if (!measured && field.min === undefined && field.max === undefined) return undefined;
+  const base = measured ?? { min: -Infinity, max: Infinity, symbol: "" };
+  return { min: Math.max(base.min, field.min ?? -Infinity), max: Math.min(base.max, field.max ?? Infinity), symbol: base.symbol };
+}
+
+const NUMBER = /-?\d+(?:\.\d+)?/g;
+
+/** The numbers a field's value (typed or stored) holds: a number box's number, a duration's amount, a typed "120/80"'s two. */
+export function readingsOf(field: FormField, raw: unknown): number[] {
+  if (typeof raw === "number") return [raw];
+  if (typeof raw !== "string" || raw.trim() === "") return [];
+  if (field.kind === "number" || field.kind === "integer") {
+    const value = Number.parseFloat(raw);
+    return Number.isFinite(value) && value !== field.omitValue ? [value] : [];
+  }
+  if (field.kind === "duration") {
+    const amount = /^\s*(-?\d+(?:\.\d+)?)/.exec(raw)?.[1];
+    return amount === undefined ? [] : [Number(amount)];
+  }
+  return field.measures ? (raw.match(NUMBER) ?? []).map(Number) : [];
+}
+
+/** Values outside the range of what their field measures. Fields a save leaves out are not checked. */
+export const boundsProblems: FormCheck = (schema, { values }) => {
+  const problems: string[] = [];
+  for (const field of schema.fields) {
+    if (field.storeWhen && !field.storeWhen(values)) continue;
+    const bounds = fieldBounds(field, values);
+    if (!bounds) continue;
+    const bad = readingsOf(field, values[field.name]).some((v) => !isWithin(v, bounds));
+    if (bad) problems.push(outOfBoundsText(fieldName(field), bounds));
+  }
+  return problems;
+};
+
+/** The checks every entry form's save runs. */
+export const SAVE_CHECKS: readonly FormCheck[] = [boundsProblems];
+
+/** Every sentence that stops this save: the shared checks, the schema's own, and the page's. */
+export function saveProblems(schema: EntryFormSchema, form: CheckedForm, pageChecks: readonly FormCheck[] = []): string[] {
+  return [...SAVE_CHECKS, ...(schema.checks ?? []), ...pageChecks].flatMap((check) => check(schema, form));
+}
