@@ -1,7 +1,7 @@
 import "@/lib/testing/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { minimalPdf, type PdfText } from "@/lib/testing/minimalPdf.mjs";
-import { extractDocumentText, IMAGE_REFUSED, joinPageItems } from "./extract";
+import { extractDocumentText, IMAGE_REFUSED, joinPageItems, LOCKED_PDF } from "./extract";
 
 // In Node the reader comes from the package itself rather than the page origin.
 vi.mock("./pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
@@ -40,6 +40,16 @@ describe("PDF extraction", { timeout: 60_000 }, () => {
   it("is recognised by its name when the media type is missing", async () => {
     const document = await extractDocumentText(pdf([{ x: 10, y: 10, text: "Scan" }]), "", "REPORT.PDF");
     expect(document.text).toBe("Scan");
+  });
+
+  it("says how to import a password-protected PDF instead of the reader's own words", async () => {
+    // A standard-security dictionary whose check values fit no password.
+    const encrypt = `/Encrypt << /Filter /Standard /V 1 /R 2 /O <${"11".repeat(32)}> /U <${"22".repeat(32)}> /P -44 >>`;
+    const id = `/ID [<${"33".repeat(16)}> <${"33".repeat(16)}>]`;
+    const plain = new TextDecoder().decode(minimalPdf([[{ x: 10, y: 10, text: "Potassium 7.1" }]]));
+    const locked = base64(new TextEncoder().encode(plain.replace("/Root 1 0 R >>", `/Root 1 0 R ${encrypt} ${id} >>`)));
+    await expect(extractDocumentText(locked, "application/pdf", "locked.pdf")).rejects.toThrow(LOCKED_PDF);
+    expect(LOCKED_PDF).toMatch(/password-protected.*save an unprotected copy.*import that copy/);
   });
 
   it("fails with the reader's own error on a file that is no PDF", async () => {

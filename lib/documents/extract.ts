@@ -12,6 +12,12 @@ export const PAGE_SEPARATOR = "\n\n--- Page Break ---\n\n";
 export const IMAGE_REFUSED =
   "Image OCR not yet supported in this version. Please upload a PDF or text file, or copy-paste the text directly using the text input option.";
 
+export const LOCKED_PDF =
+  "This PDF is password-protected, so its text cannot be read. Open it with its password in your PDF viewer, save an unprotected copy (for example with Print → Save as PDF), and import that copy.";
+
+// The reader refuses a locked document with an error of this name.
+const isPasswordRefusal = (error: unknown) => (error as { name?: unknown } | null)?.name === "PasswordException";
+
 // Items further apart than this vertically are on different lines.
 const SAME_LINE_Y = 5;
 
@@ -61,7 +67,9 @@ export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<Ext
   } as Parameters<PdfReader["getDocument"]>[0];
   const loading = reader.getDocument(options);
   try {
-    const document = await loading.promise;
+    const document = await loading.promise.catch((error: unknown) => {
+      throw isPasswordRefusal(error) ? new Error(LOCKED_PDF, { cause: error }) : error;
+    });
     const texts: string[] = [];
     const tokens: PageToken[][] = [];
     for (let number = 1; number <= document.numPages; number++) {

@@ -96,9 +96,10 @@ describe("scanDocumentWithLlm", () => {
     expect(source.slice(pain.start, pain.end)).toBe("chest pain radiating to the left arm");
     expect(result?.impressionItems).toEqual([{ number: "1", text: "Acute coronary syndrome" }]);
     expect(result?.droppedUngrounded).toEqual(["Hemoglobin 6.2 g/dL Low", "Pulmonary embolism confirmed on imaging"]);
+    // The log says what was dropped, never the document's words.
     expect(warnings).toEqual([
-      '🧠 doc-scan: DROPPED ungrounded finding line (not in source): "Hemoglobin 6.2 g/dL Low"',
-      '🧠 doc-scan: DROPPED ungrounded impression line: "Pulmonary embolism confirmed on imaging"',
+      "🧠 doc-scan: DROPPED ungrounded finding line (not in source)",
+      "🧠 doc-scan: DROPPED ungrounded impression line",
     ]);
   });
 

@@ -46,8 +46,6 @@ export function chunkDocument(source: string): string[] {
   return chunks;
 }
 
-const quoted = (line: string) => '"' + line.slice(0, 80) + '"';
-
 export async function scanDocumentWithLlm(
   source: string,
   onProgress?: (progress: ScanProgress) => void,
@@ -76,21 +74,20 @@ export async function scanDocumentWithLlm(
 
     for (const line of lists.first) {
       const candidate = readLabCandidate(line);
-      const key = candidate
-        ? "lab:" + candidate.parsed.analyte.toLowerCase() + "|" + candidate.parsed.value
-        : line.toLowerCase();
+      const key = candidate ? "lab:" + candidate.analyte.toLowerCase() + "|" + candidate.value : line.toLowerCase();
       if (seenFindings.has(key)) continue;
-      const span = groundLine(line, source, lowerSource);
-      // A lab line whose words are in the source but whose number is not
-      // there is as made up as a line that is not there at all.
-      const lab = span && candidate ? confirmLab(candidate, source, span) : undefined;
-      if (!span || lab === null) {
+      // A lab line grounds on the row that prints its name, value and unit;
+      // any other line on its words.
+      const grounded = candidate ? confirmLab(candidate, source) : groundLine(line, source, lowerSource);
+      if (!grounded) {
         result.droppedUngrounded.push(line);
-        console.warn("🧠 doc-scan: DROPPED ungrounded finding line (not in source): " + quoted(line));
+        console.warn("🧠 doc-scan: DROPPED ungrounded finding line (not in source)");
         continue;
       }
       seenFindings.add(key);
-      result.findings.push({ text: line, ...span, route, ...(lab ? { lab } : {}) });
+      const finding: ScanFinding =
+        "lab" in grounded ? { text: line, ...grounded.span, route, lab: grounded.lab } : { text: line, ...grounded, route };
+      result.findings.push(finding);
     }
 
     for (const line of lists.second) {
@@ -98,7 +95,7 @@ export async function scanDocumentWithLlm(
       if (seenImpressions.has(key)) continue;
       if (!groundLine(line, source, lowerSource)) {
         result.droppedUngrounded.push(line);
-        console.warn("🧠 doc-scan: DROPPED ungrounded impression line: " + quoted(line));
+        console.warn("🧠 doc-scan: DROPPED ungrounded impression line");
         continue;
       }
       seenImpressions.add(key);

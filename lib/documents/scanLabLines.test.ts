@@ -43,3 +43,58 @@ describe("lab lines through the scan", () => {
     if (got === DROPPED) expect(result?.droppedUngrounded).toEqual([modelLine]);
   });
 });
+
+// One page of a chemistry report as its text comes out of the PDF: a flag
+// column before the units, a repeat draw, short names, and a second panel
+// printed beside the first on the last row.
+const REPORT = [
+  "CHEMISTRY",
+  "Test Result Flag Units Reference Interval",
+  "Potassium 4.1 mmol/L 3.5-5.1",
+  "Glucose 19 LL mg/dL 70-99",
+  "TSH 0.01 LL uIU/mL 0.45-4.50",
+  "MCHC 33.0 g/dL 32.0-36.0",
+  "LDL 190 H mg/dL <100",
+  "pH 7.12 L 7.35-7.45",
+  "INR 5.8 HH 0.9-1.1",
+  "Potassium, Repeat 6.9 HH mmol/L 3.5-5.1",
+  "Sodium, Urine 45 mmol/L Not Estab. Triglycerides 180 H mg/dL 0-149",
+  "For in vitro diagnostic use.",
+].join("\n");
+
+describe("lab lines grounded on their own row", () => {
+  it.each([
+    // model line, the verdict it gets, the row it grounds on
+    ["Potassium, Repeat 6.9 mmol/L HH", "CRITICAL High", "Potassium, Repeat 6.9 HH mmol/L 3.5-5.1"],
+    ["Potassium 6.9 mmol/L HH", "CRITICAL High", "Potassium, Repeat 6.9 HH mmol/L 3.5-5.1"],
+    ["Potassium 4.1 mmol/L", "—", "Potassium 4.1 mmol/L 3.5-5.1"],
+    ["TSH 0.01 uIU/mL LL", "CRITICAL Low", "TSH 0.01 LL uIU/mL 0.45-4.50"],
+    ["Glucose 19 mg/dL LL", "CRITICAL Low", "Glucose 19 LL mg/dL 70-99"],
+    ["Glucose 19 LL mg/dL", "CRITICAL Low", "Glucose 19 LL mg/dL 70-99"],
+    ["MCHC 33.0 g/dL", "—", "MCHC 33.0 g/dL 32.0-36.0"],
+    ["LDL 190 mg/dL H", "High", "LDL 190 H mg/dL <100"],
+    ["pH 7.12 L", "Low", "pH 7.12 L 7.35-7.45"],
+    ["INR 5.8 HH", "CRITICAL High", "INR 5.8 HH 0.9-1.1"],
+    ["Triglycerides 180 mg/dL H", "High", "Triglycerides 180 H mg/dL 0-149"],
+    ["Urine sodium 45 mmol/L", "—", "Sodium, Urine 45 mmol/L Not Estab."],
+    // Invented values, values of another row or unit, and range limits are refused.
+    ["Potassium 5.9 mmol/L HH", DROPPED, ""],
+    ["Sodium 6.9 mmol/L", DROPPED, ""],
+    ["Glucose 4.1 mg/dL", DROPPED, ""],
+    ["Sodium 45 mg/dL", DROPPED, ""],
+    ["Triglycerides 45 mmol/L", DROPPED, ""],
+    ["TSH 0.45 uIU/mL", DROPPED, ""],
+  ])("%s → %s", async (modelLine, verdict, row) => {
+    answerWith(modelLine);
+    const result = await scanDocumentWithLlm(REPORT);
+    const finding = result?.findings[0];
+    expect(finding ? (finding.lab?.verdict.label ?? "no lab") : DROPPED).toBe(verdict);
+    if (finding) expect(REPORT.slice(finding.start, finding.end)).toBe(row);
+  });
+
+  it("keeps the unit printed after the flag", async () => {
+    answerWith("Glucose 19 LL mg/dL");
+    const result = await scanDocumentWithLlm(REPORT);
+    expect(result?.findings[0].lab).toMatchObject({ analyte: "Glucose", value: 19, unit: "mg/dL" });
+  });
+});

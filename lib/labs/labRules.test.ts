@@ -11,6 +11,12 @@ describe("parseLabLine", () => {
     ["Free T4 1.2 ng/dL", { analyte: "Free T4", value: 1.2, unit: "ng/dL" }],
     ["Critical high: 7.1 mmol/L potassium, repeat", { analyte: "potassium", value: 7.1, unit: "mmol/L" }],
     ["Base excess -3.5", { analyte: "Base excess", value: -3.5, unit: "" }],
+    // A flag word inside a compound name stays; a unit after a flag is kept.
+    ["Troponin I, High-Sensitivity 45 ng/L H", { analyte: "Troponin I High-Sensitivity", value: 45, unit: "ng/L" }],
+    ["Low-density lipoprotein 130 mg/dL", { analyte: "Low-density lipoprotein", value: 130, unit: "mg/dL" }],
+    ["Glucose 19 LL mg/dL", { analyte: "Glucose", value: 19, unit: "mg/dL" }],
+    ["WBC 12.5 x10E3/uL H", { analyte: "WBC", value: 12.5, unit: "x10E3/uL" }],
+    ["INR 5.8 HH", { analyte: "INR", value: 5.8, unit: "" }],
   ])("%s", (line, parsed) => {
     expect(parseLabLine(line)).toEqual(parsed);
   });

@@ -2,17 +2,26 @@
 
 export type ParsedLabLine = { analyte: string; value: number; unit: string };
 
+// A power-of-ten unit of a count: "x10^3/uL", "x10E3/uL", "10*3/uL".
+const POWER_UNIT = String.raw`x?10[\^Ee*]\d+\/[\p{L}µ]+`;
+
 // The first number not glued to a letter or digit before it, so the digits of
 // names such as CO2, B12, HbA1c or T4 stay part of the name; thousands
 // separators belong to the number ("1,200"). Then an optional unit, which may
-// be glued to the number ("19mg/dL") or be a power of ten ("x10^3/uL").
-const VALUE_AND_UNIT =
-  /(?<![\p{L}\p{N}.,])(-?\d{1,3}(?:,\d{3})+(?:\.\d+)?|-?\d+(?:\.\d+)?)(?:\s*(x?10\^\d+\/[\p{L}µ]+|[\p{L}%µ/]+(?:\/[\p{L}%µ]+)?))?/u;
+// be glued to the number ("19mg/dL").
+const VALUE_AND_UNIT = new RegExp(
+  String.raw`(?<![\p{L}\p{N}.,])(-?\d{1,3}(?:,\d{3})+(?:\.\d+)?|-?\d+(?:\.\d+)?)(?:\s*(${POWER_UNIT}|[\p{L}%µ/]+(?:\/[\p{L}%µ]+)?))?`,
+  "u",
+);
 
-// A flag printed where a unit could stand is no unit ("7.1 H").
+// A flag printed where a unit could stand is no unit ("7.1 H"). The unit may
+// follow the flag ("19 LL mg/dL"); there only a unit-shaped word is taken.
 const FLAG_NOT_UNIT = /^(?:HH|LL|H|L|high|low|critical|panic)$/i;
+const UNIT_AFTER_FLAG = new RegExp(String.raw`^\s+(${POWER_UNIT}|[\p{L}µ]+\/[\p{L}µ/]+|%)(?![\p{L}\p{N}/])`, "u");
 
-const FLAG_WORDS = /\b(?:elevated|high|low|critical|hypo|hyper|abnormal|decreased|increased)\p{L}*/giu;
+// Flag words are no part of a name, except in a compound such as
+// "High-Sensitivity" or "Low-density".
+const FLAG_WORDS = /\b(?:elevated|high|low|critical|hypo|hyper|abnormal|decreased|increased)\p{L}*(?!\p{L}|-\p{L})/giu;
 
 type FoundValue = { index: number; value: number; unit: string; end: number };
 
@@ -23,16 +32,11 @@ function findValue(line: string): FoundValue | null {
   let unit = (found[2] ?? "").trim();
   let end = found.index + found[0].length;
   if (FLAG_NOT_UNIT.test(unit)) {
-    unit = "";
-    end = found.index + numberText.length;
+    const after = UNIT_AFTER_FLAG.exec(line.slice(end));
+    unit = after ? after[1] : "";
+    end = after ? end + after[0].length : found.index + numberText.length;
   }
   return { index: found.index, value: Number(numberText.replace(/,/g, "")), unit, end };
-}
-
-// The text after the first value and its unit, where a printed flag stands.
-export function textAfterValue(line: string): string {
-  const found = findValue(line);
-  return found ? line.slice(found.end) : "";
 }
 
 function analyteBefore(text: string): string {

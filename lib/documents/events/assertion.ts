@@ -39,13 +39,18 @@ function last(pattern: RegExp, text: string): RegExpExecArray | null {
 const isBoundary = (text: string, at: number) =>
   /[\n;!?.]/.test(text[at]) && !(text[at] === "." && /\d/.test(text[at - 1] ?? "") && /\d/.test(text[at + 1] ?? ""));
 
-function sentenceAround(text: string, start: number, end: number): { before: string; after: string } {
+/** Where the sentence holding start..end begins and ends (a line break ends one too). */
+export function sentenceBounds(text: string, start: number, end: number): { start: number; end: number } {
   let from = start - 1;
   while (from > 0 && !isBoundary(text, from)) from--;
-  const sentenceStart = from > 0 ? from + 1 : 0;
   let to = end;
   while (to < text.length && !isBoundary(text, to)) to++;
-  return { before: text.slice(sentenceStart, start), after: text.slice(end, to) };
+  return { start: from > 0 ? from + 1 : 0, end: to };
+}
+
+function sentenceAround(text: string, start: number, end: number): { before: string; after: string } {
+  const sentence = sentenceBounds(text, start, end);
+  return { before: text.slice(sentence.start, start), after: text.slice(end, sentence.end) };
 }
 
 /** The assertion of the span start..end of the text. */

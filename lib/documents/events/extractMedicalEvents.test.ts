@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { registerLlmRunner } from "@/lib/llm/runner";
 import { quietModelTests } from "@/lib/testing/quietModel";
 import { formatLocalDate } from "@/lib/store/constants";
@@ -75,9 +75,9 @@ describe("extractMedicalEvents", () => {
       "Potassium 7.1 mmol/L",
       "Renal cyst incidentally noted.",
       "x".repeat(600),
-      "Rapid antigen test detected. For in vitro diagnostic use only.",
+      "For in vitro diagnostic use only. Performance characteristics determined by the laboratory.",
     ].join("\n");
-    modelSays(["Potassium 7.1 mmol/L", "Jane Doe", "Renal cyst incidentally noted", "Rapid antigen test detected"]);
+    modelSays(["Potassium 7.1 mmol/L", "Jane Doe", "Renal cyst incidentally noted", "Performance characteristics determined by the laboratory"]);
     const events = await extractMedicalEvents(text, "ed.pdf", { legalName: "Jane Doe", dateOfBirth: "1980-05-06" });
     expect(events.map((e) => e.title)).toEqual(["🚨 Potassium 7.1 mmol/L — CRITICAL High", "Renal cyst incidentally noted"]);
     expect(events[0]).toMatchObject({ type: "lab", date: formatLocalDate(), needs_review: true });
@@ -88,6 +88,43 @@ describe("extractMedicalEvents", () => {
 });
 
 const VERIFY = "Verify date";
+
+describe("lab results on a report page", () => {
+  // Results, a remark on the line above them, and the footer right after them.
+  const page = [
+    "Collected 03/04/2024",
+    "Renal function stable.",
+    "Potassium 7.1 mmol/L",
+    "MCHC 33.0 g/dL",
+    "LDL 190 mg/dL H",
+    "Creatinine 1.0 mg/dL, unchanged from prior.",
+    "For in vitro diagnostic use. This test was developed by the laboratory.",
+  ].join("\n");
+
+  it("become events: names without a vowel, just above the footer, without a neighbour's wording", async () => {
+    modelSays(["Potassium 7.1 mmol/L", "MCHC 33.0 g/dL", "LDL 190 mg/dL H", "This test was developed by the laboratory"]);
+    const events = await extractMedicalEvents(page, "labs.pdf");
+    expect(events.map((e) => [e.title, e.date])).toEqual([
+      ["🚨 Potassium 7.1 mmol/L — CRITICAL High", "2024-03-04"],
+      ["MCHC 33 g/dL", "2024-03-04"],
+      ["LDL 190 mg/dL — High", "2024-03-04"],
+    ]);
+    for (const event of events) expect(event.tags.filter((tag) => tag.startsWith("dismissed"))).toEqual([]);
+  });
+
+  it("log why a finding was left out, never the document's words", async () => {
+    const text = "FINDINGS:\nNo pneumothorax.\n" + page;
+    modelSays(["Pneumothorax", "This test was developed by the laboratory", "Renal function stable"]);
+    await extractMedicalEvents(text, "labs.pdf");
+    const logged = [console.info, console.warn]
+      .flatMap((log) => vi.mocked(log).mock.calls)
+      .map((parts) => parts.join(" "))
+      .join("\n");
+    expect(logged).toContain("🚫 NEGATED");
+    expect(logged).toContain("🧾 BOILERPLATE");
+    for (const words of ["neumothorax", "developed", "laboratory", "Renal"]) expect(logged).not.toContain(words);
+  });
+});
 
 describe("classifyAssertion", () => {
   it.each([

@@ -7,7 +7,7 @@ import { personalInfoTerms, type PersonalDetails } from "@/lib/labs/personalInfo
 import { formatLocalDate } from "@/lib/store/constants";
 import { groundLine } from "../grounding";
 import { scanDocumentWithLlm, type ImpressionItem, type ScanFinding, type ScanProgress } from "../scan";
-import { assertionOfSpan, classifyAssertion } from "./assertion";
+import { assertionOfSpan, classifyAssertion, sentenceBounds } from "./assertion";
 import { birthDateForms, dateCandidates, findExamDate, type DateCandidate } from "./dates";
 import { GENERIC_WORDS } from "./genericWords";
 import { cutTitle, parseImpressionSection, shortTitle } from "./impression";
@@ -62,10 +62,23 @@ function labTitle(finding: ScanFinding): string {
   return (lab.analyte + " " + lab.value + (lab.unit ? " " + lab.unit : "") + label).trim();
 }
 
+// The words around a finding that may wave it off. A lab value's own row
+// decides: "stable" said of the result beside it is not said of this one.
+function dismissalWindow(text: string, finding: ScanFinding): string {
+  let from = Math.max(0, finding.start - 70);
+  let to = finding.end + 25;
+  if (finding.lab) {
+    const sentence = sentenceBounds(text, finding.start, finding.end);
+    from = Math.max(from, sentence.start);
+    to = Math.min(to, sentence.end);
+  }
+  return text.slice(from, to);
+}
+
 function findingEvent(context: Context, finding: ScanFinding, section: string): ImportedEvent {
   const text = finding.text.trim();
   const speculative = classifyAssertion(text).assertion === "speculative" || HEDGE.test(text);
-  const around = context.text.slice(Math.max(0, finding.start - 70), finding.end + 25);
+  const around = dismissalWindow(context.text, finding);
   const dismissal = dismissalOf(around);
   const type: ImportedEventType = finding.lab ? "lab" : SURGERY.test(text) ? "surgery" : "finding";
   const raw = context.text.slice(Math.max(0, finding.start - RAW_SIDE), finding.end + RAW_SIDE).trim();
@@ -188,14 +201,17 @@ export async function extractMedicalEvents(
   const impressionTexts: string[] = [];
   for (const finding of scan?.findings ?? []) {
     const key = finding.text.trim().toLowerCase();
-    if (key.length < 4 || !/[aeiouy]/.test(key) || context.personal.has(key) || added.has(key) || GENERIC_WORDS.has(key)) continue;
+    // Lab names need no vowel (MCHC, LDL); other words without one are no finding.
+    const wordless = !finding.lab && !/[aeiouy]/.test(key);
+    if (key.length < 4 || wordless || context.personal.has(key) || added.has(key) || GENERIC_WORDS.has(key)) continue;
+    // The logs say why a finding was left out, never what the document says.
     if (overlaps(regions, finding.start, finding.end)) {
-      console.info(`🧾 BOILERPLATE: '${finding.text}' inside a regulatory block — skipping`);
+      console.info("🧾 BOILERPLATE: a finding inside a regulatory block — skipping");
       continue;
     }
     if (impressionText.includes(key)) continue;
     if (isNegated(context, finding.text, finding.start, finding.end)) {
-      console.info(`🚫 NEGATED: '${finding.text}' — skipping`);
+      console.info("🚫 NEGATED: a finding the source negates — skipping");
       continue;
     }
     const section = sectionAt(sections, finding.start);
@@ -212,7 +228,7 @@ export async function extractMedicalEvents(
     const span = groundLine(item.text, text, context.lower);
     const negated = span ? isNegated(context, item.text, span.start, span.end) : classifyAssertion(item.text).assertion === "negated";
     if (negated) {
-      console.info(`🚫 NEGATED impression item: '${title}' — skipping`);
+      console.info("🚫 NEGATED impression item — skipping");
       continue;
     }
     added.add(key);

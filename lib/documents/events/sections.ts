@@ -40,9 +40,13 @@ const AFTER_CUE = 450;
 
 export type Region = { start: number; end: number };
 
+// Lab reports print this footer right after their results: what stands
+// before it is no boilerplate.
+const FOOTER_CUE = /^for in[- ]vitro/i;
+
 export function boilerplateRegions(text: string): Region[] {
-  return [...text.matchAll(BOILERPLATE)].map((match) => ({
-    start: Math.max(0, (match.index ?? 0) - BEFORE_CUE),
-    end: (match.index ?? 0) + AFTER_CUE,
-  }));
+  return [...text.matchAll(BOILERPLATE)].map((match) => {
+    const at = match.index ?? 0;
+    return { start: FOOTER_CUE.test(match[0]) ? at : Math.max(0, at - BEFORE_CUE), end: at + AFTER_CUE };
+  });
 }

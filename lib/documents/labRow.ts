@@ -1,0 +1,152 @@
+// Finds the row of a source text that prints a lab value: the test name, the
+// value and its unit standing together in one line, with the report's flag
+// and reference range before or after the unit. A value printed in another
+// row, or under another name, is not that row.
+import type { GroundSpan } from "./grounding";
+import type { ParsedLabLine } from "@/lib/labs/parseLabLine";
+
+export type LabRow = GroundSpan & {
+  // The flag the row prints, as a verdict reads it ("High", "Critical Low" …).
+  flag?: string;
+  // The unit the row prints after the value, when it has one.
+  unit?: string;
+};
+
+type Token = { bare: string; start: number; end: number };
+
+// A unit printed with blanks around its slash ("mg / dL") is one token.
+const TOKEN = /(?:[^\s/]+|\s*\/\s*)+/g;
+
+// Brackets and list punctuation around a cell are no part of it.
+const bareOf = (text: string) => text.replace(/^[([]+/, "").replace(/[)\],;:]+$/, "");
+
+const NUMBER = /^[<>≤≥]?=?-?\d{1,3}(?:,\d{3})+(?:\.\d+)?$|^[<>≤≥]?=?-?\d+(?:\.\d+)?$/;
+// The value cell, which may carry a comparator and a unit joined to it
+// ("<0.01", "19mg/dL", "60 /hpf").
+const VALUE_CELL = /^[<>≤≥]?=?(-?)(\d{1,3}(?:,\d{3})+(?:\.\d+)?|\d+(?:\.\d+)?)(?:\s*([\p{L}%µ/][\p{L}\p{N}%µ/^*.]*))?$/u;
+const RANGE = /^[<>≤≥]=?\d|^-?\d[\d.,]*[-–]\d[\d.,]*$|^[-–]$/;
+const FLAG = /^(?:HH|LL|H|L|A|high|low|critical|crit|panic|abnormal|abn|\*+)$/i;
+const UNIT = /[/%^µ]|^(?:fl|pg|sec|secs|seconds|ratio|mmhg|index)$/i;
+// Reference texts printed as words ("Not Estab.", "Not applicable").
+const REFERENCE_WORD = /^(?:not|estab\.?|applicable)$/i;
+
+// Words a model adds to a printed test name without naming another test.
+const FILLER_WORDS = new Set(["serum", "plasma", "blood", "level", "levels", "value", "result", "of", "the"]);
+
+const FLAG_TEXT: Readonly<Record<string, string>> = {
+  HH: "Critical High",
+  LL: "Critical Low",
+  H: "High",
+  L: "Low",
+  high: "High",
+  low: "Low",
+  critical: "Critical",
+  crit: "Critical",
+  panic: "Critical",
+};
+
+// A flag as printed; a lone letter counts only in capitals.
+function flagText(bare: string): string | undefined {
+  return FLAG_TEXT[bare] ?? (/^[a-z]{3,}$/i.test(bare) ? FLAG_TEXT[bare.toLowerCase()] : undefined);
+}
+
+// Lower case, no blanks, Greek mu and the micro sign as "u", one spelling of
+// a power of ten: "x10E3/uL", "10^3/µL" and "x10^3/ul" compare alike.
+export function sameUnitForm(unit: string): string {
+  return unit
+    .toLowerCase()
+    .replace(/\s+/g, "")
+    .replace(/[µμ]/g, "u")
+    .replace(/^x?10[\^e*]+(\d)/, "10^$1");
+}
+
+const wordsOf = (text: string) => text.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean);
+
+function tokensOf(line: string, offset: number): Token[] {
+  return [...line.matchAll(TOKEN)]
+    .map((found) => {
+      const text = found[0].trim();
+      const start = offset + (found.index ?? 0) + found[0].indexOf(text);
+      return { bare: bareOf(text), start, end: start + text.length };
+    })
+    .filter((token) => token.bare !== "");
+}
+
+const isNumberCell = (bare: string) => NUMBER.test(bare) || RANGE.test(bare);
+const isTailCell = (bare: string) =>
+  isNumberCell(bare) || FLAG.test(bare) || UNIT.test(bare) || REFERENCE_WORD.test(bare);
+
+// The tokens after the value that belong to its row: unit, flag, range.
+function tailAfter(tokens: readonly Token[], at: number): Token[] {
+  const tail: Token[] = [];
+  for (let i = at + 1; i < tokens.length && isTailCell(tokens[i].bare); i++) tail.push(tokens[i]);
+  return tail;
+}
+
+// The name cell before the value: back to the previous number or range.
+function nameBefore(tokens: readonly Token[], at: number): Token[] {
+  let from = at;
+  while (from > 0 && !isNumberCell(tokens[from - 1].bare)) from--;
+  return tokens.slice(from, at).filter((token) => /\p{L}/u.test(token.bare));
+}
+
+// A name printed after the value and its unit ("4.1 mmol/L potassium"), up to the next number.
+function nameAfter(tokens: readonly Token[], from: number): Token[] {
+  const name: Token[] = [];
+  for (let i = from; i < tokens.length && !isNumberCell(tokens[i].bare); i++) name.push(tokens[i]);
+  return name;
+}
+
+// The cells of the name stretch from the first that names the test, or null
+// when the stretch lacks one of the test's words.
+function nameCells(stretch: readonly Token[], wanted: readonly string[]): Token[] | null {
+  const printed = new Set(stretch.flatMap((cell) => wordsOf(cell.bare)));
+  if (!wanted.every((word) => printed.has(word))) return null;
+  return stretch.slice(stretch.findIndex((cell) => wordsOf(cell.bare).some((word) => wanted.includes(word))));
+}
+
+function rowAt(tokens: readonly Token[], at: number, lab: ParsedLabLine, nameWords: readonly string[]): LabRow | null {
+  const valueCell = VALUE_CELL.exec(tokens[at].bare);
+  if (!valueCell || Number(valueCell[2].replace(/,/g, "")) !== Math.abs(lab.value)) return null;
+  if (lab.value < 0 !== (valueCell[1] === "-")) return null;
+  const tail = tailAfter(tokens, at);
+  const before = nameBefore(tokens, at);
+  // A value that starts its row takes the name printed after it.
+  const name = nameCells(before.length > 0 ? before : nameAfter(tokens, at + 1 + tail.length), nameWords);
+  if (!name) return null;
+  const glued = valueCell[3] ?? "";
+  const units = [glued, ...tail.map((cell) => cell.bare), ...name.map((cell) => cell.bare)].filter(
+    (text) => text && UNIT.test(text),
+  );
+  const wanted = sameUnitForm(lab.unit);
+  if (wanted && !units.some((unit) => sameUnitForm(unit) === wanted)) return null;
+  const cells = [...name, tokens[at], ...tail];
+  const flag = tail.map((cell) => flagText(cell.bare)).find(Boolean);
+  const printedUnit = glued || tail.find((cell) => UNIT.test(cell.bare) && !isNumberCell(cell.bare))?.bare;
+  return {
+    start: Math.min(...cells.map((cell) => cell.start)),
+    end: Math.max(...cells.map((cell) => cell.end)),
+    ...(flag ? { flag } : {}),
+    ...(printedUnit ? { unit: printedUnit } : {}),
+  };
+}
+
+/** The first row of the source that prints this lab value under its name, or null. */
+export function findLabRow(lab: ParsedLabLine, source: string): LabRow | null {
+  const nameWords = wordsOf(lab.analyte).filter((word) => !FILLER_WORDS.has(word));
+  if (nameWords.length === 0) return null;
+  const numberText = String(Math.abs(lab.value));
+  let offset = 0;
+  for (const line of source.split("\n")) {
+    // Only lines that print the number's digits are worth cutting into cells.
+    if (line.replace(/,/g, "").includes(numberText)) {
+      const tokens = tokensOf(line, offset);
+      for (let at = 0; at < tokens.length; at++) {
+        const row = rowAt(tokens, at, lab, nameWords);
+        if (row) return row;
+      }
+    }
+    offset += line.length + 1;
+  }
+  return null;
+}
