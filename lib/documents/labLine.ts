@@ -5,7 +5,7 @@
 import { labVerdict, type LabVerdict } from "@/lib/labs/labVerdict";
 import { parseLabLine, type ParsedLabLine } from "@/lib/labs/parseLabLine";
 import type { GroundSpan } from "./grounding";
-import { findLabRow } from "./labRow";
+import { findLabRow, type SourceRows } from "./labRow";
 
 export type ScanLab = ParsedLabLine & { verdict: LabVerdict };
 
@@ -32,8 +32,8 @@ export type GroundedLab = { span: GroundSpan; lab: ScanLab };
 // The row of the source that prints the candidate, with the verdict on what
 // that row says; null when no row prints it (an invented value, or a value
 // of another test).
-export function confirmLab(candidate: ParsedLabLine, source: string): GroundedLab | null {
-  const row = findLabRow(candidate, source);
+export function confirmLab(candidate: ParsedLabLine, rows: SourceRows): GroundedLab | null {
+  const row = findLabRow(candidate, rows);
   if (!row) return null;
   const lab = { ...candidate, unit: candidate.unit || row.unit || "" };
   const input = { name: lab.analyte, value: lab.value, unit: lab.unit };

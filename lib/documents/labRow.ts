@@ -105,10 +105,30 @@ function nameCells(stretch: readonly Token[], wanted: readonly string[]): Token[
   return stretch.slice(stretch.findIndex((cell) => wordsOf(cell.bare).some((word) => wanted.includes(word))));
 }
 
+// Each value cell of the source with the line's cells around it, found
+// once per source: the value, then its cells and where it stands among them.
+export type SourceRows = ReadonlyMap<number, ReadonlyArray<{ tokens: readonly Token[]; at: number }>>;
+
+export function sourceRows(source: string): SourceRows {
+  const rows = new Map<number, Array<{ tokens: readonly Token[]; at: number }>>();
+  let offset = 0;
+  for (const line of source.split("\n")) {
+    if (/\d/.test(line)) {
+      const tokens = tokensOf(line, offset);
+      tokens.forEach((token, at) => {
+        const cell = VALUE_CELL.exec(token.bare);
+        if (!cell) return;
+        const value = Number(cell[2].replace(/,/g, "")) * (cell[1] === "-" ? -1 : 1);
+        rows.set(value, [...(rows.get(value) ?? []), { tokens, at }]);
+      });
+    }
+    offset += line.length + 1;
+  }
+  return rows;
+}
+
 function rowAt(tokens: readonly Token[], at: number, lab: ParsedLabLine, nameWords: readonly string[]): LabRow | null {
-  const valueCell = VALUE_CELL.exec(tokens[at].bare);
-  if (!valueCell || Number(valueCell[2].replace(/,/g, "")) !== Math.abs(lab.value)) return null;
-  if (lab.value < 0 !== (valueCell[1] === "-")) return null;
+  const valueCell = VALUE_CELL.exec(tokens[at].bare)!;
   const tail = tailAfter(tokens, at);
   const before = nameBefore(tokens, at);
   // A value that starts its row takes the name printed after it.
@@ -132,21 +152,12 @@ function rowAt(tokens: readonly Token[], at: number, lab: ParsedLabLine, nameWor
 }
 
 /** The first row of the source that prints this lab value under its name, or null. */
-export function findLabRow(lab: ParsedLabLine, source: string): LabRow | null {
+export function findLabRow(lab: ParsedLabLine, rows: SourceRows): LabRow | null {
   const nameWords = wordsOf(lab.analyte).filter((word) => !FILLER_WORDS.has(word));
   if (nameWords.length === 0) return null;
-  const numberText = String(Math.abs(lab.value));
-  let offset = 0;
-  for (const line of source.split("\n")) {
-    // Only lines that print the number's digits are worth cutting into cells.
-    if (line.replace(/,/g, "").includes(numberText)) {
-      const tokens = tokensOf(line, offset);
-      for (let at = 0; at < tokens.length; at++) {
-        const row = rowAt(tokens, at, lab, nameWords);
-        if (row) return row;
-      }
-    }
-    offset += line.length + 1;
+  for (const { tokens, at } of rows.get(lab.value) ?? []) {
+    const row = rowAt(tokens, at, lab, nameWords);
+    if (row) return row;
   }
   return null;
 }

@@ -5,6 +5,7 @@ import { runImpressionLLMRaw } from "@/lib/llm/runner";
 import { splitAnswerLists } from "./answerLists";
 import { groundLine } from "./grounding";
 import { confirmLab, readLabCandidate, type ScanLab } from "./labLine";
+import { sourceRows, type SourceRows } from "./labRow";
 import { routeDocumentPrompt, type DocumentRoute } from "./scanPrompts";
 
 export type ScanFinding = {
@@ -56,6 +57,8 @@ export async function scanDocumentWithLlm(
   const result: ScanResult = { findings: [], impressionItems: [], droppedUngrounded: [] };
   const seenFindings = new Set<string>();
   const seenImpressions = new Set<string>();
+  // The source cut into rows, once, when the first lab line needs it.
+  let rows: SourceRows | undefined;
 
   for (let k = 1; k <= count; k++) {
     const chunk = chunks[k - 1];
@@ -78,7 +81,9 @@ export async function scanDocumentWithLlm(
       if (seenFindings.has(key)) continue;
       // A lab line grounds on the row that prints its name, value and unit;
       // any other line on its words.
-      const grounded = candidate ? confirmLab(candidate, source) : groundLine(line, source, lowerSource);
+      const grounded = candidate
+        ? confirmLab(candidate, (rows ??= sourceRows(source)))
+        : groundLine(line, source, lowerSource);
       if (!grounded) {
         result.droppedUngrounded.push(line);
         console.warn("🧠 doc-scan: DROPPED ungrounded finding line (not in source)");
