@@ -77,7 +77,7 @@ export default function ImportPage() {
   };
 
   if (mobile) return <DesktopOnly />;
-  const importerShown = labMode || !aiEnabled || model.state === "ready";
+  const importerShown = labMode || !aiEnabled || model.state === "ready" || (model.state === "idle" && model.freed);
   return (
     <PageContainer currentPage="import">
       <div className="mx-auto max-w-4xl space-y-4">

@@ -97,3 +97,47 @@ describe("import page and the AI model", () => {
     expect(host.invoke.mock.calls.map(([command]) => command)).not.toContain("llm_download_model");
   });
 });
+
+describe("import page without waiting on the model", () => {
+  it("keeps the uploader open after the model's memory is freed, with nothing said to be setting up", async () => {
+    const status = { downloaded: true, loaded: true, partial_bytes: 0, total_bytes: 0, path: "" };
+    const invoke = installStandInHost((command) => {
+      if (command === "llm_model_status") return status;
+      if (command === "llm_unload_model") status.loaded = false;
+      return null;
+    });
+    storage.setItem("quorv-ai-enabled", "1");
+    openPage();
+    const memory = await screen.findByRole("switch", { name: "Keep MedGemma loaded in memory" });
+    expect(await screen.findByText("🧠 AI model ready — upload unlocked.")).toBeTruthy();
+    await userEvent.setup().click(memory);
+    expect(await screen.findByText("Not loaded. Switch on to load it — nothing is downloaded again.")).toBeTruthy();
+    expect(invoke.mock.calls.map(([command]) => command)).toContain("llm_unload_model");
+    expect(screen.getByRole("button", { name: "Choose Files" })).toBeTruthy();
+    expect(screen.queryByText(/Setting up the AI model/)).toBeNull();
+  });
+
+  it("reads pasted lab lines as lab rows only, under a heading that names the rules", async () => {
+    modelHost(null);
+    openPage();
+    const user = userEvent.setup();
+    await user.click(await screen.findByRole("button", { name: "Paste Text" }));
+    const pasted = [
+      "Glucose",
+      "Normal range: 70-99 mg/dL",
+      "105 High",
+      "Sodium",
+      "Normal range: 135-145 mmol/L",
+      "139",
+      "Diagnosed with asthma in 2019",
+    ].join("\n");
+    await user.click(screen.getByLabelText("Your notes"));
+    await user.paste(pasted);
+    await user.click(screen.getByRole("button", { name: "Parse & Extract" }));
+    expect(await screen.findByText("Read by fixed rules, not AI — verify before you trust it")).toBeTruthy();
+    expect(screen.queryByText("AI analysis — verify before you trust it")).toBeNull();
+    const events = screen.getAllByRole("article").map((card) => card.getAttribute("aria-label"));
+    expect(events).toEqual(["Diagnosed with asthma in 2019"]);
+    expect(screen.getByText(/Lab Results \(2\/2\)/)).toBeTruthy();
+  });
+});

@@ -81,11 +81,23 @@ export function ReviewPanel({ importer }: { importer: DocumentImporterState }) {
         title={["Review & Approve", counts(events.length, 0, "event", "lab", ""), counts(0, labs.length, "event", "lab", "")].filter(Boolean).join(" · ")}
       >
         <div role="note" className="rounded-md border border-amber-400 bg-amber-50 p-3 text-sm text-amber-900">
-          <p className="font-semibold">AI analysis — verify before you trust it</p>
-          <p>
-            The on-device model can miss findings or misread the document. Dates, values and diagnoses may be wrong: check each
-            one against your original document.
-          </p>
+          {importer.modelRead ? (
+            <>
+              <p className="font-semibold">AI analysis — verify before you trust it</p>
+              <p>
+                The on-device model can miss findings or misread the document. Dates, values and diagnoses may be wrong: check
+                each one against your original document.
+              </p>
+            </>
+          ) : (
+            <>
+              <p className="font-semibold">Read by fixed rules, not AI — verify before you trust it</p>
+              <p>
+                AI parsing was off, so the importer's own rules for lab tables and notes read these. They can misread an unusual
+                layout: dates, values, units and ranges may be wrong. Check each one against your original document.
+              </p>
+            </>
+          )}
         </div>
         {events.map((event) => (
           <EventCard
@@ -98,8 +110,8 @@ export function ReviewPanel({ importer }: { importer: DocumentImporterState }) {
         ))}
         <LabRows importer={importer} />
         <p className="text-sm">
-          ⚠️ Please check these against your original document before saving. The AI reader is helpful but not perfect — verify
-          anything you’ll rely on or share with your doctors.
+          ⚠️ Please check these against your original document before saving. The {importer.modelRead ? "AI reader" : "reader"} is
+          helpful but not perfect — verify anything you’ll rely on or share with your doctors.
         </p>
         <div className="flex flex-wrap justify-end gap-2">
           <button type="button" className={buttonStyles.outline} onClick={() => setOpen(false)}>

@@ -5,7 +5,7 @@ import { useCallback, useState } from "react";
 import type { ImportedEvent } from "@/lib/documents/events/importedEvent";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
 import { messageOf, mostFrequentDate, readDocument, toLabResult, type ImportMode } from "@/lib/import/readDocument";
-import { catchAllEvent, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
+import { catchAllEvent, notesBesideLabs, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import {
   abnormalLabEvent,
@@ -84,6 +84,9 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const [gate, setGate] = useState<GateResult | null>(null);
   const [success, setSuccess] = useState<string | null>(null);
   const [reviewOpen, setReviewOpen] = useState(false);
+  // Whether the model read anything now on review, or only the page's rules did.
+  const [modelRead, setModelRead] = useState(false);
+  const useModel = mode !== "lab" && aiEnabled;
 
   const update = (id: string, change: Partial<FileEntry>) =>
     setFiles((list) => list.map((entry) => (entry.id === id ? { ...entry, ...change } : entry)));
@@ -116,6 +119,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         nameMismatch: reading.nameMismatch,
       });
       setEvents((list) => [...list, ...reading.events]);
+      if (useModel) setModelRead(true);
       if (mode !== "lab") addReviewLabs(entry.file.name, reading.labs);
     } catch (error) {
       console.error("File processing error:", error);
@@ -137,21 +141,29 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     for (const entry of entries) await processFile(entry);
   };
 
-  // Pasted notes go through the same review as a file.
+  // Pasted notes go through the same review as a file. Lines read as lab
+  // results are not read again as notes.
   const parsePasted = async (text: string) => {
     let found: ReviewEvent[] = [];
+    let notes = text;
+    let labCount = 0;
     try {
-      if (mode !== "lab" && aiEnabled) {
+      if (useModel) {
         found = await extractMedicalEvents(text, PASTED_NOTES, null, undefined, { validateWithLLM: true });
+        setModelRead(true);
       }
       const results = parseLabText(text).map((result) => toLabResult(result, null));
-      if (results.length > 0) addReviewLabs(PASTED_NOTES, results);
+      labCount = results.length;
+      if (labCount > 0) {
+        addReviewLabs(PASTED_NOTES, results);
+        notes = notesBesideLabs(text, results);
+      }
     } catch (error) {
       console.warn("Local NER text parsing failed, falling back to client-side:", error);
       found = parsePastedNotes(text);
     }
-    if (found.length === 0) found = parsePastedNotes(text);
-    if (found.length === 0) found = [catchAllEvent(text)];
+    if (found.length === 0) found = parsePastedNotes(notes);
+    if (found.length === 0 && labCount === 0) found = [catchAllEvent(text)];
     setEvents((list) => [...list, ...found]);
     setReviewOpen(true);
   };
@@ -161,6 +173,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     setEvents([]);
     setLabs([]);
     setCollectionDates({});
+    setModelRead(false);
   };
 
   const save = async () => {
@@ -212,6 +225,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     gate,
     success,
     reviewOpen,
+    modelRead,
     setReviewOpen,
     addFiles,
     parsePasted,

@@ -19,6 +19,9 @@ export type ModelBringUp = {
   percent: number;
   resident: boolean | undefined;
   downloaded: boolean | undefined;
+  // The user freed the model's memory: nothing is being set up, and the next
+  // use loads the model again on its own.
+  freed: boolean;
   bringUp: () => Promise<void>;
   unload: () => Promise<void>;
 };
@@ -28,6 +31,7 @@ export function useModelBringUp(): ModelBringUp {
   const [percent, setPercent] = useState(0);
   const [resident, setResident] = useState<boolean | undefined>(undefined);
   const [downloaded, setDownloaded] = useState<boolean | undefined>(undefined);
+  const [freed, setFreed] = useState(false);
   const mounted = useRef(true);
 
   useEffect(() => {
@@ -48,6 +52,7 @@ export function useModelBringUp(): ModelBringUp {
   }, []);
 
   const bringUp = useCallback(async () => {
+    setFreed(false);
     if (isModelLoaded()) {
       setState("ready");
       return;
@@ -81,8 +86,9 @@ export function useModelBringUp(): ModelBringUp {
       console.error("unload failed:", error);
     }
     setResident(false);
+    setFreed(true);
     setState("idle");
   }, []);
 
-  return { state, percent, resident, downloaded, bringUp, unload };
+  return { state, percent, resident, downloaded, freed, bringUp, unload };
 }

@@ -1,4 +1,4 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { unlockProfile } from "@/lib/session/crypto";
 import { saveLabReport } from "@/lib/records/labs/storage";
 import { loadMedicalTimeline } from "@/lib/records/timeline/storage";
@@ -54,8 +54,12 @@ describe("the save gate", () => {
     expect(savedMessage(0, 0, 0)).toBe("Nothing new to save.");
   });
 
-  it("saves events with the defaults filled in", async () => {
-    expect(await saveImportedEvents([{ title: "Asthma" }, { title: "" }])).toBe(1);
+  it("saves events with the defaults filled in, and skips a failing one without logging its words", async () => {
+    const logged = vi.spyOn(console, "error").mockImplementation(() => {});
+    expect(await saveImportedEvents([{ title: "Asthma" }, { title: "" }, { title: "Hepatitis C", date: "last spring" }])).toBe(1);
+    expect(logged).toHaveBeenCalledTimes(2);
+    expect(logged.mock.calls.flat().map(String).join(" ")).not.toContain("Hepatitis");
+    logged.mockRestore();
     const [event] = (await loadMedicalTimeline()).events;
     expect(event).toMatchObject({ title: "Asthma", type: "diagnosis", status: "needs_review", date: formatLocalDate(), tags: ["imported"] });
     expect(toMedicalEvent({ title: "x", id: "e1", tags: [] }).id).toBe("e1");

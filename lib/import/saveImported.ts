@@ -47,7 +47,7 @@ export function toMedicalEvent(draft: EventDraft, now = new Date()): MedicalEven
   };
 }
 
-/** Saves each event; a failed one is logged and skipped. Returns how many were saved. */
+/** Saves each event; a failed one is logged (without its words) and skipped. Returns how many were saved. */
 export async function saveImportedEvents(drafts: readonly EventDraft[]): Promise<number> {
   let saved = 0;
   for (const draft of drafts) {
@@ -55,7 +55,7 @@ export async function saveImportedEvents(drafts: readonly EventDraft[]): Promise
       await saveMedicalEvent(toMedicalEvent(draft));
       saved++;
     } catch (error) {
-      console.error(`Failed to save event "${draft.title}":`, error);
+      console.error("Failed to save an event:", error);
     }
   }
   return saved;
