@@ -13,6 +13,7 @@ import {
   filterReports,
   loadShownReports,
   promoteReport,
+  promotionMessage,
   writeShownReport,
   type ShownReport,
   type ValueEdit,
@@ -90,12 +91,8 @@ export default function LabResultsPage() {
 
   const promote = async (shown: ShownReport, onlyAbnormal: boolean) => {
     const outcome = await promoteReport(shown, onlyAbnormal);
-    if (outcome.ok) {
-      window.alert(`Added ${outcome.count} results to timeline!`);
-      await reload();
-    } else {
-      window.alert(outcome.reason === "none" ? "No abnormal results to add!" : "Failed to add to timeline");
-    }
+    window.alert(promotionMessage(outcome));
+    if (outcome.ok) await reload();
   };
 
   return (

@@ -5,7 +5,16 @@ import { saveLabReport } from "@/lib/records/labs/storage";
 import { deleteMedicalEvent, loadMedicalTimeline } from "@/lib/records/timeline/storage";
 import type { LabReport, LabResult } from "@/lib/records/labs/labReport";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { applyEdit, loadShownReports, promoteReport, shownRows, trendOf, writeShownReport } from "./labDashboard";
+import {
+  applyEdit,
+  loadShownReports,
+  promoteReport,
+  promotionMessage,
+  shownRows,
+  trendOf,
+  writeShownReport,
+  type PromotionOutcome,
+} from "./labDashboard";
 
 const result = (test_name: string, value: number, flag = ""): LabResult => ({
   test_name,
@@ -21,6 +30,17 @@ const result = (test_name: string, value: number, flag = ""): LabResult => ({
   confidence: 1,
 });
 const report = (id: string, date: string, results: LabResult[]): LabReport => ({ id, date, filename: id + ".pdf", results, addedDate: date });
+
+describe("promotion message", () => {
+  it.each<[PromotionOutcome, string]>([
+    [{ ok: true, count: 1 }, "Added 1 result to timeline!"],
+    [{ ok: true, count: 3 }, "Added 3 results to timeline!"],
+    [{ ok: false, reason: "none" }, "No abnormal results to add!"],
+    [{ ok: false, reason: "failed" }, "Failed to add to timeline"],
+  ])("%o → %s", (outcome, message) => {
+    expect(promotionMessage(outcome)).toBe(message);
+  });
+});
 
 describe("lab dashboard rules", () => {
   it("trends a test over reports by date and names the direction", () => {

@@ -139,6 +139,12 @@ export function promotionEvent(report: LabReport, abnormalOnly: boolean, now = n
 
 export type PromotionOutcome = { ok: true; count: number } | { ok: false; reason: "none" | "failed" };
 
+/** What the user is told after a promotion. */
+export function promotionMessage(outcome: PromotionOutcome): string {
+  if (outcome.ok) return `Added ${outcome.count} result${outcome.count === 1 ? "" : "s"} to timeline!`;
+  return outcome.reason === "none" ? "No abnormal results to add!" : "Failed to add to timeline";
+}
+
 export async function promoteReport(shown: ShownReport, abnormalOnly: boolean): Promise<PromotionOutcome> {
   const event = promotionEvent(shown.report, abnormalOnly);
   if (!event) return { ok: false, reason: "none" };
