@@ -76,10 +76,15 @@ const isNumberCell = (bare: string) => NUMBER.test(bare) || RANGE.test(bare);
 const isTailCell = (bare: string) =>
   isNumberCell(bare) || FLAG.test(bare) || UNIT.test(bare) || REFERENCE_WORD.test(bare);
 
-// The tokens after the value that belong to its row: unit, flag, range.
-function tailAfter(tokens: readonly Token[], at: number): Token[] {
+// The tokens after the value that belong to its row: unit, flag, range, and
+// the line's own unit word where it has no unit shape ("2 cm").
+function tailAfter(tokens: readonly Token[], at: number, unit: string): Token[] {
   const tail: Token[] = [];
-  for (let i = at + 1; i < tokens.length && isTailCell(tokens[i].bare); i++) tail.push(tokens[i]);
+  for (let i = at + 1; i < tokens.length; i++) {
+    const bare = tokens[i].bare;
+    if (!isTailCell(bare) && !(unit && sameUnitForm(bare) === unit)) break;
+    tail.push(tokens[i]);
+  }
   return tail;
 }
 
@@ -129,17 +134,15 @@ export function sourceRows(source: string): SourceRows {
 
 function rowAt(tokens: readonly Token[], at: number, lab: ParsedLabLine, nameWords: readonly string[]): LabRow | null {
   const valueCell = VALUE_CELL.exec(tokens[at].bare)!;
-  const tail = tailAfter(tokens, at);
+  const wanted = sameUnitForm(lab.unit);
+  const tail = tailAfter(tokens, at, wanted);
   const before = nameBefore(tokens, at);
   // A value that starts its row takes the name printed after it.
   const name = nameCells(before.length > 0 ? before : nameAfter(tokens, at + 1 + tail.length), nameWords);
   if (!name) return null;
   const glued = valueCell[3] ?? "";
-  const units = [glued, ...tail.map((cell) => cell.bare), ...name.map((cell) => cell.bare)].filter(
-    (text) => text && UNIT.test(text),
-  );
-  const wanted = sameUnitForm(lab.unit);
-  if (wanted && !units.some((unit) => sameUnitForm(unit) === wanted)) return null;
+  const printed = [glued, ...tail.map((cell) => cell.bare), ...name.map((cell) => cell.bare)];
+  if (wanted && !printed.some((text) => text && sameUnitForm(text) === wanted)) return null;
   const cells = [...name, tokens[at], ...tail];
   const flag = tail.map((cell) => flagText(cell.bare)).find(Boolean);
   const printedUnit = glued || tail.find((cell) => UNIT.test(cell.bare) && !isNumberCell(cell.bare))?.bare;

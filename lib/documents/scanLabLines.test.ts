@@ -32,6 +32,8 @@ describe("lab lines through the scan", () => {
     ["WBC 0.4 K/uL LL", "WBC 0.4 K/uL LL", "CRITICAL Low", "—"],
     ["Platelets 1,200 K/uL H", "Platelets 1,200 K/uL H", "CRITICAL High", "CRITICAL Low"],
     ["Troponin T 2,400 ng/L", "Troponin T 2,400 ng/L", "CRITICAL High", "—"],
+    // A size beside a flag word is read like a value, in its own unit.
+    ["Low attenuation lesion in the liver, 2 cm", "Low attenuation lesion in the liver, 2 cm", "—", DROPPED],
   ])("%s read as %s", async (sourceLine, modelLine, must, mustNot) => {
     answerWith(modelLine);
     const source = "LAB REPORT\nCollected 03/04/2024\n" + sourceLine + "\nEnd of report";

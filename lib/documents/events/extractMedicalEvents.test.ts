@@ -93,8 +93,11 @@ describe("lab results on a report page", () => {
   // Results, a remark on the line above them, and the footer right after them.
   const page = [
     "Collected 03/04/2024",
+    "Potassium 4.1 mmol/L 3.5-5.1",
     "Renal function stable.",
     "Potassium 7.1 mmol/L",
+    "TSH 0.01 LL uIU/mL 0.45-4.50",
+    "Potassium, Repeat 6.9 HH mmol/L 3.5-5.1",
     "MCHC 33.0 g/dL",
     "LDL 190 mg/dL H",
     "Creatinine 1.0 mg/dL, unchanged from prior.",
@@ -102,10 +105,19 @@ describe("lab results on a report page", () => {
   ].join("\n");
 
   it("become events: names without a vowel, just above the footer, without a neighbour's wording", async () => {
-    modelSays(["Potassium 7.1 mmol/L", "MCHC 33.0 g/dL", "LDL 190 mg/dL H", "This test was developed by the laboratory"]);
+    modelSays([
+      "Potassium 7.1 mmol/L",
+      "TSH 0.01 uIU/mL LL",
+      "Potassium, Repeat 6.9 mmol/L HH",
+      "MCHC 33.0 g/dL",
+      "LDL 190 mg/dL H",
+      "This test was developed by the laboratory",
+    ]);
     const events = await extractMedicalEvents(page, "labs.pdf");
     expect(events.map((e) => [e.title, e.date])).toEqual([
       ["🚨 Potassium 7.1 mmol/L — CRITICAL High", "2024-03-04"],
+      ["🚨 TSH 0.01 uIU/mL — CRITICAL Low", "2024-03-04"],
+      ["🚨 Potassium Repeat 6.9 mmol/L — CRITICAL High", "2024-03-04"],
       ["MCHC 33 g/dL", "2024-03-04"],
       ["LDL 190 mg/dL — High", "2024-03-04"],
     ]);
