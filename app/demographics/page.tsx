@@ -7,7 +7,7 @@ import { InsuranceSection } from "@/components/records/demographics/InsuranceSec
 import { PageContainer } from "@/components/shell/PageContainer";
 import { CheckBox, TextField } from "@/components/trackers/FormControls";
 import { Card } from "@/components/ui/Card";
-import { emptyDemographics, toForm, toRecord, type DemographicsForm } from "@/lib/records/demographics/demographics";
+import { demographicsProblem, emptyDemographics, toForm, toRecord, type DemographicsForm } from "@/lib/records/demographics/demographics";
 import { loadDemographics, saveDemographics } from "@/lib/records/demographics/storage";
 
 const SAVED_MESSAGE_MS = 3_000;
@@ -17,6 +17,7 @@ export default function DemographicsPage() {
   const [form, setForm] = useState<DemographicsForm>(emptyDemographics);
   const [loaded, setLoaded] = useState(false);
   const [status, setStatus] = useState<Status>("idle");
+  const [refusal, setRefusal] = useState("");
   const origin = useRef({ legacyMedical: false, hadPlans: false });
 
   useEffect(() => {
@@ -38,9 +39,15 @@ export default function DemographicsPage() {
   }, [status]);
 
   const save = async () => {
+    const record = toRecord(form, origin.current);
+    const problem = demographicsProblem(record);
+    setRefusal(problem ?? "");
+    if (problem) {
+      setStatus("idle");
+      return;
+    }
     setStatus("saving");
     try {
-      const record = toRecord(form, origin.current);
       await saveDemographics(record);
       setForm((f) => ({ ...f, id: record.id, createdAt: record.createdAt, updatedAt: record.updatedAt, insuranceInfo: { ...f.insuranceInfo, medical: record.insuranceInfo.medical } }));
       setStatus("saved");
@@ -110,6 +117,11 @@ export default function DemographicsPage() {
           {status === "saved" && (
             <p role="status" className="text-sm font-medium text-green-800">
               Saved successfully!
+            </p>
+          )}
+          {refusal && (
+            <p role="alert" className="text-sm font-medium text-destructive">
+              {refusal}
             </p>
           )}
           {status === "failed" && (

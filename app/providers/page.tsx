@@ -12,6 +12,7 @@ import { PageContainer } from "@/components/shell/PageContainer";
 import { Card } from "@/components/ui/Card";
 import type { Provider, ProviderFields } from "@/lib/records/providers/provider";
 import { deleteProvider, moveToUndated, providersOf, readUserRows, saveProvider } from "@/lib/records/providers/storage";
+import { errorText } from "@/lib/feedback/errorText";
 
 const UNDATED_KINDS = ["providers-", "appointment-plan-", "appointment-review-"];
 
@@ -60,7 +61,7 @@ export default function ProvidersPage() {
     } catch (error) {
       const words = editing ? "Failed to update provider:" : "Failed to save provider:";
       console.error(words, error);
-      window.alert(`${words} ${error instanceof Error ? error.message : String(error)}`);
+      window.alert(`${words} ${errorText(error)}`);
       throw error;
     }
   };
@@ -70,7 +71,7 @@ export default function ProvidersPage() {
       setProviders((list) => list.filter((p) => p.id !== provider.id));
     } catch (error) {
       console.error("Failed to delete provider:", error);
-      window.alert(`Failed to delete provider: ${error instanceof Error ? error.message : String(error)}`);
+      window.alert(`Failed to delete provider: ${errorText(error)}`);
     }
   };
 

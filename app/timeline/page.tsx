@@ -11,13 +11,13 @@ import { useMedicalTimeline } from "@/components/records/timeline/useMedicalTime
 import { PageContainer } from "@/components/shell/PageContainer";
 import { Card } from "@/components/ui/Card";
 import { confirmDialog } from "@/lib/feedback/confirm";
+import { errorText } from "@/lib/feedback/errorText";
 import { printHtml } from "@/lib/records/print";
 import { EVENT_TYPES, TYPE_LABELS, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
 import { timelinePrintHtml } from "@/lib/records/timeline/printTimeline";
 import { ALL_TYPES, filterEvents } from "@/lib/records/timeline/view";
 
 const FIELD = "min-h-11 rounded-md border border-input bg-background px-3 py-2 text-sm";
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 export default function TimelinePage() {
   const timeline = useMedicalTimeline();

@@ -10,7 +10,7 @@ import { Card } from "@/components/ui/Card";
 import type { CustomTrackerDef } from "@/lib/customTrackers/definitions";
 import { deleteCustomEntry, loadDayValues, loadHistory, saveCustomEntry, type HistoryRow } from "@/lib/customTrackers/entries";
 import { loadCustomTrackers } from "@/lib/customTrackers/store";
-import type { FieldValues } from "@/lib/customTrackers/values";
+import { dateValueProblem, type FieldValues } from "@/lib/customTrackers/values";
 import { formatLocalDate } from "@/lib/store";
 import { CustomTrackerAnalytics } from "./CustomTrackerAnalytics";
 import { CustomTrackerHistory } from "./CustomTrackerHistory";
@@ -68,6 +68,11 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
 
   const save = async () => {
     const date = editedDate ?? formatLocalDate();
+    const problem = dateValueProblem(tracker.fields, values);
+    if (problem) {
+      toast({ title: "Not saved", description: problem, variant: "destructive" });
+      return;
+    }
     try {
       await saveCustomEntry(tracker, date, values);
       setFlash(true);

@@ -22,6 +22,7 @@ function TagsInput({ id, value, onChange }: { id: string; value: FieldValue; onC
   return <input id={id} className={INPUT} value={text} placeholder="Enter tags separated by commas..." onChange={(e) => setText(e.target.value)} />;
 }
 
+// Minutes past 59 carry into the hours: 1 h 75 min is stored, and shown again, as 2 h 15 min.
 function DurationInput({ id, name, value, onChange }: { id: string; name: string; value: FieldValue; onChange: (v: FieldValue) => void }) {
   const { hours, minutes } = durationParts(value);
   const set = (h: string | number, m: string | number) => onChange(durationMinutes(h, m));
@@ -32,7 +33,7 @@ function DurationInput({ id, name, value, onChange }: { id: string; name: string
         hours
       </label>
       <label className="flex items-center gap-1 text-sm">
-        <input type="number" min={0} max={59} className={`${INPUT} w-20`} value={value === undefined ? "" : minutes} onChange={(e) => set(hours, Math.min(59, Number(e.target.value) || 0))} />
+        <input type="number" min={0} max={59} className={`${INPUT} w-20`} value={value === undefined ? "" : minutes} onChange={(e) => set(hours, e.target.value)} />
         minutes
       </label>
     </div>

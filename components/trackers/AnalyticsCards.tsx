@@ -68,8 +68,8 @@ export function TypeBreakdownCard({ entries, types, title = "Episode type breakd
 type PatternProps = TriggerPatternFields & {
   entries: TrackerEntry[];
   title?: string;
-  /** The mean's text, or null to leave it out. */
-  meanText: (mean: number | null) => string | null;
+  /** Whether a line shows its mean ("avg 3.0/10"): always (0 with nothing rated), only once rated, or never. */
+  showMean: "always" | "whenRated" | "never";
   triggerLabel?: (value: string) => string;
   alongsideLabel?: (value: string) => string;
   footnote: ReactNode;
@@ -77,15 +77,20 @@ type PatternProps = TriggerPatternFields & {
 
 const same = (value: string) => value;
 
+function meanText(mean: number | null, show: PatternProps["showMean"]): string | null {
+  if (show === "never" || (show === "whenRated" && mean === null)) return null;
+  return `avg ${(mean ?? 0).toFixed(1)}/10`;
+}
+
 /** Hidden while no trigger was logged twice. */
-export function TriggerPatternsCard({ entries, title = "Trigger → symptom patterns", meanText, triggerLabel = same, alongsideLabel = same, footnote, ...fields }: PatternProps) {
+export function TriggerPatternsCard({ entries, title = "Trigger → symptom patterns", showMean, triggerLabel = same, alongsideLabel = same, footnote, ...fields }: PatternProps) {
   const patterns = triggerPatterns(entries, fields);
   if (patterns.length === 0) return null;
   return (
     <Card className="space-y-2 p-4">
       <h3 className="font-medium">{title}</h3>
       {patterns.map((p) => {
-        const mean = meanText(p.mean);
+        const mean = meanText(p.mean, showMean);
         return (
           <div key={p.trigger} className="space-y-1 text-sm">
             <p>

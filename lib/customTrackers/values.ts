@@ -1,5 +1,6 @@
 // How a custom tracker stores the value of each field type, and how a stored
 // value reads back in the history.
+import { dateProblem, timeProblem } from "@/lib/dateRules";
 import { severityButtonCount, type CustomField } from "./definitions";
 
 export type FieldValue = string | number | boolean | string[] | undefined;
@@ -67,6 +68,25 @@ export function displayValue(field: CustomField, value: unknown): string | strin
     default:
       return String(value);
   }
+}
+
+/** The first date or time among the values that cannot be stored, as a sentence naming its field; undefined when all can. */
+export function dateValueProblem(fields: readonly CustomField[], values: FieldValues): string | undefined {
+  for (const field of fields) {
+    const value = values[field.id];
+    if (typeof value !== "string" || !value) continue;
+    const [date, time] = value.split("T");
+    const problem =
+      field.type === "date"
+        ? dateProblem(field.name, value)
+        : field.type === "time"
+          ? timeProblem(field.name, value)
+          : field.type === "datetime"
+            ? (dateProblem(field.name, date) ?? timeProblem(field.name, time, { required: true }))
+            : undefined;
+    if (problem) return problem;
+  }
+  return undefined;
 }
 
 /** The stored values, keeping only what is set (a cleared severity is absent). */

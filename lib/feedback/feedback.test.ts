@@ -1,6 +1,8 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { dismissToast, removeToast, subscribeToasts, toast, toastState } from "./toast";
+import { z } from "zod";
 import { attachConfirmHost, confirmDialog, type ConfirmRequest } from "./confirm";
+import { errorText } from "./errorText";
 
 afterEach(() => {
   removeToast();
@@ -60,5 +62,20 @@ describe("confirmDialog", () => {
     attachConfirmHost((request) => next.push(request));
     next[0].resolve(false);
     expect(await queued).toBe(false);
+  });
+});
+
+describe("errorText", () => {
+  it("says what a failed schema check found in sentences, not the issues' JSON", () => {
+    const schema = z.object({ title: z.string().min(1), endDate: z.string().regex(/^\d{4}-\d{2}-\d{2}$/), count: z.number(), at: z.string().refine((t) => t !== "x", "At is x.") });
+    const failed = schema.safeParse({ title: "", endDate: "", at: "x" });
+    expect(failed.success).toBe(false);
+    expect(errorText(failed.error)).toBe("Title is required. End date is not written in a form that can be stored. Count is missing or not the right kind of value. At is x.");
+  });
+
+  it("passes host strings and error messages through", () => {
+    expect(errorText("load model: no file")).toBe("load model: no file");
+    expect(errorText(new Error("Date is required."))).toBe("Date is required.");
+    expect(errorText(undefined)).toBe("Something went wrong");
   });
 });

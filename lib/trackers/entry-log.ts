@@ -168,9 +168,11 @@ export function hourBins(entries: readonly TrackerEntry[]) {
   return { bins, peakHour: bins.indexOf(most), peakCount: most };
 }
 
-/** A number with its own sign: "+3", "−2" (a real minus), "0". */
-export function signed(n: number): string {
-  if (n > 0) return `+${n}`;
-  if (n < 0) return `−${Math.abs(n)}`;
-  return "0";
+/** A number with its own sign: "+3", "−2" (a real minus), "0"; with `decimals` written to that many places ("+3.0"). */
+export function signed(n: number, decimals?: number): string {
+  const shown = decimals === undefined ? n : Number(n.toFixed(decimals));
+  const digits = (v: number) => (decimals === undefined ? String(v) : v.toFixed(decimals));
+  if (shown > 0) return `+${digits(shown)}`;
+  if (shown < 0) return `−${digits(-shown)}`;
+  return digits(0);
 }

@@ -14,6 +14,7 @@ import {
   saveAdherenceDay,
   slotsOfDay,
   takenSummary,
+  tickStamp,
   writeTakenMap,
   type DoseSlot,
   type TakenMap,
@@ -54,7 +55,7 @@ export default function TodaysMedicationsPage() {
         setSaveFailed(true);
       });
   };
-  const tickTime = () => (isToday ? new Date().toISOString() : new Date(`${day}T12:00:00`).toISOString());
+  const tickTime = () => tickStamp(day, today);
   const toggle = (slot: DoseSlot) => {
     const next = { ...taken };
     if (slot.key in next) delete next[slot.key];

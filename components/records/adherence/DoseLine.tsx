@@ -1,6 +1,6 @@
 import { medicationKinds } from "@/lib/records/medications";
 import { daysUntil } from "@/lib/records/medications/dates";
-import { slotName, type DoseSlot } from "@/lib/records/adherence";
+import { slotName, tickClock, type DoseSlot } from "@/lib/records/adherence";
 
 function RefillNote({ refillDate }: { refillDate: string }) {
   const days = daysUntil(refillDate);
@@ -10,14 +10,13 @@ function RefillNote({ refillDate }: { refillDate: string }) {
   return null;
 }
 
-const tickTime = (at: string) => new Date(at).toLocaleTimeString("en-US", { hour: "numeric", minute: "2-digit" });
-
 type Props = { slot: DoseSlot; takenAt: string | undefined; isToday: boolean; onToggle: () => void };
 
 // One dose: the whole line is the checkbox's label, so a click anywhere toggles it.
 export function DoseLine({ slot, takenAt, isToday, onToggle }: Props) {
   const { med } = slot;
   const taken = takenAt !== undefined;
+  const clock = takenAt ? tickClock(takenAt) : "";
   const kind = med.kind && med.kind !== "prescription" ? medicationKinds[med.kind] : undefined;
   const details = [kind && `${kind.icon} ${kind.short}`, slot.time, med.requiresFood && "with food"].filter(Boolean).join(" · ");
   return (
@@ -32,7 +31,7 @@ export function DoseLine({ slot, takenAt, isToday, onToggle }: Props) {
         </span>
         <span className="block text-xs text-muted-foreground">
           {details}
-          {taken && takenAt && ` taken ${tickTime(takenAt)}`}
+          {clock && ` taken ${clock}`}
           {isToday && med.refillDate && (
             <>
               {" "}

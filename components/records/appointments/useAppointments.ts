@@ -3,6 +3,7 @@
 import { useCallback, useEffect, useState } from "react";
 import type { AppointmentPlan, AppointmentReview } from "@/lib/records/appointments/appointment";
 import { deletePlan, deleteReview, loadAppointments, syncPlanExtras, type Appointments } from "@/lib/records/appointments/storage";
+import { errorText } from "@/lib/feedback/errorText";
 
 const replaceOrAdd = <T extends { id: string }>(list: readonly T[], item: T) =>
   list.some((x) => x.id === item.id) ? list.map((x) => (x.id === item.id ? item : x)) : [...list, item];
@@ -28,7 +29,7 @@ export function useAppointments(failures: Failures) {
 
   const report = (words: string, error: unknown) => {
     console.error(words, error);
-    window.alert(`${words} ${error instanceof Error ? error.message : String(error)}`);
+    window.alert(`${words} ${errorText(error)}`);
   };
   const removePlan = async (plan: AppointmentPlan) => {
     try {

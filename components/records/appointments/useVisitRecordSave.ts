@@ -3,8 +3,10 @@
 // creation time on an edit, and leave the form as typed when anything fails.
 import { useState } from "react";
 import { PROVIDER_GONE, currentProvider } from "./useProviderList";
+import { errorText } from "@/lib/feedback/errorText";
+import { visitWhenProblem } from "@/lib/records/appointments/appointment";
 
-type VisitFields = { providerId: string; appointmentDate: string };
+type VisitFields = { providerId: string; appointmentDate: string; appointmentTime?: string };
 type Stamped = { id: string; providerName: string; createdAt: string; updatedAt: string };
 
 type Options<F extends VisitFields, R extends F & Stamped> = {
@@ -24,8 +26,10 @@ export function useVisitRecordSave<F extends VisitFields, R extends F & Stamped>
       window.alert("Please select a provider and appointment date");
       return;
     }
+    const whenProblem = visitWhenProblem(fields);
+    setProblem(whenProblem ?? "");
+    if (whenProblem) return;
     setSaving(true);
-    setProblem("");
     try {
       const provider = await currentProvider(fields.providerId);
       if (!provider) {
@@ -44,7 +48,7 @@ export function useVisitRecordSave<F extends VisitFields, R extends F & Stamped>
       onSave(record);
     } catch (error) {
       console.error(`Failed to save ${what}:`, error);
-      window.alert(`Failed to save ${what}: ` + (error instanceof Error ? error.message : String(error)));
+      window.alert(`Failed to save ${what}: ` + errorText(error));
     } finally {
       setSaving(false);
     }

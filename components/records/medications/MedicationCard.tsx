@@ -4,7 +4,7 @@ import { AddToCalendarButton } from "@/components/records/calendar/AddToCalendar
 import { Card } from "@/components/ui/Card";
 import { ToggleSwitch } from "@/components/ui/ToggleSwitch";
 import { toast } from "@/lib/feedback/toast";
-import { medicationKinds, refillStatus, type Medication } from "@/lib/records/medications";
+import { medicationKinds, refillDateProblem, refillStatus, type Medication } from "@/lib/records/medications";
 import { doseEvents, dosesFileName, refillEvent, refillFileName } from "@/lib/records/medications/calendarEvents";
 import { noonOf } from "@/lib/records/medications/dates";
 import { telHref, websiteHref } from "@/lib/records/links";
@@ -13,6 +13,7 @@ import type { MedicationsApi } from "./useMedications";
 
 type Props = { med: Medication; api: MedicationsApi; onEdit: () => void; onDelete: () => void };
 
+const RESET_QUESTION = "Enter new refill date (YYYY-MM-DD):";
 const shortDate = (date: string) => noonOf(date).toLocaleDateString(undefined, { dateStyle: "short" });
 const SMALL = "inline-flex min-h-8 items-center gap-1 rounded-md border border-input bg-background px-2 py-1 text-xs font-medium hover:bg-accent";
 const BADGE = "rounded-full px-2 py-0.5 text-xs font-medium";
@@ -63,9 +64,16 @@ export function MedicationCard({ med, api, onEdit, onDelete }: Props) {
     }
   };
   const run = (work: Promise<unknown>) => void work.catch(() => undefined);
+  // An answer that is no date is refused with the reason and asked again,
+  // pre-filled with what was typed; an empty answer or Cancel changes nothing.
   const resetTimer = () => {
-    const answer = window.prompt("Enter new refill date (YYYY-MM-DD):", med.refillDate ?? "");
-    if (answer && /^\d{4}-\d{2}-\d{2}$/.test(answer.trim())) run(api.resetRefillTimer(med.id, answer.trim()));
+    let answer = window.prompt(RESET_QUESTION, med.refillDate ?? "")?.trim();
+    while (answer) {
+      const problem = refillDateProblem(answer);
+      if (!problem) return run(api.resetRefillTimer(med.id, answer));
+      window.alert(problem);
+      answer = window.prompt(RESET_QUESTION, answer)?.trim();
+    }
   };
 
   return (

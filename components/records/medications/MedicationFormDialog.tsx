@@ -35,6 +35,7 @@ const ERROR_OF: Partial<Record<keyof MedicationForm, keyof FormErrors>> = {
   pharmacyPhone: "pharmacyPhone",
   dateStarted: "dateStarted",
   lastFillDate: "lastFillDate",
+  dateStopped: "dateStopped",
   refillDate: "refillDate",
 };
 
@@ -165,6 +166,7 @@ export function MedicationFormDialog({ open, onOpenChange, editing, onSubmit }: 
               type="date"
               value={values.dateStopped}
               onChange={(v) => set("dateStopped", v)}
+              error={errors.dateStopped}
               hint="Fill in if you've stopped taking this. Lets the timeline show the trial window."
             />
           </div>

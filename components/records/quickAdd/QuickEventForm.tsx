@@ -5,6 +5,7 @@ import { SelectField, TextField } from "@/components/trackers/FormControls";
 import { quickEvent, type QuickEventForm as Form } from "@/lib/records/quickAdd";
 import { saveMedicalEvent } from "@/lib/records/timeline/storage";
 import { formatLocalDate } from "@/lib/store";
+import { errorText } from "@/lib/feedback/errorText";
 
 const TYPES = [
   ["diagnosis", "Diagnosis"],
@@ -41,7 +42,7 @@ export function QuickEventForm() {
       setForm(fresh());
     } catch (error) {
       console.error("Failed to save event:", error);
-      window.alert("Failed to save event: " + (error instanceof Error ? error.message : String(error)));
+      window.alert("Failed to save event: " + errorText(error));
     } finally {
       setSaving(false);
     }

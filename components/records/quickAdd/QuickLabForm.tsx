@@ -5,6 +5,7 @@ import { NumberField, SelectField, TextField } from "@/components/trackers/FormC
 import { saveLabReport } from "@/lib/records/labs/storage";
 import { quickLabReport, type QuickLabForm as Form } from "@/lib/records/quickAdd";
 import { formatLocalDate } from "@/lib/store";
+import { errorText } from "@/lib/feedback/errorText";
 
 const FLAGS = [
   ["L", "Low (L)"],
@@ -31,7 +32,7 @@ export function QuickLabForm() {
       setForm(fresh());
     } catch (error) {
       console.error("Failed to save lab result:", error);
-      window.alert("Failed to save lab result: " + (error instanceof Error ? error.message : String(error)));
+      window.alert("Failed to save lab result: " + errorText(error));
     } finally {
       setSaving(false);
     }

@@ -85,7 +85,7 @@ function AutoimmuneAnalytics({ entries }: { entries: TrackerEntry[] }) {
         entries={entries}
         title="Trigger → symptom correlations"
         {...TRIGGER_CORRELATION}
-        meanText={(mean) => `avg ${mean ?? 0}/10`}
+        showMean="always"
         alongsideLabel={typeName}
         footnote="Co-occurrence, not proof of cause — but worth raising with your rheumatologist."
       />

@@ -57,7 +57,7 @@ export function BathroomAnalytics({ entries }: { entries: TrackerEntry[] }) {
         entries={entries}
         {...OUTCOME_PATTERNS}
         title="Trigger → outcome patterns"
-        meanText={() => null}
+        showMean="never"
         alongsideLabel={typeLabel}
         footnote="How often each outcome showed up in the same entry as the trigger — e.g. caffeine → Too much. Co-occurrence, not proof of cause, but worth raising with your doctor."
       />

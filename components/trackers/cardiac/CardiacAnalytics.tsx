@@ -41,7 +41,7 @@ export function CardiacAnalytics({ entries }: { entries: TrackerEntry[] }) {
         measure="symptomSeverity"
         alongside="symptoms"
         unratedAsZero
-        meanText={(mean) => `avg ${mean ?? 0}/10`}
+        showMean="always"
         footnote="Avg symptom severity when each trigger was present, plus the symptoms that showed up alongside it. Co-occurrence, not proof of cause — but worth raising with your doctor."
       />
       {f.heartRate && (

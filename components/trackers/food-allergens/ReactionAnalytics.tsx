@@ -72,7 +72,7 @@ export function ReactionAnalytics({ entries }: { entries: TrackerEntry[] }) {
         alongside="symptoms"
         triggersOf={triggerKey}
         triggerLabel={capitalized}
-        meanText={(mean) => (mean === null ? null : `avg ${mean.toFixed(1)}/10`)}
+        showMean="whenRated"
         footnote={`The symptoms that showed up alongside each food${scored ? ", plus avg reaction severity" : ""}. Co-occurrence, not proof of cause — but worth raising with your doctor.`}
       />
       <Aftermath entries={entries} />

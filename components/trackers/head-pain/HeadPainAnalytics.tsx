@@ -37,7 +37,7 @@ function FlareDelta({ entries }: { entries: TrackerEntry[] }) {
     <Card className="space-y-2 p-4">
       <h3 className="font-medium">Flare delta from baseline</h3>
       <p className="text-sm">
-        Average {signed(flare.mean)} above your typical-headache-day baseline. Across {flare.n} {flare.n === 1 ? "episode" : "episodes"} with baseline recorded.
+        Average {signed(flare.mean, 1)} above your typical-headache-day baseline. Across {flare.n} {flare.n === 1 ? "episode" : "episodes"} with baseline recorded.
       </p>
       <TileGrid>
         {flare.bins.map((bin) => (
@@ -81,7 +81,7 @@ export function HeadPainAnalytics({ entries: shown, window }: { entries: Tracker
         entries={shown}
         measure="painIntensity"
         alongside="associatedSymptoms"
-        meanText={(mean) => `avg ${mean ?? 0}/10`}
+        showMean="always"
         triggerLabel={triggerLabel}
         alongsideLabel={symptomLabel}
         footnote="Avg pain level when each trigger was present, plus the symptoms that showed up alongside it. Co-occurrence, not proof of cause — but worth raising with your neurologist."

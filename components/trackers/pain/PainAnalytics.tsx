@@ -58,7 +58,7 @@ export function PainAnalytics({ entries, window }: { entries: TrackerEntry[]; wi
       <Tiles
         tiles={[
           ["Episodes", s.episodes],
-          ["Frequency", `${s.perWeek}/wk`],
+          ["Frequency", `${s.perWeek.toFixed(1)}/wk`],
           ["Avg level", s.avgLevel],
           ["Peak level", s.peakLevel],
           ["ER visits", s.erVisits],
@@ -78,7 +78,7 @@ export function PainAnalytics({ entries, window }: { entries: TrackerEntry[]; wi
         entries={entries}
         measure="painLevel"
         alongside="painCharacter"
-        meanText={(mean) => `avg ${mean ?? 0}/10`}
+        showMean="always"
         footnote="Avg pain level when each trigger was present, plus the pain character that showed up alongside it. Co-occurrence, not proof of cause — but worth raising with your doctor."
       />
       <WhatHelpsCard rows={painWhatHelps(entries)} usesText={(r) => `${r.mean.toFixed(1)}/10 (${r.uses} use${r.uses === 1 ? "" : "s"})`} />

@@ -107,7 +107,7 @@ export function RespiratoryAnalytics({ entries }: { entries: TrackerEntry[] }) {
         measure="severity"
         alongside="symptoms"
         unratedAsZero
-        meanText={(mean) => `avg ${mean ?? 0}/10`}
+        showMean="always"
         footnote="Avg severity when each trigger was present, plus the symptoms that showed up alongside it. Co-occurrence, not proof of cause — but worth raising with your doctor."
       />
     </>

@@ -77,7 +77,7 @@ export function SeizureAnalytics({ entries: shown, window }: { entries: TrackerE
     <>
       <TileGrid>
         <Tile label="Episodes" value={shown.length} />
-        <Tile label="Rate" value={`${rate.perWeek}/wk`} sub={`~${rate.perMonth}/mo`} />
+        <Tile label="Rate" value={`${rate.perWeek.toFixed(1)}/wk`} sub={`~${rate.perMonth.toFixed(1)}/mo`} />
         <Tile label="Status epi." value={count(shown, "statusEpilepticus")} />
         <Tile label="Rescue med" value={count(shown, "rescueMedicationUsed")} />
         <Tile label="911 / EMS" value={count(shown, "emergencyServicesCalled")} />
@@ -101,7 +101,7 @@ export function SeizureAnalytics({ entries: shown, window }: { entries: TrackerE
         entries={shown}
         measure="symptomSeverity"
         alongside="symptoms"
-        meanText={(mean) => (mean === null ? null : `avg ${mean}/10`)}
+        showMean="whenRated"
         footnote="Symptoms that showed up alongside each trigger (and avg severity where recorded). Co-occurrence, not proof of cause — but worth raising with your doctor."
       />
       <Context entries={shown} />

@@ -67,7 +67,7 @@ export function UpperDigestiveAnalytics({ entries, window }: { entries: TrackerE
       <Tiles
         tiles={[
           ["Episodes", a.count],
-          ["Frequency", `${a.perWeek}/wk`],
+          ["Frequency", `${a.perWeek.toFixed(1)}/wk`],
           ["Avg severity", a.average || "—"],
           ["Peak severity", a.peak || "—"],
         ]}
@@ -107,7 +107,7 @@ export function UpperDigestiveAnalytics({ entries, window }: { entries: TrackerE
         entries={a.entries}
         measure="severity"
         alongside="symptoms"
-        meanText={() => null}
+        showMean="never"
         alongsideLabel={symptomName}
         footnote="How often each symptom showed up in the same entry as the trigger. This is co-occurrence, not proof of cause — but it's exactly the kind of pattern worth raising with your doctor."
       />

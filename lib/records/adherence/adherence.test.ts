@@ -15,6 +15,8 @@ import {
   slotsOfDay,
   summarizeAdherence,
   takenSummary,
+  tickClock,
+  tickStamp,
   writeTakenMap,
 } from "@/lib/records/adherence";
 
@@ -128,5 +130,27 @@ describe("adherence storage", () => {
     await saveAdherenceDay({ date: "2026-04-01", expected: [], taken: {} });
     const days = await loadAdherenceDays("2026-03-01", "2026-03-31");
     expect(days.map((d) => d.date)).toEqual(["2026-03-01"]);
+  });
+});
+
+describe("tick stamps", () => {
+  const zone = process.env.TZ;
+  afterEach(() => {
+    process.env.TZ = zone;
+  });
+
+  it("stores a past day's tick as that day's local noon, which stays on its day east of UTC+12", () => {
+    process.env.TZ = "Pacific/Kiritimati";
+    const stamp = tickStamp("2026-12-15", "2026-12-16");
+    expect(stamp).toBe("2026-12-15T12:00:00");
+    expect(tickClock(stamp)).toBe("12:00 PM");
+  });
+
+  it("stores today's tick as the moment, and reads older UTC ticks as before", () => {
+    process.env.TZ = "America/New_York";
+    const now = new Date(Date.UTC(2026, 11, 16, 14, 5));
+    expect(tickStamp("2026-12-16", "2026-12-16", now)).toBe("2026-12-16T14:05:00.000Z");
+    expect(tickClock("2026-12-15T17:00:00.000Z")).toBe("12:00 PM");
+    expect(tickClock("")).toBe("");
   });
 });

@@ -78,6 +78,21 @@ export function summarizeAdherence(days: readonly AdherenceDay[]): AdherenceSumm
   return { perMed, overallRate: expected ? taken / expected : 0, loggedDays: new Set(days.map((d) => d.date)).size };
 }
 
+/**
+ * The time a tick stores: now on today's list; on a past day that day's noon
+ * in local time, written without a zone ("2026-12-15T12:00:00") so that it
+ * names the same calendar day wherever the clock is set.
+ */
+export function tickStamp(day: string, today: string, now = new Date()): string {
+  return day === today ? now.toISOString() : `${day}T12:00:00`;
+}
+
+/** A stored tick as hour and minutes ("9:05 AM"), local or older UTC texts alike; "" for an empty or unreadable one. */
+export function tickClock(at: string): string {
+  const when = new Date(at);
+  return at && Number.isFinite(when.getTime()) ? when.toLocaleTimeString("en-US", { hour: "numeric", minute: "2-digit" }) : "";
+}
+
 export function takenSummary(taken: number, total: number, isToday: boolean): string {
   const when = isToday ? "today" : "this day";
   return taken === total ? `All ${total} taken ${when} — nice.` : `${taken} of ${total} taken ${when}`;

@@ -1,5 +1,6 @@
 // Appointment plans (made before a visit) and reviews (after it), as stored.
 import { z } from "zod";
+import { dateProblem, timeProblem } from "@/lib/dateRules";
 
 export const PLAN_PREFIX = "appointment-plan-";
 export const REVIEW_PREFIX = "appointment-review-";
@@ -45,6 +46,11 @@ export const reviewSchema = z.object({
 
 export type AppointmentPlan = z.infer<typeof planSchema>;
 export type AppointmentReview = z.infer<typeof reviewSchema>;
+
+/** Why a plan's or review's date and time cannot be stored, as a sentence; undefined when they can. */
+export function visitWhenProblem(fields: { appointmentDate: string; appointmentTime?: string }): string | undefined {
+  return dateProblem("Appointment date", fields.appointmentDate, { required: true }) ?? timeProblem("Appointment time", fields.appointmentTime);
+}
 
 export type PlanFields = Omit<AppointmentPlan, "id" | "providerName" | "createdAt" | "updatedAt">;
 export type ReviewFields = Omit<AppointmentReview, "id" | "providerName" | "createdAt" | "updatedAt">;

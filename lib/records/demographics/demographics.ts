@@ -2,6 +2,8 @@
 // this page, the clinician report and document import (which keeps the
 // user's own name and contacts out of extracted events).
 import { z } from "zod";
+import { dateLimits, dateProblem } from "@/lib/dateRules";
+import { phoneProblem } from "../links";
 
 export const DEMOGRAPHICS_SUBCATEGORY = "demographics";
 
@@ -62,6 +64,22 @@ export function emptyDemographics(): DemographicsForm {
     createdAt: "",
     updatedAt: "",
   };
+}
+
+/** The first reason the record cannot be saved, as a sentence: a birth date that is no day or lies ahead, or an overlong phone number. */
+export function demographicsProblem(record: Demographics, now = new Date()): string | undefined {
+  const info = record.insuranceInfo;
+  const phones: [string, string][] = [
+    ["Phone number", record.phone],
+    ...record.emergencyContacts.map((c, i): [string, string] => [`Phone number of contact ${i + 1}`, c.phone]),
+    ...(info.medicalPlans ?? []).map((p, i): [string, string] => [`Insurance phone of medical plan ${i + 1}`, p.phone]),
+    ["Dental insurance phone", info.dental.phone],
+    ["Vision insurance phone", info.vision.phone],
+  ];
+  return (
+    dateProblem("Date of birth", record.dateOfBirth, { limits: [dateLimits.notFuture(now)] }) ??
+    phones.map(([name, phone]) => phoneProblem(name, phone)).find(Boolean)
+  );
 }
 
 const hasAny = (entry: Insurance | undefined) => !!entry && [entry.company, entry.memberNumber, entry.groupNumber, entry.phone].some((v) => v.trim());

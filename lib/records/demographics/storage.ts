@@ -3,7 +3,7 @@
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { Category, formatLocalDate, type DailyDataRecord } from "@/lib/store";
 import { rowContent } from "../recordRows";
-import { DEMOGRAPHICS_SUBCATEGORY, demographicsSchema, type Demographics } from "./demographics";
+import { DEMOGRAPHICS_SUBCATEGORY, demographicsProblem, demographicsSchema, type Demographics } from "./demographics";
 
 /** The newest readable, not deleted demographics row's record. */
 export function currentDemographics(rows: readonly DailyDataRecord[]): Demographics | undefined {
@@ -17,6 +17,8 @@ export async function loadDemographics(): Promise<Demographics | undefined> {
   return currentDemographics(await getAllCategoryData(Category.USER));
 }
 
-export function saveDemographics(record: Demographics, today = new Date()): Promise<void> {
+export async function saveDemographics(record: Demographics, today = new Date()): Promise<void> {
+  const problem = demographicsProblem(record, today);
+  if (problem) throw new Error(problem);
   return saveData(formatLocalDate(today), Category.USER, DEMOGRAPHICS_SUBCATEGORY, JSON.stringify(demographicsSchema.parse(record)));
 }

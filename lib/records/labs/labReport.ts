@@ -2,6 +2,7 @@
 // with the results found in it. Document import, the lab results page and
 // quick add write them; the clinician report and AI access read them.
 import { z } from "zod";
+import { dateProblem } from "@/lib/dateRules";
 
 export const LAB_PREFIX = "lab-results-";
 export const LEGACY_LAB_SUBCATEGORY = "lab-results";
@@ -47,6 +48,14 @@ export const labReportSchema = z.looseObject({
 
 export type LabResult = z.infer<typeof labResultSchema>;
 export type LabReport = z.infer<typeof labReportSchema>;
+
+/** Why the report's dates cannot be stored, as a sentence; undefined when they can. */
+export function labReportDateProblem(report: { date: string; results: readonly Partial<LabResult>[] }): string | undefined {
+  return (
+    dateProblem("Date", report.date, { required: true }) ??
+    report.results.map((r) => dateProblem(`${r.test_name || "Result"} date`, r.date)).find(Boolean)
+  );
+}
 
 /**
  * The flag of a result typed or edited by hand: a chosen flag stays; without

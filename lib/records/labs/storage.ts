@@ -4,7 +4,7 @@
 import { deleteData, getAllCategoryData, saveData } from "@/lib/daily-data";
 import { Category, type DailyDataRecord } from "@/lib/store";
 import { rowContent } from "../recordRows";
-import { LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, type LabReport } from "./labReport";
+import { LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportDateProblem, labReportSchema, type LabReport } from "./labReport";
 
 const isLabRow = (row: DailyDataRecord) => row.subcategory.startsWith(LAB_PREFIX) || row.subcategory === LEGACY_LAB_SUBCATEGORY;
 
@@ -34,6 +34,8 @@ export const labSubcategory = (report: Pick<LabReport, "id">) => LAB_PREFIX + re
  * row: the old one is removed only after the new one was written.
  */
 export async function saveLabReport(report: LabReport): Promise<LabReport> {
+  const dateProblem = labReportDateProblem(report);
+  if (dateProblem) throw new Error(dateProblem);
   const checked = labReportSchema.parse(report);
   const subcategory = labSubcategory(checked);
   await saveData(checked.date, Category.USER, subcategory, JSON.stringify(checked));

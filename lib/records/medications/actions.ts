@@ -1,5 +1,6 @@
 // The changes a page makes to medications: each writes the rows, keeps the
 // refill reminder in step, announces the change and returns the new record.
+import { dateProblem } from "@/lib/dateRules";
 import { nowIso } from "@/lib/store";
 import { buildMedication, mergeMedication, type MedicationValues } from "./build";
 import { nextRefillAfterPickup } from "./refill";
@@ -83,11 +84,16 @@ export const markMedsAcquired = (meds: readonly Medication[], id: string) =>
     `Marked meds acquired and reset refill timer for medication ${id}`,
   );
 
+/** Why `date` cannot be a refill date, as a sentence; undefined when it can. */
+export const refillDateProblem = (date: string) => dateProblem("Refill date", date, { required: true });
+
 export const resetRefillTimer = (meds: readonly Medication[], id: string, date: string) =>
   refillAction(
     "Failed to reset refill timer:",
     async () => {
       find(meds, id);
+      const problem = refillDateProblem(date);
+      if (problem) throw new Error(problem);
       await removeRefillReminder(id);
       return updateMedication(meds, id, { refillDate: date });
     },

@@ -1,5 +1,6 @@
 // The medication form's rules: its starting values, its checks, the website
 // scheme and the remembered pharmacy.
+import { dateLimits, dateProblem } from "@/lib/dateRules";
 import { getPref, setPref } from "@/lib/prefs";
 import { addDays } from "./dates";
 import { MEDICATION_TEXT_FIELDS, medicationFormDefaults, medicationValidators, type Medication, type MedicationForm } from "./schema";
@@ -25,7 +26,7 @@ export function formFrom(med?: Medication): MedicationForm {
   };
 }
 
-export type FormErrors = Partial<Record<"name" | "doctorPhone" | "pharmacyPhone" | "dateStarted" | "lastFillDate" | "refillDate", string>>;
+export type FormErrors = Partial<Record<"name" | "doctorPhone" | "pharmacyPhone" | "dateStarted" | "lastFillDate" | "dateStopped" | "refillDate", string>>;
 
 export const NAME_HINT = "Please enter either a brand name or generic name (or both)";
 const PHONE_ERROR = "Please enter a valid phone number";
@@ -36,8 +37,9 @@ export function validateForm(values: MedicationForm): FormErrors {
   if (!medicationValidators.requiresName(values)) errors.name = NAME_HINT;
   for (const field of ["doctorPhone", "pharmacyPhone"] as const)
     if (!medicationValidators.isValidPhone(values[field].trim())) errors[field] = PHONE_ERROR;
-  for (const field of ["dateStarted", "lastFillDate", "refillDate"] as const)
+  for (const field of ["dateStarted", "lastFillDate", "dateStopped", "refillDate"] as const)
     if (!medicationValidators.isValidDate(values[field].trim())) errors[field] = DATE_ERROR;
+  errors.dateStopped ??= dateProblem("Date stopped", values.dateStopped, { limits: [dateLimits.notBefore(values.dateStarted.trim(), "date started")] });
   return errors;
 }
 

@@ -16,7 +16,7 @@ import {
   updateMedication,
   type Medication,
 } from "@/lib/records/medications";
-import { withScheme } from "@/lib/records/medications/form";
+import { formFrom, validateForm, withScheme } from "@/lib/records/medications/form";
 import { armMedicationReminders, setReminderRowStore } from "@/lib/reminders";
 import { resetMedicationState } from "@/lib/reminders/medications";
 import { profileReminderRows } from "@/lib/reminders/profileRowStore";
@@ -189,6 +189,15 @@ describe("search and filters", () => {
 });
 
 describe("form rules", () => {
+  it.each([
+    ["a stop before the start", { dateStarted: "2026-03-10", dateStopped: "2026-03-09" }, { dateStopped: "Date stopped cannot be before the date started." }],
+    ["a stop on the start day", { dateStarted: "2026-03-10", dateStopped: "2026-03-10" }, {}],
+    ["a start in 1850", { dateStarted: "1850-01-01" }, { dateStarted: "Please enter a valid date (YYYY-MM-DD)" }],
+  ])("checks the dates: %s", (_case, dates, errors) => {
+    const found = validateForm({ ...formFrom(), brandName: "Keppra", ...dates });
+    expect(Object.fromEntries(Object.entries(found).filter(([, e]) => e))).toEqual(errors);
+  });
+
   it.each([
     ["pharmacy.example/refill", "https://pharmacy.example/refill"],
     ["HTTP://Pharmacy.example", "HTTP://Pharmacy.example"],

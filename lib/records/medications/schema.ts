@@ -1,5 +1,6 @@
 // The medication record: its stored shape, the form's defaults and the field checks.
 import { z } from "zod";
+import { dateProblem } from "@/lib/dateRules";
 
 export const MEDICATION_KIND_KEYS = ["prescription", "otc", "supplement"] as const;
 export type MedicationKind = (typeof MEDICATION_KIND_KEYS)[number];
@@ -128,20 +129,13 @@ export const medicationFormDefaults: MedicationForm = {
 };
 
 const PHONE = /^\(?\d{3}\)?[-. ]?\d{3}[-. ]?\d{4}$/;
-const DATE = /^\d{4}-\d{2}-\d{2}$/;
 
 export const medicationValidators = {
   requiresName: (values: { brandName?: string; genericName?: string }) =>
     !!(values.brandName?.trim() || values.genericName?.trim()),
   isValidPhone: (phone: string) => phone === "" || PHONE.test(phone),
-  isValidDate: (date: string) => date === "" || (DATE.test(date) && isRealDate(date)),
+  isValidDate: (date: string) => dateProblem("Date", date) === undefined,
 };
-
-function isRealDate(date: string): boolean {
-  const [year, month, day] = date.split("-").map(Number);
-  const parsed = new Date(year, month - 1, day, 12);
-  return parsed.getFullYear() === year && parsed.getMonth() === month - 1 && parsed.getDate() === day;
-}
 
 export const NAME_REQUIRED = "Either brand name or generic name is required";
 

@@ -1,5 +1,6 @@
 // A medical event on the user's timeline, as stored, and its labels.
 import { z } from "zod";
+import { dateLimits, dateProblem } from "@/lib/dateRules";
 
 export const EVENT_PREFIX = "medical-events-";
 
@@ -52,6 +53,14 @@ export const STATUS_COLORS: Record<string, string> = { active: "red", resolved: 
 
 /** A status as badges show it: the value with "_" as a blank. */
 export const statusBadge = (status: string) => status.replace(/_/g, " ");
+
+/** Why the event's dates cannot be stored, as a sentence; undefined when they can. */
+export function eventDateProblem(event: Pick<MedicalEvent, "date" | "endDate">): string | undefined {
+  return (
+    dateProblem("Date", event.date, { required: true }) ??
+    dateProblem("End date", event.endDate, { limits: [dateLimits.notBefore(event.date, "start date")] })
+  );
+}
 
 export function eventSubcategory(id: string): string {
   return EVENT_PREFIX + id;

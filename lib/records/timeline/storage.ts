@@ -10,7 +10,7 @@ import { rowContent } from "../recordRows";
 import { providersOf } from "../providers/storage";
 import type { Provider } from "../providers/provider";
 import { medicationEvent, medicationIdOf } from "./fromMedications";
-import { EVENT_PREFIX, eventSubcategory, medicalEventSchema, type MedicalEvent } from "./medicalEvent";
+import { EVENT_PREFIX, eventDateProblem, eventSubcategory, medicalEventSchema, type MedicalEvent } from "./medicalEvent";
 
 const LEGACY_SUBCATEGORY = "medical-events";
 const isEventRow = (row: DailyDataRecord) => row.subcategory.startsWith(EVENT_PREFIX) || row.subcategory === LEGACY_SUBCATEGORY;
@@ -61,6 +61,8 @@ async function rowsOfEvent(id: string): Promise<DailyDataRecord[]> {
  * so a failed save leaves the old row in place.
  */
 export async function saveMedicalEvent(event: MedicalEvent): Promise<MedicalEvent> {
+  const dateProblem = eventDateProblem(event);
+  if (dateProblem) throw new Error(dateProblem);
   const checked = medicalEventSchema.parse(event);
   await saveData(checked.date, Category.USER, eventSubcategory(checked.id), JSON.stringify(checked));
   for (const row of await rowsOfEvent(checked.id)) {

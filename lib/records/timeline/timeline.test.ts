@@ -62,6 +62,17 @@ describe("timeline store", () => {
     expect((await loadMedicalTimeline()).events).toMatchObject([{ id: "medical-1", date: "2024-02-15" }]);
   });
 
+  it.each([
+    ["an empty date", { date: "" }, "Date is required."],
+    ["31 February", { date: "2024-02-31" }, "Date 2024-02-31 is not a day on the calendar."],
+    ["month 99", { date: "2024-99-01" }, "Date 2024-99-01 is not a day on the calendar."],
+    ["a year before 1900", { date: "1899-06-01" }, "Date cannot be before 1900."],
+    ["an end before its start", { date: "2024-03-10", endDate: "2024-03-09" }, "End date cannot be before the start date."],
+  ])("refuses %s with a sentence and stores nothing", async (_case, fields, sentence) => {
+    await expect(saveMedicalEvent(event(fields))).rejects.toThrow(sentence);
+    expect(await eventRows()).toEqual([]);
+  });
+
   it("keeps a deleted event deleted when an older copy is merged back", async () => {
     await saveMedicalEvent(event());
     const olderCopy = await exportAllData();

@@ -28,7 +28,7 @@ export const BATHROOM_FORM: EntryFormSchema = {
   fields: [
     { ...episodeTypeField(def.EPISODE_TYPES, def.getEpisodeType), label: "What happened?" },
     bowel({ name: "bristolScale", kind: "choice", label: "Bristol scale — closest match (Optional)", options: def.BRISTOL_SCALE, emptyChoice: "Pick the closest" }),
-    bowel({ name: "bowelCount", kind: "integer", measures: "count", initial: 1, min: 1, label: "Number of BMs today" }),
+    bowel({ name: "bowelCount", kind: "integer", measures: "count", initial: 1, min: 0, label: "Number of BMs today" }),
     bowel({ name: "noStoolDays", kind: "integer", measures: { quantity: "duration", unit: "days" }, label: "Days without a BM (if applicable)", placeholder: "e.g., 3", showWhen: typeIn(["constipation"]) }),
     bowel({
       name: "painLevel",
