@@ -22,7 +22,7 @@ function numberText(field: CustomField, n: number): string {
 function FieldCard({ field, summary }: { field: CustomField; summary: FieldSummary }) {
   return (
     <Card className="space-y-2 p-4 text-sm">
-      <h3 className="font-semibold">{field.name}</h3>
+      <h3 className="font-semibold wrap-anywhere">{field.name}</h3>
       <p className="text-muted-foreground">{`${summary.rate}% response rate (${summary.answers} responses)`}</p>
       {summary.kind === "numeric" && (
         <>

@@ -43,7 +43,7 @@ export function CustomTrackerHistory({ tracker, rows, onEdit, onDelete, onTrack 
                 const shown = displayValue(field, row.entry.values[field.id]);
                 return (
                   <div key={field.id} className="flex flex-wrap gap-1">
-                    <dt className="font-medium">{field.name}:</dt>
+                    <dt className="min-w-0 font-medium wrap-anywhere">{field.name}:</dt>
                     <dd className="flex flex-wrap gap-1">
                       {shown === undefined ? <em>--</em> : Array.isArray(shown) ? shown.map((s) => <Badge key={s}>{s}</Badge>) : shown}
                     </dd>

@@ -126,7 +126,7 @@ export function FieldControl(props: Props) {
   const { field } = props;
   return (
     <div className="space-y-2">
-      <label htmlFor={id} className="block text-sm font-medium">
+      <label htmlFor={id} className="block text-sm font-medium wrap-anywhere">
         {field.name}
         {field.required && <span className="ml-1 text-destructive" aria-label="required">*</span>}
       </label>

@@ -106,7 +106,7 @@ export function FieldList({ fields, onChange }: { fields: CustomField[]; onChang
         {fields.map((field) => (
           <li key={field.id} className="rounded-md border border-border">
             <div className="flex items-center gap-2 p-2">
-              <button type="button" aria-expanded={openId === field.id} className="min-h-11 flex-1 text-left text-sm" onClick={() => setOpenId(openId === field.id ? null : field.id)}>
+              <button type="button" aria-expanded={openId === field.id} className="min-h-11 min-w-0 flex-1 text-left text-sm wrap-anywhere" onClick={() => setOpenId(openId === field.id ? null : field.id)}>
                 <span className="font-medium">{field.name}</span>
                 {field.required && <span className="ml-1 text-destructive">*</span>}
                 <span className="ml-2 text-xs text-muted-foreground">{FIELD_TYPES.find((t) => t.key === field.type)?.name ?? field.type}</span>

@@ -113,4 +113,17 @@ describe("custom tracker pages", () => {
       );
     });
   });
+
+  it("carries minutes past 59 into the hours instead of cutting them to 59", async () => {
+    const user = userEvent.setup();
+    await saveData("2024-01-01", "user", "custom-trackers", { trackers: [{ id: "custom-1-a", name: "Rest", fields: [{ id: "f-nap", name: "Nap", type: "duration" }] }] });
+    at("/custom-tracker?id=custom-1-a", <CustomTrackerPage />);
+    const nap = await screen.findByRole("group", { name: "Nap" });
+    const [hours, minutes] = within(nap).getAllByRole("spinbutton") as HTMLInputElement[];
+    await user.type(hours, "1");
+    await user.type(minutes, "{Backspace}75");
+    expect([hours.value, minutes.value]).toEqual(["2", "15"]);
+    await user.click(screen.getByRole("button", { name: "Save Today's Data" }));
+    await waitFor(async () => expect((await getAllCategoryData("custom")).map((r) => (r.content as { values: object }).values)).toEqual([{ "f-nap": 135 }]));
+  });
 });

@@ -6,7 +6,7 @@ import { fieldTrend, responseRate, summarizeField, trendTone } from "./analytics
 import { FIELD_TYPES, customField, fieldDefaults, fieldFromTerm, severityButtonCount, type CustomTrackerDef } from "./definitions";
 import { historyOf, loadDayValues, saveCustomEntry } from "./entries";
 import { customTrackersOf, deployTags, deployTracker, loadCustomTrackers } from "./store";
-import { displayValue, durationMinutes, numberOrEmpty, parseTags } from "./values";
+import { dateValueProblem, displayValue, durationMinutes, numberOrEmpty, parseTags } from "./values";
 
 describe("field types", () => {
   it.each([
@@ -52,6 +52,18 @@ describe("value encodings", () => {
     ["", "", 0],
   ])("duration %j h %j m is %i minutes", (h, m, total) => {
     expect(durationMinutes(h, m)).toBe(total);
+  });
+
+  it.each([
+    ["date", "2024-02-31", "Onset 2024-02-31 is not a day on the calendar."],
+    ["date", "1850-05-01", "Onset cannot be before 1900."],
+    ["time", "25:00", 'Onset "25:00" could not be read: write it as HH:mm on the 24-hour clock.'],
+    ["datetime", "2024-02-30T08:00", "Onset 2024-02-30 is not a day on the calendar."],
+    ["datetime", "2024-02-29T08:00", undefined],
+    ["text", "2024-02-31", undefined],
+  ] as const)("a %s field holding %s: %s", (type, value, sentence) => {
+    const field = { ...customField("Onset", type), id: "f" };
+    expect(dateValueProblem([field], { f: value })).toBe(sentence);
   });
 
   it("splits tags at commas and drops empty items; number inputs store a number or the empty text", () => {
