@@ -81,7 +81,8 @@ export function DocumentImporter({ mode = "auto", aiEnabled = false, onEventsExt
         <p className="text-xs text-muted-foreground">Supports: PDF, Images (JPG, PNG), Text files • Max 50MB per file</p>
       </Card>
       <FileList files={importer.files} labMode={labMode} onRemove={importer.removeFile} />
-      {!labMode && <ReviewPanel importer={importer} />}
+      {/* In lab mode only the rows held for a look wait here. */}
+      <ReviewPanel importer={importer} />
       {!labMode && <PasteDialog open={pasting} onOpenChange={setPasting} onParse={importer.parsePasted} />}
     </div>
   );

@@ -1,11 +1,21 @@
-// The lab rows of the review: tick the real ones, fix a name, value or unit,
-// and set each file's collection date.
+// The lab rows of the review: tick the real ones, fix a name, value, unit,
+// reference range or flag, and set each file's collection date. Rows the
+// parser could not read with confidence start unticked and say why.
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { ReviewLab } from "@/lib/import/saveGate";
-import { readNumber } from "@/lib/labs/labResult";
+import { judgingRange, readNumber } from "@/lib/labs/labResult";
 import type { DocumentImporterState } from "./useDocumentImporter";
 
 const CELL = "min-w-0 rounded border border-input bg-background px-2 py-1 text-sm";
+const FLAG_CHOICES = [
+  ["", "No flag"],
+  ["L", "L"],
+  ["H", "H"],
+  ["LL", "LL"],
+  ["HH", "HH"],
+  ["CRITICAL", "Critical"],
+  ["ABNORMAL", "Abnormal"],
+] as const;
 const TYPO_FALLBACK = "value looks unusually far from expected — please double-check it came through correctly";
 
 export function LabRows({ importer }: { importer: DocumentImporterState }) {
@@ -60,7 +70,34 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
               <input aria-label="Test name" className={CELL} value={row.test_name} onChange={(e) => importer.editLab(row._id, { test_name: e.target.value })} />
               <input aria-label="Value" className={`${CELL} w-24`} value={row.value_text} onChange={(e) => importer.editLab(row._id, { value_text: e.target.value, value: readNumber(e.target.value) })} />
               <input aria-label="Unit" placeholder="unit" className={`${CELL} w-24`} value={row.unit} onChange={(e) => importer.editLab(row._id, { unit: e.target.value })} />
-              {row.is_abnormal && <span className="rounded bg-red-100 px-2 py-0.5 text-xs font-semibold text-red-900">{row.flag || "ABNL"}</span>}
+              <input
+                aria-label="Reference range"
+                placeholder="reference"
+                className={`${CELL} w-28`}
+                value={row.reference_text}
+                onChange={(e) => {
+                  const { limits } = judgingRange(e.target.value);
+                  importer.editLab(row._id, { reference_text: e.target.value, reference_low: limits.low, reference_high: limits.high });
+                }}
+              />
+              <select
+                aria-label="Flag"
+                className={`${CELL} ${row.is_abnormal ? "bg-red-100 font-semibold text-red-900" : ""}`}
+                value={row.flag}
+                onChange={(e) => importer.editLab(row._id, { flag: e.target.value, is_abnormal: e.target.value !== "" })}
+              >
+                {FLAG_CHOICES.map(([value, label]) => (
+                  <option key={value} value={value}>
+                    {label}
+                  </option>
+                ))}
+              </select>
+              {row._held && (
+                <p className="basis-full text-sm text-amber-800">
+                  Held back: {row._held}. Check it against your document, fix it and tick it to keep it.
+                  <span className="block text-muted-foreground">From the document: “{row.context}”</span>
+                </p>
+              )}
               {row._included && row.needs_typo_check && (
                 <p className={`basis-full text-sm ${row.typo_check_severity === "critical" ? "text-red-700" : "text-amber-700"}`}>
                   Verify reading: {row.typo_check_reason || TYPO_FALLBACK}

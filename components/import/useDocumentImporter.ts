@@ -4,7 +4,7 @@
 import { useCallback, useState } from "react";
 import type { ImportedEvent } from "@/lib/documents/events/importedEvent";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
-import { messageOf, mostFrequentDate, readDocument, toLabResult, type ImportMode } from "@/lib/import/readDocument";
+import { messageOf, mostFrequentDate, readDocument, sortHeld, type HeldLab, type ImportMode } from "@/lib/import/readDocument";
 import { catchAllEvent, notesBesideLabs, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import {
@@ -91,11 +91,18 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const update = (id: string, change: Partial<FileEntry>) =>
     setFiles((list) => list.map((entry) => (entry.id === id ? { ...entry, ...change } : entry)));
 
-  const addReviewLabs = useCallback((filename: string, results: LabResult[]) => {
+  // Rows read with confidence start ticked; held rows start unticked with their reason.
+  const addReviewLabs = useCallback((filename: string, results: readonly LabResult[], held: readonly HeldLab[] = []) => {
     const stamp = Date.now();
-    const rows = results.map((result, index) => ({ ...result, _id: `lab-${stamp}-${index}-${random36(5)}`, _filename: filename, _included: true }));
+    const pending: Array<LabResult & Pick<ReviewLab, "_included" | "_held">> = [
+      ...results.map((result) => ({ ...result, _included: true })),
+      ...held.map(({ lab, reason }) => ({ ...lab, _included: false, _held: reason })),
+    ];
+    const rows = pending.map((row, index): ReviewLab => ({ ...row, _id: `lab-${stamp}-${index}-${random36(5)}`, _filename: filename }));
+    if (rows.length === 0) return;
     setLabs((list) => [...list, ...rows]);
-    setCollectionDates((dates) => (dates[filename] ? dates : { ...dates, [filename]: mostFrequentDate(results, formatLocalDate()) }));
+    const dated = [...results, ...held.map(({ lab }) => lab)];
+    setCollectionDates((dates) => (dates[filename] ? dates : { ...dates, [filename]: mostFrequentDate(dated, formatLocalDate()) }));
   }, []);
 
   const processFile = async (entry: FileEntry) => {
@@ -115,12 +122,13 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         status: "parsed",
         progress: 100,
         parsedEvents: reading.events.length,
-        parsedLabCount: reading.labs.length,
+        parsedLabCount: reading.labs.length + reading.held.length,
         nameMismatch: reading.nameMismatch,
       });
       setEvents((list) => [...list, ...reading.events]);
       if (useModel) setModelRead(true);
-      if (mode !== "lab") addReviewLabs(entry.file.name, reading.labs);
+      // Lab mode has stored what it read with confidence; only held rows wait for a look.
+      addReviewLabs(entry.file.name, mode === "lab" ? [] : reading.labs, reading.held);
     } catch (error) {
       console.error("File processing error:", error);
       update(entry.id, { status: "error", progress: 0, error: "Failed to process document: " + messageOf(error) });
@@ -152,11 +160,11 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         found = await extractMedicalEvents(text, PASTED_NOTES, null, undefined, { validateWithLLM: true });
         setModelRead(true);
       }
-      const results = parseLabText(text).map((result) => toLabResult(result, null));
-      labCount = results.length;
+      const { labs: results, held } = sortHeld(parseLabText(text), null);
+      labCount = results.length + held.length;
       if (labCount > 0) {
-        addReviewLabs(PASTED_NOTES, results);
-        notes = notesBesideLabs(text, results);
+        addReviewLabs(PASTED_NOTES, results, held);
+        notes = notesBesideLabs(text, [...results, ...held.map(({ lab }) => lab)]);
       }
     } catch (error) {
       console.warn("Local NER text parsing failed, falling back to client-side:", error);

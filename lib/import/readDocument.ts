@@ -12,10 +12,15 @@ import type { LabResult } from "@/lib/records/labs/labReport";
 
 export type ImportMode = "auto" | "lab";
 
+/** A result the parser could not read with confidence, and why. */
+export type HeldLab = { lab: LabResult; reason: string };
+
 export type DocumentReading = {
   text: string;
   events: ImportedEvent[];
   labs: LabResult[];
+  /** Rows for the review only: never stored without the user's look. */
+  held: HeldLab[];
   nameMismatch: boolean;
 };
 
@@ -49,6 +54,18 @@ export function toLabResult(parsed: ParsedLabResult, documentDate: string | null
         }
       : {}),
   };
+}
+
+/** The parsed results as stored, the ones read with confidence apart from those held for a look. */
+export function sortHeld(parsed: readonly ParsedLabResult[], documentDate: string | null): { labs: LabResult[]; held: HeldLab[] } {
+  const labs: LabResult[] = [];
+  const held: HeldLab[] = [];
+  for (const result of parsed) {
+    const lab = toLabResult(result, documentDate);
+    if (result.heldReason) held.push({ lab, reason: result.heldReason });
+    else labs.push(lab);
+  }
+  return { labs, held };
 }
 
 /** The most frequent collection date of the results (the first on a tie), else the fallback. */
@@ -102,12 +119,11 @@ export async function readDocument(base64: string, type: string, name: string, o
     }
   }
   const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames: useModel });
-  const documentDate = findCollectionDate(document.text);
-  const labs = parsed.map((result) => toLabResult(result, documentDate));
+  const { labs, held } = sortHeld(parsed, findCollectionDate(document.text));
   const names = firstNames(details);
   const lower = document.text.toLowerCase();
   const nameMismatch = names.length > 0 && !names.some((first) => lower.includes(first));
-  return { text: document.text, events, labs, nameMismatch };
+  return { text: document.text, events, labs, held, nameMismatch };
 }
 
 export { messageOf };

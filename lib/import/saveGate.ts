@@ -6,7 +6,9 @@ import type { LabResult } from "@/lib/records/labs/labReport";
 import type { EventDraft } from "./saveImported";
 import { plural } from "./saveImported";
 
-export type ReviewLab = LabResult & { _id: string; _filename: string; _included: boolean };
+// `_held`: why the parser could not read the row with confidence; such a row
+// starts unticked and is saved only when the user ticks it.
+export type ReviewLab = LabResult & { _id: string; _filename: string; _included: boolean; _held?: string };
 
 export type GateResult = { dupCount: number; dupExamples: string[]; nameFiles: string[] };
 
@@ -59,8 +61,9 @@ export type FileLabs = { filename: string; date: string; results: LabResult[] };
 /** The included rows per file, without the review's own fields. */
 export function labsByFile(labs: readonly ReviewLab[], collectionDates: Readonly<Record<string, string>>, today: string): FileLabs[] {
   const groups = new Map<string, LabResult[]>();
-  for (const { _id, _filename, _included, ...result } of labs) {
+  for (const { _id, _filename, _included, _held, ...result } of labs) {
     void _id;
+    void _held;
     if (!_included) continue;
     groups.set(_filename, [...(groups.get(_filename) ?? []), result]);
   }

@@ -18,6 +18,9 @@ export type ParsedLabResult = {
   context: string;
   confidence: number;
   date?: string;
+  // Set when the row could not be read with confidence: it goes to the
+  // review as printed, with no flag of ours, and says why.
+  heldReason?: string;
   needs_typo_check?: true;
   typo_check_reason?: string;
   typo_check_severity?: "critical" | "extreme";
@@ -48,6 +51,25 @@ export function readRange(text: string): RangeLimits {
   const above = ABOVE.exec(text);
   if (above) return { low: readNumber(above[1]), high: null };
   return { low: null, high: null };
+}
+
+/**
+ * The limits of a printed range to judge by. A range printed high to low
+ * ("150-12") is kept as text only: judging by it would invent a flag.
+ */
+export function judgingRange(text: string): { limits: RangeLimits; problem?: string } {
+  const limits = readRange(text);
+  if (limits.low !== null && limits.high !== null && limits.low > limits.high) {
+    return { limits: { low: null, high: null }, problem: `its reference range reads high to low (${text.trim()})` };
+  }
+  return { limits };
+}
+
+const HELD_CONFIDENCE = 0.5;
+
+/** A row held for the review: no verdict of ours, and the reason why. */
+export function held(result: ParsedLabResult, reason: string): ParsedLabResult {
+  return { ...result, flag: "", isAbnormal: false, heldReason: reason, confidence: HELD_CONFIDENCE };
 }
 
 const FLAG_NAMES: Readonly<Record<string, LabFlag>> = {

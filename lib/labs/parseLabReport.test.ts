@@ -74,7 +74,7 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     const results = await parseLabReport(document.tokens, document.text, null, { cleanNames: true });
     expect(run).not.toHaveBeenCalled();
     expect(brief(results)).toEqual([
-      ["fasting", "105", "mg/dL", "70-99", "H"],
+      ["Glucose, fasting", "105", "mg/dL", "70-99", "H"],
       ["Hgb", "13.2", "g/dL", "", ""],
       ["Potassium", "4.1", "mmol/L", "3.5-5.1", ""],
     ]);
@@ -149,10 +149,11 @@ describe("text layouts", () => {
     ]);
   });
 
-  it("finds nothing in a letter and keeps the first of two equal names", () => {
+  it("finds nothing in a letter and keeps a repeat of a test as a second result", () => {
     expect(parseLabText("Dear patient, your results were discussed.")).toEqual([]);
     expect(brief(parseLabText("Calcium 9.1 mg/dL\n\n--- Page Break ---\n\nCalcium 8.0 mg/dL"))).toEqual([
       ["Calcium", "9.1", "mg/dL", "", ""],
+      ["Calcium", "8.0", "mg/dL", "", ""],
     ]);
   });
 

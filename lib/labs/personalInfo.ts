@@ -38,18 +38,12 @@ export function personalInfoTerms(details: PersonalDetails | null | undefined): 
   return terms;
 }
 
-// One gate for the names of one report: personal terms never pass, and a
-// name passes only once.
+// The names of one report: personal terms never pass. A name may pass more
+// than once: a repeat draw is a second result of the same test.
 export class NameGate {
-  private readonly accepted = new Set<string>();
   constructor(private readonly personal: ReadonlySet<string>) {}
 
   blocked(name: string): boolean {
-    const key = name.toLowerCase();
-    return this.personal.has(key) || this.accepted.has(key);
-  }
-
-  accept(name: string): void {
-    this.accepted.add(name.toLowerCase());
+    return this.personal.has(name.toLowerCase());
   }
 }

@@ -40,7 +40,6 @@ export function parseMayo(text: string, gate: NameGate): ParsedLabResult[] {
       const name = names[position]?.trim() ?? "";
       const found = values[position];
       if (name.length < 2 || gate.blocked(name) || !found) return;
-      gate.accept(name);
       const value = Number(found[1]);
       const low = Number(range[1]);
       const high = Number(range[2]);

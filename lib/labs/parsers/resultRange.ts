@@ -48,7 +48,6 @@ export function parseResultRange(text: string, gate: NameGate): ParsedLabResult[
     const name = nameMatch[1].trim();
     const lower = name.toLowerCase();
     if (name.length < 2 || /^\d+$/.test(name) || SKIPPED_NAMES.has(lower) || gate.blocked(name)) return;
-    gate.accept(name);
     const valueText = result[1].trim();
     const value = readNumber(valueText);
     const unit = result[2];

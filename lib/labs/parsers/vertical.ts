@@ -36,7 +36,6 @@ export function parseVertical(text: string, gate: NameGate): ParsedLabResult[] {
     const name = record[1].trim();
     if (name.length < 2 || name.length > 80 || NOT_A_NAME.test(name) || SKIPPED_NAMES.has(name.toLowerCase())) continue;
     if (gate.blocked(name)) continue;
-    gate.accept(name);
     const rangeLine = record[2].trim();
     const valueLine = record[3].trim();
     const valueMatch = VALUE_LINE.exec(valueLine);

@@ -1,0 +1,61 @@
+// Every lab report of the corpus read as the importer reads a picked file
+// (extraction, lab parsing, the rows handed to the review), each stored
+// field held against what the report prints.
+import "@/lib/testing/promiseResolvers";
+import { describe, expect, it, vi } from "vitest";
+import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/lib/testing/labCorpus";
+import { quietModelTests } from "@/lib/testing/quietModel";
+import { emptyDemographics } from "@/lib/records/demographics/demographics";
+import type { LabResult } from "@/lib/records/labs/labReport";
+import { readDocument } from "./readDocument";
+
+vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
+
+quietModelTests();
+
+const stored = (lab: LabResult, held?: string) => ({
+  name: lab.test_name,
+  value: lab.value_text,
+  number: lab.value,
+  unit: lab.unit,
+  reference: lab.reference_text,
+  low: lab.reference_low,
+  high: lab.reference_high,
+  flag: lab.flag,
+  abnormal: lab.is_abnormal,
+  collected: lab.collection_date,
+  held,
+});
+
+const printedNumber = (value: string) => (/\d/.test(value) ? Number(value.replace(/[<>=,]/g, "")) : null);
+
+const expected = (row: TruthRow, fixture: LabFixture): ReturnType<typeof stored> => ({
+  name: row.name,
+  value: row.value,
+  number: printedNumber(row.value),
+  unit: row.unit,
+  reference: row.reference,
+  low: row.low,
+  high: row.high,
+  flag: row.flag,
+  abnormal: row.flag !== "",
+  collected: fixture.collected,
+  held: row.held,
+});
+
+// Rows in a fixed order, so that a missed or invented row shows as one.
+const inOrder = (rows: ReturnType<typeof stored>[]) =>
+  [...rows].sort((a, b) => (a.name + "|" + a.value).localeCompare(b.name + "|" + b.value));
+
+describe("the lab report corpus", { timeout: 60_000 }, () => {
+  it.each(LAB_CORPUS.map((fixture) => [fixture.name, fixture] as const))("%s", async (_, fixture) => {
+    const file = fixtureFile(fixture);
+    const reading = await readDocument(Buffer.from(file.bytes).toString("base64"), file.type, file.name, {
+      mode: "auto",
+      aiEnabled: false,
+      details: { ...emptyDemographics(), legalName: "Jane Doe" },
+    });
+    const found = [...reading.labs.map((lab) => stored(lab)), ...reading.held.map(({ lab, reason }) => stored(lab, reason))];
+    expect(inOrder(found)).toEqual(inOrder(fixture.rows.map((row) => expected(row, fixture))));
+  });
+});
