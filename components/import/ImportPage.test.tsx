@@ -117,11 +117,31 @@ describe("import page without waiting on the model", () => {
     expect(screen.queryByText(/Setting up the AI model/)).toBeNull();
   });
 
+  const paste = async (text: string) => {
+    const user = userEvent.setup();
+    await user.click(await screen.findByRole("button", { name: "Paste Text" }));
+    await user.click(screen.getByLabelText("Your notes"));
+    await user.paste(text);
+    await user.click(screen.getByRole("button", { name: "Parse & Extract" }));
+  };
+
+  it("heads the review as AI analysis when the model read the notes", async () => {
+    installStandInHost((command) => {
+      if (command === "llm_model_status") return { downloaded: true, loaded: true, partial_bytes: 0, total_bytes: 0, path: "" };
+      if (command === "llm_generate") return "FIRST - ABNORMAL FINDINGS\n- persistent wheeze";
+      return null;
+    });
+    storage.setItem("quorv-ai-enabled", "1");
+    openPage();
+    await screen.findByText("🧠 AI model ready — upload unlocked.");
+    await paste("Exam showed persistent wheeze on both sides.");
+    expect(await screen.findByText("AI analysis — verify before you trust it")).toBeTruthy();
+    expect(screen.getAllByRole("article").map((card) => card.getAttribute("aria-label"))).toEqual(["persistent wheeze"]);
+  });
+
   it("reads pasted lab lines as lab rows only, under a heading that names the rules", async () => {
     modelHost(null);
     openPage();
-    const user = userEvent.setup();
-    await user.click(await screen.findByRole("button", { name: "Paste Text" }));
     const pasted = [
       "Glucose",
       "Normal range: 70-99 mg/dL",
@@ -131,9 +151,7 @@ describe("import page without waiting on the model", () => {
       "139",
       "Diagnosed with asthma in 2019",
     ].join("\n");
-    await user.click(screen.getByLabelText("Your notes"));
-    await user.paste(pasted);
-    await user.click(screen.getByRole("button", { name: "Parse & Extract" }));
+    await paste(pasted);
     expect(await screen.findByText("Read by fixed rules, not AI — verify before you trust it")).toBeTruthy();
     expect(screen.queryByText("AI analysis — verify before you trust it")).toBeNull();
     const events = screen.getAllByRole("article").map((card) => card.getAttribute("aria-label"));
