@@ -3,6 +3,7 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { isDesktopApp } from "@/lib/host";
 import { getPref, setPref } from "@/lib/prefs";
 import { isAppleTouchDevice } from "@/lib/platform";
+import { passLoadedFilesThroughWorker } from "@/lib/pwa/loadedFiles";
 
 const HINT_PREF = "quorv-ios-install-hint-dismissed";
 
@@ -18,6 +19,7 @@ function shouldShowInstallHint(): boolean {
 async function prepareWebBuild(): Promise<void> {
   if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("/sw.js").catch((error) => console.warn("[pwa] service worker registration failed:", error));
+    void passLoadedFilesThroughWorker(navigator.serviceWorker);
   }
   if (navigator.storage?.persist && !(await navigator.storage.persisted())) {
     const granted = await navigator.storage.persist();

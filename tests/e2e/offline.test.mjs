@@ -8,7 +8,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:f
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
-import { unlock } from "./shell-helpers.mjs";
+import { closeFirstVisitScreens, unlock } from "./shell-helpers.mjs";
 
 const NEXT_BUILD_ID = "0nextrelease";
 
@@ -31,6 +31,7 @@ const cacheContents = (page) =>
   });
 
 const pinScreen = (page) => page.getByPlaceholder("Enter your PIN").waitFor({ timeout: 30_000 });
+const dashboard = (page) => page.getByRole("heading", { name: "Quorvane Zone", exact: true }).waitFor({ timeout: 30_000 });
 
 describe("offline web build", () => {
   let server;
@@ -45,11 +46,13 @@ describe("offline web build", () => {
     rmSync(release, { recursive: true, force: true });
   });
 
-  it("opens offline at its first start after one online visit with a profile", async () => {
+  it("opens offline at its first start after one online visit with a profile, and unlocks to the dashboard", async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(server.url + "/");
     await unlock(page, "86420");
+    await closeFirstVisitScreens(page);
+    await dashboard(page);
     // The page fetched the files its HTML names before the worker existed.
     await page.evaluate(() => navigator.serviceWorker.ready);
     const html = await (await fetch(server.url + "/")).text();
@@ -61,9 +64,25 @@ describe("offline web build", () => {
       [],
     );
 
+    // So did the chunks of the dashboard; they are fetched again through the worker.
+    await page.waitForFunction(
+      async () => {
+        const loaded = performance.getEntriesByType("resource").map((entry) => new URL(entry.name).pathname);
+        const cached = new Set();
+        for (const name of await caches.keys()) {
+          for (const request of await (await caches.open(name)).keys()) cached.add(new URL(request.url).pathname);
+        }
+        return loaded.filter((path) => path.startsWith("/assets/")).every((path) => cached.has(path));
+      },
+      undefined,
+      { timeout: 30_000, polling: 250 },
+    );
+
     await context.setOffline(true);
     await page.goto(server.url + "/");
     await pinScreen(page);
+    await unlock(page, "86420");
+    await dashboard(page);
     await context.close();
   });
 
