@@ -140,11 +140,13 @@ function rowAt(tokens: readonly Token[], at: number, lab: ParsedLabLine, nameWor
   // A value that starts its row takes the name printed after it.
   const name = nameCells(before.length > 0 ? before : nameAfter(tokens, at + 1 + tail.length), nameWords);
   if (!name) return null;
-  const glued = valueCell[3] ?? "";
+  // Joined to the value is a unit, or a flag ("95L").
+  const joined = valueCell[3] ?? "";
+  const glued = FLAG.test(joined) ? "" : joined;
   const printed = [glued, ...tail.map((cell) => cell.bare), ...name.map((cell) => cell.bare)];
   if (wanted && !printed.some((text) => text && sameUnitForm(text) === wanted)) return null;
   const cells = [...name, tokens[at], ...tail];
-  const flag = tail.map((cell) => flagText(cell.bare)).find(Boolean);
+  const flag = [joined, ...tail.map((cell) => cell.bare)].map(flagText).find(Boolean);
   const printedUnit = glued || tail.find((cell) => UNIT.test(cell.bare) && !isNumberCell(cell.bare))?.bare;
   return {
     start: Math.min(...cells.map((cell) => cell.start)),

@@ -59,6 +59,7 @@ const REPORT = [
   "LDL 190 H mg/dL <100",
   "pH 7.12 L 7.35-7.45",
   "INR 5.8 HH 0.9-1.1",
+  "Chloride 95L mmol/L 98-107",
   "Potassium, Repeat 6.9 HH mmol/L 3.5-5.1",
   "Sodium, Urine 45 mmol/L Not Estab. Triglycerides 180 H mg/dL 0-149",
   "For in vitro diagnostic use.",
@@ -77,6 +78,7 @@ describe("lab lines grounded on their own row", () => {
     ["LDL 190 mg/dL H", "High", "LDL 190 H mg/dL <100"],
     ["pH 7.12 L", "Low", "pH 7.12 L 7.35-7.45"],
     ["INR 5.8 HH", "CRITICAL High", "INR 5.8 HH 0.9-1.1"],
+    ["Chloride 95 mmol/L L", "Low", "Chloride 95L mmol/L 98-107"],
     ["Triglycerides 180 mg/dL H", "High", "Triglycerides 180 H mg/dL 0-149"],
     ["Urine sodium 45 mmol/L", "—", "Sodium, Urine 45 mmol/L Not Estab."],
     // Invented values, values of another row or unit, and range limits are refused.
