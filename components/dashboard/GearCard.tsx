@@ -19,6 +19,7 @@ export function GearCard({ items, setItems, ticks, setTicks, folded, onToggle }:
     <FoldableCard title="🎒 Gear Check (Leaving House)" folded={folded} onToggle={onToggle}>
       <AddItemField
         placeholder="Add gear item (meds, kid stuff, etc.)"
+        addLabel="Add gear item"
         onAdd={(name) => setItems([...items, { id: newId(), name, essential: false, completed: false }])}
       />
       {items.length === 0 ? (

@@ -79,7 +79,7 @@ export function SelfCareCard({ folded, onToggle }: { folded: boolean; onToggle: 
       </ul>
       {editMode && (
         <div className="mt-3">
-          <AddItemField placeholder="Add self-care item..." onAdd={(label) => change([...items, { id: newId(), label }], state)} />
+          <AddItemField placeholder="Add self-care item..." addLabel="Add self-care item" onAdd={(label) => change([...items, { id: newId(), label }], state)} />
         </div>
       )}
       {items.length > 0 && checked === items.length && <p className="mt-3 font-medium">✨ You took care of your whole meat suit today!</p>}

@@ -36,6 +36,7 @@ export function TasksCard({ tasks, setTasks, folded, onToggle }: Props) {
     >
       <AddItemField
         placeholder="Add a task for today..."
+        addLabel="Add task"
         onAdd={(text) => setTasks([...tasks, { id: newId(), text, completed: false, subtasks: [], expanded: false }])}
       />
       {tasks.length === 0 ? (

@@ -20,6 +20,15 @@ type Particle = {
   gravity: number;
 };
 
+// "#rgb" or "#rrggbb" at no opacity ("transparent" for any other colour text).
+export function clearOf(color: string): string {
+  const hex = /^#([0-9a-f]{3}|[0-9a-f]{6})$/i.exec(color)?.[1];
+  if (!hex) return "transparent";
+  const full = hex.length === 3 ? [...hex].map((digit) => digit + digit).join("") : hex;
+  const [r, g, b] = [0, 2, 4].map((at) => parseInt(full.slice(at, at + 2), 16));
+  return `rgba(${r}, ${g}, ${b}, 0)`;
+}
+
 const pick = <T>(list: readonly T[]): T => list[Math.floor(Math.random() * list.length)];
 const toRadians = (degrees: number) => (degrees * Math.PI) / 180;
 
@@ -121,7 +130,9 @@ export class CelebrationEngine {
       trail.globalAlpha = 0.3 * p.life;
       const glow = trail.createRadialGradient(p.x, p.y, 0, p.x, p.y, 3 * p.size);
       glow.addColorStop(0, p.color);
-      glow.addColorStop(1, "transparent");
+      // Fading to the particle's own colour at no opacity: "transparent" is
+      // transparent black, which draws the glow's edge as grey smoke.
+      glow.addColorStop(1, clearOf(p.color));
       trail.fillStyle = glow;
       trail.beginPath();
       trail.arc(p.x, p.y, 2 * p.size, 0, Math.PI * 2);

@@ -19,13 +19,15 @@ export { AVAILABLE_EMOJIS, intensityOf, penguinParty, survivalBoxParty, type Cel
 export { isCelebrationEnabled, getCelebrationDisabled, setCelebrationDisabled, toggleCelebration } from "./switches";
 export { FAMILIARS, familiarImages, nextFamiliar } from "./familiars";
 
-let engine: CelebrationEngine | undefined;
+let engine: Promise<CelebrationEngine> | undefined;
 
-// The engine module loads on first use; without a document nothing fires.
+// The engine module loads on first use; every burst fired while it loads
+// waits for that one engine, so a page never runs two of them at once.
+// Without a document nothing fires.
 async function celebrate(options: CelebrationOptions): Promise<void> {
   if (typeof document === "undefined") return;
-  if (!engine) engine = new (await import("./engine")).CelebrationEngine();
-  engine.celebrate(options);
+  engine ??= import("./engine").then((module) => new module.CelebrationEngine());
+  (await engine).celebrate(options);
 }
 
 export const confettiLevel = () => getPref(CONFETTI_LEVEL_PREF, "medium");
