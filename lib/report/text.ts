@@ -69,6 +69,13 @@ export function topCounts(counts: Counts, limit = 6): string {
     .join(", ");
 }
 
+// "Label: A (2×), B (1×)." for a tally with counts; nothing for an empty one,
+// so no sentence is printed without its values.
+export const countsClause = (label: string, counts: Counts): string => {
+  const listed = topCounts(counts);
+  return listed ? ` ${label}: ${listed}.` : "";
+};
+
 const capitalizeWords = (text: string) => text.replace(/\b([a-z])/g, (letter) => letter.toUpperCase());
 
 export function trackerLabelFor(key: string): string {

@@ -33,6 +33,10 @@ describe("work section", () => {
     const text = run(workForAttorney, { audience: "attorney", workData: { missedWork: [], employment: [job], applications: [] } });
     expect(text).toEqual(expect.arrayContaining(["Acme — Clerk (2020-01-01 to Present)", "  Accommodations requested (2021-03-01): a stool", "  Accommodations received: None documented"]));
   });
+
+  it("prints no heading when nothing about work was recorded", () => {
+    expect(workForAttorney(createContext(reportOptions({ audience: "attorney", workData: { missedWork: [], employment: [], applications: [] } })))).toBeUndefined();
+  });
 });
 
 describe("medications section", () => {

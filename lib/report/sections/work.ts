@@ -69,7 +69,9 @@ function applications(out: Blocks, records: StoredRecord[], doctor: boolean) {
   }
 }
 
+// Nothing recorded prints no section, not a heading with nothing under it.
 function workBlocks(work: WorkData, doctor: boolean) {
+  if (!work.missedWork.length && !work.employment.length && !work.applications.length) return undefined;
   const out = new Blocks().sectionHeader(doctor ? "Functional Impact & Work Capacity" : "Work & Disability");
   if (work.missedWork.length) missedWork(out, work.missedWork, doctor);
   if (work.employment.length) employment(out, work.employment);

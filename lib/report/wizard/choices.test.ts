@@ -16,6 +16,13 @@ describe("wizard choices", () => {
     expect(doctor.includeWork).toBe(false);
   });
 
+  it("clears the name the report is prepared for when the audience changes", () => {
+    const attorney = { ...withAudience(start, "attorney"), providerName: "Case 12/34" };
+    expect(withAudience(attorney, "attorney").providerName).toBe("Case 12/34");
+    expect(withAudience(attorney, "personal").providerName).toBe("");
+    expect(withAudience({ ...start, providerName: "Dr. Lee" }, "attorney").providerName).toBe("");
+  });
+
   it.each([
     ["therapist", true],
     ["psychiatrist", true],

@@ -49,7 +49,11 @@ function forSpecialty(choices: WizardChoices, specialty: Specialty): WizardChoic
   };
 }
 
-export function withAudience(choices: WizardChoices, audience: Audience): WizardChoices {
+// The name the report is prepared for belongs to the audience it was typed
+// for: a doctor's name must not head the attorney's copy, nor a case name the
+// user's own (whose step has no field to clear it).
+export function withAudience(current: WizardChoices, audience: Audience): WizardChoices {
+  const choices = audience === current.audience ? current : { ...current, providerName: "" };
   if (audience === "attorney")
     return { ...choices, audience, includeWork: true, includeJournal: false, includePatterns: true, includeLabs: true, includeTimeline: true, selection: [...ALL_TRACKER_IDS] };
   if (audience === "personal") return { ...choices, audience, includeWork: false, includeJournal: true, selection: [...ALL_TRACKER_IDS] };

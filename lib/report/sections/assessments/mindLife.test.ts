@@ -149,6 +149,15 @@ describe("mind, crisis and surroundings", () => {
     expect(text).toContain("1 environmental-allergen logs. Allergens: Pollen (1×). Severity: Mild (1×).");
   });
 
+  it("leaves out a tally that has no values instead of printing it empty", async () => {
+    await addEntry("weather", "2026-01-02", { weatherTypes: [], impact: "" });
+    await addEntry("environmental-allergens", "2026-01-02", { allergenType: "Mold" });
+    const text = await sectionText(weatherEnvironment);
+    expect(text).toContain("1 weather log.");
+    expect(text).toContain("1 environmental-allergen logs. Allergens: Mold (1×).");
+    expect(text).not.toMatch(/: \./);
+  });
+
   it("counts meals of both kinds; only quick meals are confirmed eaten", async () => {
     await addFoodEntry("2026-01-02", "detailed", { mealType: "lunch", foods: ["rice"], tags: [] }, new Date(2026, 0, 2, 12));
     await addFoodEntry("2026-01-02", "detailed", { mealType: "dinner", foods: ["soup"], tags: [] }, new Date(2026, 0, 2, 19));

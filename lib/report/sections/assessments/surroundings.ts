@@ -3,7 +3,7 @@ import { impactLabel, normalizeImpact } from "@/lib/trackers/weather-log";
 import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { recordsOf } from "../../fields";
-import { pluralize, topCounts } from "../../text";
+import { countsClause, pluralize, topCounts } from "../../text";
 import { collectRowEntries, doctorOnly, Tally } from "./entries";
 
 export const weatherEnvironment: ReportSection = doctorOnly((context) => {
@@ -21,7 +21,7 @@ export const weatherEnvironment: ReportSection = doctorOnly((context) => {
       // A number is read as the nearest of the page's four words.
       if (normalizeImpact(entry.impact) > 0) impacts.add(impactLabel(entry.impact));
     }
-    out.body(`${pluralize(weather.length, "weather log")}. Conditions: ${topCounts(conditions.counts)}. Reported symptom impact: ${topCounts(impacts.counts)}.`);
+    out.body(`${pluralize(weather.length, "weather log")}.${countsClause("Conditions", conditions.counts)}${countsClause("Reported symptom impact", impacts.counts)}`);
   }
   if (allergens.length) {
     const types = new Tally();
@@ -30,7 +30,7 @@ export const weatherEnvironment: ReportSection = doctorOnly((context) => {
       types.add(entry.allergenType);
       severities.add(entry.severity);
     }
-    out.body(`${allergens.length} environmental-allergen logs. Allergens: ${topCounts(types.counts)}. Severity: ${topCounts(severities.counts)}.`);
+    out.body(`${allergens.length} environmental-allergen logs.${countsClause("Allergens", types.counts)}${countsClause("Severity", severities.counts)}`);
   }
   return out.list;
 });
