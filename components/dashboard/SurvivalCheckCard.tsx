@@ -7,7 +7,7 @@ import { confettiLevel, familiarImages, fireCelebration, firePenguinParty, inten
 import { currentNamespace } from "@/lib/session/crypto";
 import { migrateLegacySurvival, readSurvivalState, recordSurvival, undoSurvival, type SurvivalState } from "@/lib/dashboard/survival";
 import { affirmationAfterClicks, SURVIVAL_AFFIRMATIONS, SURVIVAL_PROMPTS } from "@/lib/dashboard/survivalTexts";
-import { autoUpdateCheck } from "@/lib/dashboard/updateCheck";
+import { autoUpdateCheck, versionLabel } from "@/lib/dashboard/updateCheck";
 import { openExternal } from "@/lib/shell/openExternal";
 import { autoSyncWithToasts } from "@/lib/sync/autoSyncToasts";
 import { TouchBaseCard } from "./TouchBaseCard";
@@ -24,7 +24,7 @@ async function announceUpdate(): Promise<void> {
   const update = await autoUpdateCheck();
   if (!update) return;
   toast({
-    title: `Update available: v${update.version}`,
+    title: `Update available: ${versionLabel(update.version)}`,
     description: update.notes ?? "A newer version of Quorvane is available on quorvane.app.",
     duration: 12_000,
     action: update.url ? (

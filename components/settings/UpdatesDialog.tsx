@@ -9,6 +9,7 @@ import {
   setAutoUpdateCheck,
   UPDATE_MANIFEST_URL,
   updateErrorMessage,
+  versionLabel,
   type UpdateManifest,
 } from "@/lib/dashboard/updateCheck";
 import { openExternal } from "@/lib/shell/openExternal";
@@ -52,7 +53,7 @@ function UpdateChecker() {
         {state.kind === "error" && <p className="text-destructive">{state.message}</p>}
         {state.kind === "update-available" && (
           <div className="grid gap-1">
-            <p className="font-semibold">Update available: v{state.manifest.version}</p>
+            <p className="font-semibold">Update available: {versionLabel(state.manifest.version)}</p>
             {state.manifest.released && <p>Released {state.manifest.released}</p>}
             {state.manifest.notes && <p className="whitespace-pre-line">{state.manifest.notes}</p>}
             {state.manifest.url && isWebAddress(state.manifest.url) && (

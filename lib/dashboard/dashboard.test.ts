@@ -5,7 +5,7 @@ import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { migrateLegacySurvival, readSurvivalState, recordSurvival, undoSurvival } from "./survival";
 import { affirmationAfterClicks, dailyPromptFor, GENTLE_AFFIRMATIONS, SURVIVAL_AFFIRMATIONS } from "./survivalTexts";
 import { clampScale, loadTouchBase, saveTouchBase, touchBaseWording } from "./touchBase";
-import { autoUpdateCheck, isNewerVersion } from "./updateCheck";
+import { autoUpdateCheck, isNewerVersion, versionLabel } from "./updateCheck";
 
 let namespace: string;
 
@@ -123,6 +123,14 @@ describe("update check", () => {
     ["1.x.9", true],
   ])("1.0.8 against %j is newer: %s", (candidate, newer) => {
     expect(isNewerVersion("1.0.8", candidate)).toBe(newer);
+  });
+
+  it.each([
+    ["1.0.10", "v1.0.10"],
+    ["v1.0.10", "v1.0.10"],
+    [" V2 ", "v2"],
+  ])("shows the version %j as %j", (version, label) => {
+    expect(versionLabel(version)).toBe(label);
   });
 
   const answer = (status: number, body: unknown) =>

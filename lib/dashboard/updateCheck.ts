@@ -44,6 +44,9 @@ export function isNewerVersion(current: string, candidate: string): boolean {
   return false;
 }
 
+// A version as the pages show it: one "v", whether the manifest wrote one or not.
+export const versionLabel = (version: string) => `v${version.trim().replace(/^v/i, "")}`;
+
 const optionalText = (value: unknown) => (typeof value === "string" ? value : undefined);
 
 // The manifest, or a failure: a status other than success, or a body without a text `version`.
