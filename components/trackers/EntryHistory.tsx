@@ -34,6 +34,8 @@ export type HistoryConfig = {
   defaultWindow: EntryWindow;
   /** The window choices; default the six of `WINDOWS`. `false` shows none: the default window always holds. */
   windows?: readonly WindowOption[] | false;
+  /** A date input, with this label, of the day a new entry starts on (the page's form date); pages that have it show no window choices. */
+  formDate?: { label: string };
   /** The "Episode type" select; shown unless false. */
   typeFilter?: boolean;
   /** The type select's label and first choice, when not "Episode type" and "All types". */
@@ -71,6 +73,8 @@ type Props = HistoryConfig & {
   onDelete: (entry: TrackerEntry) => void;
   onAddFirst: () => void;
   shared?: SharedSelection;
+  /** The page's form date, for `formDate`. */
+  day?: { date: string; setDate: (date: string) => void };
 };
 
 const levelOf = (entry: TrackerEntry, field: string) => (typeof entry[field] === "number" ? (entry[field] as number) : 0);
@@ -121,7 +125,8 @@ export function EntryHistory(props: Props) {
     ),
   );
   const item = (entry: TrackerEntry) => <Item key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />;
-  const filters = windows !== false || typeFilter || levelFilter || filter || search;
+  const { formDate, day: pageDay } = props;
+  const filters = windows !== false || typeFilter || levelFilter || filter || search || formDate;
   const groups = props.groupByDate ? byDate(shown) : [];
   const leftAfter = (upTo: number) => (props.groupByDate ? firstGroups(groups, upTo).length < groups.length : upTo < shown.length);
   const list = (
@@ -152,6 +157,10 @@ export function EntryHistory(props: Props) {
     <div className="space-y-4">
       {filters && (
         <Card className="grid gap-3 p-4 sm:grid-cols-3">
+          {formDate && pageDay && (
+            // A cleared date input keeps the date before it: a new entry always has a day.
+            <TextField type="date" label={formDate.label} value={pageDay.date} onChange={(date) => date && pageDay.setDate(date)} />
+          )}
           {windows !== false && <WindowSelect value={window} onChange={setWindow} windows={windows} />}
           {typeFilter && (
             <SelectBox

@@ -13,10 +13,11 @@ import { WhenField } from "./WhenField";
 
 export type DialogTexts = {
   title: ReactNode;
-  description?: string;
+  /** A function words it for the date the dialog's form holds. */
+  description?: string | ((date: string) => string);
   /** Title and description while an entry is edited; the new-entry ones when absent. */
   editTitle?: ReactNode;
-  editDescription?: string;
+  editDescription?: string | ((date: string) => string);
   saveLabel: string;
   updateLabel: string;
 };
@@ -39,9 +40,10 @@ type Props = {
 export function TrackerDialog({ editor, schema, texts, redFlags, redFlagView: View, slots, canSave, withWhen = true }: Props) {
   const { form } = editor;
   const panel = redFlags?.(form.values) ?? null;
+  const description = (editor.editing && texts.editDescription) || texts.description;
   return (
     <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.close()} title={(editor.editing && texts.editTitle) || texts.title}
-      description={(editor.editing && texts.editDescription) || texts.description}
+      description={typeof description === "function" ? description(form.when.date) : description}
     >
       {/* The page checks the values itself (folded sections are not drawn), so the browser's own checks stay off. */}
       <form

@@ -112,6 +112,8 @@ export type TrackerPageConfig = {
   start?: StartTexts;
   /** In place of the type grid and the dialog: forms on the add tab itself; entries are added and deleted, never edited. */
   inline?: InlineConfig;
+  /** The day's card stays, counting 0, on a day without entries (measurement logs keep it anyway). */
+  dayCardWhenEmpty?: boolean;
   /** The day list shows at most this many entries, newest first. */
   dayLimit?: number;
   texts: PageTexts;
@@ -203,7 +205,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
     store,
     canWrite,
     reload,
-    newEntryDate: (dayView === "date-bar" && config.newEntryOn !== "today") || !withWhen ? day : undefined,
+    newEntryDate: (dayView === "date-bar" && config.newEntryOn !== "today") || !withWhen || config.history.formDate ? day : undefined,
     check: config.check,
     finish: config.finish,
     confirmDelete: config.confirmDelete,
@@ -272,8 +274,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
             </Card>
           )}
           {typeof config.extraCards === "function" ? config.extraCards({ day: shownDay, entries: onDay, reload }) : config.extraCards}
-          {/* A measurement log keeps its day card, with the count, on an empty day too. */}
-          {(dayEntries.length > 0 || inline) && (
+          {(dayEntries.length > 0 || inline || config.dayCardWhenEmpty) && (
             <Card className="space-y-2 p-4">
               <h2 className="text-lg font-semibold">{dayHeading}</h2>
               <ul className="space-y-2">
@@ -298,7 +299,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           )}
         </Tabs.Content>
         <Tabs.Content value="history" className="mt-4">
-          <EntryHistory {...config.history} shared={shared} typeField={typeField} entries={entries} types={def.EPISODE_TYPES} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} onAddFirst={() => setTab("add")} />
+          <EntryHistory {...config.history} shared={shared} day={{ date: day, setDate: setDay }} typeField={typeField} entries={entries} types={def.EPISODE_TYPES} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} onAddFirst={() => setTab("add")} />
         </Tabs.Content>
         <Tabs.Content value="analytics" className="mt-4">
           <AnalyticsTab {...config.analytics} entries={entries} shared={shared && { ...shared, typeField }} />

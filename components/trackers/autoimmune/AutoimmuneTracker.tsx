@@ -110,6 +110,7 @@ export const AUTOIMMUNE_PAGE: TrackerPageConfig = {
   newId: (now) => String(now.getTime()),
   canSave: hasAffectedArea,
   dayView: "date-bar",
+  dayCardWhenEmpty: true,
   texts: {
     icon: <Dna aria-hidden className="h-6 w-6" />,
     title: "Autoimmune / Connective Tissue",

@@ -7,6 +7,7 @@ import * as def from "@/lib/trackers/definitions/brain-fog";
 import { randomMessage } from "@/lib/trackers/definitions/shape";
 import { BRAIN_FOG_FORM } from "@/lib/trackers/forms/brain-fog";
 import { TRACKERS } from "@/lib/trackers/registry";
+import { longDate } from "@/lib/trackers/when";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import type { EntryItemProps } from "../EntryHistory";
 import { Badge, EntryIconButtons, Line, TagBadges } from "../parts";
@@ -57,6 +58,12 @@ function BrainFogItem({ entry, onEdit, onDelete }: EntryItemProps) {
   );
 }
 
+// "Record … for Monday, March 2, 2026": the dialog names the day it logs.
+function forDate(date: string): string {
+  const day = new Date(`${date}T12:00:00`);
+  return `Record your cognitive symptoms and brain fog levels for ${Number.isNaN(day.getTime()) ? "Invalid Date" : longDate(date)}`;
+}
+
 const failure = (logLine: string, description: string) => ({ logLine, title: "Error", description });
 const SAVED = { title: "Entry Saved!" };
 
@@ -86,9 +93,8 @@ export const BRAIN_FOG_PAGE: TrackerPageConfig = {
     dayHeading: () => "Entry History",
     dialog: {
       title: "Log Brain Fog Symptoms",
-      description: "Record your cognitive symptoms and brain fog levels",
+      description: forDate,
       editTitle: "Edit Brain Fog Entry",
-      editDescription: "Record your cognitive symptoms and brain fog levels",
       saveLabel: "Save Entry",
       updateLabel: "Update Entry",
     },
@@ -105,9 +111,11 @@ export const BRAIN_FOG_PAGE: TrackerPageConfig = {
   DayItem: BrainFogItem,
   history: {
     defaultWindow: null,
+    windows: false,
+    formDate: { label: "Date:" },
     typeFilter: false,
     heading: () => "Entry History",
-    empty: { title: "No entries for this date", text: "Start tracking your brain fog symptoms to see your history here.", button: "Add First Entry" },
+    empty: { title: "No entries for this date", text: "Start tracking your brain fog symptoms to see your history here.", button: "Add First Entry", onlyAllTime: true },
     noMatch: "No entries for this date",
     Item: BrainFogItem,
   },

@@ -38,6 +38,7 @@ export const CARDIAC_PAGE: TrackerPageConfig = {
   ],
   newId: (now) => String(now.getTime()),
   dayView: "date-bar",
+  dayCardWhenEmpty: true,
   newEntryOn: "today",
   texts: {
     icon: <Heart aria-hidden className="h-6 w-6" />,

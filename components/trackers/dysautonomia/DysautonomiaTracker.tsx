@@ -37,6 +37,7 @@ export const DYSAUTONOMIA_PAGE: TrackerPageConfig = {
   withWhen: false,
   newId: (now) => String(now.getTime()),
   dayView: "date-bar",
+  dayCardWhenEmpty: true,
   texts: {
     title: "⚡ Autonomic Shenanigans",
     subtitle: "Orthostatic quorv, syncope, autonomic episodes — your body's standing-up rebellion logged",

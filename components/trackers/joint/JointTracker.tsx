@@ -55,6 +55,7 @@ export const JOINT_PAGE: TrackerPageConfig = {
   canSave: jointCanSave,
   slots,
   dayView: "date-bar",
+  dayCardWhenEmpty: true,
   newEntryOn: "today",
   texts: {
     title: "🦴 Joint Shenanigans",

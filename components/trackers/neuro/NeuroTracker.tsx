@@ -75,6 +75,7 @@ export const NEURO_PAGE: TrackerPageConfig = {
   canSave: hasDistribution,
   newId: (now) => String(now.getTime()),
   dayView: "date-bar",
+  dayCardWhenEmpty: true,
   newEntryOn: "today",
   texts: {
     title: "Neuro / Neuromuscular",

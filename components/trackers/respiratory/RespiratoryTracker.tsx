@@ -37,6 +37,7 @@ export const RESPIRATORY_PAGE: TrackerPageConfig = {
   ],
   newId: (now) => String(now.getTime()),
   dayView: "date-bar",
+  dayCardWhenEmpty: true,
   newEntryOn: "today",
   texts: {
     title: "Respiratory Tracker",

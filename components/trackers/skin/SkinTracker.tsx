@@ -35,6 +35,7 @@ export const SKIN_PAGE: TrackerPageConfig = {
     footer: "",
   },
   dayView: "date-bar",
+  dayCardWhenEmpty: true,
   newEntryOn: "today",
   texts: {
     title: "Skin Tracker",
