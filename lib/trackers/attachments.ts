@@ -13,7 +13,7 @@ export function isAllowedAttachment(file: { type: string; name: string }): boole
 export const isPdf = (mime: string) => mime.includes("pdf");
 
 function newBlobKey(prefix: string, now = Date.now()): string {
-  return `${prefix}-${now}-${Math.random().toString(36).slice(2, 11)}`;
+  return `${prefix}-${now}-${Math.random().toString(36).slice(2, 9)}`;
 }
 
 /**
