@@ -60,7 +60,7 @@ export function ScheduleCard({ folded, onToggle }: { folded: boolean; onToggle: 
     if (shading === "time-aware") {
       const phase = blockPhase(block, minute);
       if (phase === "now") return "bg-surface-1 ring-2 ring-ring";
-      if (phase === "past") return "border-dashed bg-muted text-muted-foreground";
+      if (phase === "past") return "opacity-50";
     }
     return "";
   };
