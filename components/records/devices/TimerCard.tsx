@@ -29,18 +29,19 @@ export function TimerCard({ timer, onEdit, onRestart, onStop }: Props) {
       <span aria-hidden className={`flex h-12 w-12 shrink-0 items-center justify-center rounded-full text-2xl ${info.iconBg}`}>
         {info.icon}
       </span>
-      <div className="min-w-0 flex-1 text-sm">
+      {/* The details keep a readable width; on a narrow card the buttons wrap under them. */}
+      <div className="min-w-0 flex-1 basis-48 text-sm">
         <h2 className="text-base font-semibold">{timer.name}</h2>
         <p className="text-muted-foreground">
           {deviceDisplayName(timer)} · started {shortDate(timer.inserted_at)}
         </p>
         {ids && <p className="text-xs text-muted-foreground">{ids}</p>}
-        <span className={`mt-1 inline-block rounded-full px-2 py-0.5 text-xs font-medium ${remaining.expired ? "bg-destructive text-destructive-foreground" : "bg-secondary text-secondary-foreground"}`}>
+        <span className={`mt-1 inline-block whitespace-nowrap rounded-full px-2 py-0.5 text-xs font-medium ${remaining.expired ? "bg-destructive text-destructive-foreground" : "bg-secondary text-secondary-foreground"}`}>
           {remaining.text}
         </span>
       </div>
       {timer.photo && <img src={timer.photo} alt={`Photo of ${timer.name}`} className="h-14 w-14 rounded-md object-cover" />}
-      <div className="flex items-center gap-1">
+      <div className="ml-auto flex items-center gap-1">
         {remaining.expired ? (
           <button type="button" className="inline-flex min-h-11 items-center gap-1 rounded-md border border-input px-3 text-sm font-medium hover:bg-accent" onClick={onRestart}>
             <RotateCcw aria-hidden className="h-4 w-4" /> Restart
