@@ -33,21 +33,21 @@ const REFERENCE_WORD = /^(?:not|estab\.?|applicable)$/i;
 // Words a model adds to a printed test name without naming another test.
 const FILLER_WORDS = new Set(["serum", "plasma", "blood", "level", "levels", "value", "result", "of", "the"]);
 
-const FLAG_TEXT: Readonly<Record<string, string>> = {
-  HH: "Critical High",
-  LL: "Critical Low",
-  H: "High",
-  L: "Low",
-  high: "High",
-  low: "Low",
-  critical: "Critical",
-  crit: "Critical",
-  panic: "Critical",
-};
+const FLAG_TEXT: ReadonlyMap<string, string> = new Map([
+  ["HH", "Critical High"],
+  ["LL", "Critical Low"],
+  ["H", "High"],
+  ["L", "Low"],
+  ["high", "High"],
+  ["low", "Low"],
+  ["critical", "Critical"],
+  ["crit", "Critical"],
+  ["panic", "Critical"],
+]);
 
 // A flag as printed; a lone letter counts only in capitals.
 function flagText(bare: string): string | undefined {
-  return FLAG_TEXT[bare] ?? (/^[a-z]{3,}$/i.test(bare) ? FLAG_TEXT[bare.toLowerCase()] : undefined);
+  return FLAG_TEXT.get(bare) ?? (/^[a-z]{3,}$/i.test(bare) ? FLAG_TEXT.get(bare.toLowerCase()) : undefined);
 }
 
 // Lower case, no blanks, Greek mu and the micro sign as "u", one spelling of
