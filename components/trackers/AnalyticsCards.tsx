@@ -3,6 +3,8 @@
 import { useState, type ComponentType, type ReactNode } from "react";
 import { Card } from "@/components/ui/Card";
 import type { EpisodeType } from "@/lib/trackers/definitions/shape";
+import type { EntryFormSchema } from "@/lib/trackers/forms/schema";
+import { leftOutText, possibleEntries } from "@/lib/trackers/possible-readings";
 import { hourBins, inWindow, triggerPatterns, typeBreakdown, type EntryWindow, type TriggerPatternFields, type WindowOption } from "@/lib/trackers/entry-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import type { SharedSelection } from "./EntryHistory";
@@ -22,22 +24,25 @@ export type AnalyticsConfig = {
 
 type TabProps = AnalyticsConfig & {
   entries: TrackerEntry[];
+  /** The page's entry forms: their measuring fields name the values no body can have, which the figures leave out. */
+  forms: readonly EntryFormSchema[];
   /** The History tab's window and type filter, on pages that share them; `typeField` holds the type id. */
   shared?: SharedSelection & { typeField: string };
 };
 
-export function AnalyticsTab({ entries, defaultWindow, windows, windowLabel, empty, noneInWindow, Body, shared }: TabProps) {
+export function AnalyticsTab({ entries, forms, defaultWindow, windows, windowLabel, empty, noneInWindow, Body, shared }: TabProps) {
   const [ownWindow, setOwnWindow] = useState<EntryWindow>(defaultWindow);
   const [window, setWindow] = shared ? [shared.window, shared.setWindow] : [ownWindow, setOwnWindow];
   if (entries.length === 0 && empty !== undefined) return <Card className="p-8 text-center text-muted-foreground">{empty}</Card>;
   const ofType = shared && shared.type !== "all" ? entries.filter((e) => e[shared.typeField] === shared.type) : entries;
-  const shown = inWindow(ofType, window);
+  const shown = possibleEntries(forms, inWindow(ofType, window));
   return (
     <div className="space-y-4">
       <Card className="p-4">
         <WindowSelect value={window} onChange={setWindow} windows={windows} label={windowLabel} />
+        {shown.leftOut > 0 && <p className="mt-2 text-sm text-muted-foreground">{leftOutText(shown.leftOut)} They stay in History.</p>}
       </Card>
-      {shown.length === 0 ? <Card className="p-8 text-center text-muted-foreground">{noneInWindow}</Card> : <Body entries={shown} window={window} />}
+      {shown.entries.length === 0 ? <Card className="p-8 text-center text-muted-foreground">{noneInWindow}</Card> : <Body entries={shown.entries} window={window} />}
     </div>
   );
 }

@@ -212,6 +212,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
     afterSave: config.afterSave,
   });
   const shown = [main, ...dialogs].find((d) => d.form === editor.dialog.schema) ?? main;
+  const pageForms = [config.form, ...dialogs.map((d) => d.form), ...(config.inline?.forms.map((f) => f.form) ?? [])];
   const redFlags = shown.redFlags;
   const panel = redFlags && ((values: FormState) => redFlagPanel(def, redFlags.input(values), redFlags));
 
@@ -302,7 +303,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           <EntryHistory {...config.history} shared={shared} day={{ date: day, setDate: setDay }} typeField={typeField} entries={entries} types={def.EPISODE_TYPES} onEdit={editor.openEdit} onDelete={(e) => void editor.remove(e)} onAddFirst={() => setTab("add")} />
         </Tabs.Content>
         <Tabs.Content value="analytics" className="mt-4">
-          <AnalyticsTab {...config.analytics} entries={entries} shared={shared && { ...shared, typeField }} />
+          <AnalyticsTab {...config.analytics} entries={entries} forms={pageForms} shared={shared && { ...shared, typeField }} />
         </Tabs.Content>
         {config.extraTab && (
           <Tabs.Content value={config.extraTab.value} className="mt-4">

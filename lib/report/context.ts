@@ -2,12 +2,16 @@
 // several sections share, each worked out once per report.
 import type { Block } from "./blocks";
 import type { ReportOptions, ReportRow, ReportStyle } from "./options";
+import { possibleRows } from "./possibleRows";
 
 export type ReportContext = {
   options: ReportOptions;
   style: ReportStyle;
   // The report's tracker rows by subcategory: the input shape of the engines.
   grouped: Record<string, ReportRow[]>;
+  // Stored values no body can have, left out of the tracker rows above (and of
+  // `options.trackerData`), counted by tracker.
+  leftOut: Record<string, number>;
   // Results shared between sections, computed on first use.
   memo: <T>(key: string, compute: () => T) => T;
 };
@@ -15,9 +19,11 @@ export type ReportContext = {
 // A section answers its blocks, or nothing when it has nothing to say.
 export type ReportSection = (context: ReportContext) => Block[] | undefined;
 
-export function createContext(options: ReportOptions): ReportContext {
+export function createContext(given: ReportOptions): ReportContext {
+  const { rows, leftOut } = possibleRows(given.trackerData);
+  const options = { ...given, trackerData: rows };
   const grouped: Record<string, ReportRow[]> = {};
-  for (const row of options.trackerData) {
+  for (const row of rows) {
     if (!row.subcategory) continue;
     (grouped[row.subcategory] ??= []).push(row);
   }
@@ -26,5 +32,5 @@ export function createContext(options: ReportOptions): ReportContext {
     if (!cache.has(key)) cache.set(key, compute());
     return cache.get(key) as T;
   };
-  return { options, style: options.reportStyle, grouped, memo };
+  return { options, style: options.reportStyle, grouped, leftOut, memo };
 }

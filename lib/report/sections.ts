@@ -2,6 +2,7 @@
 // and the footer.
 import { AUTONOMIC_AND_SLEEP_ASSESSMENTS, BODY_ASSESSMENTS, MIND_AND_LIFE_ASSESSMENTS } from "./assessments";
 import type { ReportSection } from "./context";
+import { leftOutReadings } from "./possibleRows";
 import { appointments } from "./sections/appointments";
 import { correlations } from "./sections/correlations";
 import { customTrackers } from "./sections/customTrackers";
@@ -18,6 +19,7 @@ export const REPORT_SECTIONS: readonly ReportSection[] = [
   executiveSummary,
   directionOfChange,
   trackerOverview,
+  leftOutReadings,
   treatmentChanges,
   workForAttorney,
   trackedTrackers,
