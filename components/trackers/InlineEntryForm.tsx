@@ -19,6 +19,7 @@ import type { AnalyticsConfig } from "./AnalyticsCards";
 import type { HistoryConfig } from "./EntryHistory";
 import { FormProblems } from "./FormControls";
 import { SchemaForm, type SectionSlot } from "./SchemaForm";
+import { useBirthDate } from "./useBirthDate";
 import { storeEntry, type EditorMessages } from "./useEntryEditor";
 
 export type InlineForm = {
@@ -68,6 +69,7 @@ export function clearedForm(form: InlineForm, values: FormState): FormState {
 
 export function InlineEntryForm({ forms, modesLabel, record, store, day, newId, messages, canWrite, reload }: Props) {
   const { userPin } = useUser();
+  const birth = useBirthDate(true);
   const [mode, setMode] = useState(forms[0].id);
   // Each form keeps what was typed while another mode is shown.
   const [values, setValues] = useState<Record<string, FormState>>(() => Object.fromEntries(forms.map((f) => [f.id, emptyForm(f.form)])));
@@ -76,11 +78,12 @@ export function InlineEntryForm({ forms, modesLabel, record, store, day, newId, 
   const [refused, setRefused] = useState<string | null>(null);
   const shown = forms.find((f) => f.id === mode) ?? forms[0];
   const current = values[shown.id];
-  const problems = refused === shown.id ? saveProblems(shown.form, { values: current }) : [];
+  const checked = (birthDate: string | undefined) => ({ values: current, when: { date: day, time: "" }, birthDate });
+  const problems = refused === shown.id ? saveProblems(shown.form, checked(birth.birthDate)) : [];
   const change = (patch: FormState) => setValues((all) => ({ ...all, [shown.id]: changeValues(shown.form, undefined, all[shown.id], patch) }));
 
   async function save() {
-    if (saveProblems(shown.form, { values: current }).length > 0) return setRefused(shown.id);
+    if (saveProblems(shown.form, checked(await birth.settled())).length > 0) return setRefused(shown.id);
     setRefused(null);
     const entry = inlineEntry(shown.form, current, day, newId);
     const why = shown.refusal(entry);

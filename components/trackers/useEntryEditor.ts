@@ -5,6 +5,7 @@
 import { useRef, useState } from "react";
 import { confirmDialog, toast, type ConfirmOptions, type ToastOptions } from "@/components/feedback";
 import { useUser } from "@/components/AppWrapper/UserProvider";
+import { useBirthDate } from "./useBirthDate";
 import { deleteAttachments, droppedKeys } from "@/lib/trackers/attachments";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { saveProblems, type FormCheck } from "@/lib/trackers/forms/checks";
@@ -91,7 +92,8 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
   const [saving, setSaving] = useState(false);
   // Once a save was refused, what stops it is shown, and follows every change until it is mended.
   const [refused, setRefused] = useState(false);
-  const problems = refused ? saveProblems(schema, form, config.checks) : [];
+  const birth = useBirthDate(open);
+  const problems = refused ? saveProblems(schema, { ...form, birthDate: birth.birthDate }, config.checks) : [];
   // Attachments stored while the dialog is open; a dialog left without saving removes them again.
   const added = useRef<string[]>([]);
   const keysField = attachmentFieldOf(schema);
@@ -132,7 +134,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
       toast({ ...missing, variant: "destructive" });
       return;
     }
-    if (saveProblems(schema, form, config.checks).length > 0) {
+    if (saveProblems(schema, { ...form, birthDate: await birth.settled() }, config.checks).length > 0) {
       setRefused(true);
       return;
     }

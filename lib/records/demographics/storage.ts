@@ -1,5 +1,6 @@
 // Demographics rows: "user" / "demographics", one row per day on which the
 // record was saved; the newest row by date is the current record.
+import { calendarDay } from "@/lib/dateRules";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { Category, formatLocalDate, type DailyDataRecord } from "@/lib/store";
 import { rowContent } from "../recordRows";
@@ -15,6 +16,12 @@ export function currentDemographics(rows: readonly DailyDataRecord[]): Demograph
 
 export async function loadDemographics(): Promise<Demographics | undefined> {
   return currentDemographics(await getAllCategoryData(Category.USER));
+}
+
+/** The stored date of birth when it names a real day; undefined when none is stored or it cannot be read. */
+export async function storedBirthDate(): Promise<string | undefined> {
+  const birth = (await loadDemographics())?.dateOfBirth.trim();
+  return birth && calendarDay(birth) ? birth : undefined;
 }
 
 export async function saveDemographics(record: Demographics, today = new Date()): Promise<void> {

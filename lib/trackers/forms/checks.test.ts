@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { QUANTITIES, type QuantityId } from "@/lib/quantities/quantities";
+import { formatLocalDate } from "@/lib/store/constants";
 import { entryFormsOf, TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
 import { boundsProblems, fieldName, saveProblems, type FormCheck } from "./checks";
 import { emptyForm, type EntryFormSchema, type FormField, type FormState } from "./schema";
@@ -129,3 +130,43 @@ describe("save checks", () => {
     expect(saveProblems(SPO2_FORM, form, [dated])).toEqual(["Lowest SpO2 must be between 1 and 100 %.", "Date must be after 1900."]);
   });
 });
+
+describe("entry dates", () => {
+  const SEIZURE = TRACKERS.seizure.entryForm!;
+  const day = (years: number, days = 0) => {
+    const at = new Date();
+    at.setFullYear(at.getFullYear() + years, at.getMonth(), at.getDate() + days);
+    return formatLocalDate(at);
+  };
+  const dated = (date: string, time = "08:30", birthDate?: string) => saveProblems(SEIZURE, { values: emptyForm(SEIZURE), when: { date, time }, birthDate });
+
+  it.each([
+    ["31 February", "2024-02-31", "Date 2024-02-31 is not a day on the calendar."],
+    ["month 99", "2024-99-01", "Date 2024-99-01 is not a day on the calendar."],
+    ["1899", "1899-12-31", "Date cannot be before 1900."],
+    ["two years ahead", day(2), "Date cannot be more than a year ahead."],
+    ["a year and a day ahead", day(1, 1), "Date cannot be more than a year ahead."],
+    ["no date", "", "Date is required."],
+  ])("refuses %s with a sentence", (_case, date, sentence) => {
+    expect(dated(date)).toEqual([sentence]);
+  });
+
+  it("takes 1900, today and a year ahead, with or without a time", () => {
+    for (const date of ["1900-01-01", day(0), day(1)]) expect(dated(date), date).toEqual([]);
+    expect(dated(day(0), "")).toEqual([]);
+    expect(dated(day(0), "24:10")).toEqual(['Time "24:10" could not be read: write it as HH:mm on the 24-hour clock.']);
+  });
+
+  it("refuses a day before the stored birth date, and takes the birth date itself", () => {
+    expect(dated("1980-05-01", "", "1980-05-02")).toEqual(["Date cannot be before your date of birth (1980-05-02)."]);
+    expect(dated("1980-05-02", "", "1980-05-02")).toEqual([]);
+  });
+
+  it("takes 0 bowel movements, which the bathroom page stores as 1", () => {
+    const bathroom = TRACKERS.bathroom.entryForm!;
+    const count = (typed: string) => boundsProblems(bathroom, { values: { ...emptyForm(bathroom), episodeType: "normal-bm", bowelCount: typed } });
+    expect(count("0")).toEqual([]);
+    expect(count("-1")).toEqual(["Number of BMs today must be between 0 and 10,000."]);
+  });
+});
+

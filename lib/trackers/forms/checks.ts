@@ -3,11 +3,16 @@
 // check returns the sentences of what it refuses; the dialog shows them and
 // keeps everything typed. The first check is the bounds of what each field
 // measures (and of the field's own range, where it sets one).
+import { dateLimits, dateProblem, timeProblem } from "@/lib/dateRules";
 import { boundsOf, isWithin, outOfBoundsText, type Bounds } from "@/lib/quantities/quantities";
 import { splitDuration, type EntryFormSchema, type FormField, type FormState } from "./schema";
 
-/** The form a save checks: the fields' values and, in dialogs that ask, when the event happened. */
-export type CheckedForm = { values: FormState; when?: { date: string; time: string } };
+/**
+ * The form a save checks: the fields' values, when the event happened (asked
+ * in a dialog, or the page's day), and the user's stored date of birth where
+ * the page has read it.
+ */
+export type CheckedForm = { values: FormState; when?: { date: string; time: string }; birthDate?: string };
 
 /** A save-time check: the sentences of what it refuses, none when the form may be saved. */
 export type FormCheck = (schema: EntryFormSchema, form: CheckedForm) => string[];
@@ -80,8 +85,19 @@ export const boundsProblems: FormCheck = (schema, { values }) => {
   return problems;
 };
 
+/**
+ * An entry's day must exist, lie between 1900 (and the birth date) and a
+ * year from now: a date outside that would sit in no History or Analytics
+ * window. Its time, when given, must be a time of day.
+ */
+export const whenProblems: FormCheck = (_schema, { when, birthDate }) => {
+  if (!when) return [];
+  const limits = [dateLimits.withinAYear(), birthDate ? dateLimits.notBeforeBirth(birthDate) : undefined];
+  return [dateProblem("Date", when.date, { required: true, limits }), timeProblem("Time", when.time)].filter((p): p is string => !!p);
+};
+
 /** The checks every entry form's save runs. */
-export const SAVE_CHECKS: readonly FormCheck[] = [boundsProblems];
+export const SAVE_CHECKS: readonly FormCheck[] = [boundsProblems, whenProblems];
 
 /** Every sentence that stops this save: the shared checks, the schema's own, and the page's. */
 export function saveProblems(schema: EntryFormSchema, form: CheckedForm, pageChecks: readonly FormCheck[] = []): string[] {
