@@ -1,12 +1,13 @@
 // Times one search keystroke on the medical timeline (filter, group and
-// render the list of 2,000 events) and one parse of a 20,000-character
-// provider paste, each next to a plain filter over the same events.
+// render the list of 2,000 events) and the provider text parser over pastes at
+// its cap (ordinary cards and the runs its patterns could backtrack over), each
+// next to a plain filter over the same events.
 import { renderToStaticMarkup } from "react-dom/server";
 import { MemoryRouter } from "react-router";
 import { EventList } from "../components/records/timeline/EventList";
 import { TimelineView } from "../components/records/timeline/TimelineView";
 import { PROVIDER_PARSER_CONFIG } from "../lib/records/providers/parser/providerPatterns";
-import { SmartTextParser } from "../lib/records/providers/parser/smartTextParser";
+import { MAX_PARSE_CHARS, SmartTextParser } from "../lib/records/providers/parser/smartTextParser";
 import type { MedicalEvent } from "../lib/records/timeline/medicalEvent";
 import { ALL_TYPES, filterEvents } from "../lib/records/timeline/view";
 import { random, medianMs } from "./measure";
@@ -61,10 +62,21 @@ const timelineKeystroke = medianMs(20, () =>
 );
 report("timeline type filter, year-month view shown", "2,000 events", timelineKeystroke, plain);
 
-const paste = Array.from({ length: 400 }, (_, i) => `Dr. Maria Lopez ${i}, MD Internal Medicine Phone: (206) 555-0100 123 Main Street, Seattle, WA 98101 `)
-  .join("\n")
-  .slice(0, 20_000);
+const card = (i: number) => `Dr. Maria Lopez ${i}, MD Internal Medicine Phone: (206) 555-0100 123 Main Street, Seattle, WA 98101 `;
+const WORDS = ["Lorem", "Ipsum", "Dolor", "Sitamet", "Consect", "Adipis", "Tempor", "Magna", "Aliqua"];
+const atCap = (make: (i: number) => string) => Array.from({ length: MAX_PARSE_CHARS }, (_, i) => make(i)).join("").slice(0, MAX_PARSE_CHARS);
+const PASTES: [string, string][] = [
+  ["provider cards", atCap((i) => (i % 100 === 0 ? card(i / 100) + "\n" : ""))],
+  ["one run of digits", "Smith, John MD " + "5".repeat(MAX_PARSE_CHARS)],
+  ["capitalised words without punctuation", atCap((i) => WORDS[i % WORDS.length] + " ")],
+  ["one endless word", "B" + "e".repeat(MAX_PARSE_CHARS)],
+  ["single capitals", atCap(() => "A ")],
+];
 const parser = new SmartTextParser(PROVIDER_PARSER_CONFIG);
-report("provider parser", "20,000-character paste", medianMs(20, () => parser.parse(paste)), plain);
-const digits = "Smith, John MD " + "5".repeat(20_000);
-report("provider parser", "20,000-digit run", medianMs(5, () => parser.parse(digits)), plain);
+let slowest = 0;
+for (const [name, text] of PASTES) {
+  const ms = medianMs(5, () => parser.parse(text));
+  slowest = Math.max(slowest, ms);
+  report("provider parser", `${MAX_PARSE_CHARS.toLocaleString("en-US")}-character paste, ${name}`, ms, plain);
+}
+console.log(`provider parser, slowest paste at the cap: ${slowest.toFixed(1)} ms (goal: at most 100 ms)`);

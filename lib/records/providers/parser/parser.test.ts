@@ -24,10 +24,11 @@ describe("provider text parser", () => {
     expect(result.data.name).toMatchObject({ source: "name_lastname_first_with_credentials", originalText: "Smith, John MD" });
   });
 
+  const CARD =
+    "Dr. Maria Lopez, MD\nInternal Medicine\nRiverside Medical Group\nPhone: (206) 555-0100\n123 Main Street, Suite 100\nSeattle, WA 98101\nFax: 206.555.0199\nhttps://riverside.example/lopez";
+
   it("parses a real-looking paste and leaves the rest unparsed", () => {
-    const result = parser.parse(
-      "Dr. Maria Lopez, MD\nInternal Medicine\nRiverside Medical Group\nPhone: (206) 555-0100\n123 Main Street, Suite 100\nSeattle, WA 98101\nFax: 206.555.0199\nhttps://riverside.example/lopez",
-    );
+    const result = parser.parse(CARD);
     expect(Object.fromEntries(Object.entries(result.data).map(([k, f]) => [k, f.value]))).toMatchObject({
       name: "Maria Lopez",
       phone: "(206) 555-0100",
@@ -51,6 +52,18 @@ describe("provider text parser", () => {
     expect(result.truncated).toBe(true);
     expect(result.data.name.value).toBe("John Smith");
     expect(parser.parse("1".repeat(MAX_PARSE_CHARS)).truncated).toBe(false);
+  });
+
+  // Runs the name and organisation patterns used to backtrack over for seconds.
+  const WORDS = ["Lorem", "Ipsum", "Dolor", "Sitamet", "Consect", "Adipis", "Tempor", "Magna", "Aliqua"];
+  const filler = (length: number, make: (i: number) => string) => Array.from({ length }, (_, i) => make(i)).join("");
+  it.each([
+    ["capitalised words without punctuation", filler(2200, (i) => WORDS[i % WORDS.length] + " ") + "Ending."],
+    ["one endless word", "B" + "e".repeat(18_000)],
+    ["single capitals", filler(9000, () => "A ") + "A."],
+  ])("finds the card's fields after %s", (_name, lead) => {
+    expect(lead.length + CARD.length).toBeLessThanOrEqual(MAX_PARSE_CHARS);
+    expect(values(`${lead}\n${CARD}`)).toEqual(values(CARD));
   });
 
   it("names an unknown pattern", () => {

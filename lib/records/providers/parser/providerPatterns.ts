@@ -8,7 +8,17 @@ const CREDENTIALS = [
 ];
 // A credential ends its word: "Patients" does not start with "PA" here.
 const CRED = `(?:${CREDENTIALS.join("|")})(?![a-z])`;
-const NAMEWORD = "[A-Z][a-z'-]+";
+// A name word starts a word: a match that starts inside one would also match
+// from its first letter, which is found first, so this only spares the engine
+// the hopeless tries from every letter of a long run.
+const NAMEWORD = "(?<![a-z])[A-Z][a-z'-]+";
+// The name patterns backtrack over every word of a run of capitalised words
+// before giving up; no real name is this long, so a name is cut at this many
+// words (the same spirit as the parser's cap on runs of digits).
+const MAX_NAME_WORDS = 12;
+// Likewise no organisation's name before "Medical Group" and the like runs to
+// more than this many letters and spaces.
+const MAX_ORGANIZATION_CHARS = 100;
 const PHONE = "\\(?[0-9]{3}\\)?[-.\\s]?[0-9]{3}[-.\\s]?[0-9]{4}";
 const STREET = "(?:Street|St|Avenue|Ave|Boulevard|Blvd|Drive|Dr|Lane|Ln|Road|Rd|Parkway|Pkwy|Place|Pl|Circle|Cir|Court|Ct|Way)";
 const URL_CHAR = "[^\\s<>\"{}|\\\\^`\\[\\]]";
@@ -80,8 +90,8 @@ type Row = [name: string, field: string, priority: number, confidence: number, r
 
 const ROWS: Row[] = [
   ["name_lastname_first_with_credentials", "name", 12, 0.85, new RegExp(`(${NAMEWORD}),\\s+((?!${CRED})${NAMEWORD}(?:\\s${NAMEWORD})?),?\\s*${CRED}`, "gi"), lastNameFirst],
-  ["name_with_multiple_credentials", "name", 11, 0.8, new RegExp(`(${NAMEWORD}(?:\\s+${NAMEWORD})+),?\\s*${CRED}(?:\\s*,\\s*${CRED})*`, "gi"), cleanName],
-  ["name_with_credentials", "name", 10, 0.7, new RegExp(`(${NAMEWORD}\\s+(?:${NAMEWORD}\\s+)*${NAMEWORD}),?\\s*${CRED}`, "gi"), cleanName],
+  ["name_with_multiple_credentials", "name", 11, 0.8, new RegExp(`(${NAMEWORD}(?:\\s+${NAMEWORD}){1,${MAX_NAME_WORDS - 1}}),?\\s*${CRED}(?:\\s*,\\s*${CRED})*`, "gi"), cleanName],
+  ["name_with_credentials", "name", 10, 0.7, new RegExp(`(${NAMEWORD}\\s+(?:${NAMEWORD}\\s+){0,${MAX_NAME_WORDS - 2}}${NAMEWORD}),?\\s*${CRED}`, "gi"), cleanName],
   ["name_with_dr_prefix", "name", 9, 0.65, /Dr\.?\s+([A-Z][a-z'-]+(?:\s+[A-Z][a-z'-]+)+)/gi, cleanName],
   ["phone_with_extension", "phone", 9, 0.95, new RegExp(`(?:Call|Phone|Tel|Contact|Office)?[:\\s]*(${PHONE})\\s*(?:ext\\.?|x|extension)\\s*([0-9]+)`, "gi"), (_v, m) => formatPhone(m[1]) + " ext. " + m[2]],
   ["phone_labeled", "phone", 8, 0.95, new RegExp(`(?:Call|Phone|Tel|Contact|Office|Main|Direct)[:\\s]+(${PHONE})`, "gi"), formatPhone],
@@ -96,7 +106,7 @@ const ROWS: Row[] = [
   ["organization_health_system", "organization", 5, 0.9, new RegExp(`(?:${alternation(ORGANIZATIONS)})(?:\\s(?:Medical Group|Health System|Hospital|Clinic))?`, "gi")],
   ["address_with_zip_plus_four", "address", 5, 0.8, new RegExp(`([0-9]+[^0-9]*${STREET}[^0-9]*[0-9]{5}-[0-9]{4})`, "gi"), cleanAddress],
   ["address_two_numbers_zip", "address", 5, 0.6, /([0-9]+[^0-9]*[0-9]+[^0-9]*[0-9]{5})/gi, cleanAddress],
-  ["organization_medical_group", "organization", 4, 0.7, /([A-Z][a-zA-Z\s]+(?:Medical Group|Health Group|Physician Group|Associates|Clinic))/g],
+  ["organization_medical_group", "organization", 4, 0.7, new RegExp(`([A-Z][a-zA-Z\\s]{1,${MAX_ORGANIZATION_CHARS}}(?:Medical Group|Health Group|Physician Group|Associates|Clinic))`, "g")],
   ["address_with_zip", "address", 4, 0.7, new RegExp(`([0-9]+[^0-9]*${STREET}[^0-9]*[0-9]{5})`, "gi"), cleanAddress],
   ["address_one_number_zip_plus_four", "address", 4, 0.6, /([0-9]+[^0-9]*[0-9]{5}-[0-9]{4})/gi, cleanAddress],
   ["address_one_number_zip", "address", 3, 0.5, /([0-9]+[^0-9]*[0-9]{5})/gi, cleanAddress],

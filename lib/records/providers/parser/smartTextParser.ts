@@ -23,15 +23,14 @@ function splitDigitRuns(text: string): string {
   return text.replace(LONG_DIGIT_RUN, (run) => run.match(new RegExp(`.{1,${MAX_DIGIT_RUN}}`, "g"))!.join(" "));
 }
 
-function hitsOf(text: string, pattern: ParserPattern): Hit[] {
+// Lazily, so that a parse, which takes the first hit, does not search on.
+function* hitsOf(text: string, pattern: ParserPattern): Generator<Hit> {
   const regex = new RegExp(pattern.regex.source, pattern.regex.flags.includes("g") ? pattern.regex.flags : pattern.regex.flags + "g");
-  const hits: Hit[] = [];
   for (const match of splitDigitRuns(text).matchAll(regex)) {
     const raw = match[1] ?? match[0];
     const value = (pattern.transform ? pattern.transform(raw, match as RegExpExecArray) : raw).trim();
-    if (value.length >= 2) hits.push({ value, matched: match[0] });
+    if (value.length >= 2) yield { value, matched: match[0] };
   }
-  return hits;
 }
 
 export class SmartTextParser {
@@ -51,7 +50,7 @@ export class SmartTextParser {
   }
 
   applyPattern(text: string, pattern: ParserPattern): string[] {
-    return hitsOf(text, pattern).map((hit) => hit.value);
+    return Array.from(hitsOf(text, pattern), (hit) => hit.value);
   }
 
   testPattern(text: string, patternName: string): string[] {
@@ -68,7 +67,7 @@ export class SmartTextParser {
     for (const pattern of this.ordered) {
       if (data[pattern.field]) continue;
       try {
-        const [first] = hitsOf(remaining, pattern);
+        const first = hitsOf(remaining, pattern).next().value;
         if (!first) continue;
         data[pattern.field] = { value: first.value, confidence: pattern.confidence, source: pattern.name, originalText: first.matched };
         remaining = remaining.replace(first.matched || first.value, "");
