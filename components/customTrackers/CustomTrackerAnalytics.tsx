@@ -6,6 +6,7 @@ import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, X
 import { NUMERIC_TYPES, type CustomField, type CustomTrackerDef } from "@/lib/customTrackers/definitions";
 import { summarizeField, trendChartPoints, trendTone, type DatedValues, type FieldSummary } from "@/lib/customTrackers/analytics";
 import { formatDuration } from "@/lib/customTrackers/values";
+import { leftOutText } from "@/lib/trackers/possible-readings";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { Badge, Tile, TileGrid } from "@/components/trackers/parts";
 import { Card } from "@/components/ui/Card";
@@ -34,6 +35,7 @@ function FieldCard({ field, summary }: { field: CustomField; summary: FieldSumma
           <p>
             Trend: <Badge className={TONE[trendTone(summary.trend, field.type)]}>{summary.trend}</Badge>
           </p>
+          {summary.leftOut > 0 && <p className="text-muted-foreground">{leftOutText(summary.leftOut)} They stay in History.</p>}
         </>
       )}
       {summary.kind === "choice" && (

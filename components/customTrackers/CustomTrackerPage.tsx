@@ -7,6 +7,7 @@ import { toast } from "@/components/feedback";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { PageContainer } from "@/components/shell/PageContainer";
 import { Card } from "@/components/ui/Card";
+import { boundsValueProblem } from "@/lib/customTrackers/bounds";
 import type { CustomTrackerDef } from "@/lib/customTrackers/definitions";
 import { deleteCustomEntry, loadDayValues, loadHistory, saveCustomEntry, type HistoryRow } from "@/lib/customTrackers/entries";
 import { loadCustomTrackers } from "@/lib/customTrackers/store";
@@ -68,7 +69,7 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
 
   const save = async () => {
     const date = editedDate ?? formatLocalDate();
-    const problem = dateValueProblem(tracker.fields, values);
+    const problem = dateValueProblem(tracker.fields, values) ?? boundsValueProblem(tracker.fields, values);
     if (problem) {
       toast({ title: "Not saved", description: problem, variant: "destructive" });
       return;

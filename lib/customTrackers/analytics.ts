@@ -1,5 +1,6 @@
 // Per-field figures of a custom tracker's entries: response rate, numeric
 // summaries with a trend, most common choices, tag counts, text lengths.
+import { possibleNumbers } from "./bounds";
 import { NUMERIC_TYPES, type CustomField } from "./definitions";
 import { isAnswered, numericValue } from "./values";
 
@@ -44,7 +45,7 @@ function topCounted(values: readonly string[], limit: number, total: number): Co
 }
 
 export type FieldSummary =
-  | { kind: "numeric"; answers: number; rate: number; average: number; highest: number; lowest: number; trend: Trend }
+  | { kind: "numeric"; answers: number; rate: number; average: number; highest: number; lowest: number; trend: Trend; leftOut: number }
   | { kind: "choice"; answers: number; rate: number; top: Counted[] }
   | { kind: "tags"; answers: number; rate: number; top: Counted[]; distinct: number }
   | { kind: "text"; answers: number; rate: number; averageLength: number; longest: number }
@@ -64,7 +65,8 @@ export function summarizeField(field: CustomField, entries: readonly DatedValues
   if (answered.length === 0) return undefined;
   const base = { answers: answered.length, rate: responseRate(answered.length, entries.length) };
   if (NUMERIC_TYPES.has(field.type)) {
-    const numbers = answered.map(numericValue).filter((n): n is number => n !== undefined);
+    const typed = answered.map(numericValue).filter((n): n is number => n !== undefined);
+    const { kept: numbers, leftOut } = possibleNumbers(field, typed);
     if (numbers.length === 0) return { kind: "other", ...base };
     return {
       kind: "numeric",
@@ -73,6 +75,7 @@ export function summarizeField(field: CustomField, entries: readonly DatedValues
       highest: Math.max(...numbers),
       lowest: Math.min(...numbers),
       trend: fieldTrend(numbers),
+      leftOut,
     };
   }
   if (field.type === "dropdown" || field.type === "checkbox") {
@@ -101,7 +104,7 @@ export function trendChartPoints(fields: readonly CustomField[], entries: readon
       const point: ChartPoint = { date: entry.date.slice(5) };
       for (const field of numeric) {
         const n = numericValue(entry.values[field.id]);
-        if (n !== undefined) point[field.id] = n;
+        if (n !== undefined && possibleNumbers(field, [n]).leftOut === 0) point[field.id] = n;
       }
       return point;
     });

@@ -3,7 +3,7 @@ import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { NEW_DAY, type CycleEntry } from "./definitions/reproductive-health";
-import { calendarMarks, cycleFigures, deleteAllDays, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay, searchDays } from "./reproductive-log";
+import { calendarMarks, cycleFigures, dayProblems, deleteAllDays, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay, searchDays } from "./reproductive-log";
 
 const entry = (date: string, fields: Partial<CycleEntry> = {}): CycleEntry => ({ ...NEW_DAY, id: date, date, ...fields });
 
@@ -64,6 +64,15 @@ describe("reproductive-health rules", () => {
     ["nothing like it", []],
   ])("search %j finds %j", (query, dates) => {
     expect(searchDays(days, query).map((d) => d.date)).toEqual(dates);
+  });
+
+  it.each<[number | null, string[]]>([
+    [null, []],
+    [93.2, []],
+    [117, []],
+    [986, ["Basal body temperature must be between 50 and 117 °F."]],
+  ])("save a BBT of %s with problems %j", (bbt, problems) => {
+    expect(dayProblems({ ...NEW_DAY, bbt })).toEqual(problems);
   });
 
   it("mark fertile and ovulation days only while fertility is shown", () => {

@@ -4,6 +4,8 @@
 import type { DailyDataRecord } from "@/lib/store";
 import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { NEW_DAY, type CycleDay, type CycleEntry } from "./definitions/reproductive-health";
+import { boundsProblems } from "./forms/checks";
+import type { EntryFormSchema } from "./forms/schema";
 import { daysAgo } from "./ovulation";
 import { isPlainObject, parseMaybeJson } from "./values";
 import { todayDate } from "./when";
@@ -11,6 +13,12 @@ import { todayDate } from "./when";
 export const SUBCATEGORY = "reproductive-health";
 const CATEGORY = "tracker";
 export const HISTORY_START = "2000-01-01";
+
+// The fertility form's basal body temperature, measured like any tracker field.
+const BBT_FORM: EntryFormSchema = { sections: [], fields: [{ name: "bbt", kind: "number", label: "Basal body temperature", measures: { quantity: "temperature", unit: "F" } }] };
+
+/** The sentences that stop a day's save: a temperature no body can have. */
+export const dayProblems = (day: CycleDay): string[] => boundsProblems(BBT_FORM, { values: { bbt: day.bbt === null ? "" : String(day.bbt) } });
 
 /** A stored day read over the defaults; null when the content is not a day object. */
 export function dayOf(content: unknown): CycleDay | null {

@@ -12,7 +12,7 @@ import { getPref } from "@/lib/prefs";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { HIDE_FERTILITY_PREF, NEW_DAY, type CycleDay, type CycleEntry } from "@/lib/trackers/definitions/reproductive-health";
 import { TRACKERS } from "@/lib/trackers/registry";
-import { calendarMarks, cycleDayOf, deleteDay, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay } from "@/lib/trackers/reproductive-log";
+import { calendarMarks, cycleDayOf, dayProblems, deleteDay, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay } from "@/lib/trackers/reproductive-log";
 import { todayDate } from "@/lib/trackers/when";
 import { stepDate } from "../DateBar";
 import { BbtChart } from "./BbtChart";
@@ -78,6 +78,11 @@ export function ReproductiveHealthTracker() {
   }, [date, openDay, reloadList]);
 
   const save = async () => {
+    const problems = dayProblems(form);
+    if (problems.length) {
+      toast({ title: "Not saved", description: problems.join(" "), variant: "destructive" });
+      return;
+    }
     setSaving(true);
     try {
       await saveDay(date, form);

@@ -1,4 +1,5 @@
 // "Custom Trackers": the trackers the patient built, summarised per field.
+import { possibleNumbers } from "@/lib/customTrackers/bounds";
 import { Blocks } from "../blocks";
 import type { ReportSection } from "../context";
 import { numberOf, recordOf, recordsOf, textOf } from "../fields";
@@ -26,10 +27,12 @@ function fieldSummary(field: StoredRecord, answers: unknown[]): string {
     return `severity mean ${round1(mean(numbers))}/${top} (range ${round1(Math.min(...numbers))}-${round1(Math.max(...numbers))}, n=${numbers.length}${none})`;
   }
   if (["scale", "number", "percentage", "duration"].includes(type)) {
-    const numbers = answers.map(Number).filter((value) => typeof value === "number" && Number.isFinite(value));
-    if (!numbers.length) return pluralize(answers.length, "entry", "entries");
+    const typed = answers.map(Number).filter((value) => typeof value === "number" && Number.isFinite(value));
+    const { kept: numbers, leftOut } = possibleNumbers({ type }, typed);
+    const left = leftOut ? `; ${leftOut} outside what it can hold left out` : "";
+    if (!numbers.length) return `${pluralize(answers.length, "entry", "entries")}${left}`;
     const show = type === "percentage" ? (value: number) => `${Math.round(value)}%` : type === "duration" ? durationText : round1;
-    return `mean ${show(mean(numbers))} (range ${show(Math.min(...numbers))}-${show(Math.max(...numbers))}, n=${numbers.length})`;
+    return `mean ${show(mean(numbers))} (range ${show(Math.min(...numbers))}-${show(Math.max(...numbers))}, n=${numbers.length}${left})`;
   }
   if (type === "checkbox") return `yes on ${answers.filter((value) => value === true || value === "true").length} of ${pluralize(answers.length, "day")}`;
   if (["dropdown", "multiselect", "tags"].includes(type)) {
