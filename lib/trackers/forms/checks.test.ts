@@ -4,7 +4,9 @@ import { formatLocalDate } from "@/lib/store/constants";
 import { entryFormsOf, TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
 import { boundsProblems, fieldName, saveProblems, type FormCheck } from "./checks";
 import { emptyForm, type EntryFormSchema, type FormField, type FormState } from "./schema";
+import { liveReadings } from "../dysautonomia-log";
 import { SPO2_FORM } from "./dysautonomia";
+import { VITALS_FORM } from "./vitals";
 import { WORK_FORMS } from "./work";
 
 // What each quantity must take and refuse, in every unit it is typed in:
@@ -118,10 +120,15 @@ describe("measured fields", () => {
 });
 
 describe("save checks", () => {
-  it("takes a severe desaturation, refuses an impossible one, with the page's sentence", () => {
+  it("takes a severe desaturation, with its red flags, and refuses an impossible one with the page's sentence", () => {
     const values = (lowest: string) => ({ values: { ...emptyForm(SPO2_FORM), lowestSpO2: lowest } });
     expect(saveProblems(SPO2_FORM, values("50"))).toEqual([]);
+    expect(liveReadings("spo2", values("50").values).map((l) => l.text)).toContain("SEVERE SpO2: 50% - Seek immediate medical attention!");
     expect(saveProblems(SPO2_FORM, values("150"))).toEqual(["Lowest SpO2 must be between 1 and 100 %."]);
+  });
+
+  it.each(["35", "200"])("takes a heart rate of %s on vitals", (heartRate) => {
+    expect(saveProblems(VITALS_FORM, { values: { ...emptyForm(VITALS_FORM), heartRate } })).toEqual([]);
   });
 
   it("runs a page's own checks after the shared ones, with the whole form", () => {
