@@ -1,5 +1,5 @@
-// Times one search keystroke on the medical timeline (filter, group and
-// render the list of 2,000 events) and the provider text parser over pastes at
+// Times one search keystroke on the medical timeline (filter 2,000 events and
+// render the first page of the list) and the provider text parser over pastes at
 // its cap (ordinary cards and the runs its patterns could backtrack over), each
 // next to a plain filter over the same events.
 import { renderToStaticMarkup } from "react-dom/server";
@@ -47,16 +47,17 @@ const listKeystroke = medianMs(20, () => {
   const shown = filterEvents(all, { search: "cardio", type: ALL_TYPES });
   return renderToStaticMarkup(
     <MemoryRouter>
-      <EventList events={shown} selecting={false} selected={new Set()} onToggle={noop} onEdit={noop} onDelete={noop} />
+      <EventList events={shown} selection="cardio" selecting={false} selected={new Set()} onToggle={noop} onEdit={noop} onDelete={noop} />
     </MemoryRouter>,
   );
 });
 report("timeline search keystroke, list shown", "2,000 events", listKeystroke, plain);
+console.log(`timeline search keystroke at 2,000 events: ${listKeystroke.toFixed(1)} ms (goal: at most 50 ms)`);
 
 const timelineKeystroke = medianMs(20, () =>
   renderToStaticMarkup(
     <MemoryRouter>
-      <TimelineView events={filterEvents(all, { search: "", type: "diagnosis" })} onEdit={noop} />
+      <TimelineView events={filterEvents(all, { search: "", type: "diagnosis" })} selection="diagnosis" onEdit={noop} />
     </MemoryRouter>,
   ),
 );

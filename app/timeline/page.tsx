@@ -34,6 +34,7 @@ export default function TimelinePage() {
   // Typing stays immediate; a long list catches up behind it.
   const deferredSearch = useDeferredValue(search);
   const shown = useMemo(() => filterEvents(timeline.events, { search: deferredSearch, type, providerId }), [timeline.events, deferredSearch, type, providerId]);
+  const selection = JSON.stringify([deferredSearch, type, providerId]);
   const providerName = providerId && timeline.providers.find((p) => p.id === providerId)?.name;
 
   const save = async (fields: EventFields) => {
@@ -149,7 +150,7 @@ export default function TimelinePage() {
           />
         )}
         {view === "timeline" ? (
-          <TimelineView events={shown} onEdit={(event) => setForm({ open: true, editing: event })} />
+          <TimelineView events={shown} selection={selection} onEdit={(event) => setForm({ open: true, editing: event })} />
         ) : shown.length === 0 ? (
           timeline.loaded && (
             <Card className="p-8 text-center">
@@ -163,7 +164,7 @@ export default function TimelinePage() {
             </Card>
           )
         ) : (
-          <EventList events={shown} selecting={selecting} selected={selected} onToggle={toggle} onEdit={(event) => setForm({ open: true, editing: event })} onDelete={(event) => void remove(event)} />
+          <EventList events={shown} selection={selection} selecting={selecting} selected={selected} onToggle={toggle} onEdit={(event) => setForm({ open: true, editing: event })} onDelete={(event) => void remove(event)} />
         )}
         <div className="flex flex-wrap items-center justify-between gap-4">
           <button type="button" className={buttonStyles.outline} disabled={timeline.events.length === 0} onClick={print}>

@@ -1,10 +1,25 @@
-// The timeline view: years, then months, then the events on a vertical line.
+// The timeline view: years, then months, then the events on a vertical line,
+// drawn a few whole months at a time, newest first.
+import { useMemo, useRef } from "react";
+import { HISTORY_PAGE, MoreEntries, usePagedCount } from "@/components/trackers/PagedEntries";
 import type { MedicalEvent } from "@/lib/records/timeline/medicalEvent";
-import { groupByYearMonth } from "@/lib/records/timeline/view";
+import { firstMonths, groupByYearMonth } from "@/lib/records/timeline/view";
 import { EventActions, EventBadges, EventDetails } from "./EventParts";
 import { TypeIcon, typeClasses } from "./eventLook";
 
-export function TimelineView({ events, onEdit }: { events: readonly MedicalEvent[]; onEdit: (event: MedicalEvent) => void }) {
+type Props = {
+  events: readonly MedicalEvent[];
+  /** The search and filters that chose `events`: a new choice starts again from the newest months. */
+  selection: string;
+  onEdit: (event: MedicalEvent) => void;
+};
+
+const monthCount = (years: readonly { months: readonly unknown[] }[]) => years.reduce((sum, year) => sum + year.months.length, 0);
+
+export function TimelineView({ events, selection, onEdit }: Props) {
+  const groups = useMemo(() => groupByYearMonth(events), [events]);
+  const { limit, more } = usePagedCount(selection);
+  const list = useRef<HTMLDivElement>(null);
   if (events.length === 0) {
     return (
       <div className="rounded-lg border border-dashed border-border p-8 text-center">
@@ -16,9 +31,12 @@ export function TimelineView({ events, onEdit }: { events: readonly MedicalEvent
       </div>
     );
   }
+  const monthTotal = monthCount(groups);
+  const drawn = firstMonths(groups, limit);
+  const left = monthCount(drawn) < monthTotal;
   return (
-    <div className="space-y-8">
-      {groupByYearMonth(events).map(({ year, months }) => (
+    <div ref={list} tabIndex={-1} className="space-y-8 focus:outline-none">
+      {drawn.map(({ year, months }) => (
         <section key={year} aria-label={year} className="space-y-4">
           <div className="flex items-center gap-3">
             <span className="rounded-full bg-primary px-3 py-1 text-sm font-bold text-primary-foreground">{year}</span>
@@ -61,6 +79,7 @@ export function TimelineView({ events, onEdit }: { events: readonly MedicalEvent
           ))}
         </section>
       ))}
+      {left && <MoreEntries onMore={more} drawsRest={monthCount(firstMonths(groups, limit + HISTORY_PAGE)) === monthTotal} list={list} />}
     </div>
   );
 }

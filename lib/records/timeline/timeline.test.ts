@@ -36,6 +36,7 @@ describe("timeline view rules", () => {
     const events = [event({ id: "a", provider: "Heart Cardiology Associates" }), event({ id: "b", type: "surgery", title: "Cardioversion" }), event({ id: "c" })];
     expect(filterEvents(events, { search: "CARDIO", type: ALL_TYPES }).map((e) => e.id)).toEqual(["a", "b"]);
     expect(filterEvents(events, { search: "cardio", type: "surgery" }).map((e) => e.id)).toEqual(["b"]);
+    expect(filterEvents([event({ description: "Thyroid" })], { search: "hashimoto's thyroid", type: ALL_TYPES })).toEqual([]);
   });
 
   it("prints markup in a title as text and labels unknown kinds plainly", () => {

@@ -5,13 +5,24 @@ import type { MedicalEvent } from "./medicalEvent";
 export type EventFilter = { search: string; type: string; providerId?: string };
 export const ALL_TYPES = "all";
 
+// The lower-cased text a search looks through, made once per event: an edit
+// replaces the event object, so its text is made again. The fields are kept
+// apart by a line break, which a typed search never holds.
+const searchTexts = new WeakMap<MedicalEvent, string>();
+function searchTextOf(event: MedicalEvent): string {
+  let text = searchTexts.get(event);
+  if (text === undefined) {
+    text = [event.title, event.description, event.provider ?? ""].join("\n").toLowerCase();
+    searchTexts.set(event, text);
+  }
+  return text;
+}
+
 export function filterEvents(events: readonly MedicalEvent[], { search, type, providerId }: EventFilter): MedicalEvent[] {
   const needle = search.trim().toLowerCase();
   return events.filter(
     (e) =>
-      (type === ALL_TYPES || e.type === type) &&
-      (!providerId || e.providerId === providerId) &&
-      (!needle || [e.title, e.description, e.provider ?? ""].some((text) => text.toLowerCase().includes(needle))),
+      (type === ALL_TYPES || e.type === type) && (!providerId || e.providerId === providerId) && (!needle || searchTextOf(e).includes(needle)),
   );
 }
 
@@ -43,6 +54,23 @@ export function groupByYearMonth(events: readonly MedicalEvent[]): YearGroup[] {
           return { month: monthName(sorted[0].date), events: sorted };
         }),
     }));
+}
+
+/** The first whole months, newest first, that hold `limit` events or just over (at least one month). */
+export function firstMonths(years: readonly YearGroup[], limit: number): YearGroup[] {
+  const taken: YearGroup[] = [];
+  let count = 0;
+  for (const { year, months } of years) {
+    if (count >= limit) break;
+    const kept: MonthGroup[] = [];
+    for (const month of months) {
+      if (count >= limit) break;
+      kept.push(month);
+      count += month.events.length;
+    }
+    taken.push({ year, months: kept });
+  }
+  return taken;
 }
 
 /** "January 5, 2024", read at local noon. */
