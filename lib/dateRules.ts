@@ -58,6 +58,16 @@ export function dateProblem(name: string, text: string | undefined, { required =
   return broken ? `${name} ${broken.says}.` : undefined;
 }
 
+/**
+ * Why a tracker entry cannot be dated `date`: it names no day, lies before
+ * 1900 or the user's birth date, or more than a year ahead. An entry dated
+ * outside these would sit in no History or Analytics window.
+ */
+export function entryDateProblem(date: string, birthDate?: string, now = new Date()): string | undefined {
+  const limits = [dateLimits.withinAYear(now), birthDate ? dateLimits.notBeforeBirth(birthDate) : undefined];
+  return dateProblem("Date", date, { required: true, limits });
+}
+
 /** Why `text` cannot be stored as the clock time called `name`, or undefined when it can (an empty time passes unless required). */
 export function timeProblem(name: string, text: string | undefined, { required = false }: { required?: boolean } = {}): string | undefined {
   const value = text?.trim() ?? "";

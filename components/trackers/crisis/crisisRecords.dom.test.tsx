@@ -157,6 +157,15 @@ describe("the crisis log", () => {
     expect([moved.id, moved.createdAt]).toEqual([saved.id, saved.createdAt]);
   });
 
+  it("refuses a crisis dated on no calendar day with the sentence, keeping the form", async () => {
+    const { result } = renderHook(() => useCrisisForm(() => {}));
+    act(() => result.current.openNew());
+    act(() => result.current.change({ crisisType: "panic", date: "2026-02-30" }));
+    await act(() => result.current.save());
+    expect(lastToast()).toMatchObject({ title: "Not saved yet", description: "Date 2026-02-30 is not a day on the calendar.", variant: "destructive" });
+    expect([result.current.open, store.rows]).toEqual([true, []]);
+  });
+
   it("a failed save keeps the form open with what was typed", async () => {
     store.failWrite = true;
     const { result } = renderHook(() => useCrisisForm(() => {}));

@@ -13,6 +13,7 @@ import { emptyForm, entryFieldsFromForm, formFromEntry, overlayEntry, type FormS
 import { TRACKERS } from "@/lib/trackers/registry";
 import { trackerStore } from "@/lib/trackers/storage";
 import { nowTime, todayDate } from "@/lib/trackers/when";
+import { saveProblems } from "@/lib/trackers/forms/checks";
 
 const RECORD = TRACKERS["crisis-support"];
 
@@ -78,6 +79,11 @@ export function useCrisisForm(onChanged: () => void) {
     if (saving) return;
     if (!values.date || !values.time || !values.crisisType) {
       toast({ title: "Not saved yet", description: "Add the date, the time and the type of crisis, then save.", variant: "destructive" });
+      return;
+    }
+    const problems = saveProblems(CRISIS_FORM, { values, when: { date: String(values.date), time: String(values.time) } });
+    if (problems.length > 0) {
+      toast({ title: "Not saved yet", description: problems.join(" "), variant: "destructive" });
       return;
     }
     const entry = crisisEntryOf(values, editing);

@@ -19,6 +19,7 @@ import { EnergyAnalytics } from "./EnergyAnalytics";
 import { BudgetCard, DayLogs, QuickRest, StatusCard } from "./EnergyDayViews";
 import { EnergyHistory } from "./EnergyHistory";
 import { EnergyLogDialog } from "./EnergyLogDialog";
+import { entryDateProblem } from "@/lib/dateRules";
 
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
 const messageOf = (error: unknown, fallback: string) => (error instanceof Error && error.message ? error.message : fallback);
@@ -52,6 +53,11 @@ export function EnergyTracker() {
 
   /** Writes the day as `change` makes it from what is stored; false when the store refused. */
   const save = async (change: (d: EnergyDay) => EnergyDay): Promise<boolean> => {
+    const dateProblem = entryDateProblem(date);
+    if (dateProblem) {
+      setError(dateProblem);
+      return false;
+    }
     try {
       const next = await changeEnergyDay(date, change);
       setDay(next);

@@ -19,6 +19,7 @@ import { TextField } from "../FormControls";
 import { FoodChoiceAnalytics } from "./FoodChoiceAnalytics";
 import { FoodChoiceDialog } from "./FoodChoiceDialog";
 import { FoodChoiceHistory } from "./FoodChoiceHistory";
+import { entryDateProblem } from "@/lib/dateRules";
 
 const TAB = "min-h-11 flex-1 rounded-md px-1 text-xs font-medium data-[state=active]:bg-background data-[state=active]:shadow sm:px-3 sm:text-sm";
 const mealName = (v: unknown) => (typeof v === "string" && v ? v.charAt(0).toUpperCase() + v.slice(1) : "Meal");
@@ -99,6 +100,11 @@ export function FoodChoiceTracker() {
   }, [date]);
 
   const save = async (kind: EntryKind, fields: Record<string, unknown>): Promise<boolean> => {
+    const dateProblem = entryDateProblem(date);
+    if (dateProblem) {
+      toast({ title: "Not saved", description: dateProblem, variant: "destructive" });
+      return false;
+    }
     try {
       setDay(await addFoodEntry(date, kind, fields));
     } catch (error) {

@@ -17,6 +17,7 @@ import { TextField } from "../FormControls";
 import { MovementAnalytics } from "./MovementAnalytics";
 import { MovementDialog, movementFormOf, type MovementForm } from "./MovementDialog";
 import { MovementHistory } from "./MovementHistory";
+import { entryDateProblem } from "@/lib/dateRules";
 
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
 const energy = (text: string) => Math.min(10, Math.max(1, Number.parseInt(text, 10) || 5));
@@ -63,6 +64,11 @@ export function MovementTracker() {
   };
   const save = async () => {
     const entry = movementEntryOfForm(form, editing, date);
+    const dateProblem = entryDateProblem(entry.date);
+    if (dateProblem) {
+      toast({ title: "Not saved", description: dateProblem, variant: "destructive" });
+      return;
+    }
     setBusy(true);
     try {
       if (editing) await movementStore.update(editing, entry);

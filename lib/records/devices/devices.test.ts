@@ -7,6 +7,7 @@ import { profileReminderRows } from "@/lib/reminders/profileRowStore";
 import {
   deviceDisplayName,
   deviceGroups,
+  formProblem,
   loadDeviceEvents,
   loadTimers,
   saveTimer,
@@ -59,6 +60,14 @@ describe("timers", () => {
     const custom = timerFromForm(form({ type: "custom", label: "Wound vac canister" }), "t");
     expect(custom).toMatchObject({ customName: "Wound vac canister", name: "Wound vac canister" });
     expect(deviceDisplayName(custom)).toBe("Wound vac canister");
+  });
+
+  it.each([
+    ["2026-02-30", "08:00", "Start date 2026-02-30 is not a day on the calendar."],
+    ["1899-03-01", "", "Start date cannot be before 1900."],
+    ["2026-03-01", "8 am", 'Time "8 am" could not be read: write it as HH:mm on the 24-hour clock.'],
+  ])("refuses a timer started %s at %j", (date, time, sentence) => {
+    expect(formProblem(form({ date, time }))).toEqual({ title: "Check the date", description: sentence });
   });
 
   it.each([

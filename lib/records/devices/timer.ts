@@ -1,6 +1,7 @@
 // Device timers and the events of their history.
 import { z } from "zod";
 import { deviceTypeInfo, deviceTypeKey } from "./catalogue";
+import { dateProblem, timeProblem } from "@/lib/dateRules";
 
 export const DAY_MS = 86_400_000;
 
@@ -57,6 +58,8 @@ export function formProblem(form: TimerForm): FormProblem | undefined {
   const days = Number(form.days);
   if (!form.date || !form.days || !Number.isFinite(days) || days < 1)
     return { title: "Missing Information", description: "Please fill in the date and how many days it lasts. (Time is optional.)" };
+  const when = dateProblem("Start date", form.date) ?? timeProblem("Time", form.time);
+  if (when) return { title: "Check the date", description: when };
   if (deviceTypeKey(form.type) === "custom" && !form.customName.trim() && !form.label.trim())
     return { title: "Name your device", description: "Give your custom device a name so you know what to change." };
   return undefined;

@@ -3,7 +3,7 @@
 // check returns the sentences of what it refuses; the dialog shows them and
 // keeps everything typed. The first check is the bounds of what each field
 // measures (and of the field's own range, where it sets one).
-import { dateLimits, dateProblem, timeProblem } from "@/lib/dateRules";
+import { entryDateProblem, timeProblem } from "@/lib/dateRules";
 import { boundsOf, isWithin, outOfBoundsText, type Bounds } from "@/lib/quantities/quantities";
 import { splitDuration, type EntryFormSchema, type FormField, type FormState } from "./schema";
 
@@ -85,16 +85,9 @@ export const boundsProblems: FormCheck = (schema, { values }) => {
   return problems;
 };
 
-/**
- * An entry's day must exist, lie between 1900 (and the birth date) and a
- * year from now: a date outside that would sit in no History or Analytics
- * window. Its time, when given, must be a time of day.
- */
-export const whenProblems: FormCheck = (_schema, { when, birthDate }) => {
-  if (!when) return [];
-  const limits = [dateLimits.withinAYear(), birthDate ? dateLimits.notBeforeBirth(birthDate) : undefined];
-  return [dateProblem("Date", when.date, { required: true, limits }), timeProblem("Time", when.time)].filter((p): p is string => !!p);
-};
+/** An entry's day (see `entryDateProblem`) and its time of day, when one is given. */
+export const whenProblems: FormCheck = (_schema, { when, birthDate }) =>
+  when ? [entryDateProblem(when.date, birthDate), timeProblem("Time", when.time)].filter((p): p is string => !!p) : [];
 
 /** The checks every entry form's save runs. */
 export const SAVE_CHECKS: readonly FormCheck[] = [boundsProblems, whenProblems];
