@@ -1,6 +1,7 @@
 // Times the import of a 20-page lab PDF by stage — text extraction, lab
 // parsing, the model scan and the review rows — next to a bare read of the
-// same file's text items, and prints each stage's ratio to the bare read.
+// same file's text items, and prints each stage's ratio to the bare read;
+// then the lab report corpus through extraction, parsing and review.
 // Node has no host, so the model is a stand-in that answers at once with a
 // list of the document's own lines: what is timed is the page's side of the
 // scan (prompting, splitting, grounding, judging), not the generation
@@ -9,9 +10,11 @@ import "../lib/testing/promiseResolvers";
 import * as reader from "pdfjs-dist/legacy/build/pdf.mjs";
 import { readPdf } from "../lib/documents/extract";
 import { registerLlmRunner } from "../lib/llm/runner";
+import { corpusLine, timeCorpus } from "./import-corpus";
 import { labPdf, PAGES, stageLines, timeImport, type ImportRun, type StageTimes } from "./import-stages";
 
 const ROUNDS = 3;
+const CORPUS_ROUNDS = 30;
 const pdf = labPdf();
 const run: ImportRun = { reader, pdf, extract: () => readPdf(reader, pdf.slice()) };
 console.info = () => {};
@@ -25,3 +28,6 @@ registerLlmRunner({
 const rounds: StageTimes[] = [];
 for (let round = 0; round < ROUNDS; round++) rounds.push(await timeImport(run));
 for (const line of stageLines(`import ${PAGES} pages`, rounds)) console.log(line);
+// The corpus once untimed, so that both sides start warm.
+await timeCorpus(reader, 1);
+console.log(corpusLine(await timeCorpus(reader, CORPUS_ROUNDS), CORPUS_ROUNDS));

@@ -6,7 +6,7 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { Card } from "@/components/ui/Card";
 import { shownRows, trendOf, type ShownReport, type ValueEdit } from "@/lib/labs/labDashboard";
 import type { LabReport, LabResult } from "@/lib/records/labs/labReport";
-import { ResultRow } from "./ResultRow";
+import { COLUMNS, ResultRow } from "./ResultRow";
 
 type Props = {
   shown: ShownReport;
@@ -21,7 +21,6 @@ type Props = {
   onDeleteValue: (index: number) => void;
 };
 
-const HEADS = ["Test", "Result", "Unit", "Reference", "Date", "Flag", "Trend"];
 
 export function LabReportCard(props: Props) {
   const { shown, allReports, abnormalOnly, expanded } = props;
@@ -87,21 +86,22 @@ export function LabReportCard(props: Props) {
         </button>
       </div>
       {expanded && (
-        <div className="mt-2 overflow-x-auto">
-          <table className="w-full text-left text-sm">
-            <thead>
-              <tr>
-                {HEADS.map((head) => (
-                  <th key={head} className="px-2 py-1">
+        // Roles kept explicit: a narrow screen draws the rows as blocks.
+        <div className="relative mt-2 overflow-x-auto">
+          <table role="table" className="w-full text-left text-sm max-sm:block">
+            <thead role="rowgroup" className="max-sm:sr-only">
+              <tr role="row">
+                {COLUMNS.map((head) => (
+                  <th role="columnheader" key={head} className="px-2 py-1">
                     {head}
                   </th>
                 ))}
-                <th className="px-2 py-1">
+                <th role="columnheader" className="px-2 py-1">
                   <span className="sr-only">Actions</span>
                 </th>
               </tr>
             </thead>
-            <tbody>
+            <tbody role="rowgroup" className="max-sm:block">
               {shownRows(report, abnormalOnly).map(({ result, index }) => (
                 <ResultRowFor
                   key={index}

@@ -6,7 +6,13 @@ import type { Trend, ValueEdit } from "@/lib/labs/labDashboard";
 import type { LabResult } from "@/lib/records/labs/labReport";
 
 const ARROWS = { up: "↑", down: "↓", stable: "→" } as const;
-const CELL = "px-2 py-1 align-top";
+// On a narrow screen each result stands as a block of labelled lines, so no
+// column is cut off; the labels come from the cells' data-label.
+const CELL =
+  "px-2 py-1 align-top max-sm:flex max-sm:items-start max-sm:gap-2 max-sm:py-0.5 max-sm:before:w-20 max-sm:before:shrink-0 max-sm:before:font-medium max-sm:before:content-[attr(data-label)]";
+const ROW = "max-sm:block max-sm:border-b max-sm:py-2";
+
+export const COLUMNS = ["Test", "Result", "Unit", "Reference", "Date", "Flag", "Trend"] as const;
 const INPUT = "w-full min-w-16 rounded border border-input bg-background px-1 py-0.5 text-sm";
 const dash = (text: string | number | null | undefined) => (text === null || text === undefined || text === "" ? "—" : text);
 
@@ -33,19 +39,19 @@ function EditRow({ result, date, onSave, onCancel }: EditProps) {
     <input aria-label={label} className={INPUT} value={edit[key]} onChange={(e) => setEdit({ ...edit, [key]: e.target.value })} {...props} />
   );
   return (
-    <tr className="bg-muted/40">
-      <td className={CELL}>{field("testName", "Test name")}</td>
-      <td className={CELL}>{field("value", "Value", { type: "number", step: "any" })}</td>
-      <td className={CELL}>{field("unit", "Unit")}</td>
-      <td className={CELL}>
+    <tr role="row" className={`${ROW} bg-muted/40`}>
+      <td role="cell" data-label="Test" className={CELL}>{field("testName", "Test name")}</td>
+      <td role="cell" data-label="Result" className={CELL}>{field("value", "Value", { type: "number", step: "any" })}</td>
+      <td role="cell" data-label="Unit" className={CELL}>{field("unit", "Unit")}</td>
+      <td role="cell" data-label="Reference" className={CELL}>
         <div className="flex gap-1">
           {field("low", "Reference low", { type: "number", step: "any", placeholder: "Low" })}
           {field("high", "Reference high", { type: "number", step: "any", placeholder: "High" })}
         </div>
       </td>
-      <td className={CELL}>{field("date", "Date", { type: "date" })}</td>
-      <td className={CELL}>{field("flag", "Flag", { placeholder: "L/H/LL" })}</td>
-      <td className={CELL} colSpan={2}>
+      <td role="cell" data-label="Date" className={CELL}>{field("date", "Date", { type: "date" })}</td>
+      <td role="cell" data-label="Flag" className={CELL}>{field("flag", "Flag", { placeholder: "L/H/LL" })}</td>
+      <td role="cell" data-label="" className={CELL} colSpan={2}>
         <div className="flex gap-1">
           <button type="button" className={buttonStyles.default} onClick={() => onSave(edit)}>
             Save
@@ -73,17 +79,17 @@ type Props = {
 export function ResultRow({ result, reportDate, trend, editing, onEdit, onSave, onCancel, onDelete }: Props) {
   if (editing) return <EditRow result={result} date={reportDate} onSave={onSave} onCancel={onCancel} />;
   return (
-    <tr className={result.is_abnormal ? "bg-red-50" : ""}>
-      <td className={CELL}>{dash(result.test_name)}</td>
-      <td className={`${CELL} ${result.is_abnormal ? "font-bold text-red-700" : ""}`}>{dash(result.value_text || result.value)}</td>
-      <td className={CELL}>{dash(result.unit)}</td>
-      <td className={CELL}>{dash(result.reference_text)}</td>
-      <td className={CELL}>{result.date ?? reportDate}</td>
-      <td className={CELL}>
+    <tr role="row" className={`${ROW} ${result.is_abnormal ? "bg-red-50" : ""}`}>
+      <td role="cell" data-label="Test" className={CELL}>{dash(result.test_name)}</td>
+      <td role="cell" data-label="Result" className={`${CELL} ${result.is_abnormal ? "font-bold text-red-700" : ""}`}>{dash(result.value_text || result.value)}</td>
+      <td role="cell" data-label="Unit" className={CELL}>{dash(result.unit)}</td>
+      <td role="cell" data-label="Reference" className={CELL}>{dash(result.reference_text)}</td>
+      <td role="cell" data-label="Date" className={CELL}>{result.date ?? reportDate}</td>
+      <td role="cell" data-label="Flag" className={CELL}>
         {result.flag ? <span className={`rounded px-1.5 py-0.5 text-xs font-semibold ${flagColor(result.flag)}`}>{result.flag}</span> : "—"}
       </td>
-      <td className={CELL}>{trend ? `${ARROWS[trend.direction]} ${trend.values.join(" → ")}` : "—"}</td>
-      <td className={CELL}>
+      <td role="cell" data-label="Trend" className={CELL}>{trend ? `${ARROWS[trend.direction]} ${trend.values.join(" → ")}` : "—"}</td>
+      <td role="cell" data-label="" className={CELL}>
         <div className="flex">
           <button type="button" className="p-2" title="Edit" aria-label={"Edit " + result.test_name} onClick={onEdit}>
             <Pencil className="h-4 w-4" />

@@ -2,7 +2,7 @@
 // lab result filed as a report of its own.
 import { formatLocalDate } from "@/lib/store";
 import { stampedId } from "./recordRows";
-import { MANUAL_FILENAME, referenceText, withAutoFlag, type LabReport } from "./labs/labReport";
+import { MANUAL_FILENAME, referenceRangeProblem, referenceText, withAutoFlag, type LabReport } from "./labs/labReport";
 import type { MedicalEvent } from "./timeline/medicalEvent";
 
 export type QuickEventForm = {
@@ -44,6 +44,11 @@ function decimal(text: string): number | null {
   if (!text.trim()) return null;
   const value = Number(text.trim().replace(",", "."));
   return Number.isFinite(value) ? value : null;
+}
+
+/** Why the typed lab result cannot be saved as it stands, or nothing. */
+export function quickLabProblem(form: QuickLabForm): string | undefined {
+  return referenceRangeProblem(decimal(form.low), decimal(form.high));
 }
 
 export function quickLabReport(form: QuickLabForm, now = new Date()): LabReport {

@@ -67,6 +67,9 @@ describe("document import", () => {
     await page.getByRole("cell", { name: "Potassium", exact: true }).waitFor();
     assert.equal(await page.getByRole("button", { name: "labs.pdf" }).count(), 1);
     assert.deepEqual(await axeViolations(page), []);
+    // On a phone the table's rows stand as blocks: nothing runs past the screen.
+    await page.setViewportSize({ width: 390, height: 844 });
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 390);
     await page.close();
   });
 });

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { NumberField, SelectField, TextField } from "@/components/trackers/FormControls";
 import { saveLabReport } from "@/lib/records/labs/storage";
-import { quickLabReport, type QuickLabForm as Form } from "@/lib/records/quickAdd";
+import { quickLabProblem, quickLabReport, type QuickLabForm as Form } from "@/lib/records/quickAdd";
 import { formatLocalDate } from "@/lib/store";
 import { errorText } from "@/lib/feedback/errorText";
 
@@ -21,10 +21,17 @@ export function QuickLabForm() {
   const [form, setForm] = useState<Form>(fresh);
   const [saving, setSaving] = useState(false);
   const [saved, setSaved] = useState("");
-  const set = (field: keyof Form) => (value: string) => setForm((f) => ({ ...f, [field]: value }));
+  const [problem, setProblem] = useState<string>();
+  const set = (field: keyof Form) => (value: string) => {
+    setForm((f) => ({ ...f, [field]: value }));
+    setProblem(undefined);
+  };
 
   const save = async () => {
     if (!form.testName.trim()) return;
+    const refused = quickLabProblem(form);
+    setProblem(refused);
+    if (refused) return;
     setSaving(true);
     try {
       await saveLabReport(quickLabReport(form));
@@ -56,6 +63,11 @@ export function QuickLabForm() {
         <NumberField label="Ref High" value={form.high} onChange={set("high")} placeholder="150" step={0.01} />
       </div>
       <SelectField label="Flag (optional)" value={form.flag} options={FLAGS} placeholder="— auto-flag from range —" onChange={set("flag")} />
+      {problem && (
+        <p role="alert" className="text-sm font-medium text-red-700">
+          {problem}
+        </p>
+      )}
       <button type="submit" className={buttonStyles.default} disabled={saving || !form.testName.trim()}>
         {saving ? "Saving…" : "Save Lab Result"}
       </button>

@@ -57,6 +57,12 @@ export function labReportDateProblem(report: { date: string; results: readonly P
   );
 }
 
+/** A sentence when a typed reference range runs high to low, else nothing. */
+export function referenceRangeProblem(low: number | null, high: number | null): string | undefined {
+  if (low === null || high === null || low <= high) return undefined;
+  return `Ref Low (${low}) is above Ref High (${high}): swap them, or correct the one that is wrong.`;
+}
+
 /**
  * The flag of a result typed or edited by hand: a chosen flag stays; without
  * one, a value below the range is "L" and above it "H". A result is abnormal
