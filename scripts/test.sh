@@ -19,12 +19,8 @@ echo "== pages (Vitest)"
 npx vitest run --reporter=default --reporter=junit --outputFile.junit="$junit/pages.xml" || crashed+=(pages)
 
 echo "== end to end (web build in Chromium, desktop host through WebKitWebDriver)"
-# The time-outs turn a hung test into a failure instead of a run that never ends.
-QUORV_AUTOMATION_HOST="$build/quorvane-automation" timeout --kill-after=30 1800 \
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-  node --test --test-concurrency=1 --test-timeout=300000 \
-  --test-reporter=spec --test-reporter-destination=stdout \
-  --test-reporter=junit --test-reporter-destination="$junit/e2e.xml" \
-  tests/e2e/*.test.mjs || crashed+=(e2e)
+# Files run side by side, each on a display of its own and under a time limit of
+# its own, so a hung test ends as a failure instead of a run that never ends.
+QUORV_AUTOMATION_HOST="$build/quorvane-automation" node tests/e2e/run.mjs --junit "$junit/e2e.xml" || crashed+=(e2e)
 
 node scripts/test-summary.mjs "$junit" "${crashed[@]}"

@@ -94,9 +94,9 @@ describe("background mode", { skip: !process.env.DISPLAY && "no display" }, () =
     await host.requestClose();
     await waitForVisibility(host, "hidden");
     const ticks = await host.session.execute("return window.__ticks");
-    await sleep(1500);
+    // A second of the page's timers running on while the host stays up.
+    await host.session.waitFor(`return window.__ticks >= ${ticks + 10}`, { tries: 300 });
     assert.equal(host.alive(), true);
-    assert.ok((await host.session.execute("return window.__ticks")) > ticks, "the page's timers keep running");
 
     await host.tray("ContextMenu");  // a right click opens the menu only
     await sleep(300);

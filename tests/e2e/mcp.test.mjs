@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
 import { startDesktopSession } from "./webdriver.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
@@ -75,7 +76,9 @@ describe("AI access through the desktop host", { skip: !process.env.DISPLAY && "
     assert.equal((await rpc(port, { id: 1, method: "ping" }, "wrong")).status, 401);
     const off = await session.executeAsync(INVOKE, ["mcp_set_enabled", { enabled: false }]);
     assert.deepEqual(off.value, { enabled: false, port: null, running: false, token, url: null });
-    await new Promise((done) => setTimeout(done, 400));
-    await assert.rejects(rpc(port, { id: 1, method: "ping" }));
+    // The listener sees its stop flag between connections: it is gone once a ping is refused.
+    const ping = () => rpc(port, { id: 1, method: "ping" });
+    for (let tries = 0; tries < 50 && (await ping().then(() => true, () => false)); tries++) await sleep(100);
+    await assert.rejects(ping());
   });
 });

@@ -27,25 +27,32 @@ export async function unlock(page, pin) {
 
 const FIRST_VISIT_BUTTONS = ["Got it", "I understand — continue", "Skip — Just Open the App", "Skip for now"];
 
+// Two frames: the effects that open a first-visit screen run in the frame
+// after the one that drew the shell.
+const nextFrames = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+
 // Closes the disclaimer, the web safety notice and the first-run screens, in
 // whatever order they come; done when the sidebar (or the button that opens
-// it on a narrow screen or brings it back on the desktop) shows.
+// it on a narrow screen or brings it back on the desktop) shows with none of
+// them over it two frames later.
 export async function closeFirstVisitScreens(page) {
   const shell = page
     .getByRole("navigation", { name: "Main" })
     .or(page.getByRole("button", { name: "Open menu" }))
     .or(page.getByRole("button", { name: "Show sidebar" }));
+  const firstVisit = FIRST_VISIT_BUTTONS.map((name) => page.getByRole("button", { name, exact: true }))
+    .reduce((either, button) => either.or(button))
+    .first();
   for (let round = 0; round < 8; round++) {
-    let closed = false;
-    for (const name of FIRST_VISIT_BUTTONS) {
-      const button = page.getByRole("button", { name, exact: true });
-      if (await button.isVisible().catch(() => false)) {
-        await button.click();
-        closed = true;
-      }
+    await firstVisit.or(shell).first().waitFor();
+    if (await firstVisit.isVisible()) {
+      const button = await firstVisit.elementHandle();
+      await button.click();
+      await button.waitForElementState("hidden");
+      continue;
     }
-    if (!closed && round > 1 && (await shell.isVisible())) return;
-    await page.waitForTimeout(250);
+    await page.evaluate(nextFrames);
+    if (!(await firstVisit.isVisible()) && (await shell.isVisible())) return;
   }
   await shell.waitFor();
 }

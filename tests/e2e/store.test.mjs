@@ -164,7 +164,7 @@ describe("the store in the web build", () => {
     assert.equal(await page.getByAltText("Pairing QR code").count(), 0);
 
     await page.getByRole("button", { name: /Scan QR Code/ }).click();
-    await page.waitForTimeout(200);
+    await page.waitForFunction(() => window.__cameraAsked > 0);
     await page.getByRole("link", { name: "Back to Settings" }).click();
     // The camera comes up after the page is gone; on a busy machine that can take a while.
     await page.waitForFunction(() => window.__cameraStopped > 0, null, { timeout: 15_000 }).catch(() => undefined);

@@ -63,26 +63,31 @@ async function endProcessGroup(child) {
 
 // Starts WebKitWebDriver with `args`, in its own process group, so ending the
 // driver also ends the host it started: a host left running would hold our
-// pipes open for ever. Resolves once the driver answers.
+// pipes open for ever. Resolves once the driver answers. The port is free when
+// picked but may be taken before the driver binds it (other tests run side by
+// side); a driver that exits without answering is started again on another.
 async function startDriver(args, env, onOutput) {
-  const port = await freePort();
-  const child = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1", ...args], {
-    env,
-    stdio: ["ignore", "pipe", "pipe"],
-    detached: true,
-  });
-  child.stdout.on("data", onOutput);
-  child.stderr.on("data", onOutput);
-  const base = `http://127.0.0.1:${port}`;
-  for (let i = 0; i < 100; i++) {
-    try {
-      await request(base, "GET", "/status");
-      break;
-    } catch {
-      await sleep(100);
+  for (let attempt = 1; ; attempt++) {
+    const port = await freePort();
+    const child = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1", ...args], {
+      env,
+      stdio: ["ignore", "pipe", "pipe"],
+      detached: true,
+    });
+    child.stdout.on("data", onOutput);
+    child.stderr.on("data", onOutput);
+    const base = `http://127.0.0.1:${port}`;
+    const exited = () => child.exitCode !== null || child.signalCode !== null;
+    for (let i = 0; i < 100 && !exited(); i++) {
+      try {
+        await request(base, "GET", "/status");
+        if (!exited()) return { child, base };
+      } catch {
+        await sleep(100);
+      }
     }
+    if (!exited() || attempt === 3) return { child, base };
   }
-  return { child, base };
 }
 
 // Starts WebKitWebDriver and a session whose browser is `binary`, on a private
