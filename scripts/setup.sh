@@ -16,11 +16,13 @@ packages=(
   qpdf poppler-utils
 )
 
+# One query for all of them; a package dpkg has never heard of is not listed
+# (and makes dpkg-query exit with 1).
+installed=$({ dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
+  awk '/ install ok installed$/ { print $1 }')
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
+  grep -qxF "$package" <<<"$installed" || missing+=("$package")
 done
 # Node and npm may come from outside Debian's packages; what counts is that they run.
 if command -v node >/dev/null && command -v npm >/dev/null; then
@@ -36,12 +38,21 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-# npm ci again only when the lock file changed since the last install.
+# npm ci again only when the lock file changed since the last install. It
+# mostly waits on the disk, so the builds under setup.d/ (which need no
+# node_modules) run beside it.
+npm_ci=
+trap 'if [ -n "$npm_ci" ]; then kill "$npm_ci" 2>/dev/null || true; fi' EXIT
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-  npm ci --no-audit --no-fund
+  npm ci --no-audit --no-fund &
+  npm_ci=$!
 fi
 
 for setup in scripts/setup.d/*.sh; do
   [ -e "$setup" ] && bash "$setup"
 done
+if [ -n "$npm_ci" ]; then
+  wait "$npm_ci"
+  npm_ci=
+fi
 exit 0
