@@ -9,6 +9,7 @@ import { EVIDENCE_TYPES, QUICK_TAGS, canFile, fileEvidence, type EvidenceDraft }
 import { isAllowedAttachment, isPdf } from "@/lib/trackers/attachments";
 import { formatLocalDate } from "@/lib/store";
 import { QUICK_TAG_STYLES } from "./quickTagStyles";
+import { entryDateProblem } from "@/lib/dateRules";
 
 const INPUT = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 const emptyDraft = (): EvidenceDraft => ({ title: "", description: "", date: formatLocalDate(), provider: "", category: "other", tags: [] });
@@ -48,8 +49,10 @@ export function EvidenceForm({ onFiled }: { onFiled: () => void }) {
   };
 
   const file = async () => {
+    const dateProblem = entryDateProblem(draft.date);
+    setError(dateProblem ?? null);
+    if (dateProblem) return;
     setSaving(true);
-    setError(null);
     try {
       const record = await fileEvidence(draft, files);
       console.log("🔥 Evidence filed: " + record.title);

@@ -116,6 +116,7 @@ describe("adding", () => {
   it.each([
     [{ date: "2024-02-30", subcategory: "pain", entry: {} }, T.BAD_DATE],
     [{ date: "24-03-01", subcategory: "pain", entry: {} }, T.BAD_DATE],
+    [{ date: "1899-03-01", subcategory: "pain", entry: {} }, "Date cannot be before 1900."],
     [{ date: "2024-03-01", subcategory: "", entry: {} }, T.NO_SUBCATEGORY],
     [{ date: "2024-03-01", subcategory: "pain", entry: [] }, T.BAD_ENTRY],
     [{ date: "2024-03-01", subcategory: "pain" }, T.BAD_ENTRY],

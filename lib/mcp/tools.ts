@@ -4,6 +4,7 @@ import { getPref } from "@/lib/prefs";
 import { currentNamespace, hasSessionKey } from "@/lib/session/crypto";
 import { formatLocalDate, getProfileDb, nowIso, type DailyDataRecord, type ProfileDatabase } from "@/lib/store";
 import { dayListStore, type TrackerEntry } from "@/lib/trackers/storage";
+import { calendarDay, entryDateProblem } from "@/lib/dateRules";
 
 export const ACCESS_PREF = "quorv-mcp-profile-allowed";
 export const DATA_CHANGED_EVENT = "quorv:mcp-data-changed";
@@ -41,14 +42,6 @@ export function getMcpAccessLevel(): AccessLevel {
   if (stored === "read") return "read";
   if (stored === "readwrite" || stored === "true") return "readwrite";
   return "off";
-}
-
-// A form-checked date that also exists in the calendar (no 2024-02-30).
-function isCalendarDate(text: unknown): text is string {
-  if (typeof text !== "string" || !DATE_FORM.test(text)) return false;
-  const [y, m, d] = text.split("-").map(Number);
-  const day = new Date(Date.UTC(y, m - 1, d));
-  return day.getUTCFullYear() === y && day.getUTCMonth() === m - 1 && day.getUTCDate() === d;
 }
 
 const isDeleted = (row: DailyDataRecord) => Boolean(row.metadata?.deleted_at);
@@ -180,7 +173,9 @@ type Gate = { namespace: string; level: AccessLevel; profile: ProfileDatabase };
 async function addEntry(gate: Gate, args: Args, onAdded: (added: AddedEntry) => void) {
   if (gate.level !== "readwrite") throw new Error(READ_ONLY);
   const { date, subcategory, entry } = args;
-  if (!isCalendarDate(date)) throw new Error(BAD_DATE);
+  if (typeof date !== "string" || !calendarDay(date)) throw new Error(BAD_DATE);
+  const outOfReach = entryDateProblem(date);
+  if (outOfReach) throw new Error(outOfReach);
   if (typeof subcategory !== "string" || subcategory === "") throw new Error(NO_SUBCATEGORY);
   if (typeof entry !== "object" || entry === null || Array.isArray(entry)) throw new Error(BAD_ENTRY);
   const category = text(args.category) ?? "tracker";

@@ -75,6 +75,11 @@ describe("reproductive-health rules", () => {
     expect(dayProblems({ ...NEW_DAY, bbt })).toEqual(problems);
   });
 
+  it("refuses a last period dated on no calendar day", () => {
+    expect(dayProblems({ ...NEW_DAY, lmpDate: "2026-02-30" })).toEqual(["Date of LMP 2026-02-30 is not a day on the calendar."]);
+    expect(dayProblems({ ...NEW_DAY, lmpDate: "2026-02-28" })).toEqual([]);
+  });
+
   it("mark fertile and ovulation days only while fertility is shown", () => {
     const shown = calendarMarks(days, true);
     expect([shown.menstrual.length, shown.fertile.length, shown.ovulation.length]).toEqual([2, 1, 1]);

@@ -1,6 +1,7 @@
 // The reproductive-health day records: reading and writing the day rows, the
 // last menstrual period in use, the history search, the calendar marks, the
 // analytics figures, and deleting every day of this tracker.
+import { dateProblem } from "@/lib/dateRules";
 import type { DailyDataRecord } from "@/lib/store";
 import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { NEW_DAY, type CycleDay, type CycleEntry } from "./definitions/reproductive-health";
@@ -17,8 +18,11 @@ export const HISTORY_START = "2000-01-01";
 // The fertility form's basal body temperature, measured like any tracker field.
 const BBT_FORM: EntryFormSchema = { sections: [], fields: [{ name: "bbt", kind: "number", label: "Basal body temperature", measures: { quantity: "temperature", unit: "F" } }] };
 
-/** The sentences that stop a day's save: a temperature no body can have. */
-export const dayProblems = (day: CycleDay): string[] => boundsProblems(BBT_FORM, { values: { bbt: day.bbt === null ? "" : String(day.bbt) } });
+/** The sentences that stop a day's save: a temperature no body can have, or a period start on no calendar day. */
+export const dayProblems = (day: CycleDay): string[] => {
+  const lmp = dateProblem("Date of LMP", day.lmpDate ?? "");
+  return [...boundsProblems(BBT_FORM, { values: { bbt: day.bbt === null ? "" : String(day.bbt) } }), ...(lmp ? [lmp] : [])];
+};
 
 /** A stored day read over the defaults; null when the content is not a day object. */
 export function dayOf(content: unknown): CycleDay | null {
