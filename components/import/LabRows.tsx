@@ -39,7 +39,7 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
       </div>
       <p className="text-sm text-muted-foreground">
         Uncheck any rows that aren't real labs (e.g. a panel name the medical parser confused for a test). Click a test name,
-        value, or unit to edit it. The collection date defaults to today — fix it per-file before approving.
+        value, unit, reference range or flag to edit it. The collection date defaults to today — fix it per-file before approving.
       </p>
       {[...byFile].map(([filename, rows]) => (
         <div key={filename} className="space-y-2 rounded-md border p-3">

@@ -129,6 +129,25 @@ const twoPanelsSideBySide: LabFixture = {
   ],
 };
 
+// Columns so close that the PDF reader runs neighbouring texts together:
+// a unit with its range, and a reference with the next panel's test name.
+const tightColumns: LabFixture = {
+  name: "columns printed so close that their texts run together",
+  pages: [
+    [
+      ...line(720, [[30, "Test"], [126, "Result"], [184, "Reference"], [252, "Test"], [376, "Result"], [424, "Flag"], [456, "Units"], [520, "Reference"]]),
+      ...line(700, [[30, "Specific Gravity"], [126, "1.020"], [184, "1.005-1.030"], [252, "HDL Cholesterol"], [376, "38"], [424, "L"], [456, "mg/dL"], [493, ">39"]]),
+      ...line(682, [[30, "pH"], [126, "6.0"], [184, "5.0-8.0"], [252, "Triglycerides"], [376, "180"], [424, "H"], [456, "mg/dL"], [493, "0-149"]]),
+    ],
+  ],
+  rows: [
+    heldRow("its reference column holds more than a range", "Specific Gravity", "1.020", "", "1.005-1.030 HDL Cholesterol"),
+    heldRow("its name column is empty", "38 L mg/dL >39", "38", "mg/dL >39", ""),
+    row("pH", "6.0", "", "5.0-8.0", 5, 8),
+    row("Triglycerides", "180", "mg/dL", "0-149", 0, 149, "H"),
+  ],
+};
+
 const twoPanelsStacked: LabFixture = {
   name: "two panels stacked, each with its own header",
   pages: [
@@ -374,6 +393,7 @@ const pastedInvertedRange: LabFixture = {
 export const LAB_CORPUS: readonly LabFixture[] = [
   oneGrid,
   twoPanelsSideBySide,
+  tightColumns,
   twoPanelsStacked,
   secondPage,
   invertedOrMissingReference,

@@ -139,14 +139,32 @@ function nameAndDate(cell: string): { name: string; date?: string } {
   return { name, date: isoDate(stamp[1], stamp[2], stamp[3]) };
 }
 
-// A range cell may carry its unit after the numbers ("70-99 mg/dL").
-function splitRange(token: string): { rangeText: string; unit?: string } | null {
+// A range cell may carry its unit after the numbers ("70-99 mg/dL"). Other
+// words after them are stray: text of the next column run into this one.
+type SplitRange = { rangeText: string; unit?: string; stray?: string };
+
+function splitRange(token: string): SplitRange | null {
   if (WORD_RANGE.test(token)) return { rangeText: token };
   const text = token.replace(/^.*reference range\s*:?/i, "");
   const range = RANGE_IN_TEXT.exec(text);
   if (!range) return null;
   const rest = text.slice(range.index + range[0].length).trim();
-  return { rangeText: range[0], unit: /[A-Za-z%]/.test(rest) ? rest : undefined };
+  if (!/[A-Za-z%]/.test(rest)) return { rangeText: range[0] };
+  return UNIT_TOKEN.test(rest) ? { rangeText: range[0], unit: rest } : { rangeText: range[0], stray: rest };
+}
+
+// A unit cell may hold the range too when the two were printed close ("mg/dL <200").
+function splitUnitCell(tokens: readonly string[]): { unit: string; rangeText?: string } {
+  const units: string[] = [];
+  let rangeText: string | undefined;
+  for (const token of tokens) {
+    const parts = /^(\S+)\s+(.+)$/.exec(token);
+    if (parts && UNIT_TOKEN.test(parts[1]) && RANGE_TOKEN.test(parts[2]) && !rangeText) {
+      units.push(parts[1]);
+      rangeText = parts[2];
+    } else units.push(token);
+  }
+  return { unit: units.join(" ").trim(), rangeText };
 }
 
 type Reading = { valueText?: string; flagText?: string; rangeText?: string; unit?: string; values: number };
@@ -176,24 +194,28 @@ function readValueCell(tokens: readonly string[]): Reading {
   return reading;
 }
 
-function readRangeCell(tokens: readonly string[], reading: Reading): { rangeText?: string; unit: string } {
+function readRangeCell(tokens: readonly string[], reading: Reading): { rangeText?: string; unit: string; stray: boolean } {
   let unit = reading.unit ?? "";
   let rangeText = reading.rangeText;
+  let stray = false;
   for (const token of tokens) {
     const range = !rangeText && RANGE_TOKEN.test(token) ? splitRange(token) : null;
     if (range) {
       rangeText = range.rangeText;
       if (range.unit && !unit) unit = range.unit;
+      stray ||= range.stray !== undefined;
     } else if (/[A-Za-z%]/.test(token)) unit = (unit + " " + token).trim();
   }
-  return { rangeText, unit };
+  return { rangeText, unit, stray };
 }
 
 // Why a row cannot be read with confidence, or nothing.
-function doubt(row: PanelRow, reading: Reading): string | undefined {
+function doubt(row: PanelRow, reading: Reading, name: string): string | undefined {
   if (row.between) return "a cell stands between two columns";
+  if (!/\p{L}/u.test(name)) return "its name column is empty";
   if (reading.values > 1) return "its value column holds more than one value";
   if (!reading.valueText) return "nothing stands in its value column";
+  if (readRangeCell(row.cells.range, reading).stray) return "its reference column holds more than a range";
   return undefined;
 }
 
@@ -203,12 +225,17 @@ const looksLikeResult = (cells: Cells) =>
 
 function readRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   const { cells } = row;
-  const { name, date } = nameAndDate(cells.name.join(" ").trim());
-  if (!/\p{L}/u.test(name) || name.length < 2 || gate.blocked(name)) return null;
-  const reading = readValueCell(cells.value);
-  const unsure = doubt(row, reading);
-  if (!reading.valueText && !(unsure && (row.between || looksLikeResult(cells)))) return null;
+  const { name: cellName, date } = nameAndDate(cells.name.join(" ").trim());
   const asPrinted = row.printed.join(" ");
+  const reading = readValueCell(cells.value);
+  const unsure = doubt(row, reading, cellName);
+  // A value and a unit or range without a name is a result whose name ran
+  // into another column; anything else without a name is not a result.
+  const nameless = !/\p{L}/u.test(cellName);
+  if (nameless && !(reading.valueText && looksLikeResult({ ...cells, value: [] }))) return null;
+  const name = nameless ? asPrinted : cellName;
+  if (name.length < 2 || gate.blocked(name)) return null;
+  if (!reading.valueText && !(unsure && (row.between || looksLikeResult(cells)))) return null;
   if (unsure) {
     const valueText = cells.value.join(" ");
     const rangeText = cells.range.join(" ");
@@ -234,8 +261,9 @@ function readRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   const valueText = reading.valueText!;
   const flagText = reading.flagText ?? cells.flag.find((token) => FLAG_TOKEN.test(token));
   const range = readRangeCell(cells.range, reading);
-  const unit = cells.unit.join(" ").trim() || range.unit;
-  const rangeText = range.rangeText ?? "";
+  const unitCell = splitUnitCell(cells.unit);
+  const unit = unitCell.unit || range.unit;
+  const rangeText = range.rangeText ?? unitCell.rangeText ?? "";
   const value = readNumber(valueText);
   const judging = judgingRange(rangeText);
   const { limits } = judging;

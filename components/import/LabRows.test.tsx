@@ -1,0 +1,45 @@
+// @vitest-environment happy-dom
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { MemoryRouter } from "react-router";
+import { unlockProfile } from "@/lib/session/crypto";
+import type { LabHandover } from "@/lib/import/saveImported";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { DocumentImporter } from "./DocumentImporter";
+
+beforeEach(async () => {
+  resetBrowserStorage();
+  await unlockProfile("4321");
+});
+afterEach(cleanup);
+
+describe("lab rows of the review", () => {
+  it("holds a row with a range printed high to low unticked with its reason, and saves the range as mended", async () => {
+    const onLabsExtracted = vi.fn<(labs: LabHandover) => void>();
+    render(
+      <MemoryRouter>
+        <DocumentImporter onEventsExtracted={vi.fn()} onLabsExtracted={onLabsExtracted} />
+      </MemoryRouter>,
+    );
+    const user = userEvent.setup();
+    await user.click(screen.getByRole("button", { name: "Paste Text" }));
+    fireEvent.change(screen.getByLabelText(/Your notes/), { target: { value: "Ferritin 200 ng/mL 150-12\nIron 80 ug/dL 50-170" } });
+    await user.click(screen.getByRole("button", { name: "Parse & Extract" }));
+    const review = await screen.findByRole("dialog");
+    expect(within(review).getByText(/Held back: its reference range reads high to low \(150-12\)/)).toBeTruthy();
+    const ferritin = within(review).getByRole("checkbox", { name: "Include Ferritin" }) as HTMLInputElement;
+    expect([ferritin.checked, (within(review).getByRole("checkbox", { name: "Include Iron" }) as HTMLInputElement).checked]).toEqual([false, true]);
+    // Rows read with confidence come first, held rows after them.
+    const ranges = () => within(review).getAllByLabelText("Reference range") as HTMLInputElement[];
+    expect(ranges().map((input) => input.value)).toEqual(["50-170", "150-12"]);
+    fireEvent.change(ranges()[1], { target: { value: "12-150" } });
+    fireEvent.change(within(review).getAllByLabelText("Flag")[1], { target: { value: "H" } });
+    await user.click(ferritin);
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(1));
+    const saved = onLabsExtracted.mock.calls[0][0].results.find((result) => result.test_name === "Ferritin");
+    expect(saved).toMatchObject({ reference_text: "12-150", reference_low: 12, reference_high: 150, flag: "H", is_abnormal: true });
+    expect(saved && "_held" in saved).toBe(false);
+  });
+});
