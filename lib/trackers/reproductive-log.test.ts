@@ -3,7 +3,7 @@ import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { NEW_DAY, type CycleEntry } from "./definitions/reproductive-health";
-import { calendarMarks, cycleFigures, dayProblems, deleteAllDays, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay, searchDays } from "./reproductive-log";
+import { bbtDays, calendarMarks, cycleFigures, dayProblems, deleteAllDays, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay, searchDays } from "./reproductive-log";
 
 const entry = (date: string, fields: Partial<CycleEntry> = {}): CycleEntry => ({ ...NEW_DAY, id: date, date, ...fields });
 
@@ -78,6 +78,13 @@ describe("reproductive-health rules", () => {
   it("refuses a last period dated on no calendar day", () => {
     expect(dayProblems({ ...NEW_DAY, lmpDate: "2026-02-30" })).toEqual(["Date of LMP 2026-02-30 is not a day on the calendar."]);
     expect(dayProblems({ ...NEW_DAY, lmpDate: "2026-02-28" })).toEqual([]);
+  });
+
+  it("chart the stored BBTs a body can have, oldest first, and count the rest", () => {
+    const stored = [entry("2024-03-02", { bbt: 986 }), entry("2024-03-03", { bbt: 97.9 }), entry("2024-03-01", { bbt: 97.4 }), entry("2024-03-04")];
+    const { days: kept, leftOut } = bbtDays(stored);
+    expect(kept.map((d) => d.bbt)).toEqual([97.4, 97.9]);
+    expect(leftOut).toBe(1);
   });
 
   it("mark fertile and ovulation days only while fertility is shown", () => {

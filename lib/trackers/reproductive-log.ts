@@ -7,6 +7,7 @@ import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily
 import { NEW_DAY, type CycleDay, type CycleEntry } from "./definitions/reproductive-health";
 import { boundsProblems } from "./forms/checks";
 import type { EntryFormSchema } from "./forms/schema";
+import { possibleEntries } from "./possible-readings";
 import { daysAgo } from "./ovulation";
 import { isPlainObject, parseMaybeJson } from "./values";
 import { todayDate } from "./when";
@@ -23,6 +24,12 @@ export const dayProblems = (day: CycleDay): string[] => {
   const lmp = dateProblem("Date of LMP", day.lmpDate ?? "");
   return [...boundsProblems(BBT_FORM, { values: { bbt: day.bbt === null ? "" : String(day.bbt) } }), ...(lmp ? [lmp] : [])];
 };
+
+/** The days whose stored BBT a body can have, oldest first, and how many stored ones were left out. */
+export function bbtDays(days: readonly CycleEntry[]): { days: CycleEntry[]; leftOut: number } {
+  const { entries, leftOut } = possibleEntries([BBT_FORM], days.filter((d) => typeof d.bbt === "number"));
+  return { days: entries.filter((d) => typeof d.bbt === "number").sort((a, b) => a.date.localeCompare(b.date)), leftOut };
+}
 
 /** A stored day read over the defaults; null when the content is not a day object. */
 export function dayOf(content: unknown): CycleDay | null {

@@ -3,14 +3,14 @@ import { format } from "date-fns";
 import { CartesianGrid, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { Card } from "@/components/ui/Card";
 import type { CycleEntry } from "@/lib/trackers/definitions/reproductive-health";
+import { bbtDays } from "@/lib/trackers/reproductive-log";
+import { leftOutText } from "@/lib/trackers/possible-readings";
 import { EmptyCard } from "./CycleAnalytics";
 
 export function BbtChart({ entries, loading = false }: { entries: CycleEntry[]; loading?: boolean }) {
   if (loading) return <Card className="p-6 text-center" role="status">Loading chart...</Card>;
-  const points = entries
-    .filter((e) => typeof e.bbt === "number")
-    .sort((a, b) => a.date.localeCompare(b.date))
-    .map((e) => ({ date: e.date, label: format(new Date(`${e.date}T12:00:00`), "MM/dd"), bbt: e.bbt as number }));
+  const { days, leftOut } = bbtDays(entries);
+  const points = days.map((e) => ({ date: e.date, label: format(new Date(`${e.date}T12:00:00`), "MM/dd"), bbt: e.bbt as number }));
   if (points.length === 0) {
     return <EmptyCard title="No BBT data recorded yet" text="Start logging your morning temperature to see patterns" />;
   }
@@ -19,6 +19,7 @@ export function BbtChart({ entries, loading = false }: { entries: CycleEntry[]; 
     <Card className="space-y-3 p-4">
       <h3 className="font-semibold">BBT Chart</h3>
       <p className="text-sm text-muted-foreground">Your basal body temperature over time ({points.length} readings)</p>
+      {leftOut > 0 && <p className="text-sm text-muted-foreground">{leftOutText(leftOut)} They stay in History.</p>}
       <div className="h-64" role="img" aria-label={`BBT readings: ${points.map((p) => `${p.date} ${p.bbt}°F`).join(", ")}`}>
         <ResponsiveContainer width="100%" height="100%">
           <LineChart data={points}>
