@@ -127,6 +127,12 @@ describe("save checks", () => {
     expect(saveProblems(SPO2_FORM, values("150"))).toEqual(["Lowest SpO2 must be between 1 and 100 %."]);
   });
 
+  it("refuses a fraction in a whole-number box rather than cut it", () => {
+    const values = (lowest: string) => ({ values: { ...emptyForm(SPO2_FORM), lowestSpO2: lowest } });
+    expect(saveProblems(SPO2_FORM, values("88.5"))).toEqual(["Lowest SpO2 must be a whole number."]);
+    expect(saveProblems(SPO2_FORM, values("88"))).toEqual([]);
+  });
+
   it.each(["35", "200"])("takes a heart rate of %s on vitals", (heartRate) => {
     expect(saveProblems(VITALS_FORM, { values: { ...emptyForm(VITALS_FORM), heartRate } })).toEqual([]);
   });

@@ -72,18 +72,22 @@ export function readingsOf(field: FormField, raw: unknown): number[] {
   return field.measures ? (raw.match(NUMBER) ?? []).map(Number) : [];
 }
 
-/** Values outside the range of what their field measures. Fields a save leaves out are not checked. */
-export const boundsProblems: FormCheck = (schema, { values }) => {
-  const problems: string[] = [];
-  for (const field of schema.fields) {
-    if (field.storeWhen && !field.storeWhen(values)) continue;
-    const bounds = fieldBounds(field, values);
-    if (!bounds) continue;
-    const bad = readingsOf(field, values[field.name]).some((v) => !isWithin(v, bounds));
-    if (bad) problems.push(outOfBoundsText(fieldName(field), bounds));
-  }
-  return problems;
-};
+/** Why a field's value cannot be saved: a fraction in a whole-number box, or a value outside the field's range. */
+function valueProblem(field: FormField, values: FormState): string | undefined {
+  const readings = readingsOf(field, values[field.name]);
+  // The box once refused a fraction itself; the save would cut 2.5 to 2 without a word.
+  if (field.kind === "integer" && readings.some((v) => !Number.isInteger(v))) return `${fieldName(field)} must be a whole number.`;
+  const bounds = fieldBounds(field, values);
+  return bounds && readings.some((v) => !isWithin(v, bounds)) ? outOfBoundsText(fieldName(field), bounds) : undefined;
+}
+
+/** Values their fields cannot hold. Fields a save leaves out are not checked. */
+export const boundsProblems: FormCheck = (schema, { values }) =>
+  schema.fields.flatMap((field) => {
+    if (field.storeWhen && !field.storeWhen(values)) return [];
+    const problem = valueProblem(field, values);
+    return problem ? [problem] : [];
+  });
 
 /** An entry's day (see `entryDateProblem`) and its time of day, when one is given. */
 export const whenProblems: FormCheck = (_schema, { when, birthDate }) =>
