@@ -62,7 +62,7 @@ try {
     empty.push(await unlockToDashboard(context, "60606"));
   }
   const [f, e] = [median(full), median(empty)];
-  console.log(`unlock to dashboard, 5 years (${rows} rows)  ${f.toFixed(0)} ms  empty profile ${e.toFixed(0)} ms  ratio ${(f / e).toFixed(2)}x`);
+  console.log(`unlock to dashboard, 5 years (${rows} rows)  ${f.toFixed(0)} ms  empty profile ${e.toFixed(0)} ms  ratio ${(f / e).toFixed(2)}x (goal: at most 1.5x)`);
   const bytes = await firstLoadBytes(await browser.newContext());
   console.log(`first load  ${bytes.files} files  ${bytes.compressed} bytes brotli (${bytes.raw} raw)  ratio ${(bytes.compressed / bytes.raw).toFixed(2)}x`);
 } finally {

@@ -16,6 +16,16 @@ export function getAllCategoryData(category: string): Promise<DailyDataRecord[]>
   return db.daily_data.where("category").equals(category).toArray();
 }
 
+/**
+ * The rows of `category` whose subcategory starts with `prefix`. Only they are
+ * read, through the subcategory index: a category such as "tracker" holds
+ * years of rows besides them.
+ */
+export async function getSubcategoryData(category: string, prefix: string): Promise<DailyDataRecord[]> {
+  const rows = await db.daily_data.where("subcategory").startsWith(prefix).toArray();
+  return rows.filter((row) => row.category === category);
+}
+
 export function getSpecificData(
   date: string,
   category: string,

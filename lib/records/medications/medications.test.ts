@@ -124,6 +124,23 @@ describe("medication rows", () => {
     await expect(deleteMedication([], med.id)).rejects.toThrow("Medication not found");
   });
 
+  it("reads only the medication rows, not the years of tracker rows beside them", async () => {
+    const med = await addMedication({ brandName: "Keppra" });
+    await db.daily_data.bulkAdd(
+      Array.from({ length: 60 }, (_, i) => ({
+        date: `2025-01-${String((i % 28) + 1).padStart(2, "0")}`,
+        category: i === 0 ? "user" : "tracker",
+        subcategory: i === 0 ? "medications-elsewhere" : `pain-${i}`,
+        content: { entries: [] },
+        metadata: { created_at: "", updated_at: "", user_id: "u", version: 1 },
+      })),
+    );
+    const decrypt = vi.spyOn(crypto.subtle, "decrypt");
+    expect((await loadReminderMedications()).map((m) => m.id)).toEqual([med.id]);
+    // The medication's row and the other category's row of the same name.
+    expect(decrypt).toHaveBeenCalledTimes(2);
+  });
+
   it("reads a record stored as JSON text", async () => {
     await saveData("2026-01-01", "tracker", "medications-old", JSON.stringify({ id: "old", genericName: "lithium", refillIntervalDays: "x" }));
     expect(await loadMedications()).toEqual([{ id: "old", genericName: "lithium" }]);

@@ -1,6 +1,6 @@
 // Medication rows in the open profile's store: one "tracker" row per
 // medication and one "calendar" row per refill reminder.
-import { deleteData, getAllCategoryData, saveData, updateData } from "@/lib/daily-data";
+import { deleteData, getAllCategoryData, getSubcategoryData, saveData, updateData } from "@/lib/daily-data";
 import { formatLocalDate, type DailyDataRecord } from "@/lib/store";
 import { refillReminderOf, REFILL_PREFIX } from "./refill";
 import { duplicateRows, newestRowPerSubcategory, softDeleteRows } from "./rows";
@@ -17,8 +17,9 @@ export function announceMedicationsChanged(): void {
   if (typeof window !== "undefined") window.dispatchEvent(new Event(MEDICATIONS_CHANGED));
 }
 
-const medicationRows = async () =>
-  (await getAllCategoryData(CATEGORY)).filter((row) => row.subcategory.startsWith("medications"));
+const medicationRows = () => getSubcategoryData(CATEGORY, "medications");
+const rowsOfMedication = async (id: string) =>
+  (await getSubcategoryData(CATEGORY, subcategoryOf(id))).filter((row) => row.subcategory === subcategoryOf(id));
 
 const byUpdatedDesc = (a: Medication, b: Medication) => (b.updatedAt ?? "").localeCompare(a.updatedAt ?? "");
 
@@ -55,8 +56,8 @@ export async function saveNewMedication(med: Medication): Promise<void> {
 // Writes the record into its oldest live row and soft-deletes the others; a
 // medication without a live row gets a new one dated its creation.
 export async function writeMedication(med: Medication): Promise<void> {
-  const rows = (await getAllCategoryData(CATEGORY))
-    .filter((row) => row.subcategory === subcategoryOf(med.id) && !row.metadata?.deleted_at)
+  const rows = (await rowsOfMedication(med.id))
+    .filter((row) => !row.metadata?.deleted_at)
     .sort((a, b) => (a.metadata?.created_at ?? "").localeCompare(b.metadata?.created_at ?? ""));
   if (rows.length === 0) {
     const created = med.createdAt ? new Date(med.createdAt) : new Date();
@@ -70,7 +71,7 @@ export async function writeMedication(med: Medication): Promise<void> {
 }
 
 export async function softDeleteMedication(id: string): Promise<void> {
-  const rows = (await getAllCategoryData(CATEGORY)).filter((row) => row.subcategory === subcategoryOf(id));
+  const rows = await rowsOfMedication(id);
   await softDeleteRows(rows.filter((row) => !row.metadata?.deleted_at));
 }
 
