@@ -381,6 +381,21 @@ const qualitativeAndComparators: LabFixture = {
   ],
 };
 
+const pastedSideBySide: LabFixture = {
+  name: "pasted text of two panels side by side, two tests a line",
+  text: pasteLines([
+    "URINALYSIS LIPID PANEL",
+    "Sodium, Urine 40 mmol/L Not Estab. Cholesterol, Total 245 H mg/dL <200",
+    "Specific Gravity 1.020 1.005-1.030 Triglycerides 180 H mg/dL 0-149",
+  ]),
+  rows: [
+    row("Sodium, Urine", "40", "mmol/L", "Not Estab.", null, null),
+    row("Cholesterol, Total", "245", "mg/dL", "<200", null, 200, "H"),
+    row("Specific Gravity", "1.020", "", "1.005-1.030", 1.005, 1.03),
+    row("Triglycerides", "180", "mg/dL", "0-149", 0, 149, "H"),
+  ],
+};
+
 const pastedInvertedRange: LabFixture = {
   name: "pasted line with a reference printed high to low",
   text: pasteLines(["Northfield Clinical Laboratory — iron studies", "Ferritin 200 ng/mL 150-12", "Iron 80 ug/dL 50-170"]),
@@ -402,6 +417,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   flagsBetweenValueAndUnit,
   unitBeforeFlag,
   qualitativeAndComparators,
+  pastedSideBySide,
   pastedInvertedRange,
 ];
 
