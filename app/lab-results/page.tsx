@@ -18,6 +18,7 @@ import {
   type ShownReport,
   type ValueEdit,
 } from "@/lib/labs/labDashboard";
+import { errorText } from "@/lib/feedback/errorText";
 
 export default function LabResultsPage() {
   const [reports, setReports] = useState<ShownReport[]>([]);
@@ -65,6 +66,7 @@ export default function LabResultsPage() {
       return true;
     } catch (error) {
       console.error("Failed to save edit:", error);
+      window.alert("Failed to save edit: " + errorText(error));
       return false;
     }
   };
@@ -86,6 +88,7 @@ export default function LabResultsPage() {
       await reload();
     } catch (error) {
       console.error("Failed to move lab report:", error);
+      window.alert("Failed to move lab report: " + errorText(error));
     }
   };
 

@@ -48,4 +48,14 @@ describe("lab report store", () => {
     await deleteLabReport(report.id);
     expect(await loadLabReports()).toEqual([]);
   });
+
+  it.each([
+    ["a report dated 30 February", { date: "2024-02-30" }, "Date 2024-02-30 is not a day on the calendar."],
+    ["a report moved before 1900", { date: "1850-05-01" }, "Date cannot be before 1900."],
+    ["a result dated month 99", { results: [{ test_name: "TSH", date: "2024-99-01" }] }, "TSH date 2024-99-01 is not a day on the calendar."],
+  ])("refuses %s with a sentence and keeps the stored report", async (_case, fields, sentence) => {
+    await saveLabReport(report);
+    await expect(saveLabReport({ ...report, ...fields } as LabReport)).rejects.toThrow(sentence);
+    expect((await loadLabReports()).map((r) => r.date)).toEqual(["2024-05-01"]);
+  });
 });
