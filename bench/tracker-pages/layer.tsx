@@ -16,7 +16,7 @@ function opened(config: TrackerPageConfig, loaded: TrackerEntry[]): number {
   const history = renderToString(
     <EntryHistory {...config.history} entries={entries} types={config.definition.EPISODE_TYPES} onEdit={nothing} onDelete={nothing} onAddFirst={nothing} />,
   );
-  const analytics = renderToString(<AnalyticsTab {...config.analytics} entries={entries} />);
+  const analytics = renderToString(<AnalyticsTab {...config.analytics} entries={entries} forms={[config.form]} />);
   return history.length + analytics.length;
 }
 
