@@ -8,6 +8,7 @@ ConnectionGate::Place& ConnectionGate::Place::operator=(Place&& other) noexcept 
   if (this != &other) {
     leave();
     gate_ = std::move(other.gate_);
+    source_ = std::move(other.source_);
     bytes_ = std::exchange(other.bytes_, 0);
   }
   return *this;
@@ -34,6 +35,9 @@ void ConnectionGate::Place::leave() {
     std::lock_guard<std::mutex> held(gate_->mutex_);
     gate_->connections_ -= 1;
     gate_->bytes_ -= bytes_;
+    if (auto held = gate_->per_source_.find(source_); held != gate_->per_source_.end()) {
+      if (--held->second == 0) gate_->per_source_.erase(held);
+    }
   }
   gate_->changed_.notify_all();
   gate_.reset();
@@ -45,12 +49,15 @@ bool ConnectionGate::wait_for_room(std::chrono::milliseconds wait) {
   return changed_.wait_for(held, wait, [&] { return has_room(); });
 }
 
-ConnectionGate::Place ConnectionGate::enter() {
+std::optional<ConnectionGate::Place> ConnectionGate::enter(std::string source) {
   {
     std::lock_guard<std::mutex> held(mutex_);
+    size_t& from_source = per_source_[source];
+    if (from_source >= max_per_source_) return std::nullopt;
+    from_source += 1;
     connections_ += 1;
   }
-  return Place(shared_from_this());
+  return Place(shared_from_this(), std::move(source));
 }
 
 size_t ConnectionGate::connections() const {

@@ -4,9 +4,11 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/crypto.h"
+#include "common/deadline_socket.h"
 #include "common/os_error.h"
 #include "mcp/jsonrpc.h"
 
@@ -23,20 +25,9 @@ std::string read_error_text(int code) {
   return os_error(code);
 }
 
-class SocketSource : public ByteSource {
- public:
-  explicit SocketSource(int fd) : fd_(fd) {}
-  std::expected<size_t, std::string> read(char* into, size_t size) override {
-    for (;;) {
-      ssize_t n = recv(fd_, into, size, 0);
-      if (n >= 0) return static_cast<size_t>(n);
-      if (errno != EINTR) return std::unexpected(read_error_text(errno));
-    }
-  }
-
- private:
-  int fd_;
-};
+constexpr DeadlineTexts kRequestDeadline{"request deadline passed", read_error_text};
+// How long a refused client may go on sending before the connection closes.
+constexpr auto kRefusalLinger = std::chrono::seconds(1);
 
 std::expected<void, std::string> write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -67,14 +58,23 @@ std::expected<void, std::string> prepare_connection(int fd, std::chrono::millise
 
 const BodyTexts kBodyTexts{.read_failed = "read body: ", .closed_early = "client closed mid-body"};
 
+size_t header_count(const HeaderList& headers, std::string_view lower_name) {
+  return static_cast<size_t>(std::count_if(
+      headers.begin(), headers.end(), [&](const auto& pair) { return pair.first == lower_name; }));
+}
+
+using Response = std::pair<uint16_t, std::optional<Json>>;
+
 // The check that refuses the request, as its status and body, or none when it passes.
-std::optional<std::pair<uint16_t, std::optional<Json>>> refusal(const RequestHead& request,
-                                                                McpState& state) {
+std::optional<Response> refusal(const RequestHead& request, McpState& state) {
   auto error = [](uint16_t status, const char* text) {
     return std::make_pair(status, std::optional<Json>(Json{{"error", text}}));
   };
+  // A second Host or Origin could make this check and a proxy in front see two different ones.
   auto host = first_header(request.headers, "host");
-  if (!host || !is_local_host(*host)) return error(403, "host not allowed");
+  if (!host || header_count(request.headers, "host") > 1 || !is_local_host(*host))
+    return error(403, "host not allowed");
+  if (header_count(request.headers, "origin") > 1) return error(403, "origin not allowed");
   if (auto origin = first_header(request.headers, "origin")) {
     std::string_view rest = *origin;
     if (rest.starts_with("http://"))
@@ -113,8 +113,8 @@ std::string describe_parse_error(const Json::parse_error& e) {
   return text.substr(colon + 2) + " at line " + position;
 }
 
-// The reader keeps nesting on the heap, but writing a value back recurses, so
-// an answer that echoes a deeply nested id must never be built.
+// The reader keeps nesting on the heap, but writing a value out recurses (a
+// tool call's arguments go on to the pages), so nesting stays bounded.
 constexpr size_t kMaxNesting = 512;
 
 std::string line_and_column(std::string_view text, size_t at) {
@@ -160,7 +160,7 @@ std::optional<std::string> refused_shape(std::string_view body) {
   return std::nullopt;
 }
 
-std::pair<uint16_t, std::optional<Json>> answer(std::string_view body, McpState& state) {
+Response answer(std::string_view body, McpState& state) {
   if (auto refused = refused_shape(body))
     return {400, jsonrpc_error(nullptr, -32700, "parse error: " + *refused)};
   Json message;
@@ -195,6 +195,10 @@ const char* reason_phrase(uint16_t status) {
       return "Not Found";
     case 405:
       return "Method Not Allowed";
+    case 413:
+      return "Content Too Large";
+    case 431:
+      return "Request Header Fields Too Large";
     default:
       return "Error";
   }
@@ -267,25 +271,37 @@ std::expected<void, std::string> write_mcp_response(int connection, uint16_t sta
 
 std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpState& state) {
   int fd = connection.get();
-  if (auto ready = prepare_connection(fd, state.timings.socket_timeout); !ready) return ready;
+  const auto per_call = state.timings.socket_timeout;
+  if (auto ready = prepare_connection(fd, per_call); !ready) return ready;
+  // Reading the request has one deadline; a tool call's wait for the pages comes after it.
+  DeadlineSource source(fd, per_call, SteadyClock::now() + state.timings.request_deadline,
+                        kRequestDeadline);
 
-  SocketSource source(fd);
+  // Answered at once, before the rest of the request is read; the error is for the log.
+  auto refuse = [&](const Response& response) -> std::expected<void, std::string> {
+    auto written = write_mcp_response(fd, response.first, response.second);
+    if (written) drain_after_answer(fd, kRefusalLinger);
+    return written;
+  };
+  auto over_limit = [&](uint16_t status, const std::string& error) {
+    (void)refuse({status, Json{{"error", error}}});
+    return std::unexpected(error);
+  };
+
   auto request = read_request_head(source, mcp_head_rules());
+  if (!request && request.error() == mcp_head_rules().too_large)
+    return over_limit(431, request.error());
   if (!request) return std::unexpected(request.error());
-  if (request->content_length > kMaxBodyBytes)
-    return std::unexpected(std::string("body too large"));
+  if (request->content_length > kMaxBodyBytes) return over_limit(413, "body too large");
 
   if (expects_continue(request->headers)) {
     if (auto written = write_all(fd, kContinue); !written) return written;
   }
+  if (auto refused = refusal(*request, state)) return refuse(*refused);
+
   auto body = read_body(source, *request, kBodyTexts);
   if (!body) return std::unexpected(body.error());
-  std::string_view used = *body;
-
-  auto [status, answer_body] = [&] {
-    if (auto refused = refusal(*request, state)) return std::move(*refused);
-    return answer(used, state);
-  }();
+  auto [status, answer_body] = answer(*body, state);
   return write_mcp_response(fd, status, answer_body);
 }
 

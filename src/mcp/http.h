@@ -1,6 +1,7 @@
-// One HTTP/1.1 request per connection on the loopback endpoint: read within
-// fixed limits, check Host, Origin, path, method and bearer token in that
-// order, dispatch the JSON-RPC body and write one response.
+// One HTTP/1.1 request per connection on the loopback endpoint: read the head
+// within fixed limits, check Host, Origin, path, method and bearer token in
+// that order before any of the body is read, then read the body, dispatch it
+// as JSON-RPC and write one response. Reading the request has one deadline.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,8 @@ inline constexpr size_t kMaxBodyBytes = 1'048'576;
 const HeadRules& mcp_head_rules();
 
 // Handles the whole connection and closes it. Success means a response went
-// out in full; an error text means there was none, or writing it failed.
+// out in full; an error text means there was none, or writing it failed, or
+// the head or body was over its limit (answered 431 or 413 with that text).
 std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpState& state);
 
 // Writes one complete response: status line, Content-Length, Connection:

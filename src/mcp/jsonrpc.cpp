@@ -9,6 +9,8 @@ namespace quorv::mcp {
 
 namespace {
 
+constexpr std::string_view kInvalidIdText =
+    "invalid request: the id must be a string, a number or null";
 constexpr const char* kLatestProtocol = "2025-06-18";
 constexpr std::array<std::string_view, 3> kProtocols = {"2024-11-05", "2025-03-26",
                                                         kLatestProtocol};
@@ -71,6 +73,9 @@ std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state) {
   if (!id || id->is_null()) return std::nullopt;
   const std::string& name = method->get_ref<const std::string&>();
   if (name.empty()) return std::nullopt;
+  // An id that cannot be echoed as one: the error carries the null id.
+  if (!id->is_string() && !id->is_number())
+    return jsonrpc_error(nullptr, -32600, std::string(kInvalidIdText));
   const Json* given = member(message, "params");
   const Json params = given ? *given : Json(nullptr);
 

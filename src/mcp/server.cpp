@@ -170,8 +170,8 @@ void mcp_accept_loop(UniqueFd listener, shell::WorkerPool& workers, std::shared_
       continue;
     }
     // The gate lets in no more connections than there are workers, so this one
-    // finds a worker free.
-    workers.post([connection = UniqueFd(accepted), state, place = gate->enter()]() mutable {
+    // finds a worker free. All come from loopback: no share per source.
+    workers.post([connection = UniqueFd(accepted), state, place = *gate->enter()]() mutable {
       mcp_thread_main(std::move(connection), std::move(state), std::move(place));
     });
   }

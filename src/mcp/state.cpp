@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +65,20 @@ std::expected<void, std::string> replace_file(const std::filesystem::path& path,
   return {};
 }
 
+// Removes what a save cut short left behind: a temporary file is named after
+// the settings file, a dot and six characters of mkstemp's.
+void remove_stale_temporaries(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + ".";
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), failed)) {
+    const std::string name = entry.path().filename().string();
+    const bool temporary = name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+                           std::all_of(name.begin() + prefix.size(), name.end(),
+                                       [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (temporary && entry.is_regular_file(failed)) std::filesystem::remove(entry.path(), failed);
+  }
+}
+
 }  // namespace
 
 std::string to_hex(std::span<const uint8_t> bytes) { return hex_lower(bytes); }
@@ -112,6 +128,7 @@ std::string format_mcp_config(const McpConfig& config) {
 
 std::shared_ptr<McpState> load_mcp_config(const std::filesystem::path& app_data_dir) {
   std::filesystem::path path = app_data_dir / kConfigFile;
+  remove_stale_temporaries(path);
   std::optional<McpConfig> config;
   std::ifstream file(path, std::ios::binary);
   if (file) {

@@ -35,10 +35,13 @@ struct McpConfig {
 struct McpTimings {
   std::chrono::milliseconds tool_answer_wait{20'000};
   std::chrono::milliseconds socket_timeout{30'000};
+  // For the whole request, head and body: a local client sends it at once.
+  std::chrono::milliseconds request_deadline{10'000};
 };
 
-// Connections served at once; more wait in the listener's backlog. No whole
-// deadline: a batch may hold its connection for one tool wait per call.
+// Connections served at once; more wait in the listener's backlog. Reading a
+// request has a deadline; answering it has none, as a batch may hold its
+// connection for one tool wait per call.
 inline constexpr size_t kMaxMcpConnections = 32;
 
 struct McpState {
@@ -80,7 +83,8 @@ std::optional<McpConfig> parse_mcp_config(std::string_view file_text);
 std::string format_mcp_config(const McpConfig& config);
 
 // Reads "mcp_access.json" in `app_data_dir`; a missing or invalid file gives
-// access off, port 47320 and a fresh token. Writes nothing.
+// access off, port 47320 and a fresh token. Writes nothing; removes the
+// temporary files of saves that never finished.
 std::shared_ptr<McpState> load_mcp_config(const std::filesystem::path& app_data_dir);
 // Replaces the file whole (temporary file, mode 0600, rename); "save mcp config: " + cause.
 std::expected<void, std::string> save_mcp_config(McpState& state);

@@ -4,8 +4,10 @@
 #include <sys/time.h>
 
 #include <cerrno>
+#include <nlohmann/json.hpp>
 #include <variant>
 
+#include "common/deadline_socket.h"
 #include "common/os_error.h"
 #include "server/http_request.h"
 #include "server/pair_exchange.h"
@@ -19,47 +21,12 @@ namespace {
 using Clock = ConnectionGate::Clock;
 using Unit = std::expected<void, std::string>;
 
-timeval as_timeval(std::chrono::microseconds span) {
-  return timeval{static_cast<time_t>(span.count() / 1'000'000),
-                 static_cast<suseconds_t>(span.count() % 1'000'000)};
-}
+constexpr auto kPerCall = std::chrono::seconds(kConnectionTimeoutSecs);
+// How long a refused client may go on sending before the connection closes.
+constexpr auto kRefusalLinger = std::chrono::seconds(2);
 
-// Shortens the socket's per-call time-out once less than that is left before
-// the deadline, so no single read or write can outlast it.
-Unit fit_to_deadline(int fd, int option, Clock::time_point deadline) {
-  if (deadline == Clock::time_point::max()) return {};
-  const auto left = std::chrono::ceil<std::chrono::microseconds>(deadline - Clock::now());
-  if (left.count() <= 0) return std::unexpected(std::string(kDeadlinePassed));
-  if (left >= std::chrono::seconds(kConnectionTimeoutSecs)) return {};
-  const timeval limit = as_timeval(left);
-  if (::setsockopt(fd, SOL_SOCKET, option, &limit, sizeof limit) != 0)
-    return std::unexpected(os_error_numbered(errno));
-  return {};
-}
-
-// The cause of a failed call: the deadline when it has passed, else the errno.
-std::string failure(int code, Clock::time_point deadline) {
-  if ((code == EAGAIN || code == EWOULDBLOCK) && Clock::now() >= deadline) return kDeadlinePassed;
-  return os_error_numbered(code);
-}
-
-class SocketSource : public ByteSource {
- public:
-  SocketSource(int fd, Clock::time_point deadline) : fd_(fd), deadline_(deadline) {}
-  std::expected<size_t, std::string> read(char* buffer, size_t size) override {
-    if (auto fitted = fit_to_deadline(fd_, SO_RCVTIMEO, deadline_); !fitted)
-      return std::unexpected(fitted.error());
-    for (;;) {
-      ssize_t got = ::recv(fd_, buffer, size, 0);
-      if (got >= 0) return static_cast<size_t>(got);
-      if (errno != EINTR) return std::unexpected(failure(errno, deadline_));
-    }
-  }
-
- private:
-  int fd_;
-  Clock::time_point deadline_;
-};
+constexpr DeadlineTexts kWholeDeadline{kDeadlinePassed, os_error_numbered};
+constexpr DeadlineTexts kHeadDeadline{kHeadDeadlinePassed, os_error_numbered};
 
 Unit set_timeout(int fd, int option, std::string_view step) {
   timeval limit{kConnectionTimeoutSecs, 0};
@@ -78,6 +45,10 @@ std::string_view reason_phrase(uint16_t status) {
       return "Unauthorized";
     case 404:
       return "Not Found";
+    case 413:
+      return "Content Too Large";
+    case 431:
+      return "Request Header Fields Too Large";
     default:
       return "Error";
   }
@@ -85,14 +56,14 @@ std::string_view reason_phrase(uint16_t status) {
 
 Unit write_all(int fd, std::string_view bytes, std::string_view step, Clock::time_point deadline) {
   while (!bytes.empty()) {
-    if (auto fitted = fit_to_deadline(fd, SO_SNDTIMEO, deadline); !fitted)
+    if (auto fitted = fit_to_deadline(fd, SO_SNDTIMEO, deadline, kPerCall, kWholeDeadline); !fitted)
       return std::unexpected(std::string(step) + ": " + fitted.error());
     ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (sent < 0 && errno == EINTR) continue;
     if (sent <= 0)
-      return std::unexpected(
-          std::string(step) + ": " +
-          (sent == 0 ? std::string("failed to write whole buffer") : failure(errno, deadline)));
+      return std::unexpected(std::string(step) + ": " +
+                             (sent == 0 ? std::string("failed to write whole buffer")
+                                        : deadline_failure(errno, deadline, kWholeDeadline)));
     bytes.remove_prefix(static_cast<size_t>(sent));
   }
   return {};
@@ -127,7 +98,7 @@ Unit write_answer(int fd, const Answer& answer, Clock::time_point deadline) {
 
 // One request on one connection: its source, its place at the gate, its deadline.
 struct Exchange {
-  SocketSource& source;
+  DeadlineSource& source;
   ConnectionGate::Place& place;
   Clock::time_point deadline;
   SyncServerState& state;
@@ -180,8 +151,17 @@ struct Exchange {
   }
 };
 
+// Answers a request over one of the limits with its own error text, lets the
+// rest of it go, and gives back that text for the log.
+Unit refuse(int fd, uint16_t status, const std::string& error, Clock::time_point deadline) {
+  const std::string body = nlohmann::json{{"error", error}}.dump();
+  if (write_sync_response(fd, status, body, deadline)) drain_after_answer(fd, kRefusalLinger);
+  return std::unexpected(error);
+}
+
 Unit serve(int fd, SyncServerState& state, ConnectionGate::Place& place) {
-  const Clock::time_point deadline = Clock::now() + state.limits.connection_deadline;
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + state.limits.connection_deadline;
   if (auto set = set_timeout(fd, SO_RCVTIMEO, "set_read_timeout"); !set) return set;
   if (auto set = set_timeout(fd, SO_SNDTIMEO, "set_write_timeout"); !set) return set;
   sockaddr_storage remote{};
@@ -189,15 +169,21 @@ Unit serve(int fd, SyncServerState& state, ConnectionGate::Place& place) {
   if (::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &size) != 0)
     return std::unexpected("peer_addr: " + os_error_numbered(errno));
   const SocketAddress peer = address_text(remote);
-  SocketSource source(fd, deadline);
+  // The head has a short deadline of its own, within the whole one.
+  const Clock::time_point head_deadline = start + state.limits.head_deadline;
+  DeadlineSource source(fd, kPerCall, std::min(head_deadline, deadline),
+                        head_deadline < deadline ? kHeadDeadline : kWholeDeadline);
   // Head bytes count against the shared budget as they arrive.
   auto head = read_request_head(source, sync_head_rules(), [&](size_t count) -> Unit {
-    if (!place.take_bytes(count, deadline))
+    if (!place.take_bytes(count, source.deadline()))
       return std::unexpected(sync_head_rules().read_failed + kDeadlinePassed);
     return {};
   });
+  if (!head && head.error() == sync_head_rules().too_large)
+    return refuse(fd, 431, head.error(), deadline);
   if (!head) return std::unexpected(head.error());
-  if (auto fits = check_body_length(*head); !fits) return fits;
+  if (auto fits = check_body_length(*head); !fits) return refuse(fd, 413, fits.error(), deadline);
+  source.set_deadline(deadline, kWholeDeadline);
   Exchange exchange{source, place, deadline, state, peer};
   auto answer = exchange.route(*head);
   if (!answer) return std::unexpected(answer.error());

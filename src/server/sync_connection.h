@@ -18,11 +18,13 @@ struct SyncServerState;
 
 inline constexpr int kConnectionTimeoutSecs = 60;
 inline constexpr const char* kDeadlinePassed = "connection deadline passed";
+inline constexpr const char* kHeadDeadlinePassed = "request head deadline passed";
 
-// Handles the accepted connection within the whole-connection deadline of the
-// state's limits, holding its buffered bytes on `place`; an error text means
-// no answer was written (or the answer was cut off) and is for the connection
-// thread to log.
+// Handles the accepted connection within the head and whole-connection
+// deadlines of the state's limits, holding its buffered bytes on `place`. A
+// head or body over its limit is answered 431 or 413 with the error text; an
+// error text means no answer was written (or the answer was cut off, or it
+// was one of those two refusals) and is for the connection thread to log.
 std::expected<void, std::string> handle_sync_connection(Socket stream,
                                                         std::shared_ptr<SyncServerState> state,
                                                         ConnectionGate::Place place);

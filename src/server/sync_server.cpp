@@ -42,12 +42,15 @@ std::expected<Socket, std::string> bind_listener(uint16_t port) {
 }
 
 // Waits for room at the gate, then accepts one connection and starts its
-// thread. At the cap, new connections wait in the listener's backlog.
+// thread. At the cap, new connections wait in the listener's backlog; one
+// from an address that already holds its share is closed at once, unanswered.
 void accept_one(const Socket& listener, const std::shared_ptr<SyncServerState>& state,
                 ConnectionGate& gate) {
   while (!gate.wait_for_room(kRoomPoll)) {
   }
-  int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
+  sockaddr_storage remote{};
+  socklen_t size = sizeof remote;
+  int fd = ::accept4(listener.fd(), reinterpret_cast<sockaddr*>(&remote), &size, SOCK_CLOEXEC);
   if (fd < 0) {
     if (errno == EINTR) return;
     stderr_line("[quorv-sync] accept error: " + os_error_numbered(errno));
@@ -55,10 +58,11 @@ void accept_one(const Socket& listener, const std::shared_ptr<SyncServerState>& 
     return;
   }
   Socket connection(fd);
-  ConnectionGate::Place place = gate.enter();
+  std::optional<ConnectionGate::Place> place = gate.enter(address_text(remote).ip);
+  if (!place) return;
   if (state->after_accept) state->after_accept();
   try {
-    std::thread(sync_thread_main, std::move(connection), state, std::move(place)).detach();
+    std::thread(sync_thread_main, std::move(connection), state, std::move(*place)).detach();
   } catch (const std::system_error&) {
     // The connection goes unanswered; it is closed when `connection` goes.
   }
@@ -99,7 +103,8 @@ std::expected<uint16_t, std::string> start_sync_server(std::shared_ptr<SyncServe
 
 void sync_accept_loop(Socket listener, std::shared_ptr<SyncServerState> state) {
   auto gate = std::make_shared<ConnectionGate>(state->limits.max_connections,
-                                               state->limits.max_buffered_bytes);
+                                               state->limits.max_buffered_bytes,
+                                               state->limits.max_per_address);
   for (;;) {
     // Anything thrown here ends one round, never the only accept thread.
     catch_all([&] { accept_one(listener, state, *gate); },

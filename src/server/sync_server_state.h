@@ -52,10 +52,17 @@ struct InboxItem {
 
 // What the server takes on at once. Any client on the network can connect, so
 // neither the number of connections nor the bytes they make the host hold may
-// grow without bound, and no connection lives for ever, however slowly it trickles.
+// grow without bound, no one address may hold more than a few of the places,
+// and no connection lives for ever, however slowly it trickles.
 struct SyncLimits {
   size_t max_connections = 32;
+  // A device syncs or pairs over one connection at a time; a few spare places
+  // cover a health check and a retry beside it.
+  size_t max_per_address = 4;
   size_t max_buffered_bytes = 4 * 33'554'432;  // four requests of the largest size
+  // A peer sends its head at once; a client that has not finished it by then
+  // is holding a place, not making a request.
+  std::chrono::milliseconds head_deadline = std::chrono::seconds(10);
   // Peers give up after 30 s on /sync and 15 s on /pair; this leaves 60 s
   // beyond the per-read limit.
   std::chrono::milliseconds connection_deadline = std::chrono::seconds(120);

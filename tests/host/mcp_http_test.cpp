@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "loopback_client.h"
@@ -31,6 +33,11 @@ const std::string kToken401 = json_response("401 Unauthorized",
                                             "{\"error\":\"missing or wrong token \u2014 copy it "
                                             "from Quorvane \u2192 Settings \u2192 AI Access\"}",
                                             "WWW-Authenticate: Bearer realm=\"quorvane\"\r\n");
+
+const std::string kHead431 =
+    json_response("431 Request Header Fields Too Large", R"({"error":"headers too large"})");
+const std::string kBody413 =
+    json_response("413 Content Too Large", R"({"error":"body too large"})");
 
 // A request: the request line, header lines (TOKEN stands for the configured
 // token, LENGTH for the body's length) and the body.
@@ -190,10 +197,20 @@ const HttpCase kHttpCases[] = {
      json_response("400 Bad Request",
                    R"({"error":{"code":-32700,"message":"parse error: nesting deeper than 512 )"
                    R"(levels at line 1 column 518"},"id":null,"jsonrpc":"2.0"})")},
-    {"head_too_large_unanswered", "POST /mcp HTTP/1.1",
-     ("X-Fill: " + std::string(80'000, 'x') + "\r\n"), "", ""},
-    {"body_too_large_unanswered", "POST /mcp HTTP/1.1",
-     "Host: 127.0.0.1\r\nAuthorization: Bearer TOKEN\r\nContent-Length: 1048577\r\n", "", ""},
+    {"head_too_large_431", "POST /mcp HTTP/1.1", ("X-Fill: " + std::string(80'000, 'x') + "\r\n"),
+     "", kHead431},
+    {"body_too_large_413", "POST /mcp HTTP/1.1",
+     "Host: 127.0.0.1\r\nAuthorization: Bearer TOKEN\r\nContent-Length: 1048577\r\n", "", kBody413},
+    {"body_too_large_before_the_checks", "POST /elsewhere HTTP/1.1",
+     "Content-Length: 18446744073709551615\r\n", "", kBody413},
+    {"host_twice_even_both_local", "POST /mcp HTTP/1.1",
+     "Host: 127.0.0.1\r\nHost: localhost\r\nAuthorization: Bearer TOKEN\r\nContent-Length: "
+     "LENGTH\r\n",
+     kPing, kHost403},
+    {"origin_twice_even_both_local", "POST /mcp HTTP/1.1",
+     "Host: 127.0.0.1\r\nOrigin: http://localhost\r\nOrigin: http://127.0.0.1\r\n"
+     "Authorization: Bearer TOKEN\r\nContent-Length: LENGTH\r\n",
+     kPing, kOrigin403},
     {"body_at_the_limit_is_read", "POST /mcp HTTP/1.1", kGood,
      kPing + std::string(kMaxBodyBytes - kPing.size(), ' '), kPong},
 };
@@ -248,7 +265,7 @@ class McpConnectionErrors : public ::testing::TestWithParam<ConnectionCase> {};
 
 TEST_P(McpConnectionErrors, EndWithoutAnAnswer) {
   const ConnectionCase& c = GetParam();
-  auto state = load_mcp_config(test::temp_dir("conn"));
+  auto state = load_mcp_config(test::enabled_dir("conn"));
   state->timings.socket_timeout = std::chrono::milliseconds(300);
   auto [client, server] = socket_pair();
   auto handled = std::async(std::launch::async, [&, server = std::move(server)]() mutable {
@@ -261,7 +278,9 @@ TEST_P(McpConnectionErrors, EndWithoutAnAnswer) {
   EXPECT_EQ(result.error(), c.error);
 }
 
-const std::string kHead = "POST /mcp HTTP/1.1\r\nHost: localhost\r\n";
+// A head that passes every check, so that what follows it is read.
+const std::string kHead =
+    "POST /mcp HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " + kToken + "\r\n";
 
 const ConnectionCase kConnectionCases[] = {
     {"client_closed_early", "POST /mcp HTTP/1.1\r\nHost: loc", true, "client closed early"},
@@ -314,6 +333,67 @@ TEST(McpConnection, BeyondTheCapConnectionsWaitInTheBacklog) {
             kNotAllowed405);  // accepted once a place was free
   stop_mcp_server(*state);
 }
+
+// ---- Slow clients beside a legitimate one ------------------------------------------------------
+
+struct SlowCase {
+  const char* name;
+  std::string sent;   // what each slow client sends at first
+  bool trickles;      // and then one byte more every 50 ms
+  std::string heard;  // what each slow client receives before its connection closes
+};
+
+class McpSlowClients : public ::testing::TestWithParam<SlowCase> {};
+
+TEST_P(McpSlowClients, LeaveALegitimateClientServed) {
+  using namespace std::chrono_literals;
+  const SlowCase& c = GetParam();
+  auto state = load_mcp_config(test::enabled_dir("slow"));
+  state->timings.request_deadline = 300ms;
+  ASSERT_TRUE(start_mcp_server(state));
+  const uint16_t port = *mcp_status(*state).port;
+  // More of them than there are places: the legitimate client waits behind some.
+  std::vector<UniqueFd> slow;
+  for (size_t i = 0; i < kMaxMcpConnections + 8; ++i) {
+    slow.push_back(testing::connect_to(port));
+    testing::send_text(slow.back(), c.sent);
+  }
+  std::atomic<bool> done{false};
+  std::thread trickle([&] {
+    while (c.trickles && !done) {
+      for (const UniqueFd& client : slow) testing::send_text(client, "x");
+      std::this_thread::sleep_for(50ms);
+    }
+  });
+  UniqueFd legitimate = testing::connect_to(port);
+  testing::send_text(
+      legitimate, "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + kToken +
+                      "\r\nContent-Length: " + std::to_string(kPing.size()) + "\r\n\r\n" + kPing);
+  EXPECT_EQ(testing::answer_within(legitimate, 10s), kPong);
+  done = true;
+  trickle.join();
+  for (const UniqueFd& client : slow) EXPECT_EQ(testing::answer_within(client, 10s), c.heard);
+  stop_mcp_server(*state);
+}
+
+const std::string kSlowHead = "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+const std::string kGoodHeadOfBody =
+    "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + kToken +
+    "\r\nContent-Length: 100000\r\n\r\n";
+
+const SlowCase kSlowCases[] = {
+    {"idle_connections", "", false, ""},
+    {"trickling_heads", kSlowHead, true, ""},
+    {"trickling_bodies", kGoodHeadOfBody, true, ""},
+    // The token is checked on the head: the body it announces is never waited for.
+    {"wrong_token_with_a_body_to_come",
+     "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer wrong\r\n"
+     "Content-Length: 1000000\r\n\r\n",
+     false, kToken401},
+};
+
+INSTANTIATE_TEST_SUITE_P(Abuse, McpSlowClients, ::testing::ValuesIn(kSlowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorv::mcp

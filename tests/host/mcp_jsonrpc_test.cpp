@@ -24,13 +24,19 @@ TEST_P(McpJsonRpc, Answers) {
   EXPECT_EQ(answer ? answer->dump() : "", c.answer) << c.message;
 }
 
+constexpr const char* kInvalidId =
+    R"({"error":{"code":-32600,"message":"invalid request: the id must be a string, a number or )"
+    R"(null"},"id":null,"jsonrpc":"2.0"})";
+
 const RpcCase kRpcCases[] = {
     {"ping", R"({"jsonrpc":"2.0","id":1,"method":"ping"})",
      R"({"id":1,"jsonrpc":"2.0","result":{}})"},
     {"no_jsonrpc_member", R"({"id":"a","method":"ping"})",
      R"({"id":"a","jsonrpc":"2.0","result":{}})"},
-    {"object_id_sorted", R"({"id":{"z":1,"a":[{"y":0,"b":1}]},"method":"ping"})",
-     R"({"id":{"a":[{"b":1,"y":0}],"z":1},"jsonrpc":"2.0","result":{}})"},
+    {"object_id_refused", R"({"id":{"z":1,"a":[{"y":0,"b":1}]},"method":"ping"})", kInvalidId},
+    {"array_id_refused", R"({"id":[1],"method":"ping"})", kInvalidId},
+    {"boolean_id_refused", R"({"id":true,"method":"tools/call"})", kInvalidId},
+    {"fractional_id", R"({"id":1.5,"method":"ping"})", R"({"id":1.5,"jsonrpc":"2.0","result":{}})"},
     {"notification", R"({"jsonrpc":"2.0","method":"ping"})", ""},
     {"null_id", R"({"id":null,"method":"ping"})", ""},
     {"no_method", R"({"id":1,"result":{}})", ""},

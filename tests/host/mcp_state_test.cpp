@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <set>
+
 #include "mcp/state.h"
 #include "mcp_support.h"
 
@@ -92,6 +94,24 @@ TEST(McpConfigLoad, InvalidFileFallsBackToDefaultsAndIsLeftAlone) {
   EXPECT_FALSE(mcp_status(*state).enabled);
   EXPECT_TRUE(is_hex_token(mcp_token(*state)));
   EXPECT_EQ(read_file(dir / "mcp_access.json"), text);
+}
+
+TEST(McpConfigLoad, RemovesTheTemporaryFilesOfSavesCutShort) {
+  auto dir = temp_dir("stale");
+  const std::string settings = R"({"enabled":true,"token":"tok","port":41000})";
+  write_file(dir / "mcp_access.json", settings);
+  write_file(dir / "mcp_access.json.Ab12Cd", "");
+  write_file(dir / "mcp_access.json.x9Y8z7", R"({"enabled":fa)");
+  write_file(dir / "mcp_access.json.corrupt", "kept");  // not a name a save gives
+  write_file(dir / "notes.txt.Ab12Cd", "kept");
+  auto state = load_mcp_config(dir);
+  EXPECT_TRUE(mcp_status(*state).enabled);
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"mcp_access.json", "mcp_access.json.corrupt",
+                                         "notes.txt.Ab12Cd"}));
+  EXPECT_EQ(read_file(dir / "mcp_access.json"), settings);
 }
 
 TEST(McpConfigSave, WritesTheThreeMembersInOrderWithMode0600AndReadsBack) {

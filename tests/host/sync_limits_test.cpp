@@ -12,6 +12,7 @@
 #include "capture_stderr.h"
 #include "loopback_client.h"
 #include "peers/peer_store.h"
+#include "server/http_request.h"
 #include "server/sync_server.h"
 #include "server/sync_server_state.h"
 #include "sync_test_support.h"
@@ -88,6 +89,41 @@ TEST(SyncLimits, ATricklingClientIsCutOffAtTheWholeDeadline) {
   EXPECT_NE(logged.find("[quorv-sync] connection error: read headers: connection deadline passed"),
             std::string::npos)
       << logged;
+}
+
+TEST(SyncLimits, AHeadNotFinishedInTimeIsCutOffLongBeforeTheWholeDeadline) {
+  LimitedServer server({.head_deadline = 300ms});
+  std::string logged = testing::capture_stderr([&] {
+    UniqueFd client = connect_to(server.port);
+    send_text(client, "GET /healthz HTTP/1.1\r\n");
+    EXPECT_EQ(answer_within(client, 10s), "");  // closed without an answer
+    EXPECT_TRUE(logged_soon("connection error: read headers: request head deadline passed\n"));
+  });
+  EXPECT_EQ(logged, "[quorv-sync] connection error: read headers: request head deadline passed\n");
+}
+
+TEST(SyncLimits, RequestsOverTheLimitsAreAnsweredThenClosed) {
+  LimitedServer server({});
+  const struct {
+    const char* name;
+    std::string request;
+    std::string answer;
+  } cases[] = {
+      {"head", "GET /healthz HTTP/1.1\r\nX-Fill: " + std::string(kMaxHeaderPhaseBytes, 'x'),
+       http_answer(431, "Request Header Fields Too Large",
+                   R"({"error":"header section too large"})")},
+      {"body", "POST /sync HTTP/1.1\r\nContent-Length: 33554433\r\n\r\n",
+       http_answer(413, "Content Too Large", R"j({"error":"body too large (33554433 bytes)"})j")},
+      {"largest length", "POST /pair HTTP/1.1\r\nContent-Length: 18446744073709551615\r\n\r\n",
+       http_answer(413, "Content Too Large",
+                   R"j({"error":"body too large (18446744073709551615 bytes)"})j")},
+  };
+  for (const auto& c : cases) {
+    UniqueFd client = connect_to(server.port);
+    std::thread sender([&] { send_text(client, c.request); });
+    EXPECT_EQ(answer_within(client, 20s), c.answer) << c.name;
+    sender.join();
+  }
 }
 
 std::string refusal(const std::string& reason) {

@@ -2,16 +2,20 @@
 // own joined by a veth pair, each with its own address and default route, so
 // the own-address lookup finds the namespace's address. Needs root; skipped
 // where namespaces cannot be made.
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <future>
 #include <thread>
 
+#include "loopback_client.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
 #include "sync/pairing_client.h"
@@ -96,7 +100,9 @@ class SyncNamespaces : public ::testing::Test {
   void SetUp() override {
     const std::string id = std::to_string(::getpid());
     ns_a_ = "qv" + id + "a", ns_b_ = "qv" + id + "b";
-    const std::string veth_a = "qv" + id + "x", veth_b = "qv" + id + "y";
+    const std::string veth_a = "qv" + id + "x";
+    veth_b_ = "qv" + id + "y";
+    const std::string& veth_b = veth_b_;
     made_ = run_all({
         "ip netns add " + ns_a_,
         "ip netns add " + ns_b_,
@@ -115,7 +121,7 @@ class SyncNamespaces : public ::testing::Test {
   }
   void TearDown() override { run_all({"ip netns del " + ns_a_, "ip netns del " + ns_b_}); }
 
-  std::string ns_a_, ns_b_;
+  std::string ns_a_, ns_b_, veth_b_;
   bool made_ = false;
 };
 
@@ -161,6 +167,79 @@ TEST_F(SyncNamespaces, PairAndSyncAcrossAVethPair) {
   EXPECT_EQ(back->data, "b data");
   EXPECT_EQ(drain_inbox(*a->state, pin).value().size(), 1u);
   EXPECT_EQ(drain_inbox(*b->state, pin).value().size(), 1u);
+}
+
+// A client socket of the calling thread's namespace, sending from `source`,
+// connected to the server of namespace A.
+UniqueFd connect_from(const std::string& source, uint16_t port) {
+  UniqueFd client(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  ::inet_pton(AF_INET, source.c_str(), &local.sin_addr);
+  EXPECT_EQ(::bind(client.get(), reinterpret_cast<sockaddr*>(&local), sizeof local), 0) << source;
+  sockaddr_in server{};
+  server.sin_family = AF_INET;
+  server.sin_port = htons(port);
+  ::inet_pton(AF_INET, "10.77.0.1", &server.sin_addr);
+  EXPECT_EQ(::connect(client.get(), reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+  return client;
+}
+
+struct Flood {
+  const char* name;
+  std::string source;  // each flood from an address of its own
+  std::string sent;    // what each of its connections sends at first
+  bool trickles;       // and then one byte more every 50 ms
+};
+
+TEST_F(SyncNamespaces, OneAddressFloodingLeavesAPeerAtAnotherServed) {
+  using namespace std::chrono_literals;
+  if (!made_) GTEST_SKIP() << "network namespaces cannot be made here";
+  const Flood floods[] = {
+      {"idle connections", "10.77.0.3", "", false},
+      {"trickling heads", "10.77.0.4", "GET /healthz HTTP/1.1\r\nX-Slow: ", true},
+  };
+  for (const Flood& flood : floods)
+    ASSERT_TRUE(run_all({"ip -n " + ns_b_ + " addr add " + flood.source + "/24 dev " + veth_b_}));
+  NamespaceThread in_a(ns_a_), in_b(ns_b_);
+  ASSERT_TRUE(in_a.entered() && in_b.entered());
+  std::optional<SyncHost> a;
+  in_a.run([&] { a.emplace(); });
+  ASSERT_TRUE(a->state);
+  const uint16_t port = a->port();
+  const size_t share = SyncLimits{}.max_per_address;
+
+  for (const Flood& flood : floods) {
+    SCOPED_TRACE(flood.name);
+    std::vector<UniqueFd> flooding;
+    in_b.run([&] {
+      for (size_t i = 0; i < 40; ++i) flooding.push_back(connect_from(flood.source, port));
+    });
+    for (const UniqueFd& client : flooding) testing::send_text(client, flood.sent);
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+      while (flood.trickles && !done) {
+        for (const UniqueFd& client : flooding) testing::send_text(client, "x");
+        std::this_thread::sleep_for(50ms);
+      }
+    });
+    // Past its share, the flooding address is turned away at once, unanswered.
+    size_t held = 0, refused = 0;
+    for (const UniqueFd& client : flooding) {
+      std::string heard = testing::answer_within(client, 300ms);
+      (heard == "<silent>" ? held : refused) += 1;
+      EXPECT_TRUE(heard == "<silent>" || heard.empty()) << heard;
+    }
+    EXPECT_EQ(held, share);
+    EXPECT_EQ(refused, flooding.size() - share);
+
+    UniqueFd peer;
+    in_b.run([&] { peer = connect_from("10.77.0.2", port); });
+    testing::send_text(peer, "GET /healthz HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(testing::answer_within(peer, 10s), testing::http_answer(200, "OK", R"({"ok":true})"));
+    done = true;
+    trickle.join();
+  }
 }
 
 }  // namespace
