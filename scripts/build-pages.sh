@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 stamp=out/.built
-sources=(app lib components styles public fonts familiars index.html vite.config.ts tsconfig.json package-lock.json scripts/export-routes.mjs)
+sources=(app lib components styles public fonts familiars index.html vite.config.ts tsconfig.json package-lock.json scripts/export-routes.mjs scripts/page-policy.mjs src/shell/page_policy.txt)
 existing=()
 for source in "${sources[@]}"; do [ -e "$source" ] && existing+=("$source"); done
 if [ -f "$stamp" ] && [ -z "$(find "${existing[@]}" -newer "$stamp" -print -quit)" ]; then
@@ -11,5 +11,6 @@ if [ -f "$stamp" ] && [ -z "$(find "${existing[@]}" -newer "$stamp" -print -quit
 fi
 npx tsc --noEmit
 npx vite build --logLevel warn
+node scripts/page-policy.mjs out
 node scripts/export-routes.mjs
 touch "$stamp"

@@ -105,9 +105,12 @@ TEST(Policy, AllowsOnlyLoopbackModelHubAndUpdateSite) {
   EXPECT_NE(csp.find("connect-src 'self' http://localhost:* http://127.0.0.1:* "),
             std::string::npos);
   EXPECT_NE(csp.find("ws://127.0.0.1:*"), std::string::npos);
-  EXPECT_NE(csp.find(std::string(kUpdateSiteOrigin)), std::string::npos);
-  EXPECT_NE(csp.find("img-src 'self' data: blob: https:"), std::string::npos);
-  EXPECT_NE(csp.find("frame-ancestors 'none'"), std::string::npos);
+  EXPECT_NE(csp.find(" https://huggingface.co https://*.huggingface.co https://*.hf.co "),
+            std::string::npos);
+  EXPECT_NE(csp.find(" https://quorvane.app;"), std::string::npos);
+  // Images only from the app itself: an address in a record cannot reach out.
+  EXPECT_NE(csp.find("img-src 'self' data: blob:;"), std::string::npos) << csp;
+  EXPECT_TRUE(csp.ends_with("; frame-ancestors 'none'")) << csp;
 }
 
 // The table compiled into the host from the real export.
@@ -132,6 +135,13 @@ TEST(EmbeddedPages, RoutesAndHashesOfTheExport) {
     ASSERT_TRUE(page);
     for (size_t i = 0; i < entry.script_hash_count; ++i)
       EXPECT_NE(page->csp.find(entry.script_hashes[i]), std::string::npos) << entry.path;
+    // The page carries the same policy, less what only a header can say.
+    std::span<const char* const> hashes(entry.script_hashes, entry.script_hash_count);
+    std::string in_page = content_security_policy(hashes, "");
+    in_page.resize(in_page.size() - std::string_view("; frame-ancestors 'none'").size());
+    const std::string meta =
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"" + in_page + "\"";
+    EXPECT_NE(std::string(body->begin(), body->end()).find(meta), std::string::npos) << entry.path;
   }
 }
 
