@@ -1,10 +1,10 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useConfirm } from "@/components/hooks/useConfirm";
 import { exportAllData, importData, type ImportResult } from "@/lib/backup/exportImport";
 import { encryptBackup, plainFileName, saveBackupFile } from "@/lib/backup/encryptedBackup";
 import { markBackupDone } from "@/lib/backup/nudge";
-import { exportTextOfFile } from "@/lib/backup/restore";
+import { exportTextOfFile, UnopenedBackupError } from "@/lib/backup/restore";
 import { pickBackupFile } from "@/lib/platform";
 import { clearNamespace, clearSessionKey, currentNamespace, namespaceForPin } from "@/lib/session/crypto";
 import { deleteCurrentProfileDb } from "@/lib/store";
@@ -13,6 +13,7 @@ import { ProfileChangedError } from "@/lib/store/openProfile";
 const messageOf = (error: unknown) => (error instanceof Error && error.message ? error.message : "Unknown error");
 const LOGIN_KEYS = ["currentUserPin", "quorv-user-pin", "isLoggedIn", "quorv-demo-fixture-version"];
 const field = "w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
+const SHOWN_REFUSED = 5;
 
 // What a restore did, for its alert.
 export function restoredText(fileName: string, result: ImportResult): string {
@@ -27,7 +28,24 @@ export function restoredText(fileName: string, result: ImportResult): string {
   if (result.local_storage_not_applied > 0) {
     lines.push(`${result.local_storage_not_applied} setting(s) not applied: this profile keeps its own value.`);
   }
+  const refused = result.local_storage_refused;
+  if (refused.length > 0) {
+    const shown = refused.slice(0, SHOWN_REFUSED).join(", ");
+    const more = refused.length > SHOWN_REFUSED ? ` and ${refused.length - SHOWN_REFUSED} more` : "";
+    lines.push(`${refused.length} setting(s) refused, as this app never writes them in that form or size: ${shown}${more}.`);
+  }
   return lines.join("\n");
+}
+
+// A failed restore's alert: "Import failed:" once, whichever layer wrote it, a
+// full stop before any further sentence, and the password hint only when an
+// encrypted backup could not be opened.
+export function restoreFailedText(error: unknown): string {
+  const message = messageOf(error);
+  const failed = message.startsWith("Import failed:") ? message : "Import failed: " + message;
+  const sentence = /[.!?]$/.test(failed) ? failed : failed + ".";
+  const hint = error instanceof UnopenedBackupError ? "\n\nIf this is an encrypted backup, double-check the password." : "";
+  return "❌ " + sentence + hint;
 }
 
 const DELETE_WARNING = [
@@ -44,6 +62,7 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
   const [restoring, setRestoring] = useState(false);
   const [restorePassword, setRestorePassword] = useState("");
   const [restoreRunning, setRestoreRunning] = useState(false);
+  const restoreStarted = useRef(false);
   const [deleting, setDeleting] = useState(false);
   const [deletePin, setDeletePin] = useState("");
   const [deleteError, setDeleteError] = useState("");
@@ -92,11 +111,13 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
   };
 
   const restore = async () => {
-    if (restoreRunning) return;
+    // A ref, not the state: a second click can land before the state's update shows.
+    if (restoreStarted.current) return;
+    restoreStarted.current = true;
     try {
       const file = await pickBackupFile();
       if (!file) return;
-      // Busy from the pick on (a picker closed without a choice may never answer).
+      // Shown busy from the pick on (a picker closed without a choice may never answer).
       setRestoreRunning(true);
       const recognised = await exportTextOfFile(file.text, restorePassword);
       if (recognised.kind === "refused") return alert(recognised.alert);
@@ -107,8 +128,9 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
     } catch (error) {
       console.error("Import failed:", error);
       if (error instanceof ProfileChangedError) return alert("⚠️ Restore stopped: " + error.message);
-      alert("❌ Import failed: " + messageOf(error) + "\n\nIf this is an encrypted backup, double-check the password.");
+      alert(restoreFailedText(error));
     } finally {
+      restoreStarted.current = false;
       setRestoreRunning(false);
     }
   };

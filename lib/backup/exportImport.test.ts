@@ -168,6 +168,7 @@ describe("export and import", () => {
       /^Import failed: this doesn't look like a valid Quorvane backup\. version: .*; exported_at: .*; daily_data: .* \(\+2 more\)$/,
     ],
     ["root not object", "[]", /backup\. \(root\): /],
+    ["nothing of a backup", JSON.stringify({ tags: 5 }), /^Import failed: this file isn't a Quorvane backup — it holds none of a backup's data\.$/],
   ])("refuses %s with its message and writes nothing", async (_name, text, message) => {
     await openProfile("1111");
     await expect(importData(text)).rejects.toThrow(message);
@@ -262,6 +263,50 @@ describe("profile keys", () => {
     expect(get("gear-items-")).toBeNull();
     // The lower count, the unknown key and the value that is no text.
     expect(result.local_storage_not_applied).toBe(3);
+  });
+
+  it("refuses keys not in their family's shape or size, names them, and writes none of them", async () => {
+    const ns = await openProfile("1111");
+    const peer = "feedbeef";
+    const keys = {
+      // Kept: what the families write.
+      ["gear-check-" + peer + "-Mon Jan 05 2026"]: '{"1":true}',
+      ["daily-tasks-" + peer + "-2024-01-02"]: "[]",
+      ["survivalCount_" + peer]: "3",
+      // Refused: a value larger than its family writes, a key whose day or
+      // namespace is not one, and a flag that is no flag.
+      ["gear-check-" + peer + "-Tue Jan 06 2026"]: "x".repeat(5_242_360),
+      ["selfcare-state-" + peer + "-" + "y".repeat(200)]: "{}",
+      ["schedule-" + peer + "/../other"]: "[]",
+      ["lastCheckedDate_" + peer]: "2024-01-03",
+      ["survivalChecked_" + peer]: "true".repeat(10),
+    };
+    const result = await importData(backupOf({ local_storage: keys }), { mode: "restore" });
+    expect(result.local_storage_refused).toEqual([
+      "gear-check-feedbeef-Tue Jan 06 2026",
+      ("selfcare-state-feedbeef-" + "y".repeat(200)).slice(0, 80) + "…",
+      "schedule-feedbeef/../other",
+      "survivalChecked_feedbeef",
+    ]);
+    expect(localStorage.getItem("gear-check-" + ns + "-Mon Jan 05 2026")).toBe('{"1":true}');
+    expect(localStorage.getItem("daily-tasks-" + ns + "-2024-01-02")).toBe("[]");
+    expect(localStorage.getItem("survivalCount_" + ns)).toBe("3");
+    expect(localStorage.getItem("gear-check-" + ns + "-Tue Jan 06 2026")).toBeNull();
+    // The date comes without the refused flag.
+    expect(localStorage.getItem("lastCheckedDate_" + ns)).toBe("2024-01-03");
+    expect(localStorage.getItem("survivalChecked_" + ns)).toBeNull();
+    const stored = Array.from({ length: localStorage.length }, (_, i) => localStorage.key(i) ?? "");
+    expect(stored.filter((key) => key.includes("selfcare-state") || key.includes("schedule-"))).toEqual([]);
+  });
+
+  it("stops taking keys once their total reaches what a profile's settings can use", async () => {
+    await openProfile("1111");
+    const days = Array.from({ length: 200 }, (_, i) => new Date(Date.UTC(2020, 0, 1 + i)).toISOString().slice(0, 10));
+    const local_storage = Object.fromEntries(days.map((day) => ["daily-tasks-feedbeef-" + day, "t".repeat(60_000)]));
+    const result = await importData(backupOf({ local_storage }), { mode: "restore" });
+    expect(result.local_storage_written + result.local_storage_refused.length).toBe(200);
+    expect(result.local_storage_written).toBe(34);
+    expect(result.local_storage_refused[0]).toBe("daily-tasks-feedbeef-" + days[34]);
   });
 
   it("replaces a schedule only with a later export, so two devices do not swap it back and forth", async () => {

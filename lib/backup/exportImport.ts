@@ -14,6 +14,10 @@ export const EXPORT_VERSION = "1.1";
 export const NOT_JSON =
   "Import failed: this file isn't valid JSON. Make sure you picked a Quorvane backup/export file — and for an encrypted backup, that the password is correct.";
 export const NOT_A_BACKUP = "Import failed: this doesn't look like a valid Quorvane backup. ";
+export const NOTHING_TO_RESTORE = "Import failed: this file isn't a Quorvane backup — it holds none of a backup's data.";
+
+// The members whose contents a merge reads; a text with none of them is no backup.
+const DATA_MEMBERS = ["daily_data", "user_tags", "image_blobs", "local_storage", "tombstones"] as const;
 
 const optionalText = z.string().optional();
 const rowSchema = z.looseObject({
@@ -59,6 +63,8 @@ export type ImportResult = {
   image_blobs: ImportCounts;
   local_storage_written: number;
   local_storage_not_applied: number;
+  // Keys not in the shape or size of what this app writes, as named in the backup.
+  local_storage_refused: string[];
 };
 export type ImportOptions = { profile?: OpenProfile; mode?: MergeMode };
 
@@ -108,6 +114,7 @@ function parseExport(text: string): z.infer<typeof exportSchema> {
     console.error("IMPORT: payload failed schema validation —", checked.error.issues);
     throw new Error(NOT_A_BACKUP + issueText(checked.error.issues));
   }
+  if (!DATA_MEMBERS.some((member) => checked.data[member] !== undefined)) throw new Error(NOTHING_TO_RESTORE);
   return checked.data;
 }
 
@@ -164,16 +171,23 @@ export async function importData(text: string, options: ImportOptions = {}): Pro
           exportedAt: timeOf(backup.exported_at),
           mode,
         })
-      : { written: 0, notApplied: 0 };
+      : { written: 0, notApplied: 0, refused: [] };
     const local_storage_written = keys.written;
-    const result = { daily_data, user_tags, image_blobs, local_storage_written, local_storage_not_applied: keys.notApplied };
+    const result = {
+      daily_data,
+      user_tags,
+      image_blobs,
+      local_storage_written,
+      local_storage_not_applied: keys.notApplied,
+      local_storage_refused: keys.refused,
+    };
     console.log(
       "IMPORT:",
       `daily_data added ${daily_data.added}, updated ${daily_data.updated}, skipped ${daily_data.skipped}` +
         ` (${daily_data.skipped_encrypted} still encrypted, ${daily_data.skipped_deleted} deleted);` +
         ` tags added ${user_tags.added}, updated ${user_tags.updated}, skipped ${user_tags.skipped};` +
         ` blobs added ${image_blobs.added}, skipped ${image_blobs.skipped};` +
-        ` local-storage keys written ${local_storage_written}, not applied ${keys.notApplied}`,
+        ` local-storage keys written ${local_storage_written}, not applied ${keys.notApplied}, refused ${keys.refused.length}`,
     );
     return result;
   } catch (error) {

@@ -12,6 +12,30 @@ const FAMILIES: readonly Family[] = BACKUP_KEYS.map((k) => ({
   rule: k.backup as Family["rule"],
 }));
 
+// The part of a key after its family's prefix: the exporter's namespace (or
+// the PIN an older version used in its place), and for the per-day families
+// "-" and the day, as the dashboard writes it ("Mon Jan 05 2026") or as a date.
+const EXPORTER = /^[0-9A-Za-z]{1,64}$/;
+const DAY = /^-(?:\d{4}-\d{2}-\d{2}|[A-Z][a-z]{2} [A-Z][a-z]{2} \d{2} \d{4})$/;
+
+// The longest value each rule's families write, with room to spare: a count, a
+// date and a flag are short; lists of items, routines and a day's ticks are
+// small JSON texts. The total bounds a backup's share of the local storage
+// that every profile of this browser shares.
+const VALUE_LIMIT: Record<Family["rule"], number> = {
+  count: 32,
+  lastChecked: 64,
+  checkedFlag: 8,
+  dailyTasks: 64 * 1024,
+  longerText: 16 * 1024,
+  itemsById: 256 * 1024,
+  textUnion: 64 * 1024,
+  replaceWhenNewer: 64 * 1024,
+};
+const TOTAL_LIMIT = 2 * 1024 * 1024;
+// How much of a refused key's name the restore summary shows.
+const SHOWN_KEY_LENGTH = 80;
+
 // When this device last saw a "replace when newer" value change: the value's
 // text and a time, so a value is replaced only by a later export of another one.
 const STAMP_PREFIX = "quorv-backup-stamp:";
@@ -123,26 +147,59 @@ export type MergeContext = {
 };
 
 // Keys written, and incoming keys left out: of no family, not a text, or
-// declined by their rule while this profile holds another value.
-export type KeyMergeCounts = { written: number; notApplied: number };
+// declined by their rule while this profile holds another value. Refused:
+// the names of keys of a family that are not in its shape, or whose value is
+// longer than the family writes or no longer fits the total; none is written.
+export type KeyMergeCounts = { written: number; notApplied: number; refused: string[] };
 
-// Splits an incoming key into its family, and the part after the exporter's
-// namespace (empty, or "-" + day for the per-day families).
-function splitKey(key: string): { family: Family; rest: string; exporterKey: string } | undefined {
+type Incoming = { key: string; family: Family; rest: string; exporterKey: string; value: string };
+
+// Splits an incoming key into its family, the part after the exporter's
+// namespace (empty, or "-" + day for the per-day families) and that namespace;
+// "unknown" for a key of no family, "misshapen" for one not in its family's shape.
+function splitKey(key: string): Omit<Incoming, "key" | "value"> | "unknown" | "misshapen" {
   const family = familyOf(key);
-  if (!family) return undefined;
+  if (!family) return "unknown";
   const afterPrefix = key.slice(family.prefix.length);
-  if (!family.perDay) return { family, rest: "", exporterKey: afterPrefix };
-  const dash = afterPrefix.indexOf("-");
-  if (dash <= 0) return undefined;
-  return { family, rest: afterPrefix.slice(dash), exporterKey: afterPrefix.slice(0, dash) };
+  const dash = family.perDay ? afterPrefix.indexOf("-") : afterPrefix.length;
+  const exporterKey = afterPrefix.slice(0, Math.max(dash, 0));
+  const rest = afterPrefix.slice(exporterKey.length);
+  if (!EXPORTER.test(exporterKey) || (family.perDay ? !DAY.test(rest) : rest !== "")) return "misshapen";
+  return { family, rest, exporterKey };
+}
+
+const shownName = (key: string) => (key.length > SHOWN_KEY_LENGTH ? key.slice(0, SHOWN_KEY_LENGTH) + "…" : key);
+
+// The incoming keys that may be merged, in their order, and what was set aside.
+function admitKeys(incoming: Record<string, unknown>): { admitted: Incoming[]; ignored: number; refused: string[] } {
+  const admitted: Incoming[] = [];
+  const refused: string[] = [];
+  let ignored = 0;
+  let total = 0;
+  for (const [key, value] of Object.entries(incoming)) {
+    const parts = splitKey(key);
+    if (typeof value !== "string" || parts === "unknown") {
+      ignored++;
+      continue;
+    }
+    const size = key.length + value.length;
+    if (parts === "misshapen" || value.length > VALUE_LIMIT[parts.family.rule] || total + size > TOTAL_LIMIT) {
+      refused.push(shownName(key));
+      continue;
+    }
+    total += size;
+    admitted.push({ key, value, ...parts });
+  }
+  return { admitted, ignored, refused };
 }
 
 // Merges every incoming key into the open profile's keys (named with its own
 // namespace, whatever profile made the export).
 export function mergeProfileKeys(context: MergeContext): KeyMergeCounts {
+  const { admitted, ignored, refused } = admitKeys(context.incoming);
+  const admittedValue = new Map(admitted.map((entry) => [entry.key, entry.value]));
   let written = 0;
-  let notApplied = 0;
+  let notApplied = ignored;
   const put = (key: string, value: string) => {
     write(key, value);
     written++;
@@ -150,13 +207,7 @@ export function mergeProfileKeys(context: MergeContext): KeyMergeCounts {
   const writeIfDifferent = (key: string, value: string, local: string | null) => {
     if (value !== local) put(key, value);
   };
-  for (const [key, value] of Object.entries(context.incoming)) {
-    const parts = typeof value === "string" ? splitKey(key) : undefined;
-    if (typeof value !== "string" || !parts) {
-      notApplied++;
-      continue;
-    }
-    const { family, rest, exporterKey } = parts;
+  for (const { family, rest, exporterKey, value } of admitted) {
     const localKey = family.prefix + context.namespace + rest;
     const local = read(localKey);
     const writtenBefore = written;
@@ -165,12 +216,12 @@ export function mergeProfileKeys(context: MergeContext): KeyMergeCounts {
         if (toInt(value) > toInt(local)) put(localKey, value);
         break;
       case "lastChecked": {
-        const incomingFlag = context.incoming["survivalChecked_" + exporterKey];
+        const incomingFlag = admittedValue.get("survivalChecked_" + exporterKey);
         const flagKey = "survivalChecked_" + context.namespace;
         const localDate = local ?? "";
         if (value > localDate) {
           put(localKey, value);
-          if (typeof incomingFlag === "string") put(flagKey, incomingFlag);
+          if (incomingFlag !== undefined) put(flagKey, incomingFlag);
         } else if (value === localDate && value !== "" && incomingFlag === "true" && read(flagKey) !== "true") {
           put(flagKey, "true");
         }
@@ -218,5 +269,5 @@ export function mergeProfileKeys(context: MergeContext): KeyMergeCounts {
     // The checked flag is counted with its date.
     if (written === writtenBefore && family.rule !== "checkedFlag" && read(localKey) !== value) notApplied++;
   }
-  return { written, notApplied };
+  return { written, notApplied, refused };
 }

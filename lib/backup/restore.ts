@@ -8,6 +8,9 @@ export const NOT_A_BACKUP_FILE =
 
 export type Recognised = { kind: "export"; text: string } | { kind: "refused"; alert: string };
 
+// An encrypted backup that could not be opened: the one failure a wrong password explains.
+export class UnopenedBackupError extends Error {}
+
 export async function exportTextOfFile(fileText: string, password: string): Promise<Recognised> {
   let parsed: Record<string, unknown> | undefined;
   try {
@@ -18,7 +21,11 @@ export async function exportTextOfFile(fileText: string, password: string): Prom
   }
   if (parsed?.format === BACKUP_FORMAT) {
     if (!password) return { kind: "refused", alert: NEEDS_PASSWORD };
-    return { kind: "export", text: await decryptBackup(fileText, password) };
+    try {
+      return { kind: "export", text: await decryptBackup(fileText, password) };
+    } catch (error) {
+      throw new UnopenedBackupError(error instanceof Error ? error.message : String(error));
+    }
   }
   if (parsed && ("daily_data" in parsed || "tags" in parsed)) return { kind: "export", text: fileText };
   return { kind: "refused", alert: NOT_A_BACKUP_FILE };
