@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/call round trips through the AI-access relay (pages that answer at once)
-# against a minimal loopback HTTP echo, at 1, 8 and 64 concurrent clients, with
-# the peak resident memory of each server process.
+# against a minimal loopback HTTP echo served the same way (pooled workers, one
+# request per connection), at 1, 8 and 64 concurrent clients, with the peak
+# resident memory of each server process.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 bench="$build/src/mcp/mcp_bench"
@@ -39,7 +40,12 @@ for clients in 1 8 64; do
   printf "%-8s %-6s %10s %10s %10s %9s\n" "$clients" echo "$echo_rps" "$echo_p50" "$echo_p99" "$echo_fail"
   awk -v c="$clients" -v a="$mcp_rps" -v b="$echo_rps" -v p="$mcp_p99" -v q="$echo_p99" \
     'BEGIN { printf "%-8s ratio  throughput mcp/echo %.2f, p99 mcp/echo %.2f\n", c, (b > 0 ? a / b : 0), (q > 0 ? p / q : 0) }'
+  if ((clients == 8)); then
+    goal_line=$(awk -v a="$mcp_rps" -v b="$echo_rps" -v p="$mcp_p99" \
+      'BEGIN { printf "AI access at 8 clients: throughput %.2f of the echo (goal: at least 0.8), p99 %.2f ms (goal: under 5 ms)", (b > 0 ? a / b : 0), p }')
+  fi
 done
+echo "$goal_line"
 mcp_rss=$(peak_rss_kib "$mcp_pid")
 echo_rss=$(peak_rss_kib "$echo_pid")
 awk -v a="$mcp_rss" -v b="$echo_rss" \

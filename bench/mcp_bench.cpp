@@ -1,6 +1,7 @@
 // Load for the AI-access benchmark (bench/mcp.bench.sh), in three modes:
 //   mcp_bench serve-mcp           the AI-access server with pages that answer at once
-//   mcp_bench serve-echo          a minimal loopback HTTP echo, the reference
+//   mcp_bench serve-echo          a minimal loopback HTTP echo served like the
+//                                 endpoint (pooled workers), the reference
 //   mcp_bench load PORT CLIENTS SECONDS TOKEN
 // The servers print their port on the first line and run until killed; the load
 // prints "requests rps p50_ms p99_ms".
@@ -23,10 +24,12 @@
 #include <thread>
 #include <vector>
 
+#include "common/connection_gate.h"
 #include "mcp/relay.h"
 #include "mcp/server.h"
 #include "mcp/state.h"
 #include "shell/app_handle.h"
+#include "shell/runtime.h"
 
 namespace {
 
@@ -121,8 +124,12 @@ void echo_connection(int fd) {
   close(fd);
 }
 
+// Served the way the AI-access server serves its connections, so that the
+// ratio measures what the endpoint adds: a non-blocking accept loop behind the
+// same gate, handing each connection to the same number of pooled workers, one
+// request per connection ("Connection: close").
 int serve_echo() {
-  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   int on = 1;
   setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{};
@@ -134,9 +141,21 @@ int serve_echo() {
     return 1;
   getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
   std::cout << ntohs(address.sin_port) << std::endl;
+  constexpr int kIdlePollMs = 150;
+  quorv::shell::WorkerPool workers("echo-conn", quorv::mcp::kMaxMcpConnections);
+  auto gate = std::make_shared<quorv::ConnectionGate>(quorv::mcp::kMaxMcpConnections, SIZE_MAX);
   for (;;) {
-    int fd = accept(listener, nullptr, nullptr);
-    if (fd >= 0) std::thread(echo_connection, fd).detach();
+    if (!gate->wait_for_room(std::chrono::milliseconds(kIdlePollMs))) continue;
+    int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) {
+      pollfd waiting{listener, POLLIN, 0};
+      poll(&waiting, 1, kIdlePollMs);
+      continue;
+    }
+    workers.post([fd, place = gate->enter()]() mutable {
+      echo_connection(fd);
+      (void)place;
+    });
   }
 }
 
