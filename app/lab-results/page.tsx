@@ -9,6 +9,7 @@ import { ToggleSwitch } from "@/components/ui/ToggleSwitch";
 import { confirmDialog } from "@/lib/feedback/confirm";
 import {
   applyEdit,
+  valueEditProblem,
   deleteShownReport,
   filterReports,
   loadShownReports,
@@ -59,6 +60,11 @@ export default function LabResultsPage() {
   };
 
   const editValue = async (shown: ShownReport, index: number, edit: ValueEdit) => {
+    const problem = valueEditProblem(edit);
+    if (problem) {
+      window.alert(problem);
+      return false;
+    }
     try {
       const results = shown.report.results.map((result, at) => (at === index ? applyEdit(result, edit) : result));
       await writeShownReport(shown, { ...shown.report, results });

@@ -12,6 +12,7 @@ import {
   promotionMessage,
   shownRows,
   trendOf,
+  valueEditProblem,
   writeShownReport,
   type PromotionOutcome,
 } from "./labDashboard";
@@ -54,6 +55,13 @@ describe("lab dashboard rules", () => {
     expect(edited).toMatchObject({ test_name: "Potassium", value: 6.1, value_text: "6.1 mmol/L", flag: "H", is_abnormal: true, reference_text: "3.5 mmol/L-5.1 mmol/L" });
     const rows = shownRows(report("r", "2024-03-01", [result("A", 9, "H"), result("B", 4), result("C", 1, "L")]), true);
     expect(rows.map((row) => row.index)).toEqual([0, 2]);
+  });
+
+  it("refuses an edited reference range that runs high to low", () => {
+    const edit = { testName: "", value: "40", unit: "", low: "150", high: "12", date: "", flag: "" };
+    expect(valueEditProblem(edit)).toBe("Ref Low (150) is above Ref High (12): swap them, or correct the one that is wrong.");
+    expect(valueEditProblem({ ...edit, low: "12", high: "150" })).toBeUndefined();
+    expect(valueEditProblem({ ...edit, low: "", high: "12" })).toBeUndefined();
   });
 });
 

@@ -2,7 +2,7 @@
 // from, trends of a test across reports, filtering, editing or removing one
 // value, and a report promoted to the timeline as one event.
 import { deleteData, getAllCategoryData } from "@/lib/daily-data";
-import { LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
+import { LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, referenceRangeProblem, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
 import { labSubcategory, saveLabReport } from "@/lib/records/labs/storage";
 import { rowContent } from "@/lib/records/recordRows";
 import { EVENT_PREFIX, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
@@ -85,6 +85,9 @@ export type ValueEdit = {
 };
 
 const numberOrNull = (text: string) => (text.trim() === "" || Number.isNaN(Number(text)) ? null : Number(text));
+
+/** Why an edited row cannot be saved, as a sentence: a reference range typed high to low would flag every value wrongly. */
+export const valueEditProblem = (edit: ValueEdit): string | undefined => referenceRangeProblem(numberOrNull(edit.low), numberOrNull(edit.high));
 
 export function applyEdit(old: LabResult, edit: ValueEdit): LabResult {
   const value = numberOrNull(edit.value);
