@@ -4,6 +4,7 @@ import { afterEach, describe, expect, it } from "vitest";
 import { cleanup, render, screen } from "@testing-library/react";
 import { formatLocalDate } from "@/lib/store";
 import type { TrackerEntry } from "@/lib/trackers/storage";
+import { CardiacAnalytics } from "./cardiac/CardiacAnalytics";
 import { HeadPainAnalytics } from "./head-pain/HeadPainAnalytics";
 import { PainAnalytics } from "./pain/PainAnalytics";
 
@@ -24,5 +25,16 @@ describe("analytics numbers", () => {
     const entries = [entry("a", { painIntensity: 7, baselineHeadachePain: 4 }), entry("b", { painIntensity: 6, baselineHeadachePain: 3 })];
     render(<HeadPainAnalytics entries={entries} window={30} />);
     expect(screen.getByText(/^Average \+3\.0 above your typical-headache-day baseline/)).toBeTruthy();
+  });
+
+  it("writes the cardiac trigger mean, sleep before and fainting time with one decimal", () => {
+    const entries = [
+      entry("a", { symptomSeverity: 3, triggers: ["heat"], hoursOfSleepLastNight: 7, locOccurred: true, locDurationMin: 2 }),
+      entry("b", { symptomSeverity: 3, triggers: ["heat"], hoursOfSleepLastNight: 7 }),
+    ];
+    render(<CardiacAnalytics entries={entries} />);
+    expect(screen.getByText(/2 logs · avg 3\.0\/10/)).toBeTruthy();
+    expect(screen.getByText("7.0 hr")).toBeTruthy();
+    expect(screen.getByText("2.0 min")).toBeTruthy();
   });
 });

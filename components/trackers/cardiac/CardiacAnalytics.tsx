@@ -84,7 +84,7 @@ export function CardiacAnalytics({ entries }: { entries: TrackerEntry[] }) {
         <Card className="space-y-2 p-4">
           <h3 className="font-medium">Pre-Event Context (correlation candidates)</h3>
           <TileGrid>
-            <Tile label="Avg sleep night before" value={context.sleepMean === null ? "—" : `${context.sleepMean} hr`} sub={`${context.shortSleep} events with <6h sleep`} />
+            <Tile label="Avg sleep night before" value={context.sleepMean === null ? "—" : `${context.sleepMean.toFixed(1)} hr`} sub={`${context.shortSleep} events with <6h sleep`} />
             <Tile label="Dehydration suspected" value={context.dehydration.count} sub={`${context.dehydration.percent}% of events`} />
             <Tile label="Electrolyte loss" value={context.electrolytes.count} sub={`${context.electrolytes.percent}% of events`} />
             <Tile label="Caffeine on board" value={context.caffeine.count} sub={`${context.caffeine.percent}% of events`} />
@@ -96,7 +96,7 @@ export function CardiacAnalytics({ entries }: { entries: TrackerEntry[] }) {
           <h3 className="font-medium">Syncope / LOC Events</h3>
           <TileGrid columns="sm:grid-cols-2">
             <Tile label="LOC events" value={f.loc.count} />
-            <Tile label="Avg LOC duration" value={f.loc.avgMinutes === null ? "—" : `${f.loc.avgMinutes} min`} />
+            <Tile label="Avg LOC duration" value={f.loc.avgMinutes === null ? "—" : `${f.loc.avgMinutes.toFixed(1)} min`} />
           </TileGrid>
           <CountList title="Most common prodrome symptoms" rows={f.loc.prodrome} />
         </Card>

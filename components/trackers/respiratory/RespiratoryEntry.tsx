@@ -93,7 +93,7 @@ export function RespiratoryAnalytics({ entries }: { entries: TrackerEntry[] }) {
             <Tile label="Avg Peak Flow" value={dash(f.measured.avgPeakFlow, " L/min")} />
             <Tile label="Lowest Peak Flow" value={dash(f.measured.lowestPeakFlow, " L/min")} />
             {f.measured.desats > 0 && <Tile label="Desat Events (<92%)" value={f.measured.desats} />}
-            {f.measured.inhaler !== null && <Tile label="Avg Inhaler Response" value={`${f.measured.inhaler}/5`} />}
+            {f.measured.inhaler !== null && <Tile label="Avg Inhaler Response" value={`${f.measured.inhaler.toFixed(1)}/5`} />}
           </TileGrid>
         </Card>
       )}
