@@ -65,10 +65,11 @@ async function main() {
   report("export + encrypt", exportMs + encryptMs, stringifyMs);
   report("merge into empty profile", mergeMs, parseMs);
   report("merge again (no changes)", remergeMs, parseMs);
-  // The merge is held to the export of the same file: at most 2× into an
-  // empty profile, at most 1× when nothing changed.
-  console.log(`merge into empty profile     ${(mergeMs / exportMs).toFixed(2)}× export (target ≤ 2)`);
-  console.log(`merge again (no changes)     ${(remergeMs / exportMs).toFixed(2)}× export (target ≤ 1)`);
+  // Sealing and the merge are held to the export of the same file: sealing at
+  // most 1×, the merge at most 2× into an empty profile and 1× when nothing changed.
+  console.log(`sealing the encrypted backup ${(encryptMs / exportMs).toFixed(2)}× export (goal: at most 1×)`);
+  console.log(`merge into empty profile     ${(mergeMs / exportMs).toFixed(2)}× export (goal: at most 2×)`);
+  console.log(`merge again (no changes)     ${(remergeMs / exportMs).toFixed(2)}× export (goal: at most 1×)`);
   console.log(`peak memory ${(peak / 1e6).toFixed(0)} MB`);
 }
 

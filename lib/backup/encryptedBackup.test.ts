@@ -22,6 +22,26 @@ describe("encrypted backup", () => {
     await expect(E.decryptBackup(text, "horse batterY")).rejects.toThrow(E.WRONG_PASSWORD);
   });
 
+  it("opens a file written by an earlier version", async () => {
+    const earlier = {
+    format: "quorvane-encrypted-backup",
+    v: 1,
+    created: "2026-12-16T17:04:08.823Z",
+    kdf: "PBKDF2-SHA256",
+    iterations: 210000,
+    cipher: "AES-256-GCM",
+    salt: "ZHrLmDV61ZoVdfYa9/tYMA==",
+    iv: "2YRxXjkpPP6xPqN0",
+    data: "ANCl5fE4rBnVpB4dQ8mcgWHOIQVRAW2HxbvuHzYP3Xw2YtYHwlH7jEKwynN3V6GqJR4Q6Jm5E2OsYAJJs5gRfRy5gYob906oEBMNu/p7ivOKZclLD2mJSUisogFtXR8Me/J3mn4Mpp4hQVTYPT04OzOnRi5rSkgLLHSSXffX3AS9E6N9GoorPhis5ZCGmXUQVzT0D54uB1m6p+B2VIyuVqs5dGJLH2Bl0UBa0/GHdYRRUnShPkJii4CTvUWbHlm+E+xac/xZV8hZQ/p0yTM1UqmocKfE34WTxEiwyv/bWBpvB+/jtPBKLIgemNzOXG5y8G+LtnBYqKXcSgV3CWiQVRMJghomAm3DHxT6CwwL+LMH21okOiazVEQ3akcQbHub3WWoAph4U33YO+JR+YecHgymCaA6CEotrPWMLpso7g/BweK9GDP/NYZ9RR530qaf4OmEyxI=",
+    record_count: 1,
+    };
+    expect(JSON.parse(await E.decryptBackup(JSON.stringify(earlier, null, 2), "an older backup"))).toEqual({
+      version: "1.1",
+      exported_at: "2025-11-02T10:00:00.000Z",
+      daily_data: [{ date: "2025-11-01", category: "tracker", subcategory: "pain", content: { entries: [{ level: 4, notes: "é 💜" }] } }],
+    });
+  });
+
   it("refuses a file with one altered byte", async () => {
     const envelope = JSON.parse((await E.encryptBackup(exportText, "pw")).text);
     const bytes = Buffer.from(envelope.data, "base64");
