@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { analysedEntries, durationToMinutes, minutesToDuration, movementAnalytics, movementEntryOf, movementExport } from "./movement-log";
+import { analysedEntries, durationToMinutes, energyProblems, minutesToDuration, movementAnalytics, movementEntryOf, movementExport } from "./movement-log";
 
 describe("the duration slider's wording", () => {
   it.each([
@@ -23,6 +23,18 @@ describe("the duration slider's wording", () => {
     ["abc", 5],
   ])("%j reads back as %s minutes", (text, minutes) => {
     expect(durationToMinutes(text)).toBe(minutes);
+  });
+});
+
+describe("the energy boxes", () => {
+  it.each<[string, string, string[]]>([
+    ["1", "10", []],
+    ["", "5", []],
+    ["0", "5", ["Energy before must be between 1 and 10."]],
+    ["5", "50", ["Energy after must be between 1 and 10."]],
+    ["5.5", "5", ["Energy before must be a whole number."]],
+  ])("before %j, after %j: %j", (energyBefore, energyAfter, problems) => {
+    expect(energyProblems({ energyBefore, energyAfter })).toEqual(problems);
   });
 });
 

@@ -3,8 +3,17 @@
 import { excludeNopeTagged } from "@/lib/store";
 import { getMovementType } from "./definitions/movement";
 import { topCounts } from "./entry-log";
+import { boundsProblems } from "./forms/checks";
+import type { EntryFormSchema, FormField } from "./forms/schema";
 import type { TrackerEntry } from "./storage";
 import { parseMaybeJson } from "./values";
+
+const energyField = (name: string, label: string): FormField => ({ name, kind: "integer", label, measures: "scale", min: 1, max: 10 });
+// The dialog's two energy boxes, checked like any tracker field.
+const ENERGY_FORM: EntryFormSchema = { sections: [], fields: [energyField("energyBefore", "Energy before"), energyField("energyAfter", "Energy after")] };
+
+/** The sentences that stop a save: an energy typed outside 1–10 or as a fraction. */
+export const energyProblems = (form: { energyBefore: string; energyAfter: string }): string[] => boundsProblems(ENERGY_FORM, { values: form });
 
 export function minutesToDuration(minutes: number): string {
   if (minutes <= 0) return "";

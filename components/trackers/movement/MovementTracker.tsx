@@ -9,6 +9,7 @@ import { useUser } from "@/components/AppWrapper/UserProvider";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { MOVEMENT_SAVE_MESSAGES } from "@/lib/trackers/definitions/movement";
 import { randomMessage } from "@/lib/trackers/definitions/shape";
+import { energyProblems } from "@/lib/trackers/movement-log";
 import { movementStore } from "@/lib/trackers/movement-store";
 import { TRACKERS } from "@/lib/trackers/registry";
 import type { TrackerEntry } from "@/lib/trackers/storage";
@@ -64,9 +65,9 @@ export function MovementTracker() {
   };
   const save = async () => {
     const entry = movementEntryOfForm(form, editing, date);
-    const dateProblem = entryDateProblem(entry.date);
-    if (dateProblem) {
-      toast({ title: "Not saved", description: dateProblem, variant: "destructive" });
+    const problem = entryDateProblem(entry.date) ?? energyProblems(form)[0];
+    if (problem) {
+      toast({ title: "Not saved", description: problem, variant: "destructive" });
       return;
     }
     setBusy(true);
