@@ -52,10 +52,11 @@ std::expected<size_t, std::string> DeadlineSource::read(char* buffer, size_t siz
 void drain_after_answer(int fd, std::chrono::milliseconds linger) {
   if (::shutdown(fd, SHUT_WR) != 0) return;
   const auto until = SteadyClock::now() + linger;
-  const timeval limit = as_timeval(linger);
-  if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0) return;
+  const DeadlineTexts ignored{"", os_error};
   char scratch[8192];
-  while (SteadyClock::now() < until) {
+  // Each wait is cut to what is left of the linger, so the drain ends with it.
+  constexpr auto kLongerThanAnyLinger = std::chrono::hours(24);
+  while (fit_to_deadline(fd, SO_RCVTIMEO, until, kLongerThanAnyLinger, ignored)) {
     ssize_t got = ::recv(fd, scratch, sizeof scratch, 0);
     if (got == 0 || (got < 0 && errno != EINTR)) return;
   }
