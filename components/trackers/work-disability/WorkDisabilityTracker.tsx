@@ -6,10 +6,12 @@ import { Briefcase, CalendarX, FileText, GraduationCap, Pencil, Trash2 } from "l
 import { Card } from "@/components/ui/Card";
 import { confirmDialog } from "@/components/feedback";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { saveProblems } from "@/lib/trackers/forms/checks";
 import { canSaveWork, formOfRecord, recordOfForm, WORK_FORMS, WORK_TYPES } from "@/lib/trackers/forms/work";
 import { labelOf, type FormState } from "@/lib/trackers/forms/schema";
 import { deleteWork, loadWork, newWorkId, saveWork, sortWork, type StoredWork, type WorkKind } from "@/lib/trackers/work-log";
 import { todayDate } from "@/lib/trackers/when";
+import { FormProblems } from "../FormControls";
 import { Badge } from "../parts";
 import { SchemaForm } from "../SchemaForm";
 import { DisabilityGuide } from "./DisabilityGuide";
@@ -91,7 +93,8 @@ function Summary({ item }: { item: StoredWork }) {
   );
 }
 
-type Editing = { kind: WorkKind; previous: StoredWork | null; form: FormState };
+/** The open form; `refused` once a save was stopped, so its problems show and follow each change. */
+type Editing = { kind: WorkKind; previous: StoredWork | null; form: FormState; refused?: boolean };
 
 export function WorkDisabilityTracker() {
   const [section, setSection] = useState<Section>("missed");
@@ -116,6 +119,7 @@ export function WorkDisabilityTracker() {
   const save = async () => {
     if (!editing || !canSaveWork(editing.kind, editing.form)) return;
     const { kind, previous, form } = editing;
+    if (saveProblems(WORK_FORMS[kind], { values: form }).length > 0) return setEditing({ ...editing, refused: true });
     const record = recordOfForm(kind, form, previous?.record.id ?? newWorkId(kind), previous?.record ?? null);
     setSaving(true);
     try {
@@ -178,12 +182,14 @@ export function WorkDisabilityTracker() {
             <Card className="space-y-3 p-4">
               <form
                 className="space-y-3"
+                noValidate
                 onSubmit={(e) => {
                   e.preventDefault();
                   void save();
                 }}
               >
                 <SchemaForm schema={WORK_FORMS[kind]} values={editing.form} onChange={(patch) => setEditing({ ...editing, form: { ...editing.form, ...patch } })} />
+                <FormProblems problems={editing.refused ? saveProblems(WORK_FORMS[kind], { values: editing.form }) : []} />
                 <div className="flex gap-2">
                   <button type="submit" className={buttonStyles.default} disabled={saving || !canSaveWork(kind, editing.form)}>
                     {editing.previous ? TEXTS[kind].update : TEXTS[kind].save}
