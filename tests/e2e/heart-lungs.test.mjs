@@ -68,7 +68,7 @@ describe("heart, lung and nerve pages", () => {
     await press(page.getByRole("tab", { name: "Add Event" }), "Enter");
     await press(page.getByRole("button", { name: /^Delete Chest Pain/ }));
     await page.getByText("Event Deleted", { exact: true }).waitFor();
-    assert.equal(await page.getByRole("heading", { name: /Today's Events/ }).count(), 0);
+    await page.getByRole("heading", { name: "Today's Events (0)" }).waitFor();
     assert.deepEqual(errors, []);
   });
 

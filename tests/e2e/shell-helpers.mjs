@@ -1,5 +1,6 @@
 // Driving the web build as a person would: unlock a profile and close the
 // first-visit dialogs.
+import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 
 const require = createRequire(import.meta.url);
@@ -57,8 +58,12 @@ export async function closeFirstVisitScreens(page) {
   await shell.waitFor();
 }
 
+// The checker is evaluated through the driver rather than added as a script
+// tag: the page's content-security policy rightly refuses inline scripts.
+const AXE_SOURCE = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
 export async function axeViolations(page) {
-  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+  await page.evaluate(AXE_SOURCE);
   const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
   return results.violations
     .filter((v) => v.impact === "serious" || v.impact === "critical")
