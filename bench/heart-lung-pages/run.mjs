@@ -29,12 +29,17 @@ const STEPS = [
 ];
 
 const tab = (page, index) => page.getByRole("tab").nth(index);
-// A tab has drawn once its panel holds more than the window select: an entry, a tile or a chart.
+// A tab has drawn once its panel holds more than the window select (an entry,
+// a tile or a chart) and every chart on the screen has drawn its lines; charts
+// below the fold are drawn when they scroll near.
 const panelFilled = (page) =>
   page.waitForFunction(() => {
     const panel = document.querySelector("[role=tabpanel][data-state=active]");
-    return panel !== null && panel.querySelectorAll("li, .recharts-wrapper, .text-2xl, .font-semibold").length > 0;
-  }, null, { timeout: 120_000 });
+    if (panel === null || panel.querySelectorAll("li, .recharts-wrapper, .text-2xl, .font-semibold").length === 0) return false;
+    return [...panel.querySelectorAll("[data-chart-drawn]")].every(
+      (chart) => chart.getBoundingClientRect().top > window.innerHeight || chart.querySelector(".recharts-line-curve") !== null,
+    );
+  }, null, { timeout: 120_000, polling: "raf" });
 
 async function measure(page, path) {
   const load = await timed(page, async () => {
@@ -81,6 +86,10 @@ try {
       return `${label} ${t.toFixed(0)} ms (${(t / median(base[step])).toFixed(2)}x)`;
     });
     console.log(`${name.padEnd(15)} ${DAYS} daily entries  ${line.join("  ")}`);
+  }
+  for (const name of ["vitals", "pulse oximetry"]) {
+    const ratio = median(runs[name].analytics) / median(base.analytics);
+    console.log(`${name} Analytics ${ratio.toFixed(2)}x the seizure page's (goal: at most 1.5x)`);
   }
   console.log("ratios are to the seizure page on the same data in the same run");
 } finally {

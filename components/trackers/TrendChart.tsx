@@ -1,6 +1,9 @@
 // A measurement's line chart over a window: one card per chart, a line per
 // series that bridges the gaps between readings, and a point drawn hollow where
 // its value was converted for the chart (the tooltip names what was stored).
+// A chart is drawn once it scrolls near the screen: an Analytics tab holds
+// several, each costly to draw, and most start below the fold.
+import { useEffect, useRef, useState } from "react";
 import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { Card } from "@/components/ui/Card";
 
@@ -32,7 +35,22 @@ function tooltipOf(lines: readonly Series[]) {
   };
 }
 
+// Without an observer (older engines) every chart is drawn at once.
+function useNearScreen() {
+  const area = useRef<HTMLDivElement>(null);
+  const [near, setNear] = useState(typeof IntersectionObserver === "undefined");
+  useEffect(() => {
+    const target = area.current;
+    if (near || !target) return;
+    const observer = new IntersectionObserver((seen) => seen.some((s) => s.isIntersecting) && setNear(true), { rootMargin: "200px 0px" });
+    observer.observe(target);
+    return () => observer.disconnect();
+  }, [near]);
+  return { area, near };
+}
+
 export function TrendChart({ title, points, lines, note }: { title: string; points: readonly ChartPoint[]; lines: readonly Series[]; note?: string }) {
+  const { area, near } = useNearScreen();
   if (!points.some((p) => lines.some((l) => typeof p[l.key] === "number"))) return null;
   const converted = points.some((p) => lines.some((l) => p.from?.[l.key] !== undefined));
   const unit = lines.find((l) => l.unit)?.unit;
@@ -41,19 +59,22 @@ export function TrendChart({ title, points, lines, note }: { title: string; poin
       <h3 className="font-medium">
         {title} {unit && <span className="text-sm font-normal text-muted-foreground">({unit})</span>}
       </h3>
-      <div style={{ height: 200 }}>
-        <ResponsiveContainer width="100%" height="100%">
-          <LineChart data={[...points]}>
-            <CartesianGrid strokeDasharray="3 3" />
-            <XAxis dataKey="label" />
-            <YAxis />
-            <Tooltip formatter={tooltipOf(lines)} />
-            {lines.length > 1 && <Legend />}
-            {lines.map((l) => (
-              <Line key={l.key} type="monotone" dataKey={l.key} name={l.name} stroke={l.color} strokeWidth={2} dot={converted ? dotOf(l) : PLAIN_DOT} connectNulls isAnimationActive={false} />
-            ))}
-          </LineChart>
-        </ResponsiveContainer>
+      {/* data-chart-drawn tells a reader (the page benchmark) whether the chart is drawn yet. */}
+      <div ref={area} style={{ height: 200 }} data-chart-drawn={near}>
+        {near && (
+          <ResponsiveContainer width="100%" height="100%">
+            <LineChart data={[...points]}>
+              <CartesianGrid strokeDasharray="3 3" />
+              <XAxis dataKey="label" />
+              <YAxis />
+              <Tooltip formatter={tooltipOf(lines)} />
+              {lines.length > 1 && <Legend />}
+              {lines.map((l) => (
+                <Line key={l.key} type="monotone" dataKey={l.key} name={l.name} stroke={l.color} strokeWidth={2} dot={converted ? dotOf(l) : PLAIN_DOT} connectNulls isAnimationActive={false} />
+              ))}
+            </LineChart>
+          </ResponsiveContainer>
+        )}
       </div>
       {converted && note && <p className="text-xs text-muted-foreground">{note}</p>}
     </Card>
