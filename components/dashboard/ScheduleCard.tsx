@@ -60,7 +60,9 @@ export function ScheduleCard({ folded, onToggle }: { folded: boolean; onToggle: 
     if (shading === "time-aware") {
       const phase = blockPhase(block, minute);
       if (phase === "now") return "bg-surface-1 ring-2 ring-ring";
-      if (phase === "past") return "opacity-50";
+      // Dimmed by a half-strength fill; the text stays muted rather than
+      // half transparent, which would fall below a readable contrast.
+      if (phase === "past") return "bg-muted/50 text-muted-foreground";
     }
     return "";
   };
@@ -80,6 +82,7 @@ export function ScheduleCard({ folded, onToggle }: { folded: boolean; onToggle: 
           </button>
           <button
             type="button"
+            aria-label="Add schedule block"
             className={buttonStyles.outline}
             onClick={() => setEditing({ id: newId(), name: "", startTime: "09:00", endTime: "10:00", color: "bg-muted" })}
           >

@@ -129,6 +129,10 @@ describe("application shell", () => {
   it("the PIN screen, the dashboard and a hub have no serious accessibility violation", async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
+    // Late in the evening, so the day's schedule blocks are drawn as finished.
+    const evening = new Date();
+    evening.setHours(23, 30, 0, 0);
+    await page.clock.setFixedTime(evening);
     await page.goto(server.url + "/");
     await page.getByPlaceholder("Enter your PIN").waitFor();
     assert.deepEqual(await axeViolations(page), [], "PIN screen");
