@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, render, screen } from "@testing-library/react";
-import { TrendChart } from "./TrendChart";
+import { labelInterval, TrendChart } from "./TrendChart";
 
 afterEach(() => {
   cleanup();
@@ -12,18 +12,19 @@ const points = [{ label: "03/01", heartRate: 70 }, { label: "03/02", heartRate: 
 
 // An observer the test moves on screen by hand.
 function stubObserver() {
-  const seen: ((entries: { isIntersecting: boolean }[]) => void)[] = [];
+  type Seen = (entries: { isIntersecting: boolean; boundingClientRect: { width: number } }[]) => void;
+  const seen: Seen[] = [];
   vi.stubGlobal(
     "IntersectionObserver",
     class {
-      constructor(callback: (entries: { isIntersecting: boolean }[]) => void) {
+      constructor(callback: Seen) {
         seen.push(callback);
       }
       observe() {}
       disconnect() {}
     },
   );
-  return () => act(() => seen.forEach((callback) => callback([{ isIntersecting: true }])));
+  return () => act(() => seen.forEach((callback) => callback([{ isIntersecting: true, boundingClientRect: { width: 600 } }])));
 }
 
 describe("a trend chart", () => {
@@ -43,5 +44,24 @@ describe("a trend chart", () => {
     vi.stubGlobal("IntersectionObserver", undefined);
     const { container } = render(<TrendChart title="Heart Rate" points={points} lines={[{ key: "heartRate", name: "HR", color: "#f43f5e" }]} />);
     expect(container.querySelector("[data-chart-drawn]")!.getAttribute("data-chart-drawn")).toBe("true");
+  });
+
+  // Every (interval + 1)th point is labelled; the labels must fit side by side.
+  it.each([
+    [91, 390],
+    [91, 1280],
+    [365, 390],
+    [365, 1280],
+    [2, 390],
+  ])("labels %i points at %i px without overlap", (count, width) => {
+    const every = labelInterval(count, width);
+    if (typeof every !== "number") throw new Error("expected a numeric interval");
+    const shown = Math.ceil(count / (every + 1));
+    expect(shown * 56).toBeLessThanOrEqual(width - 118);
+    expect(shown).toBeGreaterThanOrEqual(Math.min(count, 3));
+  });
+
+  it("leaves label spacing to the chart while its width is unknown", () => {
+    expect(labelInterval(91, null)).toBe("preserveEnd");
   });
 });

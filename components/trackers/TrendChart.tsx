@@ -35,22 +35,50 @@ function tooltipOf(lines: readonly Series[]) {
   };
 }
 
-// Without an observer (older engines) every chart is drawn at once.
+// Without an observer (older engines) every chart is drawn at once. The
+// observer's entry also gives the chart's width, read without a layout of its own.
 function useNearScreen() {
   const area = useRef<HTMLDivElement>(null);
   const [near, setNear] = useState(typeof IntersectionObserver === "undefined");
+  const [width, setWidth] = useState<number | null>(null);
   useEffect(() => {
     const target = area.current;
     if (near || !target) return;
-    const observer = new IntersectionObserver((seen) => seen.some((s) => s.isIntersecting) && setNear(true), { rootMargin: "200px 0px" });
+    const observer = new IntersectionObserver(
+      (seen) => {
+        const entry = seen.find((s) => s.isIntersecting);
+        if (!entry) return;
+        setWidth(entry.boundingClientRect.width);
+        setNear(true);
+      },
+      { rootMargin: "200px 0px" },
+    );
     observer.observe(target);
     return () => observer.disconnect();
   }, [near]);
-  return { area, near };
+  return { area, near, width };
+}
+
+// Room for one "MM/dd" label and the gap after it, the part of the chart's
+// width taken by the value axis and margins, and the room kept at each end of
+// the date axis so a label at the first or last point is not cut off.
+const LABEL_PX = 56;
+const AXIS_PX = 70 + 2 * 24;
+const LABEL_OVERHANG = { left: 24, right: 24 };
+
+/**
+ * Every how many points a date label is shown so labels never overlap at this
+ * width. Sizing the gap up front spares the chart measuring every label's text,
+ * which costs more than drawing the lines; with no width the chart measures.
+ */
+export function labelInterval(count: number, width: number | null): number | "preserveEnd" {
+  if (width === null) return "preserveEnd";
+  const labels = Math.max(1, Math.floor((width - AXIS_PX) / LABEL_PX));
+  return Math.max(0, Math.ceil(count / labels) - 1);
 }
 
 export function TrendChart({ title, points, lines, note }: { title: string; points: readonly ChartPoint[]; lines: readonly Series[]; note?: string }) {
-  const { area, near } = useNearScreen();
+  const { area, near, width } = useNearScreen();
   if (!points.some((p) => lines.some((l) => typeof p[l.key] === "number"))) return null;
   const converted = points.some((p) => lines.some((l) => p.from?.[l.key] !== undefined));
   const unit = lines.find((l) => l.unit)?.unit;
@@ -65,7 +93,7 @@ export function TrendChart({ title, points, lines, note }: { title: string; poin
           <ResponsiveContainer width="100%" height="100%">
             <LineChart data={[...points]}>
               <CartesianGrid strokeDasharray="3 3" />
-              <XAxis dataKey="label" />
+              <XAxis dataKey="label" interval={labelInterval(points.length, width)} padding={LABEL_OVERHANG} />
               <YAxis />
               <Tooltip formatter={tooltipOf(lines)} />
               {lines.length > 1 && <Legend />}
