@@ -7,7 +7,7 @@ import { serveStatic } from "../../tests/e2e/static-server.mjs";
 import { median, timed, visit } from "../page-timing.mjs";
 
 const PIN = "80808";
-const ROUNDS = 3;
+const ROUNDS = 7;
 const DAYS = 365;
 const server = await serveStatic(process.argv[2]);
 const browser = await launchChromium();

@@ -3,7 +3,7 @@
 // its value was converted for the chart (the tooltip names what was stored).
 // A chart is drawn once it scrolls near the screen: an Analytics tab holds
 // several, each costly to draw, and most start below the fold.
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useId, useRef, useState } from "react";
 import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { Card } from "@/components/ui/Card";
 
@@ -23,7 +23,19 @@ function dotOf(series: Series) {
   };
 }
 
+// A plain point's dot is a marker on its line's path, which the browser repeats
+// at every reading; a dot element per reading costs the chart a component per
+// point to draw. Hollow points, and a lone point (no line to sit on), still need one.
+function PointMarker({ id, color }: { id: string; color: string }) {
+  return (
+    <marker id={id} viewBox="0 0 8 8" refX="4" refY="4" markerWidth="8" markerHeight="8" markerUnits="userSpaceOnUse">
+      <circle cx="4" cy="4" r="2" fill="#fff" stroke={color} strokeWidth="2" />
+    </marker>
+  );
+}
+
 const PLAIN_DOT = { r: 2 };
+const markedAtEveryPoint = (id: string) => ({ markerStart: `url(#${id})`, markerMid: `url(#${id})`, markerEnd: `url(#${id})` });
 
 function tooltipOf(lines: readonly Series[]) {
   return (value: unknown, name: unknown, item: { dataKey?: unknown; payload?: ChartPoint }) => {
@@ -79,8 +91,13 @@ export function labelInterval(count: number, width: number | null): number | "pr
 
 export function TrendChart({ title, points, lines, note }: { title: string; points: readonly ChartPoint[]; lines: readonly Series[]; note?: string }) {
   const { area, near, width } = useNearScreen();
+  // The tooltip is mounted once a pointer or the keyboard first reaches the
+  // chart, so that drawing the chart does not also build it.
+  const [inUse, setInUse] = useState(false);
+  const markerId = `dot${useId().replace(/[^\w-]/g, "")}`;
   if (!points.some((p) => lines.some((l) => typeof p[l.key] === "number"))) return null;
   const converted = points.some((p) => lines.some((l) => p.from?.[l.key] !== undefined));
+  const dotPerPoint = converted || points.length < 2;
   const unit = lines.find((l) => l.unit)?.unit;
   return (
     <Card className="space-y-2 p-4">
@@ -88,17 +105,24 @@ export function TrendChart({ title, points, lines, note }: { title: string; poin
         {title} {unit && <span className="text-sm font-normal text-muted-foreground">({unit})</span>}
       </h3>
       {/* data-chart-drawn tells a reader (the page benchmark) whether the chart is drawn yet. */}
-      <div ref={area} style={{ height: 200 }} data-chart-drawn={near}>
+      <div ref={area} style={{ height: 200 }} data-chart-drawn={near} onPointerEnter={() => setInUse(true)} onFocus={() => setInUse(true)}>
         {near && (
           <ResponsiveContainer width="100%" height="100%">
             <LineChart data={[...points]}>
               <CartesianGrid strokeDasharray="3 3" />
               <XAxis dataKey="label" interval={labelInterval(points.length, width)} padding={LABEL_OVERHANG} />
               <YAxis />
-              <Tooltip formatter={tooltipOf(lines)} />
+              {inUse && <Tooltip formatter={tooltipOf(lines)} />}
               {lines.length > 1 && <Legend />}
-              {lines.map((l) => (
-                <Line key={l.key} type="monotone" dataKey={l.key} name={l.name} stroke={l.color} strokeWidth={2} dot={converted ? dotOf(l) : PLAIN_DOT} connectNulls isAnimationActive={false} />
+              {!dotPerPoint && (
+                <defs>
+                  {lines.map((l, i) => (
+                    <PointMarker key={l.key} id={`${markerId}-${i}`} color={l.color} />
+                  ))}
+                </defs>
+              )}
+              {lines.map((l, i) => (
+                <Line key={l.key} type="monotone" dataKey={l.key} name={l.name} stroke={l.color} strokeWidth={2} connectNulls isAnimationActive={false} {...(dotPerPoint ? { dot: converted ? dotOf(l) : PLAIN_DOT } : { dot: false, ...markedAtEveryPoint(`${markerId}-${i}`) })} />
               ))}
             </LineChart>
           </ResponsiveContainer>

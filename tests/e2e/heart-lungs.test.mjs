@@ -172,6 +172,11 @@ describe("heart, lung and nerve pages", () => {
     await page.getByRole("heading", { name: "Today's entries (1)" }).waitFor();
     await press(page.getByRole("tab", { name: "Analytics" }));
     await page.getByText("Desaturation index (ODI4)").waitFor();
+    // A lone reading, with no line to carry its dot, is drawn as a dot of its own; the tooltip answers the keyboard.
+    const chart = page.locator(".recharts-wrapper");
+    assert.equal(await chart.locator(".recharts-line-dot").count(), 1);
+    await press(chart.locator("svg[tabindex]"), "ArrowRight");
+    await chart.locator(".recharts-tooltip-item", { hasText: "6.5" }).waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/pulse-oximetry-analytics.png`, fullPage: true });
     await press(page.getByRole("tab", { name: "History" }));
     await press(page.getByRole("button", { name: /^Delete ODI4 6.5/ }));
@@ -191,6 +196,22 @@ describe("heart, lung and nerve pages", () => {
     assert.equal(await page.getByLabel("Systolic").inputValue(), "");
     await page.getByRole("button", { name: /^Temperature unit °C/ }).waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/vitals.png`, fullPage: true });
+    await typeInto(page.getByLabel("Systolic"), "120");
+    await typeInto(page.getByLabel("Diastolic"), "75");
+    await press(page.getByRole("button", { name: "Save reading" }));
+    await page.getByText("BP 120/75").waitFor();
+    await press(page.getByRole("tab", { name: "Analytics" }));
+    // Along a line, each reading's dot is a marker of the line itself.
+    const dots = await page.locator(".recharts-wrapper").first().evaluate((el) =>
+      [...el.querySelectorAll(".recharts-line-curve")].map((line) => {
+        const id = /url\(#(.+)\)/.exec(line.getAttribute("marker-mid") ?? "")?.[1];
+        return id ? document.getElementById(id)?.querySelector("circle")?.getAttribute("r") : null;
+      }),
+    );
+    assert.deepEqual(dots, ["2", "2"]);
+    await press(page.getByRole("tab", { name: "Log" }));
+    await press(page.getByRole("button", { name: /^Delete BP 120\/75/ }));
+    await page.getByText("Reading deleted", { exact: true }).first().waitFor();
     await press(page.getByRole("button", { name: /^Delete BP 134\/82/ }));
     await page.getByText("Reading deleted", { exact: true }).first().waitFor();
     assert.deepEqual(errors, []);
