@@ -1,6 +1,5 @@
 #include "mcp/http.h"
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 
@@ -40,14 +39,16 @@ std::expected<void, std::string> write_all(int fd, std::string_view bytes) {
   return {};
 }
 
-std::expected<void, std::string> prepare_connection(int fd, std::chrono::milliseconds timeout) {
-  int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
-    return std::unexpected(os_error(errno));
+// Gives each read and write `per_call` at most. Every read goes through the
+// deadline source, which sets the receive time-out itself while the request
+// deadline is nearer than that; so it is set here only when it is not.
+std::expected<void, std::string> prepare_connection(int fd, std::chrono::milliseconds per_call,
+                                                    std::chrono::milliseconds request_deadline) {
   timeval limit{};
-  limit.tv_sec = static_cast<time_t>(timeout.count() / 1000);
-  limit.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
-  if (setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0)
+  limit.tv_sec = static_cast<time_t>(per_call.count() / 1000);
+  limit.tv_usec = static_cast<suseconds_t>((per_call.count() % 1000) * 1000);
+  if (request_deadline >= per_call &&
+      setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0)
     return std::unexpected(os_error(errno));
   if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0)
     return std::unexpected(os_error(errno));
@@ -272,7 +273,8 @@ std::expected<void, std::string> write_mcp_response(int connection, uint16_t sta
 std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpState& state) {
   int fd = connection.get();
   const auto per_call = state.timings.socket_timeout;
-  if (auto ready = prepare_connection(fd, per_call); !ready) return ready;
+  if (auto ready = prepare_connection(fd, per_call, state.timings.request_deadline); !ready)
+    return ready;
   // Reading the request has one deadline; a tool call's wait for the pages comes after it.
   DeadlineSource source(fd, per_call, SteadyClock::now() + state.timings.request_deadline,
                         kRequestDeadline);

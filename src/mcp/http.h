@@ -23,9 +23,10 @@ inline constexpr size_t kMaxBodyBytes = 1'048'576;
 // counts only while the empty line that ends the head is still missing.
 const HeadRules& mcp_head_rules();
 
-// Handles the whole connection and closes it. Success means a response went
-// out in full; an error text means there was none, or writing it failed, or
-// the head or body was over its limit (answered 431 or 413 with that text).
+// Handles the whole connection, a blocking socket, and closes it. Success
+// means a response went out in full; an error text means there was none, or
+// writing it failed, or the head or body was over its limit (answered 431 or
+// 413 with that text).
 std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpState& state);
 
 // Writes one complete response: status line, Content-Length, Connection:

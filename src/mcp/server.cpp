@@ -156,6 +156,7 @@ void mcp_accept_loop(UniqueFd listener, shell::WorkerPool& workers, std::shared_
   while (!stop->load()) {
     // At the cap, connections wait in the backlog; the stop flag is still seen.
     if (!gate->wait_for_room(idle)) continue;
+    // Without SOCK_NONBLOCK the connection blocks, whatever the listener's flags.
     int accepted = accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
     if (accepted < 0) {
       int code = errno;
