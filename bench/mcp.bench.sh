@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # tools/call round trips through the AI-access relay (pages that answer at once)
 # against a minimal loopback HTTP echo served the same way (pooled workers, one
-# request per connection), at 1, 8 and 64 concurrent clients, with the peak
-# resident memory of each server process.
+# request per connection, a tool call's answer handed over by one thread that
+# stands in for the pages), at 1, 8 and 64 concurrent clients; then pings,
+# which neither server hands over, at 8 clients: the endpoint's own path of
+# checks, body and JSON-RPC alone. The two servers are loaded in turns. Ends
+# with the peak resident memory of each server process.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 bench="$build/src/mcp/mcp_bench"
@@ -32,19 +35,28 @@ mcp_port=$port mcp_pid=$pid
 start serve-echo
 echo_port=$port echo_pid=$pid
 
-printf "%-8s %-6s %10s %10s %10s %9s\n" clients server "req/s" "p50 ms" "p99 ms" failures
+# Loads both servers in turns with `clients` clients sending `method`; prints
+# their rows and ratio and sets mcp_rps, echo_rps and mcp_p99.
+measure() {
+  local clients=$1 method=$2 server requests rps p50 p99 failures
+  while read -r server requests rps p50 p99 failures; do
+    printf "%-8s %-11s %-6s %10s %10s %10s %9s\n" "$clients" "$method" "$server" "$rps" "$p50" "$p99" "$failures"
+    printf -v "${server}_rps" %s "$rps"
+    printf -v "${server}_p99" %s "$p99"
+  done < <("$bench" load "$mcp_port" "$echo_port" "$clients" "$seconds" "$token" "$method")
+  awk -v c="$clients" -v m="$method" -v a="$mcp_rps" -v b="$echo_rps" -v p="$mcp_p99" -v q="$echo_p99" \
+    'BEGIN { printf "%-8s %-11s ratio  throughput mcp/echo %.2f, p99 mcp/echo %.2f\n", c, m, (b > 0 ? a / b : 0), (q > 0 ? p / q : 0) }'
+}
+
+printf "%-8s %-11s %-6s %10s %10s %10s %9s\n" clients request server "req/s" "p50 ms" "p99 ms" failures
 for clients in 1 8 64; do
-  read -r _ mcp_rps mcp_p50 mcp_p99 mcp_fail < <("$bench" load "$mcp_port" "$clients" "$seconds" "$token")
-  read -r _ echo_rps echo_p50 echo_p99 echo_fail < <("$bench" load "$echo_port" "$clients" "$seconds" "$token")
-  printf "%-8s %-6s %10s %10s %10s %9s\n" "$clients" mcp "$mcp_rps" "$mcp_p50" "$mcp_p99" "$mcp_fail"
-  printf "%-8s %-6s %10s %10s %10s %9s\n" "$clients" echo "$echo_rps" "$echo_p50" "$echo_p99" "$echo_fail"
-  awk -v c="$clients" -v a="$mcp_rps" -v b="$echo_rps" -v p="$mcp_p99" -v q="$echo_p99" \
-    'BEGIN { printf "%-8s ratio  throughput mcp/echo %.2f, p99 mcp/echo %.2f\n", c, (b > 0 ? a / b : 0), (q > 0 ? p / q : 0) }'
+  measure "$clients" tools/call
   if ((clients == 8)); then
     goal_line=$(awk -v a="$mcp_rps" -v b="$echo_rps" -v p="$mcp_p99" \
       'BEGIN { printf "AI access at 8 clients: throughput %.2f of the echo (goal: at least 0.8), p99 %.2f ms (goal: under 5 ms)", (b > 0 ? a / b : 0), p }')
   fi
 done
+measure 8 ping
 echo "$goal_line"
 mcp_rss=$(peak_rss_kib "$mcp_pid")
 echo_rss=$(peak_rss_kib "$echo_pid")

@@ -1,10 +1,12 @@
 // Load for the AI-access benchmark (bench/mcp.bench.sh), in three modes:
 //   mcp_bench serve-mcp           the AI-access server with pages that answer at once
 //   mcp_bench serve-echo          a minimal loopback HTTP echo served like the
-//                                 endpoint (pooled workers), the reference
-//   mcp_bench load PORT CLIENTS SECONDS TOKEN
+//                                 endpoint (pooled workers, tool calls answered
+//                                 by a stand-in for the pages), the reference
+//   mcp_bench load MCP_PORT ECHO_PORT CLIENTS SECONDS TOKEN METHOD
 // The servers print their port on the first line and run until killed; the load
-// prints "requests rps p50_ms p99_ms".
+// sends JSON-RPC METHOD ("tools/call" or "ping") to both servers in turns and
+// prints "server requests rps p50_ms p99_ms failures" for each.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -14,10 +16,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -36,19 +37,19 @@ namespace {
 using quorv::shell::Json;
 using Clock = std::chrono::steady_clock;
 
-// Stands in for the pages: every tool call is answered from one thread, as the
-// UI thread answers `mcp_respond` one call at a time.
+// Stands in for the pages in both servers: one thread answers the tool calls
+// one at a time, as the UI thread answers `mcp_respond`, so a tool call costs
+// a hand-over to it and back.
+using Pages = quorv::shell::WorkerPool;
+
 class AnsweringApp : public quorv::shell::AppHandle {
  public:
-  explicit AnsweringApp(std::shared_ptr<quorv::mcp::McpState> state) : state_(std::move(state)) {
-    std::thread([this] { answer_forever(); }).detach();
-  }
+  explicit AnsweringApp(std::shared_ptr<quorv::mcp::McpState> state) : state_(std::move(state)) {}
   void emit(std::string_view, const Json& payload) override {
-    {
-      std::lock_guard<std::mutex> held(mutex_);
-      ids_.push_back(payload["id"].get<uint64_t>());
-    }
-    ready_.notify_one();
+    pages_.post([state = state_, id = payload["id"].get<uint64_t>()] {
+      (void)quorv::mcp::resolve_mcp_request(*state, id, true,
+                                            Json{{"date", "2026-01-01"}, {"time", "09:30"}});
+    });
   }
   void exit(int) override {}
   std::expected<std::filesystem::path, std::string> app_data_dir() override {
@@ -59,24 +60,8 @@ class AnsweringApp : public quorv::shell::AppHandle {
   quorv::shell::Runtime& runtime() override { return runtime_; }
 
  private:
-  void answer_forever() {
-    for (;;) {
-      uint64_t id;
-      {
-        std::unique_lock<std::mutex> held(mutex_);
-        ready_.wait(held, [this] { return !ids_.empty(); });
-        id = ids_.front();
-        ids_.pop_front();
-      }
-      (void)quorv::mcp::resolve_mcp_request(*state_, id, true,
-                                            Json{{"date", "2026-01-01"}, {"time", "09:30"}});
-    }
-  }
-
   std::shared_ptr<quorv::mcp::McpState> state_;
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::deque<uint64_t> ids_;
+  Pages pages_{"bench-pages", 1};
   quorv::shell::StateRegistry registry_;
   quorv::shell::Runtime runtime_;
 };
@@ -102,8 +87,10 @@ int serve_mcp() {
   for (;;) pause();
 }
 
-// Reads a request head and its Content-Length body, then echoes the body.
-void echo_connection(int fd) {
+// Reads a request head and its Content-Length body, then echoes the body; a
+// tool call's body comes back through the pages' thread, as the endpoint's
+// answer to one does.
+void echo_connection(int fd, Pages& pages) {
   std::string data;
   char chunk[8192];
   size_t head_end = std::string::npos, length = 0;
@@ -118,6 +105,14 @@ void echo_connection(int fd) {
     if (head_end != std::string::npos && data.size() >= head_end + 4 + length) break;
   }
   std::string body = head_end == std::string::npos ? "" : data.substr(head_end + 4, length);
+  if (body.find(R"("method":"tools/call")") != std::string::npos) {
+    std::promise<std::string> answered;
+    auto answer = answered.get_future();
+    pages.post([answered = std::move(answered), body = std::move(body)]() mutable {
+      answered.set_value(std::move(body));
+    });
+    body = answer.get();
+  }
   std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
                        "\r\nConnection: close\r\nContent-Type: application/json\r\n\r\n" + body;
   send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
@@ -127,7 +122,8 @@ void echo_connection(int fd) {
 // Served the way the AI-access server serves its connections, so that the
 // ratio measures what the endpoint adds: a non-blocking accept loop behind the
 // same gate, handing each connection to the same number of pooled workers, one
-// request per connection ("Connection: close").
+// request per connection ("Connection: close"), tool calls answered through a
+// stand-in for the pages.
 int serve_echo() {
   int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   int on = 1;
@@ -142,6 +138,7 @@ int serve_echo() {
   getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
   std::cout << ntohs(address.sin_port) << std::endl;
   constexpr int kIdlePollMs = 150;
+  Pages pages("echo-pages", 1);
   quorv::shell::WorkerPool workers("echo-conn", quorv::mcp::kMaxMcpConnections);
   auto gate = std::make_shared<quorv::ConnectionGate>(quorv::mcp::kMaxMcpConnections, SIZE_MAX);
   for (;;) {
@@ -152,8 +149,8 @@ int serve_echo() {
       poll(&waiting, 1, kIdlePollMs);
       continue;
     }
-    workers.post([fd, place = gate->enter()]() mutable {
-      echo_connection(fd);
+    workers.post([fd, &pages, place = gate->enter()]() mutable {
+      echo_connection(fd, pages);
       (void)place;
     });
   }
@@ -176,41 +173,70 @@ std::string exchange(uint16_t port, const std::string& request) {
   return answer;
 }
 
-int load(uint16_t port, int clients, double seconds, const std::string& token) {
-  const std::string body =
-      R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"quorv_today"}})";
-  const std::string request =
-      "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
-      "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-      "\r\n\r\n" + body;
+// What the clients of one server saw in one or more slices of time.
+struct Tally {
+  std::vector<double> latencies;  // milliseconds
+  double seconds = 0;
+  int failures = 0;
+};
+
+// `clients` threads send `request` one connection at a time for `seconds`.
+void run_clients(uint16_t port, int clients, double seconds, const std::string& request,
+                 Tally& tally) {
   auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                      std::chrono::duration<double>(seconds));
   std::mutex mutex;
-  std::vector<double> latencies;
-  std::atomic<int> failures{0};
   std::vector<std::thread> threads;
   auto started = Clock::now();
   for (int i = 0; i < clients; ++i) {
     threads.emplace_back([&] {
       std::vector<double> mine;
+      int failed = 0;
       while (Clock::now() < deadline) {
         auto begin = Clock::now();
         std::string answer = exchange(port, request);
-        if (!answer.starts_with("HTTP/1.1 200 ")) ++failures;
+        if (!answer.starts_with("HTTP/1.1 200 ")) ++failed;
         mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
       }
       std::lock_guard<std::mutex> held(mutex);
-      latencies.insert(latencies.end(), mine.begin(), mine.end());
+      tally.latencies.insert(tally.latencies.end(), mine.begin(), mine.end());
+      tally.failures += failed;
     });
   }
   for (auto& thread : threads) thread.join();
-  double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+  tally.seconds += std::chrono::duration<double>(Clock::now() - started).count();
+}
+
+void print_tally(const char* server, Tally& tally) {
+  auto& latencies = tally.latencies;
   std::sort(latencies.begin(), latencies.end());
   auto at = [&](double q) {
     return latencies.empty() ? 0.0 : latencies[static_cast<size_t>(q * (latencies.size() - 1))];
   };
-  std::printf("%zu %.0f %.3f %.3f %d\n", latencies.size(), latencies.size() / elapsed, at(0.5),
-              at(0.99), failures.load());
+  std::printf("%s %zu %.0f %.3f %.3f %d\n", server, latencies.size(),
+              latencies.size() / tally.seconds, at(0.5), at(0.99), tally.failures);
+}
+
+// Loads the two servers in turns of a quarter second, so that what else the
+// machine does at the time weighs on both alike.
+int load(uint16_t mcp_port, uint16_t echo_port, int clients, double seconds,
+         const std::string& token, const std::string& method) {
+  const std::string body =
+      method == "ping"
+          ? R"({"jsonrpc":"2.0","id":1,"method":"ping"})"
+          : R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"quorv_today"}})";
+  const std::string request =
+      "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+      "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+      "\r\n\r\n" + body;
+  constexpr double kTurnSeconds = 0.25;
+  Tally mcp, echo;
+  for (int turns = std::max(1, static_cast<int>(seconds / kTurnSeconds)); turns > 0; --turns) {
+    run_clients(mcp_port, clients, kTurnSeconds, request, mcp);
+    run_clients(echo_port, clients, kTurnSeconds, request, echo);
+  }
+  print_tally("mcp", mcp);
+  print_tally("echo", echo);
   return 0;
 }
 
@@ -220,9 +246,11 @@ int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "serve-mcp") return serve_mcp();
   if (mode == "serve-echo") return serve_echo();
-  if (mode == "load" && argc == 6)
-    return load(static_cast<uint16_t>(std::stoi(argv[2])), std::stoi(argv[3]), std::stod(argv[4]),
-                argv[5]);
-  std::cerr << "usage: mcp_bench serve-mcp | serve-echo | load PORT CLIENTS SECONDS TOKEN\n";
+  if (mode == "load" && argc == 8)
+    return load(static_cast<uint16_t>(std::stoi(argv[2])),
+                static_cast<uint16_t>(std::stoi(argv[3])), std::stoi(argv[4]), std::stod(argv[5]),
+                argv[6], argv[7]);
+  std::cerr << "usage: mcp_bench serve-mcp | serve-echo | load MCP_PORT ECHO_PORT CLIENTS SECONDS "
+               "TOKEN METHOD\n";
   return 2;
 }
