@@ -3,7 +3,7 @@
 // each next to a plain JSON stringify or parse of the same rows, with the
 // process's peak memory.
 import "fake-indexeddb/auto";
-import { exportAllData, importData } from "../lib/backup/exportImport";
+import { exportBackup, importData } from "../lib/backup/exportImport";
 import { encryptBackup } from "../lib/backup/encryptedBackup";
 import { clearSessionKey, unlockProfile } from "../lib/session/crypto";
 import { closeProfileDb, db } from "../lib/store";
@@ -52,8 +52,8 @@ async function main() {
   await db.daily_data.bulkAdd(data);
   const [stringifyMs, plain] = await time(() => JSON.stringify(data, null, 2));
   const [parseMs] = await time(() => JSON.parse(plain));
-  const [exportMs, text] = await time(() => exportAllData());
-  const [encryptMs] = await time(() => encryptBackup(text, "bench password"));
+  const [exportMs, { text, rowCount }] = await time(() => exportBackup());
+  const [encryptMs] = await time(() => encryptBackup(text, "bench password", rowCount));
   closeProfileDb();
   clearSessionKey();
   await unlockProfile("bench-target");

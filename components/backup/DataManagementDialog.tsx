@@ -1,7 +1,7 @@
 import { useRef, useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useConfirm } from "@/components/hooks/useConfirm";
-import { exportAllData, importData, type ImportResult } from "@/lib/backup/exportImport";
+import { exportAllData, exportBackup, importData, type ImportResult } from "@/lib/backup/exportImport";
 import { encryptBackup, plainFileName, saveBackupFile } from "@/lib/backup/encryptedBackup";
 import { markBackupDone } from "@/lib/backup/nudge";
 import { exportTextOfFile, UnopenedBackupError } from "@/lib/backup/restore";
@@ -70,7 +70,8 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
   const exportEncrypted = async () => {
     if (!password) return alert("Enter a password to encrypt the backup.");
     try {
-      const { fileName, text } = await encryptBackup(await exportAllData(), password);
+      const backup = await exportBackup();
+      const { fileName, text } = await encryptBackup(backup.text, password, backup.rowCount);
       const saved = await saveBackupFile(fileName, text);
       if (!saved.saved) return;
       await markBackupDone();

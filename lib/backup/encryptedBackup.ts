@@ -32,7 +32,7 @@ const utcDate = () => new Date().toISOString().slice(0, 10);
 export const encryptedFileName = () => `quorvane-backup-${utcDate()}.qvbackup`;
 export const plainFileName = () => `quorvane-data-${utcDate()}.json`;
 
-function rowCount(exportText: string): number {
+function countRows(exportText: string): number {
   try {
     const rows = JSON.parse(exportText)?.daily_data;
     return Array.isArray(rows) ? rows.length : 0;
@@ -41,7 +41,13 @@ function rowCount(exportText: string): number {
   }
 }
 
-export async function encryptBackup(exportText: string, password: string): Promise<{ fileName: string; text: string }> {
+// `rowCount` is the number of day rows in the export (see exportBackup); a
+// caller that does not know it has the text parsed to count them.
+export async function encryptBackup(
+  exportText: string,
+  password: string,
+  rowCount?: number,
+): Promise<{ fileName: string; text: string }> {
   if (!password) throw new Error(PASSWORD_REQUIRED_ENCRYPT);
   const salt = crypto.getRandomValues(new Uint8Array(16));
   const iv = crypto.getRandomValues(new Uint8Array(12));
@@ -56,7 +62,7 @@ export async function encryptBackup(exportText: string, password: string): Promi
     salt: bytesToBase64(salt),
     iv: bytesToBase64(iv),
     data: bytesToBase64(new Uint8Array(sealed)),
-    record_count: rowCount(exportText),
+    record_count: rowCount ?? countRows(exportText),
   };
   return { fileName: encryptedFileName(), text: JSON.stringify(envelope, null, 2) };
 }

@@ -6,7 +6,7 @@ import { logOut } from "@/lib/session/login";
 import { PROFILE_CHANGED } from "@/lib/store/openProfile";
 import { deleteRows, findRow, saveRow } from "@/lib/store/rows";
 import { readTombstones } from "./tombstones";
-import { exportAllData, importData } from "./exportImport";
+import { exportAllData, exportBackup, importData } from "./exportImport";
 
 const at = (day: number) => `2024-01-${String(day).padStart(2, "0")}T00:00:00.000Z`;
 const row = (date: string, content: unknown, updated: number, extra: Partial<DailyDataRecord["metadata"]> = {}) => ({
@@ -401,8 +401,10 @@ describe("deletions and restores", () => {
     const visit = { date: "2024-03-05", category: "reminders", subcategory: "reminder-appointment-7" };
     await openProfile("1111");
     for (const k of [checkin, dose, visit]) await saveRow(k, { status: "pending" });
-    const fromA = JSON.parse(await exportAllData());
+    const exported = await exportBackup();
+    const fromA = JSON.parse(exported.text);
     expect(fromA.daily_data.map((r: { subcategory: string }) => r.subcategory)).toEqual([visit.subcategory]);
+    expect(exported.rowCount).toBe(1);
 
     await openProfile("2222");
     await saveRow(checkin, { status: "pending" });

@@ -68,25 +68,34 @@ export type ImportResult = {
 };
 export type ImportOptions = { profile?: OpenProfile; mode?: MergeMode };
 
-export async function exportAllData(profile: OpenProfile = bindOpenProfile()): Promise<string> {
+// The export with the number of day rows it carries, which an encrypted
+// backup states beside the sealed text.
+export type BackupText = { text: string; rowCount: number };
+
+export async function exportAllData(profile?: OpenProfile): Promise<string> {
+  return (await exportBackup(profile)).text;
+}
+
+export async function exportBackup(profile: OpenProfile = bindOpenProfile()): Promise<BackupText> {
   try {
     const { db, namespace } = profile;
     const [rows, tags, blobs] = await whileOpen(profile, () =>
       Promise.all([db.daily_data.toArray(), db.user_tags.toArray(), db.image_blobs.toArray()]),
     );
     const tombstones = readTombstones(namespace).filter((t) => !isDeviceLocalRow(t));
+    // The reminders this device armed for itself stay here.
+    const daily_data = rows.filter((row) => !isDeviceLocalRow(row));
     const backup = {
       version: EXPORT_VERSION,
       exported_at: nowIso(),
-      // The reminders this device armed for itself stay here.
-      daily_data: rows.filter((row) => !isDeviceLocalRow(row)),
+      daily_data,
       user_tags: tags,
       // A file object has no JSON form: the image bytes do not travel.
       image_blobs: blobs.map((blob) => ({ ...blob, blob_data: {} })),
       local_storage: collectProfileKeys(namespace),
       ...(tombstones.length > 0 ? { tombstones } : {}),
     };
-    return JSON.stringify(backup, null, 2);
+    return { text: JSON.stringify(backup, null, 2), rowCount: daily_data.length };
   } catch (error) {
     console.error("EXPORT: Failed to export data:", error);
     throw error;

@@ -93,6 +93,14 @@ describe("values", () => {
     }
   });
 
+  it("seals every value under its own vector, past the thousands a pool of vectors holds", async () => {
+    await unlockProfile("4321");
+    const sealed = await Promise.all(Array.from({ length: 5000 }, () => encryptValue(1)));
+    const vectors = sealed.map((text) => Buffer.from(text.slice("enc:v1:".length), "base64").subarray(0, 12).toString("hex"));
+    expect(new Set(vectors).size).toBe(sealed.length);
+    expect(await decryptValue(sealed[4999])).toBe(1);
+  });
+
   it("passes values that are not encrypted texts through, with or without a key", async () => {
     const values = [{ a: 1 }, 5, "plain", "enc:v2:x"];
     for (const value of values) expect(await decryptValue(value)).toBe(value);

@@ -156,8 +156,25 @@ export async function sealerForPin(pin: string): Promise<{ namespace: string; se
   return { namespace, seal: (value) => sealValue(key, value) };
 }
 
+// IVs are cut from a pool of random bytes, each used once: one call to the
+// random source per few thousand sealed rows instead of one per row (a merge
+// of a backup seals every row it adds).
+const IV_POOL_BYTES = IV_BYTES * 4096;
+let ivPool = new Uint8Array(0);
+let ivPoolAt = 0;
+
+function nextIv(): Uint8Array<ArrayBuffer> {
+  if (ivPoolAt + IV_BYTES > ivPool.length) {
+    ivPool = crypto.getRandomValues(new Uint8Array(IV_POOL_BYTES));
+    ivPoolAt = 0;
+  }
+  const iv = ivPool.slice(ivPoolAt, ivPoolAt + IV_BYTES);
+  ivPoolAt += IV_BYTES;
+  return iv;
+}
+
 async function sealValue(key: CryptoKey, value: unknown): Promise<string> {
-  const iv = crypto.getRandomValues(new Uint8Array(IV_BYTES));
+  const iv = nextIv();
   const sealed = new Uint8Array(
     await crypto.subtle.encrypt({ name: "AES-GCM", iv }, key, encoder.encode(JSON.stringify(value))),
   );
