@@ -19,8 +19,8 @@ const isDefinitionRow = (row: Incoming) =>
  * two rows so the merge keeps it; unchanged when the join adds nothing to the
  * local row (then the local row stays, and syncing back and forth settles).
  */
-export async function joinDefinitionRow<T extends Incoming>(row: T, local: DailyDataRecord | undefined): Promise<T> {
-  if (!local || !isDefinitionRow(row) || local.metadata?.deleted_at) return row;
+async function joinDefinitionRow<T extends Incoming>(row: T, local: DailyDataRecord | undefined): Promise<T> {
+  if (!local || local.metadata?.deleted_at) return row;
   let mine: ReturnType<typeof trackersOfRow>;
   try {
     mine = trackersOfRow(await decryptValue(local.content));
@@ -33,4 +33,19 @@ export async function joinDefinitionRow<T extends Incoming>(row: T, local: Daily
   if (JSON.stringify(joined) === JSON.stringify(mine)) return row;
   const later = Math.max(timeOf(local.metadata?.updated_at), timeOf(row.metadata?.updated_at));
   return { ...row, content: { trackers: joined }, metadata: { ...row.metadata, updated_at: new Date(later + 1).toISOString() } };
+}
+
+// The incoming rows with each definition row joined to this device's row of
+// its key (`localOf`); the other rows are passed on untouched.
+export async function joinDefinitionRows<T extends Incoming>(
+  rows: readonly T[],
+  localOf: (row: T) => DailyDataRecord | undefined,
+): Promise<T[]> {
+  const joined = [...rows];
+  const joins: Promise<void>[] = [];
+  rows.forEach((row, at) => {
+    if (isDefinitionRow(row)) joins.push(joinDefinitionRow(row, localOf(row)).then((done) => void (joined[at] = done)));
+  });
+  await Promise.all(joins);
+  return joined;
 }

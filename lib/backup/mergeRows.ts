@@ -8,7 +8,7 @@ import { readStoredRows } from "@/lib/store/storedRows";
 import { sealRows } from "@/lib/store/encryption";
 import { whileOpen, type OpenProfile } from "@/lib/store/openProfile";
 import { isEncryptedValue } from "@/lib/session/crypto";
-import { joinDefinitionRow } from "./customTrackerRows";
+import { joinDefinitionRows } from "./customTrackerRows";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { addTombstones, dropTombstones, readTombstones, rowKey, type Tombstone } from "./tombstones";
 
@@ -170,7 +170,7 @@ export async function mergeDailyRows(
   const local = readTombstones(profile.namespace);
   const travelling = mode === "sync" ? incomingTombstones.filter((t) => !isDeviceLocalRow(t)) : [];
   const blocking = mode === "sync" ? latestByKey([...local, ...travelling]) : new Map<string, number>();
-  const joined = await whileOpen(profile, () => Promise.all(incoming.map((row) => joinDefinitionRow(row, first.get(rowKey(row))?.stored))));
+  const joined = await whileOpen(profile, () => joinDefinitionRows(incoming, (row) => first.get(rowKey(row))?.stored));
   const plan = planRows(joined, first, blocking, latestByKey(local), mode, counts);
   planIncomingTombstones(travelling, all, plan);
 

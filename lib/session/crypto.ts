@@ -158,7 +158,8 @@ export async function sealerForPin(pin: string): Promise<{ namespace: string; se
 
 // IVs are cut from a pool of random bytes, each used once: one call to the
 // random source per few thousand sealed rows instead of one per row (a merge
-// of a backup seals every row it adds).
+// of a backup seals every row it adds). A pool is never written again once
+// drawn, so an IV may stay a view into it.
 const IV_POOL_BYTES = IV_BYTES * 4096;
 let ivPool = new Uint8Array(0);
 let ivPoolAt = 0;
@@ -168,7 +169,7 @@ function nextIv(): Uint8Array<ArrayBuffer> {
     ivPool = crypto.getRandomValues(new Uint8Array(IV_POOL_BYTES));
     ivPoolAt = 0;
   }
-  const iv = ivPool.slice(ivPoolAt, ivPoolAt + IV_BYTES);
+  const iv = ivPool.subarray(ivPoolAt, ivPoolAt + IV_BYTES);
   ivPoolAt += IV_BYTES;
   return iv;
 }

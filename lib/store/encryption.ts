@@ -54,16 +54,21 @@ function inTransaction<T>(table: DBCoreTable, trans: DBCoreTransaction, work: Pr
   });
 }
 
+function requireSessionKey(): void {
+  if (hasSessionKey()) return;
+  const error = new Error(NO_KEY_WRITE);
+  recordSaveError("encryptRow/no-key", error);
+  throw error;
+}
+
+const needsSealing = (row: Row, field: string) => row[field] !== undefined && !isEncryptedValue(row[field]);
+
 async function encryptRow(row: unknown, fields: readonly string[], namespace: string): Promise<unknown> {
   if (!isRow(row)) return row;
-  if (!hasSessionKey()) {
-    const error = new Error(NO_KEY_WRITE);
-    recordSaveError("encryptRow/no-key", error);
-    throw error;
-  }
+  requireSessionKey();
   const copy: Row = { ...row };
   for (const field of fields) {
-    if (!(field in copy) || copy[field] === undefined || isEncryptedValue(copy[field])) continue;
+    if (!needsSealing(copy, field)) continue;
     try {
       copy[field] = await encryptValue(copy[field], namespace);
     } catch (error) {
@@ -199,6 +204,12 @@ function encryptingTable(table: DBCoreTable, fields: readonly string[], namespac
     mutate: async (req) => {
       if (namespace === undefined) refuseUnencrypted();
       if (req.type !== "add" && req.type !== "put") return table.mutate(req);
+      const rows = req.values.filter(isRow);
+      // Rows sealed ahead of the write (sealRows) go down as they are.
+      if (!rows.some((row) => fields.some((field) => needsSealing(row, field)))) {
+        if (rows.length > 0) requireSessionKey();
+        return table.mutate(req);
+      }
       // All rows are encrypted first: if one fails, nothing of the request is written.
       const values = await inTransaction(
         table,

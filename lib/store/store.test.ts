@@ -153,11 +153,14 @@ describe("at-rest encryption", () => {
   it("refuses a write with no key, writes nothing and leaves a diagnostic", async () => {
     const namespace = await unlockProfile("4321");
     await db.daily_data.add(row("2024-03-01", { n: 1 }));
+    const sealed = await encryptValue({ n: 5 });
     clearSessionKey();
     await expect(db.daily_data.bulkAdd([row("2024-03-02", { n: 2 }), row("2024-03-03", { n: 3 })])).rejects.toThrow(
       NO_KEY_WRITE,
     );
     await expect(db.daily_data.add(row("2024-03-04", { n: 4 }))).rejects.toThrow(NO_KEY_WRITE);
+    // A row sealed before the lock is refused as well.
+    await expect(db.daily_data.bulkPut([row("2024-03-05", sealed)])).rejects.toThrow(NO_KEY_WRITE);
     expect(await rawRows("Quorvane_" + namespace, "daily_data")).toHaveLength(1);
     expect(storage.getItem("quorv-last-save-error")).toBe("[encryptRow/no-key] Error: " + NO_KEY_WRITE);
   });
