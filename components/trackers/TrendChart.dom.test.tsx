@@ -46,6 +46,20 @@ describe("a trend chart", () => {
     expect(container.querySelector("[data-chart-drawn]")!.getAttribute("data-chart-drawn")).toBe("true");
   });
 
+  it("names its lines in a legend only when it has more than one", () => {
+    vi.stubGlobal("IntersectionObserver", undefined);
+    const bp = [{ label: "03/01", systolic: 120, diastolic: 80 }];
+    const lines = [
+      { key: "systolic", name: "Systolic", color: "#f43f5e" },
+      { key: "diastolic", name: "Diastolic", color: "#3b82f6" },
+    ];
+    render(<TrendChart title="Blood Pressure" points={bp} lines={lines} />);
+    expect(screen.getAllByRole("listitem").map((item) => item.textContent)).toEqual(["Diastolic", "Systolic"]);
+    cleanup();
+    render(<TrendChart title="Heart Rate" points={points} lines={[{ key: "heartRate", name: "HR", color: "#f43f5e" }]} />);
+    expect(screen.queryByRole("list")).toBeNull();
+  });
+
   // Every (interval + 1)th point is labelled; the labels must fit side by side.
   it.each([
     [91, 390],

@@ -4,7 +4,7 @@
 // A chart is drawn once it scrolls near the screen: an Analytics tab holds
 // several, each costly to draw, and most start below the fold.
 import { useEffect, useId, useRef, useState } from "react";
-import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
+import { CartesianGrid, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { Card } from "@/components/ui/Card";
 
 /** A line; `unit` (the one the whole chart is drawn in) is named beside the title and in the tooltip. */
@@ -36,6 +36,28 @@ function PointMarker({ id, color }: { id: string; color: string }) {
 
 const PLAIN_DOT = { r: 2 };
 const markedAtEveryPoint = (id: string) => ({ markerStart: `url(#${id})`, markerMid: `url(#${id})`, markerEnd: `url(#${id})` });
+
+// The legend of a chart with several lines, in the names' order. It is drawn
+// beside the chart rather than by it: the chart's own legend measures itself
+// and draws the whole chart again to make room for it.
+const LEGEND_PX = 24;
+
+function SeriesLegend({ lines }: { lines: readonly Series[] }) {
+  const named = [...lines].sort((a, b) => a.name.localeCompare(b.name));
+  return (
+    <ul className="flex flex-wrap justify-center gap-x-3" style={{ height: LEGEND_PX }}>
+      {named.map((l) => (
+        <li key={l.key} className="flex items-center gap-1" style={{ color: l.color }}>
+          <svg width="14" height="14" viewBox="0 0 14 14" aria-hidden="true">
+            <line x1="0" y1="7" x2="14" y2="7" stroke={l.color} strokeWidth="2" />
+            <circle cx="7" cy="7" r="3" fill="#fff" stroke={l.color} strokeWidth="2" />
+          </svg>
+          {l.name}
+        </li>
+      ))}
+    </ul>
+  );
+}
 
 function tooltipOf(lines: readonly Series[]) {
   return (value: unknown, name: unknown, item: { dataKey?: unknown; payload?: ChartPoint }) => {
@@ -107,13 +129,12 @@ export function TrendChart({ title, points, lines, note }: { title: string; poin
       {/* data-chart-drawn tells a reader (the page benchmark) whether the chart is drawn yet. */}
       <div ref={area} style={{ height: 200 }} data-chart-drawn={near} onPointerEnter={() => setInUse(true)} onFocus={() => setInUse(true)}>
         {near && (
-          <ResponsiveContainer width="100%" height="100%">
+          <ResponsiveContainer width="100%" height={lines.length > 1 ? 200 - LEGEND_PX : "100%"}>
             <LineChart data={[...points]}>
               <CartesianGrid strokeDasharray="3 3" />
               <XAxis dataKey="label" interval={labelInterval(points.length, width)} padding={LABEL_OVERHANG} />
               <YAxis />
               {inUse && <Tooltip formatter={tooltipOf(lines)} />}
-              {lines.length > 1 && <Legend />}
               {!dotPerPoint && (
                 <defs>
                   {lines.map((l, i) => (
@@ -127,6 +148,7 @@ export function TrendChart({ title, points, lines, note }: { title: string; poin
             </LineChart>
           </ResponsiveContainer>
         )}
+        {near && lines.length > 1 && <SeriesLegend lines={lines} />}
       </div>
       {converted && note && <p className="text-xs text-muted-foreground">{note}</p>}
     </Card>
