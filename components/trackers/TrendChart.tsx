@@ -121,6 +121,9 @@ export function TrendChart({ title, points, lines, note }: { title: string; poin
   const converted = points.some((p) => lines.some((l) => p.from?.[l.key] !== undefined));
   const dotPerPoint = converted || points.length < 2;
   const unit = lines.find((l) => l.unit)?.unit;
+  // The axis places each point by its slot, since several readings of a day
+  // share the day's label and the tooltip looks a point up by its axis value.
+  const labelAt = (slot: unknown) => (typeof slot === "number" ? (points[slot]?.label ?? "") : "");
   return (
     <Card className="space-y-2 p-4">
       <h3 className="font-medium">
@@ -130,11 +133,11 @@ export function TrendChart({ title, points, lines, note }: { title: string; poin
       <div ref={area} style={{ height: 200 }} data-chart-drawn={near} onPointerEnter={() => setInUse(true)} onFocus={() => setInUse(true)}>
         {near && (
           <ResponsiveContainer width="100%" height={lines.length > 1 ? 200 - LEGEND_PX : "100%"}>
-            <LineChart data={[...points]}>
+            <LineChart data={points.map((p, slot) => ({ ...p, slot }))}>
               <CartesianGrid strokeDasharray="3 3" />
-              <XAxis dataKey="label" interval={labelInterval(points.length, width)} padding={LABEL_OVERHANG} />
+              <XAxis dataKey="slot" tickFormatter={labelAt} interval={labelInterval(points.length, width)} padding={LABEL_OVERHANG} />
               <YAxis />
-              {inUse && <Tooltip formatter={tooltipOf(lines)} />}
+              {inUse && <Tooltip formatter={tooltipOf(lines)} labelFormatter={labelAt} />}
               {!dotPerPoint && (
                 <defs>
                   {lines.map((l, i) => (

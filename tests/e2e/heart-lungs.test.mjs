@@ -209,6 +209,9 @@ describe("heart, lung and nerve pages", () => {
       }),
     );
     assert.deepEqual(dots, ["2", "2"]);
+    // Both readings are of today and share its label; the tooltip still finds them.
+    await press(page.locator(".recharts-wrapper").first().locator("svg[tabindex]"), "ArrowRight");
+    await page.locator(".recharts-tooltip-item", { hasText: /^Systolic : (134|120)$/ }).waitFor();
     await press(page.getByRole("tab", { name: "Log" }));
     await press(page.getByRole("button", { name: /^Delete BP 120\/75/ }));
     await page.getByText("Reading deleted", { exact: true }).first().waitFor();
