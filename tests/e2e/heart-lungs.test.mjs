@@ -174,6 +174,7 @@ describe("heart, lung and nerve pages", () => {
     await page.getByText("Desaturation index (ODI4)").waitFor();
     // A lone reading, with no line to carry its dot, is drawn as a dot of its own; the tooltip answers the keyboard.
     const chart = page.locator(".recharts-wrapper");
+    await chart.locator(".recharts-line-dot").first().waitFor();
     assert.equal(await chart.locator(".recharts-line-dot").count(), 1);
     await press(chart.locator("svg[tabindex]"), "ArrowRight");
     await chart.locator(".recharts-tooltip-item", { hasText: "6.5" }).waitFor();
@@ -202,6 +203,7 @@ describe("heart, lung and nerve pages", () => {
     await page.getByText("BP 120/75").waitFor();
     await press(page.getByRole("tab", { name: "Analytics" }));
     // Along a line, each reading's dot is a marker of the line itself.
+    await page.locator(".recharts-wrapper").first().locator(".recharts-line-curve").nth(1).waitFor();
     const dots = await page.locator(".recharts-wrapper").first().evaluate((el) =>
       [...el.querySelectorAll(".recharts-line-curve")].map((line) => {
         const id = /url\(#(.+)\)/.exec(line.getAttribute("marker-mid") ?? "")?.[1];
