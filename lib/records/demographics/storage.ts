@@ -1,7 +1,7 @@
 // Demographics rows: "user" / "demographics", one row per day on which the
 // record was saved; the newest row by date is the current record.
 import { calendarDay } from "@/lib/dateRules";
-import { getAllCategoryData, saveData } from "@/lib/daily-data";
+import { getSubcategoryData, saveData } from "@/lib/daily-data";
 import { Category, formatLocalDate, type DailyDataRecord } from "@/lib/store";
 import { rowContent } from "../recordRows";
 import { DEMOGRAPHICS_SUBCATEGORY, demographicsProblem, demographicsSchema, type Demographics } from "./demographics";
@@ -14,8 +14,9 @@ export function currentDemographics(rows: readonly DailyDataRecord[]): Demograph
   return newest ? demographicsSchema.parse(rowContent(newest)) : undefined;
 }
 
+// Reads only the demographics rows (by index), not the rest of the "user" records.
 export async function loadDemographics(): Promise<Demographics | undefined> {
-  return currentDemographics(await getAllCategoryData(Category.USER));
+  return currentDemographics(await getSubcategoryData(Category.USER, DEMOGRAPHICS_SUBCATEGORY));
 }
 
 /** The stored date of birth when it names a real day; undefined when none is stored or it cannot be read. */
