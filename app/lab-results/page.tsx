@@ -92,9 +92,11 @@ export default function LabResultsPage() {
     try {
       await writeShownReport(shown, { ...shown.report, date });
       await reload();
+      return true;
     } catch (error) {
       console.error("Failed to move lab report:", error);
       window.alert("Failed to move lab report: " + errorText(error));
+      return false;
     }
   };
 
@@ -154,7 +156,7 @@ export default function LabResultsPage() {
             onToggle={() => setExpanded((id) => (id === shown.report.id ? null : shown.report.id))}
             onPromote={(only) => void promote(shown, only)}
             onDelete={() => void removeReport(shown)}
-            onMove={(date) => void moveReport(shown, date)}
+            onMove={(date) => moveReport(shown, date)}
             onEditValue={(index, edit) => editValue(shown, index, edit)}
             onDeleteValue={(index) => void deleteValue(shown, index)}
           />

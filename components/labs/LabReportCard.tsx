@@ -16,7 +16,8 @@ type Props = {
   onToggle: () => void;
   onPromote: (abnormalOnly: boolean) => void;
   onDelete: () => void;
-  onMove: (date: string) => void;
+  /** Resolves true once the report is moved; the typed date stays open otherwise. */
+  onMove: (date: string) => Promise<boolean>;
   onEditValue: (index: number, edit: ValueEdit) => Promise<boolean>;
   onDeleteValue: (index: number) => void;
 };
@@ -31,8 +32,8 @@ export function LabReportCard(props: Props) {
   const entries = report.addedToTimelineEntries ?? [];
   const last = entries[entries.length - 1];
   const moveTitle = `Promoted to timeline ${entries.length}× (most recent: ${last ? new Date(last.addedAt).toLocaleDateString() : ""})`;
-  const saveDate = () => {
-    if (newDate && newDate !== report.date) props.onMove(newDate);
+  const saveDate = async () => {
+    if (newDate && newDate !== report.date && !(await props.onMove(newDate))) return;
     setNewDate(null);
   };
   return (
@@ -51,7 +52,7 @@ export function LabReportCard(props: Props) {
         ) : (
           <span className="flex items-center gap-1">
             <input type="date" aria-label="Report date" className="rounded border px-1" value={newDate} onChange={(e) => setNewDate(e.target.value)} />
-            <button type="button" className={buttonStyles.default} onClick={saveDate}>
+            <button type="button" className={buttonStyles.default} onClick={() => void saveDate()}>
               Save date
             </button>
             <button type="button" className={buttonStyles.outline} onClick={() => setNewDate(null)}>
