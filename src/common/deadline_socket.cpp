@@ -49,6 +49,16 @@ std::expected<size_t, std::string> DeadlineSource::read(char* buffer, size_t siz
   }
 }
 
+std::expected<void, std::string> DeadlineSource::set_deadline(SteadyClock::time_point deadline,
+                                                              DeadlineTexts texts) {
+  deadline_ = deadline;
+  texts_ = texts;
+  const timeval limit = as_timeval(per_call_);
+  if (::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0)
+    return std::unexpected(os_error_numbered(errno));
+  return {};
+}
+
 void drain_after_answer(int fd, std::chrono::milliseconds linger) {
   if (::shutdown(fd, SHUT_WR) != 0) return;
   const auto until = SteadyClock::now() + linger;

@@ -45,10 +45,10 @@ class DeadlineSource : public ByteSource {
 
   std::expected<size_t, std::string> read(char* buffer, size_t size) override;
 
-  void set_deadline(SteadyClock::time_point deadline, DeadlineTexts texts) {
-    deadline_ = deadline;
-    texts_ = texts;
-  }
+  // Moves the deadline; reads get their own time-out back, which a nearer
+  // deadline may have cut, and the next read cuts it again if it must.
+  std::expected<void, std::string> set_deadline(SteadyClock::time_point deadline,
+                                                DeadlineTexts texts);
   SteadyClock::time_point deadline() const { return deadline_; }
 
  private:

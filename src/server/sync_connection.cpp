@@ -183,7 +183,8 @@ Unit serve(int fd, SyncServerState& state, ConnectionGate::Place& place) {
     return refuse(fd, 431, head.error(), deadline);
   if (!head) return std::unexpected(head.error());
   if (auto fits = check_body_length(*head); !fits) return refuse(fd, 413, fits.error(), deadline);
-  source.set_deadline(deadline, kWholeDeadline);
+  if (auto moved = source.set_deadline(deadline, kWholeDeadline); !moved)
+    return std::unexpected(moved.error());
   Exchange exchange{source, place, deadline, state, peer};
   auto answer = exchange.route(*head);
   if (!answer) return std::unexpected(answer.error());
