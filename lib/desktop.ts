@@ -2,6 +2,7 @@
 // outside links, launch at login). Each goes through the host door, so outside
 // the desktop app every call rejects with NOT_DESKTOP.
 import { invoke, listen } from "./host";
+import { base64ToBytes, bytesToBase64 } from "./session/base64";
 
 export type FileFilter = { name: string; extensions: string[] };
 
@@ -9,21 +10,7 @@ const plugin = <T>(name: string, command: string, args: Record<string, unknown> 
   invoke<T>(`plugin:${name}|${command}`, args);
 
 // Bytes cross the bridge as base64 text.
-export function bytesToBase64(bytes: Uint8Array): string {
-  let binary = "";
-  const chunk = 0x8000;
-  for (let i = 0; i < bytes.length; i += chunk) {
-    binary += String.fromCharCode(...bytes.subarray(i, i + chunk));
-  }
-  return btoa(binary);
-}
-
-export function base64ToBytes(text: string): Uint8Array {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
+export { base64ToBytes, bytesToBase64 };
 
 export const dialog = {
   // The picked path (paths with `multiple`), or null when the user cancelled.

@@ -18,6 +18,7 @@ import {
 } from "@/lib/import/saveGate";
 import type { EventDraft, LabHandover } from "@/lib/import/saveImported";
 import { loadDemographics } from "@/lib/records/demographics/storage";
+import { bytesToBase64 } from "@/lib/session/base64";
 import type { Demographics } from "@/lib/records/demographics/demographics";
 import type { LabResult } from "@/lib/records/labs/labReport";
 import { formatLocalDate } from "@/lib/store/constants";
@@ -43,12 +44,7 @@ export const isAccepted = (file: File) => ACCEPTED_TYPES.has(file.type) && file.
 
 const random36 = (length: number) => Math.random().toString(36).slice(2, 2 + length).padEnd(length, "0");
 
-async function fileBase64(file: File): Promise<string> {
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  let binary = "";
-  for (let at = 0; at < bytes.length; at += 0x8000) binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
-  return btoa(binary);
-}
+const fileBase64 = async (file: File) => bytesToBase64(new Uint8Array(await file.arrayBuffer()));
 
 async function demographicsOrNothing(): Promise<Demographics | null> {
   try {

@@ -2,6 +2,7 @@
 // tokens of each page. Images are refused: there is no text recognition.
 import { cleanPdfText } from "./cleanText";
 import { loadPdfReader, type PdfReader } from "./pdfReader";
+import { base64ToBytes } from "@/lib/session/base64";
 
 export type PageToken = { x: number; y: number; str: string };
 
@@ -21,12 +22,6 @@ const isPasswordRefusal = (error: unknown) => (error as { name?: unknown } | nul
 // Items further apart than this vertically are on different lines.
 const SAME_LINE_Y = 5;
 
-function base64Bytes(base64: string): Uint8Array {
-  const binary = atob(base64);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
 
 type TextItem = { str?: unknown; transform?: unknown };
 
@@ -89,7 +84,7 @@ const TEXT_FILE_NAME = /\.(?:txt|csv|md|json)$/i;
 
 function decodeOther(base64: string, mediaType: string, fileName: string): string {
   if (mediaType.startsWith("text/") || TEXT_FILE_NAME.test(fileName)) {
-    return new TextDecoder("utf-8").decode(base64Bytes(base64));
+    return new TextDecoder("utf-8").decode(base64ToBytes(base64));
   }
   if (mediaType.startsWith("image/")) throw new Error(IMAGE_REFUSED);
   throw new Error("Unsupported file type: " + mediaType);
@@ -101,6 +96,6 @@ export async function extractDocumentText(
   fileName: string,
 ): Promise<ExtractedDocument> {
   const isPdf = mediaType === "application/pdf" || /\.pdf$/i.test(fileName);
-  if (isPdf) return readPdf(await loadPdfReader(), base64Bytes(base64));
+  if (isPdf) return readPdf(await loadPdfReader(), base64ToBytes(base64));
   return { text: decodeOther(base64, mediaType, fileName), tokens: [] };
 }
