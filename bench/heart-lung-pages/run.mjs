@@ -35,9 +35,9 @@ const tab = (page, index) => page.getByRole("tab").nth(index);
 const panelFilled = (page) =>
   page.waitForFunction(() => {
     const panel = document.querySelector("[role=tabpanel][data-state=active]");
-    if (panel === null || panel.querySelectorAll("li, .recharts-wrapper, .text-2xl, .font-semibold").length === 0) return false;
+    if (panel === null || panel.querySelectorAll("li, [data-chart-drawn], .text-2xl, .font-semibold").length === 0) return false;
     return [...panel.querySelectorAll("[data-chart-drawn]")].every(
-      (chart) => chart.getBoundingClientRect().top > window.innerHeight || chart.querySelector(".recharts-line-curve") !== null,
+      (chart) => chart.getBoundingClientRect().top > window.innerHeight || chart.querySelector("path[data-line], [data-dot]") !== null,
     );
   }, null, { timeout: 120_000, polling: "raf" });
 

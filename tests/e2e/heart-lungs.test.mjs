@@ -173,11 +173,11 @@ describe("heart, lung and nerve pages", () => {
     await press(page.getByRole("tab", { name: "Analytics" }));
     await page.getByText("Desaturation index (ODI4)").waitFor();
     // A lone reading, with no line to carry its dot, is drawn as a dot of its own; the tooltip answers the keyboard.
-    const chart = page.locator(".recharts-wrapper");
-    await chart.locator(".recharts-line-dot").first().waitFor();
-    assert.equal(await chart.locator(".recharts-line-dot").count(), 1);
-    await press(chart.locator("svg[tabindex]"), "ArrowRight");
-    await chart.locator(".recharts-tooltip-item", { hasText: "6.5" }).waitFor();
+    const chart = page.locator("[data-chart-drawn=true]");
+    await chart.locator("[data-dot]").first().waitFor();
+    assert.equal(await chart.locator("[data-dot]").count(), 1);
+    await press(chart.getByRole("application", { name: /^Desaturation index/ }), "ArrowRight");
+    await chart.getByRole("status").getByText("ODI4 (/hr) : 6.5").waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/pulse-oximetry-analytics.png`, fullPage: true });
     await press(page.getByRole("tab", { name: "History" }));
     await press(page.getByRole("button", { name: /^Delete ODI4 6.5/ }));
@@ -203,17 +203,18 @@ describe("heart, lung and nerve pages", () => {
     await page.getByText("BP 120/75").waitFor();
     await press(page.getByRole("tab", { name: "Analytics" }));
     // Along a line, each reading's dot is a marker of the line itself.
-    await page.locator(".recharts-wrapper").first().locator(".recharts-line-curve").nth(1).waitFor();
-    const dots = await page.locator(".recharts-wrapper").first().evaluate((el) =>
-      [...el.querySelectorAll(".recharts-line-curve")].map((line) => {
+    const bpChart = page.locator("[data-chart-drawn=true]").first();
+    await bpChart.locator("path[data-line]").nth(1).waitFor();
+    const dots = await bpChart.evaluate((el) =>
+      [...el.querySelectorAll("path[data-line]")].map((line) => {
         const id = /url\(#(.+)\)/.exec(line.getAttribute("marker-mid") ?? "")?.[1];
         return id ? document.getElementById(id)?.querySelector("circle")?.getAttribute("r") : null;
       }),
     );
     assert.deepEqual(dots, ["2", "2"]);
     // Both readings are of today and share its label; the tooltip still finds them.
-    await press(page.locator(".recharts-wrapper").first().locator("svg[tabindex]"), "ArrowRight");
-    await page.locator(".recharts-tooltip-item", { hasText: /^Systolic : (134|120)$/ }).waitFor();
+    await press(bpChart.getByRole("application", { name: /^Blood Pressure/ }), "ArrowRight");
+    await bpChart.getByRole("status").getByText(/^Systolic : (134|120)$/).waitFor();
     await press(page.getByRole("tab", { name: "Log" }));
     await press(page.getByRole("button", { name: /^Delete BP 120\/75/ }));
     await page.getByText("Reading deleted", { exact: true }).first().waitFor();
