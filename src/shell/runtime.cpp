@@ -42,8 +42,13 @@ void WorkerPool::stop_and_join() {
   {
     std::lock_guard<std::mutex> held(state_->mutex);
     state_->stopping = true;
+    // Under the lock: a woken worker leaves its wait, and its Idle, only once it holds it.
+    for (Idle* idle : state_->idle) {
+      idle->woken = true;
+      idle->wake.notify_one();
+    }
+    state_->idle.clear();
   }
-  state_->ready.notify_all();
   for (auto& thread : threads_) {
     // A worker cannot join itself; it ends on its own once the queue is empty.
     if (thread.get_id() == std::this_thread::get_id())
@@ -54,25 +59,32 @@ void WorkerPool::stop_and_join() {
 }
 
 void WorkerPool::post(std::move_only_function<void()> job) {
-  {
-    std::lock_guard<std::mutex> held(state_->mutex);
-    state_->jobs.push_back(std::move(job));
-  }
-  state_->ready.notify_one();
+  std::lock_guard<std::mutex> held(state_->mutex);
+  state_->jobs.push_back(std::move(job));
+  if (state_->idle.empty()) return;
+  Idle* latest = state_->idle.back();
+  state_->idle.pop_back();
+  latest->woken = true;
+  latest->wake.notify_one();
 }
 
 void WorkerPool::work(const std::shared_ptr<State>& state) {
   name_this_thread(state->name);
+  std::unique_lock<std::mutex> held(state->mutex);
   for (;;) {
-    std::move_only_function<void()> job;
-    {
-      std::unique_lock<std::mutex> held(state->mutex);
-      state->ready.wait(held, [&state] { return state->stopping || !state->jobs.empty(); });
-      if (state->jobs.empty()) return;
-      job = std::move(state->jobs.front());
+    if (!state->jobs.empty()) {
+      auto job = std::move(state->jobs.front());
       state->jobs.pop_front();
+      held.unlock();
+      run_guarded(state->name, job);
+      job = nullptr;  // what the job holds goes before the lock is taken again
+      held.lock();
+      continue;
     }
-    run_guarded(state->name, job);
+    if (state->stopping) return;
+    Idle idle;
+    state->idle.push_back(&idle);
+    idle.wake.wait(held, [&idle] { return idle.woken; });
   }
 }
 

@@ -27,12 +27,19 @@ class WorkerPool {
  private:
   // Shared with the workers: the last reference to the application may be
   // dropped by a job on a worker, destroying the pool from its own thread.
+  // A worker waiting for a job, on its own stack while it waits.
+  struct Idle {
+    std::condition_variable wake;
+    bool woken = false;  // guarded by State::mutex
+  };
   struct State {
     std::string name;
     std::mutex mutex;
-    std::condition_variable ready;
     std::deque<std::move_only_function<void()>> jobs;  // guarded by mutex
-    bool stopping = false;                             // guarded by mutex
+    // The waiting workers, the one that waited last at the back: a job wakes
+    // the worker that ran the previous one, whose caches still hold its work.
+    std::vector<Idle*> idle;  // guarded by mutex
+    bool stopping = false;    // guarded by mutex
   };
   static void work(const std::shared_ptr<State>& state);
   void stop_and_join();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <barrier>
 #include <future>
+#include <thread>
 
 #include "test_app.h"
 
@@ -29,6 +32,29 @@ TEST(Runtime, LastAppReferenceDroppedInsideATask) {
     ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_TRUE(watch.expired());
   }
+}
+
+// Every worker can be busy at once (no wake-up is lost), and the jobs still
+// queued when the pool is destroyed all run.
+TEST(WorkerPool, WakesAWorkerForEveryJobAndRunsTheQueueBeforeItEnds) {
+  constexpr int kWorkers = 4;
+  std::atomic<int> ran = 0;
+  {
+    shell::WorkerPool pool("test-pool", kWorkers);
+    std::barrier all_busy(kWorkers + 1);
+    for (int i = 0; i < kWorkers; ++i) pool.post([&] { all_busy.arrive_and_wait(); });
+    all_busy.arrive_and_wait();
+
+    std::promise<void> hold;
+    auto held = hold.get_future().share();
+    for (int i = 0; i < 50; ++i)
+      pool.post([&, held] {
+        held.wait();
+        ++ran;
+      });
+    hold.set_value();
+  }
+  EXPECT_EQ(ran.load(), 50);
 }
 
 }  // namespace
