@@ -87,19 +87,17 @@ std::vector<std::string_view> split_white_space(std::string_view text) {
 }
 
 std::string_view trim_white_space(std::string_view text) {
-  size_t start = 0, end = 0, at = 0, length = 0;
-  bool seen_word = false;
-  while (at < text.size()) {
-    bool space = is_white_space(decode_at(text, at, length));
-    at += length;
-    if (space) {
-      if (!seen_word) start = at;
-    } else {
-      seen_word = true;
-      end = at;
-    }
+  // Only the ends are looked at: a header value is trimmed on every request.
+  size_t start = 0, length = 0;
+  while (start < text.size() && is_white_space(decode_at(text, start, length))) start += length;
+  size_t end = text.size();
+  while (end > start) {
+    size_t lead = end - 1;
+    while (lead > start && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+    if (!is_white_space(decode_at(text, lead, length))) break;
+    end = lead;
   }
-  return seen_word ? text.substr(start, end - start) : std::string_view();
+  return text.substr(start, end - start);
 }
 
 bool is_all_white_space(std::string_view text) {

@@ -76,8 +76,9 @@ std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state) {
   // An id that cannot be echoed as one: the error carries the null id.
   if (!id->is_string() && !id->is_number())
     return jsonrpc_error(nullptr, -32600, std::string(kInvalidIdText));
+  static const Json kNoParams;
   const Json* given = member(message, "params");
-  const Json params = given ? *given : Json(nullptr);
+  const Json& params = given ? *given : kNoParams;
 
   if (name == "ping") return jsonrpc_result(*id, Json::object());
   if (name == "initialize") {

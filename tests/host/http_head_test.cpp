@@ -93,6 +93,29 @@ TEST_P(SharedHeadReader, EachEndpointGivesItsOwnText) {
 INSTANTIATE_TEST_SUITE_P(Heads, SharedHeadReader, ::testing::ValuesIn(kHeadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Header names and values lose the white space at their ends, Unicode's
+// included, and keep what is inside and any other character at an end.
+TEST(SharedHeadReader, TrimsHeaderNamesAndValuesAtTheirEndsOnly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"X-A: plain", "plain"},
+      {"X-A:\t two  words \t", "two  words"},
+      {"X-A:\xE3\x80\x80wide\xC2\xA0\xE2\x80\xAF", "wide"},
+      {"X-A: caf\xC3\xA9", "caf\xC3\xA9"},
+      {"X-A: \xC3\xA9t\xC3\xA9 \xE2\x80\x83", "\xC3\xA9t\xC3\xA9"},
+      {"X-A: \xE2\x80\x83 ", ""},
+      {"X-A:", ""},
+      {" X-A : padded", "padded"},
+  };
+  for (const auto& [line, value] : cases) {
+    Pieces source({"GET / HTTP/1.1\r\n" + line + "\r\n\r\n"});
+    auto head = read_request_head(source, mcp::mcp_head_rules());
+    ASSERT_TRUE(head) << head.error();
+    ASSERT_EQ(head->headers.size(), 1u) << line;
+    EXPECT_EQ(head->headers[0].first, "x-a") << line;
+    EXPECT_EQ(head->headers[0].second, value) << line;
+  }
+}
+
 TEST(SharedBodyReader, DiscardingReadsTheDeclaredLengthOnly) {
   Pieces source({"POST /sync HTTP/1.1\r\nContent-Length: 20000\r\n\r\nabc",
                  std::string(19'997, 'b') + "next"});
