@@ -22,7 +22,6 @@ const isPasswordRefusal = (error: unknown) => (error as { name?: unknown } | nul
 // Items further apart than this vertically are on different lines.
 const SAME_LINE_Y = 5;
 
-
 type TextItem = { str?: unknown; transform?: unknown };
 
 function itemPosition(item: TextItem): { x: number; y: number } {
