@@ -14,19 +14,31 @@ beforeEach(async () => {
 });
 afterEach(cleanup);
 
+async function pasteNotes(text: string, onLabsExtracted = vi.fn<(labs: LabHandover) => void>()) {
+  render(
+    <MemoryRouter>
+      <DocumentImporter onEventsExtracted={vi.fn()} onLabsExtracted={onLabsExtracted} />
+    </MemoryRouter>,
+  );
+  const user = userEvent.setup();
+  await user.click(screen.getByRole("button", { name: "Paste Text" }));
+  fireEvent.change(screen.getByLabelText(/Your notes/), { target: { value: text } });
+  await user.click(screen.getByRole("button", { name: "Parse & Extract" }));
+  return { user, review: await screen.findByRole("dialog"), onLabsExtracted };
+}
+
 describe("lab rows of the review", () => {
+  it("dates pasted results by the collection date the paste prints", async () => {
+    const { user, review, onLabsExtracted } = await pasteNotes("Date Collected: 01/22/2025 07:40\nGlucose 212 mg/dL 70-99 H");
+    expect((within(review).getByLabelText(/Collection date/) as HTMLInputElement).value).toBe("2025-01-22");
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(1));
+    const { date, results } = onLabsExtracted.mock.calls[0][0];
+    expect([date, results[0].collection_date]).toEqual(["2025-01-22", "2025-01-22"]);
+  });
+
   it("holds a row with a range printed high to low unticked with its reason, and saves the range as mended", async () => {
-    const onLabsExtracted = vi.fn<(labs: LabHandover) => void>();
-    render(
-      <MemoryRouter>
-        <DocumentImporter onEventsExtracted={vi.fn()} onLabsExtracted={onLabsExtracted} />
-      </MemoryRouter>,
-    );
-    const user = userEvent.setup();
-    await user.click(screen.getByRole("button", { name: "Paste Text" }));
-    fireEvent.change(screen.getByLabelText(/Your notes/), { target: { value: "Ferritin 200 ng/mL 150-12\nIron 80 ug/dL 50-170" } });
-    await user.click(screen.getByRole("button", { name: "Parse & Extract" }));
-    const review = await screen.findByRole("dialog");
+    const { user, review, onLabsExtracted } = await pasteNotes("Ferritin 200 ng/mL 150-12\nIron 80 ug/dL 50-170");
     expect(within(review).getByText(/Held back: its reference range reads high to low \(150-12\)/)).toBeTruthy();
     const ferritin = within(review).getByRole("checkbox", { name: "Include Ferritin" }) as HTMLInputElement;
     expect([ferritin.checked, (within(review).getByRole("checkbox", { name: "Include Iron" }) as HTMLInputElement).checked]).toEqual([false, true]);

@@ -6,6 +6,7 @@ import type { ImportedEvent } from "@/lib/documents/events/importedEvent";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
 import { messageOf, mostFrequentDate, readDocument, sortHeld, type HeldLab, type ImportMode } from "@/lib/import/readDocument";
 import { catchAllEvent, notesBesideLabs, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
+import { findCollectionDate } from "@/lib/labs/collectionDate";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import {
   abnormalLabEvent,
@@ -156,7 +157,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         found = await extractMedicalEvents(text, PASTED_NOTES, null, undefined, { validateWithLLM: true });
         setModelRead(true);
       }
-      const { labs: results, held } = sortHeld(parseLabText(text), null);
+      const { labs: results, held } = sortHeld(parseLabText(text), findCollectionDate(text));
       labCount = results.length + held.length;
       if (labCount > 0) {
         addReviewLabs(PASTED_NOTES, results, held);

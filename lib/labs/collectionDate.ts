@@ -1,18 +1,28 @@
 // The day a lab report's specimens were taken, as printed near its label.
-import { isoDate } from "./labResult";
+import { normalizeDate } from "@/lib/documents/events/dates";
 
-const DATE = String.raw`(\d{1,2})\/(\d{1,2})\/(\d{2,4})`;
-const GAP = String.raw`[^\n\d]{0,15}`;
+const MONTH = String.raw`(?:jan|feb|mar|apr|may|jun|jul|aug|sep|sept|oct|nov|dec)[a-z]*\.?`;
+// ISO first, so that its year is never read as a month and day.
+const DATE = [
+  String.raw`\d{4}[-/]\d{1,2}[-/]\d{1,2}`,
+  String.raw`\d{1,2}[/-]\d{1,2}[/-]\d{2,4}`,
+  String.raw`${MONTH}\s+\d{1,2},?\s+\d{4}`,
+  String.raw`\d{1,2}[-\s]${MONTH}[-\s,]\s*\d{4}`,
+].join("|");
+const GAP = String.raw`[^\n\d]{0,15}?`;
 const LABELS = [
-  String.raw`date\s+collected|collected|collection\s+date|specimen\s+collected|specimen\s+date|drawn`,
+  String.raw`date\s+collected|date\s+of\s+collection|collected|collection|specimen\s+date|drawn|draw\s+date`,
   String.raw`received`,
   String.raw`reported|report\s+date|result\s+date`,
-].map((labels) => new RegExp(String.raw`\b(?:${labels})\b${GAP}${DATE}`, "i"));
+].map((labels) => new RegExp(String.raw`\b(?:${labels})\b${GAP}\b(${DATE})(?!\d)`, "giu"));
 
+/** The collection date of a report ("YYYY-MM-DD"), by the strongest label that prints a real date; else null. */
 export function findCollectionDate(text: string): string | null {
   for (const label of LABELS) {
-    const found = label.exec(text);
-    if (found) return isoDate(found[1], found[2], found[3]);
+    for (const found of text.matchAll(label)) {
+      const date = normalizeDate(found[1].replace(/\s+/g, " "));
+      if (/^\d{4}-\d{2}-\d{2}$/.test(date)) return date;
+    }
   }
   return null;
 }

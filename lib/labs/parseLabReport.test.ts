@@ -162,6 +162,19 @@ describe("text layouts", () => {
     ["Received 12/31/1999\nReported 01/02/2000", "1999-12-31"],
     ["Report Date: 1/2/98", "1998-01-02"],
     ["Printed 01/02/2024", null],
+    ["Collected: 12/01/2025 07:40", "2025-12-01"],
+    ["Date Collected: 01/22/2025", "2025-01-22"],
+    ["Collected on Mar 14, 2025", "2025-03-14"],
+    ["Specimen: Blood   Collected 14-Mar-2025 08:15", "2025-03-14"],
+    ["Collection Date: 2025-03-14T08:15", "2025-03-14"],
+    ["Collected: 2026-12-14", "2026-12-14"],
+    ["Collection Date/Time: 03-14-2025 8:15 AM", "2025-03-14"],
+    ["Date of Collection: 14 March 2025", "2025-03-14"],
+    ["Drawn: September 3, 2025", "2025-09-03"],
+    // A date that cannot be (month 13) gives way to the next label's.
+    ["Collected: 13/45/2025\nReceived: 2025/03/15", "2025-03-15"],
+    ["Reported: Mar 16, 2025\nCollected Mar 14, 2025", "2025-03-14"],
+    ["Collected by: nurse on ward 2", null],
   ])("collection date of %j", (text, date) => {
     expect(findCollectionDate(text)).toBe(date);
   });

@@ -22,13 +22,13 @@ const fullYear = (year: string) => (year.length <= 2 ? (Number(year) > 50 ? 1900
 /** The calendar date a date text names, or the text itself when it names none. */
 export function normalizeDate(text: string): string {
   const trimmed = text.trim();
-  let found = /^(\d{4})-(\d{1,2})-(\d{1,2})$/.exec(trimmed);
-  if (found) return iso(Number(found[1]), Number(found[2]), Number(found[3])) ?? trimmed;
-  found = /^(\d{1,2})\/(\d{1,2})\/(\d{2,4})$/.exec(trimmed);
-  if (found) return iso(fullYear(found[3]), Number(found[1]), Number(found[2])) ?? trimmed;
+  let found = /^(\d{4})([-/])(\d{1,2})\2(\d{1,2})$/.exec(trimmed);
+  if (found) return iso(Number(found[1]), Number(found[3]), Number(found[4])) ?? trimmed;
+  found = /^(\d{1,2})([/-])(\d{1,2})\2(\d{2,4})$/.exec(trimmed);
+  if (found) return iso(fullYear(found[4]), Number(found[1]), Number(found[3])) ?? trimmed;
   found = new RegExp(String.raw`^(${MONTH_WORD})\s+(\d{1,2}),?\s+(\d{4})$`).exec(trimmed);
   if (found && monthOf(found[1])) return iso(Number(found[3]), monthOf(found[1])!, Number(found[2])) ?? trimmed;
-  found = new RegExp(String.raw`^(\d{1,2})\s+(${MONTH_WORD})\s+(\d{4})$`).exec(trimmed);
+  found = new RegExp(String.raw`^(\d{1,2})(?:\s+|-)(${MONTH_WORD})(?:,?\s+|-)(\d{4})$`).exec(trimmed);
   if (found && monthOf(found[2])) return iso(Number(found[3]), monthOf(found[2])!, Number(found[1])) ?? trimmed;
   return trimmed;
 }
