@@ -15,7 +15,8 @@ export const NON_SYMPTOM_SUBCATEGORIES = ["demographics", "safety-plan", "hope-r
 export const isNonSymptomRow = (subcategory: string) =>
   subcategory === "" || NON_SYMPTOM_SUBCATEGORIES.some((name) => subcategory === name || subcategory.startsWith(`${name}-`));
 
-export type PatternResults = { v1: PatternAnalysis; v2: RedFlagResult };
+/** Both analyses, and the tracker keys they were run over (absent in snapshots of older versions). */
+export type PatternResults = { v1: PatternAnalysis; v2: RedFlagResult; trackers?: string[] };
 
 /** The rows grouped by tracker key, with what was left out. */
 export function groupTrackerRows(rows: readonly DailyDataRecord[]) {
@@ -45,7 +46,7 @@ export async function findPatterns(now = new Date()): Promise<PatternResults> {
     .sort()
     .map((key) => `${key}=${excluded[key]}`);
   console.log(`(${excludedTotal} non-symptom records excluded):`, pairs.join(", "));
-  return { v1: crossTrackerInsights(data), v2: analyzeRedFlagPatterns(data, WINDOW_DAYS, now) };
+  return { v1: crossTrackerInsights(data), v2: analyzeRedFlagPatterns(data, WINDOW_DAYS, now), trackers: Object.keys(data).sort() };
 }
 
 export function snapshotOf(results: PatternResults, runAt: Date): PatternSnapshot {
@@ -56,7 +57,7 @@ export function snapshotOf(results: PatternResults, runAt: Date): PatternSnapsho
     window_days: WINDOW_DAYS,
     insight_count: total,
     high_priority_count: high,
-    snapshot_json: JSON.stringify({ v1: results.v1, v2: results.v2 }),
+    snapshot_json: JSON.stringify({ v1: results.v1, v2: results.v2, trackers: results.trackers }),
     summary: `${total} ${total === 1 ? "insight" : "insights"} (${high} high-priority)`,
     is_auto: false,
   };

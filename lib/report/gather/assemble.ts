@@ -3,9 +3,10 @@
 import { customTrackersOf } from "@/lib/customTrackers/store";
 import type { DailyDataRecord } from "@/lib/store";
 import { isRecord, parsedContent } from "../fields";
-import { styleOf, type DatedRecord, type PatternSnapshotData, type ReportOptions, type ReportRow, type StoredRecord } from "../options";
+import { styleOf, type DatedRecord, type ReportOptions, type ReportRow, type StoredRecord } from "../options";
 import { aliasesOf } from "../wizard/catalog";
 import type { WizardChoices } from "../wizard/choices";
+import { isUnderKeys, runWithinChoice, type PatternRun } from "./patternRun";
 import { dedupedMedications, workDataOf } from "./records";
 
 // The rows one report reads, fetched by ./load.
@@ -16,7 +17,7 @@ export type ReportSource = {
   allUserRows: DailyDataRecord[];
   medicationRows: DailyDataRecord[];
   customRows: DailyDataRecord[];
-  patternSnapshot?: PatternSnapshotData;
+  patternSnapshot?: PatternRun;
 };
 
 export const isLive = (row: DailyDataRecord) => !row.metadata?.deleted_at;
@@ -31,7 +32,7 @@ function journalContent(content: unknown): StoredRecord {
 
 export function selectedRows(rows: readonly DailyDataRecord[], selection: readonly string[]): DailyDataRecord[] {
   const keys = selection.flatMap(aliasesOf);
-  return rows.filter((row) => keys.some((key) => row.subcategory === key || row.subcategory.startsWith(`${key}-`)));
+  return rows.filter((row) => isUnderKeys(row.subcategory, keys));
 }
 
 // Entries carrying an excluded tag leave; a day row left without entries
@@ -93,7 +94,7 @@ export function assembleReportOptions(source: ReportSource, choices: WizardChoic
           })
       : [],
     includePatterns: choices.includePatterns,
-    patternSnapshot: choices.includePatterns ? source.patternSnapshot : undefined,
+    patternSnapshot: choices.includePatterns ? runWithinChoice(source.patternSnapshot, choices.selection, choices.excludedTags) : undefined,
     workData: choices.includeWork ? workDataOf(allUserRows) : null,
     medications: dedupedMedications(source.medicationRows.filter(isLive)),
     appointments: allUserRows

@@ -2,18 +2,19 @@
 import { getAllCategoryData, getDateRange } from "@/lib/daily-data";
 import { db } from "@/lib/store";
 import { isRecord } from "../fields";
-import type { PatternSnapshotData } from "../options";
 import type { WizardChoices } from "../wizard/choices";
 import type { ReportSource } from "./assemble";
+import type { PatternRun } from "./patternRun";
 
 // The newest pattern run, when it holds either analysis; any failure leaves it out.
-async function newestPatternSnapshot(): Promise<PatternSnapshotData | undefined> {
+async function newestPatternSnapshot(): Promise<PatternRun | undefined> {
   try {
     const newest = await db.pattern_snapshots.orderBy("run_at").last();
     if (!newest) return undefined;
     const parsed: unknown = JSON.parse(newest.snapshot_json);
     if (!isRecord(parsed) || (parsed.v1 === undefined && parsed.v2 === undefined)) return undefined;
-    return { runAt: newest.run_at, v1: parsed.v1, v2: parsed.v2 };
+    const trackers = Array.isArray(parsed.trackers) ? parsed.trackers.filter((key): key is string => typeof key === "string") : undefined;
+    return { runAt: newest.run_at, v1: parsed.v1, v2: parsed.v2, trackers };
   } catch (error) {
     console.warn("Report: pattern snapshot left out:", error);
     return undefined;
