@@ -54,8 +54,8 @@ export function EvidenceForm({ onFiled }: { onFiled: () => void }) {
     if (dateProblem) return;
     setSaving(true);
     try {
-      const record = await fileEvidence(draft, files);
-      console.log("🔥 Evidence filed: " + record.title);
+      await fileEvidence(draft, files);
+      console.log("🔥 Evidence filed");
       setDraft(emptyDraft());
       setFiles([]);
       onFiled();

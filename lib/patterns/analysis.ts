@@ -42,10 +42,7 @@ export async function findPatterns(now = new Date()): Promise<PatternResults> {
   const records = Object.values(data).reduce((sum, list) => sum + list.length, 0);
   console.log(`[patterns] analysing ${Object.keys(data).length} trackers, ${records} records`);
   const excludedTotal = Object.values(excluded).reduce((a, b) => a + b, 0);
-  const pairs = Object.keys(excluded)
-    .sort()
-    .map((key) => `${key}=${excluded[key]}`);
-  console.log(`(${excludedTotal} non-symptom records excluded):`, pairs.join(", "));
+  console.log(`(${excludedTotal} non-symptom records excluded)`);
   return { v1: crossTrackerInsights(data), v2: analyzeRedFlagPatterns(data, WINDOW_DAYS, now), trackers: Object.keys(data).sort() };
 }
 
@@ -77,8 +74,9 @@ export function resultsOf(snapshot: PatternSnapshot): PatternResults | undefined
   try {
     const parsed = JSON.parse(snapshot.snapshot_json) as Partial<PatternResults>;
     return parsed.v1 && parsed.v2 ? (parsed as PatternResults) : undefined;
-  } catch (error) {
-    console.error("Failed to parse snapshot:", error);
+  } catch {
+    // The parser's message would quote the snapshot's text.
+    console.error("Failed to parse snapshot");
     return undefined;
   }
 }

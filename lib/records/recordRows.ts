@@ -9,12 +9,23 @@ export function isSoftDeleted(row: DailyDataRecord): boolean {
   return typeof row.metadata?.deleted_at === "string" && row.metadata.deleted_at !== "";
 }
 
-/** The row's record as a value; undefined for an emptied or softly deleted row. Throws on text that is not JSON. */
+export const CONTENT_NOT_JSON = "The row's content is not JSON";
+
+/**
+ * The row's record as a value; undefined for an emptied or softly deleted row.
+ * Throws on text that is not JSON, with a message of its own: the parser's
+ * quotes the text, and the callers log the failure.
+ */
 export function rowContent(row: DailyDataRecord): unknown {
   if (isSoftDeleted(row)) return undefined;
   const { content } = row;
   if (content === null || content === undefined || content === "") return undefined;
-  return typeof content === "string" ? JSON.parse(content) : content;
+  if (typeof content !== "string") return content;
+  try {
+    return JSON.parse(content);
+  } catch {
+    throw new SyntaxError(CONTENT_NOT_JSON);
+  }
 }
 
 /** Ids of the form milliseconds + "-" + 7 random base-36 characters. */

@@ -64,7 +64,7 @@ export function remindingDoses(meds: ReminderMedication[]): { med: ReminderMedic
     for (const text of med.reminderTimes ?? []) {
       const time = parseReminderTime(text);
       if (time) doses.push({ med, time });
-      else console.warn(`[med-reminder] could not parse time "${text}" for med ${med.id} — skipped`);
+      else console.warn(`[med-reminder] could not parse a time of med ${med.id} — skipped`);
     }
   }
   return doses;

@@ -62,7 +62,7 @@ const channelField = () => (channelReady ? { channelId: CHANNEL_ID } : {});
 // On the desktop `actionTypeId` makes the notification clickable: a click opens its page.
 export async function fireNotification(title: string, body: string, actionTypeId?: string): Promise<void> {
   if (!(await ensureNotificationPermission())) {
-    console.warn(`[notification] permission not granted, would have fired: ${title} — ${body}`);
+    console.warn("[notification] permission not granted, a notification was not shown");
     return;
   }
   try {

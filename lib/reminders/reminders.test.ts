@@ -254,7 +254,7 @@ describe("medication reminders", () => {
     switchOn();
     const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
     await armMedicationReminders([med("a", { dose: "50 mcg", reminderTimes: ["8:00 AM", "25:00"] })]);
-    expect(warn).toHaveBeenCalledWith('[med-reminder] could not parse time "25:00" for med a — skipped');
+    expect(warn).toHaveBeenCalledWith("[med-reminder] could not parse a time of med a — skipped");
     expect(rows[0].content.title).toBe("💊 Time for your medication");
     expect(rows[0].content.body).toBe("Take your dose · 50 mcg. Tap to mark it taken.");
   });

@@ -31,8 +31,9 @@ export async function listFoodDays(): Promise<DatedDay[]> {
   return rows.flatMap((r) => {
     try {
       return [{ ...foodDayOf(r.content), date: r.date }];
-    } catch (error) {
-      console.error("Failed to parse JSON:", error);
+    } catch {
+      // The parser's message would quote the day's food.
+      console.error("Failed to parse JSON");
       return [];
     }
   });

@@ -34,7 +34,8 @@ export function AddToCalendarButton({ event, events, filename = DEFAULT_ICS_NAME
     try {
       await downloadIcs(list ?? event!, filename);
     } catch (error) {
-      console.error("Failed to save calendar file:", error);
+      // The reason can name the event: it goes to the toast, not the console.
+      console.error("Failed to save calendar file");
       toast({ title: "Calendar file not saved", description: error instanceof Error ? error.message : String(error), variant: "destructive" });
     }
   };

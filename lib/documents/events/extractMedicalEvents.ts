@@ -163,7 +163,8 @@ const overlaps = (regions: readonly Region[], start: number, end: number) =>
 
 export async function extractMedicalEvents(
   source: string,
-  fileName = "document",
+  // Names the document for the callers; it is not logged, as names can be health words.
+  _fileName = "document",
   details?: PersonalDetails | null,
   onProgress?: (progress: ScanProgress) => void,
   options: ExtractOptions = {},
@@ -249,6 +250,6 @@ export async function extractMedicalEvents(
     for (const event of events) if (!event.date || event.date === context.today) event.date = context.examDate;
   }
   events.sort((a, b) => b.confidence - a.confidence);
-  console.info(`🧠 TOTAL: ${events.length} events from ${fileName}`);
+  console.info(`🧠 TOTAL: ${events.length} events`);
   return events;
 }

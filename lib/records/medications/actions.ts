@@ -4,7 +4,7 @@ import { dateProblem } from "@/lib/dateRules";
 import { nowIso } from "@/lib/store";
 import { buildMedication, mergeMedication, type MedicationValues } from "./build";
 import { nextRefillAfterPickup } from "./refill";
-import { medicationName, type Medication } from "./schema";
+import type { Medication } from "./schema";
 import {
   announceMedicationsChanged,
   createRefillReminder,
@@ -29,7 +29,7 @@ export async function addMedication(values: MedicationValues): Promise<Medicatio
   await saveNewMedication(med);
   if (med.enableRefillReminders) await createRefillReminder(med);
   announceMedicationsChanged();
-  console.log(TAG, `Added medication: ${medicationName(med)}`);
+  console.log(TAG, `Added medication ${med.id}`);
   return med;
 }
 
@@ -38,16 +38,16 @@ export async function updateMedication(meds: readonly Medication[], id: string, 
   await writeMedication(med);
   await syncRefillReminder(med);
   announceMedicationsChanged();
-  console.log(TAG, `Updated medication: ${medicationName(med)}`);
+  console.log(TAG, `Updated medication ${med.id}`);
   return med;
 }
 
 export async function deleteMedication(meds: readonly Medication[], id: string): Promise<void> {
-  const med = find(meds, id);
+  find(meds, id);
   await removeRefillReminder(id);
   await softDeleteMedication(id);
   announceMedicationsChanged();
-  console.log(TAG, `Deleted medication: ${medicationName(med)}`);
+  console.log(TAG, `Deleted medication ${id}`);
 }
 
 // The refill actions, each an update with its own log line and failure text.

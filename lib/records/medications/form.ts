@@ -65,8 +65,9 @@ export function lastUsedPharmacy(): Pharmacy | undefined {
     const value = JSON.parse(text) as Partial<Pharmacy>;
     if (typeof value?.name !== "string" || !value.name) return undefined;
     return { name: value.name, phone: typeof value.phone === "string" ? value.phone : "" };
-  } catch (error) {
-    console.error("Failed to parse last pharmacy:", error);
+  } catch {
+    // The parser's message would quote the pharmacy.
+    console.error("Failed to parse last pharmacy");
     return undefined;
   }
 }

@@ -4,7 +4,7 @@ import { deleteData, getAllCategoryData, getSubcategoryData, saveData, updateDat
 import { formatLocalDate, type DailyDataRecord } from "@/lib/store";
 import { refillReminderOf, REFILL_PREFIX } from "./refill";
 import { duplicateRows, newestRowPerSubcategory, softDeleteRows } from "./rows";
-import { medicationName, parseMedication, type Medication } from "./schema";
+import { parseMedication, type Medication } from "./schema";
 
 export const MEDICATIONS_CHANGED = "quorv-medications-changed";
 const TAG = "💊";
@@ -80,7 +80,7 @@ export async function createRefillReminder(med: Medication): Promise<void> {
   if (!reminder) return;
   try {
     await saveData(reminder.reminderDate, "calendar", reminder.id, reminder);
-    console.log(TAG, `Created refill reminder for ${medicationName(med)}`);
+    console.log(TAG, `Created refill reminder for medication ${med.id}`);
   } catch (error) {
     console.error("Failed to create refill reminder:", error);
     throw error;

@@ -32,12 +32,12 @@ export const MOVEMENT_SAVE_MESSAGES = [
 
 export function getMovementType(value: string | undefined | null): MovementOption {
   if (!value) {
-    console.warn("getMovementType called with undefined/null typeValue:", value);
+    console.warn("getMovementType called without a type");
     return { value: "unknown", emoji: "❓", description: "Unknown movement type" };
   }
   const found = MOVEMENT_TYPES.find((t) => t.value === value);
   if (found) return found;
-  console.warn("getMovementType: No match found for typeValue:", value);
+  console.warn("getMovementType: a type not in the list");
   return { value, emoji: "❓", description: value };
 }
 
