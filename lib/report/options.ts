@@ -1,4 +1,6 @@
 // The input of the report builder, gathered from the open profile.
+import type { AdherenceSummary } from "@/lib/records/adherence";
+
 export type Audience = "doctor" | "attorney" | "personal";
 export type ReportStyle = "doctor" | "human";
 
@@ -26,6 +28,8 @@ export type ReportOptions = {
   patternSnapshot?: PatternSnapshotData;
   workData: WorkData | null;
   medications: StoredRecord[];
+  // The doses ticked over the period, as the app's adherence history counts them (when chosen).
+  adherence?: AdherenceSummary;
   appointments: StoredRecord[];
   customTrackers?: { definitions: StoredRecord[]; entries: DatedRecord[] };
   encryptionPassword?: string;

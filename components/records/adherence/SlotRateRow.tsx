@@ -1,6 +1,6 @@
 import { useId, useState } from "react";
 import { noonOf } from "@/lib/records/medications/dates";
-import type { SlotAdherence } from "@/lib/records/adherence";
+import { slotTimeOf, type SlotAdherence } from "@/lib/records/adherence";
 
 export const rateTone = (rate: number) => (rate >= 0.9 ? "bg-emerald-500" : rate >= 0.7 ? "bg-amber-500" : "bg-red-500");
 const percent = (rate: number) => Math.round(rate * 100);
@@ -10,8 +10,8 @@ export function SlotRateRow({ slot }: { slot: SlotAdherence }) {
   const [open, setOpen] = useState(false);
   const id = useId();
   const missed = slot.missedDates.length;
-  // Slot keys of dose times end in "@" and the time; two slots of one medication differ only there.
-  const time = slot.id.includes("@") ? slot.id.slice(slot.id.indexOf("@") + 1) : "";
+  // Two slots of one medication differ only in their time.
+  const time = slotTimeOf(slot);
   return (
     <li className="space-y-1">
       <div className="flex items-baseline justify-between gap-2 text-sm">

@@ -51,6 +51,9 @@ export function adherenceDayOf(date: string, slots: readonly DoseSlot[], taken: 
 export type SlotAdherence = { id: string; name: string; expectedDays: number; takenDays: number; missedDates: string[]; rate: number };
 export type AdherenceSummary = { perMed: SlotAdherence[]; overallRate: number; loggedDays: number };
 
+/** The dose time of a slot ("08:00"): slot keys of dose times end in "@" and the time; "" for a medication without one. */
+export const slotTimeOf = (slot: Pick<SlotAdherence, "id">) => (slot.id.includes("@") ? slot.id.slice(slot.id.indexOf("@") + 1) : "");
+
 export function summarizeAdherence(days: readonly AdherenceDay[]): AdherenceSummary {
   const perSlot = new Map<string, SlotAdherence & { seen: string }>();
   let expected = 0;

@@ -1,10 +1,11 @@
 // Turns the profile's rows into the report builder's options, following the
 // wizard's choices: tracker selection, excluded tags, records and switches.
 import { customTrackersOf } from "@/lib/customTrackers/store";
+import type { AdherenceSummary } from "@/lib/records/adherence";
 import type { DailyDataRecord } from "@/lib/store";
 import { isRecord, parsedContent } from "../fields";
 import { styleOf, type DatedRecord, type ReportOptions, type ReportRow, type StoredRecord } from "../options";
-import { aliasesOf } from "../wizard/catalog";
+import { ADHERENCE_TRACKER, aliasesOf } from "../wizard/catalog";
 import type { WizardChoices } from "../wizard/choices";
 import { isUnderKeys, runWithinChoice, type PatternRun } from "./patternRun";
 import { dedupedMedications, workDataOf } from "./records";
@@ -18,6 +19,7 @@ export type ReportSource = {
   medicationRows: DailyDataRecord[];
   customRows: DailyDataRecord[];
   patternSnapshot?: PatternRun;
+  adherence?: AdherenceSummary;
 };
 
 export const isLive = (row: DailyDataRecord) => !row.metadata?.deleted_at;
@@ -97,6 +99,7 @@ export function assembleReportOptions(source: ReportSource, choices: WizardChoic
     patternSnapshot: choices.includePatterns ? runWithinChoice(source.patternSnapshot, choices.selection, choices.excludedTags) : undefined,
     workData: choices.includeWork ? workDataOf(allUserRows) : null,
     medications: dedupedMedications(source.medicationRows.filter(isLive)),
+    adherence: choices.selection.includes(ADHERENCE_TRACKER) ? source.adherence : undefined,
     appointments: allUserRows
       .filter((row) => row.subcategory.startsWith("appointment-"))
       .flatMap((row) => {

@@ -1,9 +1,15 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { saveData } from "@/lib/daily-data";
+import { adherenceDayOf, saveAdherenceDay, slotsOfDay, type TakenMap } from "@/lib/records/adherence";
+import { medicationSchema } from "@/lib/records/medications";
+import { saveNewMedication } from "@/lib/records/medications/store";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { saveWork } from "@/lib/trackers/work-log";
+import { buildReportPdf } from "../buildReportPdf";
+import { pdfText } from "../testPdf";
+import { ADHERENCE_TRACKER } from "../wizard/catalog";
 import { initialChoices, withAudience } from "../wizard/choices";
 import { assembleReportOptions } from "./assemble";
 import { loadReportSource } from "./load";
@@ -37,5 +43,25 @@ describe("gathering from the open profile", () => {
     expect(options.medications).toEqual([{ brandName: "Keppra", active: true }]);
     expect(options.trackerData.map((row) => row.date)).toEqual(["2026-02-01"]);
     expect(options.patternSnapshot).toEqual({ runAt: "2026-03-01T10:00:00Z", v1: { all: [] }, v2: undefined });
+  });
+
+  it("prints the dose times of the daily schedule and the adherence of the ticked doses", async () => {
+    const med = medicationSchema.parse({ id: "m1", brandName: "Keppra", dose: "500 mg", active: true, dailyMaintain: true, reminderTimes: ["08:00", "20:00"] });
+    await saveNewMedication(med);
+    const slots = slotsOfDay([med], "2026-02-01");
+    const taken: TakenMap[] = [{ "m1@08:00": "x", "m1@20:00": "x" }, { "m1@08:00": "x" }, { "m1@08:00": "x" }];
+    for (const [index, map] of taken.entries()) await saveAdherenceDay(adherenceDayOf(`2026-02-0${index + 1}`, slots, map));
+    const text = async (selection: string[]) => {
+      const choices = { ...period, selection };
+      return pdfText(await buildReportPdf(assembleReportOptions(await loadReportSource(choices), choices), new Date(2026, 2, 31), { aboutYouName: "" })).replace(/\s+/g, " ");
+    };
+    const chosen = await text([...period.selection]);
+    expect(period.selection).toContain(ADHERENCE_TRACKER);
+    expect(chosen).toContain("Keppra 500 mg 08:00, 20:00");
+    expect(chosen).toContain("67% of scheduled doses were marked taken, over 3 logged days in this period.");
+    expect(chosen).toContain("Keppra 20:00 1 of 3 days 33% Keppra 08:00 3 of 3 days 100%");
+    const without = await text(period.selection.filter((id) => id !== ADHERENCE_TRACKER));
+    expect(without).toContain("Keppra 500 mg 08:00, 20:00");
+    expect(without).not.toContain("Adherence");
   });
 });

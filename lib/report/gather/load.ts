@@ -1,7 +1,9 @@
 // Reads the rows a report needs from the open profile.
 import { getAllCategoryData, getDateRange } from "@/lib/daily-data";
+import { loadAdherenceDays, summarizeAdherence, type AdherenceSummary } from "@/lib/records/adherence";
 import { db } from "@/lib/store";
 import { isRecord } from "../fields";
+import { ADHERENCE_TRACKER } from "../wizard/catalog";
 import type { WizardChoices } from "../wizard/choices";
 import type { ReportSource } from "./assemble";
 import type { PatternRun } from "./patternRun";
@@ -21,13 +23,17 @@ async function newestPatternSnapshot(): Promise<PatternRun | undefined> {
   }
 }
 
+// The adherence the app's history shows for the period.
+const adherenceOf = async (start: string, end: string): Promise<AdherenceSummary> => summarizeAdherence(await loadAdherenceDays(start, end));
+
 export async function loadReportSource(choices: WizardChoices): Promise<ReportSource> {
   const { start, end } = choices;
-  const [periodRows, allUserRows, allTrackerRows, patternSnapshot] = await Promise.all([
+  const [periodRows, allUserRows, allTrackerRows, patternSnapshot, adherence] = await Promise.all([
     getDateRange(start, end),
     getAllCategoryData("user"),
     getAllCategoryData("tracker"),
     choices.includePatterns ? newestPatternSnapshot() : Promise.resolve(undefined),
+    choices.selection.includes(ADHERENCE_TRACKER) ? adherenceOf(start, end) : Promise.resolve(undefined),
   ]);
   const inCategory = (...categories: string[]) => periodRows.filter((row) => categories.includes(row.category));
   return {
@@ -39,5 +45,6 @@ export async function loadReportSource(choices: WizardChoices): Promise<ReportSo
     medicationRows: allTrackerRows.filter((row) => row.subcategory.startsWith("medications-")),
     customRows: inCategory("body", "mind", "custom"),
     patternSnapshot,
+    adherence,
   };
 }

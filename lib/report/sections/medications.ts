@@ -1,10 +1,11 @@
 // "Medications & Supplements": current prescriptions, supplements, reminders,
-// side effects and (doctor style) what was stopped and why.
+// the doses taken, side effects and (doctor style) what was stopped and why.
+import { slotTimeOf, type AdherenceSummary } from "@/lib/records/adherence";
 import { Blocks } from "../blocks";
 import type { ReportSection } from "../context";
 import { listOf, textOf } from "../fields";
 import type { StoredRecord } from "../options";
-import { formatDoseSchedule } from "../text";
+import { formatDoseSchedule, pluralize } from "../text";
 
 const isStopped = (med: StoredRecord) => med.active === false || !!textOf(med.dateStopped);
 const isSupplement = (med: StoredRecord) => med.kind === "supplement" || med.kind === "otc";
@@ -16,11 +17,35 @@ export function medicationName(med: StoredRecord): string {
   return brand || generic || "Unnamed";
 }
 
-const scheduleRow = (name: string, med: StoredRecord) => [name, textOf(med.dose), formatDoseSchedule(textOf(med.time)), textOf(med.conditionTreating)];
+// The dose times set in the medication's daily schedule, then its "when to take" note.
+function scheduleOf(med: StoredRecord): string {
+  const times = [...new Set(listOf(med.reminderTimes).map(textOf).filter(Boolean))].join(", ");
+  const note = formatDoseSchedule(textOf(med.time));
+  return times && note ? `${times}; ${note}` : times || note;
+}
+
+const scheduleRow = (name: string, med: StoredRecord) => [name, textOf(med.dose), scheduleOf(med), textOf(med.conditionTreating)];
+
+const percent = (rate: number) => `${Math.round(rate * 100)}%`;
+
+// The doses ticked on Today's Medications, with the figures of the app's adherence history.
+function adherenceBlocks(out: Blocks, summary: AdherenceSummary | undefined) {
+  if (!summary?.loggedDays) return;
+  const doseOf = (name: string, time: string) => (time ? `${name} ${time}` : name);
+  out
+    .subSection("Adherence")
+    .body(`${percent(summary.overallRate)} of scheduled doses were marked taken, over ${pluralize(summary.loggedDays, "logged day")} in this period.`)
+    .table(
+      ["Dose", "Taken", "Rate"],
+      summary.perMed.map((slot) => [doseOf(slot.name, slotTimeOf(slot)), `${slot.takenDays} of ${pluralize(slot.expectedDays, "day")}`, percent(slot.rate)]),
+      [230, 100, 60],
+    );
+}
 
 export const medications: ReportSection = (context) => {
   const all = context.options.medications;
-  if (!all.length) return undefined;
+  const adherence = context.options.adherence;
+  if (!all.length && !adherence?.loggedDays) return undefined;
   const current = all.filter((med) => !isStopped(med));
   const prescriptions = current.filter((med) => !isSupplement(med));
   const supplements = current.filter(isSupplement);
@@ -43,6 +68,7 @@ export const medications: ReportSection = (context) => {
       );
   const reminded = current.filter((med) => med.enableReminders && listOf(med.reminderTimes).length > 0).length;
   if (reminded) out.body(`${reminded} of ${current.length} current items have scheduled reminders set — adherence support in place.`);
+  adherenceBlocks(out, adherence);
 
   if (context.style === "doctor") {
     const sideEffects = current.filter((med) => textOf(med.persistentSideEffects));

@@ -64,6 +64,9 @@ export const ALL_TRACKER_IDS: readonly string[] = REPORT_TRACKERS.map((entry) =>
 export const MENTAL_HEALTH_TRACKERS: readonly string[] = ["mental-health", "anxiety", "crisis-support", "substance"];
 export const DEFAULT_SELECTION: readonly string[] = ALL_TRACKER_IDS.filter((id) => !MENTAL_HEALTH_TRACKERS.includes(id));
 
+/** The tracker whose choice brings the dose adherence into the medication section. */
+export const ADHERENCE_TRACKER = "medication-adherence";
+
 export const trackerLabelOf = (id: string) => REPORT_TRACKERS.find((entry) => entry.id === id)?.label ?? id;
 
 // The stored subcategory keys a selected tracker stands for. Rows of the older
