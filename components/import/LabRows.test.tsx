@@ -54,4 +54,23 @@ describe("lab rows of the review", () => {
     expect(saved).toMatchObject({ reference_text: "12-150", reference_low: 12, reference_high: 150, flag: "H", is_abnormal: true });
     expect(saved && "_held" in saved).toBe(false);
   });
+
+  it("ticks with All only rows that hold a value, and stores a held row with the value and flag it was printed with", async () => {
+    const { user, review, onLabsExtracted } = await pasteNotes("Ferritin 200 ng/mL 150-12 H\nIron 80 ug/dL 50-170\nSodium 139 mmol/L 135-145");
+    const box = (name: string) => within(review).getByRole("checkbox", { name: "Include " + name }) as HTMLInputElement;
+    // Sodium (second of the rows read with confidence) loses its value: it cannot be kept until one is typed again.
+    fireEvent.change(within(review).getAllByLabelText("Value")[1], { target: { value: "" } });
+    expect([box("Sodium").checked, box("Sodium").disabled]).toEqual([false, true]);
+    expect(within(review).getByText(/No value was read for this row/)).toBeTruthy();
+    await user.click(within(review).getByRole("button", { name: "All" }));
+    expect(["Ferritin", "Iron", "Sodium"].map((name) => box(name).checked)).toEqual([true, true, false]);
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(1));
+    const { results, notReadCount } = onLabsExtracted.mock.calls[0][0];
+    expect(results.map((r) => [r.test_name, r.value_text, r.flag, r.is_abnormal])).toEqual([
+      ["Iron", "80", "", false],
+      ["Ferritin", "200", "H", true],
+    ]);
+    expect(notReadCount).toBe(1);
+  });
 });

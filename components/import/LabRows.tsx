@@ -2,7 +2,7 @@
 // reference range or flag, and set each file's collection date. Rows the
 // parser could not read with confidence start unticked and say why.
 import { buttonStyles } from "@/components/feedback/buttonStyles";
-import type { ReviewLab } from "@/lib/import/saveGate";
+import { canStore, type ReviewLab } from "@/lib/import/saveGate";
 import { judgingRange, readNumber } from "@/lib/labs/labResult";
 import type { DocumentImporterState } from "./useDocumentImporter";
 
@@ -64,6 +64,8 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
                 type="checkbox"
                 className="h-5 w-5"
                 aria-label={"Include " + row.test_name}
+                aria-describedby={canStore(row) ? undefined : row._id + "-no-value"}
+                disabled={!canStore(row)}
                 checked={row._included}
                 onChange={(event) => importer.editLab(row._id, { _included: event.target.checked })}
               />
@@ -92,6 +94,13 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
                   </option>
                 ))}
               </select>
+              {!canStore(row) && (
+                <p id={row._id + "-no-value"} className="basis-full text-sm text-amber-800">
+                  {row.test_name.trim()
+                    ? "No value was read for this row: type it as printed to keep the row."
+                    : "This row has no test name: type it to keep the row."}
+                </p>
+              )}
               {row._held && (
                 <p className="basis-full text-sm text-amber-800">
                   Held back: {row._held}. Check it against your document, fix it and tick it to keep it.

@@ -10,6 +10,7 @@ import { findCollectionDate } from "@/lib/labs/collectionDate";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import {
   abnormalLabEvent,
+  canStore,
   gateIsClear,
   gutCheck,
   labsByFile,
@@ -113,6 +114,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
           filename: entry.file.name,
           date: mostFrequentDate(reading.labs, formatLocalDate()),
           results: reading.labs,
+          ...(reading.held.length > 0 ? { notReadCount: reading.held.length } : {}),
         });
       }
       update(entry.id, {
@@ -243,9 +245,16 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     removeEvent: (id: string) => setEvents((list) => list.filter((event) => event.id !== id)),
     editEvent: (id: string, change: Partial<ReviewEvent>) =>
       setEvents((list) => list.map((event) => (event.id === id ? ({ ...event, ...change } as ReviewEvent) : event))),
+    // A row that loses its value or name can no longer be kept.
     editLab: (id: string, change: Partial<ReviewLab>) =>
-      setLabs((list) => list.map((lab) => (lab._id === id ? { ...lab, ...change } : lab))),
-    includeAll: (included: boolean) => setLabs((list) => list.map((lab) => ({ ...lab, _included: included }))),
+      setLabs((list) =>
+        list.map((lab) => {
+          if (lab._id !== id) return lab;
+          const edited = { ...lab, ...change };
+          return canStore(edited) ? edited : { ...edited, _included: false };
+        }),
+      ),
+    includeAll: (included: boolean) => setLabs((list) => list.map((lab) => ({ ...lab, _included: included && canStore(lab) }))),
     setCollectionDate: (filename: string, date: string) => setCollectionDates((dates) => ({ ...dates, [filename]: date })),
   };
 }

@@ -41,3 +41,39 @@ describe("a lab report's date", () => {
     await waitFor(() => expect(screen.queryByLabelText("Report date")).toBeNull());
   });
 });
+
+describe("a lab report's summary badge", () => {
+  const result = (test_name: string, value: number | null, value_text: string, is_abnormal = false) => ({
+    test_name,
+    value,
+    value_text,
+    unit: "",
+    reference_low: null,
+    reference_high: null,
+    reference_text: "",
+    flag: is_abnormal ? "H" : "",
+    is_abnormal,
+    context: "",
+    confidence: 1,
+  });
+  it.each([
+    ["every row read and in range", [result("Sodium", 139, "139")], undefined, ["Normal"]],
+    ["a word result", [result("HCV Antibody", null, "See Note")], undefined, ["Normal"]],
+    ["rows stored without a value", [result("Sodium", null, "—"), result("Potassium", null, "")], undefined, ["2 not read"]],
+    ["rows held back from the report", [result("Sodium", 139, "139")], 3, ["3 not read"]],
+    ["abnormal and unread rows", [result("Glucose", 212, "212", true), result("Sodium", null, "")], 1, ["1 abnl", "2 not read"]],
+  ])("%s", (_, results, notReadCount, badges) => {
+    const shown = { report: { ...report, results, ...(notReadCount ? { notReadCount } : {}) }, subcategory: "lab-results-r1" };
+    const none = () => {};
+    render(
+      <LabReportCard
+        {...{ shown, allReports: [shown.report], abnormalOnly: false, expanded: false }}
+        {...{ onToggle: none, onPromote: none, onDelete: none, onDeleteValue: none }}
+        onMove={async () => true}
+        onEditValue={async () => true}
+      />,
+    );
+    const texts = screen.getAllByText(/^(?:Normal|\d+ abnl|\d+ not read)$/).map((badge) => badge.textContent);
+    expect(texts).toEqual(badges);
+  });
+});

@@ -4,7 +4,7 @@ import { useState } from "react";
 import { CalendarDays, ChevronDown, ChevronUp, ListPlus, AlertTriangle, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { Card } from "@/components/ui/Card";
-import { shownRows, trendOf, type ShownReport, type ValueEdit } from "@/lib/labs/labDashboard";
+import { notReadCount, shownRows, trendOf, type ShownReport, type ValueEdit } from "@/lib/labs/labDashboard";
 import type { LabReport, LabResult } from "@/lib/records/labs/labReport";
 import { COLUMNS, ResultRow } from "./ResultRow";
 
@@ -29,6 +29,7 @@ export function LabReportCard(props: Props) {
   const [editingIndex, setEditingIndex] = useState<number | null>(null);
   const [newDate, setNewDate] = useState<string | null>(null);
   const abnormal = report.results.filter((r) => r.is_abnormal).length;
+  const notRead = notReadCount(report);
   const entries = report.addedToTimelineEntries ?? [];
   const last = entries[entries.length - 1];
   const moveTitle = `Promoted to timeline ${entries.length}× (most recent: ${last ? new Date(last.addedAt).toLocaleDateString() : ""})`;
@@ -61,9 +62,10 @@ export function LabReportCard(props: Props) {
           </span>
         )}
         <span className="text-sm">{report.results.length} tests</span>
-        <span className={`rounded-full px-2 py-0.5 text-xs ${abnormal ? "bg-red-100 text-red-900" : "bg-green-100 text-green-900"}`}>
-          {abnormal ? `${abnormal} abnl` : "Normal"}
-        </span>
+        {abnormal > 0 && <span className="rounded-full bg-red-100 px-2 py-0.5 text-xs text-red-900">{abnormal} abnl</span>}
+        {/* Rows nobody has read may hide abnormal results: such a report is never "Normal". */}
+        {notRead > 0 && <span className="rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-900">{notRead} not read</span>}
+        {abnormal === 0 && notRead === 0 && <span className="rounded-full bg-green-100 px-2 py-0.5 text-xs text-green-900">Normal</span>}
         {entries.length > 0 ? (
           <span title={moveTitle} className="rounded-full bg-green-100 px-2 py-0.5 text-xs text-green-900">
             ✓ on timeline

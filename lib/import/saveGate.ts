@@ -2,7 +2,7 @@
 // the records, a document without the user's name), and what saving hands
 // over: lab reports per file and one event for a file's abnormal results.
 import { loadLabReports } from "@/lib/records/labs/storage";
-import type { LabResult } from "@/lib/records/labs/labReport";
+import { hasValue, type LabResult } from "@/lib/records/labs/labReport";
 import type { EventDraft } from "./saveImported";
 import { plural } from "./saveImported";
 
@@ -38,7 +38,7 @@ export async function gutCheck(
   nameMismatchFiles: readonly string[],
   today: string,
 ): Promise<GateResult> {
-  const included = labs.filter((lab) => lab._included);
+  const included = labs.filter((lab) => lab._included && canStore(lab));
   const keys = included.length > 0 ? await savedKeys() : new Set<string>();
   let dupCount = 0;
   const dupExamples: string[] = [];
@@ -56,18 +56,38 @@ export async function gutCheck(
 
 export const gateIsClear = (gate: GateResult) => gate.dupCount === 0 && gate.nameFiles.length === 0;
 
-export type FileLabs = { filename: string; date: string; results: LabResult[] };
+export type FileLabs = { filename: string; date: string; results: LabResult[]; notReadCount?: number };
 
-/** The included rows per file, without the review's own fields. */
+function withoutReviewFields({ _id, _filename, _included, _held, ...result }: ReviewLab): LabResult {
+  void [_id, _filename, _included, _held];
+  return result;
+}
+
+/** A review row that may be stored: it names a test and holds its value. */
+export const canStore = (lab: ReviewLab) => lab.test_name.trim() !== "" && hasValue(lab);
+
+/**
+ * The included rows per file, without the review's own fields. A row without
+ * a value is never stored; it and any held row left unticked are counted as
+ * not read, so that the report never passes for complete (a row the user
+ * unticked as no real result is not).
+ */
 export function labsByFile(labs: readonly ReviewLab[], collectionDates: Readonly<Record<string, string>>, today: string): FileLabs[] {
-  const groups = new Map<string, LabResult[]>();
-  for (const { _id, _filename, _included, _held, ...result } of labs) {
-    void _id;
-    void _held;
-    if (!_included) continue;
-    groups.set(_filename, [...(groups.get(_filename) ?? []), result]);
+  const groups = new Map<string, { results: LabResult[]; notRead: number }>();
+  for (const lab of labs) {
+    const group = groups.get(lab._filename) ?? { results: [], notRead: 0 };
+    groups.set(lab._filename, group);
+    if (lab._included && canStore(lab)) group.results.push(withoutReviewFields(lab));
+    else if (lab._held || !canStore(lab)) group.notRead++;
   }
-  return [...groups].map(([filename, results]) => ({ filename, date: collectionDates[filename] || today, results }));
+  return [...groups]
+    .filter(([, group]) => group.results.length > 0)
+    .map(([filename, { results, notRead }]) => ({
+      filename,
+      date: collectionDates[filename] || today,
+      results,
+      ...(notRead > 0 ? { notReadCount: notRead } : {}),
+    }));
 }
 
 const random36 = (length: number) =>

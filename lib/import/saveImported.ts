@@ -61,14 +61,16 @@ export async function saveImportedEvents(drafts: readonly EventDraft[]): Promise
   return saved;
 }
 
-export type LabHandover = { filename: string; date: string; results: LabResult[] };
+/** One document's results; `notReadCount` counts its rows that are not among them. */
+export type LabHandover = { filename: string; date: string; results: LabResult[]; notReadCount?: number };
 
 /** Saves one lab report; returns the number of results saved (0 for none or a failure). */
-export async function saveImportedLabReport({ filename, date, results }: LabHandover): Promise<number> {
+export async function saveImportedLabReport({ filename, date, results, notReadCount }: LabHandover): Promise<number> {
   if (results.length === 0) return 0;
   const now = new Date();
   try {
-    await saveLabReport({ id: stampedId("lab-", now.getTime()), date, filename, results, addedDate: formatLocalDate(now) });
+    const id = stampedId("lab-", now.getTime());
+    await saveLabReport({ id, date, filename, results, addedDate: formatLocalDate(now), ...(notReadCount ? { notReadCount } : {}) });
     return results.length;
   } catch (error) {
     console.error("Failed to save lab report:", error);

@@ -2,7 +2,7 @@
 // from, trends of a test across reports, filtering, editing or removing one
 // value, and a report promoted to the timeline as one event.
 import { deleteData, getAllCategoryData } from "@/lib/daily-data";
-import { LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, referenceRangeProblem, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
+import { hasValue, LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, referenceRangeProblem, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
 import { labSubcategory, saveLabReport } from "@/lib/records/labs/storage";
 import { rowContent } from "@/lib/records/recordRows";
 import { EVENT_PREFIX, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
@@ -43,6 +43,10 @@ export async function writeShownReport(shown: ShownReport, report: LabReport): P
 export async function deleteShownReport(shown: ShownReport): Promise<void> {
   await deleteData(shown.report.date, Category.USER, shown.subcategory || LAB_PREFIX + shown.report.id);
 }
+
+/** The report's rows that were not read: printed without a value, or held back from its results. */
+export const notReadCount = (report: LabReport): number =>
+  report.results.filter((result) => !hasValue(result)).length + (report.notReadCount ?? 0);
 
 export type Trend = { direction: "up" | "down" | "stable"; values: number[] };
 

@@ -67,9 +67,12 @@ export function judgingRange(text: string): { limits: RangeLimits; problem?: str
 
 const HELD_CONFIDENCE = 0.5;
 
-/** A row held for the review: no verdict of ours, and the reason why. */
+/**
+ * A row held for the review with the reason why. It keeps the value and the
+ * flag it was printed with: callers judge it by no range of ours.
+ */
 export function held(result: ParsedLabResult, reason: string): ParsedLabResult {
-  return { ...result, flag: "", isAbnormal: false, heldReason: reason, confidence: HELD_CONFIDENCE };
+  return { ...result, heldReason: reason, confidence: HELD_CONFIDENCE };
 }
 
 const FLAG_NAMES: Readonly<Record<string, LabFlag>> = {

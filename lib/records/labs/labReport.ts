@@ -43,6 +43,9 @@ export const labReportSchema = z.looseObject({
   })),
   addedDate: z.string().catch(""),
   addedToTimelineEntries: z.array(timelineEntrySchema).optional().catch(undefined),
+  // Rows of the source document that are not among the results: held for a
+  // look, or printed without a value that could be read.
+  notReadCount: z.number().int().min(1).optional().catch(undefined),
   _subcategory: z.string().optional().catch(undefined),
 });
 
@@ -56,6 +59,13 @@ export function labReportDateProblem(report: { date: string; results: readonly P
     report.results.map((r) => dateProblem(`${r.test_name || "Result"} date`, r.date)).find(Boolean)
   );
 }
+
+// What a result printed as "no value" reads like.
+const NO_VALUE_TEXT = /^[\s—–-]*$/;
+
+/** Whether a result holds a value: a number, or a printed text ("Positive", "See Note"). */
+export const hasValue = (result: Pick<LabResult, "value" | "value_text">): boolean =>
+  result.value !== null || !NO_VALUE_TEXT.test(result.value_text ?? "");
 
 /** A sentence when a typed reference range runs high to low, else nothing. */
 export function referenceRangeProblem(low: number | null, high: number | null): string | undefined {
