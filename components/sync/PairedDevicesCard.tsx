@@ -7,7 +7,8 @@ import { toast } from "@/lib/feedback/toast";
 import { importData, exportAllData } from "@/lib/backup/exportImport";
 import { bindOpenProfile } from "@/lib/store/openProfile";
 import { kilobytes, publishSnapshot, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
-import { deviceCount, peerDetails, syncFailureText } from "@/lib/sync/peerText";
+import { deviceCount, peerDetails } from "@/lib/sync/peerText";
+import { syncErrorText, syncFailureText } from "@/lib/sync/failureText";
 
 const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 const failed = (title: string, error: unknown, duration: number) =>
@@ -43,14 +44,14 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
       } else {
         toast({
           title: "Sync with " + outcome.peer_name + " didn't complete",
-          description: syncFailureText(outcome.reason),
+          description: syncFailureText(outcome.reason, outcome.peer_name),
           variant: "destructive",
           duration: 8_000,
         });
       }
       await reload();
     } catch (error) {
-      failed("Sync failed", error, 8_000);
+      toast({ title: "Sync failed", description: syncErrorText(errorText(error), peer.peer_name), variant: "destructive", duration: 8_000 });
     } finally {
       mark(peer.peer_id, false);
     }

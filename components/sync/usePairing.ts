@@ -5,6 +5,7 @@ import QRCode from "qrcode";
 import { toast } from "@/lib/feedback/toast";
 import { closePairingWindow, completePairingFromQr, listPeers, openPairingWindow, type Peer } from "@/lib/sync/client";
 import { startQrScanner, type Scanner } from "@/lib/sync/qrScanner";
+import { cameraErrorText, pairingErrorText } from "@/lib/sync/failureText";
 
 export type PairingState = "idle" | "host" | "scan" | "pairing" | "paired";
 
@@ -122,7 +123,7 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
         setState("idle");
       }
     } catch (failure) {
-      setError(errorText(failure));
+      setError(pairingErrorText(errorText(failure)));
       setState("idle");
     }
   };
@@ -152,7 +153,7 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
         })
         .catch((failure) => {
           if (attempt.current !== mine) return;
-          setError("Camera error: " + errorText(failure) + ". Camera permission granted?");
+          setError(cameraErrorText(failure));
           setState("idle");
         });
     }, 100);

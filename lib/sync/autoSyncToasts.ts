@@ -1,6 +1,7 @@
 // The survival check's automatic sync: one round, then one toast per peer.
 import { toast } from "@/lib/feedback/toast";
 import { runAutoSync } from "./client";
+import { syncFailureText } from "./failureText";
 
 const DESTRUCTIVE = { variant: "destructive" as const, duration: 8_000 };
 
@@ -30,6 +31,8 @@ export async function autoSyncWithToasts(pin: string | null): Promise<void> {
               ...DESTRUCTIVE,
             },
       );
+    for (const { peer_name } of result.unpaired)
+      toast({ title: peer_name + " unpaired", description: syncFailureText("peer_not_found", peer_name), ...DESTRUCTIVE });
   } catch (error) {
     console.warn("[survival] auto-sync threw:", error);
   }

@@ -49,7 +49,7 @@ describe("automatic sync", () => {
       daily_data: [{ date: "2024-05-01", category: "tracker", subcategory: "mood", content: { v: 3 }, metadata: { updated_at: "2024-05-01T00:00:00Z" } }],
     });
     stubHost({
-      sync_list_peers: () => [peer("a"), peer("b"), peer("c"), peer("d")],
+      sync_list_peers: () => [peer("a"), peer("b"), peer("c"), peer("d"), peer("e")],
       sync_publish_snapshot: () => null,
       sync_to_peer: ({ peerId }) => {
         if (peerId === "d") throw "Unknown peer: d";
@@ -57,18 +57,20 @@ describe("automatic sync", () => {
           a: { success: false, reason: "pin_mismatch", peer_name: "Peer a", data: null },
           b: { success: false, reason: "unreachable_cleared: gone", peer_name: "Peer b", data: null },
           c: { success: true, reason: null, peer_name: "Peer c", data: theirs },
+          e: { success: false, reason: "peer_not_found", peer_name: "Peer e", data: null },
         }[peerId as string];
       },
     });
     expect(await runAutoSync("1357")).toEqual({
       kind: "ran",
-      peers_attempted: 4,
+      peers_attempted: 5,
       peers_succeeded: 1,
       pin_mismatches: [{ peer_name: "Peer a" }],
       unreachable: [
         { peer_name: "Peer b", cleared: true },
         { peer_name: "Peer d", cleared: false },
       ],
+      unpaired: [{ peer_name: "Peer e" }],
       successes: [{ peer_name: "Peer c", pulled_bytes: theirs.length }],
     });
     expect(calls.find(([c]) => c === "sync_to_peer")?.[1]).toMatchObject({ peerId: "a", pin: "1357", data: expect.any(String) });

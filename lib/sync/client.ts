@@ -29,6 +29,8 @@ export type AutoSyncResult =
       peers_succeeded: number;
       pin_mismatches: { peer_name: string }[];
       unreachable: { peer_name: string; cleared: boolean }[];
+      // Peers that no longer know this device: they unpaired it.
+      unpaired: { peer_name: string }[];
       successes: { peer_name: string; pulled_bytes: number }[];
     };
 
@@ -95,6 +97,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
     peers_succeeded: 0,
     pin_mismatches: [] as { peer_name: string }[],
     unreachable: [] as { peer_name: string; cleared: boolean }[],
+    unpaired: [] as { peer_name: string }[],
     successes: [] as { peer_name: string; pulled_bytes: number }[],
   };
   for (const peer of peers) {
@@ -118,6 +121,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
     } else if (code === "pin_mismatch") result.pin_mismatches.push({ peer_name: peer.peer_name });
     else if (code === "unreachable" || code === "unreachable_cleared")
       result.unreachable.push({ peer_name: peer.peer_name, cleared: code === "unreachable_cleared" });
+    else if (code === "peer_not_found") result.unpaired.push({ peer_name: peer.peer_name });
     else console.warn("[auto-sync] " + peer.peer_name + " returned reason=" + (outcome.reason ?? ""));
   }
   return result;

@@ -1,5 +1,4 @@
 // Texts of the paired-device list.
-import { reasonCode } from "@/lib/host";
 import type { Peer } from "./client";
 
 export function syncAge(seconds: number): string {
@@ -13,18 +12,6 @@ export function peerDetails(peer: Peer, nowUnix: number = Date.now() / 1000): st
   const parts = [peer.last_known_ip || "IP unknown"];
   if (peer.last_synced_unix > 0) parts.push("last sync " + syncAge(Math.max(0, nowUnix - peer.last_synced_unix)));
   return parts;
-}
-
-// Why a sync did not complete, in plain words where the code alone would say little.
-export function syncFailureText(reason: string | null): string {
-  switch (reasonCode(reason)) {
-    case "stale_request":
-      return "the other device's clock is more than a day off";
-    case "replayed_request":
-      return "that request was already answered — try again";
-    default:
-      return reason || "Unknown reason — check both devices are on the same WiFi.";
-  }
 }
 
 export const deviceCount = (n: number) => n + (n === 1 ? " device" : " devices");
