@@ -40,7 +40,7 @@ export function LabReportCard(props: Props) {
   return (
     <Card className="p-3">
       <div className="flex flex-wrap items-center gap-2">
-        <button type="button" className="min-w-0 flex-1 text-left font-semibold" aria-expanded={expanded} onClick={props.onToggle}>
+        <button type="button" className="min-w-0 flex-1 text-left font-semibold max-sm:basis-full" aria-expanded={expanded} onClick={props.onToggle}>
           {report.filename || "Lab report"}
         </button>
         {newDate === null ? (
@@ -64,7 +64,11 @@ export function LabReportCard(props: Props) {
         <span className="text-sm">{report.results.length} tests</span>
         {abnormal > 0 && <span className="rounded-full bg-red-100 px-2 py-0.5 text-xs text-red-900">{abnormal} abnl</span>}
         {/* Rows nobody has read may hide abnormal results: such a report is never "Normal". */}
-        {notRead > 0 && <span className="rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-900">{notRead} not read</span>}
+        {notRead > 0 && (
+          <span title="Rows of this report printed without a value that could be read, or held back for a look" className="rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-900">
+            {notRead} not read
+          </span>
+        )}
         {abnormal === 0 && notRead === 0 && <span className="rounded-full bg-green-100 px-2 py-0.5 text-xs text-green-900">Normal</span>}
         {entries.length > 0 ? (
           <span title={moveTitle} className="rounded-full bg-green-100 px-2 py-0.5 text-xs text-green-900">
