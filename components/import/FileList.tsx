@@ -24,7 +24,10 @@ function useClock(running: boolean): number {
 }
 
 function parsedLine(entry: FileEntry, labMode: boolean): string {
-  if (labMode) return "✅ Found " + plural(entry.parsedLabCount, "lab result");
+  if (labMode) {
+    const found = "✅ Found " + plural(entry.parsedLabCount, "lab result");
+    return entry.keptOut ? found + " — not saved again, as they are already in your records." : found;
+  }
   return (
     "✅ Found " +
     plural(entry.parsedEvents, "medical event") +

@@ -4,7 +4,8 @@ import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-li
 import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router";
 import { unlockProfile } from "@/lib/session/crypto";
-import type { LabHandover } from "@/lib/import/saveImported";
+import { saveImportedLabReport, type LabHandover } from "@/lib/import/saveImported";
+import { loadLabReports } from "@/lib/records/labs/storage";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { DocumentImporter } from "./DocumentImporter";
 
@@ -72,5 +73,37 @@ describe("lab rows of the review", () => {
       ["Ferritin", "200", "H", true],
     ]);
     expect(notReadCount).toBe(1);
+  });
+});
+
+describe("lab mode", () => {
+  it("stores a panel at once, and asks before storing the same panel again", async () => {
+    render(
+      <MemoryRouter>
+        <DocumentImporter mode="lab" onEventsExtracted={vi.fn()} onLabsExtracted={async (labs) => void (await saveImportedLabReport(labs))} />
+      </MemoryRouter>,
+    );
+    const user = userEvent.setup();
+    const panel = () => new File(["Date Collected: 03/04/2026\nGlucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145\n"], "cmp.txt", { type: "text/plain" });
+    const importPanel = () => user.upload(screen.getByLabelText("Choose files to import"), panel());
+    const reportCount = async () => (await loadLabReports()).length;
+
+    await importPanel();
+    await waitFor(async () => expect(await reportCount()).toBe(1));
+    const [first] = await loadLabReports();
+    expect([first.date, first.results.length]).toEqual(["2026-03-04", 2]);
+
+    await importPanel();
+    const gate = await screen.findByRole("dialog", { name: "Quick gut-check before saving" });
+    expect(within(gate).getByText(/2 of these results are already in your records/).textContent).toContain(
+      "Saving again would double-count them on your trends.",
+    );
+    await user.click(within(gate).getByRole("button", { name: "Go back" }));
+    expect(await screen.findByText(/not saved again, as they are already in your records/)).toBeTruthy();
+    expect(await reportCount()).toBe(1);
+
+    await importPanel();
+    await user.click(await screen.findByRole("button", { name: "Save anyway" }));
+    await waitFor(async () => expect(await reportCount()).toBe(2));
   });
 });

@@ -46,7 +46,7 @@ function GateDialog({ importer }: { importer: DocumentImporterState }) {
         <button type="button" className={buttonStyles.outline} onClick={importer.closeGate}>
           Go back
         </button>
-        <button type="button" className={buttonStyles.default} onClick={() => void importer.save()}>
+        <button type="button" className={buttonStyles.default} onClick={importer.saveAnyway}>
           Save anyway
         </button>
       </div>

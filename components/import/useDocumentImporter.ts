@@ -1,16 +1,25 @@
 // The importer's state: files being read, the events and lab rows held for
 // review, each file's collection date, and the save gate. Nothing reaches
 // the store until the user approves it (lab mode stores its panels at once).
-import { useCallback, useState } from "react";
+import { useCallback, useRef, useState } from "react";
 import type { ImportedEvent } from "@/lib/documents/events/importedEvent";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
-import { messageOf, mostFrequentDate, readDocument, sortHeld, type HeldLab, type ImportMode } from "@/lib/import/readDocument";
+import {
+  messageOf,
+  mostFrequentDate,
+  readDocument,
+  sortHeld,
+  type DocumentReading,
+  type HeldLab,
+  type ImportMode,
+} from "@/lib/import/readDocument";
 import { catchAllEvent, notesBesideLabs, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
 import { findCollectionDate } from "@/lib/labs/collectionDate";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import {
   abnormalLabEvent,
   canStore,
+  findDuplicates,
   gateIsClear,
   gutCheck,
   labsByFile,
@@ -35,6 +44,8 @@ export type FileEntry = {
   parsedEvents: number;
   parsedLabCount: number;
   nameMismatch: boolean;
+  // Lab mode: the results were found already saved, and the user chose not to save them again.
+  keptOut?: boolean;
   error?: string;
 };
 export type ReviewEvent = ImportedEvent | PastedEvent;
@@ -80,6 +91,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const [labs, setLabs] = useState<ReviewLab[]>([]);
   const [collectionDates, setCollectionDates] = useState<Record<string, string>>({});
   const [gate, setGate] = useState<GateResult | null>(null);
+  // While lab mode waits on the gut-check: the answer of its dialog.
+  const gateAnswer = useRef<((save: boolean) => void) | null>(null);
   const [success, setSuccess] = useState<string | null>(null);
   const [reviewOpen, setReviewOpen] = useState(false);
   // Whether the model read anything now on review, or only the page's rules did.
@@ -103,26 +116,53 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     setCollectionDates((dates) => (dates[filename] ? dates : { ...dates, [filename]: mostFrequentDate(dated, formatLocalDate()) }));
   }, []);
 
+  // The gut-check dialog, answered with whether to save anyway.
+  const askGate = (result: GateResult) =>
+    new Promise<boolean>((resolve) => {
+      gateAnswer.current = resolve;
+      setGate(result);
+    });
+  const answerGate = (save: boolean) => {
+    const answer = gateAnswer.current;
+    gateAnswer.current = null;
+    setGate(null);
+    answer?.(save);
+    return answer !== null;
+  };
+
+  // Lab mode stores a panel at once, unless its results are already saved
+  // and the user goes back. True when stored.
+  const storeLabPanel = async (filename: string, reading: DocumentReading): Promise<boolean> => {
+    const handover: LabHandover = {
+      filename,
+      date: mostFrequentDate(reading.labs, formatLocalDate()),
+      results: reading.labs,
+      ...(reading.held.length > 0 ? { notReadCount: reading.held.length } : {}),
+    };
+    try {
+      const duplicates = await findDuplicates(handover.results.map((result) => ({ result, fallbackDate: handover.date })));
+      if (duplicates.dupCount > 0 && !(await askGate({ ...duplicates, nameFiles: [] }))) return false;
+    } catch (error) {
+      console.error("Sanity gate errored — saving anyway:", error);
+    }
+    await onLabsExtracted(handover);
+    return true;
+  };
+
   const processFile = async (entry: FileEntry) => {
     update(entry.id, { status: "processing", progress: 20, startedAt: Date.now() });
     try {
       const base64 = await fileBase64(entry.file);
       const details = await demographicsOrNothing();
       const reading = await readDocument(base64, entry.file.type, entry.file.name, { mode, aiEnabled, details });
-      if (mode === "lab" && reading.labs.length > 0) {
-        await onLabsExtracted({
-          filename: entry.file.name,
-          date: mostFrequentDate(reading.labs, formatLocalDate()),
-          results: reading.labs,
-          ...(reading.held.length > 0 ? { notReadCount: reading.held.length } : {}),
-        });
-      }
+      const keptOut = mode === "lab" && reading.labs.length > 0 && !(await storeLabPanel(entry.file.name, reading));
       update(entry.id, {
         status: "parsed",
         progress: 100,
         parsedEvents: reading.events.length,
         parsedLabCount: reading.labs.length + reading.held.length,
         nameMismatch: reading.nameMismatch,
+        keptOut,
       });
       setEvents((list) => [...list, ...reading.events]);
       if (useModel) setModelRead(true);
@@ -240,7 +280,11 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     approve,
     save,
     addOne,
-    closeGate: () => setGate(null),
+    closeGate: () => void answerGate(false),
+    /** "Save anyway": a waiting lab panel is stored, else the approved review. */
+    saveAnyway: () => {
+      if (!answerGate(true)) void save();
+    },
     removeFile: (id: string) => setFiles((list) => list.filter((entry) => entry.id !== id)),
     removeEvent: (id: string) => setEvents((list) => list.filter((event) => event.id !== id)),
     editEvent: (id: string, change: Partial<ReviewEvent>) =>

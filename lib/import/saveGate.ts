@@ -32,6 +32,24 @@ async function savedKeys(): Promise<Set<string>> {
   return keys;
 }
 
+export type Duplicates = Pick<GateResult, "dupCount" | "dupExamples">;
+
+/** Which results are already saved under the same name, value, unit and date (each with the date to fall back on). */
+export async function findDuplicates(rows: ReadonlyArray<{ result: LabResult; fallbackDate: string }>): Promise<Duplicates> {
+  const keys = rows.length > 0 ? await savedKeys() : new Set<string>();
+  let dupCount = 0;
+  const dupExamples: string[] = [];
+  for (const { result, fallbackDate } of rows) {
+    if (!keys.has(labDuplicateKey(result, fallbackDate))) continue;
+    dupCount++;
+    if (dupExamples.length < 3) {
+      const date = (result.collection_date || fallbackDate).slice(0, 10);
+      dupExamples.push(`${result.test_name} ${result.value_text}${result.unit ? " " + result.unit : ""} (${date})`);
+    }
+  }
+  return { dupCount, dupExamples };
+}
+
 export async function gutCheck(
   labs: readonly ReviewLab[],
   collectionDates: Readonly<Record<string, string>>,
@@ -39,19 +57,8 @@ export async function gutCheck(
   today: string,
 ): Promise<GateResult> {
   const included = labs.filter((lab) => lab._included && canStore(lab));
-  const keys = included.length > 0 ? await savedKeys() : new Set<string>();
-  let dupCount = 0;
-  const dupExamples: string[] = [];
-  for (const lab of included) {
-    const fallback = collectionDates[lab._filename] || today;
-    if (!keys.has(labDuplicateKey(lab, fallback))) continue;
-    dupCount++;
-    if (dupExamples.length < 3) {
-      const date = (lab.collection_date || fallback).slice(0, 10);
-      dupExamples.push(`${lab.test_name} ${lab.value_text}${lab.unit ? " " + lab.unit : ""} (${date})`);
-    }
-  }
-  return { dupCount, dupExamples, nameFiles: [...new Set(nameMismatchFiles)] };
+  const duplicates = await findDuplicates(included.map((lab) => ({ result: lab, fallbackDate: collectionDates[lab._filename] || today })));
+  return { ...duplicates, nameFiles: [...new Set(nameMismatchFiles)] };
 }
 
 export const gateIsClear = (gate: GateResult) => gate.dupCount === 0 && gate.nameFiles.length === 0;
