@@ -27,7 +27,11 @@ const stored = (lab: LabResult, held?: string) => ({
   held,
 });
 
-const printedNumber = (value: string) => (/\d/.test(value) ? Number(value.replace(/[<>=,]/g, "")) : null);
+// Only a plain number, perhaps with a comparator, has a number: no titer ("1:160"), grade ("2+") or word.
+const printedNumber = (value: string) => {
+  const bare = value.replace(/[<>=,\s]/g, "");
+  return /^-?\d+(?:\.\d+)?$/.test(bare) ? Number(bare) : null;
+};
 
 const expected = (row: TruthRow, fixture: LabFixture): ReturnType<typeof stored> => ({
   name: row.name,

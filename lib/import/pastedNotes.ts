@@ -2,6 +2,7 @@
 // item per line, or paragraphs and bullets of a longer text.
 import { formatLocalDate } from "@/lib/store/constants";
 import { normalizeDate } from "@/lib/documents/events/dates";
+import { isColumnTitleLine } from "@/lib/labs/parsers/columns";
 
 export type PastedEvent = {
   id: string;
@@ -132,6 +133,7 @@ export function notesBesideLabs(text: string, labs: readonly ReadLab[]): string 
   if (labs.length === 0) return text;
   const nameWords = new Set(labs.flatMap((lab) => lab.test_name.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean)));
   const isLabLine = (line: string) => {
+    if (isColumnTitleLine(line)) return true;
     const lower = line.toLowerCase();
     if (labs.some((lab) => lower.includes(lab.test_name.toLowerCase()) && lower.includes(lab.value_text.toLowerCase()))) return true;
     const cells = cellsOf(line);

@@ -4,7 +4,9 @@ import { saveLabReport } from "@/lib/records/labs/storage";
 import { loadMedicalTimeline } from "@/lib/records/timeline/storage";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { formatLocalDate } from "@/lib/store/constants";
-import { parsePastedNotes } from "./pastedNotes";
+import { parseLabText } from "@/lib/labs/parseLabReport";
+import { notesBesideLabs, parsePastedNotes } from "./pastedNotes";
+import { sortHeld } from "./readDocument";
 import { abnormalLabEvent, gutCheck, labsByFile, savedMessage, type ReviewLab } from "./saveGate";
 import { saveImportedEvents, toMedicalEvent } from "./saveImported";
 
@@ -74,5 +76,14 @@ describe("pasted notes without the model", () => {
       ["diagnosis", "2025-06-01", "ongoing", true],
       ["test", "2021-01-01", "ongoing", true],
     ]);
+  });
+
+  it("leaves no line of a portal page pasted one field per line to be read as notes", () => {
+    const text = ["Component", "Hemoglobin A1c", "Your Value", "6.9 %", "Standard Range", "4.0 - 5.6 %", "High"].join("\n");
+    const { labs, held } = sortHeld(parseLabText(text), null);
+    expect(labs.map((l) => [l.test_name, l.value_text, l.unit, l.flag])).toEqual([["Hemoglobin A1c", "6.9", "%", "H"]]);
+    expect(held).toEqual([]);
+    expect(notesBesideLabs(text, labs).trim()).toBe("");
+    expect(parsePastedNotes(notesBesideLabs(text, labs))).toEqual([]);
   });
 });

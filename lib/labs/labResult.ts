@@ -42,8 +42,10 @@ const BETWEEN = new RegExp(String.raw`(${NUM})\s*[-–]\s*(${NUM})`);
 const BELOW = new RegExp(String.raw`<\s*=?\s*(${NUM})`);
 const ABOVE = new RegExp(String.raw`>\s*(?:or\s*)?=?\s*(${NUM})`, "i");
 
-/** Low and high of a printed range: "3.5-5.1", "<200" or ">60" (also "> or = 60"). */
+/** Low and high of a printed range: "3.5-5.1", "<200" or ">60" (also "> or = 60"); none for a titer. */
 export function readRange(text: string): RangeLimits {
+  // A titer ("<1:80") has no limits to judge a number by.
+  if (/\d\s*:\s*\d/.test(text)) return { low: null, high: null };
   const between = BETWEEN.exec(text);
   if (between) return { low: readNumber(between[1]), high: readNumber(between[2]) };
   const below = BELOW.exec(text);
@@ -78,22 +80,38 @@ export function held(result: ParsedLabResult, reason: string): ParsedLabResult {
 const FLAG_NAMES: Readonly<Record<string, LabFlag>> = {
   LL: "LL",
   LLOW: "LL",
+  CL: "LL",
+  "CRITICAL LOW": "LL",
+  "PANIC LOW": "LL",
   LOW: "L",
+  LO: "L",
   L: "L",
   HH: "HH",
+  CH: "HH",
+  "CRITICAL HIGH": "HH",
+  "PANIC HIGH": "HH",
   HIGH: "H",
   HI: "H",
   H: "H",
   CRITICAL: "CRITICAL",
   CRIT: "CRITICAL",
+  PANIC: "CRITICAL",
+  AA: "CRITICAL",
   ABNORMAL: "ABNORMAL",
   ABN: "ABNORMAL",
   A: "ABNORMAL",
 };
 
-/** A printed flag in the house form; unknown texts give no flag. */
+/**
+ * A printed flag in the house form, in any printed form: brackets and stars
+ * around it are no part of it ("(H)", "[L]", "*H*", "H*"); stars or "!"
+ * alone mark the result abnormal. Unknown texts give no flag.
+ */
 export function nameFlag(text: string | undefined): LabFlag {
-  return FLAG_NAMES[(text ?? "").trim().toUpperCase()] ?? "";
+  const printed = (text ?? "").trim();
+  if (/^(?:\*+|!+)$/.test(printed)) return "ABNORMAL";
+  const core = printed.replace(/^[([*!\s]+|[)\]*!\s]+$/g, "").replace(/\s+/g, " ").toUpperCase();
+  return FLAG_NAMES[core] ?? "";
 }
 
 /** A set flag makes a result abnormal; without one the range decides. */

@@ -4,7 +4,8 @@ import type { PageToken } from "@/lib/documents/extract";
 import { cleanLabNamesWithLlm } from "./cleanLabNames";
 import { finishResults, type ParsedLabResult } from "./labResult";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
-import { parseGridPage } from "./parsers/grid";
+import { hasFieldLines, parseFields } from "./parsers/fields";
+import { parseGridPage, type GridState } from "./parsers/grid";
 import { parseHorizontal } from "./parsers/horizontal";
 import { NORMAL_RANGE, parseMayo } from "./parsers/mayo";
 import { parseResultRange, REFERENCE_LINE, RESULT_LINE } from "./parsers/resultRange";
@@ -24,6 +25,7 @@ const TEXT_PARSERS: readonly TextParser[] = [
     parse: parseMayo,
   },
   { name: "result-range", detect: (text) => RESULT_LINE.test(text) && REFERENCE_LINE.test(text), parse: parseResultRange },
+  { name: "fields", detect: hasFieldLines, parse: parseFields },
   { name: "horizontal", detect: () => true, parse: parseHorizontal },
 ];
 
@@ -62,7 +64,9 @@ export async function parseLabReport(
   options: LabReportOptions = {},
 ): Promise<ParsedLabResult[]> {
   const gate = new NameGate(personalInfoTerms(details));
-  let results = pages.flatMap((tokens) => parseGridPage(tokens, gate));
+  // A page without its own header goes on under the columns of the page before.
+  const state: GridState = { header: null };
+  let results = pages.flatMap((tokens) => parseGridPage(tokens, gate, state));
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
   if (results.length > 0) {
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);

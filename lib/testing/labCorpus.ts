@@ -2,48 +2,12 @@
 // (PDFs through minimalPdf, and text pastes), each with the rows a careful
 // reader takes from it. The lab parsing tests and the import benchmark read
 // all of them.
-import type { LabFlag } from "@/lib/labs/labResult";
-import { minimalPdf, type PdfText } from "./minimalPdf.mjs";
+import { minimalPdf } from "./minimalPdf.mjs";
+import { heldRow, line, pasteLines, row, type LabFixture, type PdfText } from "./labTruth";
+import { PDF_LAYOUTS } from "./labCorpusPdfs";
+import { PASTED_LAYOUTS } from "./labCorpusPastes";
 
-/** One result as it must be stored; `held` rows go to the review unflagged. */
-export type TruthRow = {
-  name: string;
-  value: string;
-  unit: string;
-  reference: string;
-  low: number | null;
-  high: number | null;
-  flag: LabFlag;
-  held?: string;
-};
-
-export type LabFixture = {
-  name: string;
-  /** PDF pages of positioned texts, or the text of a paste or .txt file. */
-  pages?: PdfText[][];
-  text?: string;
-  collected?: string;
-  rows: TruthRow[];
-};
-
-const row = (
-  name: string,
-  value: string,
-  unit: string,
-  reference: string,
-  low: number | null,
-  high: number | null,
-  flag: LabFlag = "",
-): TruthRow => ({ name, value, unit, reference, low, high, flag });
-
-const heldRow = (reason: string, name: string, value: string, unit: string, reference: string): TruthRow => ({
-  ...row(name, value, unit, reference, null, null),
-  held: reason,
-});
-
-// Texts at the x positions given, on one printed line.
-const line = (y: number, cells: ReadonlyArray<readonly [number, string]>): PdfText[] =>
-  cells.map(([x, text]) => ({ x, y, text }));
+export type { LabFixture, TruthRow } from "./labTruth";
 
 // A table at the usual columns: test, result, flag, units, reference.
 const COLUMNS = [72, 250, 320, 370, 450] as const;
@@ -142,7 +106,7 @@ const tightColumns: LabFixture = {
   ],
   rows: [
     heldRow("its reference column holds more than a range", "Specific Gravity", "1.020", "", "1.005-1.030 HDL Cholesterol"),
-    heldRow("its name column is empty", "38 L mg/dL >39", "38", "mg/dL >39", ""),
+    heldRow("its name column is empty", "38 L mg/dL >39", "38", "mg/dL >39", "", "L"),
     row("pH", "6.0", "", "5.0-8.0", 5, 8),
     row("Triglycerides", "180", "mg/dL", "0-149", 0, 149, "H"),
   ],
@@ -271,8 +235,6 @@ const radiology: LabFixture = {
   ],
   rows: [],
 };
-
-const pasteLines = (lines: readonly string[]) => lines.join("\n");
 
 const flagsBetweenValueAndUnit: LabFixture = {
   name: "pasted page with flags between value and unit",
@@ -419,6 +381,8 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   qualitativeAndComparators,
   pastedSideBySide,
   pastedInvertedRange,
+  ...PDF_LAYOUTS,
+  ...PASTED_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

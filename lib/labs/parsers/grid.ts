@@ -1,46 +1,33 @@
 // Reads results tables by their geometry: a header row is found by its
 // column titles, and every token below it goes to the nearest column, so
-// value, unit, range and flag come from where they are printed. A header
-// row may hold several panels side by side (each starts with its own name
-// column); a row takes its cells only from its own panel's columns. A row
-// whose columns cannot be told apart is held for the review as printed.
+// value, unit, range and flag come from where they are printed; the row
+// reader then builds the result from those cells. A header row may hold
+// several panels side by side (each starts with its own name column); a row
+// takes its cells only from its own panel's columns. A page without its own
+// header goes on under the previous page's columns. Page banners and
+// footers are no rows. A row whose columns cannot be told apart is held for
+// the review as printed.
 import type { PageToken } from "@/lib/documents/extract";
-import { held, isoDate, judge, judgingRange, nameFlag, NUM, readNumber, type ParsedLabResult } from "../labResult";
+import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
+import { isFlag, lex } from "./cells";
+import { isHeader, titleRole } from "./columns";
+import { isPageFurniture, isTestLike } from "./furniture";
+import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
+import { isUnit } from "./units";
 
-type Role = "ignore" | "name" | "flag" | "value" | "unit" | "range";
-type Column = { role: Role; x: number; panel: number };
+type Column = { role: ColumnRole; x: number; panel: number };
 
-const COLUMN_TITLES: ReadonlyArray<[Role, RegExp]> = [
-  ["ignore", /previous/i],
-  ["name", /\btests?\b|analyte|component|^lab\b|^name\b/i],
-  ["flag", /^flags?\b/i],
-  ["value", /current|your|^value|^result/i],
-  ["unit", /^units?\b/i],
-  ["range", /reference|normal|range|interval/i],
-];
-
-const QUALITATIVE = /^(?:Positive|Negative|Trace|Detected|Not Detected|Reactive|Non-?Reactive|Equivocal|Indeterminate)$/i;
-const NUMBER_TOKEN = new RegExp(String.raw`^[<>]?=?\s*(?:${NUM})$`);
-const FLAGS = String.raw`HH|LL|H|L|A|High|Low|Abnormal|Critical|\*`;
-const VALUE_WITH_FLAG = new RegExp(String.raw`^([<>]?=?\s*(?:${NUM}))\s*(${FLAGS})$`, "i");
-const FLAG_TOKEN = new RegExp(String.raw`^(?:${FLAGS})$`, "i");
-const WORD_RANGES = String.raw`not estab|not applicable|negative|non-?reactive|not detected|none seen`;
-const WORD_RANGE = new RegExp(`^(?:${WORD_RANGES})`, "i");
-const RANGE_TOKEN = new RegExp(
-  String.raw`^(?:[<>]=?\s*(?:${NUM})|>\s*or\s*=\s*(?:${NUM})|(?:${NUM})\s*[-–]\s*(?:${NUM})|${WORD_RANGES})`,
-  "i",
-);
-const MENTIONS_RANGE = /reference|range|interval|normal/i;
-const UNIT_TOKEN = /^(?:%|[A-Za-zµ][A-Za-z0-9µ.]*\/[A-Za-z0-9µ./]+|x?10[\^E]\d+\/[A-Za-zµ]+|\/[A-Za-z]+|ratio|sec|seconds|fL|pg|mmHg)$/;
 const NOISE_TOKEN = /^0\d$/;
-const RANGE_IN_TEXT = new RegExp(String.raw`(?:${NUM})\s*[-–]\s*(?:${NUM})|[<>]\s*=?\s*(?:${NUM})`);
 const STAMP = /\b(?:Date\/Time|DateTime)\s*:?\s*(\d{1,2})\/(\d{1,2})\/(\d{4}|\d{2})(?:\s+\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?/i;
 // Rows further apart than this vertically are different rows.
 const SAME_ROW_Y = 3;
 // A token whose two nearest columns are closer than this to being equally
 // near stands between them.
 const BETWEEN_COLUMNS = 6;
+// On a page without its own header, a row lines up with the carried columns
+// when its name starts this close to the name column.
+const LINED_UP = 24;
 
 function rowsOf(tokens: readonly PageToken[]): PageToken[][] {
   const sorted = tokens.filter((token) => token.str.trim()).sort((a, b) => b.y - a.y || a.x - b.x);
@@ -56,13 +43,14 @@ function rowsOf(tokens: readonly PageToken[]): PageToken[][] {
 
 // A second name title after a panel's value or range title starts the next panel.
 function headerOf(row: readonly PageToken[]): Column[] | null {
+  if (row.some((token) => /\d/.test(token.str))) return null;
   const columns: Column[] = [];
   let panel = 0;
-  let roles = new Set<Role>();
+  let roles = new Set<ColumnRole>();
   for (const token of row) {
-    const role = COLUMN_TITLES.find(([, title]) => title.test(token.str))?.[0];
+    const role = titleRole(token.str);
     if (!role) continue;
-    if (role === "name" && (roles.has("value") || roles.has("range"))) {
+    if (role === "name" && (roles.has("value") || roles.has("outOfRange") || roles.has("range"))) {
       panel++;
       roles = new Set();
     }
@@ -70,40 +58,34 @@ function headerOf(row: readonly PageToken[]): Column[] | null {
     roles.add(role);
     columns.push({ role, x: token.x, panel });
   }
-  const readable = (index: number) => {
-    const own = new Set(columns.filter((column) => column.panel === index).map((column) => column.role));
-    return own.has("name") && (own.has("value") || own.has("range"));
-  };
+  const readable = (index: number) => isHeader(columns.filter((column) => column.panel === index).map((column) => column.role));
   return Array.from({ length: panel + 1 }, (_, index) => index).some(readable) ? columns : null;
 }
 
-function fits(role: Role, text: string): boolean {
+function fits(role: ColumnRole, text: string): boolean {
+  const kinds = lex(text).map((lexeme) => lexeme.kind);
   switch (role) {
     case "name":
-      return /\p{L}/u.test(text) && !FLAG_TOKEN.test(text) && !UNIT_TOKEN.test(text) && !QUALITATIVE.test(text);
+      return /\p{L}/u.test(text) && !isFlag(text) && !isUnit(text) && !kinds.includes("value");
     case "value":
-      return NUMBER_TOKEN.test(text) || VALUE_WITH_FLAG.test(text) || QUALITATIVE.test(text);
+    case "outOfRange":
+      return kinds.some((kind) => kind === "value" || kind === "note") && !kinds.includes("other");
     case "flag":
-      return FLAG_TOKEN.test(text);
+      return isFlag(text);
     case "unit":
-      return UNIT_TOKEN.test(text);
-    case "range":
-      return RANGE_TOKEN.test(text);
+      return isUnit(text);
+    case "range": {
+      const first = lex(text)[0];
+      return first?.kind === "reference" || first?.either === true;
+    }
     case "ignore":
       return false;
   }
 }
 
-type Cells = Record<Role, string[]>;
-// One panel's part of a printed row: its cells, the row's text as printed,
-// and whether a token stood between this panel's columns and another's.
-type PanelRow = { cells: Cells; printed: string[]; between: boolean };
-
-const emptyRow = (): PanelRow => ({
-  cells: { ignore: [], name: [], flag: [], value: [], unit: [], range: [] },
-  printed: [],
-  between: false,
-});
+// One panel's part of a printed row: its cells, its text as printed, and
+// whether a token stood between this panel's columns and another's.
+type PanelRow = { cells: RoleCell[]; printed: string[]; between: boolean; unaligned?: boolean };
 
 const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role;
 const distinctPlaces = (columns: readonly Column[]) =>
@@ -111,7 +93,7 @@ const distinctPlaces = (columns: readonly Column[]) =>
 
 function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<number, PanelRow> {
   const panels = new Map<number, PanelRow>();
-  const panelRow = (panel: number) => panels.get(panel) ?? panels.set(panel, emptyRow()).get(panel)!;
+  const panelRow = (panel: number) => panels.get(panel) ?? panels.set(panel, { cells: [], printed: [], between: false }).get(panel)!;
   for (const token of row) {
     if (NOISE_TOKEN.test(token.str)) continue;
     const distance = (column: Column) => Math.abs(column.x - token.x);
@@ -126,7 +108,7 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
       continue;
     }
     const target = panelRow(fitting[0].panel);
-    target.cells[fitting[0].role].push(token.str);
+    target.cells.push({ text: token.str, role: fitting[0].role });
     target.printed.push(token.str);
   }
   return panels;
@@ -139,167 +121,82 @@ function nameAndDate(cell: string): { name: string; date?: string } {
   return { name, date: isoDate(stamp[1], stamp[2], stamp[3]) };
 }
 
-// A range cell may carry its unit after the numbers ("70-99 mg/dL"). Other
-// words after them are stray: text of the next column run into this one.
-type SplitRange = { rangeText: string; unit?: string; stray?: string };
+const nameCell = (row: PanelRow) =>
+  row.cells
+    .filter((cell) => cell.role === "name")
+    .map((cell) => cell.text)
+    .join(" ")
+    .trim();
 
-function splitRange(token: string): SplitRange | null {
-  if (WORD_RANGE.test(token)) return { rangeText: token };
-  const text = token.replace(/^.*reference range\s*:?/i, "");
-  const range = RANGE_IN_TEXT.exec(text);
-  if (!range) return null;
-  const rest = text.slice(range.index + range[0].length).trim();
-  if (!/[A-Za-z%]/.test(rest)) return { rangeText: range[0] };
-  return UNIT_TOKEN.test(rest) ? { rangeText: range[0], unit: rest } : { rangeText: range[0], stray: rest };
-}
+// A row of nothing but labelled references ("Female: 11.6-15.0") goes on
+// with the reference of the row above.
+const continuesReference = (row: PanelRow) =>
+  row.cells.length > 0 &&
+  !row.between &&
+  row.cells.every((cell) => cell.role === "range" && lex(cell.text).every((lexeme) => lexeme.kind === "reference" && /:/.test(lexeme.text)));
 
-// A unit cell may hold the range too when the two were printed close ("mg/dL <200").
-function splitUnitCell(tokens: readonly string[]): { unit: string; rangeText?: string } {
-  const units: string[] = [];
-  let rangeText: string | undefined;
-  for (const token of tokens) {
-    const parts = /^(\S+)\s+(.+)$/.exec(token);
-    if (parts && UNIT_TOKEN.test(parts[1]) && RANGE_TOKEN.test(parts[2]) && !rangeText) {
-      units.push(parts[1]);
-      rangeText = parts[2];
-    } else units.push(token);
-  }
-  return { unit: units.join(" ").trim(), rangeText };
-}
+// Something a reader would take for a result: a digit or a result word
+// outside the name and the ignored columns.
+const holdsResult = (row: PanelRow) =>
+  row.cells.some((cell) => cell.role !== "name" && cell.role !== "ignore" && lex(cell.text).some((l) => /\d/.test(l.text) || l.kind === "value" || l.kind === "note"));
 
-type Reading = { valueText?: string; flagText?: string; rangeText?: string; unit?: string; values: number };
-
-function readValueCell(tokens: readonly string[]): Reading {
-  const reading: Reading = { values: 0 };
-  for (const token of tokens) {
-    const withFlag = VALUE_WITH_FLAG.exec(token);
-    if (withFlag || NUMBER_TOKEN.test(token) || QUALITATIVE.test(token)) reading.values++;
-    if (withFlag) {
-      reading.valueText ??= withFlag[1];
-      reading.flagText ??= withFlag[2];
-    } else if (NUMBER_TOKEN.test(token) || QUALITATIVE.test(token)) {
-      reading.valueText ??= token;
-    } else if (FLAG_TOKEN.test(token)) {
-      reading.flagText ??= token;
-    } else if (MENTIONS_RANGE.test(token) || RANGE_TOKEN.test(token)) {
-      const range = splitRange(token);
-      if (range) {
-        reading.rangeText ??= range.rangeText;
-        if (range.unit) reading.unit ??= range.unit;
-      }
-    } else if (UNIT_TOKEN.test(token)) {
-      reading.unit ??= token;
-    }
-  }
-  return reading;
-}
-
-function readRangeCell(tokens: readonly string[], reading: Reading): { rangeText?: string; unit: string; stray: boolean } {
-  let unit = reading.unit ?? "";
-  let rangeText = reading.rangeText;
-  let stray = false;
-  for (const token of tokens) {
-    const range = !rangeText && RANGE_TOKEN.test(token) ? splitRange(token) : null;
-    if (range) {
-      rangeText = range.rangeText;
-      if (range.unit && !unit) unit = range.unit;
-      stray ||= range.stray !== undefined;
-    } else if (/[A-Za-z%]/.test(token)) unit = (unit + " " + token).trim();
-  }
-  return { rangeText, unit, stray };
-}
-
-// Why a row cannot be read with confidence, or nothing.
-function doubt(row: PanelRow, reading: Reading, name: string): string | undefined {
-  if (row.between) return "a cell stands between two columns";
-  if (!/\p{L}/u.test(name)) return "its name column is empty";
-  if (reading.values > 1) return "its value column holds more than one value";
-  if (!reading.valueText) return "nothing stands in its value column";
-  if (readRangeCell(row.cells.range, reading).stray) return "its reference column holds more than a range";
-  return undefined;
-}
-
-// A row without a value is a result only when its other cells look like one.
-const looksLikeResult = (cells: Cells) =>
-  [...cells.unit, ...cells.range, ...cells.flag, ...cells.value].some((token) => /\d/.test(token) || UNIT_TOKEN.test(token));
-
-function readRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
-  const { cells } = row;
-  const { name: cellName, date } = nameAndDate(cells.name.join(" ").trim());
+function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
+  const { name: cellName, date } = nameAndDate(nameCell(row));
   const asPrinted = row.printed.join(" ");
-  const reading = readValueCell(cells.value);
-  const unsure = doubt(row, reading, cellName);
-  // A value and a unit or range without a name is a result whose name ran
-  // into another column; anything else without a name is not a result.
   const nameless = !/\p{L}/u.test(cellName);
-  if (nameless && !(reading.valueText && looksLikeResult({ ...cells, value: [] }))) return null;
-  const name = nameless ? asPrinted : cellName;
-  if (name.length < 2 || gate.blocked(name)) return null;
-  if (!reading.valueText && !(unsure && (row.between || looksLikeResult(cells)))) return null;
-  if (unsure) {
-    const valueText = cells.value.join(" ");
-    const rangeText = cells.range.join(" ");
-    const unit = cells.unit.join(" ");
-    return held(
-      {
-        testName: name,
-        value: readNumber(valueText),
-        valueText,
-        unit,
-        referenceLow: null,
-        referenceHigh: null,
-        referenceText: rangeText,
-        flag: "",
-        isAbnormal: false,
-        context: "Geometry grid, held as printed: " + asPrinted,
-        confidence: 0,
-        ...(date ? { date } : {}),
-      },
-      unsure,
-    );
+  const printed: PrintedRow = { name: nameless ? asPrinted : cellName, cells: row.cells, printed: asPrinted, layout: "grid", date };
+  if (printed.name.length < 2 || gate.blocked(printed.name) || gate.blocked(cellName)) return null;
+  if (row.between) return heldFor(printed, "a cell stands between two columns");
+  // Cells that do not line up with the columns are read by what they are.
+  if (row.unaligned) {
+    const cells = row.cells.map((cell) => (cell.role === "name" ? cell : { text: cell.text }));
+    return holdsResult(row) ? heldFor({ ...printed, cells }, "it does not line up with the columns of the page before") : null;
   }
-  const valueText = reading.valueText!;
-  const flagText = reading.flagText ?? cells.flag.find((token) => FLAG_TOKEN.test(token));
-  const range = readRangeCell(cells.range, reading);
-  const unitCell = splitUnitCell(cells.unit);
-  const unit = unitCell.unit || range.unit;
-  const rangeText = range.rangeText ?? unitCell.rangeText ?? "";
-  const value = readNumber(valueText);
-  const judging = judgingRange(rangeText);
-  const { limits } = judging;
-  const printedFlag = flagText === "*" ? "ABNORMAL" : nameFlag(flagText);
-  const known = limits.low !== null || limits.high !== null;
-  const result: ParsedLabResult = {
-    testName: name,
-    value,
-    valueText,
-    unit,
-    referenceLow: limits.low,
-    referenceHigh: limits.high,
-    referenceText: rangeText,
-    ...judge(value, limits, printedFlag),
-    context:
-      "Geometry grid: " + name + " = " + valueText + (unit ? " " + unit : "") + (rangeText ? " (ref: " + rangeText + ")" : ""),
-    confidence: known ? 0.94 : 0.82,
-    ...(date ? { date } : {}),
-  };
-  return judging.problem ? held({ ...result, context: "Geometry grid, held as printed: " + asPrinted }, judging.problem) : result;
+  const result = readRow(printed);
+  if (nameless) {
+    // A value with a unit or range but no name is a result whose name ran
+    // into another column; anything else without a name is no result.
+    const resultLike = result && result.valueText && (result.unit || result.referenceText);
+    return resultLike ? heldFor(printed, "its name column is empty") : null;
+  }
+  if (result) return result;
+  return isTestLike(cellName) && holdsResult(row) ? heldFor(printed, "its cells could not be read") : null;
 }
 
-export function parseGridPage(tokens: readonly PageToken[], gate: NameGate): ParsedLabResult[] {
+export type GridState = { header: Column[] | null };
+
+/** The results of one page; the state carries the columns on to the next page. */
+export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
   const results: ParsedLabResult[] = [];
-  let header: Column[] | null = null;
+  // The rows of each panel so far, so that a continued reference joins its row.
+  const rows: PanelRow[] = [];
+  const panelOf = new Map<PanelRow, number>();
+  let carried = state.header !== null;
   for (const row of rowsOf(tokens)) {
     const rowHeader = headerOf(row);
     if (rowHeader) {
-      header = rowHeader;
+      state.header = rowHeader;
+      carried = false;
       continue;
     }
-    if (!header) continue;
-    for (const [, panelRow] of [...panelRows(row, header)].sort(([a], [b]) => a - b)) {
-      const result = readRow(panelRow, gate);
-      if (result) results.push(result);
+    if (!state.header || isPageFurniture(row.map((token) => token.str).join(" "))) continue;
+    const nameColumn = state.header.find((column) => column.role === "name");
+    const linedUp = !carried || (nameColumn !== undefined && Math.abs(row[0].x - nameColumn.x) <= LINED_UP);
+    for (const [panel, panelRow] of [...panelRows(row, state.header)].sort(([a], [b]) => a - b)) {
+      const previous = [...rows].reverse().find((earlier) => panelOf.get(earlier) === panel);
+      if (previous && continuesReference(panelRow)) {
+        previous.cells.push(...panelRow.cells);
+        previous.printed.push(...panelRow.printed);
+        continue;
+      }
+      if (!linedUp) panelRow.unaligned = true;
+      rows.push(panelRow);
+      panelOf.set(panelRow, panel);
     }
+  }
+  for (const row of rows) {
+    const result = readPanelRow(row, gate);
+    if (result) results.push(result);
   }
   return results;
 }

@@ -1,84 +1,41 @@
 // One line per test: a name and a value, then in any order a unit, a printed
 // flag and the reference as printed ("Glucose 19 LL mg/dL 70-99",
-// "Potassium 6.9 mmol/L HH", "Nitrite Positive A Negative"). Two panels
-// printed side by side share a line, so a line may hold several tests. The
+// "WBC 14.2 (H) 4.0-10.5 K/uL", "Nitrite Positive A Negative"). Two panels
+// printed side by side share a line, so a line may hold several tests. Text
+// whose columns are kept by tabs or runs of blanks under a header of column
+// titles is read by those columns. Under such a header, a line that names a
+// test and prints a digit or a result word but cannot be read is held. The
 // fallback layout, tried last.
-import { held, judge, judgingRange, nameFlag, NUM, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
+import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { NOT_A_NAME, UNIT_PATTERN } from "./units";
+import { isStatusWord, lex, type Lexeme } from "./cells";
+import { titleLine, titleRole } from "./columns";
+import { isPageFurniture, isTestLike } from "./furniture";
+import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
+import { NOT_A_NAME } from "./units";
 
-const QUALITATIVE = new Set([
-  "positive",
-  "negative",
-  "trace",
-  "detected",
-  "not detected",
-  "reactive",
-  "nonreactive",
-  "non-reactive",
-  "equivocal",
-  "indeterminate",
-]);
-
-// A value starts a word and ends before a blank, a star or the line's end.
-const VALUE = new RegExp(
-  String.raw`(?<=^|\s)(?:[<>]=?[ \t]?(?:${NUM})|(?:${NUM})|Not Detected|NOT DETECTED|[A-Z][A-Za-z]+(?:-[A-Za-z]+)?)(?=\s|\*|$)`,
-  "g",
-);
-
-// What may follow a value; each at most once, in any order.
-const GAP = /[ \t]*/y;
-const LETTER_FLAG = /(HH|LL|H|L|A)(?![\p{L}\p{N}/])/uy;
-const WORD_FLAG = /(high|low|critical|abnormal|abn|crit)(?!\p{L})/iuy;
-const STAR_FLAG = /\*/y;
-const UNIT = new RegExp(`(${UNIT_PATTERN})`, "iy");
-const REFERENCE = new RegExp(
-  String.raw`[(\[]?[ \t]*(` +
-    String.raw`(?:${NUM})[ \t]*[-–][ \t]*(?:${NUM})` +
-    String.raw`|[<>≤≥][ \t]*(?:or[ \t]*)?=?[ \t]*(?:${NUM})` +
-    String.raw`|Not Estab(?:lished|\.)?|Not Applicable|Not Detected|Negative|Non-?Reactive|None Seen` +
-    String.raw`)[ \t]*[)\]]?(?![\p{L}\p{N}])`,
-  "iuy",
-);
-
-// Words that head a section or a line of a report, never a test.
-const NOT_TESTS = /^(?:impression|findings?|results?|comments?|notes?|history|indication|technique|conclusion|page|specimen|status|reference)$/i;
 const MAX_NAME = 60;
 const CONTEXT_SIDE = 100;
 const CONTEXT_LIMIT = 200;
 
-type Tail = { flag?: string; unit?: string; reference?: string; end: number };
+// What may follow a value in its row: a flag, a unit, a reference (a
+// comparator number or a result word counts as one there), a status word.
+const isTail = (lexeme: Lexeme) =>
+  lexeme.kind === "flag" ||
+  lexeme.kind === "unit" ||
+  lexeme.kind === "reference" ||
+  (lexeme.kind === "value" && lexeme.either === true) ||
+  (lexeme.kind === "other" && isStatusWord(lexeme.text));
 
-function take(pattern: RegExp, line: string, at: number): RegExpExecArray | null {
-  pattern.lastIndex = at;
-  return pattern.exec(line);
-}
+const isWordValue = (lexeme: Lexeme) => lexeme.kind === "note" || (lexeme.kind === "value" && !/\d/.test(lexeme.text));
 
-// Reads flag, unit and reference after a value until something else comes.
-function readTail(line: string, from: number): Tail {
-  const tail: Tail = { end: from };
-  for (;;) {
-    const at = tail.end + take(GAP, line, tail.end)![0].length;
-    const flag = tail.flag === undefined ? (take(LETTER_FLAG, line, at) ?? take(WORD_FLAG, line, at) ?? take(STAR_FLAG, line, at)) : null;
-    if (flag) {
-      tail.flag = flag[0];
-      tail.end = at + flag[0].length;
-      continue;
-    }
-    const unit = tail.unit === undefined ? take(UNIT, line, at) : null;
-    if (unit) {
-      tail.unit = unit[1];
-      tail.end = at + unit[0].length;
-      continue;
-    }
-    const reference = tail.reference === undefined ? take(REFERENCE, line, at) : null;
-    if (reference) {
-      tail.reference = reference[1];
-      tail.end = at + reference[0].length;
-      continue;
-    }
-    return tail;
-  }
+// A number needs a unit or a reference beside it to be a result; a word
+// result ("Positive", "See Note") must end its line or have a reference
+// beside it, so that prose is never read.
+function isRow(value: Lexeme, tail: readonly Lexeme[], endsLine: boolean): boolean {
+  const besides = tail.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "reference" || lexeme.either);
+  if (isWordValue(value)) return endsLine || besides;
+  return besides;
 }
 
 function cleanName(text: string): string {
@@ -88,29 +45,8 @@ function cleanName(text: string): string {
     .replace(/\s+/g, " ");
 }
 
-const isQualitative = (value: string) => QUALITATIVE.has(value.toLowerCase());
-
-function printedFlag(text: string | undefined): LabFlag {
-  return text === "*" ? "ABNORMAL" : nameFlag(text);
-}
-
-// A number needs a unit or a reference beside it to be a result; a word
-// result ("Positive") must end its line, so that prose is never read.
-function isRow(valueText: string, tail: Tail, line: string): boolean {
-  if (isQualitative(valueText)) return !line.slice(tail.end).trim();
-  if (readNumber(valueText) === null) return false;
-  return tail.unit !== undefined || tail.reference !== undefined;
-}
-
 function nameAllowed(name: string, gate: NameGate): boolean {
-  return (
-    name.length >= 2 &&
-    name.length <= MAX_NAME &&
-    /\p{L}/u.test(name) &&
-    !NOT_A_NAME.test(name) &&
-    !NOT_TESTS.test(name) &&
-    !gate.blocked(name)
-  );
+  return name.length >= 2 && name.length <= MAX_NAME && !NOT_A_NAME.test(name) && isTestLike(name) && !gate.blocked(name);
 }
 
 function contextAround(text: string, at: number, length: number): string {
@@ -120,51 +56,119 @@ function contextAround(text: string, at: number, length: number): string {
     .slice(0, CONTEXT_LIMIT);
 }
 
-function resultOf(name: string, valueText: string, tail: Tail, context: string): ParsedLabResult {
-  const value = readNumber(valueText);
-  const referenceText = tail.reference?.trim() ?? "";
-  const range = judgingRange(referenceText);
-  const bothKnown = range.limits.low !== null && range.limits.high !== null;
-  const result: ParsedLabResult = {
-    testName: name,
-    value,
-    valueText,
-    unit: tail.unit ?? "",
-    referenceLow: range.limits.low,
-    referenceHigh: range.limits.high,
-    referenceText,
-    ...judge(value, range.limits, printedFlag(tail.flag)),
-    context,
-    confidence: bothKnown ? 0.92 : 0.8,
-  };
-  return range.problem ? held(result, range.problem) : result;
+type Found = PrintedRow & { line: number };
+
+function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate): Omit<Found, "line">[] {
+  const rows: Omit<Found, "line">[] = [];
+  const lexemes = lex(line);
+  let rowStart = 0;
+  for (let at = 0; at < lexemes.length; at++) {
+    const value = lexemes[at];
+    if (value.kind !== "value" && value.kind !== "note") continue;
+    let end = at + 1;
+    while (end < lexemes.length && isTail(lexemes[end])) end++;
+    const tail = lexemes.slice(at + 1, end);
+    if (!isRow(value, tail, end === lexemes.length)) continue;
+    // Numbers just before the value are values too ("WBC 14.2 12.1 4.0-10.5"):
+    // the row holds more than one, and the name stops before them.
+    let first = at;
+    while (first > 0 && lexemes[first - 1].kind === "value" && lexemes[first - 1].start >= rowStart) first--;
+    const name = cleanName(line.slice(rowStart, lexemes[first].start));
+    const rowEnd = lexemes[end - 1].end;
+    if (nameAllowed(name, gate)) {
+      rows.push({
+        name,
+        cells: [{ text: line.slice(lexemes[first].start, rowEnd) }],
+        printed: line.slice(rowStart, rowEnd).trim(),
+        layout: "text",
+        context: contextAround(text, lineAt + rowStart, rowEnd - rowStart),
+      });
+    }
+    rowStart = rowEnd;
+    at = end - 1;
+  }
+  return rows;
 }
 
-function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate): ParsedLabResult[] {
-  const results: ParsedLabResult[] = [];
-  let rowStart = 0;
-  VALUE.lastIndex = 0;
-  for (let found = VALUE.exec(line); found; found = VALUE.exec(line)) {
-    const valueText = found[0].replace(/[ \t]+/g, "");
-    const tail = readTail(line, found.index + found[0].length);
-    if (!isRow(valueText, tail, line)) continue;
-    const name = cleanName(line.slice(rowStart, found.index));
-    if (nameAllowed(name, gate)) {
-      const context = contextAround(text, lineAt + rowStart, tail.end - rowStart);
-      results.push(resultOf(name, valueText, tail, context));
-    }
-    rowStart = tail.end;
-    VALUE.lastIndex = tail.end;
-  }
-  return results;
+// Columns of a header kept by tabs or by runs of blanks: each title's role
+// and where it starts on its line.
+type TextColumn = { role: ColumnRole; at: number };
+const CELL = /[^\s](?:[^\s]| (?=[^\s]))*/g;
+
+function cellsOf(line: string): Array<{ text: string; at: number }> {
+  return [...line.matchAll(CELL)].map((found) => ({ text: found[0].trim(), at: found.index ?? 0 })).filter((cell) => cell.text);
 }
+
+function alignedHeader(line: string): TextColumn[] | null {
+  if (!/\t| {2,}/.test(line.trim())) return null;
+  const columns = cellsOf(line).map((cell) => ({ role: titleRole(cell.text), at: cell.at }));
+  return columns.length >= 3 && columns.every((column) => column.role) ? (columns as TextColumn[]) : null;
+}
+
+// A line cut at its tabs takes the header's columns one by one; a line cut
+// at runs of blanks takes for each cell the column starting nearest to it.
+function alignedRow(line: string, header: readonly TextColumn[]): { name: string; cells: RoleCell[] } | null {
+  const tabbed = line.includes("\t");
+  const pieces = tabbed ? line.split("\t").map((text, index) => ({ text: text.trim(), index })) : null;
+  const cells = tabbed
+    ? pieces!.length === header.length
+      ? pieces!.filter((piece) => piece.text).map((piece) => ({ text: piece.text, role: header[piece.index].role }))
+      : null
+    : cellsOf(line).map((cell) => ({
+        text: cell.text,
+        role: [...header].sort((a, b) => Math.abs(a.at - cell.at) - Math.abs(b.at - cell.at))[0].role,
+      }));
+  if (!cells || cells.length < 2) return null;
+  const name = cells
+    .filter((cell) => cell.role === "name")
+    .map((cell) => cell.text)
+    .join(" ");
+  return name ? { name: cleanName(name), cells } : null;
+}
+
+// A line of nothing but labelled references ("Female: 11.6-15.0") goes on
+// with the reference of the row above it.
+const continuesReference = (line: string) => {
+  const lexemes = lex(line);
+  return lexemes.length > 0 && lexemes.every((lexeme) => lexeme.kind === "reference" && lexeme.text.includes(":"));
+};
+
+const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note" || /\d/.test(lexeme.text));
 
 export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[] {
-  const results: ParsedLabResult[] = [];
+  const found: Found[] = [];
+  const heldLines: Found[] = [];
+  let underHeader = false;
+  let columns: TextColumn[] | null = null;
   let lineAt = 0;
-  for (const line of text.split("\n")) {
-    results.push(...rowsOfLine(line, lineAt, text, gate));
+  text.split("\n").forEach((line, index) => {
+    const at = lineAt;
     lineAt += line.length + 1;
-  }
-  return results;
+    if (titleLine(line)) {
+      underHeader = true;
+      columns = alignedHeader(line);
+      return;
+    }
+    if (!line.trim() || isPageFurniture(line)) return;
+    const previous = found[found.length - 1];
+    if (previous && previous.line === index - 1 && continuesReference(line)) {
+      previous.cells = [...previous.cells, { text: line.trim(), role: previous.cells[0].role && "range" }];
+      previous.printed += " " + line.trim();
+      previous.line = index;
+      return;
+    }
+    const aligned = columns ? alignedRow(line, columns) : null;
+    if (aligned && nameAllowed(aligned.name, gate)) {
+      found.push({ ...aligned, printed: line.trim(), layout: "text", context: contextAround(text, at, line.length), line: index });
+      return;
+    }
+    const rows = rowsOfLine(line, at, text, gate).map((row) => ({ ...row, line: index }));
+    found.push(...rows);
+    const name = cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
+    if (rows.length === 0 && underHeader && printsResult(line) && nameAllowed(name, gate)) {
+      heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
+    }
+  });
+  const results = found.map((row) => readRow(row) ?? heldFor(row, "its cells could not be read"));
+  return [...results, ...heldLines.map((row) => heldFor(row, "its cells could not be read"))];
 }

@@ -1,6 +1,79 @@
-// The units the text parsers know, longest spellings first so that "pg/mL"
-// is not read as "pg". Cell counts come as "x10E3/uL", "x10^3/uL" or "10^3/uL".
-export const UNIT_PATTERN = String.raw`(?:x?10(?:\^|E)\d+\/uL|mL\/min\/1\.73\s?m2|copies\/mL|cells\/mcL|cells\/uL|mOsm\/kg|mcg\/dL|µg\/dL|ug\/dL|ug\/mL|µIU\/mL|uIU\/mL|mIU\/mL|mL\/min|mm\/hr|mIU\/L|mmol\/L|umol\/L|µmol\/L|nmol\/L|pmol\/L|mg\/dL|mEq\/L|ng\/mL|ng\/dL|ng\/L|pg\/mL|IU\/mL|IU\/L|EU\/dL|g\/dL|g\/L|mg\/L|K\/uL|M\/uL|U\/mL|U\/L|\/hpf|\/lpf|\/uL|seconds|ratio|mmHg|sec|fL|pg|%)(?![A-Za-zµ/])`;
+// The one table of units the lab readers know. Cell counts come in many
+// spellings ("x10E3/uL", "x10^3/uL", "10*3/uL", "K/uL", "Thousand/uL");
+// longer spellings stand first so that "pg/mL" is not read as "pg".
+const SPELLINGS = [
+  String.raw`(?:x\s?)?10\s?(?:\^|E|\*)\s?\d+\s?\/\s?(?:uL|µL|mcL|L|mm3)`,
+  String.raw`mL\/min\/1\.73\s?m(?:2|²)`,
+  String.raw`mL\/min\/1\.73`,
+  String.raw`mg\/g\s?(?:creat(?:inine)?|Cr)`,
+  String.raw`Thousand\/uL`,
+  String.raw`Million\/uL`,
+  String.raw`copies\/mL`,
+  String.raw`cells\/mcL`,
+  String.raw`cells\/uL`,
+  String.raw`mOsm\/kg`,
+  String.raw`mcg\/dL`,
+  String.raw`mcg\/mL`,
+  String.raw`mcg\/L`,
+  String.raw`µg\/dL`,
+  String.raw`ug\/dL`,
+  String.raw`ug\/mL`,
+  String.raw`µIU\/mL`,
+  String.raw`uIU\/mL`,
+  String.raw`mIU\/mL`,
+  String.raw`mL\/min`,
+  String.raw`mm\/hr`,
+  String.raw`mIU\/L`,
+  String.raw`mmol\/L`,
+  String.raw`umol\/L`,
+  String.raw`µmol\/L`,
+  String.raw`nmol\/L`,
+  String.raw`pmol\/L`,
+  String.raw`mg\/dL`,
+  String.raw`mEq\/L`,
+  String.raw`ng\/mL`,
+  String.raw`ng\/dL`,
+  String.raw`ng\/L`,
+  String.raw`pg\/mL`,
+  String.raw`IU\/mL`,
+  String.raw`IU\/L`,
+  String.raw`EU\/dL`,
+  String.raw`g\/dL`,
+  String.raw`g\/L`,
+  String.raw`mg\/L`,
+  String.raw`mg\/g`,
+  String.raw`K\/uL`,
+  String.raw`K\/mcL`,
+  String.raw`M\/uL`,
+  String.raw`M\/mcL`,
+  String.raw`U\/mL`,
+  String.raw`U\/L`,
+  String.raw`\/HPF`,
+  String.raw`\/LPF`,
+  String.raw`\/uL`,
+  String.raw`\/mcL`,
+  "seconds",
+  "ratio",
+  "mmHg",
+  "sec",
+  "fL",
+  "pg",
+  "%",
+];
+
+/** A known unit, as a regular-expression source (match it ignoring case). */
+export const UNIT_PATTERN = String.raw`(?:${SPELLINGS.join("|")})(?![\p{L}\p{N}µ/])`;
+
+const KNOWN_UNIT = new RegExp(`^${UNIT_PATTERN}$`, "iu");
+// A unit of a spelling the table lacks still has a unit's shape: letters per
+// letters ("AU/mL", "mmol/mol"), or per a volume ("/100 WBC").
+const UNIT_SHAPE = /^(?:[\p{L}µ][\p{L}\p{N}µ.]*\/[\p{L}\p{N}µ./ ]*[\p{L}\p{N}µ]|\/[\p{L}\p{N} ]*\p{L}[\p{L}\p{N}]*)$/u;
+
+/** Whether the text is a unit: one of the table, or of a unit's shape. */
+export function isUnit(text: string): boolean {
+  const trimmed = text.trim();
+  return KNOWN_UNIT.test(trimmed) || (trimmed.length <= 16 && UNIT_SHAPE.test(trimmed));
+}
 
 /** Digits, blanks and points only: a number or a date, never a test name. */
 export const NOT_A_NAME = /^[\d\s.]+$/;

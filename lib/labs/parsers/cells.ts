@@ -1,0 +1,144 @@
+// What the texts of a lab row are: each printed cell, or each stretch of a
+// text line, is read as a value, a note standing where the value should be
+// ("See Note"), a flag in any printed form, a unit, a reference, or other
+// text. One reader for the grid's cells and the text layouts' lines alike.
+import { NUM } from "../labResult";
+import { isUnit, UNIT_PATTERN } from "./units";
+
+export type Lexeme = {
+  kind: "value" | "note" | "flag" | "unit" | "reference" | "other";
+  text: string;
+  start: number;
+  end: number;
+  // A value that may as well be a reference: a comparator number ("<0.04")
+  // or a result word ("Negative"). Which one it is, its place decides.
+  either?: boolean;
+};
+
+// A lexeme ends at a blank, the end, or list punctuation.
+const END = String.raw`(?=[\s,;]|$)`;
+const COMPARATOR = String.raw`(?:<=|>=|[<>≤≥]=?)`;
+const RESULT_WORDS = [
+  "not detected",
+  "none detected",
+  "non-reactive",
+  "non-immune",
+  "not immune",
+  "nonreactive",
+  "none seen",
+  "pale yellow",
+  "dark yellow",
+  "light yellow",
+  "positive",
+  "negative",
+  "detected",
+  "reactive",
+  "equivocal",
+  "indeterminate",
+  "borderline",
+  "immune",
+  "present",
+  "absent",
+  "normal",
+  "trace",
+  "yellow",
+  "straw",
+  "amber",
+  "orange",
+  "red",
+  "brown",
+  "clear",
+  "cloudy",
+  "hazy",
+  "turbid",
+  "small",
+  "moderate",
+  "large",
+  "many",
+  "few",
+  "rare",
+  "occasional",
+  "none",
+  "neg",
+  "pos",
+].join("|");
+const NOTE_WORDS = [
+  "see note",
+  "see comment",
+  "see comments",
+  "see below",
+  "see report",
+  "see interpretation",
+  "test not performed",
+  "not performed",
+  "pending",
+  "cancelled",
+  "canceled",
+  "tnp",
+  "qns",
+].join("|");
+const FLAG_LETTERS = "HH|LL|HI|LO|AA|CH|CL|H|L|A";
+const FLAG_WORDS = String.raw`(?:critical|panic)[ \t]+(?:high|low)|critical|panic|crit|high|low|abnormal|abn`;
+const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
+const BETWEEN = String.raw`-?(?:${NUM})[ \t]*(?:[-–]|to)[ \t]*(?:${NUM})`;
+const ONE_SIDED = String.raw`(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})`;
+// The label of a reference printed for a group ("Male:", "Borderline High:").
+const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
+
+// Tried in this order at each place; the first that matches is taken.
+const PATTERNS: ReadonlyArray<[Lexeme["kind"], RegExp, boolean?]> = [
+  ["reference", new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy")],
+  ["note", new RegExp(String.raw`(?:${NOTE_WORDS})${END}`, "iuy")],
+  ["reference", new RegExp(String.raw`[(\[][ \t]*(?:${BETWEEN}|${ONE_SIDED})[ \t]*[)\]]${END}`, "uy")],
+  ["reference", new RegExp(String.raw`(?:${BETWEEN}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${WORD_REFERENCES})${END}`, "iuy")],
+  ["unit", new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy")],
+  // Titers ("1:160", "<1:80"), plus grades ("2+") and numbers, perhaps
+  // with a unit or a flag letter glued on ("19mg/dL", "95L").
+  ["value", new RegExp(String.raw`(?:${COMPARATOR}[ \t]?)?1[ \t]?:[ \t]?\d+${END}`, "uy"), true],
+  ["value", new RegExp(String.raw`[1-4]\+${END}`, "uy")],
+  ["value", new RegExp(String.raw`${COMPARATOR}[ \t]?-?(?:${NUM})(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END})`, "uy"), true],
+  ["value", new RegExp(String.raw`-?(?:${NUM})(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END})`, "uy")],
+  ["value", new RegExp(String.raw`(?:${RESULT_WORDS})${END}`, "iuy"), true],
+  ["flag", new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_LETTERS})[ \t]*[)\]]|\*(?:${FLAG_LETTERS})\*|(?:${FLAG_LETTERS})\*|\*(?:${FLAG_LETTERS})|!+|\*{1,3}|${FLAG_LETTERS})${END}`, "uy")],
+  ["flag", new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_WORDS})[ \t]*[)\]]|(?:${FLAG_WORDS}))${END}`, "iuy")],
+];
+const GAP = /[\s,;]*/y;
+const OTHER = /[^\s]+/y;
+
+function lexemeAt(text: string, at: number): Lexeme {
+  for (const [kind, pattern, either] of PATTERNS) {
+    pattern.lastIndex = at;
+    const found = pattern.exec(text);
+    if (found && found[0].length > 0) {
+      const lexeme: Lexeme = { kind, text: found[0].trim(), start: at, end: at + found[0].length };
+      return either ? { ...lexeme, either } : lexeme;
+    }
+  }
+  OTHER.lastIndex = at;
+  const word = OTHER.exec(text)![0];
+  return { kind: isUnit(word) ? "unit" : "other", text: word, start: at, end: at + word.length };
+}
+
+/** The lexemes of a text, in order. */
+export function lex(text: string): Lexeme[] {
+  const lexemes: Lexeme[] = [];
+  let at = 0;
+  for (;;) {
+    GAP.lastIndex = at;
+    at += GAP.exec(text)![0].length;
+    if (at >= text.length) return lexemes;
+    const lexeme = lexemeAt(text, at);
+    lexemes.push(lexeme);
+    at = lexeme.end;
+  }
+}
+
+/** Whether a whole text is one flag. */
+export function isFlag(text: string): boolean {
+  const lexemes = lex(text);
+  return lexemes.length === 1 && lexemes[0].kind === "flag";
+}
+
+// Words a status, site or method column prints: never a unit, value or flag.
+const STATUS_WORDS = /^(?:final|corrected|preliminary|prelim|amended|verified|completed?|resulted)$/i;
+export const isStatusWord = (text: string) => STATUS_WORDS.test(text);

@@ -1,0 +1,52 @@
+// Column titles of lab tables by the role of their column, with the
+// synonyms reports print. A column of no result role (status, site, the
+// performing lab, earlier results, dates) is read as "ignore": its text is
+// never a value, unit, reference or flag.
+import type { ColumnRole } from "./rowReader";
+
+// Tried in this order; the first that matches the whole title decides.
+const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
+  ["ignore", /^(?:previous|prior|last)\b|^(?:status|lab|site|location|method|specimen|performed at|performing (?:lab|site)|performed by|lab site|date|collected|collection date|date collected|reported|ordered by|provider|comments?|notes?)$/i],
+  ["outOfRange", /^(?:out of range|outside range|abnormal result|out of normal range)$/i],
+  ["value", /^(?:in range|within range|results?|values?|your (?:value|result)|current(?: result| value)?|result value|observation|reading)$/i],
+  ["name", /^(?:tests?|test name|test description|lab test|analyte|analytes|components?|name|description|procedure|exam|measurement)$/i],
+  ["flag", /^(?:flags?|abnormal|abnormal flag|abn|h\/l|hi\/lo|indicator|interpretation|interp)$/i],
+  ["unit", /^(?:units?|unit of measure|uom)$/i],
+  ["range", /^(?:(?:reference|ref\.?|normal|standard|expected|target)(?: range| interval| value| values)?|range|interval|reference ranges?)$/i],
+];
+
+/** The role of a column by its title, or nothing when the text is no column title. */
+export function titleRole(title: string): ColumnRole | undefined {
+  // "Normal Range (Adult)", "Units:" are titles of their first words.
+  const text = title.replace(/\([^)]*\)/g, " ").trim().replace(/\s+/g, " ").replace(/:$/, "");
+  return TITLES.find(([, pattern]) => pattern.test(text))?.[0];
+}
+
+/** A header has a name column and a value or reference column. */
+export function isHeader(roles: readonly (ColumnRole | undefined)[]): boolean {
+  const set = new Set(roles);
+  return set.has("name") && (set.has("value") || set.has("outOfRange") || set.has("range"));
+}
+
+// Title phrases of a header printed as one text line, longest first, so that
+// a line of single-blank-separated titles can be cut into its titles.
+const PHRASE_LENGTHS = [4, 3, 2, 1];
+
+/** The roles of a text line made only of column titles, in order; null for any other line. */
+export function titleLine(line: string): ColumnRole[] | null {
+  const words = line.trim().split(/\s+/).filter(Boolean);
+  const roles: ColumnRole[] = [];
+  for (let at = 0; at < words.length; ) {
+    const length = PHRASE_LENGTHS.find((n) => at + n <= words.length && titleRole(words.slice(at, at + n).join(" ")));
+    if (!length) return null;
+    roles.push(titleRole(words.slice(at, at + length).join(" "))!);
+    at += length;
+  }
+  return isHeader(roles) ? roles : null;
+}
+
+/** A line of a lab table's column titles: a header, or one title standing alone as portals print them. */
+export const isColumnTitleLine = (line: string) => {
+  const text = line.trim();
+  return titleLine(text) !== null || (text.length <= 30 && titleRole(text) !== undefined && /\p{L}/u.test(text));
+};

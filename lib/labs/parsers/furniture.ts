@@ -1,0 +1,33 @@
+// What a lab report prints around its tables: page banners and footers
+// (the patient with record number and print date, page numbers, the
+// laboratory's address and contacts, collection stamps), and the test-like
+// names a row must have to be held when it cannot be read.
+
+const FURNITURE = [
+  /\bpage\s+\d+\s*(?:of|\/)\s*\d+\b/i,
+  /\b(?:patient(?: name)?|name|MRN|med(?:ical)? rec(?:ord)?(?: no\.?| number| #)?|DOB|date of birth|acct|account|printed|print date|printed on|phone|fax|tel|CLIA|director|ordering(?: physician| provider)?|physician|provider|specimen id|accession(?: no\.?| #)?|requisition|sex|gender|age)\s*[:#]/i,
+  /\b\d{1,6}\s+(?:[A-Z][a-z]+\s+){1,3}(?:St|Street|Ave|Avenue|Rd|Road|Blvd|Boulevard|Dr|Drive|Ln|Lane|Way|Pkwy|Parkway|Ct|Court|Suite|Ste)\b\.?/,
+  /\b[A-Z]{2}\s+\d{5}(?:-\d{4})?\b/,
+  /^\s*(?:date\s+)?(?:collected|received|reported|drawn|collection date|report date|result date|specimen collected)\b/i,
+  /\bfor in vitro diagnostic\b|\bresults relate only\b/i,
+];
+
+/** A banner, footer or stamp line of a report page: never a result. */
+export const isPageFurniture = (text: string) => FURNITURE.some((pattern) => pattern.test(text));
+
+// Labels of report lines that are no tests.
+const NOT_TESTS = /^(?:impression|findings?|results?|comments?|notes?|history|indication|technique|conclusion|page|specimen|status|reference|interpretation|method|source|fasting|note|remarks?)\b/i;
+const MAX_WORDS = 8;
+const MAX_LENGTH = 60;
+
+/** A name that could be a test's: short, with a letter, no sentence and no label of a line. */
+export function isTestLike(name: string): boolean {
+  const text = name.trim();
+  return (
+    /\p{L}/u.test(text) &&
+    text.length <= MAX_LENGTH &&
+    text.split(/\s+/).length <= MAX_WORDS &&
+    !/[.!?]\s+\p{L}/u.test(text) &&
+    !NOT_TESTS.test(text)
+  );
+}

@@ -1,0 +1,185 @@
+// Builds one lab result from a printed row: its test name and its cells,
+// each with the role of the column it stands in (grid columns, aligned text
+// columns, labelled fields) or none (a text line, read by what its cells are
+// and their order). The same rules serve every layout, whatever the order
+// of its columns. A row that cannot be read with confidence is held for the
+// review with what it printed and why.
+import { held, judge, judgingRange, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
+import { isStatusWord, lex, type Lexeme } from "./cells";
+
+export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
+export type RoleCell = { text: string; role?: ColumnRole };
+
+export type PrintedRow = {
+  name: string;
+  cells: readonly RoleCell[];
+  // The row as printed, and where it was found.
+  printed: string;
+  layout: "grid" | "text";
+  context?: string;
+  date?: string;
+};
+
+type Reading = {
+  value?: Lexeme;
+  valueRole?: ColumnRole;
+  extraValue?: string;
+  flag?: string;
+  units: string[];
+  rangeUnits: string[];
+  references: string[];
+  stray: Array<{ role?: ColumnRole; text: string }>;
+};
+
+const VALUE_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange"]);
+
+function placeValue(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): void {
+  if (role === "range") {
+    reading.references.push(lexeme.text);
+  } else if (role === "unit" || role === "flag") {
+    reading.stray.push({ role, text: lexeme.text });
+  } else if (!reading.value) {
+    reading.value = lexeme;
+    reading.valueRole = role;
+  } else if (role === undefined && lexeme.either) {
+    // After the value, a comparator number or a result word is the reference.
+    reading.references.push(lexeme.text);
+  } else {
+    reading.extraValue ??= lexeme.text;
+  }
+}
+
+function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): void {
+  switch (lexeme.kind) {
+    case "value":
+    case "note":
+      return placeValue(reading, lexeme, role);
+    case "reference":
+      // A unit printed close to its range runs into one cell with it ("mg/dL <200").
+      if (role === "flag") reading.stray.push({ role, text: lexeme.text });
+      else reading.references.push(lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, ""));
+      return;
+    case "unit":
+      // A reference's unit stands for the value's only when nothing else gives one.
+      if (role === "range") reading.rangeUnits.push(lexeme.text);
+      else if (!reading.units.includes(lexeme.text)) reading.units.push(lexeme.text);
+      return;
+    case "flag":
+      if (role === "range" || role === "unit") reading.stray.push({ role, text: lexeme.text });
+      else reading.flag ??= lexeme.text;
+      return;
+    case "other":
+      if (isStatusWord(lexeme.text)) return;
+      // A unit column prints the unit as it is, of a spelling we know or not.
+      if (role === "unit") reading.units.push(lexeme.text);
+      else reading.stray.push({ role, text: lexeme.text });
+  }
+}
+
+function readCells(cells: readonly RoleCell[]): Reading {
+  const reading: Reading = { units: [], rangeUnits: [], references: [], stray: [] };
+  for (const cell of cells) {
+    if (cell.role === "ignore" || cell.role === "name") continue;
+    for (const lexeme of lex(cell.text)) place(reading, lexeme, cell.role);
+  }
+  return reading;
+}
+
+// Why a row cannot be read with confidence, or nothing.
+function doubt(reading: Reading): string | undefined {
+  if (!reading.value) return "nothing stands in its value column";
+  if (reading.value.kind === "note") return `its result reads "${reading.value.text}", not a value`;
+  if (reading.extraValue !== undefined) return "its value column holds more than one value";
+  const stray = reading.stray[0];
+  if (stray?.role === "range") return "its reference column holds more than a range";
+  if (stray) return `it prints "${stray.text}" where no value, unit, flag or reference stands`;
+  return undefined;
+}
+
+const unitOf = (reading: Reading) => reading.units.join(" ") || (reading.rangeUnits[0] ?? "");
+
+// A row with no value is a result only when its other cells look like one.
+const looksLikeResult = (reading: Reading) =>
+  reading.units.length > 0 || reading.rangeUnits.length > 0 || reading.references.length > 0 || reading.flag !== undefined || reading.value !== undefined;
+
+const joined = (cells: readonly RoleCell[], roles: ReadonlySet<ColumnRole | undefined>) =>
+  cells
+    .filter((cell) => roles.has(cell.role))
+    .map((cell) => cell.text)
+    .join(" ")
+    .trim();
+
+// What a held row shows: in a table each column's text as printed, in a
+// text line what its cells were read as.
+function heldCells(row: PrintedRow, reading: Reading): Pick<ParsedLabResult, "valueText" | "unit" | "referenceText"> {
+  if (row.cells.some((cell) => cell.role !== undefined && cell.role !== "name")) {
+    return {
+      valueText: joined(row.cells, VALUE_ROLES),
+      unit: joined(row.cells, new Set(["unit"])),
+      referenceText: joined(row.cells, new Set(["range"])),
+    };
+  }
+  return { valueText: reading.value?.text ?? "", unit: unitOf(reading), referenceText: reading.references.join(" ") };
+}
+
+function heldRow(row: PrintedRow, reading: Reading, reason: string): ParsedLabResult {
+  const cells = heldCells(row, reading);
+  const flag = nameFlag(reading.flag);
+  return held({
+    testName: row.name,
+    value: readNumber(cells.valueText),
+    ...cells,
+    referenceLow: null,
+    referenceHigh: null,
+    flag,
+    isAbnormal: flag !== "",
+    context: (row.layout === "grid" ? "Geometry grid, held as printed: " : "Held as printed: ") + row.printed,
+    confidence: 0,
+    ...(row.date ? { date: row.date } : {}),
+  }, reason);
+}
+
+// The printed flag; a value in an out-of-range column is abnormal even
+// without one, in the direction its range says when it says one.
+function flagFor(reading: Reading, value: number | null, limits: { low: number | null; high: number | null }): LabFlag {
+  const printed = nameFlag(reading.flag);
+  if (printed || reading.valueRole !== "outOfRange") return printed;
+  return judge(value, limits, "").flag || "ABNORMAL";
+}
+
+/** The row held for the review with the reason given. */
+export const heldFor = (row: PrintedRow, reason: string) => heldRow(row, readCells(row.cells), reason);
+
+/** The result a printed row gives, held when unsure, or null when the row holds no result. */
+export function readRow(row: PrintedRow): ParsedLabResult | null {
+  const reading = readCells(row.cells);
+  const unsure = doubt(reading);
+  if (!reading.value && !looksLikeResult(reading)) return null;
+  if (unsure) return heldRow(row, reading, unsure);
+  const valueText = reading.value!.text;
+  const value = readNumber(valueText);
+  const unit = unitOf(reading);
+  const referenceText = reading.references.join(" ");
+  // References printed for several groups ("Male: …", "Female: …") are
+  // kept as printed; which one applies is not ours to pick.
+  const judging = reading.references.length === 1 ? judgingRange(referenceText) : { limits: { low: null, high: null } };
+  if (judging.problem) return heldRow(row, reading, judging.problem);
+  const { limits } = judging;
+  const known = limits.low !== null || limits.high !== null;
+  const grid = row.layout === "grid";
+  return {
+    testName: row.name,
+    value,
+    valueText,
+    unit,
+    referenceLow: limits.low,
+    referenceHigh: limits.high,
+    referenceText,
+    ...judge(value, limits, flagFor(reading, value, limits)),
+    context:
+      row.context ??
+      "Geometry grid: " + row.name + " = " + valueText + (unit ? " " + unit : "") + (referenceText ? " (ref: " + referenceText + ")" : ""),
+    confidence: grid ? (known ? 0.94 : 0.82) : known ? 0.92 : 0.8,
+    ...(row.date ? { date: row.date } : {}),
+  };
+}

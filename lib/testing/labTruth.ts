@@ -1,0 +1,67 @@
+// What the lab report corpus is made of: a report (PDF pages of positioned
+// texts, or a pasted text) and the rows a careful reader takes from it, with
+// the helpers that write both compactly.
+import type { LabFlag } from "@/lib/labs/labResult";
+import type { PdfText } from "./minimalPdf.mjs";
+
+export type { PdfText };
+
+/** One result as it must be stored; `held` rows go to the review with the flag they printed. */
+export type TruthRow = {
+  name: string;
+  value: string;
+  unit: string;
+  reference: string;
+  low: number | null;
+  high: number | null;
+  flag: LabFlag;
+  held?: string;
+};
+
+export type LabFixture = {
+  name: string;
+  /** PDF pages of positioned texts, or the text of a paste or .txt file. */
+  pages?: PdfText[][];
+  text?: string;
+  collected?: string;
+  rows: TruthRow[];
+};
+
+export const row = (
+  name: string,
+  value: string,
+  unit: string,
+  reference: string,
+  low: number | null,
+  high: number | null,
+  flag: LabFlag = "",
+): TruthRow => ({ name, value, unit, reference, low, high, flag });
+
+export const heldRow = (reason: string, name: string, value: string, unit: string, reference: string, flag: LabFlag = ""): TruthRow => ({
+  ...row(name, value, unit, reference, null, null, flag),
+  held: reason,
+});
+
+/** A row held because its result is a note, not a value. */
+export const noteRow = (name: string, note: string, unit: string, reference: string, flag: LabFlag = ""): TruthRow =>
+  heldRow(`its result reads "${note}", not a value`, name, note, unit, reference, flag);
+
+// Texts at the x positions given, on one printed line.
+export const line = (y: number, cells: ReadonlyArray<readonly [number, string]>): PdfText[] =>
+  cells.map(([x, text]) => ({ x, y, text }));
+
+/** A table printed with its columns at the x positions given: the title row, then one row per line, 18 apart. */
+export function table(top: number, columns: readonly number[], titles: readonly string[], rows: ReadonlyArray<ReadonlyArray<string>>): PdfText[] {
+  const printed = (y: number, cells: ReadonlyArray<string>) =>
+    line(
+      y,
+      cells.flatMap((text, index) => (text ? [[columns[index], text] as const] : [])),
+    );
+  return [...printed(top, titles), ...rows.flatMap((cells, index) => printed(top - 20 - index * 18, cells))];
+}
+
+/** Rows of a table whose title row stands on an earlier page. */
+export const tableRows = (top: number, columns: readonly number[], rows: ReadonlyArray<ReadonlyArray<string>>): PdfText[] =>
+  table(top + 20, columns, [], rows);
+
+export const pasteLines = (lines: readonly string[]) => lines.join("\n");
