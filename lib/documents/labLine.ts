@@ -27,7 +27,8 @@ export function readLabCandidate(line: string): ParsedLabLine | null {
   return isLabCue(line) ? parseLabLine(line) : null;
 }
 
-export type GroundedLab = { span: GroundSpan; lab: ScanLab };
+/** `valueAt`: where the row's value cell starts in the source. */
+export type GroundedLab = { span: GroundSpan; lab: ScanLab; valueAt: number };
 
 // The row of the source that prints the candidate, with the verdict on what
 // that row says; null when no row prints it (an invented value, or a value
@@ -43,5 +44,5 @@ export function confirmLab(candidate: ParsedLabLine, rows: SourceRows): Grounded
     const own = labVerdict(input);
     if (own.severity === "critical") verdict = own;
   }
-  return { span: { start: row.start, end: row.end }, lab: { ...lab, verdict } };
+  return { span: { start: row.start, end: row.end }, lab: { ...lab, verdict }, valueAt: row.valueAt };
 }

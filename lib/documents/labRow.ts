@@ -6,6 +6,8 @@ import type { GroundSpan } from "./grounding";
 import type { ParsedLabLine } from "@/lib/labs/parseLabLine";
 
 export type LabRow = GroundSpan & {
+  // Where the value cell starts in the source: one value, one finding.
+  valueAt: number;
   // The flag the row prints, as a verdict reads it ("High", "Critical Low" …).
   flag?: string;
   // The unit the row prints after the value, when it has one.
@@ -26,7 +28,8 @@ const NUMBER = /^[<>≤≥]?=?-?\d{1,3}(?:,\d{3})+(?:\.\d+)?$|^[<>≤≥]?=?-?\d
 const VALUE_CELL = /^[<>≤≥]?=?(-?)(\d{1,3}(?:,\d{3})+(?:\.\d+)?|\d+(?:\.\d+)?)(?:\s*([\p{L}%µ/][\p{L}\p{N}%µ/^*.]*))?$/u;
 const RANGE = /^[<>≤≥]=?\d|^-?\d[\d.,]*[-–]\d[\d.,]*$|^[-–]$/;
 const FLAG = /^(?:HH|LL|H|L|A|high|low|critical|crit|panic|abnormal|abn|\*+)$/i;
-const UNIT = /[/%^µ]|^(?:fl|pg|sec|secs|seconds|ratio|mmhg|index)$/i;
+// "m2" ends a unit printed apart from its body surface ("mL/min/1.73 m2").
+const UNIT = /[/%^µ]|^(?:fl|pg|sec|secs|seconds|ratio|mmhg|index|m2|m²)$/i;
 // Reference texts printed as words ("Not Estab.", "Not applicable").
 const REFERENCE_WORD = /^(?:not|estab\.?|applicable)$/i;
 
@@ -151,6 +154,7 @@ function rowAt(tokens: readonly Token[], at: number, lab: ParsedLabLine, nameWor
   return {
     start: Math.min(...cells.map((cell) => cell.start)),
     end: Math.max(...cells.map((cell) => cell.end)),
+    valueAt: tokens[at].start,
     ...(flag ? { flag } : {}),
     ...(printedUnit ? { unit: printedUnit } : {}),
   };

@@ -56,6 +56,9 @@ export async function scanDocumentWithLlm(
   const count = chunks.length;
   const result: ScanResult = { findings: [], impressionItems: [], droppedUngrounded: [] };
   const seenFindings = new Set<string>();
+  // The value cells lab findings stand on: another line on the same value is
+  // the same finding in other words ("Elevated glucose of 212 mg/dL").
+  const seenLabValues = new Set<number>();
   const seenImpressions = new Set<string>();
   // The source cut into rows, once, when the first lab line needs it.
   let rows: SourceRows | undefined;
@@ -90,6 +93,10 @@ export async function scanDocumentWithLlm(
         continue;
       }
       seenFindings.add(key);
+      if ("lab" in grounded) {
+        if (seenLabValues.has(grounded.valueAt)) continue;
+        seenLabValues.add(grounded.valueAt);
+      }
       const finding: ScanFinding =
         "lab" in grounded ? { text: line, ...grounded.span, route, lab: grounded.lab } : { text: line, ...grounded, route };
       result.findings.push(finding);

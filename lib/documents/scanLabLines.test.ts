@@ -32,6 +32,12 @@ describe("lab lines through the scan", () => {
     ["WBC 0.4 K/uL LL", "WBC 0.4 K/uL LL", "CRITICAL Low", "—"],
     ["Platelets 1,200 K/uL H", "Platelets 1,200 K/uL H", "CRITICAL High", "CRITICAL Low"],
     ["Troponin T 2,400 ng/L", "Troponin T 2,400 ng/L", "CRITICAL High", "—"],
+    // Units with digits and slashes, printed whole or apart.
+    ["eGFR 31 mL/min/1.73m2 L", "eGFR 31 mL/min/1.73m2 L", "Low", DROPPED],
+    ["eGFR 31 mL/min/1.73 m2 L", "eGFR 31 mL/min/1.73 m2 L", "Low", DROPPED],
+    ["eGFR 31 L mL/min/1.73m2", "eGFR 31 mL/min/1.73m2 High", "Low", "High"],
+    ["Platelet Count 96 Thousand/uL L", "Platelet Count 96 Thousand/uL L", "Low", DROPPED],
+    ["eGFR 31 mL/min/1.73m2 L", "eGFR 31 mL/min/1.88m2 L", DROPPED, "Low"],
     // A size beside a flag word is read like a value, in its own unit.
     ["Low attenuation lesion in the liver, 2 cm", "Low attenuation lesion in the liver, 2 cm", "—", DROPPED],
   ])("%s read as %s", async (sourceLine, modelLine, must, mustNot) => {
@@ -94,6 +100,20 @@ describe("lab lines grounded on their own row", () => {
     const finding = result?.findings[0];
     expect(finding ? (finding.lab?.verdict.label ?? "no lab") : DROPPED).toBe(verdict);
     if (finding) expect(REPORT.slice(finding.start, finding.end)).toBe(row);
+  });
+
+  it("gives one finding for one value told twice in other words", async () => {
+    registerLlmRunner({
+      isReady: () => true,
+      run: async () => "FIRST - ABNORMAL FINDINGS\n- Elevated glucose of 212 mg/dL\n- Glucose 212 mg/dL H\n- LDL 190 mg/dL H",
+    });
+    const source = "Glucose 212 H mg/dL 70-99\nLDL 190 H mg/dL <100";
+    const result = await scanDocumentWithLlm(source);
+    expect(result?.findings.map((finding) => source.slice(finding.start, finding.end))).toEqual([
+      "Glucose 212 H mg/dL 70-99",
+      "LDL 190 H mg/dL <100",
+    ]);
+    expect(result?.droppedUngrounded).toEqual([]);
   });
 
   it("keeps the unit printed after the flag", async () => {

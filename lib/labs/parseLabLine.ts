@@ -5,19 +5,24 @@ export type ParsedLabLine = { analyte: string; value: number; unit: string };
 // A power-of-ten unit of a count: "x10^3/uL", "x10E3/uL", "10*3/uL".
 const POWER_UNIT = String.raw`x?10[\^Ee*]\d+\/[\p{L}µ]+`;
 
+// A unit of words per words; past its first slash a part may hold digits
+// ("mL/min/1.73m2", "mg/g").
+const PER_PART = String.raw`\/[\p{L}\p{N}%µ]+(?:\.\p{N}+[\p{L}\p{N}]*)?`;
+const WORD_UNIT = String.raw`\/?[\p{L}%µ]+(?:${PER_PART})*`;
+
 // The first number not glued to a letter or digit before it, so the digits of
 // names such as CO2, B12, HbA1c or T4 stay part of the name; thousands
 // separators belong to the number ("1,200"). Then an optional unit, which may
 // be glued to the number ("19mg/dL").
 const VALUE_AND_UNIT = new RegExp(
-  String.raw`(?<![\p{L}\p{N}.,])(-?\d{1,3}(?:,\d{3})+(?:\.\d+)?|-?\d+(?:\.\d+)?)(?:\s*(${POWER_UNIT}|[\p{L}%µ/]+(?:\/[\p{L}%µ]+)?))?`,
+  String.raw`(?<![\p{L}\p{N}.,])(-?\d{1,3}(?:,\d{3})+(?:\.\d+)?|-?\d+(?:\.\d+)?)(?:\s*(${POWER_UNIT}|${WORD_UNIT}))?`,
   "u",
 );
 
 // A flag printed where a unit could stand is no unit ("7.1 H"). The unit may
 // follow the flag ("19 LL mg/dL"); there only a unit-shaped word is taken.
 const FLAG_NOT_UNIT = /^(?:HH|LL|H|L|high|low|critical|panic)$/i;
-const UNIT_AFTER_FLAG = new RegExp(String.raw`^\s+(${POWER_UNIT}|[\p{L}µ]+\/[\p{L}µ/]+|%)(?![\p{L}\p{N}/])`, "u");
+const UNIT_AFTER_FLAG = new RegExp(String.raw`^\s+(${POWER_UNIT}|[\p{L}µ]+(?:${PER_PART})+|%)(?![\p{L}\p{N}/])`, "u");
 
 // Flag words are no part of a name, except in a compound such as
 // "High-Sensitivity" or "Low-density".
