@@ -1,5 +1,6 @@
 // Which fields the analytics engine reads for each tracker.
-import { SEVERITY_FIELDS } from "./values";
+import { dailyIntake } from "./hydration-log";
+import { type Entry, SEVERITY_FIELDS } from "./values";
 
 export type ListKind = "treatments" | "triggers" | "locations" | "character" | "patterns";
 
@@ -12,6 +13,12 @@ export interface SeriesSpec {
 export interface TrackerProfile {
   key: string;
   severityFields: readonly string[];
+  /**
+   * Trackers measured by the day (the day's drinks add up to its intake): the
+   * day's figure out of its entries, null for a day without one. The severity
+   * mean, peak and trend then run over days, not over single entries.
+   */
+  dayTotal?: (dayEntries: readonly Entry[]) => number | null;
   /** Top bucket of the severity histogram. */
   severityMax: number;
   higherIsBetter: boolean;
@@ -174,6 +181,7 @@ const SPECS: Record<string, ProfileSpec> = {
   },
   hydration: {
     severityFields: ["amount"],
+    dayTotal: dailyIntake,
     severityMax: 0,
     higherIsBetter: true,
     unit: "oz",

@@ -272,6 +272,26 @@ function treatmentComparisons(entries: readonly Entry[], profile: TrackerProfile
 
 const LIST_KINDS: readonly ListKind[] = ["treatments", "triggers", "locations", "character", "patterns"];
 
+const DAY_TOTAL = "dayTotal";
+
+/** One entry per day holding the day's figure under `DAY_TOTAL`, oldest day first. */
+function dayTotalEntries(entries: readonly Entry[], total: (dayEntries: readonly Entry[]) => number | null): Entry[] {
+  const byDate = new Map<string, Entry[]>();
+  for (const entry of entries) {
+    if (typeof entry.date !== "string") continue;
+    const date = entry.date.slice(0, 10);
+    const day = byDate.get(date) ?? [];
+    day.push(entry);
+    byDate.set(date, day);
+  }
+  return [...byDate]
+    .sort(([a], [b]) => a.localeCompare(b))
+    .flatMap(([date, day]) => {
+      const value = total(day);
+      return value === null ? [] : [{ date, [DAY_TOTAL]: value }];
+    });
+}
+
 /** The whole summary of one tracker's entries. */
 export function computeTrackerAnalytics(allEntries: readonly Entry[], profile: TrackerProfile): TrackerAnalytics {
   const entries = allEntries.filter((e) => !hasExcludeTag(e.tags));
@@ -287,7 +307,12 @@ export function computeTrackerAnalytics(allEntries: readonly Entry[], profile: T
   const ratePerWeek =
     entries.length >= ANALYTICS_MIN.rate && spanDays >= ANALYTICS_MIN.rateDays ? (entries.length / spanDays) * 7 : null;
 
-  const severities = entries.map((e) => numberOf(e, profile.severityFields)).filter((v): v is number => v !== null);
+  // What the severity figures run over: single entries, or a tracker's days.
+  const dayTotals = profile.dayTotal ? dayTotalEntries(entries, profile.dayTotal) : null;
+  const measured = dayTotals
+    ? { entries: dayTotals, inOrder: dayTotals, severityFields: [DAY_TOTAL] }
+    : { entries, inOrder: timedEntries, severityFields: profile.severityFields };
+  const severities = measured.entries.map((e) => numberOf(e, measured.severityFields)).filter((v): v is number => v !== null);
   const severityHistogram = new Array<number>(Math.max(0, profile.severityMax) + 1).fill(0);
   for (const s of severities) {
     const bucket = Math.round(s);
@@ -368,7 +393,7 @@ export function computeTrackerAnalytics(allEntries: readonly Entry[], profile: T
     episodeTypes,
     ...lists,
     flags,
-    trend: severityTrend(timedEntries, profile),
+    trend: severityTrend(measured.inOrder, { severityFields: measured.severityFields, higherIsBetter: profile.higherIsBetter }),
     frequencyTrend: frequencyTrend(timedEntries),
     treatmentComparisons: treatmentComparisons(entries, profile),
     ratio,

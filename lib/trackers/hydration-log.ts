@@ -3,6 +3,7 @@
 // and the analytics over a window of days.
 import { getDateRange, saveData } from "@/lib/daily-data";
 import type { TrackerEntry } from "./storage";
+import type { Entry } from "./values";
 import { nowTime, toTimestamp } from "./when";
 
 export const DRINK_KINDS = [
@@ -26,8 +27,13 @@ export const RECENT_DRINKS_KEY = "recentDrinks";
 export const RECENT_DRINKS_LIMIT = 8;
 
 /** Ounces of effective hydration: the amount weighed by the kind (an unlisted kind counts as water). */
-export function effectiveOunces(drink: TrackerEntry): number {
+export function effectiveOunces(drink: Entry): number {
   return typeof drink.amount === "number" ? drink.amount * kindOf(drink.drinkType)[2] : 0;
+}
+
+/** A day's effective ounces, the figure the page shows for the day; null when no drink of them has an amount. */
+export function dailyIntake(drinks: readonly Entry[]): number | null {
+  return drinks.some((d) => typeof d.amount === "number") ? drinks.reduce((sum, d) => sum + effectiveOunces(d), 0) : null;
 }
 
 export const SAVE_MESSAGES = [
@@ -87,14 +93,17 @@ export const saveGoal = (date: string, goal: Goal) => saveData(date, GOAL_KEY.ca
 
 /** Daily totals, goal days, the best run of goal days among the dates with drinks, and the breakdown by kind. */
 export function hydrationAnalytics(drinks: readonly TrackerEntry[], goalFor: (date: string) => number) {
-  const byDate = new Map<string, number>();
+  const drinksByDate = new Map<string, TrackerEntry[]>();
   const byKind = new Map<string, number>();
   for (const d of drinks) {
     if (typeof d.amount !== "number") continue;
-    byDate.set(d.date, (byDate.get(d.date) ?? 0) + effectiveOunces(d));
+    const day = drinksByDate.get(d.date) ?? [];
+    day.push(d);
+    drinksByDate.set(d.date, day);
     const kind = kindOf(d.drinkType)[0];
     byKind.set(kind, (byKind.get(kind) ?? 0) + d.amount);
   }
+  const byDate = new Map([...drinksByDate].map(([date, day]) => [date, dailyIntake(day) ?? 0]));
   const dates = [...byDate.keys()].sort();
   let streak = 0;
   let best = 0;

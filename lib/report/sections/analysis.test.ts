@@ -3,6 +3,7 @@ import type { Block } from "../blocks";
 import { createContext } from "../context";
 import type { ReportOptions } from "../options";
 import { reportOptions } from "../testOptions";
+import { hydrationAnalytics } from "@/lib/trackers/hydration-log";
 import { correlations } from "./correlations";
 import { detectedPatterns } from "./detectedPatterns";
 import { fisherCI } from "./fisher";
@@ -105,5 +106,23 @@ describe("trends and overview", () => {
     expect(trackerOverview(two)).toBeUndefined();
     const many = createContext(reportOptions({ trackerData: Array.from({ length: 8 }, (_, i) => row(`2026-01-0${i + 1}`, 3 + i)) }));
     expect(texts(trackerOverview(many))[3]).toMatch(/^Pain\|8\|/);
+  });
+
+  it("gives hydration the app's daily intake and the trend of daily totals, not single drinks", () => {
+    // One row per drink, as the page stores them: big cups early, more smaller ones later, so
+    // cups shrink while the days' intake rises (and coffee counts at 0.85, as on the page).
+    const drink = (date: string, at: number, amount: number, drinkType = "water") => ({
+      date,
+      subcategory: `hydration-hydration-${Date.parse(`${date}T0${at}:00:00`)}`,
+      content: { id: `hydration-${at}`, date, time: `0${at}:00`, amount, drinkType },
+    });
+    const days = ["2026-01-01", "2026-01-02", "2026-01-03", "2026-01-04", "2026-01-05", "2026-01-06"];
+    const rows = days.flatMap((date, day) =>
+      day < 3 ? [drink(date, 8, 20), drink(date, 9, 20, "coffee")] : [1, 2, 3, 4].map((at) => drink(date, at, 14)),
+    );
+    const [, , , hydration] = texts(trackerOverview(createContext(reportOptions({ trackerData: rows }))));
+    const app = hydrationAnalytics(rows.map((row) => row.content), () => 64);
+    expect(app.average).toBe(47);
+    expect(hydration).toBe("Hydration|18|—|46.5 oz|56.0 oz|Improving|—");
   });
 });
