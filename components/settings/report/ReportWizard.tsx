@@ -14,7 +14,8 @@ import { WhoStep } from "./WhoStep";
 
 const STEPS = ["Who", "What", "Generate"] as const;
 
-// The choices outlive a closed dialog (not the password, and not a change of profile).
+// The choices outlive a closed dialog (not the password, and not a change of
+// profile); each opening starts the period 90 days back and ends it today.
 let remembered: WizardChoices | undefined;
 if (typeof window !== "undefined") window.addEventListener("quorv-pin-changed", () => (remembered = undefined));
 
@@ -42,7 +43,7 @@ function StepMarkers({ step }: { step: number }) {
 
 export default function ReportWizard({ open, onClose }: PanelProps) {
   const [step, setStep] = useState(1);
-  const [choices, setChoices] = useState<WizardChoices>(() => ({ ...(remembered ?? initialChoices("", formatLocalDate())), start: daysAgo(90), password: "" }));
+  const [choices, setChoices] = useState<WizardChoices>(() => ({ ...(remembered ?? initialChoices("", "")), start: daysAgo(90), end: formatLocalDate(), password: "" }));
   const [providers, setProviders] = useState<Provider[]>([]);
   const [tags, setTags] = useState<string[]>([]);
   const [generating, setGenerating] = useState(false);

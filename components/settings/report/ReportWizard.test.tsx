@@ -1,0 +1,40 @@
+// @vitest-environment happy-dom
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { cleanup, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { unlockProfile } from "@/lib/session/crypto";
+import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import ReportWizard from "./ReportWizard";
+
+beforeEach(async () => {
+  resetBrowserStorage();
+  await unlockProfile("8642");
+  vi.useFakeTimers({ toFake: ["Date"] });
+});
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+});
+
+async function openStepTwo() {
+  render(<ReportWizard open onClose={() => {}} />);
+  await userEvent.click(screen.getByRole("button", { name: "Next: Choose Content" }));
+}
+const dateValue = (name: string) => (screen.getByLabelText(name) as HTMLInputElement).value;
+
+describe("report wizard", () => {
+  it("ends the period today each time it opens, keeping the other choices of the app session", async () => {
+    vi.setSystemTime(new Date(2026, 10, 9, 21, 30));
+    await openStepTwo();
+    expect(dateValue("End date")).toBe("2026-11-09");
+    await userEvent.click(screen.getByRole("switch", { name: "Include Lab Results" }));
+    cleanup();
+
+    // The visit morning: the report must reach today's readings.
+    vi.setSystemTime(new Date(2026, 10, 10, 7, 45));
+    await openStepTwo();
+    expect(dateValue("End date")).toBe("2026-11-10");
+    expect(dateValue("Start date")).toBe("2026-08-12");
+    expect(screen.getByRole("switch", { name: "Include Lab Results" }).getAttribute("aria-checked")).toBe("false");
+  });
+});
