@@ -283,6 +283,7 @@ const pastedUnitSpellings: LabFixture = {
     "GGT 71 H IU/L 3 - 70",
     "Osmolality, Serum 301 H mOsm/kg 275 - 295",
     "Anti-TPO 112 H AU/mL <35",
+    "Lipoprotein (a) 182 H nmol 0 - 75",
   ]),
   rows: [
     row("Platelet Count", "96", "Thousand/uL", "140 - 400", 140, 400, "L"),
@@ -295,6 +296,7 @@ const pastedUnitSpellings: LabFixture = {
     row("GGT", "71", "IU/L", "3 - 70", 3, 70, "H"),
     row("Osmolality, Serum", "301", "mOsm/kg", "275 - 295", 275, 295, "H"),
     row("Anti-TPO", "112", "AU/mL", "<35", null, 35, "H"),
+    heldRow('its unit "nmol" is not one the reader knows', "Lipoprotein (a)", "182", "nmol", "0 - 75", "H"),
   ],
 };
 
@@ -374,6 +376,36 @@ const clinicNote: LabFixture = {
   ],
 };
 
+const resultCards: LabFixture = {
+  name: "result cards with word results, a note and a flag in brackets",
+  text: pasteLines([
+    "Hemoglobin A1c",
+    "Result: 6.9 % (H)",
+    "Status: Final",
+    "Reference range: 4.0-5.6",
+    "",
+    "Chlamydia trachomatis RNA",
+    "Result: Not Detected",
+    "Performing Lab: Summit Reference Laboratories",
+    "Reference range: Not Detected",
+    "",
+    "Hepatitis C Antibody",
+    "Result: See Note",
+    "Reference range: Non-Reactive",
+    "",
+    "Vitamin D, 25-Hydroxy",
+    "Result: 19 ng/mL",
+    "Abnormal Flag: Low",
+    "Reference range: 30-100",
+  ]),
+  rows: [
+    row("Hemoglobin A1c", "6.9", "%", "4.0-5.6", 4, 5.6, "H"),
+    row("Chlamydia trachomatis RNA", "Not Detected", "", "Not Detected", null, null),
+    noteRow("Hepatitis C Antibody", "See Note", "", "Non-Reactive"),
+    row("Vitamin D, 25-Hydroxy", "19", "ng/mL", "30-100", 30, 100, "L"),
+  ],
+};
+
 export const PASTED_LAYOUTS: readonly LabFixture[] = [
   hospitalExport,
   pastedBracketFlags,
@@ -389,4 +421,5 @@ export const PASTED_LAYOUTS: readonly LabFixture[] = [
   exportOverPages,
   valuesWithUnitGlued,
   clinicNote,
+  resultCards,
 ];

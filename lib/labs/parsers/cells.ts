@@ -85,28 +85,48 @@ const ONE_SIDED = String.raw`(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${N
 // The label of a reference printed for a group ("Male:", "Borderline High:").
 const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
 
-// Tried in this order at each place; the first that matches is taken.
-const PATTERNS: ReadonlyArray<[Lexeme["kind"], RegExp, boolean?]> = [
-  ["reference", new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy")],
-  ["note", new RegExp(String.raw`(?:${NOTE_WORDS})${END}`, "iuy")],
-  ["reference", new RegExp(String.raw`[(\[][ \t]*(?:${BETWEEN}|${ONE_SIDED})[ \t]*[)\]]${END}`, "uy")],
-  ["reference", new RegExp(String.raw`(?:${BETWEEN}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${WORD_REFERENCES})${END}`, "iuy")],
-  ["unit", new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy")],
+// Tried in this order at each place; the first that matches is taken. Each
+// is tried only where its first character can stand.
+type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true };
+const PATTERNS: readonly Pattern[] = [
+  { kind: "reference", first: /[A-Z]/, pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy") },
+  { kind: "note", first: /[a-z]/i, pattern: new RegExp(String.raw`(?:${NOTE_WORDS})${END}`, "iuy") },
+  { kind: "reference", first: /[([]/, pattern: new RegExp(String.raw`[(\[][ \t]*(?:${BETWEEN}|${ONE_SIDED})[ \t]*[)\]]${END}`, "uy") },
+  {
+    kind: "reference",
+    first: /[-\d<>n]/i,
+    pattern: new RegExp(String.raw`(?:${BETWEEN}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${WORD_REFERENCES})${END}`, "iuy"),
+  },
+  { kind: "unit", first: /[\p{L}µ/%\d]/u, pattern: new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy") },
   // Titers ("1:160", "<1:80"), plus grades ("2+") and numbers, perhaps
   // with a unit or a flag letter glued on ("19mg/dL", "95L").
-  ["value", new RegExp(String.raw`(?:${COMPARATOR}[ \t]?)?1[ \t]?:[ \t]?\d+${END}`, "uy"), true],
-  ["value", new RegExp(String.raw`[1-4]\+${END}`, "uy")],
-  ["value", new RegExp(String.raw`${COMPARATOR}[ \t]?-?(?:${NUM})(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END})`, "uy"), true],
-  ["value", new RegExp(String.raw`-?(?:${NUM})(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END})`, "uy")],
-  ["value", new RegExp(String.raw`(?:${RESULT_WORDS})${END}`, "iuy"), true],
-  ["flag", new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_LETTERS})[ \t]*[)\]]|\*(?:${FLAG_LETTERS})\*|(?:${FLAG_LETTERS})\*|\*(?:${FLAG_LETTERS})|!+|\*{1,3}|${FLAG_LETTERS})${END}`, "uy")],
-  ["flag", new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_WORDS})[ \t]*[)\]]|(?:${FLAG_WORDS}))${END}`, "iuy")],
+  { kind: "value", first: /[\d<>≤≥]/, pattern: new RegExp(String.raw`(?:${COMPARATOR}[ \t]?)?1[ \t]?:[ \t]?\d+${END}`, "uy"), either: true },
+  { kind: "value", first: /[1-4]/, pattern: new RegExp(String.raw`[1-4]\+${END}`, "uy") },
+  {
+    kind: "value",
+    first: /[<>≤≥]/,
+    pattern: new RegExp(String.raw`${COMPARATOR}[ \t]?-?(?:${NUM})(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END})`, "uy"),
+    either: true,
+  },
+  { kind: "value", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END})`, "uy") },
+  { kind: "value", first: /\p{L}/u, pattern: new RegExp(String.raw`(?:${RESULT_WORDS})${END}`, "iuy"), either: true },
+  {
+    kind: "flag",
+    first: /[([*!A-Z]/,
+    pattern: new RegExp(
+      String.raw`(?:[(\[][ \t]*(?:${FLAG_LETTERS})[ \t]*[)\]]|\*(?:${FLAG_LETTERS})\*|(?:${FLAG_LETTERS})\*|\*(?:${FLAG_LETTERS})|!+|\*{1,3}|${FLAG_LETTERS})${END}`,
+      "uy",
+    ),
+  },
+  { kind: "flag", first: /[([a-z]/i, pattern: new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_WORDS})[ \t]*[)\]]|(?:${FLAG_WORDS}))${END}`, "iuy") },
 ];
 const GAP = /[\s,;]*/y;
 const OTHER = /[^\s]+/y;
 
 function lexemeAt(text: string, at: number): Lexeme {
-  for (const [kind, pattern, either] of PATTERNS) {
+  const first = text[at];
+  for (const { kind, first: starts, pattern, either } of PATTERNS) {
+    if (!starts.test(first)) continue;
     pattern.lastIndex = at;
     const found = pattern.exec(text);
     if (found && found[0].length > 0) {
@@ -119,8 +139,22 @@ function lexemeAt(text: string, at: number): Lexeme {
   return { kind: isUnit(word) ? "unit" : "other", text: word, start: at, end: at + word.length };
 }
 
+// Reports repeat the same cell texts ("mg/dL", "H", "Negative") row after
+// row, and a row's cells are read more than once: each text is lexed once.
+const lexed = new Map<string, readonly Lexeme[]>();
+const LEXED_LIMIT = 4096;
+
 /** The lexemes of a text, in order. */
-export function lex(text: string): Lexeme[] {
+export function lex(text: string): readonly Lexeme[] {
+  const known = lexed.get(text);
+  if (known) return known;
+  if (lexed.size >= LEXED_LIMIT) lexed.clear();
+  const lexemes = lexAll(text);
+  lexed.set(text, lexemes);
+  return lexemes;
+}
+
+function lexAll(text: string): readonly Lexeme[] {
   const lexemes: Lexeme[] = [];
   let at = 0;
   for (;;) {

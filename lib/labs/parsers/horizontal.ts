@@ -27,6 +27,15 @@ const isTail = (lexeme: Lexeme) =>
   (lexeme.kind === "value" && lexeme.either === true) ||
   (lexeme.kind === "other" && isStatusWord(lexeme.text));
 
+// A word of no known kind right after the value (or its flag) and before a
+// reference stands where the unit does: a unit of a spelling we lack.
+function isUnknownUnit(lexemes: readonly Lexeme[], at: number, valueAt: number): boolean {
+  const [before, word, after] = [lexemes[at - 1], lexemes[at], lexemes[at + 1]];
+  const afterValue = at === valueAt + 1 || (at === valueAt + 2 && before.kind === "flag");
+  const reference = after !== undefined && (after.kind === "reference" || after.either === true);
+  return afterValue && reference && word.kind === "other" && /^\p{L}[\p{L}\p{N}.]*$/u.test(word.text);
+}
+
 const isWordValue = (lexeme: Lexeme) => lexeme.kind === "note" || (lexeme.kind === "value" && !/\d/.test(lexeme.text));
 
 // A number needs a unit or a reference beside it to be a result; a word
@@ -66,7 +75,7 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate):
     const value = lexemes[at];
     if (value.kind !== "value" && value.kind !== "note") continue;
     let end = at + 1;
-    while (end < lexemes.length && isTail(lexemes[end])) end++;
+    while (end < lexemes.length && (isTail(lexemes[end]) || isUnknownUnit(lexemes, end, at))) end++;
     const tail = lexemes.slice(at + 1, end);
     if (!isRow(value, tail, end === lexemes.length)) continue;
     // Numbers just before the value are values too ("WBC 14.2 12.1 4.0-10.5"):

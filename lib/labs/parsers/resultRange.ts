@@ -1,29 +1,23 @@
 // Card layouts: a test name line, a "Result:" line with value, unit and
 // perhaps a flag, optional interpretation and metadata lines, and a
 // "Reference range:" line.
-import { judge, nameFlag, NUM, readNumber, readRange, type LabFlag, type ParsedLabResult } from "../labResult";
+import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { UNIT_PATTERN } from "./units";
+import { readRow, type RoleCell } from "./rowReader";
 
 export const RESULT_LINE = /^\s*Result:\s/im;
 export const REFERENCE_LINE = /^\s*Reference range:\s/im;
 
 const NAME_LINE = /^\s*([A-Za-z][A-Za-z0-9_ ()/.,-]{1,80})\s*$/;
-const FLAG_WORDS = "HIGH|LOW|HH|LL|H|L|CRITICAL|CRIT|ABNORMAL|ABN";
-const RESULT = new RegExp(
-  String.raw`^\s*Result:\s*([<>]?=?\s*(?:${NUM}))\s*(${UNIT_PATTERN})\s*(?:\((${FLAG_WORDS})\)|\b(${FLAG_WORDS})\b)?`,
-  "i",
-);
+const RESULT = /^\s*Result:\s*(\S.*?)\s*$/i;
 const INTERPRETATION = /^\s*(?:Interpretation|Interp|Abnormal Flag|Flag)\s*:\s*([A-Za-z][A-Za-z ]{0,24})\s*$/i;
 const METADATA = /^\s*(?:Status|Units?|Performing Lab|Performed By|Collected|Collection Date|Analysis Date|Specimen)\s*:.*$/i;
 const REFERENCE = /^\s*Reference range:\s*(.*)$/i;
 const SKIPPED_NAMES = new Set(["result", "reference range", "status", "lab comments", "comments"]);
 const MAX_METADATA = 4;
 
-function cardFlag(text: string | undefined): LabFlag {
-  const upper = (text ?? "").trim().toUpperCase();
-  return upper === "A" ? "" : nameFlag(upper);
-}
+// "A" alone is no flag on a card.
+const cardFlag = (text: string | undefined) => (text && text.trim().toUpperCase() !== "A" ? text.trim() : "");
 
 export function parseResultRange(text: string, gate: NameGate): ParsedLabResult[] {
   const lines = text.split("\n");
@@ -36,36 +30,24 @@ export function parseResultRange(text: string, gate: NameGate): ParsedLabResult[
     const nameMatch = nameAt >= 0 ? NAME_LINE.exec(lines[nameAt]) : null;
     if (!nameMatch) return;
     let at = index + 1;
-    const skipBlank = () => {
-      while (at < lines.length && !lines[at].trim()) at++;
-    };
-    skipBlank();
+    while (at < lines.length && !lines[at].trim()) at++;
     const interpretation = INTERPRETATION.exec(lines[at] ?? "");
     if (interpretation) at++;
     for (let count = 0; count < MAX_METADATA && METADATA.test(lines[at] ?? ""); count++) at++;
     const reference = REFERENCE.exec(lines[at] ?? "");
     if (!reference) return;
     const name = nameMatch[1].trim();
-    const lower = name.toLowerCase();
-    if (name.length < 2 || /^\d+$/.test(name) || SKIPPED_NAMES.has(lower) || gate.blocked(name)) return;
-    const valueText = result[1].trim();
-    const value = readNumber(valueText);
-    const unit = result[2];
+    if (name.length < 2 || /^\d+$/.test(name) || SKIPPED_NAMES.has(name.toLowerCase()) || gate.blocked(name)) return;
     const referenceText = reference[1].trim();
-    const limits = readRange(referenceText);
-    const judged = judge(value, limits, cardFlag(result[3] ?? result[4] ?? interpretation?.[1]));
-    results.push({
-      testName: name,
-      value,
-      valueText,
-      unit,
-      referenceLow: limits.low,
-      referenceHigh: limits.high,
-      referenceText,
-      ...judged,
-      context: `Result-range card: ${name} = ${valueText} ${unit} (ref: ${referenceText})`,
-      confidence: limits.low !== null || limits.high !== null ? 0.92 : 0.78,
-    });
+    const cells: RoleCell[] = [
+      { text: result[1], role: "value" },
+      { text: cardFlag(interpretation?.[1]), role: "flag" },
+      { text: referenceText, role: "range" },
+    ];
+    const read = readRow({ name, cells, printed: [name, line.trim(), referenceText].join(" "), layout: "card" });
+    if (!read) return;
+    const unit = read.unit ? " " + read.unit : "";
+    results.push(read.heldReason ? read : { ...read, context: `Result-range card: ${name} = ${read.valueText}${unit} (ref: ${referenceText})` });
   });
   return results;
 }

@@ -15,7 +15,7 @@ export type PrintedRow = {
   cells: readonly RoleCell[];
   // The row as printed, and where it was found.
   printed: string;
-  layout: "grid" | "text";
+  layout: keyof typeof CONFIDENCE;
   context?: string;
   date?: string;
 };
@@ -24,12 +24,16 @@ type Reading = {
   value?: Lexeme;
   valueRole?: ColumnRole;
   extraValue?: string;
+  unknownUnit?: string;
   flag?: string;
   units: string[];
   rangeUnits: string[];
   references: string[];
   stray: Array<{ role?: ColumnRole; text: string }>;
 };
+
+// How sure a layout's reading is, with its reference limits known and without.
+const CONFIDENCE = { grid: [0.94, 0.82], text: [0.92, 0.8], card: [0.92, 0.78] } as const;
 
 const VALUE_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange"]);
 
@@ -72,7 +76,11 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       if (isStatusWord(lexeme.text)) return;
       // A unit column prints the unit as it is, of a spelling we know or not.
       if (role === "unit") reading.units.push(lexeme.text);
-      else reading.stray.push({ role, text: lexeme.text });
+      // In a text line, a word between the value and its reference is a unit we do not know.
+      else if (role === undefined && reading.value && reading.units.length === 0 && reading.references.length === 0) {
+        reading.units.push(lexeme.text);
+        reading.unknownUnit = lexeme.text;
+      } else reading.stray.push({ role, text: lexeme.text });
   }
 }
 
@@ -93,6 +101,7 @@ function doubt(reading: Reading): string | undefined {
   const stray = reading.stray[0];
   if (stray?.role === "range") return "its reference column holds more than a range";
   if (stray) return `it prints "${stray.text}" where no value, unit, flag or reference stands`;
+  if (reading.unknownUnit) return `its unit "${reading.unknownUnit}" is not one the reader knows`;
   return undefined;
 }
 
@@ -166,7 +175,7 @@ export function readRow(row: PrintedRow): ParsedLabResult | null {
   if (judging.problem) return heldRow(row, reading, judging.problem);
   const { limits } = judging;
   const known = limits.low !== null || limits.high !== null;
-  const grid = row.layout === "grid";
+
   return {
     testName: row.name,
     value,
@@ -179,7 +188,7 @@ export function readRow(row: PrintedRow): ParsedLabResult | null {
     context:
       row.context ??
       "Geometry grid: " + row.name + " = " + valueText + (unit ? " " + unit : "") + (referenceText ? " (ref: " + referenceText + ")" : ""),
-    confidence: grid ? (known ? 0.94 : 0.82) : known ? 0.92 : 0.8,
+    confidence: CONFIDENCE[row.layout][known ? 0 : 1],
     ...(row.date ? { date: row.date } : {}),
   };
 }
