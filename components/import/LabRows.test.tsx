@@ -56,6 +56,21 @@ describe("lab rows of the review", () => {
     expect(saved && "_held" in saved).toBe(false);
   });
 
+  it("offers a pasted lab table as lab rows only, and says so when none of its rows could be read", async () => {
+    const { review, user } = await pasteNotes(
+      "Diagnosed with asthma in 2019\n\nCOMPREHENSIVE METABOLIC PANEL\nCollected: 2026-12-14\nTest Result Flag Units Reference Range\nGlucose 212 H mg/dL 70-99\nCBC\nPlatelet Count  96  Low  Thousand/uL  140 - 400",
+    );
+    expect(within(review).getAllByRole("article").map((card) => card.getAttribute("aria-label"))).toEqual(["Diagnosed with asthma in 2019"]);
+    expect(within(review).getAllByLabelText("Test name").map((input) => (input as HTMLInputElement).value)).toEqual(["Glucose", "Platelet Count"]);
+    expect((within(review).getByLabelText(/Collection date/) as HTMLInputElement).value).toBe("2026-12-14");
+    await user.click(within(review).getByRole("button", { name: "Continue Editing" }));
+    await user.click(screen.getByRole("button", { name: "Paste Text" }));
+    fireEvent.change(screen.getByLabelText(/Your notes/), { target: { value: "CBC\nTest Result Flag Units Reference Range" } });
+    await user.click(screen.getByRole("button", { name: "Parse & Extract" }));
+    expect(await screen.findByText(/This looks like a lab table, but none of its results could be read/)).toBeTruthy();
+    expect((screen.getByLabelText(/Your notes/) as HTMLTextAreaElement).value).toContain("CBC");
+  });
+
   it("ticks with All only rows that hold a value, and stores a held row with the value and flag it was printed with", async () => {
     const { user, review, onLabsExtracted } = await pasteNotes("Ferritin 200 ng/mL 150-12 H\nIron 80 ug/dL 50-170\nSodium 139 mmol/L 135-145");
     const box = (name: string) => within(review).getByRole("checkbox", { name: "Include " + name }) as HTMLInputElement;

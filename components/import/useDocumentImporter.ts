@@ -13,7 +13,8 @@ import {
   type HeldLab,
   type ImportMode,
 } from "@/lib/import/readDocument";
-import { catchAllEvent, notesBesideLabs, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
+import { notesBesideLabs } from "@/lib/import/labTableLines";
+import { catchAllEvent, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
 import { findCollectionDate } from "@/lib/labs/collectionDate";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import {
@@ -51,6 +52,8 @@ export type FileEntry = {
 export type ReviewEvent = ImportedEvent | PastedEvent;
 
 export const PASTED_NOTES = "Pasted Notes";
+const UNREAD_LAB_TABLE =
+  "This looks like a lab table, but none of its results could be read. Check that each result stands on one line with its test name, or add the results by hand from Add to Timeline.";
 export const MAX_FILE_BYTES = 52_428_800;
 const ACCEPTED_TYPES = new Set(["application/pdf", "image/jpeg", "image/png", "image/gif", "text/plain", "text/html"]);
 export const isAccepted = (file: File) => ACCEPTED_TYPES.has(file.type) && file.size <= MAX_FILE_BYTES;
@@ -188,11 +191,12 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     for (const entry of entries) await processFile(entry);
   };
 
-  // Pasted notes go through the same review as a file. Lines read as lab
-  // results are not read again as notes.
+  // Pasted notes go through the same review as a file. The lines of a lab
+  // table (its rows, read or not, titles, column titles, date line) are not
+  // read as notes.
   const parsePasted = async (text: string) => {
     let found: ReviewEvent[] = [];
-    let notes = text;
+    let notes: string;
     let labCount = 0;
     try {
       if (useModel) {
@@ -201,15 +205,16 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
       }
       const { labs: results, held } = sortHeld(parseLabText(text), findCollectionDate(text));
       labCount = results.length + held.length;
-      if (labCount > 0) {
-        addReviewLabs(PASTED_NOTES, results, held);
-        notes = notesBesideLabs(text, [...results, ...held.map(({ lab }) => lab)]);
-      }
+      if (labCount > 0) addReviewLabs(PASTED_NOTES, results, held);
+      notes = notesBesideLabs(text, [...results, ...held.map(({ lab }) => lab)]);
     } catch (error) {
       console.warn("Local NER text parsing failed, falling back to client-side:", error);
-      found = parsePastedNotes(text);
+      notes = notesBesideLabs(text, []);
+      found = parsePastedNotes(notes);
     }
     if (found.length === 0) found = parsePastedNotes(notes);
+    // A lab table none of whose rows could be read is said so, never kept as an event.
+    if (found.length === 0 && labCount === 0 && notes.trim() === "") throw new Error(UNREAD_LAB_TABLE);
     if (found.length === 0 && labCount === 0) found = [catchAllEvent(text)];
     setEvents((list) => [...list, ...found]);
     setReviewOpen(true);

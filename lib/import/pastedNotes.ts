@@ -2,7 +2,6 @@
 // item per line, or paragraphs and bullets of a longer text.
 import { formatLocalDate } from "@/lib/store/constants";
 import { normalizeDate } from "@/lib/documents/events/dates";
-import { isColumnTitleLine } from "@/lib/labs/parsers/columns";
 
 export type PastedEvent = {
   id: string;
@@ -113,34 +112,4 @@ export function catchAllEvent(text: string, now = new Date()): PastedEvent {
     needsReview: true,
     rawText: text,
   };
-}
-
-// What a line of a pasted lab report is made of besides test names: values,
-// ranges, units, flags and the labels of a results layout.
-const LAB_CELL =
-  /^(?:[<>≤≥]?=?-?\d[\d.,]*(?:[-–]\d[\d.,]*)?%?|[-–]|\S*[/%^]\S*|HH|LL|H|L|A|high|low|critical|abnormal|normal|range|reference|result|results|value|flag|units?|interpretation|ref)$/i;
-
-const cellsOf = (line: string) =>
-  line
-    .split(/\s+/)
-    .map((cell) => cell.replace(/^[([]+|[)\],;:]+$/g, ""))
-    .filter(Boolean);
-
-type ReadLab = { test_name: string; value_text: string };
-
-/** The pasted text without the lines the lab parser read, so that they do not come back as events. */
-export function notesBesideLabs(text: string, labs: readonly ReadLab[]): string {
-  if (labs.length === 0) return text;
-  const nameWords = new Set(labs.flatMap((lab) => lab.test_name.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean)));
-  const isLabLine = (line: string) => {
-    if (isColumnTitleLine(line)) return true;
-    const lower = line.toLowerCase();
-    if (labs.some((lab) => lower.includes(lab.test_name.toLowerCase()) && lower.includes(lab.value_text.toLowerCase()))) return true;
-    const cells = cellsOf(line);
-    return cells.length > 0 && cells.every((cell) => LAB_CELL.test(cell) || nameWords.has(cell.toLowerCase()));
-  };
-  return text
-    .split("\n")
-    .filter((line) => !isLabLine(line))
-    .join("\n");
 }

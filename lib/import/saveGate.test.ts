@@ -5,7 +5,8 @@ import { loadMedicalTimeline } from "@/lib/records/timeline/storage";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { formatLocalDate } from "@/lib/store/constants";
 import { parseLabText } from "@/lib/labs/parseLabReport";
-import { notesBesideLabs, parsePastedNotes } from "./pastedNotes";
+import { notesBesideLabs } from "./labTableLines";
+import { parsePastedNotes } from "./pastedNotes";
 import { sortHeld } from "./readDocument";
 import { abnormalLabEvent, gutCheck, labsByFile, savedMessage, type ReviewLab } from "./saveGate";
 import { saveImportedEvents, toMedicalEvent } from "./saveImported";
@@ -85,5 +86,30 @@ describe("pasted notes without the model", () => {
     expect(held).toEqual([]);
     expect(notesBesideLabs(text, labs).trim()).toBe("");
     expect(parsePastedNotes(notesBesideLabs(text, labs))).toEqual([]);
+  });
+
+  it.each([
+    [
+      "the title, date line and column titles of a panel, and a second part's title",
+      "COMPREHENSIVE METABOLIC PANEL\nCollected: 2026-12-14\nTest Result Flag Units Reference Range\nGlucose 212 H mg/dL 70-99\n\nCBC\nWBC 14.2 H K/uL 4.0-10.5\nDiagnosed with asthma in 2019",
+      ["Diagnosed with asthma in 2019"],
+    ],
+    ["a row of a unit the table lacks", "Platelet Count  96  Low  Thousand/uL  140 - 400\nFerritin 8 ng/mL (L) [12-150]\nHistory of appendectomy 2015", ["History of appendectomy 2015"]],
+    [
+      "a portal page one field per line, its value unread",
+      "Component\nHemoglobin A1c\nYour Value\nSee Note\nStandard Range\n4.0 - 5.6 %\nFlag\nHigh",
+      [],
+    ],
+    [
+      "a report's banners around its rows",
+      "LIPID PANEL\nPatient: Jane Doe  MRN: 12345\nLDL 190 H mg/dL <100\nPage 1 of 2\nFollow up in 3 months",
+      ["Follow up in 3 months"],
+    ],
+    // Notes that only look a little like lab lines stay notes.
+    ["notes beside one lab row", "Hypertension\nStarted metformin 500 mg twice daily\nBP 140/90\nGlucose 212 mg/dL 70-99 H", ["Hypertension", "Started metformin 500 mg twice daily", "BP 140/90"]],
+    ["notes without a table", "ASTHMA\nMRI brain 2021\nAge: 34, told it was normal", ["ASTHMA", "MRI brain 2021", "Age: 34, told it was normal"]],
+  ])("reads as no event %s", (_, text, notes) => {
+    const kept = notesBesideLabs(text, []).split("\n").filter((line) => line.trim());
+    expect(kept).toEqual(notes);
   });
 });

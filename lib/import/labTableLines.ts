@@ -1,0 +1,83 @@
+// The lines of pasted text that belong to a lab table: its rows (read or
+// not), its column titles, its title ("COMPREHENSIVE METABOLIC PANEL",
+// "CBC"), its date line and the report's banners. They are lab results or
+// the furniture around them, never timeline events.
+import { lex } from "@/lib/labs/parsers/cells";
+import { isColumnTitleLine, titleLine } from "@/lib/labs/parsers/columns";
+import { isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
+
+// What a line of a pasted lab report is made of besides test names: values,
+// ranges, units, flags and the labels of a results layout.
+const LAB_CELL =
+  /^(?:[<>≤≥]?=?-?\d[\d.,]*(?:[-–]\d[\d.,]*)?%?|[-–]|\S*[/%^]\S*|HH|LL|H|L|A|high|low|critical|abnormal|normal|range|reference|result|results|value|flag|units?|interpretation|ref)$/i;
+
+const cellsOf = (line: string) =>
+  line
+    .split(/\s+/)
+    .map((cell) => cell.replace(/^[([]+|[)\],;:]+$/g, ""))
+    .filter(Boolean);
+
+/**
+ * A row of a lab table whether or not it could be read: a test-like name,
+ * then only values, flags, units and references, with a unit, a flag or a
+ * reference among them ("Platelet Count 96 Low Thousand/uL 140 - 400").
+ */
+export function isLabLikeRow(line: string): boolean {
+  const lexemes = lex(line);
+  const first = lexemes.findIndex((lexeme) => lexeme.kind === "value" || lexeme.kind === "note");
+  if (first < 1) return false;
+  const name = line.slice(0, lexemes[first].start);
+  const tail = lexemes.slice(first);
+  return (
+    isTestLike(name) &&
+    lexemes.slice(0, first).every((lexeme) => lexeme.kind === "other") &&
+    tail.every((lexeme) => lexeme.kind !== "other") &&
+    tail.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "flag" || lexeme.kind === "reference")
+  );
+}
+
+// A table's title: a short line without digits, in capitals or naming a panel.
+const PANEL_WORDS = /\b(?:panel|profile|cbc|cmp|bmp|count|differential|urinalysis|chemistry|hematology|lipids?|metabolic|function|tests?|results|labs?)\b/i;
+const isTitleLike = (line: string) =>
+  !/\d/.test(line) &&
+  line.length <= 60 &&
+  line.split(/\s+/).length <= 6 &&
+  /\p{L}/u.test(line) &&
+  (line === line.toUpperCase() || PANEL_WORDS.test(line));
+
+type ReadLab = { test_name: string; value_text: string };
+
+/** The pasted text without the lines of its lab tables, so that they do not come back as events. */
+export function notesBesideLabs(text: string, labs: readonly ReadLab[]): string {
+  const lines = text.split("\n");
+  const trimmed = lines.map((line) => line.trim());
+  const nameWords = new Set(labs.flatMap((lab) => lab.test_name.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean)));
+  const readRow = (line: string) => {
+    const lower = line.toLowerCase();
+    return labs.some((lab) => lower.includes(lab.test_name.toLowerCase()) && lower.includes(lab.value_text.toLowerCase()));
+  };
+  const cellLine = (line: string) => {
+    const cells = cellsOf(line);
+    return cells.length > 0 && cells.every((cell) => LAB_CELL.test(cell) || nameWords.has(cell.toLowerCase()));
+  };
+  const rowLine = (line: string) => line !== "" && (isColumnTitleLine(line) || readRow(line) || cellLine(line) || isLabLikeRow(line));
+  const inTable = trimmed.map(rowLine);
+  if (!inTable.some(Boolean)) return text;
+
+  // The nearest non-blank line before (step -1) or after (step 1), or -1.
+  const neighbour = (at: number, step: 1 | -1) => {
+    for (let i = at + step; i >= 0 && i < trimmed.length; i += step) if (trimmed[i] !== "") return i;
+    return -1;
+  };
+  // Around a table: the report's banners and date lines, the title above a
+  // table part, and in a portal page the field under a title of its own.
+  const dropped = trimmed.map((line, at) => {
+    if (line === "") return false;
+    if (inTable[at] || isPageFurniture(line)) return true;
+    const after = neighbour(at, 1);
+    if (after >= 0 && isTitleLike(line) && (inTable[after] || isPageFurniture(trimmed[after]))) return true;
+    const before = neighbour(at, -1);
+    return before >= 0 && isColumnTitleLine(trimmed[before]) && titleLine(trimmed[before]) === null;
+  });
+  return lines.filter((_, at) => !dropped[at]).join("\n");
+}
