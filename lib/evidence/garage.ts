@@ -121,12 +121,17 @@ export function matchesSearch(record: GarageEvidence, search: string): boolean {
 /** The first six distinct tags over all records, for the tag filter. */
 export const filterTags = (records: readonly GarageEvidence[]) => [...new Set(records.flatMap((r) => r.tags))].slice(0, 6);
 
-/** Removes the record's files and its row; an older shared row goes only where it holds this record. */
+/**
+ * Removes the record's row, then its files (files go only once no row names
+ * them); an older shared row goes only where it holds this record.
+ */
 export async function deleteEvidence(record: GarageEvidence): Promise<void> {
-  await deleteAttachments(record.imageKeys);
   const own = `${GARAGE_PREFIX}-${record.id}`;
   const rows = (await getAllCategoryData("user")).filter((row) => row.date === record.date);
-  if (rows.some((row) => row.subcategory === own)) return deleteData(record.date, "user", own);
-  const legacy = rows.filter((row) => row.subcategory === GARAGE_PREFIX && recordOf(row.content)?.id === record.id);
-  await deleteRowsById(legacy.map((row) => row.id!));
+  if (rows.some((row) => row.subcategory === own)) await deleteData(record.date, "user", own);
+  else {
+    const legacy = rows.filter((row) => row.subcategory === GARAGE_PREFIX && recordOf(row.content)?.id === record.id);
+    await deleteRowsById(legacy.map((row) => row.id!));
+  }
+  await deleteAttachments(record.imageKeys);
 }

@@ -44,7 +44,43 @@ export async function loadAttachment(key: string): Promise<ImageBlob | undefined
   return db.image_blobs.where("blob_key").equals(key).first();
 }
 
-export async function deleteAttachments(keys: Iterable<string>): Promise<void> {
+/**
+ * The keys, of those given, that a live row still names anywhere in its
+ * content (an entry's attachment list, a copied entry, JSON text) or images.
+ */
+async function keysStillNamed(keys: ReadonlySet<string>): Promise<Set<string>> {
+  const named = new Set<string>();
+  const visit = (value: unknown): void => {
+    if (typeof value === "string") {
+      for (const key of keys) if (value.includes(key)) named.add(key);
+    } else if (Array.isArray(value)) value.forEach(visit);
+    else if (typeof value === "object" && value !== null) Object.values(value).forEach(visit);
+  };
+  await db.daily_data.each((row) => {
+    if (row.metadata?.deleted_at) return;
+    visit(row.content);
+    visit(row.images);
+  });
+  return named;
+}
+
+/**
+ * Deletes the stored files of the keys that no live row names any more: an
+ * entry copied with "Copy last" shares its original's files, and removing
+ * one of the two must leave the other's photos in place.
+ */
+export async function deleteAttachments(given: Iterable<string>): Promise<void> {
+  const wanted = new Set(given);
+  if (wanted.size === 0) return;
+  let named: Set<string>;
+  try {
+    named = await keysStillNamed(wanted);
+  } catch (error) {
+    // Unsure what still uses them: keeping a file is the safe side.
+    console.error("Failed to check blob references:", error);
+    return;
+  }
+  const keys = [...wanted].filter((key) => !named.has(key));
   for (const key of keys) {
     try {
       await db.image_blobs.where("blob_key").equals(key).delete();
