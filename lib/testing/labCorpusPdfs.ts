@@ -480,6 +480,25 @@ const bannersInside: LabFixture = {
   ],
 };
 
+const titlesWordByWord: LabFixture = {
+  name: "column titles printed word by word, and a row printed as one text",
+  pages: [
+    [
+      ...line(720, [[40, "Test"], [66, "Name"], [200, "In"], [214, "Range"], [290, "Out"], [312, "Of"], [328, "Range"], [400, "Reference"], [460, "Range"], [540, "Lab"]]),
+      ...line(700, [[40, "Glucose"], [290, "126"], [400, "65-99 mg/dL"], [540, "EN"]]),
+      ...line(682, [[40, "Sodium"], [200, "139"], [400, "135-146 mmol/L"], [540, "EN"]]),
+      ...line(664, [[40, "Potassium 5.9 H mmol/L"]]),
+      ...line(646, [[40, "Hemoglobin A1c"], [290, "5.9 H"], [400, "<5.7 %"], [540, "EN"]]),
+    ],
+  ],
+  rows: [
+    row("Glucose", "126", "mg/dL", "65-99", 65, 99, "H"),
+    row("Sodium", "139", "mmol/L", "135-146", 135, 146),
+    heldRow("it is printed as one text across its columns", "Potassium", "5.9", "mmol/L", "", "H"),
+    row("Hemoglobin A1c", "5.9", "%", "<5.7", null, 5.7, "H"),
+  ],
+};
+
 export const PDF_LAYOUTS: readonly LabFixture[] = [
   bracketFlags,
   inAndOutOfRange,
@@ -495,4 +514,5 @@ export const PDF_LAYOUTS: readonly LabFixture[] = [
   flagForms,
   columnsReordered,
   bannersInside,
+  titlesWordByWord,
 ];

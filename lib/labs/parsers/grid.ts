@@ -42,21 +42,36 @@ function rowsOf(tokens: readonly PageToken[]): PageToken[][] {
 }
 
 // A second name title after a panel's value or range title starts the next panel.
+// Titles printed word by word ("Out" "Of" "Range") are read as one title:
+// the longest run of nearby tokens that makes one.
+const TITLE_WORDS = 4;
+const TITLE_GAP = 80;
+
+function titlesOf(row: readonly PageToken[]): Array<{ role: ColumnRole; x: number }> {
+  const titles: Array<{ role: ColumnRole; x: number }> = [];
+  for (let at = 0; at < row.length; ) {
+    const run = (length: number) => row.slice(at, at + length);
+    const nearby = (tokens: readonly PageToken[]) => tokens.every((token, i) => i === 0 || token.x - tokens[i - 1].x <= TITLE_GAP);
+    const length = [TITLE_WORDS, 3, 2, 1].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(run(n).map((t) => t.str).join(" ")));
+    if (length) titles.push({ role: titleRole(run(length).map((t) => t.str).join(" "))!, x: row[at].x });
+    at += length ?? 1;
+  }
+  return titles;
+}
+
 function headerOf(row: readonly PageToken[]): Column[] | null {
   if (row.some((token) => /\d/.test(token.str))) return null;
   const columns: Column[] = [];
   let panel = 0;
   let roles = new Set<ColumnRole>();
-  for (const token of row) {
-    const role = titleRole(token.str);
-    if (!role) continue;
+  for (const { role, x } of titlesOf(row)) {
     if (role === "name" && (roles.has("value") || roles.has("outOfRange") || roles.has("range"))) {
       panel++;
       roles = new Set();
     }
     if (roles.has(role)) continue;
     roles.add(role);
-    columns.push({ role, x: token.x, panel });
+    columns.push({ role, x, panel });
   }
   const readable = (index: number) => isHeader(columns.filter((column) => column.panel === index).map((column) => column.role));
   return Array.from({ length: panel + 1 }, (_, index) => index).some(readable) ? columns : null;
@@ -140,6 +155,17 @@ const continuesReference = (row: PanelRow) =>
 const holdsResult = (row: PanelRow) =>
   row.cells.some((cell) => cell.role !== "name" && cell.role !== "ignore" && lex(cell.text).some((l) => /\d/.test(l.text) || l.kind === "value" || l.kind === "note"));
 
+// A name cell that goes on with a result after its words ("Sodium 139
+// mmol/L", "HCV Ab See Note"): a row printed as one text.
+// Where the result starts in such a cell, or -1.
+function resultInName(name: string): number {
+  const lexemes = lex(name).slice(1);
+  const value = lexemes.findIndex((lexeme) => lexeme.kind === "value" || lexeme.kind === "note");
+  if (value < 0) return -1;
+  const result = lexemes[value].kind === "note" || lexemes.slice(value + 1).some((lexeme) => lexeme.kind !== "other");
+  return result ? lexemes[value].start : -1;
+}
+
 function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   const { name: cellName, date } = nameAndDate(nameCell(row));
   const asPrinted = row.printed.join(" ");
@@ -160,6 +186,12 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
     return resultLike ? heldFor(printed, "its name column is empty") : null;
   }
   if (result) return result;
+  const resultAt = resultInName(cellName);
+  if (resultAt > 0 && row.cells.every((cell) => cell.role === "name")) {
+    const name = cellName.slice(0, resultAt).trim();
+    if (!isTestLike(name)) return null;
+    return heldFor({ ...printed, name, cells: [{ text: cellName.slice(resultAt) }] }, "it is printed as one text across its columns");
+  }
   return isTestLike(cellName) && holdsResult(row) ? heldFor(printed, "its cells could not be read") : null;
 }
 
