@@ -79,6 +79,29 @@ describe("reading", () => {
     });
   });
 
+  it("lists a tracker with a row per drink or night once, and reads all its rows by its route name", async () => {
+    await seed("read");
+    const drink = (date: string, at: string) => day(date, `hydration-hydration-${Date.parse(`${date}T${at}:00Z`)}`, JSON.stringify({ amount: 8 }));
+    const night = (date: string) => day(date, `sleep-sleep-${Date.parse(`${date}T07:00:00Z`)}`, JSON.stringify({ hours: 6 }));
+    await db.daily_data.bulkAdd([
+      drink("2024-03-03", "08:00"),
+      drink("2024-03-03", "12:00"),
+      drink("2024-03-04", "09:00"),
+      night("2024-03-04"),
+      { ...day("2024-03-03", "hydration-goal", { targetAmount: 64 }), category: "settings" },
+    ]);
+    const { trackers } = (await call("quorv_list_trackers")) as { trackers: { category: string; subcategory: string; days: number }[] };
+    expect(trackers.filter((t) => t.category === "tracker").map((t) => `${t.subcategory}:${t.days}`)).toEqual(["bathroom:1", "sleep:2", "hydration:2", "pain:2"]);
+    const read = async (subcategory: string) =>
+      ((await call("quorv_read_entries", { start_date: "2024-03-01", end_date: "2024-03-10", subcategory })) as { count: number; records: { subcategory: string }[] }).records.map(
+        (r) => r.subcategory,
+      );
+    expect(await read("hydration")).toHaveLength(3);
+    expect((await read("hydration")).every((name) => name.startsWith("hydration-hydration-"))).toBe(true);
+    expect(await read("sleep")).toEqual([`sleep-sleep-${Date.parse("2024-03-04T07:00:00Z")}`, "sleep"]);
+    expect(await read("sensory-tracker")).toEqual([]);
+  });
+
   it("reads a range with filters and refuses bad ranges", async () => {
     await seed();
     const read = (await call("quorv_read_entries", { start_date: "2024-03-01", end_date: "2024-03-10", subcategory: "pain", category: "" })) as {
@@ -114,7 +137,7 @@ describe("reading", () => {
 
 describe("adding", () => {
   it.each([
-    [{ date: "2024-02-30", subcategory: "pain", entry: {} }, T.BAD_DATE],
+    [{ date: "2026-02-31", subcategory: "pain", entry: {} }, "Date 2026-02-31 is not a day on the calendar."],
     [{ date: "24-03-01", subcategory: "pain", entry: {} }, T.BAD_DATE],
     [{ date: "1899-03-01", subcategory: "pain", entry: {} }, "Date cannot be before 1900."],
     [{ date: "2024-03-01", subcategory: "", entry: {} }, T.NO_SUBCATEGORY],

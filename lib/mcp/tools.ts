@@ -4,7 +4,8 @@ import { getPref } from "@/lib/prefs";
 import { currentNamespace, hasSessionKey } from "@/lib/session/crypto";
 import { formatLocalDate, getProfileDb, nowIso, type DailyDataRecord, type ProfileDatabase } from "@/lib/store";
 import { dayListStore, type TrackerEntry } from "@/lib/trackers/storage";
-import { calendarDay, entryDateProblem } from "@/lib/dateRules";
+import { entryDateProblem } from "@/lib/dateRules";
+import { listedSubcategory, rowsNamed } from "./trackerRows";
 
 export const ACCESS_PREF = "quorv-mcp-profile-allowed";
 export const DATA_CHANGED_EVENT = "quorv:mcp-data-changed";
@@ -75,20 +76,27 @@ async function listTrackers(profile: ProfileDatabase) {
     string,
     { category: string; subcategory: string; days: number; first_date: string; last_date: string; keeps_entry_list: boolean }
   >();
+  const datesOf = new Map<string, Set<string>>();
   for (const row of (await profile.daily_data.toArray()).filter((r) => !isDeleted(r))) {
-    const key = row.category + "/" + row.subcategory;
+    // A tracker with a row per entry is listed once, under its prefix, with its days counted once each.
+    const subcategory = listedSubcategory(row);
+    const key = row.category + "/" + subcategory;
     const group = groups.get(key) ?? {
       category: row.category,
-      subcategory: row.subcategory,
+      subcategory,
       days: 0,
       first_date: row.date,
       last_date: row.date,
       keeps_entry_list: false,
     };
-    group.days++;
+    const dates = datesOf.get(key) ?? new Set<string>();
+    if (!dates.has(row.date)) group.days++;
+    dates.add(row.date);
+    datesOf.set(key, dates);
     if (row.date < group.first_date) group.first_date = row.date;
     if (row.date > group.last_date) group.last_date = row.date;
-    if (entryListOf(row.content)) group.keeps_entry_list = true;
+    // Entries are added to rows named exactly so; a per-entry row's own list does not count.
+    if (row.subcategory === subcategory && entryListOf(row.content)) group.keeps_entry_list = true;
     groups.set(key, group);
   }
   const trackers = [...groups.values()].sort((a, b) => (a.last_date < b.last_date ? 1 : a.last_date > b.last_date ? -1 : 0));
@@ -102,9 +110,10 @@ async function readEntries(profile: ProfileDatabase, args: Args) {
   if (start_date > end_date) throw new Error(START_AFTER_END);
   const category = text(args.category);
   const subcategory = text(args.subcategory);
+  const named = subcategory === undefined ? () => true : rowsNamed(subcategory);
   const rows = (await profile.daily_data.where("date").between(start_date, end_date, true, true).toArray())
     .filter((r) => !isDeleted(r))
-    .filter((r) => (category === undefined || r.category === category) && (subcategory === undefined || r.subcategory === subcategory));
+    .filter((r) => (category === undefined || r.category === category) && named(r));
   const truncated = rows.length > READ_LIMIT;
   const records = rows.slice(0, READ_LIMIT).map((r) => ({
     date: r.date,
@@ -173,7 +182,8 @@ type Gate = { namespace: string; level: AccessLevel; profile: ProfileDatabase };
 async function addEntry(gate: Gate, args: Args, onAdded: (added: AddedEntry) => void) {
   if (gate.level !== "readwrite") throw new Error(READ_ONLY);
   const { date, subcategory, entry } = args;
-  if (typeof date !== "string" || !calendarDay(date)) throw new Error(BAD_DATE);
+  if (typeof date !== "string" || !DATE_FORM.test(date)) throw new Error(BAD_DATE);
+  // A day that does not exist ("2026-02-31") is refused with a sentence saying so.
   const outOfReach = entryDateProblem(date);
   if (outOfReach) throw new Error(outOfReach);
   if (typeof subcategory !== "string" || subcategory === "") throw new Error(NO_SUBCATEGORY);
