@@ -92,16 +92,36 @@ describe("lab rows of the review", () => {
 });
 
 describe("lab mode", () => {
-  it("stores a panel at once, and asks before storing the same panel again", async () => {
+  const PANEL = "Date Collected: 03/04/2026\nGlucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145\n";
+  function renderLabMode(text: string) {
     render(
       <MemoryRouter>
         <DocumentImporter mode="lab" onEventsExtracted={vi.fn()} onLabsExtracted={async (labs) => void (await saveImportedLabReport(labs))} />
       </MemoryRouter>,
     );
     const user = userEvent.setup();
-    const panel = () => new File(["Date Collected: 03/04/2026\nGlucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145\n"], "cmp.txt", { type: "text/plain" });
-    const importPanel = () => user.upload(screen.getByLabelText("Choose files to import"), panel());
-    const reportCount = async () => (await loadLabReports()).length;
+    const importPanel = () => user.upload(screen.getByLabelText("Choose files to import"), new File([text], "cmp.txt", { type: "text/plain" }));
+    return { user, importPanel };
+  }
+  const reportCount = async () => (await loadLabReports()).length;
+
+  it("adds a panel's held row, once approved, to the report the panel went into", async () => {
+    const { user, importPanel } = renderLabMode(PANEL + "Ferritin 200 ng/mL 150-12 H\n");
+    await importPanel();
+    await waitFor(async () => expect(await reportCount()).toBe(1));
+    expect((await loadLabReports())[0]).toMatchObject({ date: "2026-03-04", notReadCount: 1 });
+    await user.click(await screen.findByRole("button", { name: "Review" }));
+    const review = await screen.findByRole("dialog");
+    expect((within(review).getByLabelText(/Collection date/) as HTMLInputElement).value).toBe("2026-03-04");
+    await user.click(within(review).getByRole("checkbox", { name: "Include Ferritin" }));
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    await waitFor(async () => expect((await loadLabReports())[0].results).toHaveLength(3));
+    const [report] = await loadLabReports();
+    expect([await reportCount(), report.date, report.notReadCount]).toEqual([1, "2026-03-04", undefined]);
+  });
+
+  it("stores a panel at once, and asks before storing the same panel again", async () => {
+    const { user, importPanel } = renderLabMode(PANEL);
 
     await importPanel();
     await waitFor(async () => expect(await reportCount()).toBe(1));

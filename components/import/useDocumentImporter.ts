@@ -33,6 +33,7 @@ import { loadDemographics } from "@/lib/records/demographics/storage";
 import { bytesToBase64 } from "@/lib/session/base64";
 import type { Demographics } from "@/lib/records/demographics/demographics";
 import type { LabResult } from "@/lib/records/labs/labReport";
+import { stampedId } from "@/lib/records/recordRows";
 import { formatLocalDate } from "@/lib/store/constants";
 
 export type FileStatus = "uploading" | "processing" | "parsed" | "error";
@@ -96,6 +97,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const [gate, setGate] = useState<GateResult | null>(null);
   // While lab mode waits on the gut-check: the answer of its dialog.
   const gateAnswer = useRef<((save: boolean) => void) | null>(null);
+  // Lab mode: the report each file's panel went into, which its held rows join once approved.
+  const panelReports = useRef(new Map<string, string>());
   const [success, setSuccess] = useState<string | null>(null);
   const [reviewOpen, setReviewOpen] = useState(false);
   // Whether the model read anything now on review, or only the page's rules did.
@@ -134,12 +137,13 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   };
 
   // Lab mode stores a panel at once, unless its results are already saved
-  // and the user goes back. True when stored.
+  // and the user goes back. Its held rows wait in the review under its date.
   const storeLabPanel = async (filename: string, reading: DocumentReading): Promise<boolean> => {
     const handover: LabHandover = {
       filename,
       date: mostFrequentDate(reading.labs, formatLocalDate()),
       results: reading.labs,
+      reportId: stampedId("lab-"),
       ...(reading.held.length > 0 ? { notReadCount: reading.held.length } : {}),
     };
     try {
@@ -149,6 +153,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
       console.error("Sanity gate errored — saving anyway:", error);
     }
     await onLabsExtracted(handover);
+    panelReports.current.set(filename, handover.reportId!);
+    setCollectionDates((dates) => ({ ...dates, [filename]: handover.date }));
     return true;
   };
 
@@ -221,6 +227,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   };
 
   const clearAll = () => {
+    panelReports.current.clear();
     setFiles([]);
     setEvents([]);
     setLabs([]);
@@ -231,7 +238,10 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const save = async () => {
     try {
       const today = formatLocalDate();
-      const groups = labsByFile(labs, collectionDates, today);
+      const groups = labsByFile(labs, collectionDates, today).map((group) => {
+        const reportId = panelReports.current.get(group.filename);
+        return reportId ? { ...group, reportId } : group;
+      });
       for (const group of groups) await onLabsExtracted(group);
       const abnormal = groups.map((group) => abnormalLabEvent(group)).filter((event): event is EventDraft => event !== null);
       const drafts = [...events.map(toDraft), ...abnormal];

@@ -1,7 +1,7 @@
 // Stores what the importer hands over: events as medical-event rows, lab
 // results as one lab report per document.
-import { saveLabReport } from "@/lib/records/labs/storage";
-import type { LabResult } from "@/lib/records/labs/labReport";
+import { loadLabReports, saveLabReport } from "@/lib/records/labs/storage";
+import type { LabReport, LabResult } from "@/lib/records/labs/labReport";
 import { stampedId } from "@/lib/records/recordRows";
 import { saveMedicalEvent } from "@/lib/records/timeline/storage";
 import type { MedicalEvent } from "@/lib/records/timeline/medicalEvent";
@@ -61,16 +61,23 @@ export async function saveImportedEvents(drafts: readonly EventDraft[]): Promise
   return saved;
 }
 
-/** One document's results; `notReadCount` counts its rows that are not among them. */
-export type LabHandover = { filename: string; date: string; results: LabResult[]; notReadCount?: number };
+/**
+ * One document's results. `notReadCount` counts its rows that are not among
+ * them; `reportId` names the report they go into: results handed over again
+ * under the same id (rows held for a look, approved later) join that report.
+ */
+export type LabHandover = { filename: string; date: string; results: LabResult[]; notReadCount?: number; reportId?: string };
 
-/** Saves one lab report; returns the number of results saved (0 for none or a failure). */
-export async function saveImportedLabReport({ filename, date, results, notReadCount }: LabHandover): Promise<number> {
+/** Saves one lab report, or adds to the one named; returns the number of results saved (0 for none or a failure). */
+export async function saveImportedLabReport({ filename, date, results, notReadCount, reportId }: LabHandover): Promise<number> {
   if (results.length === 0) return 0;
   const now = new Date();
   try {
-    const id = stampedId("lab-", now.getTime());
-    await saveLabReport({ id, date, filename, results, addedDate: formatLocalDate(now), ...(notReadCount ? { notReadCount } : {}) });
+    const earlier = reportId ? (await loadLabReports()).find((report) => report.id === reportId) : undefined;
+    const report: LabReport = earlier
+      ? { ...earlier, date, results: [...earlier.results, ...results] }
+      : { id: reportId ?? stampedId("lab-", now.getTime()), date, filename, results, addedDate: formatLocalDate(now) };
+    await saveLabReport({ ...report, notReadCount: notReadCount || undefined });
     return results.length;
   } catch (error) {
     console.error("Failed to save lab report:", error);
