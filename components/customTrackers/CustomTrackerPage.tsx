@@ -11,7 +11,7 @@ import { boundsValueProblem } from "@/lib/customTrackers/bounds";
 import type { CustomTrackerDef } from "@/lib/customTrackers/definitions";
 import { deleteCustomEntry, loadDayValues, loadHistory, saveCustomEntry, type HistoryRow } from "@/lib/customTrackers/entries";
 import { loadCustomTrackers } from "@/lib/customTrackers/store";
-import { dateValueProblem, type FieldValues } from "@/lib/customTrackers/values";
+import { dateValueProblem, numberBoxValues, type FieldValues } from "@/lib/customTrackers/values";
 import { formatLocalDate } from "@/lib/store";
 import { CustomTrackerAnalytics } from "./CustomTrackerAnalytics";
 import { CustomTrackerHistory } from "./CustomTrackerHistory";
@@ -69,13 +69,14 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
 
   const save = async () => {
     const date = editedDate ?? formatLocalDate();
-    const problem = dateValueProblem(tracker.fields, values) ?? boundsValueProblem(tracker.fields, values);
-    if (problem) {
+    const read = numberBoxValues(tracker.fields, values);
+    const problem = "problem" in read ? read.problem : (dateValueProblem(tracker.fields, read.values) ?? boundsValueProblem(tracker.fields, read.values));
+    if (problem || "problem" in read) {
       toast({ title: "Not saved", description: problem, variant: "destructive" });
       return;
     }
     try {
-      await saveCustomEntry(tracker, date, values);
+      await saveCustomEntry(tracker, date, read.values);
       setFlash(true);
       clearTimeout(flashTimer.current);
       flashTimer.current = setTimeout(() => setFlash(false), SAVED_FLASH_MS);

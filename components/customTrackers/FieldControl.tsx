@@ -3,7 +3,8 @@
 import { useEffect, useId, useState } from "react";
 import { SeverityScale } from "@/components/trackers/SeverityScale";
 import { severityButtonCount, type CustomField } from "@/lib/customTrackers/definitions";
-import { durationMinutes, durationParts, numberOrEmpty, parseTags, type FieldValue } from "@/lib/customTrackers/values";
+import { NumberInput } from "@/components/trackers/FormControls";
+import { durationMinutes, durationParts, parseTags, type FieldValue } from "@/lib/customTrackers/values";
 
 const INPUT = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 
@@ -22,18 +23,33 @@ function TagsInput({ id, value, onChange }: { id: string; value: FieldValue; onC
   return <input id={id} className={INPUT} value={text} placeholder="Enter tags separated by commas..." onChange={(e) => setText(e.target.value)} />;
 }
 
-// Minutes past 59 carry into the hours: 1 h 75 min is stored, and shown again, as 2 h 15 min.
+// Minutes past 59 carry into the hours: 1 h 75 min is stored, and shown, as 2 h 15 min.
+// Otherwise the boxes keep what was typed.
 function DurationInput({ id, name, value, onChange }: { id: string; name: string; value: FieldValue; onChange: (v: FieldValue) => void }) {
-  const { hours, minutes } = durationParts(value);
-  const set = (h: string | number, m: string | number) => onChange(durationMinutes(h, m));
+  const shown = (v: FieldValue) => {
+    const { hours, minutes } = durationParts(v);
+    return v === undefined ? { hours: "", minutes: "" } : { hours: String(hours), minutes: String(minutes) };
+  };
+  const [typed, setTyped] = useState(() => shown(value));
+  useEffect(() => setTyped((current) => (Object.is(durationMinutes(current.hours, current.minutes), value) ? current : shown(value))), [value]);
+  const set = (next: { hours: string; minutes: string }) => {
+    const total = durationMinutes(next.hours, next.minutes);
+    // Minutes past 59 move into the hours at once.
+    setTyped(Number.isNaN(total) || durationParts(total).minutes === durationMinutes("0", next.minutes) ? next : shown(total));
+    onChange(total);
+  };
   return (
     <div id={id} className="flex items-center gap-2" role="group" aria-label={name}>
       <label className="flex items-center gap-1 text-sm">
-        <input type="number" min={0} className={`${INPUT} w-20`} value={value === undefined ? "" : hours} onChange={(e) => set(e.target.value, minutes)} />
+        <span className="w-20">
+          <NumberInput name={`${name} hours`} value={typed.hours} onChange={(hours) => set({ ...typed, hours })} />
+        </span>
         hours
       </label>
       <label className="flex items-center gap-1 text-sm">
-        <input type="number" min={0} max={59} className={`${INPUT} w-20`} value={value === undefined ? "" : minutes} onChange={(e) => set(hours, e.target.value)} />
+        <span className="w-20">
+          <NumberInput name={`${name} minutes`} value={typed.minutes} onChange={(minutes) => set({ ...typed, minutes })} />
+        </span>
         minutes
       </label>
     </div>
@@ -102,7 +118,7 @@ function Control({ field, trackerId, value, onChange, id }: Props & { id: string
       const percent = field.type === "percentage";
       return (
         <div className="flex items-center gap-2">
-          <input id={id} type="number" inputMode="decimal" className={INPUT} min={field.min ?? (percent ? 0 : undefined)} max={field.max ?? (percent ? 100 : undefined)} value={text} onChange={(e) => onChange(numberOrEmpty(e.target.value))} />
+          <NumberInput id={id} name={field.name} value={text} onChange={onChange} />
           {percent && <span aria-hidden="true">%</span>}
         </div>
       );

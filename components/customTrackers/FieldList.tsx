@@ -2,18 +2,33 @@
 import { useState } from "react";
 import { Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { NumberField } from "@/components/trackers/FormControls";
 import { ToggleSwitch } from "@/components/ui/ToggleSwitch";
 import { Card } from "@/components/ui/Card";
 import { FIELD_TYPES, severityButtonCount, type CustomField } from "@/lib/customTrackers/definitions";
+import { numberBoxText, typedNumberValue } from "@/lib/quantities/typedNumber";
 
 const INPUT = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 type Change = (patch: Partial<CustomField>) => void;
 
 /** A min or max as typed: a blank or unreadable entry gives the fallback. */
-export const boundOf = (text: string, fallback: number) => {
-  const n = Number(text);
-  return text.trim() === "" || !Number.isFinite(n) ? fallback : n;
-};
+/** A typed bound: its number, or the fallback when the box is empty or holds no number. */
+export const boundOf = (text: string, fallback: number) => typedNumberValue(text) ?? fallback;
+
+/** A bound's box; it keeps what was typed, and the field takes what it reads as. */
+function BoundBox({ label, stored, fallback, onChange }: { label: string; stored: number | undefined; fallback: number; onChange: (bound: number) => void }) {
+  const [typed, setTyped] = useState(stored === undefined ? "" : numberBoxText(stored));
+  return (
+    <NumberField
+      label={label}
+      value={typed}
+      onChange={(text) => {
+        setTyped(text);
+        onChange(boundOf(text, fallback));
+      }}
+    />
+  );
+}
 
 function Options({ options, onChange }: { options: string[]; onChange: (options: string[]) => void }) {
   const [draft, setDraft] = useState("");
@@ -66,14 +81,8 @@ function FieldSettings({ field, onChange }: { field: CustomField; onChange: Chan
       </div>
       {(field.type === "scale" || field.type === "number") && (
         <div className="grid grid-cols-2 gap-2">
-          <label className="block space-y-1 text-sm">
-            <span className="font-medium">Min</span>
-            <input type="number" className={INPUT} defaultValue={field.min} onChange={(e) => onChange({ min: boundOf(e.target.value, 0) })} />
-          </label>
-          <label className="block space-y-1 text-sm">
-            <span className="font-medium">Max</span>
-            <input type="number" className={INPUT} defaultValue={field.max} onChange={(e) => onChange({ max: boundOf(e.target.value, 10) })} />
-          </label>
+          <BoundBox label="Min" stored={field.min} fallback={0} onChange={(min) => onChange({ min })} />
+          <BoundBox label="Max" stored={field.max} fallback={10} onChange={(max) => onChange({ max })} />
         </div>
       )}
       {field.type === "severity" && (

@@ -119,7 +119,7 @@ describe("custom tracker pages", () => {
     await saveData("2024-01-01", "user", "custom-trackers", { trackers: [{ id: "custom-1-a", name: "Rest", fields: [{ id: "f-nap", name: "Nap", type: "duration" }] }] });
     at("/custom-tracker?id=custom-1-a", <CustomTrackerPage />);
     const nap = await screen.findByRole("group", { name: "Nap" });
-    const [hours, minutes] = within(nap).getAllByRole("spinbutton") as HTMLInputElement[];
+    const [hours, minutes] = within(nap).getAllByRole("textbox") as HTMLInputElement[];
     await user.type(hours, "1");
     await user.type(minutes, "{Backspace}75");
     expect([hours.value, minutes.value]).toEqual(["2", "15"]);

@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 import { getBackupReminderSettings, setBackupReminderSettings, type BackupCadence } from "@/lib/backup/nudge";
+import { NumberField } from "@/components/trackers/FormControls";
 import { backupThresholdOf } from "@/lib/settings/notifications";
 import { PanelSection } from "./PanelSection";
 import { SwitchRow } from "./SwitchRow";
@@ -45,19 +46,16 @@ export function BackupReminderSection({ open }: { open: boolean }) {
             </label>
           ))}
           {cadence === "entries" && (
-            <label className="grid gap-1 text-sm">
-              Nudge me after this many new entries
-              <input
-                type="number"
-                min={1}
-                className="w-32 rounded-md border border-input bg-background px-3 py-2 text-sm"
+            <div className="w-32">
+              <NumberField
+                label="Nudge me after this many new entries"
                 value={threshold}
-                onChange={(event) => {
-                  setThreshold(event.target.value);
-                  change({ entryThreshold: backupThresholdOf(event.target.value) });
+                onChange={(text) => {
+                  setThreshold(text);
+                  change({ entryThreshold: backupThresholdOf(text) });
                 }}
               />
-            </label>
+            </div>
           )}
         </fieldset>
       )}

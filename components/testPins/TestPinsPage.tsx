@@ -1,4 +1,6 @@
 import { useState } from "react";
+import { NumberField } from "@/components/trackers/FormControls";
+import { typedNumberValue } from "@/lib/quantities/typedNumber";
 import { useUser } from "@/components/AppWrapper/UserProvider";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { PageContainer } from "@/components/shell/PageContainer";
@@ -44,7 +46,7 @@ export function TestPinsPage() {
   const createCustom = async () => {
     const pin = customPin.trim();
     if (pin.length < 4) return alert("PIN must be at least 4 characters");
-    const daysOfData = Number.parseInt(days, 10) || 30;
+    const daysOfData = Math.trunc(typedNumberValue(days) ?? 30) || 30;
     const ok = await run(async () => {
       await createTestPin({ testPin: pin, daysOfData, includeReproductiveHealth: repro, includeSurvivalData: survival });
       return pin;
@@ -120,10 +122,7 @@ export function TestPinsPage() {
             <span>Custom PIN</span>
             <input className={field} value={customPin} placeholder="test-analytics-2024" onChange={(event) => setCustomPin(event.target.value)} />
           </label>
-          <label className="block space-y-1 text-sm">
-            <span>Days of Data</span>
-            <input className={field} type="number" min={7} max={365} value={days} onChange={(event) => setDays(event.target.value)} />
-          </label>
+          <NumberField label="Days of Data" value={days} onChange={setDays} />
           <label className="flex items-center gap-2 text-sm">
             <input type="checkbox" checked={repro} onChange={(event) => setRepro(event.target.checked)} /> Include reproductive health data
           </label>

@@ -2,6 +2,8 @@
 // they work by keyboard and speak to screen readers without extra wiring.
 import { useId, useRef, useState, type ReactNode } from "react";
 import { ChevronDown, ChevronRight } from "lucide-react";
+import { typedNumberProblem } from "@/lib/quantities/typedNumber";
+import { nameOfLabel } from "@/lib/trackers/forms/checks";
 
 const FIELD = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 
@@ -159,11 +161,43 @@ export function OtherInput({ label, value, onChange, placeholder }: InputProps) 
   );
 }
 
-type NumberInputProps = { value: string; onChange: (value: string) => void; placeholder?: string; min?: number; max?: number; step?: number | "any" };
+type NumberInputProps = { value: string; onChange: (value: string) => void; placeholder?: string };
 
-/** A number box without a label of its own (a page that lays several out under one name names each by `aria-label`). */
-export function NumberInput({ value, onChange, ...props }: NumberInputProps & { "aria-label"?: string; "aria-describedby"?: string }) {
-  return <input type="number" inputMode="decimal" className={FIELD} value={value} {...props} onChange={(e) => onChange(e.target.value)} />;
+/**
+ * A number box without a label of its own (a page that lays several out
+ * under one name names each by `aria-label`). It is a text box so that what
+ * was typed stays as typed and reaches the form, which reads it with
+ * `readTypedNumber` on save; a text that reads as no number is marked invalid
+ * and, once the box is left, says why under it.
+ */
+export function NumberInput({ value, onChange, placeholder, name, id, ...aria }: NumberInputProps & { name?: string; id?: string; "aria-label"?: string; "aria-describedby"?: string }) {
+  const [left, setLeft] = useState(false);
+  const problemId = useId();
+  const problem = typedNumberProblem(nameOfLabel(name ?? aria["aria-label"] ?? "This box"), value);
+  const described = [aria["aria-describedby"], problem && left ? problemId : undefined].filter(Boolean).join(" ") || undefined;
+  return (
+    <>
+      <input
+        id={id}
+        type="text"
+        inputMode="decimal"
+        autoComplete="off"
+        className={FIELD}
+        value={value}
+        placeholder={placeholder}
+        aria-label={aria["aria-label"]}
+        aria-invalid={problem ? true : undefined}
+        aria-describedby={described}
+        onBlur={() => setLeft(true)}
+        onChange={(e) => onChange(e.target.value)}
+      />
+      {problem && left && (
+        <span id={problemId} className="block text-xs text-destructive">
+          {problem}
+        </span>
+      )}
+    </>
+  );
 }
 
 export function NumberField({ label, hint, ...input }: InputProps & NumberInputProps) {
@@ -172,7 +206,7 @@ export function NumberField({ label, hint, ...input }: InputProps & NumberInputP
     <div className="space-y-1 text-sm">
       <label className="block space-y-1">
         <span className="font-medium">{label}</span>
-        <NumberInput {...input} aria-describedby={hint ? hintId : undefined} />
+        <NumberInput {...input} name={label} aria-describedby={hint ? hintId : undefined} />
       </label>
       <Hint id={hintId} hint={hint} />
     </div>
@@ -238,11 +272,11 @@ export function Slider({ label, value, onChange, min, max, step, marks, hideLabe
 }
 
 /** A number and its unit side by side ("0.5" "minutes"). */
-export function DurationField(props: { label: string; amount: string; unit: string; units: readonly string[]; min?: number; max?: number; step?: number; placeholder?: string; hint?: string; onChange: (amount: string, unit: string) => void }) {
+export function DurationField(props: { label: string; amount: string; unit: string; units: readonly string[]; placeholder?: string; hint?: string; onChange: (amount: string, unit: string) => void }) {
   const { label, amount, unit, units, onChange } = props;
   return (
     <div className="grid grid-cols-2 gap-2">
-      <NumberField label={label} value={amount} min={props.min} max={props.max} step={props.step} placeholder={props.placeholder} hint={props.hint} onChange={(v) => onChange(v, unit)} />
+      <NumberField label={label} value={amount} placeholder={props.placeholder} hint={props.hint} onChange={(v) => onChange(v, unit)} />
       <SelectField label={`${label} unit`} value={unit} options={units.map((u) => ({ value: u, label: u }))} onChange={(u) => onChange(amount, u)} />
     </div>
   );

@@ -14,7 +14,6 @@ import {
   type FormField,
   type FormState,
 } from "@/lib/trackers/forms/schema";
-import { fieldBounds } from "@/lib/trackers/forms/checks";
 import { AttachmentPicker } from "./AttachmentPicker";
 import { ButtonChoice, CheckBox, CheckList, DurationField, FoldingSection, NumberField, OtherInput, PlainSection, SelectField, Slider, TextField } from "./FormControls";
 import { SeverityScale } from "./SeverityScale";
@@ -50,10 +49,6 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
   const label = field.label ?? field.name;
   const set = (value: FormState[string]) => onChange({ [field.name]: value });
   const options = optionsOf(field, values);
-  // The range the save checks, on the box too, so its arrows stay inside it.
-  const bounds = fieldBounds(field, values);
-  const min = Number.isFinite(bounds?.min) ? bounds?.min : undefined;
-  const max = Number.isFinite(bounds?.max) ? bounds?.max : undefined;
   switch (controlOf(field)) {
     case "box":
       // A list drawn as one box holds all its options while ticked (the trackers an entry is also listed in).
@@ -112,10 +107,6 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
         <NumberField
           label={label}
           value={textOf(values, field.name)}
-          min={min}
-          max={max}
-          // A decimal field takes any fraction unless it names its step (the browser would refuse 2.5 at step 1).
-          step={field.step ?? (field.kind === "number" ? "any" : undefined)}
           placeholder={field.placeholder}
           hint={hint}
           onChange={set}
@@ -143,9 +134,6 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
           amount={amount}
           unit={unit}
           units={units}
-          min={min}
-          max={max}
-          step={field.step}
           placeholder={field.placeholder}
           hint={hint}
           onChange={(a, u) => set(`${a} ${u}`)}

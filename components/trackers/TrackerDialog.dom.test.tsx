@@ -29,8 +29,10 @@ function Page({ id, store, onOpen }: { id: Id; store: TrackerStore; onOpen: (ope
 
 describe("a value out of its bounds in a folded section", () => {
   it.each<[Id, string, RegExp, string, string]>([
-    ["seizure", "Duration", /Exact duration in minutes/, "-3", "Exact duration in minutes must be between 0 and 63,072,000 minutes."],
-    ["dysautonomia", "SpO2 Measurements", /Lowest SpO2/, "150", "Lowest SpO2 must be between 1 and 100 %."],
+    ["seizure", "Duration", /Exact duration in minutes/, "-3", "Exact duration in minutes must be between 0 and 63,072,000 minutes; -3 is outside that range."],
+    ["dysautonomia", "SpO2 Measurements", /Lowest SpO2/, "150", "Lowest SpO2 must be between 1 and 100 %; 150 is outside that range."],
+    ["dysautonomia", "SpO2 Measurements", /Lowest SpO2/, "0x10", "Lowest SpO2 must be a number; “0x10” is not one."],
+    ["seizure", "Duration", /Exact duration in minutes/, "2,5", "Exact duration in minutes is written with a decimal point here (for example 70.5); “2,5” has a comma."],
   ])("stops the %s save with the page's sentence and keeps what was typed", async (id, section, label, typed, sentence) => {
     const created: TrackerEntry[] = [];
     let open = () => undefined as void;

@@ -6,7 +6,7 @@ import { fieldTrend, responseRate, summarizeField, trendTone } from "./analytics
 import { FIELD_TYPES, customField, fieldDefaults, fieldFromTerm, severityButtonCount, type CustomTrackerDef } from "./definitions";
 import { historyOf, loadDayValues, saveCustomEntry } from "./entries";
 import { customTrackersOf, deployTags, deployTracker, loadCustomTrackers } from "./store";
-import { dateValueProblem, displayValue, durationMinutes, numberOrEmpty, parseTags } from "./values";
+import { dateValueProblem, displayValue, durationMinutes, numberBoxValues, parseTags } from "./values";
 
 describe("field types", () => {
   it.each([
@@ -66,9 +66,19 @@ describe("value encodings", () => {
     expect(dateValueProblem([field], { f: value })).toBe(sentence);
   });
 
-  it("splits tags at commas and drops empty items; number inputs store a number or the empty text", () => {
+  it("splits tags at commas and drops empty items", () => {
     expect(parseTags(" a, b ,, c ,")).toEqual(["a", "b", "c"]);
-    expect([numberOrEmpty("98.5"), numberOrEmpty(""), numberOrEmpty("x")]).toEqual([98.5, "", ""]);
+  });
+
+  it("reads number boxes at save: typed texts become numbers, a text that is no number refuses the save by the field's name", () => {
+    const fields = [
+      { ...customField("Weight", "number"), id: "w" },
+      { ...customField("Done", "percentage"), id: "p" },
+      { ...customField("Nap", "duration"), id: "d" },
+    ];
+    expect(numberBoxValues(fields, { w: "70.5", p: "", d: 90 })).toEqual({ values: { w: 70.5, p: "", d: 90 } });
+    expect(numberBoxValues(fields, { w: "0x10" })).toEqual({ problem: "Weight must be a number; “0x10” is not one." });
+    expect(numberBoxValues(fields, { d: durationMinutes("1", "x") })).toEqual({ problem: "Nap must be hours and minutes written as numbers." });
   });
 
   it.each([

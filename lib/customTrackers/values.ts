@@ -1,14 +1,23 @@
 // How a custom tracker stores the value of each field type, and how a stored
 // value reads back in the history.
 import { dateProblem, timeProblem } from "@/lib/dateRules";
+import { readTypedNumber } from "@/lib/quantities/typedNumber";
 import { severityButtonCount, type CustomField } from "./definitions";
 
 export type FieldValue = string | number | boolean | string[] | undefined;
 export type FieldValues = Record<string, FieldValue>;
 
-/** Whole minutes from hours and minutes; unreadable or negative parts count as 0. */
+/**
+ * Whole minutes from hours and minutes as typed; empty or negative parts
+ * count as 0, and a part that reads as no number makes the whole NaN, which
+ * the save refuses (see `numberBoxValues`).
+ */
 export function durationMinutes(hours: string | number, minutes: string | number): number {
-  const part = (v: string | number) => Math.max(0, Math.floor(Number(v) || 0));
+  const part = (v: string | number) => {
+    const read = typeof v === "number" ? v : readTypedNumber(v);
+    if (typeof read === "number") return Math.max(0, Math.floor(read));
+    return read.kind === "number" ? Math.max(0, Math.floor(read.value)) : read.kind === "empty" ? 0 : Number.NaN;
+  };
   return part(hours) * 60 + part(minutes);
 }
 
@@ -24,11 +33,26 @@ export const parseTags = (text: string): string[] =>
     .map((tag) => tag.trim())
     .filter(Boolean);
 
-/** A number input's text as stored: a number, or the empty text when blank or unreadable. */
-export function numberOrEmpty(text: string): number | "" {
-  if (text.trim() === "") return "";
-  const value = Number(text);
-  return Number.isFinite(value) ? value : "";
+const NUMBER_BOX_TYPES = new Set(["number", "percentage"]);
+
+/**
+ * The values with what was typed into each number box read as its number
+ * (see `readTypedNumber`), or the sentence refusing the first box that holds
+ * no number. A number box's value is its typed text until the save.
+ */
+export function numberBoxValues(fields: readonly CustomField[], values: FieldValues): { values: FieldValues } | { problem: string } {
+  const read: FieldValues = { ...values };
+  for (const field of fields) {
+    const value = values[field.id];
+    if (field.type === "duration" && typeof value === "number" && Number.isNaN(value)) {
+      return { problem: `${field.name} must be hours and minutes written as numbers.` };
+    }
+    if (!NUMBER_BOX_TYPES.has(field.type) || typeof value !== "string") continue;
+    const reading = readTypedNumber(value);
+    if (reading.kind === "refused") return { problem: reading.sentence(field.name) };
+    read[field.id] = reading.kind === "number" ? reading.value : "";
+  }
+  return { values: read };
 }
 
 /** Not missing, not the empty text, not an empty list. */

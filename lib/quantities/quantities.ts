@@ -66,8 +66,9 @@ export const isWithin = (value: number, bounds: Pick<Bounds, "min" | "max">) => 
 
 const shown = (n: number) => n.toLocaleString("en-US", { maximumFractionDigits: 2 });
 
-/** "SpO₂ must be between 1 and 100 %." */
-export function outOfBoundsText(name: string, bounds: Bounds): string {
+/** "SpO₂ must be between 1 and 100 %.", and with the value read: "…; 375 is outside that range." */
+export function outOfBoundsText(name: string, bounds: Bounds, read?: number): string {
   const unit = bounds.symbol ? ` ${bounds.symbol}` : "";
-  return `${name} must be between ${shown(bounds.min)} and ${shown(bounds.max)}${unit}.`;
+  const range = `${name} must be between ${shown(bounds.min)} and ${shown(bounds.max)}${unit}`;
+  return read === undefined ? `${range}.` : `${range}; ${shown(read)} is outside that range.`;
 }

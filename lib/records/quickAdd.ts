@@ -1,5 +1,6 @@
 // Records typed in by hand on the quick add page: one medical event, or one
 // lab result filed as a report of its own.
+import { typedNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 import { formatLocalDate } from "@/lib/store";
 import { stampedId } from "./recordRows";
 import { MANUAL_FILENAME, referenceRangeProblem, referenceText, withAutoFlag, type LabReport } from "./labs/labReport";
@@ -39,15 +40,21 @@ export function quickEvent(form: QuickEventForm, now = new Date()): MedicalEvent
   };
 }
 
-/** A decimal number, or null when the field is empty or not a number. */
-function decimal(text: string): number | null {
-  if (!text.trim()) return null;
-  const value = Number(text.trim().replace(",", "."));
-  return Number.isFinite(value) ? value : null;
-}
+/** The typed number (see `readTypedNumber`), or null when the field is empty or refused. */
+const decimal = (text: string): number | null => typedNumberValue(text) ?? null;
 
-/** Why the typed lab result cannot be saved as it stands, or nothing. */
+const NUMBER_FIELDS = [
+  ["value", "Value"],
+  ["low", "Ref low"],
+  ["high", "Ref high"],
+] as const;
+
+/** Why the typed lab result cannot be saved as it stands: a box that holds no number, or a range upside down; nothing when it can. */
 export function quickLabProblem(form: QuickLabForm): string | undefined {
+  for (const [field, name] of NUMBER_FIELDS) {
+    const problem = typedNumberProblem(name, form[field]);
+    if (problem) return problem;
+  }
   return referenceRangeProblem(decimal(form.low), decimal(form.high));
 }
 

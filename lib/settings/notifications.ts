@@ -1,6 +1,7 @@
 // The notification and reminder settings: device keys with their defaults,
 // the permission the system gives, and the background (tray) mode.
 import { isDesktopApp } from "@/lib/host";
+import { typedNumberValue } from "@/lib/quantities/typedNumber";
 import { autostart, notification } from "@/lib/desktop";
 import { ensureNotificationPermission, fireNotification, sendBackgroundMode } from "@/lib/reminders";
 import { readDeviceFlag, readDevicePref, writeDeviceFlag } from "./devicePrefs";
@@ -48,8 +49,8 @@ export function readNotificationSettings(): NotificationSettings {
 
 // The backup nudge's entry count: at least 1; a text that is no number gives 20.
 export function backupThresholdOf(text: string): number {
-  const value = parseInt(text, 10);
-  return Number.isNaN(value) ? 20 : Math.max(1, value);
+  const value = typedNumberValue(text);
+  return value === undefined ? 20 : Math.max(1, Math.trunc(value));
 }
 
 export type PermissionState = "granted" | "denied" | "prompt" | "unknown";

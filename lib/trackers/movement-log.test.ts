@@ -30,8 +30,8 @@ describe("the energy boxes", () => {
   it.each<[string, string, string[]]>([
     ["1", "10", []],
     ["", "5", []],
-    ["0", "5", ["Energy before must be between 1 and 10."]],
-    ["5", "50", ["Energy after must be between 1 and 10."]],
+    ["0", "5", ["Energy before must be between 1 and 10; 0 is outside that range."]],
+    ["5", "50", ["Energy after must be between 1 and 10; 50 is outside that range."]],
     ["5.5", "5", ["Energy before must be a whole number."]],
   ])("before %j, after %j: %j", (energyBefore, energyAfter, problems) => {
     expect(energyProblems({ energyBefore, energyAfter })).toEqual(problems);

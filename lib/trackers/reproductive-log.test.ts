@@ -70,7 +70,7 @@ describe("reproductive-health rules", () => {
     [null, []],
     [93.2, []],
     [117, []],
-    [986, ["Basal body temperature must be between 50 and 117 °F."]],
+    [986, ["Basal body temperature must be between 50 and 117 °F; 986 is outside that range."]],
   ])("save a BBT of %s with problems %j", (bbt, problems) => {
     expect(dayProblems({ ...NEW_DAY, bbt })).toEqual(problems);
   });

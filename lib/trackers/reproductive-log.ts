@@ -5,6 +5,7 @@ import { dateProblem } from "@/lib/dateRules";
 import type { DailyDataRecord } from "@/lib/store";
 import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { NEW_DAY, type CycleDay, type CycleEntry } from "./definitions/reproductive-health";
+import { numberBoxText, typedNumberValue } from "@/lib/quantities/typedNumber";
 import { boundsProblems } from "./forms/checks";
 import type { EntryFormSchema } from "./forms/schema";
 import { possibleEntries } from "./possible-readings";
@@ -19,10 +20,19 @@ export const HISTORY_START = "2000-01-01";
 // The fertility form's basal body temperature, measured like any tracker field.
 const BBT_FORM: EntryFormSchema = { sections: [], fields: [{ name: "bbt", kind: "number", label: "Basal body temperature", measures: { quantity: "temperature", unit: "F" } }] };
 
-/** The sentences that stop a day's save: a temperature no body can have, or a period start on no calendar day. */
-export const dayProblems = (day: CycleDay): string[] => {
+/** The day's temperature as its box shows it. */
+export const bbtText = (day: CycleDay): string => (day.bbt === null ? "" : numberBoxText(day.bbt));
+
+/** The temperature typed into the box, to a tenth of a degree; null when empty or refused. */
+export function typedBbt(text: string): number | null {
+  const value = typedNumberValue(text);
+  return value === undefined ? null : Math.round(value * 10) / 10;
+}
+
+/** The sentences that stop a day's save: a temperature typed that is no number or that no body can have, or a period start on no calendar day. */
+export const dayProblems = (day: CycleDay, typedTemperature = bbtText(day)): string[] => {
   const lmp = dateProblem("Date of LMP", day.lmpDate ?? "");
-  return [...boundsProblems(BBT_FORM, { values: { bbt: day.bbt === null ? "" : String(day.bbt) } }), ...(lmp ? [lmp] : [])];
+  return [...boundsProblems(BBT_FORM, { values: { bbt: typedTemperature } }), ...(lmp ? [lmp] : [])];
 };
 
 /** The days whose stored BBT a body can have, oldest first, and how many stored ones were left out. */

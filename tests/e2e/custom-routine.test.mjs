@@ -46,7 +46,7 @@ describe("custom tracker in a routine", () => {
     await press(page.getByRole("group", { name: "Knees" }).getByRole("link", { name: "Log now" }));
     const bar = page.getByRole("navigation", { name: "Routine" });
     await bar.getByText("Step 1 of 1").waitFor();
-    await page.getByRole("spinbutton", { name: "Pain" }).pressSequentially("4");
+    await page.getByRole("textbox", { name: "Pain" }).pressSequentially("4");
     await press(page.getByRole("button", { name: "Save Today's Data" }));
     await page.getByText(/^Knees data saved for/).waitFor();
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/custom-tracker-in-routine.png`, fullPage: true });

@@ -2,6 +2,7 @@ import { useEffect, useId, useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { Field, INPUT } from "@/components/records/medications/fields";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
+import { NumberField } from "@/components/trackers/FormControls";
 import { toast } from "@/lib/feedback/toast";
 import { DEVICE_TYPE_KEYS, DEVICE_TYPES, deviceTypeInfo, photoDataUrl, type SaveMode, type TimerForm } from "@/lib/records/devices";
 import { formatLocalDate } from "@/lib/store";
@@ -98,7 +99,7 @@ export function TimerFormDialog({ open, mode, initial, onOpenChange, onSave }: P
           <Field label="Started / Applied" optional={false} type="date" value={form.date} onChange={(v) => set({ date: v })} />
           <Field label="Time" type="time" value={form.time} onChange={(v) => set({ time: v })} />
         </div>
-        <NumberInput label="Lasts (Days)" value={form.days} placeholder={String(info.days)} onChange={(v) => set({ days: v })} hint={`Typical for ${info.name}: ${info.days} days.`} />
+        <NumberField label="Lasts (Days)" value={form.days} placeholder={String(info.days)} onChange={(v) => set({ days: v })} hint={`Typical for ${info.name}: ${info.days} days.`} />
 
         <fieldset className="space-y-3 rounded-md border border-border p-3">
           <legend className="px-1 text-sm font-semibold">Warranty info (optional) — worth it when a sensor dies on day 5</legend>
@@ -135,17 +136,3 @@ export function TimerFormDialog({ open, mode, initial, onOpenChange, onSave }: P
   );
 }
 
-function NumberInput({ label, value, placeholder, hint, onChange }: { label: string; value: string; placeholder: string; hint: string; onChange: (value: string) => void }) {
-  const id = useId();
-  return (
-    <div className="space-y-1 text-sm">
-      <label htmlFor={id} className="font-medium">
-        {label}
-      </label>
-      <input id={id} type="number" inputMode="numeric" min={1} max={365} className={`${INPUT} border-input`} value={value} placeholder={placeholder} aria-describedby={`${id}-hint`} onChange={(e) => onChange(e.target.value)} />
-      <p id={`${id}-hint`} className="text-xs text-muted-foreground">
-        {hint}
-      </p>
-    </div>
-  );
-}

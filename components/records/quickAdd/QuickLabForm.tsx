@@ -57,10 +57,10 @@ export function QuickLabForm() {
       <div className="grid gap-3 sm:grid-cols-2">
         <TextField label="Test Name *" value={form.testName} onChange={set("testName")} placeholder="e.g., Ferritin, TSH, Hemoglobin" />
         <TextField type="date" label="Date *" value={form.date} onChange={set("date")} />
-        <NumberField label="Value" value={form.value} onChange={set("value")} placeholder="7" step={0.01} />
+        <NumberField label="Value" value={form.value} onChange={set("value")} placeholder="7" />
         <TextField label="Unit" value={form.unit} onChange={set("unit")} placeholder="ng/mL" />
-        <NumberField label="Ref Low" value={form.low} onChange={set("low")} placeholder="12" step={0.01} />
-        <NumberField label="Ref High" value={form.high} onChange={set("high")} placeholder="150" step={0.01} />
+        <NumberField label="Ref Low" value={form.low} onChange={set("low")} placeholder="12" />
+        <NumberField label="Ref High" value={form.high} onChange={set("high")} placeholder="150" />
       </div>
       <SelectField label="Flag (optional)" value={form.flag} options={FLAGS} placeholder="— auto-flag from range —" onChange={set("flag")} />
       {problem && (

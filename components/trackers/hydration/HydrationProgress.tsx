@@ -8,7 +8,8 @@ import { Card } from "@/components/ui/Card";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
 import { DEFAULT_GOAL, effectiveOunces, goalOn, loadGoals, saveGoal, type Goal } from "@/lib/trackers/hydration-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { NumberField } from "../FormControls";
+import { numberBoxText, requiredNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
+import { FormProblems, NumberField } from "../FormControls";
 
 export function HydrationProgress({ day, entries }: { day: string; entries: TrackerEntry[] }) {
   const [goal, setGoal] = useState<Goal>(DEFAULT_GOAL);
@@ -25,10 +26,15 @@ export function HydrationProgress({ day, entries }: { day: string; entries: Trac
     };
   }, [day]);
 
+  const problems = [
+    requiredNumberProblem("Daily goal", draft.target, { min: 16, max: 128, symbol: "oz" }),
+    requiredNumberProblem("Reminder interval", draft.interval, { min: 0.5, max: 8, symbol: "hours" }),
+  ].filter((p): p is string => p !== undefined);
   const total = entries.reduce((sum, d) => sum + effectiveOunces(d), 0);
   const target = goal.targetAmount;
   const save = async () => {
-    const next = { targetAmount: Number(draft.target), reminderInterval: Number(draft.interval) };
+    if (problems.length > 0) return;
+    const next = { targetAmount: typedNumberValue(draft.target) ?? DEFAULT_GOAL.targetAmount, reminderInterval: typedNumberValue(draft.interval) ?? DEFAULT_GOAL.reminderInterval };
     try {
       await saveGoal(day, next);
     } catch (error) {
@@ -40,7 +46,6 @@ export function HydrationProgress({ day, entries }: { day: string; entries: Trac
     setOpen(false);
     toast({ title: "Goals Updated! 🎯", description: "Your hydration goals have been saved by the water wizards!" });
   };
-  const valid = Number(draft.target) >= 16 && Number(draft.target) <= 128 && Number(draft.interval) >= 0.5 && Number(draft.interval) <= 8;
 
   return (
     <Card className="space-y-2 p-4">
@@ -51,7 +56,7 @@ export function HydrationProgress({ day, entries }: { day: string; entries: Trac
           aria-label="Hydration Goals"
           className={buttonStyles.ghost}
           onClick={() => {
-            setDraft({ target: String(goal.targetAmount), interval: String(goal.reminderInterval) });
+            setDraft({ target: numberBoxText(goal.targetAmount), interval: numberBoxText(goal.reminderInterval) });
             setOpen(true);
           }}
         >
@@ -74,9 +79,10 @@ export function HydrationProgress({ day, entries }: { day: string; entries: Trac
             void save();
           }}
         >
-          <NumberField label="Daily Goal (oz)" value={draft.target} min={16} max={128} step={4} onChange={(v) => setDraft((d) => ({ ...d, target: v }))} />
-          <NumberField label="Reminder Interval (hours)" value={draft.interval} min={0.5} max={8} step={0.5} onChange={(v) => setDraft((d) => ({ ...d, interval: v }))} />
-          <button type="submit" className={buttonStyles.default} disabled={!valid}>
+          <NumberField label="Daily Goal (oz)" value={draft.target} onChange={(v) => setDraft((d) => ({ ...d, target: v }))} />
+          <NumberField label="Reminder Interval (hours)" value={draft.interval} onChange={(v) => setDraft((d) => ({ ...d, interval: v }))} />
+          <FormProblems problems={problems} />
+          <button type="submit" className={buttonStyles.default} disabled={problems.length > 0}>
             Save Goals
           </button>
         </form>

@@ -71,9 +71,9 @@ export function MovementDialog({ open, editing, form, onChange, onSave, onClose,
           aria-label="Duration"
           aria-valuetext={form.duration || "Not specified"}
           className="w-full"
-          min={0}
-          max={120}
-          step={5}
+         
+         
+         
           value={form.durationMinutes}
           onChange={(e) => onChange({ durationMinutes: Number(e.target.value), duration: minutesToDuration(Number(e.target.value)) })}
         />
@@ -91,8 +91,8 @@ export function MovementDialog({ open, editing, form, onChange, onSave, onClose,
         </div>
       </fieldset>
       <div className="grid gap-3 sm:grid-cols-2">
-        <NumberField label="Energy Before (1-10)" value={form.energyBefore} min={1} max={10} onChange={(v) => onChange({ energyBefore: String(v) })} />
-        <NumberField label="Energy After (1-10)" value={form.energyAfter} min={1} max={10} onChange={(v) => onChange({ energyAfter: String(v) })} />
+        <NumberField label="Energy Before (1-10)" value={form.energyBefore} onChange={(v) => onChange({ energyBefore: String(v) })} />
+        <NumberField label="Energy After (1-10)" value={form.energyAfter} onChange={(v) => onChange({ energyAfter: String(v) })} />
       </div>
       <fieldset className="space-y-2">
         <legend className="text-sm font-medium">How does your body feel? (Select all that apply)</legend>

@@ -1,5 +1,6 @@
 // The movement page: the date new entries go to, the dialog that logs or
 // edits one entry (its own row), the 90-day history and the analytics.
+import { typedNumberValue } from "@/lib/quantities/typedNumber";
 import { useState } from "react";
 import { Tabs } from "radix-ui";
 import { Card } from "@/components/ui/Card";
@@ -21,7 +22,7 @@ import { MovementHistory } from "./MovementHistory";
 import { entryDateProblem } from "@/lib/dateRules";
 
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
-const energy = (text: string) => Math.min(10, Math.max(1, Number.parseInt(text, 10) || 5));
+const energy = (text: string) => Math.min(10, Math.max(1, Math.trunc(typedNumberValue(text) ?? 5) || 5));
 
 /** The entry the form describes: a new one on `date`, or the edited one keeping its id, date and creation time. */
 export function movementEntryOfForm(form: MovementForm, editing: TrackerEntry | null, date: string, now = new Date()): TrackerEntry {

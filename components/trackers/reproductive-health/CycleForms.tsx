@@ -105,23 +105,17 @@ export function MenstrualForm({ formData, updateFormData, onSave, isLoading }: C
 
 const withNone = (options: readonly { value: string; label: string }[], none: string) => [...options, { value: "", label: none }];
 
-export function FertilityForm({ formData, updateFormData, onSave, isLoading }: CycleFormProps) {
-  const bbt = formData.bbt === null ? "" : String(formData.bbt);
+/** The fertility form; the temperature box holds what was typed (`bbtText`), which the page reads on save. */
+export function FertilityForm({ formData, updateFormData, onSave, isLoading, bbtText, onBbtText }: CycleFormProps & { bbtText: string; onBbtText: (text: string) => void }) {
   return (
     <div className="space-y-4">
       <Block title="🌡️ Temperature & Fluid" text="Core fertility tracking data">
         <NumberField
           label="Basal Body Temperature (BBT) °F"
-          value={bbt}
-          min={95}
-          max={105}
-          step={0.1}
+          value={bbtText}
           placeholder="98.6"
           hint="📈 Temperature typically rises after ovulation"
-          onChange={(text) => {
-            const value = Number.parseFloat(text);
-            updateFormData({ bbt: text.trim() && Number.isFinite(value) ? Math.round(value * 10) / 10 : null });
-          }}
+          onChange={onBbtText}
         />
         <ButtonChoice label="Cervical Fluid" value={formData.cervicalFluid ?? ""} options={withNone(def.CERVICAL_FLUIDS, "None noted")} onChange={(v) => updateFormData({ cervicalFluid: v })} />
         <Note>💡 Egg-white consistency often indicates peak fertility</Note>

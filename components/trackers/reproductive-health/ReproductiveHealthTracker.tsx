@@ -12,7 +12,7 @@ import { getPref } from "@/lib/prefs";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { HIDE_FERTILITY_PREF, NEW_DAY, type CycleDay, type CycleEntry } from "@/lib/trackers/definitions/reproductive-health";
 import { TRACKERS } from "@/lib/trackers/registry";
-import { calendarMarks, cycleDayOf, dayProblems, deleteDay, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay } from "@/lib/trackers/reproductive-log";
+import { bbtText, calendarMarks, cycleDayOf, dayProblems, typedBbt, deleteDay, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay } from "@/lib/trackers/reproductive-log";
 import { todayDate } from "@/lib/trackers/when";
 import { stepDate } from "../DateBar";
 import { BbtChart } from "./BbtChart";
@@ -49,6 +49,7 @@ export function ReproductiveHealthTracker() {
   const [picking, setPicking] = useState(false);
   const [tab, setTab] = useState("menstrual");
   const [form, setForm] = useState<CycleDay>({ ...NEW_DAY });
+  const [temperature, setTemperature] = useState("");
   const [days, setDays] = useState<CycleEntry[]>([]);
   const [loading, setLoading] = useState(true);
   const [saving, setSaving] = useState(false);
@@ -64,12 +65,14 @@ export function ReproductiveHealthTracker() {
   }, []);
 
   const openDay = useCallback(async (day: string) => {
+    let loaded: CycleDay = { ...NEW_DAY };
     try {
-      setForm(await loadDay(day));
+      loaded = await loadDay(day);
     } catch (error) {
       console.error("Failed to load reproductive health entry:", error);
-      setForm({ ...NEW_DAY });
     }
+    setForm(loaded);
+    setTemperature(bbtText(loaded));
   }, []);
 
   useEffect(() => {
@@ -78,14 +81,14 @@ export function ReproductiveHealthTracker() {
   }, [date, openDay, reloadList]);
 
   const save = async () => {
-    const problems = dayProblems(form);
+    const problems = dayProblems(form, temperature);
     if (problems.length) {
       toast({ title: "Not saved", description: problems.join(" "), variant: "destructive" });
       return;
     }
     setSaving(true);
     try {
-      await saveDay(date, form);
+      await saveDay(date, { ...form, bbt: typedBbt(temperature) });
     } catch (error) {
       console.error("Failed to save reproductive health entry:", error);
       toast({ title: "Error saving entry", description: "Failed to save reproductive health entry. Please try again.", variant: "destructive" });
@@ -173,7 +176,7 @@ export function ReproductiveHealthTracker() {
         </Tabs.Content>
         {showFertility && (
           <Tabs.Content value="fertility" className="mt-4">
-            <FertilityForm {...formProps} />
+            <FertilityForm {...formProps} bbtText={temperature} onBbtText={setTemperature} />
           </Tabs.Content>
         )}
         <Tabs.Content value="calendar" className="mt-4 space-y-4">

@@ -21,9 +21,9 @@ function BloodPressure({ values, change }: { values: FormState; change: Change }
     <fieldset className="space-y-1 text-sm">
       <legend className="font-medium">Blood pressure</legend>
       <div className="flex items-center gap-1">
-        <NumberInput aria-label="Systolic" placeholder="sys" step="any" value={text(values, "systolic")} onChange={(systolic) => change({ systolic })} />
+        <NumberInput aria-label="Systolic" placeholder="sys" value={text(values, "systolic")} onChange={(systolic) => change({ systolic })} />
         <span aria-hidden>/</span>
-        <NumberInput aria-label="Diastolic" placeholder="dia" step="any" value={text(values, "diastolic")} onChange={(diastolic) => change({ diastolic })} />
+        <NumberInput aria-label="Diastolic" placeholder="dia" value={text(values, "diastolic")} onChange={(diastolic) => change({ diastolic })} />
       </div>
     </fieldset>
   );
@@ -38,7 +38,7 @@ function WithUnit({ field, unitField, label, unitName, units, values, change }: 
   return (
     <div className="flex items-end gap-1">
       <div className="min-w-0 flex-1">
-        <NumberField label={label} placeholder="—" step="any" value={text(values, field)} onChange={(v) => change({ [field]: v })} />
+        <NumberField label={label} placeholder="—" value={text(values, field)} onChange={(v) => change({ [field]: v })} />
       </div>
       <button type="button" className={buttonStyles.outline} aria-label={`${unitName} ${current.label}, switch to ${other.label}`} onClick={() => change({ [unitField]: other.value })}>
         {current.label}

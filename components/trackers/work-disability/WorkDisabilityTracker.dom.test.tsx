@@ -24,7 +24,7 @@ it("refuses hours missed past a day with the page's sentence, keeps the form, an
   fireEvent.change(screen.getByLabelText("Why did you miss work?"), { target: { value: "flare" } });
   fireEvent.change(screen.getByLabelText("Hours missed"), { target: { value: "30" } });
   await act(async () => fireEvent.click(screen.getByRole("button", { name: "Log Day" })));
-  expect(screen.getByRole("alert").textContent).toBe("Hours missed must be between 0 and 24.");
+  expect(screen.getByRole("alert").textContent).toBe("Hours missed must be between 0 and 24; 30 is outside that range.");
   expect(saveWork).not.toHaveBeenCalled();
   expect((screen.getByLabelText("Why did you miss work?") as HTMLInputElement).value).toBe("flare");
   fireEvent.change(screen.getByLabelText("Hours missed"), { target: { value: "4" } });

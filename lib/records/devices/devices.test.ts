@@ -7,6 +7,7 @@ import { profileReminderRows } from "@/lib/reminders/profileRowStore";
 import {
   deviceDisplayName,
   deviceGroups,
+  formFromTimer,
   formProblem,
   loadDeviceEvents,
   loadTimers,
@@ -68,6 +69,29 @@ describe("timers", () => {
     ["2026-03-01", "8 am", 'Time "8 am" could not be read: write it as HH:mm on the 24-hour clock.'],
   ])("refuses a timer started %s at %j", (date, time, sentence) => {
     expect(formProblem(form({ date, time }))).toEqual({ title: "Check the date", description: sentence });
+  });
+
+  it("counts a timer's days by calendar date across the autumn clock change, so saving it untouched moves nothing", () => {
+    const zone = process.env.TZ;
+    process.env.TZ = "America/New_York";
+    try {
+      // A 3-day pump site from 10/31 10:00 runs to 11/3 10:00: 73 hours, as the clocks fall back on 11/1.
+      const started = timerFromForm(form({ type: "pump", date: "2026-10-31", time: "10:00", days: "3" }), "timer-1");
+      expect(Date.parse(started.expires_at) - Date.parse(started.inserted_at)).toBe(73 * 3_600_000);
+      const edited = formFromTimer(started);
+      expect(edited.days).toBe("3");
+      expect(timerFromForm(edited, "timer-1")).toEqual(started);
+    } finally {
+      process.env.TZ = zone;
+    }
+  });
+
+  it.each([
+    ["", "Missing Information", "Please fill in the date and how many days it lasts. (Time is optional.)"],
+    ["0x10", "Check how many days", "Lasts must be a number; “0x10” is not one."],
+    ["400", "Check how many days", "Lasts must be between 1 and 365 days; 400 is outside that range."],
+  ])("refuses %j days with a sentence that says why", (days, title, description) => {
+    expect(formProblem(form({ days }))).toEqual({ title, description });
   });
 
   it.each([

@@ -2,6 +2,7 @@
 import { z } from "zod";
 import { deviceTypeInfo, deviceTypeKey } from "./catalogue";
 import { dateProblem, timeProblem } from "@/lib/dateRules";
+import { numberBoxText, requiredNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 
 export const DAY_MS = 86_400_000;
 
@@ -54,10 +55,13 @@ export type TimerForm = {
 
 export type FormProblem = { title: string; description: string };
 
+const DAYS_BOUNDS = { min: 1, max: 365, symbol: "days" };
+
 export function formProblem(form: TimerForm): FormProblem | undefined {
-  const days = Number(form.days);
-  if (!form.date || !form.days || !Number.isFinite(days) || days < 1)
+  if (!form.date || !form.days.trim())
     return { title: "Missing Information", description: "Please fill in the date and how many days it lasts. (Time is optional.)" };
+  const days = requiredNumberProblem("Lasts", form.days, DAYS_BOUNDS);
+  if (days) return { title: "Check how many days", description: days };
   const when = dateProblem("Start date", form.date) ?? timeProblem("Time", form.time);
   if (when) return { title: "Check the date", description: when };
   if (deviceTypeKey(form.type) === "custom" && !form.customName.trim() && !form.label.trim())
@@ -71,7 +75,7 @@ export function timerTimes(form: Pick<TimerForm, "date" | "time" | "days">): { i
   const [year, month, day] = form.date.split("-").map(Number);
   const [hour, minute] = (form.time || "00:00").split(":").map(Number);
   const inserted = new Date(year, month - 1, day, hour || 0, minute || 0);
-  const expires = new Date(year, month - 1, day + Math.round(Number(form.days)), hour || 0, minute || 0);
+  const expires = new Date(year, month - 1, day + Math.round(typedNumberValue(form.days) ?? Number.NaN), hour || 0, minute || 0);
   return { inserted, expires };
 }
 
@@ -96,16 +100,22 @@ export function timerFromForm(form: TimerForm, id: string): DeviceTimer {
 
 const two = (n: number) => String(n).padStart(2, "0");
 
+/** Calendar days from one moment's local date to another's; a day that a clock change made 23 or 25 hours long still counts one. */
+export function calendarDaysBetween(from: Date, to: Date): number {
+  const dayNumber = (d: Date) => Date.UTC(d.getFullYear(), d.getMonth(), d.getDate()) / DAY_MS;
+  return dayNumber(to) - dayNumber(from);
+}
+
 export function formFromTimer(timer: DeviceTimer): TimerForm {
   const inserted = new Date(timer.inserted_at);
-  const days = Math.ceil((Date.parse(timer.expires_at) - inserted.getTime()) / DAY_MS);
+  const days = calendarDaysBetween(inserted, new Date(timer.expires_at));
   return {
     type: deviceTypeKey(timer.type) ?? timer.type,
     customName: timer.customName ?? "",
     label: timer.name ?? "",
     date: `${inserted.getFullYear()}-${two(inserted.getMonth() + 1)}-${two(inserted.getDate())}`,
     time: `${two(inserted.getHours())}:${two(inserted.getMinutes())}`,
-    days: String(days),
+    days: numberBoxText(days),
     serialNumber: timer.serialNumber ?? "",
     lotNumber: timer.lotNumber ?? "",
     photo: timer.photo,

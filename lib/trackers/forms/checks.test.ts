@@ -1,9 +1,9 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { QUANTITIES, type QuantityId } from "@/lib/quantities/quantities";
 import { formatLocalDate } from "@/lib/store/constants";
 import { entryFormsOf, TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
 import { boundsProblems, fieldName, saveProblems, type FormCheck } from "./checks";
-import { emptyForm, type EntryFormSchema, type FormField, type FormState } from "./schema";
+import { emptyForm, entryFieldsFromForm, formFromEntry, type EntryFormSchema, type FormField, type FormState } from "./schema";
 import { liveReadings } from "../dysautonomia-log";
 import { SPO2_FORM } from "./dysautonomia";
 import { VITALS_FORM } from "./vitals";
@@ -104,7 +104,7 @@ describe("measured fields", () => {
       const problems = problemsFor(schema, field, form, text(value));
       expect(problems, `${value}`).toHaveLength(1);
       expect(problems[0]).toMatch(new RegExp(`^${fieldName(field).replace(/[.*+?^${}()|[\]\\]/g, "\\$&")} must be between`));
-      if (min === expected.min && max === expected.max) expect(problems[0]).toContain(expected.text);
+      if (min === expected.min && max === expected.max) expect(problems[0]).toContain(`${expected.text.replace(/\.$/, "")}; ${value.toLocaleString("en-US")} is outside that range.`);
     }
   });
 
@@ -124,7 +124,7 @@ describe("save checks", () => {
     const values = (lowest: string) => ({ values: { ...emptyForm(SPO2_FORM), lowestSpO2: lowest } });
     expect(saveProblems(SPO2_FORM, values("50"))).toEqual([]);
     expect(liveReadings("spo2", values("50").values).map((l) => l.text)).toContain("SEVERE SpO2: 50% - Seek immediate medical attention!");
-    expect(saveProblems(SPO2_FORM, values("150"))).toEqual(["Lowest SpO2 must be between 1 and 100 %."]);
+    expect(saveProblems(SPO2_FORM, values("150"))).toEqual(["Lowest SpO2 must be between 1 and 100 %; 150 is outside that range."]);
   });
 
   it("refuses a fraction in a whole-number box rather than cut it", () => {
@@ -140,7 +140,43 @@ describe("save checks", () => {
   it("runs a page's own checks after the shared ones, with the whole form", () => {
     const dated: FormCheck = (_schema, form) => (form.when?.date === "1900-01-01" ? ["Date must be after 1900."] : []);
     const form = { values: { ...emptyForm(SPO2_FORM), lowestSpO2: "0" }, when: { date: "1900-01-01", time: "" } };
-    expect(saveProblems(SPO2_FORM, form, [dated])).toEqual(["Lowest SpO2 must be between 1 and 100 %.", "Date must be after 1900."]);
+    expect(saveProblems(SPO2_FORM, form, [dated])).toEqual(["Lowest SpO2 must be between 1 and 100 %; 0 is outside that range.", "Date must be after 1900."]);
+  });
+});
+
+describe("what was typed into a number box, in the browser's locale", () => {
+  afterEach(() => vi.unstubAllGlobals());
+  const CARDIAC = TRACKERS.cardiac.entryForm!;
+  const FORMS_BY_NAME: Record<string, EntryFormSchema> = { vitals: VITALS_FORM, cardiac: CARDIAC };
+
+  // [locale, form, typed values, stored fields or the sentences that stop the save]
+  it.each<[string, string, FormState, Record<string, unknown> | string[]]>([
+    ["de-DE", "vitals", { weight: "70,5" }, { weight: 70.5, weightUnit: "lb" }],
+    ["en-GB", "vitals", { weight: "70,5" }, ["Weight is written with a decimal point here (for example 70.5); “70,5” has a comma."]],
+    ["en-US", "vitals", { weight: "70,5" }, ["Weight is written with a decimal point here (for example 70.5); “70,5” has a comma."]],
+    ["en-US", "vitals", { heartRate: "0x10" }, ["Heart rate must be a number; “0x10” is not one."]],
+    ["de-DE", "vitals", { heartRate: "1e3" }, ["Heart rate must be a number; “1e3” is not one."]],
+    ["en-GB", "vitals", { heartRate: "١٢٠" }, { heartRate: 120 }],
+    ["de-DE", "vitals", { temperature: "37,5", tempUnit: "F" }, ["Temperature must be between 50 and 117 °F; 37.5 is outside that range."]],
+    ["de-DE", "vitals", { temperature: "37,5", tempUnit: "C" }, { temperature: 37.5, tempUnit: "C" }],
+    ["de-DE", "cardiac", { duration: "2,5 minutes" }, { duration: "2.5 minutes" }],
+    ["en-US", "cardiac", { duration: "2,5 minutes" }, ["Duration is written with a decimal point here (for example 70.5); “2,5” has a comma."]],
+    ["en-US", "cardiac", { duration: "abc hours" }, ["Duration must be a number; “abc” is not one."]],
+  ])("in %s, %s %j", (locale, name, typed, expected) => {
+    vi.stubGlobal("navigator", { language: locale, languages: [locale] });
+    const schema = FORMS_BY_NAME[name];
+    const form = { ...emptyForm(schema), ...typed };
+    const problems = boundsProblems(schema, { values: form });
+    if (Array.isArray(expected)) return expect(problems).toEqual(expected);
+    expect(problems).toEqual([]);
+    expect(entryFieldsFromForm(schema, form)).toMatchObject(expected);
+  });
+
+  it("a stored number fills the box the way the locale writes it, and an untouched save keeps it", () => {
+    vi.stubGlobal("navigator", { language: "de-DE", languages: ["de-DE"] });
+    const form = formFromEntry(VITALS_FORM, { weight: 1.234, weightUnit: "kg" });
+    expect(form.weight).toBe("1,234");
+    expect(entryFieldsFromForm(VITALS_FORM, form)).toMatchObject({ weight: 1.234 });
   });
 });
 
@@ -179,7 +215,7 @@ describe("entry dates", () => {
     const bathroom = TRACKERS.bathroom.entryForm!;
     const count = (typed: string) => boundsProblems(bathroom, { values: { ...emptyForm(bathroom), episodeType: "normal-bm", bowelCount: typed } });
     expect(count("0")).toEqual([]);
-    expect(count("-1")).toEqual(["Number of BMs today must be between 0 and 10,000."]);
+    expect(count("-1")).toEqual(["Number of BMs today must be between 0 and 10,000; -1 is outside that range."]);
   });
 });
 

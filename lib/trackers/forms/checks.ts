@@ -5,6 +5,7 @@
 // measures (and of the field's own range, where it sets one).
 import { entryDateProblem, timeProblem } from "@/lib/dateRules";
 import { boundsOf, isWithin, outOfBoundsText, type Bounds } from "@/lib/quantities/quantities";
+import { typedNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 import { splitDuration, type EntryFormSchema, type FormField, type FormState } from "./schema";
 
 /**
@@ -17,11 +18,14 @@ export type CheckedForm = { values: FormState; when?: { date: string; time: stri
 /** A save-time check: the sentences of what it refuses, none when the form may be saved. */
 export type FormCheck = (schema: EntryFormSchema, form: CheckedForm) => string[];
 
-/** The field as a sentence names it: its label without the unit in parentheses, icons or a closing question mark. */
-export function fieldName(field: FormField): string {
-  const label = (field.label ?? field.name).replace(/\p{Extended_Pictographic}|\uFE0F/gu, "").trim();
-  return label.replace(/(\s*\([^)]*\))+$/, "").replace(/[?:]$/, "").trim() || field.name;
+/** A label as a sentence names its field: without the unit in parentheses, icons or a closing question mark. */
+export function nameOfLabel(label: string): string {
+  const plain = label.replace(/\p{Extended_Pictographic}|\uFE0F/gu, "").trim();
+  return plain.replace(/(\s*\([^)]*\))+$/, "").replace(/[?:]$/, "").trim() || label;
 }
+
+/** The field as a sentence names it (see `nameOfLabel`). */
+export const fieldName = (field: FormField): string => nameOfLabel(field.label ?? field.name);
 
 /** The unit a measured field's value is in: named by the field, held by another field, or typed with a duration. */
 function unitOf(field: FormField, values: Record<string, unknown>): string | undefined {
@@ -57,28 +61,51 @@ export function fieldBounds(field: FormField, values: FormState): Bounds | undef
 
 const NUMBER = /-?\d+(?:\.\d+)?/g;
 
-/** The numbers a field's value (typed or stored) holds: a number box's number, a duration's amount, a typed "120/80"'s two. */
-export function readingsOf(field: FormField, raw: unknown): number[] {
+/** A number as stored (or written by a program): digits and a decimal point. */
+function storedNumber(text: string): number | undefined {
+  const value = Number.parseFloat(text);
+  return Number.isFinite(value) ? value : undefined;
+}
+
+/**
+ * The numbers a field's value holds: a number box's number, a duration's
+ * amount, a typed "120/80"'s two. A stored value's texts are read as stored;
+ * a form's are read with `read`, the way its boxes were typed.
+ */
+export function readingsOf(field: FormField, raw: unknown, read: (text: string) => number | undefined = storedNumber): number[] {
   if (typeof raw === "number") return [raw];
   if (typeof raw !== "string" || raw.trim() === "") return [];
   if (field.kind === "number" || field.kind === "integer") {
-    const value = Number.parseFloat(raw);
-    return Number.isFinite(value) && value !== field.omitValue ? [value] : [];
+    const value = read(raw);
+    return value !== undefined && value !== field.omitValue ? [value] : [];
   }
   if (field.kind === "duration") {
-    const amount = /^\s*(-?\d+(?:\.\d+)?)/.exec(raw)?.[1];
-    return amount === undefined ? [] : [Number(amount)];
+    const amount = read(typedAmount(field, raw));
+    return amount === undefined ? [] : [amount];
   }
   return field.measures ? (raw.match(NUMBER) ?? []).map(Number) : [];
 }
 
-/** Why a field's value cannot be saved: a fraction in a whole-number box, or a value outside the field's range. */
+/** What was typed into the field's number box (a duration's amount); empty for a value that is no text. */
+function typedAmount(field: FormField, raw: unknown): string {
+  if (typeof raw !== "string") return "";
+  if (field.kind !== "duration") return raw;
+  return splitDuration(raw, field.units ?? [], field.defaultUnit ?? field.units?.[0] ?? "minutes").amount;
+}
+
+const HAS_NUMBER_BOX = new Set(["number", "integer", "duration"]);
+
+/** Why a field's value cannot be saved: a text that is no number, a fraction in a whole-number box, or a value outside the field's range. */
 function valueProblem(field: FormField, values: FormState): string | undefined {
-  const readings = readingsOf(field, values[field.name]);
+  const raw = values[field.name];
+  const unreadable = HAS_NUMBER_BOX.has(field.kind) ? typedNumberProblem(fieldName(field), typedAmount(field, raw)) : undefined;
+  if (unreadable) return unreadable;
+  const readings = readingsOf(field, raw, (text) => typedNumberValue(text));
   // The box once refused a fraction itself; the save would cut 2.5 to 2 without a word.
   if (field.kind === "integer" && readings.some((v) => !Number.isInteger(v))) return `${fieldName(field)} must be a whole number.`;
   const bounds = fieldBounds(field, values);
-  return bounds && readings.some((v) => !isWithin(v, bounds)) ? outOfBoundsText(fieldName(field), bounds) : undefined;
+  const outside = bounds && readings.find((v) => !isWithin(v, bounds));
+  return bounds && outside !== undefined ? outOfBoundsText(fieldName(field), bounds, outside) : undefined;
 }
 
 /** Values their fields cannot hold. Fields a save leaves out are not checked. */

@@ -4,6 +4,7 @@
 // left out when empty). `<SchemaForm>` renders a schema; this module holds the
 // pure rules so they are tested without a page.
 import type { QuantityId } from "@/lib/quantities/quantities";
+import { numberBoxText, typedNumberValue } from "@/lib/quantities/typedNumber";
 import type { Option } from "../definitions/shape";
 import type { FormCheck } from "./checks";
 
@@ -206,9 +207,10 @@ function fieldValue(field: FormField, raw: FormValue): unknown {
     }
     case "number":
     case "integer": {
-      const text = typeof raw === "string" ? raw.trim() : typeof raw === "number" ? String(raw) : "";
-      const value = field.kind === "number" ? Number.parseFloat(text) : Number.parseInt(text, 10);
-      return text && Number.isFinite(value) && value !== field.omitValue ? value : undefined;
+      const read = typeof raw === "number" ? raw : typeof raw === "string" ? typedNumberValue(raw) : undefined;
+      if (read === undefined || !Number.isFinite(read)) return undefined;
+      const value = field.kind === "integer" ? Math.trunc(read) : read;
+      return value !== field.omitValue ? value : undefined;
     }
     case "flag":
       return raw === true ? true : undefined;
@@ -224,7 +226,8 @@ function fieldValue(field: FormField, raw: FormValue): unknown {
       return typeof raw === "number" && Number.isFinite(raw) ? raw : undefined;
     case "duration": {
       const { amount, unit } = splitDuration(raw, field.units ?? [], defaultUnitOf(field));
-      return amount ? `${amount} ${unit}` : undefined;
+      const value = typedNumberValue(amount);
+      return value === undefined ? undefined : `${value} ${unit}`;
     }
   }
 }
@@ -232,11 +235,16 @@ function fieldValue(field: FormField, raw: FormValue): unknown {
 const DURATION = /^\s*(\d+(?:\.\d+)?)?\s*(.*)$/;
 
 /**
- * A duration text split into its number (may be empty) and unit. A stored
- * text that is not number-and-unit ("ongoing") gives no number and the default unit.
+ * A duration text split into its number (may be empty) and unit. A form's
+ * text ends in one of the units, and whatever was typed before it is the
+ * amount ("0,5 hours", "abc minutes"); a stored text that is not
+ * number-and-unit ("ongoing") gives no number and the default unit.
  */
 export function splitDuration(value: unknown, units: readonly string[], fallbackUnit: string): { amount: string; unit: string } {
-  const [, amount = "", rest = ""] = DURATION.exec(typeof value === "string" ? value : "") ?? [];
+  const text = typeof value === "string" ? value.trim() : "";
+  const named = [...units].sort((a, b) => b.length - a.length).find((u) => text === u || text.endsWith(` ${u}`));
+  if (named) return { amount: text.slice(0, -named.length).trim(), unit: named };
+  const [, amount = "", rest = ""] = DURATION.exec(text) ?? [];
   const unit = rest.trim();
   if (amount === "" && unit !== "" && !units.includes(unit)) return { amount: "", unit: fallbackUnit };
   return { amount, unit: unit || fallbackUnit };
@@ -265,7 +273,7 @@ function formValue(field: FormField, stored: unknown): FormValue {
   switch (field.kind) {
     case "number":
     case "integer":
-      return typeof value === "number" ? String(value) : "";
+      return typeof value === "number" ? numberBoxText(value) : "";
     case "flag":
     case "boolean":
       return value === true;
@@ -278,8 +286,10 @@ function formValue(field: FormField, stored: unknown): FormValue {
     case "text":
       return typeof value === "string" ? value : "";
     case "duration": {
+      // A stored amount is written with a point; the box shows it the way the locale writes it.
       const { amount, unit } = splitDuration(value, field.units ?? [], defaultUnitOf(field));
-      return `${amount} ${unit}`;
+      const stored = amount === "" ? undefined : Number(amount);
+      return `${stored === undefined || !Number.isFinite(stored) ? amount : numberBoxText(stored)} ${unit}`;
     }
   }
 }
