@@ -22,6 +22,26 @@ export function titleRole(title: string): ColumnRole | undefined {
   return TITLES.find(([, pattern]) => pattern.test(text))?.[0];
 }
 
+// Longer titles a table may print, read by their leading or telling words
+// ("Reference Interval & Units", "Result Value (SI)", "Test Description/Code").
+const LOOSE_TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
+  ["ignore", /previous|prior|\b(?:date|status|site|location|performed|performing)$/i],
+  ["outOfRange", /out of (?:normal )?range/i],
+  ["name", /\btests?\b|analyte|component/i],
+  ["flag", /^flags?\b|^abnormal\b/i],
+  ["value", /current|\byour\b|^values?\b|^results?\b|in range/i],
+  ["unit", /^units?\b/i],
+  ["range", /reference|normal|range|interval/i],
+];
+const LOOSE_LENGTH = 40;
+
+/** The role of a table cell's title, read more loosely than a line's: or nothing. */
+export function cellTitleRole(title: string): ColumnRole | undefined {
+  const exact = titleRole(title);
+  if (exact || title.length > LOOSE_LENGTH || /\d/.test(title)) return exact;
+  return LOOSE_TITLES.find(([, pattern]) => pattern.test(title))?.[0];
+}
+
 /** A header has a name column and a value or reference column. */
 export function isHeader(roles: readonly (ColumnRole | undefined)[]): boolean {
   const set = new Set(roles);

@@ -11,7 +11,7 @@ import type { PageToken } from "@/lib/documents/extract";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isFlag, lex } from "./cells";
-import { isHeader, titleRole } from "./columns";
+import { cellTitleRole, isHeader, titleRole } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { isUnit } from "./units";
@@ -52,8 +52,9 @@ function titlesOf(row: readonly PageToken[]): Array<{ role: ColumnRole; x: numbe
   for (let at = 0; at < row.length; ) {
     const run = (length: number) => row.slice(at, at + length);
     const nearby = (tokens: readonly PageToken[]) => tokens.every((token, i) => i === 0 || token.x - tokens[i - 1].x <= TITLE_GAP);
-    const length = [TITLE_WORDS, 3, 2, 1].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(run(n).map((t) => t.str).join(" ")));
-    if (length) titles.push({ role: titleRole(run(length).map((t) => t.str).join(" "))!, x: row[at].x });
+    const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(run(n).map((t) => t.str).join(" ")));
+    const role = length ? titleRole(run(length).map((t) => t.str).join(" ")) : cellTitleRole(row[at].str);
+    if (role) titles.push({ role, x: row[at].x });
     at += length ?? 1;
   }
   return titles;
