@@ -14,7 +14,7 @@ describe("stored readings no body can have, in the report", () => {
     await savePageEntry("respiratory", "2026-01-03", { episodeType: "sob", spo2Lowest: "150" });
     await savePageEntry("respiratory", "2026-01-04", { episodeType: "sob", spo2Lowest: "55" });
 
-    expect(await sectionText(vitals)).toContain("2 readings recorded. HR 72–72 bpm. SpO2 93–93%. Weight 150–150.");
+    expect(await sectionText(vitals)).toContain("2 readings recorded. HR 72–72 bpm. SpO2 93–93%. Weight 150–150 lb.");
     // An alarming low stays in, and its finding fires.
     expect(await sectionText(respiratory)).toContain("SpO2 below 92% on 1/1 recorded episode; nadir 55% is below the 88% red-flag threshold.");
     expect(await sectionText(leftOutReadings)).toBe(

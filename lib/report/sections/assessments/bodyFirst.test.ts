@@ -118,9 +118,17 @@ describe("SpO2 thresholds", () => {
     await savePageEntry("vitals", "2026-01-02", { spo2: 90, systolic: 118, diastolic: 76, heartRate: 88 }, { time: "08:30" });
     await savePageEntry("vitals", "2026-01-02", { spo2: 86, temperature: 99.1 }, { time: "20:15" });
     const text = await sectionText(vitals, "personal");
-    expect(text).toContain("2 readings recorded. BP 118/76–118/76 mmHg. HR 88–88 bpm. SpO2 86–90%. Temp 99.1–99.1°.");
+    expect(text).toContain("2 readings recorded. BP 118/76–118/76 mmHg. HR 88–88 bpm. SpO2 86–90%. Temp 99.1–99.1°F.");
     expect(text).toContain("SpO2 below 92% on 2/2 readings; nadir 86%");
     expect(text).toContain("2026-01-02 20:15|—|—|86%|99.1°F|—|—");
+  });
+
+  it("gives temperature and weight ranges their units, one range per unit", async () => {
+    await savePageEntry("vitals", "2026-01-02", { temperature: 98.4, tempUnit: "F", weight: 141.5, weightUnit: "lb" }, { time: "08:00" });
+    await savePageEntry("vitals", "2026-01-03", { temperature: 37.4, tempUnit: "C", weight: 64.2, weightUnit: "kg" }, { time: "08:00" });
+    await savePageEntry("vitals", "2026-01-04", { temperature: 99.1, tempUnit: "F", weight: 142.5, weightUnit: "lb" }, { time: "08:00" });
+    const text = await sectionText(vitals, "personal");
+    expect(text).toContain("3 readings recorded. Temp 98.4–99.1°F. Temp 37.4–37.4°C. Weight 141.5–142.5 lb. Weight 64.2–64.2 kg.");
   });
 });
 

@@ -17,6 +17,23 @@ function when(reading: StoredRecord): string {
   return at && !Number.isNaN(at.getTime()) ? `${day} ${two(at.getHours())}:${two(at.getMinutes())}` : day;
 }
 
+const tempUnitOf = (reading: StoredRecord) => `°${textOf(reading.tempUnit) || "F"}`;
+const weightUnitOf = (reading: StoredRecord) => ` ${textOf(reading.weightUnit) || "lb"}`;
+
+/** The range of a field per unit, each with its unit: °C and °F readings never share one range. */
+function rangesByUnit(readings: readonly StoredRecord[], field: string, unitOf: (reading: StoredRecord) => string): string[] {
+  const byUnit = new Map<string, number[]>();
+  for (const reading of readings) {
+    const value = numberOf(reading[field]);
+    if (value === undefined) continue;
+    const unit = unitOf(reading);
+    const values = byUnit.get(unit) ?? [];
+    values.push(value);
+    byUnit.set(unit, values);
+  }
+  return [...byUnit].map(([unit, values]) => range(values, unit));
+}
+
 function cell(reading: StoredRecord, field: string, suffix = ""): string {
   const value = numberOf(reading[field]);
   return value === undefined ? "—" : `${value}${suffix}`;
@@ -30,9 +47,9 @@ function tableRow(reading: StoredRecord): string[] {
     systolic !== undefined && diastolic !== undefined ? `${systolic}/${diastolic}` : "—",
     cell(reading, "heartRate"),
     cell(reading, "spo2", "%"),
-    cell(reading, "temperature", `°${textOf(reading.tempUnit) || "F"}`),
+    cell(reading, "temperature", tempUnitOf(reading)),
     cell(reading, "respRate"),
-    cell(reading, "weight", ` ${textOf(reading.weightUnit) || "lb"}`),
+    cell(reading, "weight", weightUnitOf(reading)),
   ];
 }
 
@@ -40,7 +57,7 @@ export const vitals: ReportSection = (context) => {
   const readings = (context.grouped.vitals ?? []).flatMap((row) => rowEntries(row)).sort((a, b) => sortKey(a).localeCompare(sortKey(b)));
   if (!readings.length) return undefined;
   const values = (field: string) => numbersOf(readings, field);
-  const [systolic, diastolic, heartRate, spo2, temperature, weight] = ["systolic", "diastolic", "heartRate", "spo2", "temperature", "weight"].map(values);
+  const [systolic, diastolic, heartRate, spo2] = ["systolic", "diastolic", "heartRate", "spo2"].map(values);
 
   let summary = `${readings.length} reading${readings.length === 1 ? "" : "s"} recorded.`;
   if (systolic.length && diastolic.length) {
@@ -48,8 +65,8 @@ export const vitals: ReportSection = (context) => {
   }
   if (heartRate.length) summary += ` HR ${range(heartRate)} bpm.`;
   if (spo2.length) summary += ` SpO2 ${range(spo2, "%")}.`;
-  if (temperature.length) summary += ` Temp ${range(temperature, "°")}.`;
-  if (weight.length) summary += ` Weight ${range(weight)}.`;
+  for (const temperatures of rangesByUnit(readings, "temperature", tempUnitOf)) summary += ` Temp ${temperatures}.`;
+  for (const weights of rangesByUnit(readings, "weight", weightUnitOf)) summary += ` Weight ${weights}.`;
 
   const out = new Blocks().sectionHeader("Vitals").body(summary);
   const finding = lowSpO2Finding(spo2, "reading");
