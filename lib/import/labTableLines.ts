@@ -36,14 +36,12 @@ export function isLabLikeRow(line: string): boolean {
   );
 }
 
-// A table's title: a short line without digits, in capitals or naming a panel.
-const PANEL_WORDS = /\b(?:panel|profile|cbc|cmp|bmp|count|differential|urinalysis|chemistry|hematology|lipids?|metabolic|function|tests?|results|labs?)\b/i;
-const isTitleLike = (line: string) =>
-  !/\d/.test(line) &&
-  line.length <= 60 &&
-  line.split(/\s+/).length <= 6 &&
-  /\p{L}/u.test(line) &&
-  (line === line.toUpperCase() || PANEL_WORDS.test(line));
+// A table's title: a short line without digits. Above a column-title or
+// date line any such line is one; above rows only one naming a panel, so
+// that a note such as "ASTHMA" just before a pasted result stays a note.
+const PANEL_WORDS =
+  /\b(?:panel|profile|cbc|cmp|bmp|count|differential|diff|urinalysis|chemistry|hematology|lipids?|metabolic|function|studies|coagulation|electrolytes|serology|immunology|screen|labs?|tests?|results)\b/i;
+const isShortTitle = (line: string) => !/\d/.test(line) && line.length <= 60 && line.split(/\s+/).length <= 6 && /\p{L}/u.test(line);
 
 type ReadLab = { test_name: string; value_text: string };
 
@@ -75,7 +73,10 @@ export function notesBesideLabs(text: string, labs: readonly ReadLab[]): string 
     if (line === "") return false;
     if (inTable[at] || isPageFurniture(line)) return true;
     const after = neighbour(at, 1);
-    if (after >= 0 && isTitleLike(line) && (inTable[after] || isPageFurniture(trimmed[after]))) return true;
+    if (after >= 0 && isShortTitle(line)) {
+      const heads = isColumnTitleLine(trimmed[after]) || isPageFurniture(trimmed[after]);
+      if (heads || (inTable[after] && PANEL_WORDS.test(line))) return true;
+    }
     const before = neighbour(at, -1);
     return before >= 0 && isColumnTitleLine(trimmed[before]) && titleLine(trimmed[before]) === null;
   });

@@ -106,7 +106,11 @@ describe("pasted notes without the model", () => {
       ["Follow up in 3 months"],
     ],
     // Notes that only look a little like lab lines stay notes.
-    ["notes beside one lab row", "Hypertension\nStarted metformin 500 mg twice daily\nBP 140/90\nGlucose 212 mg/dL 70-99 H", ["Hypertension", "Started metformin 500 mg twice daily", "BP 140/90"]],
+    [
+      "notes beside one lab row",
+      "Hypertension\nStarted metformin 500 mg twice daily\nBP 140/90\nASTHMA\nGlucose 212 mg/dL 70-99 H",
+      ["Hypertension", "Started metformin 500 mg twice daily", "BP 140/90", "ASTHMA"],
+    ],
     ["notes without a table", "ASTHMA\nMRI brain 2021\nAge: 34, told it was normal", ["ASTHMA", "MRI brain 2021", "Age: 34, told it was normal"]],
   ])("reads as no event %s", (_, text, notes) => {
     const kept = notesBesideLabs(text, []).split("\n").filter((line) => line.trim());
