@@ -4,9 +4,14 @@
 // travels, so a row re-created after the deletion survives on every device.
 import type { DBCore, DBCoreTable, Middleware } from "dexie";
 import { currentNamespace } from "@/lib/session/crypto";
+import { joinDeletions, readDeletions, type EntryDeletion } from "@/lib/store/entryLists";
 import { isDeviceLocalRow } from "./deviceLocal";
 
-export type Tombstone = { date: string; category: string; subcategory: string; deleted_at: string };
+// `entries`: the deletion records of the entries a deleted list row held (its
+// `deleted_entries` at the time), so a peer's copy of the row loses just those
+// entries and keeps the ones added there. Without it (a row that held one
+// record, or a tombstone an older version wrote) the whole row is deleted.
+export type Tombstone = { date: string; category: string; subcategory: string; deleted_at: string; entries?: EntryDeletion[] };
 
 const KEY_PREFIX = "quorv-tombstones-";
 // Old tombstones are dropped so the list stays small; a peer away longer than
@@ -23,7 +28,7 @@ export function readTombstones(namespace: string | undefined = currentNamespace(
   if (!namespace) return [];
   try {
     const parsed = JSON.parse(localStorage.getItem(KEY_PREFIX + namespace) ?? "[]");
-    return Array.isArray(parsed) ? parsed.filter(isTombstone) : [];
+    return Array.isArray(parsed) ? readTombstoneList(parsed) : [];
   } catch {
     return [];
   }
@@ -40,6 +45,11 @@ export function isTombstone(value: unknown): value is Tombstone {
   );
 }
 
+/** The tombstones of a list, each with only its readable entry records. */
+export function readTombstoneList(list: readonly unknown[]): Tombstone[] {
+  return list.filter(isTombstone).map((t) => (t.entries === undefined ? t : { ...t, entries: readDeletions(t.entries) }));
+}
+
 function writeTombstones(namespace: string, tombstones: Iterable<Tombstone>): void {
   const cutoff = Date.now() - KEEP_MS;
   const kept = [...tombstones].filter((t) => Date.parse(t.deleted_at) >= cutoff && !isDeviceLocalRow(t));
@@ -50,14 +60,20 @@ function writeTombstones(namespace: string, tombstones: Iterable<Tombstone>): vo
   }
 }
 
+// The later of two tombstones of one key, holding the entry records of both.
+function laterOf(known: Tombstone | undefined, t: Tombstone): Tombstone {
+  if (!known) return t;
+  const later = Date.parse(t.deleted_at) > Date.parse(known.deleted_at) ? t : known;
+  if (known.entries === undefined && t.entries === undefined) return later;
+  const { entries: _dropped, ...rest } = later;
+  return { ...rest, entries: [...joinDeletions(known.entries ?? [], t.entries ?? []).values()] };
+}
+
 // Adds tombstones, keeping the latest deletion per key.
 export function addTombstones(added: readonly Tombstone[], namespace: string | undefined = currentNamespace()): void {
   if (!namespace || added.length === 0) return;
   const byKey = new Map(readTombstones(namespace).map((t) => [rowKey(t), t]));
-  for (const t of added) {
-    const known = byKey.get(rowKey(t));
-    if (!known || Date.parse(t.deleted_at) > Date.parse(known.deleted_at)) byKey.set(rowKey(t), t);
-  }
+  for (const t of added) byKey.set(rowKey(t), laterOf(byKey.get(rowKey(t)), t));
   writeTombstones(namespace, byKey.values());
 }
 
@@ -77,7 +93,12 @@ export function clearTombstones(namespace: string): void {
   }
 }
 
-type StoredRow = { date?: unknown; category?: unknown; subcategory?: unknown; metadata?: { updated_at?: unknown } };
+type StoredRow = {
+  date?: unknown;
+  category?: unknown;
+  subcategory?: unknown;
+  metadata?: { updated_at?: unknown; deleted_entries?: unknown };
+};
 
 const isKeyed = (row: StoredRow | undefined): row is StoredRow & Keyed =>
   !!row && typeof row.date === "string" && typeof row.category === "string" && typeof row.subcategory === "string";
@@ -93,7 +114,11 @@ function tombstonesFor(rows: readonly (StoredRow | undefined)[], namespace: stri
     const updated = Date.parse(String(row.metadata?.updated_at ?? ""));
     const earlier = known.get(rowKey(row));
     if (earlier !== undefined && !(updated > earlier)) return [];
-    return [{ date: row.date, category: row.category, subcategory: row.subcategory, deleted_at: deletedAt }];
+    const { date, category, subcategory } = row;
+    // The metadata is stored in the clear, so a list row's records are read here.
+    const recorded = row.metadata?.deleted_entries;
+    const entries = recorded === undefined ? {} : { entries: readDeletions(recorded) };
+    return [{ date, category, subcategory, deleted_at: deletedAt, ...entries }];
   });
 }
 

@@ -6,7 +6,9 @@
 //                                    category, subcategory) with version 1, or
 //                                    replace its content: version + 1,
 //                                    created_at and user_id kept, any other
-//                                    metadata (deleted_at too) dropped
+//                                    metadata (deleted_at too) dropped; a list
+//                                    row records the entries it lost
+//                                    (`deleted_entries`, entryLists.ts)
 //   replaceRowById(id, content)      the same for a row found by id
 //   softDeleteRow(key)               sets deleted_at; only metadata changes
 //                                    (false when no row has the key)
@@ -29,6 +31,7 @@
 import { DEFAULT_USER_ID, nowIso } from "./constants";
 import { db as openDb, type ProfileDatabase } from "./database";
 import type { DailyDataRecord, RecordMetadata } from "./types";
+import { deletionsAfterWrite, entryIds, joinDeletions, readDeletions, readEntryList, withDeletions } from "./entryLists";
 
 export type RowKey = { date: string; category: string; subcategory: string };
 export type NewRow = Omit<DailyDataRecord, "id" | "metadata"> & { metadata?: Partial<RecordMetadata> };
@@ -63,6 +66,15 @@ export function nextMetadata(
 
 const profileOf = (options?: WriteOptions) => options?.db ?? openDb;
 
+// A row holding a list of entries keeps a record of the entries a write
+// removes from it (see entryLists.ts), so a paired device's copy of them is
+// not merged back in.
+function replacedRow(existing: DailyDataRecord, content: unknown, now: string, options: WriteOptions): DailyDataRecord {
+  const metadata = nextMetadata(existing.metadata, now, options);
+  const deletions = deletionsAfterWrite(existing.content, content, existing.metadata?.deleted_entries, now);
+  return { ...existing, content, tags: options.tags ?? existing.tags, metadata: withDeletions(metadata, deletions) };
+}
+
 export function findRow(key: RowKey, options?: WriteOptions): Promise<DailyDataRecord | undefined> {
   return profileOf(options).daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]).first();
 }
@@ -75,12 +87,7 @@ export async function saveRow(key: RowKey, content: unknown, options: WriteOptio
   await profile.transaction("rw", profile.daily_data, async () => {
     const existing = await findRow(key, options);
     if (existing) {
-      await profile.daily_data.put({
-        ...existing,
-        content,
-        tags: options.tags ?? existing.tags,
-        metadata: nextMetadata(existing.metadata, now, options),
-      });
+      await profile.daily_data.put(replacedRow(existing, content, now, options));
     } else {
       const { date, category, subcategory } = key;
       await profile.daily_data.add({
@@ -102,12 +109,7 @@ export async function replaceRowById(id: number, content: unknown, options: Writ
   return profile.transaction("rw", profile.daily_data, async () => {
     const existing = await profile.daily_data.get(id);
     if (!existing) return false;
-    await profile.daily_data.put({
-      ...existing,
-      content,
-      tags: options.tags ?? existing.tags,
-      metadata: nextMetadata(existing.metadata, now, options),
-    });
+    await profile.daily_data.put(replacedRow(existing, content, now, options));
     return true;
   });
 }
@@ -142,8 +144,23 @@ export async function softDeleteRowsById(ids: readonly number[], options: SoftDe
   });
 }
 
+// A list row's entries are first recorded as deleted in its metadata, which the
+// tombstone the deletion leaves carries on (see tombstones.ts).
 export async function deleteRows(key: RowKey, options: WriteOptions = {}): Promise<void> {
-  await profileOf(options).daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]).delete();
+  const profile = profileOf(options);
+  const rows = () => profile.daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]);
+  await profile.transaction("rw", profile.daily_data, async () => {
+    const now = nowIso();
+    for (const row of await rows().toArray()) {
+      const list = readEntryList(row.content);
+      if (!list || row.id === undefined) continue;
+      const removed = [...entryIds(list)].map((id) => ({ id, deleted_at: now }));
+      const deleted_entries = [...joinDeletions(readDeletions(row.metadata?.deleted_entries), removed).values()];
+      // Even an empty record marks the row as a list for its tombstone.
+      await profile.daily_data.update(row.id, { metadata: { ...row.metadata, deleted_entries } });
+    }
+    await rows().delete();
+  });
 }
 
 export async function deleteRowsById(ids: readonly number[], options: WriteOptions = {}): Promise<void> {

@@ -1,0 +1,120 @@
+// Rows whose content is a list of entries: a day list ({ entries: [...] }, the
+// list also as JSON text) or a day's plain list (also as JSON text). Such rows
+// are merged entry by entry, so the row keeps a record of the entries removed
+// from it: `metadata.deleted_entries`, a list of { id, deleted_at }. The
+// record is kept in the metadata because a plain list has no room for it,
+// and the metadata travels with the row in every export and snapshot; rows
+// written before it existed simply have none.
+
+export type EntryItem = Record<string, unknown>;
+export type EntryDeletion = { id: string; deleted_at: string };
+
+export type EntryList = {
+  items: readonly EntryItem[];
+  /** The content in this row's own form, holding `items` instead. */
+  withItems(items: readonly EntryItem[]): unknown;
+};
+
+// Records of deletions older than this are dropped, as the row tombstones are;
+// a device away for longer may bring such an entry back.
+export const DELETION_KEEP_MS = 365 * 86_400_000;
+
+const isItem = (value: unknown): value is EntryItem => typeof value === "object" && value !== null && !Array.isArray(value);
+
+function listOf(value: unknown): { items: EntryItem[]; asText: boolean } | null {
+  let list = value;
+  let asText = false;
+  if (typeof value === "string") {
+    if (!value.trimStart().startsWith("[")) return null;
+    try {
+      list = JSON.parse(value);
+    } catch {
+      return null;
+    }
+    asText = true;
+  }
+  return Array.isArray(list) && list.every(isItem) ? { items: list, asText } : null;
+}
+
+/** The entry list a row's content holds, or null when it holds one record (or anything else). */
+export function readEntryList(content: unknown): EntryList | null {
+  if (isItem(content)) {
+    if (!Array.isArray(content.entries) && typeof content.entries !== "string") return null;
+    const found = listOf(content.entries);
+    if (!found) return null;
+    return {
+      items: found.items,
+      withItems: (items) => ({ ...content, entries: found.asText ? JSON.stringify(items) : [...items] }),
+    };
+  }
+  const found = listOf(content);
+  if (!found) return null;
+  return { items: found.items, withItems: (items) => (found.asText ? JSON.stringify(items) : [...items]) };
+}
+
+/** The name of an entry within its row: its `id` as text; undefined for items without one. */
+export function entryIdOf(item: EntryItem): string | undefined {
+  const id = item.id;
+  if (typeof id === "string") return id;
+  return typeof id === "number" && Number.isFinite(id) ? String(id) : undefined;
+}
+
+export function entryIds(list: EntryList): Set<string> {
+  const ids = new Set<string>();
+  for (const item of list.items) {
+    const id = entryIdOf(item);
+    if (id !== undefined) ids.add(id);
+  }
+  return ids;
+}
+
+const timeOf = (text: unknown) => {
+  const t = typeof text === "string" ? Date.parse(text) : NaN;
+  return Number.isNaN(t) ? 0 : t;
+};
+
+/** The readable deletion records of a list (a row's `deleted_entries`, a tombstone's `entries`). */
+export function readDeletions(value: unknown): EntryDeletion[] {
+  if (!Array.isArray(value)) return [];
+  return value.filter(
+    (d): d is EntryDeletion =>
+      isItem(d) && typeof d.id === "string" && typeof d.deleted_at === "string" && !Number.isNaN(Date.parse(d.deleted_at)),
+  );
+}
+
+/** Several records of one id keep the latest deletion; records past the keeping time go. */
+export function joinDeletions(...lists: readonly (readonly EntryDeletion[])[]): Map<string, EntryDeletion> {
+  const cutoff = Date.now() - DELETION_KEEP_MS;
+  const byId = new Map<string, EntryDeletion>();
+  for (const list of lists) {
+    for (const d of list) {
+      const time = timeOf(d.deleted_at);
+      if (time < cutoff) continue;
+      const known = byId.get(d.id);
+      if (!known || time > timeOf(known.deleted_at)) byId.set(d.id, { id: d.id, deleted_at: d.deleted_at });
+    }
+  }
+  return byId;
+}
+
+/**
+ * The deletion records of a row rewritten from `before` to `after`: the
+ * entries `after` no longer holds are recorded as deleted `now`; an entry it
+ * holds again loses its record. Undefined when `after` is no entry list.
+ */
+export function deletionsAfterWrite(before: unknown, after: unknown, earlier: unknown, now: string): EntryDeletion[] | undefined {
+  const next = readEntryList(after);
+  if (!next) return undefined;
+  const previous = readEntryList(before);
+  const live = entryIds(next);
+  const removed = previous ? [...entryIds(previous)].filter((id) => !live.has(id)).map((id) => ({ id, deleted_at: now })) : [];
+  const joined = joinDeletions(readDeletions(earlier), removed);
+  for (const id of live) joined.delete(id);
+  return [...joined.values()];
+}
+
+/** Metadata with `deleted_entries` set to `deletions`, or without the member when there are none. */
+export function withDeletions<M extends Record<string, unknown>>(metadata: M, deletions: readonly EntryDeletion[] | undefined): M {
+  const { deleted_entries: _dropped, ...rest } = metadata;
+  return (deletions && deletions.length > 0 ? { ...rest, deleted_entries: [...deletions] } : rest) as M;
+}
