@@ -3,6 +3,7 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useConfirm } from "@/components/hooks/useConfirm";
 import { exportAllData, exportBackup, importData, type ImportResult } from "@/lib/backup/exportImport";
 import { encryptBackup, plainFileName, saveBackupFile } from "@/lib/backup/encryptedBackup";
+import { leftOutText } from "@/lib/backup/mergeSummary";
 import { markBackupDone } from "@/lib/backup/nudge";
 import { exportTextOfFile, UnopenedBackupError } from "@/lib/backup/restore";
 import { pickBackupFile } from "@/lib/platform";
@@ -25,6 +26,8 @@ export function restoredText(fileName: string, result: ImportResult): string {
   ];
   if (rows.skipped_encrypted > 0) lines.push(`${rows.skipped_encrypted} skipped: still encrypted under another profile's PIN.`);
   if (rows.skipped_deleted > 0) lines.push(`${rows.skipped_deleted} skipped: marked deleted in the backup.`);
+  const leftOut = leftOutText(rows);
+  if (leftOut) lines.push(leftOut);
   if (result.local_storage_not_applied > 0) {
     lines.push(`${result.local_storage_not_applied} setting(s) not applied: this profile keeps its own value.`);
   }

@@ -5,6 +5,7 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { confirmDialog } from "@/lib/feedback/confirm";
 import { toast } from "@/lib/feedback/toast";
 import { importData, exportAllData } from "@/lib/backup/exportImport";
+import { mergedDescription } from "@/lib/backup/mergeSummary";
 import { bindOpenProfile } from "@/lib/store/openProfile";
 import { kilobytes, publishSnapshot, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
 import { deviceCount, peerDetails } from "@/lib/sync/peerText";
@@ -32,8 +33,12 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
       await publishSnapshot(pin).catch(() => undefined);
       const outcome = await syncToPeer(peer.peer_id, pin, await exportAllData(profile));
       if (outcome.success && typeof outcome.data === "string") {
-        await importData(outcome.data, { profile });
-        toast({ title: "Synced with " + outcome.peer_name, description: kilobytes(outcome.data) + " KB pulled.", duration: 5_000 });
+        const result = await importData(outcome.data, { profile });
+        toast({
+          title: "Synced with " + outcome.peer_name,
+          description: mergedDescription(result.daily_data, kilobytes(outcome.data) + " KB pulled."),
+          duration: 5_000,
+        });
       } else if (outcome.reason === "pin_mismatch") {
         toast({
           title: outcome.peer_name + ": different family member",

@@ -44,7 +44,13 @@ export async function joinDefinitionRows<T extends Incoming>(
   const joined = [...rows];
   const joins: Promise<void>[] = [];
   rows.forEach((row, at) => {
-    if (isDefinitionRow(row)) joins.push(joinDefinitionRow(row, localOf(row)).then((done) => void (joined[at] = done)));
+    if (!isDefinitionRow(row)) return;
+    // A row that cannot be joined goes on as it came; the merge decides on it as on any row.
+    const join = joinDefinitionRow(row, localOf(row)).then(
+      (done) => void (joined[at] = done),
+      (error: unknown) => console.warn("IMPORT: a custom tracker list could not be joined:", error),
+    );
+    joins.push(join);
   });
   await Promise.all(joins);
   return joined;

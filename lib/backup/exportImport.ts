@@ -7,6 +7,7 @@ import { bindOpenProfile, whileOpen, type OpenProfile } from "@/lib/store/openPr
 import { collectProfileKeys, mergeProfileKeys } from "./localStorageKeys";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { mergeDailyRows, timeOf, type MergeMode, type RowCounts } from "./mergeRows";
+import { pageTurns } from "./pageTurns";
 import { isTombstone, readTombstones } from "./tombstones";
 
 export const EXPORT_VERSION = "1.1";
@@ -111,20 +112,48 @@ function issueText(issues: readonly z.core.$ZodIssue[]): string {
   return shown.join("; ") + more;
 }
 
-function parseExport(text: string): z.infer<typeof exportSchema> {
+// The members in the order the shape check reports them.
+const MEMBER_ORDER = ["version", "exported_at", "daily_data", "user_tags", "image_blobs", "local_storage", "tombstones"];
+const memberRank = (issue: z.core.$ZodIssue) => (issue.path.length === 0 ? -1 : MEMBER_ORDER.indexOf(String(issue.path[0])));
+const rootSchema = exportSchema.extend({ daily_data: z.array(z.unknown()).optional() });
+type Backup = z.infer<typeof exportSchema>;
+
+// The rows are checked one by one, in slices, so a large snapshot does not
+// hold the page; the issues come out in the order one check of the whole
+// text gives them.
+async function checkShape(parsed: unknown): Promise<Backup> {
+  const turn = pageTurns();
+  const root = rootSchema.safeParse(parsed);
+  const issues: z.core.$ZodIssue[] = root.success ? [] : [...root.error.issues];
+  const rows = (parsed as { daily_data?: unknown } | null)?.daily_data;
+  const checkedRows: Backup["daily_data"] = [];
+  if (Array.isArray(rows)) {
+    for (let at = 0; at < rows.length; at++) {
+      const row = rowSchema.safeParse(rows[at]);
+      if (row.success) checkedRows.push(row.data);
+      else issues.push(...row.error.issues.map((issue) => ({ ...issue, path: ["daily_data", at, ...issue.path] })));
+      if (at % 256 === 255) await turn();
+    }
+  }
+  if (issues.length > 0 || !root.success) {
+    const ordered = issues.map((issue, at) => ({ issue, at })).sort((a, b) => memberRank(a.issue) - memberRank(b.issue) || a.at - b.at);
+    const sorted = ordered.map(({ issue }) => issue);
+    console.error("IMPORT: payload failed schema validation —", sorted);
+    throw new Error(NOT_A_BACKUP + issueText(sorted));
+  }
+  return { ...root.data, ...(Array.isArray(rows) ? { daily_data: checkedRows } : {}) } as Backup;
+}
+
+async function parseExport(text: string): Promise<Backup> {
   let parsed: unknown;
   try {
     parsed = JSON.parse(text);
   } catch {
     throw new Error(NOT_JSON);
   }
-  const checked = exportSchema.safeParse(parsed);
-  if (!checked.success) {
-    console.error("IMPORT: payload failed schema validation —", checked.error.issues);
-    throw new Error(NOT_A_BACKUP + issueText(checked.error.issues));
-  }
-  if (!DATA_MEMBERS.some((member) => checked.data[member] !== undefined)) throw new Error(NOTHING_TO_RESTORE);
-  return checked.data;
+  const checked = await checkShape(parsed);
+  if (!DATA_MEMBERS.some((member) => checked[member] !== undefined)) throw new Error(NOTHING_TO_RESTORE);
+  return checked;
 }
 
 async function mergeTags(profile: OpenProfile, incoming: readonly z.infer<typeof tagSchema>[]): Promise<ImportCounts> {
@@ -165,8 +194,16 @@ async function mergeBlobs(profile: OpenProfile, incoming: readonly z.infer<typeo
 // rows and settings back over them.
 export async function importData(text: string, options: ImportOptions = {}): Promise<ImportResult> {
   try {
-    const backup = parseExport(text);
-    const bound = options.profile ?? bindOpenProfile();
+    // Bound before the slow checks, so the merge goes into the profile open when it was asked for.
+    let bound: OpenProfile | undefined;
+    let notOpen: unknown;
+    try {
+      bound = options.profile ?? bindOpenProfile();
+    } catch (error) {
+      notOpen = error;
+    }
+    const backup = await parseExport(text);
+    if (!bound) throw notOpen;
     const mode = options.mode ?? "sync";
     const incomingTombstones = (backup.tombstones ?? []).filter(isTombstone);
     const daily_data = await mergeDailyRows(bound, backup.daily_data ?? [], incomingTombstones, mode);

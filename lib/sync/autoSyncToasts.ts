@@ -1,5 +1,6 @@
 // The survival check's automatic sync: one round, then one toast per peer.
 import { toast } from "@/lib/feedback/toast";
+import { mergedDescription } from "@/lib/backup/mergeSummary";
 import { runAutoSync } from "./client";
 import { syncFailureText } from "./failureText";
 
@@ -9,8 +10,12 @@ export async function autoSyncWithToasts(pin: string | null): Promise<void> {
   try {
     const result = await runAutoSync(pin);
     if (result.kind !== "ran") return;
-    for (const { peer_name, pulled_bytes } of result.successes)
-      toast({ title: "Synced with " + peer_name, description: (pulled_bytes / 1024).toFixed(1) + " KB pulled.", duration: 5_000 });
+    for (const { peer_name, pulled_bytes, merged } of result.successes)
+      toast({
+        title: "Synced with " + peer_name,
+        description: mergedDescription(merged, (pulled_bytes / 1024).toFixed(1) + " KB pulled."),
+        duration: 5_000,
+      });
     for (const { peer_name } of result.pin_mismatches)
       toast({
         title: peer_name + ": different family member",

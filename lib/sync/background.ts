@@ -3,6 +3,7 @@
 import { listen } from "@/lib/host";
 import { toast } from "@/lib/feedback/toast";
 import { importData } from "@/lib/backup/exportImport";
+import { mergedDescription } from "@/lib/backup/mergeSummary";
 import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
 import { DATA_RECEIVED_EVENT, drainInbox, kilobytes, publishSnapshot } from "./client";
 
@@ -39,8 +40,12 @@ export function inboxDrainer(pin: string): () => Promise<void> {
     }
     for (const item of items ?? []) {
       try {
-        await importData(item.data, { profile });
-        toast({ title: "Pulled changes from " + item.peer_name, description: kilobytes(item.data) + " KB merged.", duration: 5_000 });
+        const result = await importData(item.data, { profile });
+        toast({
+          title: "Pulled changes from " + item.peer_name,
+          description: mergedDescription(result.daily_data, kilobytes(item.data) + " KB merged."),
+          duration: 5_000,
+        });
         await publishSnapshot(pin).catch(() => undefined);
       } catch (error) {
         console.error("[auto-sync] import from " + item.peer_name + " failed:", error);

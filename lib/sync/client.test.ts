@@ -71,7 +71,9 @@ describe("automatic sync", () => {
         { peer_name: "Peer d", cleared: false },
       ],
       unpaired: [{ peer_name: "Peer e" }],
-      successes: [{ peer_name: "Peer c", pulled_bytes: theirs.length }],
+      successes: [
+        { peer_name: "Peer c", pulled_bytes: theirs.length, merged: expect.objectContaining({ entries_added: 1, entries_updated: 0, unreadable: 0 }) },
+      ],
     });
     expect(calls.find(([c]) => c === "sync_to_peer")?.[1]).toMatchObject({ peerId: "a", pin: "1357", data: expect.any(String) });
     expect((await db.daily_data.toArray()).map((r) => r.content)).toEqual([{ v: 3 }]);

@@ -2,6 +2,7 @@
 // rounds with the paired devices, and the merge of what they send back.
 import { invoke, reasonCode } from "@/lib/host";
 import { exportAllData, importData } from "@/lib/backup/exportImport";
+import type { RowCounts } from "@/lib/backup/mergeRows";
 import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
 
 export const AUTO_SYNC_KEY = "quorv-auto-sync";
@@ -31,7 +32,8 @@ export type AutoSyncResult =
       unreachable: { peer_name: string; cleared: boolean }[];
       // Peers that no longer know this device: they unpaired it.
       unpaired: { peer_name: string }[];
-      successes: { peer_name: string; pulled_bytes: number }[];
+      // `merged`: what the peer's snapshot brought (entries added and updated, rows left out).
+      successes: { peer_name: string; pulled_bytes: number; merged: RowCounts }[];
     };
 
 function readKey(key: string): string | null {
@@ -98,7 +100,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
     pin_mismatches: [] as { peer_name: string }[],
     unreachable: [] as { peer_name: string; cleared: boolean }[],
     unpaired: [] as { peer_name: string }[],
-    successes: [] as { peer_name: string; pulled_bytes: number }[],
+    successes: [] as { peer_name: string; pulled_bytes: number; merged: RowCounts }[],
   };
   for (const peer of peers) {
     let outcome: SyncOutcome;
@@ -112,9 +114,9 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
     const code = reasonCode(outcome.reason);
     if (outcome.success && typeof outcome.data === "string") {
       try {
-        await importData(outcome.data, { profile });
+        const merged = (await importData(outcome.data, { profile })).daily_data;
         result.peers_succeeded++;
-        result.successes.push({ peer_name: outcome.peer_name, pulled_bytes: outcome.data.length });
+        result.successes.push({ peer_name: outcome.peer_name, pulled_bytes: outcome.data.length, merged });
       } catch (error) {
         console.warn("[auto-sync] import from " + peer.peer_name + " failed:", error);
       }
