@@ -122,4 +122,10 @@ describe("a report of every assessed tracker", () => {
     const others = DOCTOR_HEADINGS.filter((heading) => !headings.includes(heading));
     expect(others.filter((heading) => lines.includes(heading))).toEqual([]);
   });
+
+  it("names episode types as the tracker pages do, never by their stored ids", async () => {
+    const text = (await reportLines("doctor")).join(" ");
+    expect(text).toContain("Episode types: POTS / IST Episode (1).");
+    for (const id of ["pots", "sob", "raynauds", "subluxation", "tremor", "rash", "generalized", "mood"]) expect(text).not.toMatch(new RegExp(`\\b${id}\\b`));
+  });
 });

@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { listOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { pluralize } from "../../text";
-import { countTable, countWhere, crossListNote, entriesOf, flagged, isCrossListed, numbersOf, severityClause, Tally, times } from "./entries";
+import { countTable, countWhere, crossListNote, entriesOf, episodeTypeTally, flagged, isCrossListed, numbersOf, severityClause, Tally, times } from "./entries";
 
 // Doctor-style findings by episode type; each is written when its types occur.
 const DOCTOR_FINDINGS: [types: string[], text: (n: (type: string) => number) => string][] = [
@@ -64,7 +64,7 @@ export const autoimmune: ReportSection = (context) => {
   const entries = entriesOf(context, "autoimmune");
   if (!entries.length) return undefined;
   const doctor = context.style === "doctor";
-  const types = new Tally();
+  const types = episodeTypeTally("autoimmune");
   const areas = new Tally();
   const character = new Tally();
   const triggers = new Tally();

@@ -3,14 +3,14 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { listOf, textOf } from "../../fields";
 import { pluralize } from "../../text";
-import { countWhere, doctorOnly, entriesOf, flagged, Tally, times } from "./entries";
+import { countWhere, doctorOnly, entriesOf, episodeTypeTally, flagged, Tally, times } from "./entries";
 
 const BRISTOL_TYPES = ["1", "2", "3", "4", "5", "6", "7"];
 
 export const bathroom: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "bathroom");
   if (!entries.length) return undefined;
-  const types = new Tally();
+  const types = episodeTypeTally("bathroom");
   const bristol = new Tally();
   let episodes = 0;
   for (const entry of entries) {

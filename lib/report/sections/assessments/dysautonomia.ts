@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize } from "../../text";
-import { entriesOf, highest, lowest, numbersOf, percent, Tally } from "./entries";
+import { entriesOf, episodeTypeTally, highest, lowest, numbersOf, percent, Tally } from "./entries";
 
 // "128 / 84" → [128, 84]: the first pair of two- or three-digit numbers.
 function pressure(value: unknown): [number, number] | undefined {
@@ -91,7 +91,7 @@ function episodes(out: Blocks, entries: StoredRecord[], doctor: boolean) {
         : `Average episode severity: ${average}/10 across ${entries.length} logged episodes.`,
     );
   }
-  const types = new Tally();
+  const types = episodeTypeTally("dysautonomia");
   const symptoms = new Tally();
   for (const entry of entries) {
     types.add(entry.episodeType);

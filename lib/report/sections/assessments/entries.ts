@@ -4,6 +4,7 @@ import type { Blocks } from "../../blocks";
 import type { ReportContext, ReportSection } from "../../context";
 import { isRecord, listOf, numberOf, parsedContent, textOf } from "../../fields";
 import type { ReportRow, StoredRecord } from "../../options";
+import { episodeTypeLabel } from "@/lib/trackers/pattern-labels";
 import { mergeCounts } from "../../text";
 
 const isEntry = (value: unknown): value is StoredRecord => isRecord(value) && Object.keys(value).length > 0;
@@ -37,13 +38,18 @@ export function collectRowEntries(rows: readonly ReportRow[], accepts: (subcateg
   return out;
 }
 
-// Label → count, in the order labels were first met.
+// Label → count, in the order labels were first met. A stored value is
+// counted under the label `labelOf` gives it (the value itself by default).
 export class Tally {
   readonly counts = new Map<string, number>();
 
+  constructor(private readonly labelOf: (value: string) => string = (value) => value) {}
+
   add(value: unknown, by = 1): this {
-    const label = textOf(value).trim();
-    if (label) this.counts.set(label, (this.counts.get(label) ?? 0) + by);
+    const text = textOf(value).trim();
+    if (!text) return this;
+    const label = this.labelOf(text);
+    this.counts.set(label, (this.counts.get(label) ?? 0) + by);
     return this;
   }
 
@@ -53,8 +59,9 @@ export class Tally {
     return this;
   }
 
-  get(label: string): number {
-    return this.counts.get(label) ?? 0;
+  // The count of a stored value, under its label.
+  get(value: string): number {
+    return this.counts.get(this.labelOf(value)) ?? 0;
   }
 
   get size(): number {
@@ -77,6 +84,9 @@ export class Tally {
       .join(", ");
   }
 }
+
+// A tally of a tracker's episode types under their names ("POTS / IST Episode", not "pots").
+export const episodeTypeTally = (tracker: string) => new Tally((id) => episodeTypeLabel(tracker, id));
 
 // Numeric values of one field across entries.
 export const numbersOf = (entries: readonly StoredRecord[], field: string): number[] =>

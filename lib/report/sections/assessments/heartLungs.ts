@@ -3,7 +3,7 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { listOf } from "../../fields";
 import { mean, pluralize } from "../../text";
-import { countTable, countWhere, doctorOnly, entriesOf, flagged, highest, lowest, numbersOf, Tally, times } from "./entries";
+import { countTable, countWhere, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, lowest, numbersOf, Tally, times } from "./entries";
 
 export const cardiac: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "cardiac");
@@ -46,7 +46,7 @@ export const respiratory: ReportSection = doctorOnly((context) => {
   if (!entries.length) return undefined;
   const ofType = (type: string) => countWhere(entries, (entry) => entry.episodeType === type);
   const redZone = countWhere(entries, (entry) => entry.peakFlowZone === "red");
-  const types = new Tally();
+  const types = episodeTypeTally("respiratory");
   for (const entry of entries) types.add(entry.episodeType);
   const flows = numbersOf(entries, "peakFlowReading");
   const spo2 = numbersOf(entries, "spo2Lowest");

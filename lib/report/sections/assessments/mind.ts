@@ -7,7 +7,7 @@ import type { ReportContext, ReportSection } from "../../context";
 import { firstText, fixed1, numberOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, provisionalNote, topCounts } from "../../text";
-import { collectRowEntries, countTable, countWhere, doctorOnly, entriesOf, flagged, highest, numbersOf, Tally, times } from "./entries";
+import { collectRowEntries, countTable, countWhere, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, numbersOf, Tally, times } from "./entries";
 
 function crisisFlags(out: Blocks, entries: StoredRecord[]) {
   const suicidal = flagged(entries, "suicidalIdeation");
@@ -28,7 +28,7 @@ function crisisFlags(out: Blocks, entries: StoredRecord[]) {
 export const anxiety: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "anxiety");
   if (!entries.length) return undefined;
-  const types = new Tally();
+  const types = episodeTypeTally("anxiety");
   for (const entry of entries) types.add(firstText(entry, "episodeType", "anxietyType"));
   const levels = numbersOf(entries, "anxietyLevel");
   const out = new Blocks().sectionHeader("Anxiety Assessment");
@@ -62,7 +62,7 @@ export const mindAndMood: ReportSection = doctorOnly((context) => {
   const [depression, mania, energy, fog] = ["depressionLevel", "maniaLevel", "energyLevel", "brainFogSeverity"].map((field) => numbersOf(entries, field));
   const mixed = countWhere(entries, (entry) => (numberOf(entry.depressionLevel) ?? 0) >= 7 && (numberOf(entry.maniaLevel) ?? 0) >= 6);
   const rapid = countWhere(entries, (entry) => entry.moodSwingDirection === "rapid-cycling");
-  const focus = new Tally();
+  const focus = episodeTypeTally("mental-health");
   for (const entry of entries) focus.add(entry.episodeType);
 
   const out = new Blocks().sectionHeader("Mind & Mood Assessment");

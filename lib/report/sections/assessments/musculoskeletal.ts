@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, listOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize } from "../../text";
-import { countTable, countWhere, crossListNote, doctorOnly, entriesOf, flagged, highest, isCrossListed, numbersOf, percent, severityClause, Tally, times } from "./entries";
+import { countTable, countWhere, crossListNote, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, isCrossListed, numbersOf, percent, severityClause, Tally, times } from "./entries";
 
 const ofType = (entries: StoredRecord[], type: string) => countWhere(entries, (entry) => entry.episodeType === type);
 
@@ -36,7 +36,7 @@ function weakness(out: Blocks, entries: StoredRecord[]) {
 export const joint: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "joint");
   if (!entries.length) return undefined;
-  const types = new Tally();
+  const types = episodeTypeTally("joint");
   const joints = new Tally();
   const muscles = new Tally();
   for (const entry of entries) {
@@ -69,7 +69,7 @@ export const joint: ReportSection = doctorOnly((context) => {
 export const neuro: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "neuro");
   if (!entries.length) return undefined;
-  const types = new Tally();
+  const types = episodeTypeTally("neuro");
   const distribution = new Tally();
   const character = new Tally();
   let proximal = 0;

@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, listOf, numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, topCounts } from "../../text";
-import { countTable, doctorOnly, entriesOf, flagged, highest, lowest, numbersOf, percent, Ratings, rowEntries, Tally, times } from "./entries";
+import { countTable, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, lowest, numbersOf, percent, Ratings, rowEntries, Tally, times } from "./entries";
 
 const either = (entry: StoredRecord, first: string, second: string) => entry[first] ?? entry[second];
 
@@ -110,7 +110,7 @@ export const headPain: ReportSection = doctorOnly((context) => {
   const worst = entries.filter((entry) => entry.worstHeadacheOfLife === true || entry.episodeType === "worst-of-life").length;
   const thunderclap = flagged(entries, "thunderclapOnset");
   const multiRescue = entries.filter((entry) => entry.rescueRedosed === true || listOf(entry.rescueMedicationsTaken).length >= 2).length;
-  const types = new Tally();
+  const types = episodeTypeTally("head-pain");
   const triggers = new Tally();
   const ratings = new Ratings();
   const deltas: number[] = [];

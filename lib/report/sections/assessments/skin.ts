@@ -3,7 +3,7 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { listOf } from "../../fields";
 import { pluralize, provisionalNote } from "../../text";
-import { countTable, doctorOnly, entriesOf, flagged, Tally, times } from "./entries";
+import { countTable, doctorOnly, entriesOf, episodeTypeTally, flagged, times } from "./entries";
 
 export const skin: ReportSection = doctorOnly((context) => {
   const entries = entriesOf(context, "skin");
@@ -11,7 +11,7 @@ export const skin: ReportSection = doctorOnly((context) => {
   const photos = entries.reduce((sum, entry) => sum + listOf(entry.photos).length, 0);
   const throat = flagged(entries, "throatTightness");
   const mucous = flagged(entries, "mucousMembraneInvolvement");
-  const types = new Tally();
+  const types = episodeTypeTally("skin");
   for (const entry of entries) types.add(entry.episodeType);
 
   const out = new Blocks().sectionHeader("Skin Assessment");
