@@ -6,6 +6,7 @@ import { reportOptions } from "../testOptions";
 import { appointments } from "./appointments";
 import { customTrackers } from "./customTrackers";
 import { medications } from "./medications";
+import { trackedTrackers } from "./tracked";
 import { journal, labResults, medicalTimeline } from "./records";
 import { workForAttorney } from "./work";
 
@@ -36,6 +37,16 @@ describe("work section", () => {
 
   it("prints no heading when nothing about work was recorded", () => {
     expect(workForAttorney(createContext(reportOptions({ audience: "attorney", workData: { missedWork: [], employment: [], applications: [] } })))).toBeUndefined();
+  });
+});
+
+describe("tracked symptoms", () => {
+  it("counts the entries of day rows and of rows of one entry each, and the days", () => {
+    const painDay = (date: string, levels: number[]) => ({ date, subcategory: "pain", content: { entries: levels.map((painLevel, id) => ({ id, painLevel })) } });
+    const drink = (date: string, at: number) => ({ date, subcategory: `hydration-hydration-${at}`, content: JSON.stringify({ amount: 8 }) });
+    const trackerData = [painDay("2026-01-01", [3, 5, 6]), painDay("2026-01-02", [4]), painDay("2026-01-03", []), drink("2026-01-01", 1), drink("2026-01-01", 2)];
+    expect(run(trackedTrackers, { trackerData })).toEqual(expect.arrayContaining(["Pain|2|4", "Hydration|1|2"]));
+    expect(run(trackedTrackers, { trackerData, reportStyle: "human", audience: "personal" })).toEqual(expect.arrayContaining(["Pain: 4 entries", "Hydration: 2 entries"]));
   });
 });
 

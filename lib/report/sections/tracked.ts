@@ -2,19 +2,23 @@
 import { Blocks } from "../blocks";
 import type { ReportSection } from "../context";
 import { mergeCounts, pluralize, trackerKeyFor, trackerLabelFor } from "../text";
+import { rowEntries } from "./assessments/entries";
 
 export const trackedTrackers: ReportSection = (context) => {
-  const rows = new Map<string, number>();
+  // Entries, not rows: a day row holds all of that day's entries.
+  const entries = new Map<string, number>();
   const days = new Map<string, Set<string>>();
   for (const row of context.options.trackerData) {
     if (!row.subcategory) continue;
+    const count = rowEntries(row).length;
+    if (!count) continue;
     const label = trackerLabelFor(trackerKeyFor(row.subcategory));
-    rows.set(label, (rows.get(label) ?? 0) + 1);
+    entries.set(label, (entries.get(label) ?? 0) + count);
     if (!days.has(label)) days.set(label, new Set());
     days.get(label)!.add(row.date);
   }
-  if (!rows.size) return undefined;
-  const ordered = mergeCounts(rows);
+  if (!entries.size) return undefined;
+  const ordered = mergeCounts(entries);
   if (context.style === "doctor") {
     return new Blocks()
       .sectionHeader("Tracked Symptoms")
