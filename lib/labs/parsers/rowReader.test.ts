@@ -17,6 +17,7 @@ describe("one text line read as a lab row", () => {
     ["Glucose 2 Hr Post 180 mg/dL 70-139", [["Glucose 2 Hr Post", "180", "mg/dL", "70-139", "H", ""]]],
     ["HCV Antibody See Note Non-Reactive", [["HCV Antibody", "See Note", "", "Non-Reactive", "", 'its result reads "See Note", not a value']]],
     ["Ferritin 8 [L] ng/mL Female: 15-150", [["Ferritin", "8", "ng/mL", "Female: 15-150", "L", ""]]],
+    ["Vitamin D, 25-OH 24 ng/mL See Note", [["Vitamin D, 25-OH", "24", "ng/mL", "See Note", "", ""]]],
     ["She took 2 tablets of 500 mg daily for 3 days.", []],
     ["Follow up in 2 weeks; call 555-0142 with questions.", []],
   ])("%s", (line, rows) => {

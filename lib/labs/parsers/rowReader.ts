@@ -45,8 +45,8 @@ function placeValue(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefin
   } else if (!reading.value) {
     reading.value = lexeme;
     reading.valueRole = role;
-  } else if (role === undefined && lexeme.either) {
-    // After the value, a comparator number or a result word is the reference.
+  } else if (role === undefined && (lexeme.either || lexeme.kind === "note")) {
+    // After the value, a comparator number, a result word or a note is the reference.
     reading.references.push(lexeme.text);
   } else {
     reading.extraValue ??= lexeme.text;
