@@ -50,7 +50,7 @@ export function birthDateForms(dateOfBirth: string | undefined): Set<string> {
 
 // Every date printed in the text, in text order.
 const CANDIDATE = new RegExp(
-  String.raw`\b(?:\d{1,2}\/\d{1,2}\/\d{2,4}|\d{4}-\d{2}-\d{2}|${MONTH_WORD}\s+\d{1,2},?\s+\d{4}|\d{1,2}\s+${MONTH_WORD}\s+\d{4})\b`,
+  String.raw`\b(?:\d{1,2}\/\d{1,2}\/\d{2,4}|\d{4}-\d{2}-\d{2}|${MONTH_WORD}\s+\d{1,2},?\s+\d{4}|\d{1,2}(?:\s+|-)${MONTH_WORD}(?:\s+|-)\d{4})\b`,
   "g",
 );
 
@@ -66,7 +66,7 @@ export function dateCandidates(text: string, birth: ReadonlySet<string>): DateCa
   return found;
 }
 
-const LABEL_DATE = String.raw`\s*[:\-]?\s*(\d{1,2}\s+${MONTH_WORD}\s+\d{4}(?:\s*@\s*\d{4})?|\d{1,2}\/\d{1,2}\/\d{2,4}|${MONTH_WORD}\s+\d{1,2},?\s+\d{4}|\d{4}-\d{2}-\d{2})`;
+const LABEL_DATE = String.raw`\s*[:\-]?\s*(\d{1,2}(?:\s+|-)${MONTH_WORD}(?:\s+|-)\d{4}(?:\s*@\s*\d{4})?|\d{1,2}\/\d{1,2}\/\d{2,4}|${MONTH_WORD}\s+\d{1,2},?\s+\d{4}|\d{4}-\d{2}-\d{2})`;
 const EXAM_LABELS = [
   String.raw`Date of (?:Exam|Study|Procedure|Service)`,
   String.raw`(?:Exam|Examination) Date(?:\s*\/\s*Time)?`,

@@ -3,6 +3,7 @@ import { registerLlmRunner } from "@/lib/llm/runner";
 import { quietModelTests } from "@/lib/testing/quietModel";
 import { formatLocalDate } from "@/lib/store/constants";
 import { classifyAssertion } from "./assertion";
+import { findExamDate } from "./dates";
 import { extractMedicalEvents } from "./extractMedicalEvents";
 
 function modelSays(findings: string[], impression: string[] = []) {
@@ -152,5 +153,18 @@ describe("classifyAssertion", () => {
     ["Potassium 4.1 mmol/L", "affirmed"],
   ])("%s is %s", (phrase, assertion) => {
     expect(classifyAssertion(phrase).assertion).toBe(assertion);
+  });
+});
+
+describe("the exam date of a document", () => {
+  it.each([
+    ["Exam Date: 03/14/2024", "2024-03-14"],
+    ["Collected on Mar 14, 2025 07:40", "2025-03-14"],
+    ["Specimen collected: 14-Mar-2025", "2025-03-14"],
+    ["Date collected 2025-03-14", "2025-03-14"],
+    ["Date of Service: 14 March 2025 @ 0815", "2025-03-14"],
+    ["DOB: 01/02/1980\nReported 14-Foo-2025", null],
+  ])("%j gives %s", (text, date) => {
+    expect(findExamDate(text, new Set(["1980-01-02"]))).toBe(date);
   });
 });
