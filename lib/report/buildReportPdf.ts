@@ -22,7 +22,7 @@ function aboutYou(): Patient {
 
 export async function buildReportPdf(options: ReportOptions, now = new Date(), patient = aboutYou()): Promise<Uint8Array> {
   const writer = new ReportPdfWriter();
-  const context = createContext(options);
+  const context = createContext(options, now);
   writer.render(headerBlocks(options, patient, now).list);
   for (const section of REPORT_SECTIONS) {
     const blocks = section(context);

@@ -14,12 +14,14 @@ export type ReportContext = {
   leftOut: Record<string, number>;
   // Results shared between sections, computed on first use.
   memo: <T>(key: string, compute: () => T) => T;
+  // The moment the report is made: what counts as today and as past.
+  now: Date;
 };
 
 // A section answers its blocks, or nothing when it has nothing to say.
 export type ReportSection = (context: ReportContext) => Block[] | undefined;
 
-export function createContext(given: ReportOptions): ReportContext {
+export function createContext(given: ReportOptions, now = new Date()): ReportContext {
   const { rows, leftOut } = possibleRows(given.trackerData);
   const options = { ...given, trackerData: rows };
   const grouped: Record<string, ReportRow[]> = {};
@@ -32,5 +34,5 @@ export function createContext(given: ReportOptions): ReportContext {
     if (!cache.has(key)) cache.set(key, compute());
     return cache.get(key) as T;
   };
-  return { options, style: options.reportStyle, grouped, leftOut, memo };
+  return { options, style: options.reportStyle, grouped, leftOut, memo, now };
 }

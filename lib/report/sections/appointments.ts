@@ -1,4 +1,5 @@
 // "Appointment Attendance": visits attended and reviewed, and what is coming.
+import { formatLocalDate } from "@/lib/store";
 import { Blocks } from "../blocks";
 import type { ReportSection } from "../context";
 import { textOf } from "../fields";
@@ -10,7 +11,8 @@ const dateOf = (record: StoredRecord) => textOf(record.appointmentDate);
 export const appointments: ReportSection = (context) => {
   const all = context.options.appointments;
   if (!all.length) return undefined;
-  const today = new Date().toISOString().slice(0, 10);
+  // Appointment dates are local calendar days: so is today.
+  const today = formatLocalDate(context.now);
   const reviews = all.filter((record) => record._kind === "review");
   const plans = all.filter((record) => record._kind === "plan");
   const pastPlans = plans.filter((record) => !dateOf(record) || dateOf(record) <= today);

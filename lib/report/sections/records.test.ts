@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import type { Block } from "../blocks";
 import { createContext } from "../context";
 import type { ReportOptions } from "../options";
@@ -69,6 +69,24 @@ describe("medications section", () => {
 
 describe("appointments section", () => {
   const review = { _kind: "review", appointmentDate: "2026-01-05", providerName: "Dr. A" };
+  const zone = process.env.TZ;
+  afterEach(() => {
+    process.env.TZ = zone;
+  });
+
+  it("counts a plan of today as past by the local date, not the UTC one", () => {
+    // 20:30 in Los Angeles on 11/09 is already 11/10 in UTC.
+    process.env.TZ = "America/Los_Angeles";
+    const now = new Date(2026, 10, 9, 20, 30);
+    const plans = [
+      { _kind: "plan", appointmentDate: "2026-11-09", providerName: "Dr. Today" },
+      { _kind: "plan", appointmentDate: "2026-11-10", providerName: "Dr. Tomorrow" },
+    ];
+    const text = texts(appointments(createContext(reportOptions({ appointments: plans }), now)));
+    expect(text[1]).toContain("0 appointments attended and reviewed; 1 additional past appointment on record; 1 upcoming.");
+    expect(text).toContain("2026-11-10 — Dr. Tomorrow");
+  });
+
   it.each([
     [2, "Appointment records in this period are incomplete"],
     [3, "Documents consistent engagement with medical care."],
