@@ -406,6 +406,47 @@ const resultCards: LabFixture = {
   ],
 };
 
+const fixedWidthWithFlags: LabFixture = {
+  name: "fixed-width text file with flag and status columns",
+  text: pasteLines([
+    "THYROID AND IRON STUDIES",
+    "Test Name          Result    Flag   Units      Reference Range    Status",
+    "TSH                7.92      H      uIU/mL     0.45-4.50          Final",
+    "Free T4            0.71      L      ng/dL      0.82-1.77          Final",
+    "TPO Antibodies     212       H      IU/mL      0-34               Final",
+    "Iron               41        L      ug/dL      27-159             Corrected",
+    "Transferrin Sat    12               %          15-55              Final",
+    "Ferritin           Pending          ng/mL      15-150",
+  ]),
+  rows: [
+    row("TSH", "7.92", "uIU/mL", "0.45-4.50", 0.45, 4.5, "H"),
+    row("Free T4", "0.71", "ng/dL", "0.82-1.77", 0.82, 1.77, "L"),
+    row("TPO Antibodies", "212", "IU/mL", "0-34", 0, 34, "H"),
+    row("Iron", "41", "ug/dL", "27-159", 27, 159, "L"),
+    row("Transferrin Sat", "12", "%", "15-55", 15, 55, "L"),
+    noteRow("Ferritin", "Pending", "ng/mL", "15-150"),
+  ],
+};
+
+const tabbedPortal: LabFixture = {
+  name: "portal table pasted with tabs, value and unit in one cell",
+  text: pasteLines([
+    "Component\tValue\tStandard Range\tFlag",
+    "Hemoglobin A1c\t7.4 %\t4.0 - 5.6 %\tHigh",
+    "Creatinine\t1.02 mg/dL\t0.57 - 1.00 mg/dL\tHigh",
+    "HIV Screen\tNon-Reactive\tNon-Reactive\t",
+    "Chlamydia NAAT\tNot Detected\tNot Detected\t",
+    "Vitamin B12\t1,450 pg/mL\t232 - 1,245 pg/mL\tHigh",
+  ]),
+  rows: [
+    row("Hemoglobin A1c", "7.4", "%", "4.0 - 5.6", 4, 5.6, "H"),
+    row("Creatinine", "1.02", "mg/dL", "0.57 - 1.00", 0.57, 1, "H"),
+    row("HIV Screen", "Non-Reactive", "", "Non-Reactive", null, null),
+    row("Chlamydia NAAT", "Not Detected", "", "Not Detected", null, null),
+    row("Vitamin B12", "1,450", "pg/mL", "232 - 1,245", 232, 1245, "H"),
+  ],
+};
+
 export const PASTED_LAYOUTS: readonly LabFixture[] = [
   hospitalExport,
   pastedBracketFlags,
@@ -422,4 +463,6 @@ export const PASTED_LAYOUTS: readonly LabFixture[] = [
   valuesWithUnitGlued,
   clinicNote,
   resultCards,
+  fixedWidthWithFlags,
+  tabbedPortal,
 ];

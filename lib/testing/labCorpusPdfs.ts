@@ -499,6 +499,34 @@ const titlesWordByWord: LabFixture = {
   ],
 };
 
+const emergencyChemistry: LabFixture = {
+  name: "emergency chemistry with critical flags, a repeat draw and a comment under the table",
+  pages: [
+    [
+      ...line(770, [[50, "EMERGENCY DEPARTMENT - STAT CHEMISTRY"]]),
+      ...table(740, [50, 210, 280, 370, 450], ["Component", "Value", "Abn", "Ref Range", "Units"], [
+        ["Sodium", "118", "LL", "135-145", "mmol/L"],
+        ["Potassium", "6.7", "HH", "3.5-5.1", "mmol/L"],
+        ["Glucose", "512", "!", "70-99", "mg/dL"],
+        ["Lactate", "5.2", "H", "0.5-2.0", "mmol/L"],
+        ["Troponin T, hs", "88", "H", "<14", "ng/L"],
+        ["Sodium", "121", "L", "135-145", "mmol/L"],
+        ["Anion Gap", "14", "", "7-16", "mmol/L"],
+      ]),
+      ...line(590, [[50, "Critical values called to and read back by RN K. Lee at 03:12."]]),
+    ],
+  ],
+  rows: [
+    row("Sodium", "118", "mmol/L", "135-145", 135, 145, "LL"),
+    row("Potassium", "6.7", "mmol/L", "3.5-5.1", 3.5, 5.1, "HH"),
+    row("Glucose", "512", "mg/dL", "70-99", 70, 99, "ABNORMAL"),
+    row("Lactate", "5.2", "mmol/L", "0.5-2.0", 0.5, 2, "H"),
+    row("Troponin T, hs", "88", "ng/L", "<14", null, 14, "H"),
+    row("Sodium", "121", "mmol/L", "135-145", 135, 145, "L"),
+    row("Anion Gap", "14", "mmol/L", "7-16", 7, 16),
+  ],
+};
+
 export const PDF_LAYOUTS: readonly LabFixture[] = [
   bracketFlags,
   inAndOutOfRange,
@@ -515,4 +543,5 @@ export const PDF_LAYOUTS: readonly LabFixture[] = [
   columnsReordered,
   bannersInside,
   titlesWordByWord,
+  emergencyChemistry,
 ];
