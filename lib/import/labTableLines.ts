@@ -2,6 +2,7 @@
 // not), its column titles, its title ("COMPREHENSIVE METABOLIC PANEL",
 // "CBC"), its date line and the report's banners. They are lab results or
 // the furniture around them, never timeline events.
+import { isCollectionDateLine } from "@/lib/labs/collectionDate";
 import { lex } from "@/lib/labs/parsers/cells";
 import { isColumnTitleLine, titleLine } from "@/lib/labs/parsers/columns";
 import { isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
@@ -62,6 +63,10 @@ export function notesBesideLabs(text: string, labs: readonly ReadLab[]): string 
   const inTable = trimmed.map(rowLine);
   if (!inTable.some(Boolean)) return text;
 
+  // A date line; and in a printed report (it has column titles) its banners
+  // and footers, which in notes could as well be a sentence ("Physician: …").
+  const printed = trimmed.some(isColumnTitleLine);
+  const furniture = (line: string) => isCollectionDateLine(line) || (printed && isPageFurniture(line));
   // The nearest non-blank line before (step -1) or after (step 1), or -1.
   const neighbour = (at: number, step: 1 | -1) => {
     for (let i = at + step; i >= 0 && i < trimmed.length; i += step) if (trimmed[i] !== "") return i;
@@ -71,10 +76,10 @@ export function notesBesideLabs(text: string, labs: readonly ReadLab[]): string 
   // table part, and in a portal page the field under a title of its own.
   const dropped = trimmed.map((line, at) => {
     if (line === "") return false;
-    if (inTable[at] || isPageFurniture(line)) return true;
+    if (inTable[at] || furniture(line)) return true;
     const after = neighbour(at, 1);
     if (after >= 0 && isShortTitle(line)) {
-      const heads = isColumnTitleLine(trimmed[after]) || isPageFurniture(trimmed[after]);
+      const heads = isColumnTitleLine(trimmed[after]) || furniture(trimmed[after]);
       if (heads || (inTable[after] && PANEL_WORDS.test(line))) return true;
     }
     const before = neighbour(at, -1);

@@ -102,7 +102,7 @@ describe("pasted notes without the model", () => {
     ],
     [
       "a report's banners around its rows",
-      "LIPID PANEL\nPatient: Jane Doe  MRN: 12345\nLDL 190 H mg/dL <100\nPage 1 of 2\nFollow up in 3 months",
+      "LIPID PANEL\nPatient: Jane Doe  MRN: 12345\nTest Result Flag Units Reference Range\nLDL 190 H mg/dL <100\nPage 1 of 2\nFollow up in 3 months",
       ["Follow up in 3 months"],
     ],
     // Notes that only look a little like lab lines stay notes.
@@ -110,6 +110,11 @@ describe("pasted notes without the model", () => {
       "notes beside one lab row",
       "Hypertension\nStarted metformin 500 mg twice daily\nBP 140/90\nASTHMA\nGlucose 212 mg/dL 70-99 H",
       ["Hypertension", "Started metformin 500 mg twice daily", "BP 140/90", "ASTHMA"],
+    ],
+    [
+      "notes beside rows without column titles",
+      "Glucose 212 mg/dL 70-99 H\nPhysician: Dr Smith said it was nothing\nReported dizziness after the dose on 3/4/2025",
+      ["Physician: Dr Smith said it was nothing", "Reported dizziness after the dose on 3/4/2025"],
     ],
     ["notes without a table", "ASTHMA\nMRI brain 2021\nAge: 34, told it was normal", ["ASTHMA", "MRI brain 2021", "Age: 34, told it was normal"]],
   ])("reads as no event %s", (_, text, notes) => {

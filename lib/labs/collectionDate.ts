@@ -26,3 +26,14 @@ export function findCollectionDate(text: string): string | null {
   }
   return null;
 }
+
+const DATES = new RegExp(DATE, "giu");
+const TIMES = /T?\d{1,2}:\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?/gi;
+const DATE_LABEL_WORDS = /\b(?:specimen|date|of|collected|collection|drawn|draw|received|reported|report|result|time|on|at)\b/gi;
+
+/** A line that prints only a collection (or receipt, report) date with its label, and perhaps a time. */
+export function isCollectionDateLine(line: string): boolean {
+  if (findCollectionDate(line) === null) return false;
+  const rest = line.replace(DATES, " ").replace(TIMES, " ").replace(DATE_LABEL_WORDS, " ");
+  return !/[\p{L}\p{N}]/u.test(rest);
+}
