@@ -7,7 +7,7 @@ const FURNITURE = [
   /\bpage\s+\d+\s*(?:of|\/)\s*\d+\b/i,
   /\b(?:patient(?: name)?|name|MRN|med(?:ical)? rec(?:ord)?(?: no\.?| number| #)?|DOB|date of birth|acct|account|printed|print date|printed on|phone|fax|tel|CLIA|director|ordering(?: physician| provider)?|physician|provider|specimen id|accession(?: no\.?| #)?|requisition|sex|gender|age)\s*[:#]/i,
   /\b\d{1,6}\s+(?:[A-Z][a-z]+\s+){1,3}(?:St|Street|Ave|Avenue|Rd|Road|Blvd|Boulevard|Dr|Drive|Ln|Lane|Way|Pkwy|Parkway|Ct|Court|Suite|Ste)\b\.?/,
-  /\b[A-Z]{2}\s+\d{5}(?:-\d{4})?\b/,
+  /,\s*[A-Z]{2}\s+\d{5}(?:-\d{4})?\b/,
   /^\s*(?:date\s+)?(?:collected|received|reported|drawn|collection date|report date|result date|specimen collected)\b/i,
   /\bfor in vitro diagnostic\b|\bresults relate only\b/i,
 ];
@@ -15,8 +15,9 @@ const FURNITURE = [
 /** A banner, footer or stamp line of a report page: never a result. */
 export const isPageFurniture = (text: string) => FURNITURE.some((pattern) => pattern.test(text));
 
-// Labels of report lines that are no tests.
-const NOT_TESTS = /^(?:impression|findings?|results?|comments?|notes?|history|indication|technique|conclusion|page|specimen|status|reference|interpretation|method|source|fasting|note|remarks?)\b/i;
+// Labels of report lines that are no tests, alone or before a colon.
+const NOT_TESTS =
+  /^(?:impression|findings?|results?|comments?|notes?|history|indication|technique|conclusion|page|specimen|status|reference|interpretation|method|source|remarks?)(?:$|\s*:)/i;
 const MAX_WORDS = 8;
 const MAX_LENGTH = 60;
 

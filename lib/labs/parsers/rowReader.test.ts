@@ -18,6 +18,9 @@ describe("one text line read as a lab row", () => {
     ["HCV Antibody See Note Non-Reactive", [["HCV Antibody", "See Note", "", "Non-Reactive", "", 'its result reads "See Note", not a value']]],
     ["Ferritin 8 [L] ng/mL Female: 15-150", [["Ferritin", "8", "ng/mL", "Female: 15-150", "L", ""]]],
     ["Vitamin D, 25-OH 24 ng/mL See Note", [["Vitamin D, 25-OH", "24", "ng/mL", "See Note", "", ""]]],
+    ["CK 10500 H U/L 24-170", [["CK", "10500", "U/L", "24-170", "H", ""]]],
+    ["Fasting Glucose 95 mg/dL 65-99", [["Fasting Glucose", "95", "mg/dL", "65-99", "", ""]]],
+    ["Comment: value 5 mg/dL above 2-4 expected", []],
     ["She took 2 tablets of 500 mg daily for 3 days.", []],
     ["Follow up in 2 weeks; call 555-0142 with questions.", []],
   ])("%s", (line, rows) => {
