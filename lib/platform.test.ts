@@ -79,7 +79,7 @@ describe("saveFileWithDialog in a browser", () => {
     const result = await saveFileWithDialog("report.pdf", new Uint8Array([37, 80, 68, 70]), [
       { name: "PDF", extensions: ["PDF"] },
     ]);
-    expect(result).toEqual({ saved: true, location: "report.pdf" });
+    expect(result).toEqual({ saved: true, location: "report.pdf", place: "downloads" });
     expect(clicked[0].download).toBe("report.pdf");
     const blob = vi.mocked(URL.createObjectURL).mock.calls[0][0] as Blob;
     expect(blob.type).toBe("application/pdf");
@@ -98,7 +98,7 @@ describe("saveFileWithDialog in a browser", () => {
     const share = vi.fn().mockRejectedValueOnce(new DOMException("cancelled", "AbortError")).mockResolvedValueOnce(undefined);
     setAgent("Mozilla/5.0 (Macintosh)", "MacIntel", 5, { share, canShare: () => true });
     await expect(saveFileWithDialog("a.json", "{}")).resolves.toEqual({ saved: false });
-    await expect(saveFileWithDialog("a.json", "{}")).resolves.toEqual({ saved: true, location: "a.json" });
+    await expect(saveFileWithDialog("a.json", "{}")).resolves.toEqual({ saved: true, location: "a.json", place: "shared" });
     share.mockRejectedValueOnce(new Error("NotAllowed"));
     await expect(saveFileWithDialog("a.json", "{}")).rejects.toThrow(SHARE_FAILED);
     expect(clicked).toEqual([]);
@@ -126,7 +126,7 @@ describe("saveFileWithDialog and pickBackupFile in the desktop app", () => {
 
   it("writes text and blobs to the chosen path", async () => {
     const calls = fakeHost({ "plugin:dialog|save": "/home/me/x.json" });
-    await expect(saveFileWithDialog("x.json", "{}")).resolves.toEqual({ saved: true, location: "/home/me/x.json" });
+    await expect(saveFileWithDialog("x.json", "{}")).resolves.toEqual({ saved: true, location: "/home/me/x.json", place: "chosen" });
     await saveFileWithDialog("x.bin", new Blob([new Uint8Array([1, 2])]));
     expect(calls[0]).toEqual(["plugin:dialog|save", { defaultPath: "x.json" }]);
     expect(calls[1]).toEqual(["plugin:fs|write_text_file", { path: "/home/me/x.json", contents: "{}" }]);

@@ -29,7 +29,9 @@ export function isAppleTouchDevice(): boolean {
   return /iphone|ipod|ipad/i.test(navigator.userAgent) || (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
 }
 
-export type SaveResult = { saved: boolean; location?: string };
+/** Where a saved file went: the place picked in the save dialog, the browser's downloads, or the share sheet. */
+export type SavePlace = "chosen" | "downloads" | "shared";
+export type SaveResult = { saved: boolean; location?: string; place?: SavePlace };
 export type FileContent = string | Uint8Array | Blob;
 
 export const SHARE_FAILED = "Couldn't save the file on this browser. Update to the latest Safari/iOS, or use the desktop app to export.";
@@ -47,7 +49,7 @@ async function saveInDesktop(name: string, content: FileContent, filters?: FileF
   if (!path) return { saved: false };
   if (typeof content === "string") await fs.writeTextFile(path, content);
   else await fs.writeFile(path, content instanceof Blob ? new Uint8Array(await content.arrayBuffer()) : content);
-  return { saved: true, location: path };
+  return { saved: true, location: path, place: "chosen" };
 }
 
 async function shareOnAppleTouch(name: string, blob: Blob): Promise<SaveResult> {
@@ -56,7 +58,7 @@ async function shareOnAppleTouch(name: string, blob: Blob): Promise<SaveResult> 
     if (!navigator.canShare || navigator.canShare({ files: [file] })) {
       try {
         await navigator.share({ files: [file], title: name });
-        return { saved: true, location: name };
+        return { saved: true, location: name, place: "shared" };
       } catch (error) {
         if (error instanceof DOMException && error.name === "AbortError") return { saved: false };
       }
@@ -75,7 +77,7 @@ function download(name: string, blob: Blob): SaveResult {
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(address), 60_000);
-  return { saved: true, location: name };
+  return { saved: true, location: name, place: "downloads" };
 }
 
 export async function saveFileWithDialog(name: string, content: FileContent, filters?: FileFilter[]): Promise<SaveResult> {
