@@ -139,6 +139,25 @@ describe("import page without waiting on the model", () => {
     expect(screen.getAllByRole("article").map((card) => card.getAttribute("aria-label"))).toEqual(["persistent wheeze"]);
   });
 
+  it("keeps a pasted table's title and column titles out of the model's events", async () => {
+    installStandInHost((command) => {
+      if (command === "llm_model_status") return { downloaded: true, loaded: true, partial_bytes: 0, total_bytes: 0, path: "" };
+      if (command === "llm_generate") {
+        return "FIRST - ABNORMAL FINDINGS\n- COMPREHENSIVE METABOLIC PANEL\n- persistent wheeze\nSECOND - IMPRESSION\n1. Test Result Flag Units Reference Range";
+      }
+      return null;
+    });
+    storage.setItem("quorv-ai-enabled", "1");
+    openPage();
+    await screen.findByText("🧠 AI model ready — upload unlocked.");
+    await paste(
+      "Exam showed persistent wheeze on both sides.\n\nCOMPREHENSIVE METABOLIC PANEL\nTest Result Flag Units Reference Range\nSodium 139 mmol/L 135-145",
+    );
+    await screen.findByText("AI analysis — verify before you trust it");
+    expect(screen.getAllByRole("article").map((card) => card.getAttribute("aria-label"))).toEqual(["persistent wheeze"]);
+    expect(screen.getByText(/Lab Results \(1\/1\)/)).toBeTruthy();
+  });
+
   it("reads pasted lab lines as lab rows only, under a heading that names the rules", async () => {
     modelHost(null);
     openPage();

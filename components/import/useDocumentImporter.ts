@@ -13,7 +13,7 @@ import {
   type HeldLab,
   type ImportMode,
 } from "@/lib/import/readDocument";
-import { notesBesideLabs } from "@/lib/import/labTableLines";
+import { splitLabTables, type PastedParts } from "@/lib/import/labTableLines";
 import { catchAllEvent, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
 import { findCollectionDate } from "@/lib/labs/collectionDate";
 import { parseLabText } from "@/lib/labs/parseLabReport";
@@ -202,7 +202,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   // read as notes.
   const parsePasted = async (text: string) => {
     let found: ReviewEvent[] = [];
-    let notes: string;
+    let parts: PastedParts;
     let labCount = 0;
     try {
       if (useModel) {
@@ -212,12 +212,16 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
       const { labs: results, held } = sortHeld(parseLabText(text), findCollectionDate(text));
       labCount = results.length + held.length;
       if (labCount > 0) addReviewLabs(PASTED_NOTES, results, held);
-      notes = notesBesideLabs(text, [...results, ...held.map(({ lab }) => lab)]);
+      parts = splitLabTables(text, [...results, ...held.map(({ lab }) => lab)]);
+      // The model may list a table's title or column titles as a finding too.
+      const tableLines = new Set(parts.tableLines.map((line) => line.toLowerCase()));
+      found = found.filter((event) => event.type === "lab" || !tableLines.has(event.title.replace(/^⚠️\s*/u, "").trim().toLowerCase()));
     } catch (error) {
       console.warn("Local NER text parsing failed, falling back to client-side:", error);
-      notes = notesBesideLabs(text, []);
-      found = parsePastedNotes(notes);
+      parts = splitLabTables(text, []);
+      found = parsePastedNotes(parts.notes);
     }
+    const { notes } = parts;
     if (found.length === 0) found = parsePastedNotes(notes);
     // A lab table none of whose rows could be read is said so, never kept as an event.
     if (found.length === 0 && labCount === 0 && notes.trim() === "") throw new Error(UNREAD_LAB_TABLE);

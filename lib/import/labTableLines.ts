@@ -46,8 +46,15 @@ const isShortTitle = (line: string) => !/\d/.test(line) && line.length <= 60 && 
 
 type ReadLab = { test_name: string; value_text: string };
 
-/** The pasted text without the lines of its lab tables, so that they do not come back as events. */
-export function notesBesideLabs(text: string, labs: readonly ReadLab[]): string {
+export type PastedParts = {
+  /** The text without the lines of its lab tables. */
+  notes: string;
+  /** Those lines, trimmed. */
+  tableLines: string[];
+};
+
+/** The pasted text parted into its notes and the lines of its lab tables, so that these do not come back as events. */
+export function splitLabTables(text: string, labs: readonly ReadLab[]): PastedParts {
   const lines = text.split("\n");
   const trimmed = lines.map((line) => line.trim());
   const nameWords = new Set(labs.flatMap((lab) => lab.test_name.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean)));
@@ -61,7 +68,7 @@ export function notesBesideLabs(text: string, labs: readonly ReadLab[]): string 
   };
   const rowLine = (line: string) => line !== "" && (isColumnTitleLine(line) || readRow(line) || cellLine(line) || isLabLikeRow(line));
   const inTable = trimmed.map(rowLine);
-  if (!inTable.some(Boolean)) return text;
+  if (!inTable.some(Boolean)) return { notes: text, tableLines: [] };
 
   // A date line; and in a printed report (it has column titles) its banners
   // and footers, which in notes could as well be a sentence ("Physician: …").
@@ -85,5 +92,8 @@ export function notesBesideLabs(text: string, labs: readonly ReadLab[]): string 
     const before = neighbour(at, -1);
     return before >= 0 && isColumnTitleLine(trimmed[before]) && titleLine(trimmed[before]) === null;
   });
-  return lines.filter((_, at) => !dropped[at]).join("\n");
+  return { notes: lines.filter((_, at) => !dropped[at]).join("\n"), tableLines: trimmed.filter((_, at) => dropped[at]) };
 }
+
+/** The pasted text without the lines of its lab tables. */
+export const notesBesideLabs = (text: string, labs: readonly ReadLab[]) => splitLabTables(text, labs).notes;
