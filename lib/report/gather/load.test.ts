@@ -1,5 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { saveData } from "@/lib/daily-data";
+import { ACCESS_PREF, handleMcpRequest } from "@/lib/mcp/tools";
+import { setPref } from "@/lib/prefs";
 import { adherenceDayOf, saveAdherenceDay, slotsOfDay, type TakenMap } from "@/lib/records/adherence";
 import { medicationSchema } from "@/lib/records/medications";
 import { saveNewMedication } from "@/lib/records/medications/store";
@@ -63,5 +65,19 @@ describe("gathering from the open profile", () => {
     const without = await text(period.selection.filter((id) => id !== ADHERENCE_TRACKER));
     expect(without).toContain("Keppra 500 mg 08:00, 20:00");
     expect(without).not.toContain("Adherence");
+  });
+
+  it("marks the entries an AI assistant added, in the counts and beside the reading", async () => {
+    const reading = (id: string, heartRate: number) => ({ id, date: "2026-02-01", timestamp: "2026-02-01T09:00:00", heartRate });
+    await saveData("2026-02-01", "tracker", "vitals", { entries: [reading("v1", 70), reading("v2", 74)] });
+    setPref(ACCESS_PREF, "readwrite");
+    const args = { date: "2026-02-02", subcategory: "vitals", entry: { heartRate: 91, timestamp: "2026-02-02T07:30:00" } };
+    await handleMcpRequest({ id: 1, tool: "quorv_add_entry", args }, () => {});
+    const pdf = await buildReportPdf(assembleReportOptions(await loadReportSource(period), period), new Date(2026, 2, 31), { aboutYouName: "" });
+    const text = pdfText(pdf).replace(/\s+/g, " ");
+    expect(text).toContain("Vitals 2 3 (1 AI-added)");
+    expect(text).toContain("AI-added: entries the patient's AI assistant added through AI Access");
+    expect(text).toContain("2026-02-02 07:30 (AI) — 91");
+    expect(text).toContain("2026-02-01 09:00 — 70");
   });
 });

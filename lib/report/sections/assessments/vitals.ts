@@ -3,7 +3,7 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
-import { highest, lowest, numbersOf, rowEntries } from "./entries";
+import { highest, isAiAdded, lowest, numbersOf, rowEntries } from "./entries";
 import { lowSpO2Finding } from "./heartLungs";
 
 const range = (values: number[], suffix = "") => `${lowest(values)}–${highest(values)}${suffix}`;
@@ -43,7 +43,7 @@ function tableRow(reading: StoredRecord): string[] {
   const systolic = numberOf(reading.systolic);
   const diastolic = numberOf(reading.diastolic);
   return [
-    when(reading),
+    when(reading) + (isAiAdded(reading) ? " (AI)" : ""),
     systolic !== undefined && diastolic !== undefined ? `${systolic}/${diastolic}` : "—",
     cell(reading, "heartRate"),
     cell(reading, "spo2", "%"),
@@ -71,7 +71,9 @@ export const vitals: ReportSection = (context) => {
   const out = new Blocks().sectionHeader("Vitals").body(summary);
   const finding = lowSpO2Finding(spo2, "reading");
   if (finding) out.finding(finding);
-  out.table(["Date/Time", "BP", "HR", "SpO2", "Temp", "RR", "Weight"], readings.slice(-30).map(tableRow), [140, 65, 45, 50, 58, 42, 60]);
+  const shown = readings.slice(-30);
+  out.table(["Date/Time", "BP", "HR", "SpO2", "Temp", "RR", "Weight"], shown.map(tableRow), [140, 65, 45, 50, 58, 42, 60]);
+  if (shown.some(isAiAdded)) out.note("(AI) marks a reading the patient's AI assistant added through AI Access rather than typed in the app.");
   if (readings.length > 30) out.note(`Showing most recent 30 of ${readings.length} readings.`);
   return out.list;
 };
