@@ -8,6 +8,8 @@ import { collectProfileKeys, mergeProfileKeys } from "./localStorageKeys";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { mergeDailyRows, timeOf, type MergeMode, type RowCounts } from "./mergeRows";
 import { pageTurns } from "./pageTurns";
+import { parseInSlices } from "./parseInSlices";
+import { stringifyInSlices } from "./stringifyInSlices";
 import { isTombstone, readTombstones } from "./tombstones";
 
 export const EXPORT_VERSION = "1.1";
@@ -96,7 +98,7 @@ export async function exportBackup(profile: OpenProfile = bindOpenProfile()): Pr
       local_storage: collectProfileKeys(namespace),
       ...(tombstones.length > 0 ? { tombstones } : {}),
     };
-    return { text: JSON.stringify(backup, null, 2), rowCount: daily_data.length };
+    return { text: await stringifyInSlices(backup, "daily_data"), rowCount: daily_data.length };
   } catch (error) {
     console.error("EXPORT: Failed to export data:", error);
     throw error;
@@ -147,7 +149,7 @@ async function checkShape(parsed: unknown): Promise<Backup> {
 async function parseExport(text: string): Promise<Backup> {
   let parsed: unknown;
   try {
-    parsed = JSON.parse(text);
+    parsed = await parseInSlices(text);
   } catch {
     throw new Error(NOT_JSON);
   }
