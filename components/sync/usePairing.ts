@@ -3,7 +3,14 @@
 import { useEffect, useRef, useState } from "react";
 import QRCode from "qrcode";
 import { toast } from "@/lib/feedback/toast";
-import { closePairingWindow, completePairingFromQr, listPeers, openPairingWindow, type Peer } from "@/lib/sync/client";
+import {
+  closePairingWindow,
+  completePairingFromQr,
+  listPeers,
+  openPairingWindow,
+  pairingWindowState,
+  type Peer,
+} from "@/lib/sync/client";
 import { startQrScanner, type Scanner } from "@/lib/sync/qrScanner";
 import { cameraErrorText, pairingErrorText } from "@/lib/sync/failureText";
 
@@ -13,6 +20,7 @@ export const SCANNER_ELEMENT_ID = "qr-scanner";
 const POLL_MS = 1_500;
 const WINDOW_MS = 130_000;
 const PAIRED_TEXT = "Future syncs are silent and don't need a QR.";
+const TOO_MANY_WRONG_PINS = "Too many wrong PINs — show a new QR code to try again";
 
 const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 const closeWindow = () => closePairingWindow().catch(() => undefined);
@@ -55,9 +63,19 @@ export function usePairing(pin: string | null, peerCount: number, onPeers: (peer
   const watchForNewPeer = (known: number) => {
     let stopped = false;
     const poll = setInterval(() => {
-      void listPeers(pin!)
-        .then((peers) => {
-          if (stopped || peers.length <= known) return;
+      void Promise.all([listPeers(pin!), pairingWindowState()])
+        .then(([peers, windowState]) => {
+          if (stopped) return;
+          if (peers.length <= known) {
+            // The QR is used up: whoever scanned it tried too many PINs.
+            if (windowState !== "too_many_wrong_pins") return;
+            stopPolling();
+            setQrImage(undefined);
+            setState("idle");
+            setStatus("");
+            setError(TOO_MANY_WRONG_PINS);
+            return;
+          }
           stopPolling();
           onPeers(peers);
           const name = peers[peers.length - 1].peer_name;

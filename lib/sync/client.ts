@@ -64,6 +64,9 @@ export const openPairingWindow = (pin: string) => invoke<PairQr>("sync_open_pair
 export const completePairingFromQr = (qrJson: string, pin: string | null) =>
   invoke<PairOutcome>("sync_complete_pairing", { qrJson, pin });
 export const closePairingWindow = () => invoke("sync_close_pairing_window");
+// "too_many_wrong_pins" once the other device tried too many PINs through this window's QR.
+export type PairingWindowState = "open" | "closed" | "too_many_wrong_pins";
+export const pairingWindowState = () => invoke<PairingWindowState>("sync_pairing_window_state");
 
 export async function publishSnapshot(pin: string, deviceName?: string): Promise<void> {
   const data = await exportAllData();

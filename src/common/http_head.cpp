@@ -47,6 +47,15 @@ std::expected<size_t, std::string> read_piece(ByteSource& source, char* into, si
   return *count;
 }
 
+// The CR LF pairs of `text` whose LF lies at `from` or later.
+size_t count_line_ends(std::string_view text, size_t from) {
+  size_t count = 0;
+  for (size_t i = std::max<size_t>(from, 1); i < text.size(); ++i) {
+    if (text[i] == '\n' && text[i - 1] == '\r') ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::string ascii_lower(std::string_view text) {
@@ -114,6 +123,7 @@ std::expected<RequestHead, std::string> read_request_head(
   received.reserve(4096);
   char piece[kReadPiece];
   size_t head_end = std::string::npos;
+  size_t line_ends = 0;  // of the bytes received so far
   while (head_end == std::string::npos) {
     auto count = read_piece(source, piece, sizeof piece, rules.read_failed);
     if (!count) return std::unexpected(count.error());
@@ -122,14 +132,21 @@ std::expected<RequestHead, std::string> read_request_head(
       if (auto taken = on_read(*count); !taken) return std::unexpected(taken.error());
     }
     // Only the new bytes and the three before them can complete the first CR LF CR LF.
-    size_t from = received.size() >= 3 ? received.size() - 3 : 0;
+    const size_t before = received.size();
     received.append(piece, *count);
-    head_end = received.find(kHeadEnd, from);
-    bool limit_applies = head_end == std::string::npos || rules.limit_includes_ending_read;
-    if (limit_applies && received.size() > rules.head_limit)
-      return std::unexpected(rules.too_large);
+    head_end = received.find(kHeadEnd, before >= 3 ? before - 3 : 0);
+    if (head_end != std::string::npos) break;
+    // Without its empty line yet, the head holds all but the last three bytes
+    // received and every line end but the last one.
+    line_ends += count_line_ends(received, before);
+    if (received.size() > kMaxHeadBytes + 3) return std::unexpected(rules.too_large);
+    if (line_ends > kMaxHeaderLines + 1) return std::unexpected(rules.too_many_lines);
   }
-  auto head = parse_request_head(std::string_view(received).substr(0, head_end), rules);
+  const std::string_view head_text = std::string_view(received).substr(0, head_end);
+  if (head_text.size() > kMaxHeadBytes) return std::unexpected(rules.too_large);
+  // Between the request line and each header line, and between header lines.
+  if (count_line_ends(head_text, 0) > kMaxHeaderLines) return std::unexpected(rules.too_many_lines);
+  auto head = parse_request_head(head_text, rules);
   if (!head) return head;
   head->leftover = received.substr(head_end + kHeadEnd.size());
   return head;

@@ -30,18 +30,26 @@ enum class MethodCase {
   Unicode,  // also the letters whose upper case is plain ASCII (dotless i, long s, ligatures)
 };
 
+// A head is at most this long and holds at most this many header lines.
+// Both are tested after every read, so a head that passes either is refused
+// as soon as those bytes have come, however much more the client would send.
+inline constexpr size_t kMaxHeadBytes = 65'536;
+inline constexpr size_t kMaxHeaderLines = 100;
+
 struct HeadRules {
-  size_t head_limit;
-  // True: the limit applies after every read, the one that ends the head too.
-  // False: only while the empty line that ends the head has not been found.
-  bool limit_includes_ending_read;
   MethodCase method_case;
   std::string read_failed;  // prefix of a failed read's cause, e.g. "read headers: "
   std::string closed_early;
-  std::string too_large;
+  std::string too_large;       // more than kMaxHeadBytes before the empty line
+  std::string too_many_lines;  // more than kMaxHeaderLines after the request line
   std::string no_method;
   std::string no_path;
   std::function<std::string(const Utf8Error&)> not_utf8;
+
+  // True for the error of a head over one of the limits, which is answered 431.
+  bool over_limit(const std::string& error) const {
+    return error == too_large || error == too_many_lines;
+  }
 };
 
 struct RequestHead {

@@ -209,12 +209,11 @@ const char* reason_phrase(uint16_t status) {
 
 const HeadRules& mcp_head_rules() {
   static const HeadRules rules{
-      .head_limit = kMaxHeadBytes,
-      .limit_includes_ending_read = false,
       .method_case = MethodCase::Unicode,
       .read_failed = "read: ",
       .closed_early = "client closed early",
       .too_large = "headers too large",
+      .too_many_lines = "too many header lines",
       .no_method = "no method",
       .no_path = "no path",
       .not_utf8 =
@@ -291,7 +290,7 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
   };
 
   auto request = read_request_head(source, mcp_head_rules());
-  if (!request && request.error() == mcp_head_rules().too_large)
+  if (!request && mcp_head_rules().over_limit(request.error()))
     return over_limit(431, request.error());
   if (!request) return std::unexpected(request.error());
   if (request->content_length > kMaxBodyBytes) return over_limit(413, "body too large");

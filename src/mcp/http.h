@@ -16,11 +16,9 @@
 
 namespace quorv::mcp {
 
-inline constexpr size_t kMaxHeadBytes = 65'536;
 inline constexpr size_t kMaxBodyBytes = 1'048'576;
 
-// This endpoint's limits and texts for the shared head reader: the head limit
-// counts only while the empty line that ends the head is still missing.
+// This endpoint's texts for the shared head reader.
 const HeadRules& mcp_head_rules();
 
 // Handles the whole connection, a blocking socket, and closes it. Success

@@ -4,12 +4,11 @@ namespace quorv {
 
 const HeadRules& sync_head_rules() {
   static const HeadRules rules{
-      .head_limit = kMaxHeaderPhaseBytes,
-      .limit_includes_ending_read = true,
       .method_case = MethodCase::Ascii,
       .read_failed = "read headers: ",
       .closed_early = "client closed before sending headers",
       .too_large = "header section too large",
+      .too_many_lines = "too many header lines",
       .no_method = "missing method",
       .no_path = "missing path",
       .not_utf8 =

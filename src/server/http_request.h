@@ -10,8 +10,7 @@
 
 namespace quorv {
 
-inline constexpr size_t kMaxBodyBytes = 33'554'432;                   // 32 MiB
-inline constexpr size_t kMaxHeaderPhaseBytes = kMaxBodyBytes + 4096;  // held before CR LF CR LF
+inline constexpr size_t kMaxBodyBytes = 33'554'432;  // 32 MiB
 
 struct IncomingRequest {
   std::string method;  // upper-cased
@@ -20,7 +19,6 @@ struct IncomingRequest {
   std::string body;
 };
 
-// The head limit is tested after every read, the one that ends the head too.
 const HeadRules& sync_head_rules();
 const BodyTexts& sync_body_texts();
 

@@ -4,6 +4,7 @@
 #include "peers/peer_store.h"
 #include "peers/sync_primitives.h"
 #include "server/own_device.h"
+#include "server/pairing_window.h"
 #include "server/sync_server_state.h"
 
 namespace quorv {
@@ -31,16 +32,22 @@ std::expected<PairResponse, std::string> handle_pair_request(std::string_view bo
     auto slot = state.pairing_window.lock();
     if (!slot) return std::unexpected(slot.error());
     if (!**slot) return refusal("No pairing window is open.");
-    if (now > (*slot)->value().expires_unix) {
+    PairingWindow& open = (*slot)->value();
+    if (open.wrong_pins >= kMaxWrongPins) return refusal(kTooManyWrongPins);
+    if (now > open.expires_unix) {
       (*slot)->reset();
       return refusal("Pairing window expired. Reopen it on the host device.");
     }
-    window = (*slot)->value();
+    // Weighed and counted under the lock, so that requests at the same moment
+    // cannot try more PINs than the window allows.
+    if (!constant_time_equal(request->pairing_token, open.token))
+      return refusal("Pairing token did not match.");
+    if (!constant_time_equal(request->scanner_pin_hash, open.pin_hash)) {
+      if (++open.wrong_pins >= kMaxWrongPins) return refusal(kTooManyWrongPins);
+      return refusal("Both devices must be signed in as the same family member to pair.");
+    }
+    window = open;
   }
-  if (!constant_time_equal(request->pairing_token, window.token))
-    return refusal("Pairing token did not match.");
-  if (!constant_time_equal(request->scanner_pin_hash, window.pin_hash))
-    return refusal("Both devices must be signed in as the same family member to pair.");
 
   Peer scanner;
   scanner.peer_id = std::move(request->scanner_peer_id);

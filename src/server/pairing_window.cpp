@@ -41,4 +41,14 @@ std::expected<void, std::string> close_pairing_window(SyncServerState& state) {
   return {};
 }
 
+std::expected<PairingWindowState, std::string> pairing_window_state(SyncServerState& state) {
+  auto slot = state.pairing_window.lock();
+  if (!slot) return std::unexpected(slot.error());
+  const std::optional<PairingWindow>& window = **slot;
+  if (!window) return PairingWindowState::Closed;
+  if (window->wrong_pins >= kMaxWrongPins) return PairingWindowState::TooManyWrongPins;
+  if (unix_now() > window->expires_unix) return PairingWindowState::Closed;
+  return PairingWindowState::Open;
+}
+
 }  // namespace quorv

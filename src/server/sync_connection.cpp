@@ -179,7 +179,7 @@ Unit serve(int fd, SyncServerState& state, ConnectionGate::Place& place) {
       return std::unexpected(sync_head_rules().read_failed + kDeadlinePassed);
     return {};
   });
-  if (!head && head.error() == sync_head_rules().too_large)
+  if (!head && sync_head_rules().over_limit(head.error()))
     return refuse(fd, 431, head.error(), deadline);
   if (!head) return std::unexpected(head.error());
   if (auto fits = check_body_length(*head); !fits) return refuse(fd, 413, fits.error(), deadline);

@@ -37,6 +37,9 @@ struct PairingWindow {
   std::string token;
   std::string pin_hash;
   uint64_t expires_unix = 0;
+  // PIN hashes tried with the right token that did not match; at the limit
+  // the window takes no more requests, from anyone.
+  uint32_t wrong_pins = 0;
 };
 
 // A snapshot received from a peer and not yet collected by the pages.

@@ -25,6 +25,18 @@ Answer written(std::expected<Value, std::string> result, Write write) {
   return CommandResult::written(write(std::move(*result)));
 }
 
+std::string_view state_name(PairingWindowState window) {
+  switch (window) {
+    case PairingWindowState::Open:
+      return "open";
+    case PairingWindowState::TooManyWrongPins:
+      return "too_many_wrong_pins";
+    case PairingWindowState::Closed:
+      break;
+  }
+  return "closed";
+}
+
 template <class T>
 Answer boolean_or_error(std::expected<T, std::string> result) {
   if (!result) return std::unexpected(std::move(result.error()));
@@ -65,6 +77,14 @@ std::vector<Command> sync_commands() {
          auto server = call.state<SyncServerState>("serverState");
          if (!server) return std::unexpected(server.error());
          return null_or_error(close_pairing_window(**server));
+       }},
+      {"sync_pairing_window_state", RunsOn::MainThread,
+       [](const Call& call) -> Answer {
+         auto server = call.state<SyncServerState>("serverState");
+         if (!server) return std::unexpected(server.error());
+         auto window = pairing_window_state(**server);
+         if (!window) return std::unexpected(window.error());
+         return Json(state_name(*window));
        }},
       {"sync_list_peers", RunsOn::MainThread,
        [](const Call& call) -> Answer {

@@ -1,6 +1,7 @@
 // The store under a real browser: a restore that the window's auto-lock
 // interrupts writes nothing in clear and nothing into another profile, and the
-// pairing page undoes what it started when the user cancels or leaves.
+// pairing page undoes what it started when the user cancels or leaves, and
+// takes its QR code away once it is used up.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -170,6 +171,36 @@ describe("the store in the web build", () => {
     await page.waitForFunction(() => window.__cameraStopped > 0, null, { timeout: 15_000 }).catch(() => undefined);
     const camera = await page.evaluate(() => [window.__cameraAsked, window.__cameraStopped]);
     assert.deepEqual(camera, [1, 1]);
+    await context.close();
+  });
+
+  it("the showing device takes its QR code away once the other device tried too many PINs", async () => {
+    const context = await browser.newContext();
+    await context.addInitScript(() => {
+      window.__windowState = "open";
+      window.__QUORV__ = {
+        invoke: (command) => {
+          if (command === "sync_open_pairing_window")
+            return Promise.resolve({ ip: "127.0.0.1", port: 1, host_peer_id: "h", pairing_token: "t" });
+          if (command === "sync_pairing_window_state") return Promise.resolve(window.__windowState);
+          if (command === "sync_list_peers" || command === "sync_drain_inbox") return Promise.resolve([]);
+          return Promise.resolve(null);
+        },
+        listen: () => () => undefined,
+      };
+    });
+    const page = await context.newPage();
+    await page.goto(server.url + "/");
+    await unlock(page, PIN);
+    await closeFirstVisitScreens(page);
+    await goTo(page, "/settings");
+    await page.getByRole("button", { name: /^Device Sync/ }).click();
+    await page.getByRole("button", { name: /Show QR Code/ }).click();
+    await page.getByAltText("Pairing QR code").waitFor();
+    await page.evaluate(() => (window.__windowState = "too_many_wrong_pins"));
+    await page.getByRole("alert").filter({ hasText: "Too many wrong PINs — show a new QR code to try again" }).waitFor();
+    assert.equal(await page.getByAltText("Pairing QR code").count(), 0);
+    assert.equal(await page.getByRole("button", { name: /Show QR Code/ }).count(), 1);
     await context.close();
   });
 });

@@ -53,6 +53,13 @@ std::string head_of(size_t size) {
   return head + std::string(size - head.size() - 4, 'x') + "\r\n\r\n";
 }
 
+// A request line and `count` one-byte header lines, without the empty line.
+std::string header_lines(size_t count) {
+  std::string head = "GET /x HTTP/1.1\r\n";
+  for (size_t i = 0; i < count; ++i) head += "X\r\n";
+  return head;
+}
+
 const HeadCase kHeadCases[] = {
     {"closed_at_once", {}, "client closed before sending headers", "client closed early"},
     {"closed_mid_head",
@@ -70,16 +77,37 @@ const HeadCase kHeadCases[] = {
      {"po\xC5\xBFt /mcp\r\n\r\n"},
      "accepted PO\xC5\xBFT /mcp",
      "accepted POST /mcp"},
-    // A head that ends in the read that takes it past the limit: the sync
-    // server counts that read, the AI-access endpoint does not.
-    {"sync_limit_in_ending_read",
-     {head_of(kMaxHeaderPhaseBytes + 1)},
+    // Both limits hold for the head itself, and a head that passes either is
+    // refused as soon as it has, before the rest comes.
+    {"bytes_at_limit", {head_of(kMaxHeadBytes + 4)}, "accepted GET /x", "accepted GET /x"},
+    {"bytes_over_limit",
+     {head_of(kMaxHeadBytes + 5)},
      "header section too large",
      "headers too large"},
-    {"mcp_limit_in_ending_read",
-     {head_of(mcp::kMaxHeadBytes + 1)},
+    {"unended_bytes_at_limit",
+     {std::string(kMaxHeadBytes + 3, 'a'), "<fail>"},
+     "read headers: reset",
+     "read: reset"},
+    {"unended_bytes_over_limit",
+     {std::string(kMaxHeadBytes + 4, 'a'), "<fail>"},
+     "header section too large",
+     "headers too large"},
+    {"lines_at_limit",
+     {header_lines(kMaxHeaderLines) + "\r\n"},
      "accepted GET /x",
      "accepted GET /x"},
+    {"lines_over_limit",
+     {header_lines(kMaxHeaderLines + 1) + "\r\n"},
+     "too many header lines",
+     "too many header lines"},
+    {"unended_lines_at_limit",
+     {header_lines(kMaxHeaderLines), "<fail>"},
+     "read headers: reset",
+     "read: reset"},
+    {"unended_lines_over_limit",
+     {header_lines(kMaxHeaderLines + 1), "<fail>"},
+     "too many header lines",
+     "too many header lines"},
 };
 
 class SharedHeadReader : public ::testing::TestWithParam<HeadCase> {};

@@ -282,9 +282,17 @@ TEST_P(McpConnectionErrors, EndWithoutAnAnswer) {
 const std::string kHead =
     "POST /mcp HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " + kToken + "\r\n";
 
+std::string one_byte_lines(size_t count) {
+  std::string lines;
+  for (size_t i = 0; i < count; ++i) lines += "X\r\n";
+  return lines;
+}
+
 const ConnectionCase kConnectionCases[] = {
     {"client_closed_early", "POST /mcp HTTP/1.1\r\nHost: loc", true, "client closed early"},
     {"headers_too_large", std::string(kMaxHeadBytes + 64, 'a'), false, "headers too large"},
+    {"too_many_header_lines", "POST /mcp HTTP/1.1\r\n" + one_byte_lines(kMaxHeaderLines + 1), false,
+     "too many header lines"},
     {"no_method", "\r\n\r\n", false, "no method"},
     {"no_path", "POST\r\nHost: localhost\r\n\r\n", false, "no path"},
     {"body_too_large", kHead + "Content-Length: 1048577\r\n\r\n", false, "body too large"},
@@ -331,6 +339,23 @@ TEST(McpConnection, BeyondTheCapConnectionsWaitInTheBacklog) {
   EXPECT_EQ(testing::answer_within(holding[0], 10s), kNotAllowed405);
   EXPECT_EQ(testing::answer_within(waiting, 10s),
             kNotAllowed405);  // accepted once a place was free
+  stop_mcp_server(*state);
+}
+
+TEST(McpConnection, AFloodOfHeaderLinesIsRefusedWithoutHoldingIt) {
+  using namespace std::chrono_literals;
+  auto state = load_mcp_config(test::enabled_dir("flood"));
+  ASSERT_TRUE(start_mcp_server(state));
+  ASSERT_TRUE(testing::reset_peak_memory());
+  const long idle_kib = testing::memory_kib("VmHWM");
+  UniqueFd client = testing::connect_to(*mcp_status(*state).port);
+  std::thread flood(
+      [&] { testing::flood_header_lines(client, "POST /mcp HTTP/1.1\r\n", 6'700'000); });
+  EXPECT_EQ(
+      testing::answer_within(client, 20s),
+      json_response("431 Request Header Fields Too Large", R"({"error":"too many header lines"})"));
+  flood.join();
+  EXPECT_LT(testing::memory_kib("VmHWM") - idle_kib, 8 * 1024);
   stop_mcp_server(*state);
 }
 

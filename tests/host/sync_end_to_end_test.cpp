@@ -2,9 +2,13 @@
 // pairing and syncing over loopback through the commands the pages call.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "loopback_client.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
 #include "peers/sync_primitives.h"
+#include "server/pairing_window.h"
 #include "sync_test_support.h"
 
 namespace quorv {
@@ -204,6 +208,35 @@ TEST_F(TwoDevices, AnswersOtherThanASyncResponse) {
     EXPECT_EQ(sync(scanner_, host_, "x")["reason"], "http_307");
   }
   EXPECT_EQ(peers_of(scanner_)[0]["consecutive_failures"], 0);  // none of these counts a failure
+}
+
+TEST_F(TwoDevices, FiveWrongPinsCloseTheWindowUntilANewQrIsShown) {
+  const PairQr qr = read_pair_qr(pairing_qr(host_, kPin)).value();
+  const std::string refused = "Both devices must be signed in as the same family member to pair.";
+  // Each guess from an address of its own: the count is the window's, not an address's.
+  for (int guess = 1; guess <= 5; ++guess) {
+    const std::string source = "127.0.0." + std::to_string(guess + 1);
+    PairRequest request{qr.pairing_token, "guesser", "Laptop", hash_to_hex(std::to_string(guess)),
+                        "c2VjcmV0",       4000};
+    UniqueFd client = testing::connect_to(host_.port(), source.c_str());
+    testing::send_text(client, testing::post("/pair", write_pair_request(request)));
+    const std::string answer = testing::answer_within(client, std::chrono::seconds(30));
+    const auto response = read_pair_response(answer.substr(answer.find("\r\n\r\n") + 4));
+    ASSERT_TRUE(response) << answer;
+    EXPECT_EQ(response->message, guess < 5 ? refused : kTooManyWrongPins) << guess;
+  }
+  EXPECT_EQ(host_.app->call("sync_pairing_window_state").json(), "too_many_wrong_pins");
+
+  // The right PIN no longer pairs through this QR code; a new one does.
+  auto late =
+      scanner_.app->call("sync_complete_pairing", {{"qrJson", write_pair_qr(qr)}, {"pin", kPin}});
+  ASSERT_TRUE(late.ok) << late.text;
+  EXPECT_NE(late.json()["message"].get<std::string>().find(kTooManyWrongPins), std::string::npos)
+      << late.text;
+  EXPECT_TRUE(peers_of(host_).empty());
+  pair();
+  EXPECT_EQ(peers_of(host_).size(), 1u);
+  EXPECT_EQ(host_.app->call("sync_pairing_window_state").json(), "closed");
 }
 
 TEST_F(TwoDevices, PairingPayloadChecks) {

@@ -112,20 +112,5 @@ TEST(SyncHttp, BodyLimitIsInclusive) {
   EXPECT_EQ(request->body.size(), kMaxBodyBytes);
 }
 
-TEST(SyncHttp, HeaderPhaseLimit) {
-  // Exactly the limit without the end of the block reads on; one byte more fails,
-  // also when that read completes the block.
-  std::string at_limit(kMaxHeaderPhaseBytes, 'a');
-  auto read_on = read_pieces({at_limit});
-  ASSERT_FALSE(read_on);
-  EXPECT_EQ(read_on.error(), "client closed before sending headers");
-  std::string over =
-      "GET / HTTP/1.1\r\nX: " + std::string(kMaxHeaderPhaseBytes - 20, 'a') + "\r\n\r\n";
-  ASSERT_GT(over.size(), kMaxHeaderPhaseBytes);
-  auto too_large = read_pieces({over});
-  ASSERT_FALSE(too_large);
-  EXPECT_EQ(too_large.error(), "header section too large");
-}
-
 }  // namespace
 }  // namespace quorv

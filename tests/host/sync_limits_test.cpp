@@ -109,7 +109,7 @@ TEST(SyncLimits, RequestsOverTheLimitsAreAnsweredThenClosed) {
     std::string request;
     std::string answer;
   } cases[] = {
-      {"head", "GET /healthz HTTP/1.1\r\nX-Fill: " + std::string(kMaxHeaderPhaseBytes, 'x'),
+      {"head", "GET /healthz HTTP/1.1\r\nX-Fill: " + std::string(kMaxHeadBytes, 'x'),
        http_answer(431, "Request Header Fields Too Large",
                    R"({"error":"header section too large"})")},
       {"body", "POST /sync HTTP/1.1\r\nContent-Length: 33554433\r\n\r\n",
@@ -124,6 +124,19 @@ TEST(SyncLimits, RequestsOverTheLimitsAreAnsweredThenClosed) {
     EXPECT_EQ(answer_within(client, 20s), c.answer) << c.name;
     sender.join();
   }
+}
+
+TEST(SyncLimits, AFloodOfHeaderLinesIsRefusedWithoutHoldingIt) {
+  LimitedServer server({});
+  ASSERT_TRUE(testing::reset_peak_memory());
+  const long idle_kib = testing::memory_kib("VmHWM");
+  UniqueFd client = connect_to(server.port);
+  std::thread flood(
+      [&] { testing::flood_header_lines(client, "GET /healthz HTTP/1.1\r\n", 6'700'000); });
+  EXPECT_EQ(answer_within(client, 20s), http_answer(431, "Request Header Fields Too Large",
+                                                    R"({"error":"too many header lines"})"));
+  flood.join();
+  EXPECT_LT(testing::memory_kib("VmHWM") - idle_kib, 8 * 1024);
 }
 
 std::string refusal(const std::string& reason) {
