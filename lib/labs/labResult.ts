@@ -43,7 +43,7 @@ const BELOW = new RegExp(String.raw`<\s*=?\s*(${NUM})`);
 const ABOVE = new RegExp(String.raw`>\s*(?:or\s*)?=?\s*(${NUM})`, "i");
 
 /** Low and high of a printed range: "3.5-5.1", "<200" or ">60" (also "> or = 60"); none for a titer. */
-export function readRange(text: string): RangeLimits {
+function readRange(text: string): RangeLimits {
   // A titer ("<1:80") has no limits to judge a number by.
   if (/\d\s*:\s*\d/.test(text)) return { low: null, high: null };
   const between = BETWEEN.exec(text);
