@@ -10,6 +10,7 @@ import { useStoredJson } from "@/components/dashboard/useStoredJson";
 import { ZoneCustomizeCard } from "@/components/dashboard/ZoneCustomizeCard";
 import { useHiddenList } from "@/components/hubs/useHiddenList";
 import { PageContainer } from "@/components/shell/PageContainer";
+import { useToday } from "@/components/shell/useToday";
 import { Card } from "@/components/ui/Card";
 import { COLLAPSED_PREF, DEFAULT_GEAR, HIDDEN_SECTIONS_PREF, listKeys, type GearItem, type Task } from "@/lib/dashboard/dayLists";
 import { getPref, setPref } from "@/lib/prefs";
@@ -23,7 +24,8 @@ function readCollapsed(): Record<string, boolean> {
   }
 }
 
-export default function HomePage() {
+// The dashboard of one day: its lists, checks and prompts are read for the day it mounts on.
+function DayDashboard() {
   const keys = listKeys();
   const [hidden, setHidden] = useHiddenList(HIDDEN_SECTIONS_PREF, "[dashboard] hidden sections unreadable:", "[dashboard] could not save hidden sections:");
   const [collapsed, setCollapsed] = useState<Record<string, boolean>>({});
@@ -43,7 +45,7 @@ export default function HomePage() {
   });
 
   return (
-    <PageContainer currentPage="quorvane-zone">
+    <>
       <header className="mb-6">
         <h1 className="text-3xl font-bold">Quorvane Zone</h1>
         <p className="mt-1 text-muted-foreground">Your daily quest hub - let's get stuff done! ✨</p>
@@ -86,6 +88,16 @@ export default function HomePage() {
         </div>
         <ZoneCustomizeCard hidden={hidden} setHidden={setHidden} />
       </div>
+    </>
+  );
+}
+
+// Left open past midnight, the dashboard starts the new day afresh.
+export default function HomePage() {
+  const today = useToday();
+  return (
+    <PageContainer currentPage="quorvane-zone">
+      <DayDashboard key={today} />
     </PageContainer>
   );
 }

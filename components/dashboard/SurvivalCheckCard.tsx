@@ -119,7 +119,7 @@ export function SurvivalCheckCard() {
             {checked && <Check aria-hidden className="h-10 w-10" strokeWidth={3} />}
           </button>
           <span className="whitespace-nowrap rounded-full bg-secondary px-2 py-0.5 text-xs font-semibold text-secondary-foreground">
-            {state.count} days survived
+            {state.count} {state.count === 1 ? "day" : "days"} survived
           </span>
         </div>
         {checked ? (

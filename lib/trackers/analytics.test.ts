@@ -48,6 +48,20 @@ describe("collectTrackerEntries", () => {
     ]);
     expect(collectTrackerEntries(rows, "sleep")).toEqual([{ id: "s", hoursSlept: 7, date: "2024-01-05" }]);
   });
+
+  it("reads a day's medication record as one entry of doses taken over doses listed, its ticks not as entries", () => {
+    const expected = [{ id: "a", name: "A" }, { id: "b", name: "B" }];
+    const rows = [
+      // Ticks as entries, joined from two devices; the map holds one side's.
+      { date: "2024-01-02", subcategory: "medication-adherence", content: { date: "2024-01-02", expected, taken: { a: "x" }, entries: [{ id: "a", takenAt: "x" }, { id: "b", takenAt: "" }] } },
+      // An older record with the map alone, a tick of unknown time included.
+      { date: "2024-01-03", subcategory: "medication-adherence", content: JSON.stringify({ date: "2024-01-03", expected, taken: { b: "" } }) },
+    ];
+    expect(collectTrackerEntries(rows, "medication-adherence")).toEqual([
+      { date: "2024-01-02", expected: 2, taken: 2 },
+      { date: "2024-01-03", expected: 2, taken: 1 },
+    ]);
+  });
 });
 
 describe("severityTrend", () => {

@@ -2,6 +2,7 @@
 // storage model holds them. Verdicts stay blank (null with a reason) rather
 // than guess when the data are thin.
 import type { ListKind, TrackerProfile } from "./analytics-profiles";
+import { parseAdherenceDay } from "@/lib/records/adherence/adherence";
 import { max, mean } from "./stats";
 import {
   DAY_MS,
@@ -103,11 +104,26 @@ export function normalizeTrackerKey(subcategory: string | null | undefined): str
   return KEY_ALIASES[key] ?? key;
 }
 
+// The day's medication record is one entry though it lists the doses ticked:
+// the doses taken of those on the day's list.
+function adherenceEntry(content: unknown): Entry[] {
+  const day = parseAdherenceDay(content);
+  if (!day) return [];
+  return [{ date: day.date, expected: day.expected.length, taken: day.expected.filter((slot) => slot.id in day.taken).length }];
+}
+
+const ROW_RECORDS: Readonly<Record<string, (content: unknown) => Entry[]>> = { "medication-adherence": adherenceEntry };
+
 /** The entries of one tracker out of any list of rows; rows and entries tagged "NOPE" are left out. */
 export function collectTrackerEntries(rows: readonly TrackerRow[], key: string): Entry[] {
   const out: Entry[] = [];
+  const record = ROW_RECORDS[key];
   for (const row of rows) {
     if (hasExcludeTag(row.tags) || normalizeTrackerKey(row.subcategory) !== key) continue;
+    if (record) {
+      out.push(...record(row.content).map((entry) => ({ ...entry, date: row.date })));
+      continue;
+    }
     const content = parseMaybeJson(row.content);
     let items: unknown[];
     if (Array.isArray(content)) items = content;

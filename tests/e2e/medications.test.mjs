@@ -33,6 +33,10 @@ describe("medical records pages", () => {
   it("adds a medication with two dose times, ticks one today and sees it in the history", async () => {
     const page = await browser.newPage({ viewport: { width: 1200, height: 900 } });
     const errors = watchConsole(page);
+    // Late in the evening, so that both of today's doses are due and the untaken one counts as missed.
+    const evening = new Date();
+    evening.setHours(22, 0, 0, 0);
+    await page.clock.setFixedTime(evening);
     await open(page, server.url + "/medications");
     await closeFirstVisitScreens(page);
     await open(page, server.url + "/medications");

@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { Link } from "react-router";
 import { ChevronLeft, ChevronRight } from "lucide-react";
 import { BackLink } from "@/components/hubs/BackLink";
@@ -6,20 +6,24 @@ import { DoseLine } from "@/components/records/adherence/DoseLine";
 import { WeekStrip } from "@/components/records/adherence/WeekStrip";
 import { useMedications } from "@/components/records/medications/useMedications";
 import { PageContainer } from "@/components/shell/PageContainer";
+import { useToday } from "@/components/shell/useToday";
 import { Card } from "@/components/ui/Card";
 import {
   adherenceDayOf,
+  allTicked,
+  carryOverDeviceTicks,
   groupByBucket,
-  readTakenMap,
+  loadDoseTicks,
   saveAdherenceDay,
   slotsOfDay,
+  takenMapOf,
   takenSummary,
   tickStamp,
-  writeTakenMap,
+  toggledTicks,
   type DoseSlot,
-  type TakenMap,
+  type DoseTick,
 } from "@/lib/records/adherence";
-import { addDays, noonOf, todayLocal } from "@/lib/records/medications/dates";
+import { addDays, noonOf } from "@/lib/records/medications/dates";
 
 function dayLabel(day: string, today: string): string {
   if (day === today) return "Today";
@@ -31,23 +35,57 @@ const NAV = "min-h-11 min-w-11 rounded-md border border-input hover:bg-accent di
 
 export default function TodaysMedicationsPage() {
   const { medications, isLoading } = useMedications();
-  const today = todayLocal();
+  const today = useToday();
   const [day, setDay] = useState(today);
-  const [taken, setTaken] = useState<TakenMap | undefined>();
+  const [ticks, setTicks] = useState<DoseTick[] | undefined>();
   const [saveFailed, setSaveFailed] = useState(false);
   const [showWeek, setShowWeek] = useState(false);
   const isToday = day === today;
 
-  useEffect(() => setTaken(readTakenMap(day)), [day]);
+  // Left open past midnight, the page that showed today moves on to the new today.
+  const shownToday = useRef(today);
+  useEffect(() => {
+    const before = shownToday.current;
+    if (before === today) return;
+    shownToday.current = today;
+    setDay((shown) => (shown === before ? today : shown));
+  }, [today]);
+
+  useEffect(() => setTicks(undefined), [day]);
+  // The day's ticks come from its record (this device's older ticks carried in
+  // first), and again when the page is shown, since a sync may have brought more.
+  useEffect(() => {
+    if (isLoading) return;
+    let live = true;
+    const load = () =>
+      carryOverDeviceTicks(medications)
+        .then(() => loadDoseTicks(day))
+        .then(
+          (loaded) => live && setTicks(loaded),
+          (error: unknown) => {
+            console.error("Failed to load adherence:", error);
+            if (live) setTicks((shown) => shown ?? []);
+          },
+        );
+    void load();
+    const onShown = () => {
+      if (document.visibilityState === "visible") void load();
+    };
+    document.addEventListener("visibilitychange", onShown);
+    return () => {
+      live = false;
+      document.removeEventListener("visibilitychange", onShown);
+    };
+  }, [day, isLoading, medications]);
 
   const slots = slotsOfDay(medications, day);
   const groups = groupByBucket(slots);
+  const taken = ticks && takenMapOf(ticks);
 
-  // Every change stores the map and rewrites the day's record whole, so a
-  // failed save is made good by the next tick.
-  const store = (next: TakenMap) => {
-    setTaken(next);
-    writeTakenMap(day, next);
+  // Every change rewrites the day's record whole, so a failed save is made
+  // good by the next tick.
+  const store = (next: DoseTick[]) => {
+    setTicks(next);
     saveAdherenceDay(adherenceDayOf(day, slots, next))
       .then(() => setSaveFailed(false))
       .catch((error) => {
@@ -56,18 +94,16 @@ export default function TodaysMedicationsPage() {
       });
   };
   const tickTime = () => tickStamp(day, today);
-  const toggle = (slot: DoseSlot) => {
-    const next = { ...taken };
-    if (slot.key in next) delete next[slot.key];
-    else next[slot.key] = tickTime();
-    store(next);
-  };
-  const takeAll = (group: readonly DoseSlot[]) => {
-    const at = tickTime();
-    const next = { ...taken };
-    for (const slot of group) if (!(slot.key in next)) next[slot.key] = at;
-    store(next);
-  };
+  const toggle = (slot: DoseSlot) => ticks && store(toggledTicks(ticks, slot.key, tickTime()));
+  const takeAll = (group: readonly DoseSlot[]) =>
+    ticks &&
+    store(
+      allTicked(
+        ticks,
+        group.map((slot) => slot.key),
+        tickTime(),
+      ),
+    );
 
   const takenCount = taken ? slots.filter((slot) => slot.key in taken).length : 0;
   const onList = medications.some((m) => m.dailyMaintain === true);
@@ -143,7 +179,7 @@ export default function TodaysMedicationsPage() {
             <button type="button" className="min-h-11 text-sm font-medium text-primary" aria-expanded={showWeek} onClick={() => setShowWeek(!showWeek)}>
               {showWeek ? "Hide" : "Show"} last 7 days
             </button>
-            {showWeek && <WeekStrip meds={medications} day={day} />}
+            {showWeek && <WeekStrip meds={medications} day={day} ticks={ticks} />}
           </div>
         )}
 

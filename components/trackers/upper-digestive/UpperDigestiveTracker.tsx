@@ -57,6 +57,8 @@ function HistoryEntry({ entry, onEdit, onDelete }: EntryItemProps) {
 }
 
 const failure = (logLine: string, description: string) => ({ logLine, title: "Error", description });
+// A new entry and an edited one are saved with the same words, playful while that wording is on.
+const savedToast = () => ({ title: "Entry Saved!", description: goblinModeOn() ? randomMessage(def.SAVE_MESSAGES) : "Upper digestive entry saved successfully." });
 
 export const UPPER_DIGESTIVE_PAGE: TrackerPageConfig = {
   record: TRACKERS["upper-digestive"],
@@ -94,8 +96,8 @@ export const UPPER_DIGESTIVE_PAGE: TrackerPageConfig = {
   },
   messages: {
     loadFailed: { logLine: "Failed to load upper digestive entries:", description: "Failed to load entries. Please try again." },
-    saved: () => ({ title: "Entry Saved!", description: goblinModeOn() ? randomMessage(def.SAVE_MESSAGES) : "Upper digestive entry saved successfully." }),
-    updated: { title: "Entry Saved!", description: "Upper digestive entry saved successfully." },
+    saved: savedToast,
+    updated: savedToast,
     deleted: { title: "Entry Deleted", description: "The entry has been removed." },
     saveFailed: failure("Failed to save entry:", "Failed to save entry. Please try again."),
     updateFailed: failure("Failed to save entry:", "Failed to save entry. Please try again."),

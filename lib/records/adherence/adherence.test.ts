@@ -10,15 +10,19 @@ import {
   loadAdherenceDays,
   medsOfDay,
   parseAdherenceDay,
-  readTakenMap,
+  allTicked,
+  carryOverDeviceTicks,
+  loadDoseTicks,
   saveAdherenceDay,
   slotsOfDay,
   summarizeAdherence,
   takenSummary,
   tickClock,
+  takenMapOf,
   tickStamp,
-  writeTakenMap,
+  toggledTicks,
 } from "@/lib/records/adherence";
+import { setPref } from "@/lib/prefs";
 
 describe("dose buckets", () => {
   it.each([
@@ -71,6 +75,7 @@ describe("the checklist of a day", () => {
         { id: "m1@8:00 PM", name: "Keppra", dose: "500mg", time: "8:00 PM" },
       ],
       taken,
+      entries: [{ id: "m1@8:00 AM", takenAt: "2026-03-01T08:05:00.000Z", updatedAt: "2026-03-01T08:05:00.000Z" }],
     });
   });
 });
@@ -101,6 +106,25 @@ describe("adherence summary", () => {
     expect(summarizeAdherence([])).toEqual({ perMed: [], overallRate: 0, loggedDays: 0 });
   });
 
+  it("counts today's dose that is not due yet neither as expected nor as missed, and one taken early as taken", () => {
+    const expected = [
+      { id: "m1@8:00 AM", name: "Keppra", time: "8:00 AM" },
+      { id: "m1@8:00 PM", name: "Keppra", time: "8:00 PM" },
+      { id: "m2", name: "Zinc", time: "with dinner" },
+    ];
+    const today = { date: "2026-03-01", expected, taken: { "m1@8:00 AM": "" } };
+    const at = (hour: number) => summarizeAdherence([today], new Date(2026, 2, 1, hour));
+    expect(at(9).perMed.map((s) => [s.id, s.takenDays, s.expectedDays])).toEqual([
+      ["m2", 0, 1],
+      ["m1@8:00 AM", 1, 1],
+    ]);
+    expect(at(21).perMed.find((s) => s.id === "m1@8:00 PM")?.missedDates).toEqual(["2026-03-01"]);
+    const early = summarizeAdherence([{ ...today, taken: { "m1@8:00 PM": "" } }], new Date(2026, 2, 1, 9));
+    expect(early.perMed.find((s) => s.id === "m1@8:00 PM")?.takenDays).toBe(1);
+    // A past day's evening dose untaken is missed whatever the hour now.
+    expect(summarizeAdherence([today], new Date(2026, 2, 2, 9)).perMed.find((s) => s.id === "m1@8:00 PM")?.missedDates).toEqual(["2026-03-01"]);
+  });
+
   it.each([
     ["a list for taken", { date: "d", expected: [], taken: [] }],
     ["no expected list", { date: "d", expected: {}, taken: {} }],
@@ -115,19 +139,59 @@ describe("adherence storage", () => {
   });
   afterEach(() => vi.useRealTimers());
 
-  it("keeps the taken map per profile and day, and reads the older list form", () => {
-    writeTakenMap("2026-03-01", { a: "2026-03-01T08:00:00.000Z" });
-    expect(readTakenMap("2026-03-01")).toEqual({ a: "2026-03-01T08:00:00.000Z" });
-    const keys = Array.from({ length: localStorage.length }, (_, i) => localStorage.key(i));
-    expect(keys.some((key) => key?.startsWith("quorv-pref:") && key.endsWith(":med-taken-2026-03-01"))).toBe(true);
-    localStorage.setItem("med-taken-2026-02-01", JSON.stringify(["a", "b"]));
-    expect(readTakenMap("2026-02-01")).toEqual({ a: "", b: "" });
+  it("carries this device's older ticks into the days' records once, keeping ticks a record already holds", async () => {
+    const meds = [med({ reminderTimes: ["8:00 AM", "8:00 PM"] })];
+    const slots = slotsOfDay(meds, "2026-03-01");
+    // The record already holds the morning dose (ticked on the other device at 08:05).
+    const morning = { id: "m1@8:00 AM", takenAt: "2026-03-01T08:05:00.000Z", updatedAt: "2026-03-01T08:05:00.000Z" };
+    await saveAdherenceDay(adherenceDayOf("2026-03-01", slots, [morning]));
+    setPref("med-taken-2026-03-01", JSON.stringify({ "m1@8:00 AM": "2026-03-01T09:00:00.000Z", "m1@8:00 PM": "2026-03-01T20:10:00.000Z" }));
+    // An older unscoped list, on a day with no record at all.
+    localStorage.setItem("med-taken-2026-02-01", JSON.stringify(["m1@8:00 AM"]));
+
+    await carryOverDeviceTicks(meds);
+    expect(takenMapOf(await loadDoseTicks("2026-03-01"))).toEqual({ "m1@8:00 AM": "2026-03-01T08:05:00.000Z", "m1@8:00 PM": "2026-03-01T20:10:00.000Z" });
+    const february = await loadAdherenceDays("2026-02-01", "2026-02-01");
+    expect(february.map((d) => [d.expected.map((e) => e.id), d.taken])).toEqual([[["m1@8:00 AM", "m1@8:00 PM"], { "m1@8:00 AM": "" }]]);
+    const left = Array.from({ length: localStorage.length }, (_, i) => localStorage.key(i)).filter((key) => key?.includes("med-taken-"));
+    expect(left).toEqual([]);
+
+    // Once: an untick after the carry-over stays unticked.
+    await saveAdherenceDay(adherenceDayOf("2026-03-01", slots, [morning]));
+    await carryOverDeviceTicks(meds);
+    expect(Object.keys(takenMapOf(await loadDoseTicks("2026-03-01")))).toEqual(["m1@8:00 AM"]);
+  });
+
+  it("reads the ticks from the day's entries, which a merge of two devices' copies joins, over a map that holds one side's", async () => {
+    await saveData("2026-03-01", "tracker", "medication-adherence", {
+      date: "2026-03-01",
+      expected: [{ id: "a", name: "A" }, { id: "b", name: "B" }],
+      taken: { a: "2026-03-01T08:00:00.000Z" },
+      entries: [
+        { id: "a", takenAt: "2026-03-01T08:00:00.000Z", updatedAt: "2026-03-01T08:00:00.000Z" },
+        { id: "b", takenAt: "2026-03-01T08:02:00.000Z", updatedAt: "2026-03-01T08:02:00.000Z" },
+      ],
+    });
+    expect(takenMapOf(await loadDoseTicks("2026-03-01"))).toEqual({ a: "2026-03-01T08:00:00.000Z", b: "2026-03-01T08:02:00.000Z" });
+    const [day] = await loadAdherenceDays("2026-03-01", "2026-03-01");
+    expect(summarizeAdherence([day]).overallRate).toBe(1);
+  });
+
+  it("unticks and ticks again with a later edit time, so a merge keeps the later tick over an earlier untick", () => {
+    const first = toggledTicks([], "a", "2026-03-01T08:00:00.000Z", new Date("2026-03-01T08:00:00.000Z"));
+    expect(toggledTicks(first, "a", "ignored")).toEqual([]);
+    const again = toggledTicks([], "a", "2026-03-01T09:00:00.000Z", new Date("2026-03-01T09:00:00.000Z"));
+    expect(again).toEqual([{ id: "a", takenAt: "2026-03-01T09:00:00.000Z", updatedAt: "2026-03-01T09:00:00.000Z" }]);
+    expect(allTicked(again, ["a", "b"], "", new Date("2026-03-01T10:00:00.000Z")).map((t) => [t.id, t.takenAt])).toEqual([
+      ["a", "2026-03-01T09:00:00.000Z"],
+      ["b", ""],
+    ]);
   });
 
   it("reads back the days of a range, skipping rows that do not parse", async () => {
-    await saveAdherenceDay({ date: "2026-03-01", expected: [{ id: "a", name: "A" }], taken: { a: "" } });
+    await saveAdherenceDay(adherenceDayOf("2026-03-01", [], { a: "" }));
     await saveData("2026-03-02", "tracker", "medication-adherence", { expected: "broken" });
-    await saveAdherenceDay({ date: "2026-04-01", expected: [], taken: {} });
+    await saveAdherenceDay(adherenceDayOf("2026-04-01", [], {}));
     const days = await loadAdherenceDays("2026-03-01", "2026-03-31");
     expect(days.map((d) => d.date)).toEqual(["2026-03-01"]);
   });
@@ -139,11 +203,10 @@ describe("tick stamps", () => {
     process.env.TZ = zone;
   });
 
-  it("stores a past day's tick as that day's local noon, which stays on its day east of UTC+12", () => {
-    process.env.TZ = "Pacific/Kiritimati";
+  it("stores a past day's tick without a time, rather than make one up", () => {
     const stamp = tickStamp("2026-12-15", "2026-12-16");
-    expect(stamp).toBe("2026-12-15T12:00:00");
-    expect(tickClock(stamp)).toBe("12:00 PM");
+    expect(stamp).toBe("");
+    expect(tickClock(stamp)).toBe("");
   });
 
   it("stores today's tick as the moment, and reads older UTC ticks as before", () => {

@@ -1,8 +1,25 @@
 // The day's adherence record and the summary over many days.
 import { z } from "zod";
+import { parseReminderTime } from "@/lib/reminders/reminderTime";
+import { formatLocalDate } from "@/lib/store/constants";
 import { slotName, type DoseSlot } from "./slots";
 
+/** Slot key → when the dose was taken (ISO; "" when the time is not known). */
 export type TakenMap = Record<string, string>;
+
+/**
+ * One dose ticked, an entry of the day's adherence record. Its id is the slot
+ * key, so a dose is ticked once a day whichever device ticks it; `takenAt` is
+ * when it was taken ("" when not known: ticked on a later day), `updatedAt`
+ * when it was ticked, which a merge of two devices' copies compares.
+ */
+export type DoseTick = { id: string; takenAt: string; updatedAt: string };
+
+const tickSchema = z.object({
+  id: z.string(),
+  takenAt: z.string().catch(""),
+  updatedAt: z.string().catch(""),
+});
 
 const expectedSchema = z.object({
   id: z.string(),
@@ -22,9 +39,28 @@ const adherenceDaySchema = z.object({
   taken: z.record(z.string(), z.unknown()).transform((map) =>
     Object.fromEntries(Object.entries(map).map(([key, at]) => [key, typeof at === "string" ? at : ""])),
   ),
+  entries: z
+    .array(z.unknown())
+    .optional()
+    .transform((items) =>
+      items?.flatMap((item) => {
+        const parsed = tickSchema.safeParse(item);
+        return parsed.success ? [parsed.data] : [];
+      }),
+    ),
 });
 
-export type AdherenceDay = z.infer<typeof adherenceDaySchema>;
+/**
+ * A day's adherence record: what was on the list, and the doses ticked.
+ * `entries` are the ticks; `taken` is the same as a map, written for readers
+ * of the older form. Rows written before ticks were entries hold `taken` alone.
+ */
+export type AdherenceDay = { date: string; expected: z.infer<typeof expectedSchema>[]; taken: TakenMap; entries: DoseTick[] };
+
+/** The ticks of an older record, which kept only the map. */
+const ticksOfMap = (taken: TakenMap): DoseTick[] => Object.entries(taken).map(([id, takenAt]) => ({ id, takenAt, updatedAt: takenAt }));
+
+export const takenMapOf = (ticks: readonly DoseTick[]): TakenMap => Object.fromEntries(ticks.map((tick) => [tick.id, tick.takenAt]));
 
 export function parseAdherenceDay(content: unknown): AdherenceDay | undefined {
   let value = content;
@@ -37,15 +73,34 @@ export function parseAdherenceDay(content: unknown): AdherenceDay | undefined {
   }
   if (Array.isArray((value as { taken?: unknown } | null)?.taken)) return undefined;
   const parsed = adherenceDaySchema.safeParse(value);
-  return parsed.success ? parsed.data : undefined;
+  if (!parsed.success) return undefined;
+  // The entries are the ticks wherever they exist: after two devices' copies
+  // were merged, the map may hold only one side's.
+  const { entries, ...day } = parsed.data;
+  return entries ? { ...day, entries, taken: takenMapOf(entries) } : { ...day, entries: ticksOfMap(day.taken) };
 }
 
-export function adherenceDayOf(date: string, slots: readonly DoseSlot[], taken: TakenMap): AdherenceDay {
+/** The day's record with `expected` = the slots as the checklist lists them and the ticks (or an older taken map). */
+export function adherenceDayOf(date: string, slots: readonly DoseSlot[], ticks: readonly DoseTick[] | TakenMap): AdherenceDay {
+  const entries = Array.isArray(ticks) ? [...ticks] : ticksOfMap(ticks as TakenMap);
   return {
     date,
     expected: slots.map((slot) => ({ id: slot.key, name: slotName(slot), dose: slot.med.dose, time: slot.time })),
-    taken,
+    taken: takenMapOf(entries),
+    entries,
   };
+}
+
+/** The ticks after a dose is ticked (at `takenAt`, now) or unticked. */
+export function toggledTicks(ticks: readonly DoseTick[], slot: string, takenAt: string, now = new Date()): DoseTick[] {
+  if (ticks.some((tick) => tick.id === slot)) return ticks.filter((tick) => tick.id !== slot);
+  return [...ticks, { id: slot, takenAt, updatedAt: now.toISOString() }];
+}
+
+/** The ticks after every slot of a group not yet ticked is ticked at `takenAt`. */
+export function allTicked(ticks: readonly DoseTick[], slots: readonly string[], takenAt: string, now = new Date()): DoseTick[] {
+  const ticked = new Set(ticks.map((tick) => tick.id));
+  return [...ticks, ...slots.filter((slot) => !ticked.has(slot)).map((id) => ({ id, takenAt, updatedAt: now.toISOString() }))];
 }
 
 export type SlotAdherence = { id: string; name: string; expectedDays: number; takenDays: number; missedDates: string[]; rate: number };
@@ -54,12 +109,21 @@ export type AdherenceSummary = { perMed: SlotAdherence[]; overallRate: number; l
 /** The dose time of a slot ("08:00"): slot keys of dose times end in "@" and the time; "" for a medication without one. */
 export const slotTimeOf = (slot: Pick<SlotAdherence, "id">) => (slot.id.includes("@") ? slot.id.slice(slot.id.indexOf("@") + 1) : "");
 
-export function summarizeAdherence(days: readonly AdherenceDay[]): AdherenceSummary {
+/** Whether a dose of today's list is still to come at `now`: not taken, with a dose time later today. */
+function stillDue(day: Pick<AdherenceDay, "date" | "taken">, item: { id: string; time?: string }, now: Date): boolean {
+  if (day.date !== formatLocalDate(now) || item.id in day.taken) return false;
+  const at = parseReminderTime(item.time ?? "");
+  return at !== undefined && at.hour * 60 + at.minute > now.getHours() * 60 + now.getMinutes();
+}
+
+/** Each slot's rate over the days; a dose of today that is not due yet is neither expected nor missed. */
+export function summarizeAdherence(days: readonly Pick<AdherenceDay, "date" | "expected" | "taken">[], now = new Date()): AdherenceSummary {
   const perSlot = new Map<string, SlotAdherence & { seen: string }>();
   let expected = 0;
   let taken = 0;
   for (const day of days) {
     for (const item of day.expected) {
+      if (stillDue(day, item, now)) continue;
       const slot = perSlot.get(item.id) ?? { id: item.id, name: item.name, expectedDays: 0, takenDays: 0, missedDates: [], rate: 0, seen: "" };
       // The name of the latest day seen.
       if (day.date >= slot.seen) {
@@ -82,12 +146,12 @@ export function summarizeAdherence(days: readonly AdherenceDay[]): AdherenceSumm
 }
 
 /**
- * The time a tick stores: now on today's list; on a past day that day's noon
- * in local time, written without a zone ("2026-12-15T12:00:00") so that it
- * names the same calendar day wherever the clock is set.
+ * The time a tick stores as the dose's: now on today's list; on a past day
+ * nothing ("") — the dose was taken that day at a time the tick cannot know,
+ * and a made-up time would read as a fact.
  */
 export function tickStamp(day: string, today: string, now = new Date()): string {
-  return day === today ? now.toISOString() : `${day}T12:00:00`;
+  return day === today ? now.toISOString() : "";
 }
 
 /** A stored tick as hour and minutes ("9:05 AM"), local or older UTC texts alike; "" for an empty or unreadable one. */
