@@ -59,12 +59,33 @@ export function entryRates(entries: readonly TrackerEntry[], window: EntryWindow
   return { perWeek: Math.round((count / days) * 70) / 10, perMonth: Math.round((count / days) * 300) / 10 };
 }
 
-const timeOf = (e: TrackerEntry) => Date.parse(typeof e.timestamp === "string" ? e.timestamp : `${e.date}T12:00:00`) || 0;
+type Dated = { date?: unknown; time?: unknown; timestamp?: unknown };
 
-export const newestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => timeOf(b) - timeOf(a));
-export const oldestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => timeOf(a) - timeOf(b));
-/** An entry's label on a chart's time axis ("MM/dd"). */
-export const chartLabel = (e: TrackerEntry) => format(new Date(timeOf(e)), "MM/dd");
+const CLOCK = /^([01]\d|2[0-3]):[0-5]\d$/;
+const DAY = /^\d{4}-\d{2}-\d{2}$/;
+
+/**
+ * When an entry happened: by its own date and time ("time"), else its
+ * timestamp when that falls on its date. An entry saved on another day than
+ * its date (a reading back-dated from a day bar) happened on its date at a
+ * time not known (`known` false), placed at that day's noon.
+ */
+export function happenedAt(e: Dated): { at: number; known: boolean } {
+  const date = typeof e.date === "string" && DAY.test(e.date) ? e.date : undefined;
+  if (date && typeof e.time === "string" && CLOCK.test(e.time)) return { at: new Date(`${date}T${e.time}:00`).getTime(), known: true };
+  const stamp = typeof e.timestamp === "string" ? Date.parse(e.timestamp) : Number.NaN;
+  if (!Number.isNaN(stamp) && (!date || format(new Date(stamp), "yyyy-MM-dd") === date)) return { at: stamp, known: true };
+  return { at: date ? new Date(`${date}T12:00:00`).getTime() : 0, known: false };
+}
+
+const savedAt = (e: Dated) => (typeof e.timestamp === "string" ? Date.parse(e.timestamp) || 0 : 0);
+/** Oldest first by when entries happened; entries of one time in the order they were saved. */
+export const byHappening = (a: Dated, b: Dated) => happenedAt(a).at - happenedAt(b).at || savedAt(a) - savedAt(b);
+
+export const newestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => byHappening(b, a));
+export const oldestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort(byHappening);
+/** An entry's label on a chart's time axis ("MM/dd"): the day it happened. */
+export const chartLabel = (e: TrackerEntry) => format(new Date(happenedAt(e).at), "MM/dd");
 
 /** Entries under their dates, in the order the dates first appear. */
 export function byDate(entries: readonly TrackerEntry[]): [string, TrackerEntry[]][] {
@@ -161,8 +182,8 @@ export function triggerPatterns(entries: readonly TrackerEntry[], fields: Trigge
 export function hourBins(entries: readonly TrackerEntry[]) {
   const bins = Array.from({ length: 24 }, () => 0);
   for (const e of entries) {
-    const time = timeOf(e);
-    if (time) bins[new Date(time).getHours()] += 1;
+    const { at, known } = happenedAt(e);
+    if (known) bins[new Date(at).getHours()] += 1;
   }
   const most = Math.max(...bins);
   return { bins, peakHour: bins.indexOf(most), peakCount: most };

@@ -1,4 +1,5 @@
 // "Vitals": the vitals page's readings, their ranges and the last 30.
+import { byHappening, happenedAt } from "@/lib/trackers/entry-log";
 import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { numberOf, textOf } from "../../fields";
@@ -7,14 +8,14 @@ import { highest, isAiAdded, lowest, numbersOf, rowEntries } from "./entries";
 import { lowSpO2Finding } from "./heartLungs";
 
 const range = (values: number[], suffix = "") => `${lowest(values)}–${highest(values)}${suffix}`;
-const sortKey = (reading: StoredRecord) => textOf(reading.timestamp) || textOf(reading.date);
 const two = (n: number) => String(n).padStart(2, "0");
 
+// A reading by its own day, and its time where that is known (a back-dated one has none).
 function when(reading: StoredRecord): string {
-  const stamp = textOf(reading.timestamp);
-  const day = textOf(reading.date) || stamp.slice(0, 10);
-  const at = stamp ? new Date(stamp) : undefined;
-  return at && !Number.isNaN(at.getTime()) ? `${day} ${two(at.getHours())}:${two(at.getMinutes())}` : day;
+  const { at, known } = happenedAt(reading);
+  const day = textOf(reading.date) || textOf(reading.timestamp).slice(0, 10);
+  const moment = new Date(at);
+  return known ? `${day} ${two(moment.getHours())}:${two(moment.getMinutes())}` : day;
 }
 
 const tempUnitOf = (reading: StoredRecord) => `°${textOf(reading.tempUnit) || "F"}`;
@@ -54,7 +55,7 @@ function tableRow(reading: StoredRecord): string[] {
 }
 
 export const vitals: ReportSection = (context) => {
-  const readings = (context.grouped.vitals ?? []).flatMap((row) => rowEntries(row)).sort((a, b) => sortKey(a).localeCompare(sortKey(b)));
+  const readings = (context.grouped.vitals ?? []).flatMap((row) => rowEntries(row)).sort(byHappening);
   if (!readings.length) return undefined;
   const values = (field: string) => numbersOf(readings, field);
   const [systolic, diastolic, heartRate, spo2] = ["systolic", "diastolic", "heartRate", "spo2"].map(values);
