@@ -32,7 +32,7 @@ type Reading = {
   stray: Array<{ role?: ColumnRole; text: string }>;
 };
 
-// How sure a layout's reading is, with its reference limits known and without.
+// How sure a layout's reading is, with its range known and without.
 const CONFIDENCE = { grid: [0.94, 0.82], text: [0.92, 0.8], card: [0.92, 0.78] } as const;
 
 const VALUE_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange"]);
@@ -174,7 +174,8 @@ export function readRow(row: PrintedRow): ParsedLabResult | null {
   const judging = reading.references.length === 1 ? judgingRange(referenceText) : { limits: { low: null, high: null } };
   if (judging.problem) return heldRow(row, reading, judging.problem);
   const { limits } = judging;
-  const known = limits.low !== null || limits.high !== null;
+  // A text line is sure of its range only with both limits above zero; a table or card with either.
+  const known = row.layout === "text" ? Boolean(limits.low && limits.high) : limits.low !== null || limits.high !== null;
 
   return {
     testName: row.name,
