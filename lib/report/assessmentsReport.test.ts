@@ -126,6 +126,7 @@ describe("a report of every assessed tracker", () => {
   it("names episode types as the tracker pages do, never by their stored ids", async () => {
     const text = (await reportLines("doctor")).join(" ");
     expect(text).toContain("Episode types: POTS / IST Episode (1).");
-    for (const id of ["pots", "sob", "raynauds", "subluxation", "tremor", "rash", "generalized", "mood"]) expect(text).not.toMatch(new RegExp(`\\b${id}\\b`));
+    expect(text).toMatch(/Panic attack +1/);
+    for (const id of ["pots", "sob", "raynauds", "subluxation", "tremor", "rash", "generalized", "mood", "panic"]) expect(text).not.toMatch(new RegExp(`\\b${id}\\b`));
   });
 });

@@ -1,5 +1,6 @@
 // "Upper Digestive Assessment", "Energy & Pacing Assessment", "Substance Use
 // Log" and "Movement & Activity Tolerance" (doctor style only).
+import { EPISODE_TYPES as SUBSTANCE_TYPES } from "@/lib/trackers/definitions/substance";
 import { symptomName } from "@/lib/trackers/definitions/upper-digestive";
 import { pemRisk } from "@/lib/trackers/energy-log";
 import { episodeTypeLabel } from "@/lib/trackers/pattern-labels";
@@ -80,7 +81,7 @@ export const energy: ReportSection = doctorOnly((context) => {
 export const substance: ReportSection = doctorOnly((context) => {
   const entries = collectRowEntries(context.options.trackerData, onlyKey("substance"));
   if (!entries.length) return undefined;
-  const types = new Tally();
+  const types = new Tally((id) => SUBSTANCE_TYPES.find((type) => type.id === id)?.name ?? id);
   const names = new Tally();
   const reasons = new Tally();
   for (const entry of entries) {

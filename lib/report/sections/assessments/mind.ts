@@ -1,6 +1,7 @@
 // "Anxiety Assessment", "Mind & Mood Assessment", "Sensory Processing
 // Assessment" and "Crisis & Safety Episodes" (doctor style only).
 import { Blocks } from "../../blocks";
+import { CRISIS_TYPES } from "@/lib/trackers/crisis-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { onePerEntry } from "@/lib/trackers/storage/entryCopies";
 import type { ReportContext, ReportSection } from "../../context";
@@ -104,7 +105,7 @@ export const sensory: ReportSection = doctorOnly((context) => {
 export const crisisEpisodes: ReportSection = doctorOnly((context) => {
   const episodes = collectRowEntries(context.options.trackerData, (key) => key.startsWith("crisis-")).filter((entry) => firstText(entry, "crisisType"));
   if (!episodes.length) return undefined;
-  const types = new Tally();
+  const types = new Tally((value) => CRISIS_TYPES.find((type) => type.value === value)?.label ?? value);
   for (const entry of episodes) types.add(entry.crisisType);
   const emergency = flagged(episodes, "emergencyServicesUsed");
 

@@ -138,7 +138,7 @@ describe("mind, crisis and surroundings", () => {
     const text = await sectionText(crisisEpisodes);
     expect(text).toContain("1 crisis episodes logged. Mean intensity 7.0/10. Mean felt-safety 4.0/10.");
     expect(text).toContain("Emergency services involved 1×");
-    expect(text).toContain("panic|1");
+    expect(text).toContain("Panic attack|1");
   });
 
   it("reports weather impacts as the nearest word and allergen logs apart", async () => {
