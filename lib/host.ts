@@ -40,7 +40,7 @@ export type HostReason =
   | "bad_body"
   | "snapshot_missing"
   | "pin_mismatch"
-  | "stale_request"
+  | "clock_skew"
   | "replayed_request"
   | "no_known_ip"
   | "local_pin_mismatch"

@@ -10,7 +10,7 @@ describe("sync failure texts", () => {
     ["http_413", "Kitchen Laptop refused the data as too large — update the app"],
     ["http_500", "Kitchen Laptop answered with an error (HTTP 500) — update the app"],
     ["bad_body:expected value at line 1 column 1", "Kitchen Laptop could not read what this device sent"],
-    ["stale_request", "The clocks of this device and Kitchen Laptop are more than a day apart"],
+    ["clock_skew", "The clocks of this device and Kitchen Laptop are more than 5 minutes apart"],
     ["snapshot_missing", "Kitchen Laptop has nothing to share yet"],
     ["something_new", "Kitchen Laptop did not complete the sync (something_new) — try again."],
     [null, "Unknown reason — check both devices are on the same WiFi."],

@@ -33,8 +33,8 @@ export function syncFailureText(reason: string | null, peerName: string): string
       return `${peerName} could not read what this device sent — ${UPDATE_BOTH}`;
     case "snapshot_missing":
       return `${peerName} has nothing to share yet — sign in there once, then sync again.`;
-    case "stale_request":
-      return `The clocks of this device and ${peerName} are more than a day apart — set the right date and time, then sync again.`;
+    case "clock_skew":
+      return `The clocks of this device and ${peerName} are more than 5 minutes apart — set the right date and time on both, then sync again.`;
     case "replayed_request":
       return `${peerName} had already answered that request — sync again.`;
     default:

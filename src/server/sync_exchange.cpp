@@ -57,6 +57,8 @@ std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, st
 
   auto request = read_sync_request(std::move(body));
   if (!request) return whole(refusal("bad_body:" + request.error()));
+  if (auto skewed = check_request_clock(request->timestamp, unix_now()))
+    return whole(refusal(std::move(*skewed)));
 
   std::shared_ptr<const Snapshot> published;
   {

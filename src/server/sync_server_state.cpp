@@ -1,9 +1,14 @@
 #include "server/sync_server_state.h"
 
+#include <algorithm>
+
 #include "peers/sync_primitives.h"
 #include "server/own_device.h"
 
 namespace quorv {
+
+SyncServerState::SyncServerState(std::shared_ptr<PeerStore> store)
+    : peer_store(std::move(store)), accepted_requests(AcceptedRequests(unix_now())) {}
 
 std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::string data,
                                                   std::string_view pin,
@@ -54,21 +59,31 @@ void notify_sync_data_received(SyncServerState& state, const std::string& peer_i
   }
 }
 
+std::optional<std::string> check_request_clock(uint64_t timestamp, uint64_t now) {
+  const uint64_t apart = now > timestamp ? now - timestamp : timestamp - now;
+  if (apart > kClockWindowSecs) return "clock_skew";
+  return std::nullopt;
+}
+
 std::expected<std::optional<std::string>, std::string> admit_request(SyncServerState& state,
                                                                      std::string_view signature,
                                                                      uint64_t timestamp,
                                                                      uint64_t now) {
-  const uint64_t skew = now > timestamp ? now - timestamp : timestamp - now;
-  if (skew > kRequestFreshnessSecs) return std::optional<std::string>("stale_request");
-  auto seen = state.accepted_signatures.lock();
-  if (!seen) return std::unexpected(seen.error());
-  // A signature older than two spans can no longer come with a fresh time stamp.
-  while (!(*seen)->empty() && (*seen)->front().first + 2 * kRequestFreshnessSecs < now)
-    (*seen)->pop_front();
-  for (const auto& [when, accepted] : **seen) {
-    if (accepted == signature) return std::optional<std::string>("replayed_request");
-  }
-  (*seen)->emplace_back(now, std::string(signature));
+  auto accepted = state.accepted_requests.lock();
+  if (!accepted) return std::unexpected(accepted.error());
+  AcceptedRequests& memory = **accepted;
+  // What has left the window is refused by its time alone, so it is forgotten;
+  // so is the oldest when too many came, and the requests of its time with it.
+  auto forget_oldest = [&] {
+    memory.refused_through = std::max(memory.refused_through, memory.recent.begin()->first);
+    memory.recent.erase(memory.recent.begin());
+  };
+  while (!memory.recent.empty() && memory.recent.begin()->first + kClockWindowSecs < now)
+    forget_oldest();
+  if (timestamp <= memory.refused_through ||
+      !memory.recent.emplace(timestamp, std::string(signature)).second)
+    return std::optional<std::string>("replayed_request");
+  while (memory.recent.size() > kMaxRememberedRequests) forget_oldest();
   return std::optional<std::string>();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,27 @@ struct SyncLimits {
   std::chrono::milliseconds connection_deadline = std::chrono::seconds(120);
 };
 
+// Sync requests carry their sender's clock in the signed body. One is taken
+// only while that clock and this device's agree within this many seconds,
+// and each only once.
+inline constexpr uint64_t kClockWindowSecs = 300;
+inline constexpr size_t kMaxRememberedRequests = 4096;
+
+// The signed requests accepted lately, by the time each carries.
+struct AcceptedRequests {
+  explicit AcceptedRequests(uint64_t started_unix)
+      : refused_through(started_unix > 0 ? started_unix - 1 : 0) {}
+
+  std::set<std::pair<uint64_t, std::string>> recent;  // (timestamp, signature)
+  // Every request that carries this second or an earlier one is refused:
+  // nothing signed before this process started is remembered, nor anything
+  // forgotten since, so neither a restart nor a clock set back lets one in again.
+  uint64_t refused_through;
+};
+
 struct SyncServerState {
-  explicit SyncServerState(std::shared_ptr<PeerStore> store) : peer_store(std::move(store)) {}
+  // Requests signed before now are refused from the start.
+  explicit SyncServerState(std::shared_ptr<PeerStore> store);
 
   const std::shared_ptr<PeerStore> peer_store;
   // Shared with the answers being written, which hold it rather than a copy.
@@ -82,21 +102,19 @@ struct SyncServerState {
   // Weak, so the state registered with the application does not keep it alive.
   PoisonMutex<std::weak_ptr<shell::AppHandle>> app_handle;
   PoisonMutex<std::optional<uint16_t>> bound_port;  // set once the listener is bound
-  // The signatures of the sync requests accepted lately, with when, so that a
-  // captured request cannot be sent again to fetch this device's snapshot.
-  PoisonMutex<std::deque<std::pair<uint64_t, std::string>>> accepted_signatures;
+  // So that a captured request cannot be sent again to fetch this device's snapshot.
+  PoisonMutex<AcceptedRequests> accepted_requests;
   // Read by the server when it starts.
   SyncLimits limits;
   // For tests: runs in the accept loop after each accepted connection.
   std::function<void()> after_accept;
 };
 
-// A sync request is fresh when its time stamp lies within a day of this
-// device's clock; inside that span each signed request is accepted once.
-inline constexpr uint64_t kRequestFreshnessSecs = 86'400;
+// "clock_skew" when a request's time lies outside the window around `now`.
+std::optional<std::string> check_request_clock(uint64_t timestamp, uint64_t now);
 
-// Accepts a fresh request's signature once: "stale_request" when its time is
-// too far from `now`, "replayed_request" when it was accepted before, else none.
+// Accepts a request's signature once: "replayed_request" when it, or any
+// request of its time, can no longer be told apart from one accepted before.
 std::expected<std::optional<std::string>, std::string> admit_request(SyncServerState& state,
                                                                      std::string_view signature,
                                                                      uint64_t timestamp,

@@ -1,3 +1,5 @@
+#include "server/sync_server.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,7 +149,7 @@ TEST_F(SyncServer, TamperedBodyOrSignatureIsRefused) {
       << accepted;
 }
 
-TEST_F(SyncServer, ACapturedRequestIsAcceptedOnceAndOnlyWhileFresh) {
+TEST_F(SyncServer, ACapturedRequestIsAcceptedOnceAndOnlyWhileTheClocksAgree) {
   ASSERT_TRUE(publish_snapshot(*host_.state, "mine", "1234", "Desk"));
   const std::string once = signed_post(body());
   EXPECT_NE(send(once).find(R"("reason":"ok")"), std::string::npos);
@@ -158,10 +160,49 @@ TEST_F(SyncServer, ACapturedRequestIsAcceptedOnceAndOnlyWhileFresh) {
     return signed_post(
         write_sync_request({"their data", hash_to_hex("1234"), timestamp, "tablet"}));
   };
-  EXPECT_EQ(send(at(now - kRequestFreshnessSecs - 5)), refusal("stale_request"));
-  EXPECT_EQ(send(at(now + kRequestFreshnessSecs + 5)), refusal("stale_request"));
-  EXPECT_NE(send(at(now - kRequestFreshnessSecs + 5)).find(R"("reason":"ok")"), std::string::npos);
+  EXPECT_EQ(send(at(now - kClockWindowSecs - 5)), refusal("clock_skew"));
+  EXPECT_EQ(send(at(now + kClockWindowSecs + 5)), refusal("clock_skew"));
+  EXPECT_NE(send(at(now + kClockWindowSecs - 5)).find(R"("reason":"ok")"), std::string::npos);
+  // Signed before this host started: it may have been accepted before a restart.
+  EXPECT_EQ(send(at(now - 5)), refusal("replayed_request"));
   EXPECT_EQ(drain_inbox(*host_.state, std::nullopt).value().size(), 2u);
+}
+
+TEST_F(SyncServer, ACapturedRequestIsRefusedAfterARestart) {
+  ASSERT_TRUE(publish_snapshot(*host_.state, "mine", "1234", "Desk"));
+  const std::string captured = signed_post(body());
+  EXPECT_NE(send(captured).find(R"("reason":"ok")"), std::string::npos);
+
+  // The host starts again with the same peers, in a later second.
+  const uint64_t accepted_at = unix_now();
+  while (unix_now() <= accepted_at) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  auto restarted = std::make_shared<SyncServerState>(host_.state->peer_store);
+  const uint16_t port = start_sync_server(restarted).value();
+  ASSERT_TRUE(publish_snapshot(*restarted, "mine", "1234", "Desk"));
+  EXPECT_EQ(http_exchange(port, captured), refusal("replayed_request"));
+  EXPECT_NE(http_exchange(port, signed_post(body())).find(R"("reason":"ok")"), std::string::npos);
+}
+
+TEST(SyncReplayMemory, ForgettingARequestRefusesEveryRequestOfItsTime) {
+  SyncServerState state(nullptr);
+  const uint64_t start = 1'000'000;
+  **state.accepted_requests.lock() = AcceptedRequests(start);
+  auto admit = [&](uint64_t timestamp, uint64_t now, const std::string& signature = "s") {
+    return admit_request(state, signature, timestamp, now).value().value_or("ok");
+  };
+  EXPECT_EQ(admit(start - 1, start), "replayed_request");
+  EXPECT_EQ(admit(start, start), "ok");
+  EXPECT_EQ(admit(start, start + 1, "t"), "ok");
+  // Out of the window, so forgotten; a clock set back then lets neither in again.
+  EXPECT_EQ(admit(start + 400, start + 400), "ok");
+  EXPECT_EQ(admit(start, start + 10, "u"), "replayed_request");
+  EXPECT_EQ(admit(start + 400, start + 10), "replayed_request");
+
+  // More than it keeps: the oldest go, and with them every request of their time.
+  for (size_t i = 0; i <= kMaxRememberedRequests; ++i)
+    ASSERT_EQ(admit(start + 500, start + 500, std::to_string(i)), "ok");
+  EXPECT_EQ(admit(start + 500, start + 500, "new"), "replayed_request");
+  EXPECT_EQ(admit(start + 501, start + 500, "new"), "ok");
 }
 
 TEST_F(SyncServer, AcceptedSyncRecordsTheContactAndQueuesTheData) {
