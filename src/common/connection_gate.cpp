@@ -1,5 +1,7 @@
 #include "common/connection_gate.h"
 
+#include <sys/socket.h>
+
 #include <utility>
 
 namespace quorv {
@@ -10,6 +12,7 @@ ConnectionGate::Place& ConnectionGate::Place::operator=(Place&& other) noexcept 
     gate_ = std::move(other.gate_);
     source_ = std::move(other.source_);
     bytes_ = std::exchange(other.bytes_, 0);
+    reading_ = std::exchange(other.reading_, 0);
   }
   return *this;
 }
@@ -29,10 +32,31 @@ bool ConnectionGate::Place::take_bytes(size_t bytes, Clock::time_point deadline)
   return true;
 }
 
+void ConnectionGate::Place::head_read() {
+  if (!gate_ || reading_ == 0) return;
+  std::lock_guard<std::mutex> held(gate_->mutex_);
+  if (auto entry = gate_->reading_.find(reading_); entry != gate_->reading_.end())
+    entry->second.head_read = true;
+}
+
+void ConnectionGate::Place::request_read() {
+  if (!gate_ || reading_ == 0) return;
+  std::lock_guard<std::mutex> held(gate_->mutex_);
+  gate_->reading_.erase(reading_);
+}
+
+bool ConnectionGate::Place::cut_off() const {
+  if (!gate_ || reading_ == 0) return false;
+  std::lock_guard<std::mutex> held(gate_->mutex_);
+  auto entry = gate_->reading_.find(reading_);
+  return entry != gate_->reading_.end() && entry->second.cut;
+}
+
 void ConnectionGate::Place::leave() {
   if (!gate_) return;
   {
     std::lock_guard<std::mutex> held(gate_->mutex_);
+    gate_->reading_.erase(reading_);
     gate_->connections_ -= 1;
     gate_->bytes_ -= bytes_;
     if (auto held = gate_->per_source_.find(source_); held != gate_->per_source_.end()) {
@@ -49,15 +73,57 @@ bool ConnectionGate::wait_for_room(std::chrono::milliseconds wait) {
   return changed_.wait_for(held, wait, [&] { return has_room(); });
 }
 
+bool ConnectionGate::count_in(const std::string& source) {
+  size_t& from_source = per_source_[source];
+  if (from_source >= max_per_source_) return false;
+  from_source += 1;
+  connections_ += 1;
+  return true;
+}
+
+bool ConnectionGate::cut_longest_waiting() {
+  Reading* longest = nullptr;
+  for (auto& [place, reading] : reading_) {
+    if (reading.cut) continue;
+    if (!longest || (longest->head_read && !reading.head_read) ||
+        (longest->head_read == reading.head_read && reading.since < longest->since))
+      longest = &reading;
+  }
+  if (!longest) return false;
+  // Its blocked read returns at once, and the connection ends as if closed.
+  // Under the lock, so the socket is still the connection's own.
+  ::shutdown(longest->fd, SHUT_RDWR);
+  longest->cut = true;
+  return true;
+}
+
 std::optional<ConnectionGate::Place> ConnectionGate::enter(std::string source) {
   {
     std::lock_guard<std::mutex> held(mutex_);
-    size_t& from_source = per_source_[source];
-    if (from_source >= max_per_source_) return std::nullopt;
-    from_source += 1;
-    connections_ += 1;
+    if (!count_in(source)) return std::nullopt;
   }
   return Place(shared_from_this(), std::move(source));
+}
+
+std::optional<ConnectionGate::Place> ConnectionGate::enter_cutting(std::string source, int fd) {
+  // A connection that was cut leaves at once; one past reading its request
+  // leaves when answered.
+  constexpr auto kLeaveWait = std::chrono::seconds(1);
+  uint64_t reading;
+  {
+    std::unique_lock<std::mutex> held(mutex_);
+    if (auto share = per_source_.find(source);
+        share != per_source_.end() && share->second >= max_per_source_)
+      return std::nullopt;
+    while (!has_room()) {
+      cut_longest_waiting();
+      changed_.wait_for(held, kLeaveWait, [&] { return has_room(); });
+    }
+    count_in(source);
+    reading = ++last_reading_;
+    reading_.emplace(reading, Reading{Clock::now(), fd});
+  }
+  return Place(shared_from_this(), std::move(source), reading);
 }
 
 size_t ConnectionGate::connections() const {

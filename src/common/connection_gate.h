@@ -1,9 +1,11 @@
 // Admission for a server's connections: how many are served at once, how
 // many of them one source address may hold, and how many request bytes they
-// hold between them. The accept loop waits for room rather than accepting and
-// closing, so clients beyond the cap stay in the listener's backlog until a
-// place frees up; a source that already holds its share is refused at once,
-// so one address cannot fill the places that other peers need.
+// hold between them. A source that already holds its share is refused at
+// once, so one address cannot fill the places that other peers need. When
+// the server is full, either the accept loop waits for room, so that clients
+// beyond the cap stay in the listener's backlog, or the connection that has
+// waited longest for its request to come in is cut off to make room, so that
+// many addresses together cannot hold every place by sending nothing.
 #pragma once
 
 #include <chrono>
@@ -35,15 +37,25 @@ class ConnectionGate : public std::enable_shared_from_this<ConnectionGate> {
     // `deadline`; false when they did not come in time.
     bool take_bytes(size_t bytes, Clock::time_point deadline);
 
+    // For a place taken with `enter_cutting`: its head is in, so it is cut
+    // off for room only once no connection is still sending a head.
+    void head_read();
+    // Its request is in whole, or its handling ends: it is no longer cut off
+    // for room. Must come before its socket is closed.
+    void request_read();
+    // True once the gate cut this connection off to make room for a newer one.
+    bool cut_off() const;
+
    private:
     friend class ConnectionGate;
-    Place(std::shared_ptr<ConnectionGate> gate, std::string source)
-        : gate_(std::move(gate)), source_(std::move(source)) {}
+    Place(std::shared_ptr<ConnectionGate> gate, std::string source, uint64_t reading = 0)
+        : gate_(std::move(gate)), source_(std::move(source)), reading_(reading) {}
     void leave();
 
     std::shared_ptr<ConnectionGate> gate_;
     std::string source_;
     size_t bytes_ = 0;
+    uint64_t reading_ = 0;  // its entry among the gate's reading connections, 0 for none
   };
 
   ConnectionGate(size_t max_connections, size_t max_bytes, size_t max_per_source = SIZE_MAX)
@@ -55,10 +67,29 @@ class ConnectionGate : public std::enable_shared_from_this<ConnectionGate> {
   // yes. None when that source already holds its share of the places.
   std::optional<Place> enter(std::string source = {});
 
+  // Counts one more connection from `source`, reading its request on socket
+  // `fd`, once there is room: while the server is full, the connection that
+  // has waited longest for its request, those still sending their head
+  // first, is shut down to make room. None when that source already holds
+  // its share of the places.
+  std::optional<Place> enter_cutting(std::string source, int fd);
+
   size_t connections() const;
 
  private:
+  struct Reading {
+    Clock::time_point since;
+    int fd;
+    bool head_read = false;
+    bool cut = false;
+  };
+
   bool has_room() const { return connections_ < max_connections_ && bytes_ < max_bytes_; }
+  // Counts `source` in; false when it holds its share. Under mutex_.
+  bool count_in(const std::string& source);
+  // Shuts down the socket of the connection that has waited longest; false
+  // when every place is past reading its request. Under mutex_.
+  bool cut_longest_waiting();
 
   const size_t max_connections_;
   const size_t max_bytes_;
@@ -68,6 +99,8 @@ class ConnectionGate : public std::enable_shared_from_this<ConnectionGate> {
   size_t connections_ = 0;                    // guarded by mutex_
   size_t bytes_ = 0;                          // guarded by mutex_
   std::map<std::string, size_t> per_source_;  // guarded by mutex_; no entry at zero
+  std::map<uint64_t, Reading> reading_;       // guarded by mutex_; by place, in entry order
+  uint64_t last_reading_ = 0;                 // guarded by mutex_
 };
 
 }  // namespace quorv

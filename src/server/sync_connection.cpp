@@ -109,13 +109,16 @@ struct Exchange {
     const uint64_t held = std::min<uint64_t>(head.leftover.size(), head.content_length);
     if (!place.take_bytes(static_cast<size_t>(head.content_length - held), deadline))
       return std::unexpected(sync_body_texts().read_failed + kDeadlinePassed);
-    return read_body(source, head, sync_body_texts());
+    auto body = read_body(source, head, sync_body_texts());
+    if (body) place.request_read();
+    return body;
   }
 
   // The answer given without the body, which is read and let go.
   std::expected<Answer, std::string> without_body(RequestHead& head, Answer answer) {
     if (auto read = discard_body(source, head, sync_body_texts()); !read)
       return std::unexpected(read.error());
+    place.request_read();
     return answer;
   }
 
@@ -181,13 +184,14 @@ Unit serve(int fd, SyncServerState& state, ConnectionGate::Place& place) {
   });
   if (!head && sync_head_rules().over_limit(head.error()))
     return refuse(fd, 431, head.error(), deadline);
-  if (!head) return std::unexpected(head.error());
+  if (!head) return std::unexpected(place.cut_off() ? kCutOff : head.error());
+  place.head_read();
   if (auto fits = check_body_length(*head); !fits) return refuse(fd, 413, fits.error(), deadline);
   if (auto moved = source.set_deadline(deadline, kWholeDeadline); !moved)
     return std::unexpected(moved.error());
   Exchange exchange{source, place, deadline, state, peer};
   auto answer = exchange.route(*head);
-  if (!answer) return std::unexpected(answer.error());
+  if (!answer) return std::unexpected(place.cut_off() ? kCutOff : answer.error());
   return write_answer(fd, *answer, deadline);
 }
 
@@ -207,10 +211,13 @@ std::expected<void, std::string> handle_sync_connection(Socket stream,
     result = serve(stream.fd(), *state, place);
   } catch (...) {
     // Release the state, then close, on the unwinding path too.
+    place.request_read();
     state.reset();
     stream.close();
     throw;
   }
+  // Never cut off once its socket may be another's.
+  place.request_read();
   state.reset();
   stream.close();
   return result;

@@ -19,6 +19,7 @@ struct SyncServerState;
 inline constexpr int kConnectionTimeoutSecs = 60;
 inline constexpr const char* kDeadlinePassed = "connection deadline passed";
 inline constexpr const char* kHeadDeadlinePassed = "request head deadline passed";
+inline constexpr const char* kCutOff = "cut off to make room: the server was full";
 
 // Handles the accepted connection within the head and whole-connection
 // deadlines of the state's limits, holding its buffered bytes on `place`. A

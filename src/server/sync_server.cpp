@@ -22,7 +22,6 @@ namespace quorv {
 namespace {
 
 constexpr auto kAcceptErrorPause = std::chrono::milliseconds(200);
-constexpr auto kRoomPoll = std::chrono::milliseconds(1000);
 
 // A listener on 0.0.0.0:port. Address reuse lets a restart take back its saved
 // port while old connections linger in TIME_WAIT.
@@ -41,13 +40,12 @@ std::expected<Socket, std::string> bind_listener(uint16_t port) {
   return listener;
 }
 
-// Waits for room at the gate, then accepts one connection and starts its
-// thread. At the cap, new connections wait in the listener's backlog; one
-// from an address that already holds its share is closed at once, unanswered.
+// Accepts one connection and starts its thread once the gate has room for
+// it: at the cap, the connection that has waited longest for its request to
+// come in makes room. One from an address that already holds its share is
+// closed at once, unanswered.
 void accept_one(const Socket& listener, const std::shared_ptr<SyncServerState>& state,
                 ConnectionGate& gate) {
-  while (!gate.wait_for_room(kRoomPoll)) {
-  }
   sockaddr_storage remote{};
   socklen_t size = sizeof remote;
   int fd = ::accept4(listener.fd(), reinterpret_cast<sockaddr*>(&remote), &size, SOCK_CLOEXEC);
@@ -58,13 +56,15 @@ void accept_one(const Socket& listener, const std::shared_ptr<SyncServerState>& 
     return;
   }
   Socket connection(fd);
-  std::optional<ConnectionGate::Place> place = gate.enter(address_text(remote).ip);
+  std::optional<ConnectionGate::Place> place =
+      gate.enter_cutting(address_text(remote).ip, connection.fd());
   if (!place) return;
   if (state->after_accept) state->after_accept();
   try {
     std::thread(sync_thread_main, std::move(connection), state, std::move(*place)).detach();
   } catch (const std::system_error&) {
     // The connection goes unanswered; it is closed when `connection` goes.
+    // Only this thread cuts connections off, so its socket is not cut meanwhile.
   }
 }
 

@@ -57,19 +57,31 @@ struct LimitedServer {
   }
 };
 
-TEST(SyncLimits, BeyondTheCapConnectionsWaitInTheBacklog) {
-  LimitedServer server({.max_connections = 2});
-  UniqueFd first = connect_to(server.port), second = connect_to(server.port);
-  send_text(first, "GET /heal");
-  send_text(second, "GET /heal");
-  UniqueFd third = connect_to(server.port);  // the kernel completes it; nobody accepts it yet
-  send_text(third, kHealthz);
-  EXPECT_EQ(answer_within(third, 300ms), "<silent>");
-  send_text(first, "thz HTTP/1.1\r\n\r\n");
-  EXPECT_EQ(answer_within(first, 10s), kHealthy);
-  EXPECT_EQ(answer_within(third, 10s), kHealthy);  // accepted once a place was free
-  send_text(second, "thz HTTP/1.1\r\n\r\n");
-  EXPECT_EQ(answer_within(second, 10s), kHealthy);
+TEST(SyncLimits, AtTheCapTheLongestWaitingHeadMakesRoom) {
+  LimitedServer server({.max_connections = 3});
+  // Oldest of all, but its head is in: it is cut off only after every head.
+  UniqueFd sending_body = connect_to(server.port);
+  send_text(sending_body, "POST /pair HTTP/1.1\r\nContent-Length: 1\r\n\r\n");
+  UniqueFd older = connect_to(server.port), newer = connect_to(server.port);
+  send_text(older, "GET /heal");
+  send_text(newer, "GET /heal");
+  EXPECT_EQ(answer_within(newer, 300ms), "<silent>");  // all three hold their places now
+
+  const std::string cut =
+      "[quorv-sync] connection error: cut off to make room: the server was full\n";
+  std::string logged = testing::capture_stderr([&] {
+    EXPECT_EQ(testing::http_exchange(server.port, kHealthz), kHealthy);
+    EXPECT_EQ(answer_within(older, 10s), "");  // closed without an answer
+    UniqueFd newest = connect_to(server.port);
+    send_text(newest, "GET /heal");
+    EXPECT_EQ(answer_within(newest, 300ms), "<silent>");
+    EXPECT_EQ(testing::http_exchange(server.port, kHealthz), kHealthy);
+    EXPECT_EQ(answer_within(newer, 10s), "");
+    EXPECT_TRUE(logged_soon(cut + cut));
+  });
+  EXPECT_EQ(logged, cut + cut);
+  send_text(sending_body, "x");
+  EXPECT_NE(answer_within(sending_body, 10s).find("HTTP/1.1 400 Bad Request"), std::string::npos);
 }
 
 TEST(SyncLimits, ATricklingClientIsCutOffAtTheWholeDeadline) {

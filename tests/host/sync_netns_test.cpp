@@ -1,16 +1,19 @@
 // The two-device sync once more, each instance in a network namespace of its
 // own joined by a veth pair, each with its own address and default route, so
-// the own-address lookup finds the namespace's address. Needs root; skipped
+// the own-address lookup finds the namespace's address; and the server under
+// floods from many addresses of the other namespace. Needs root; skipped
 // where namespaces cannot be made.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sched.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
@@ -170,9 +173,9 @@ TEST_F(SyncNamespaces, PairAndSyncAcrossAVethPair) {
 }
 
 // A client socket of the calling thread's namespace, sending from `source`,
-// connected to the server of namespace A.
-UniqueFd connect_from(const std::string& source, uint16_t port) {
-  UniqueFd client(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+// connected (or, with `wait` false, connecting) to the server of namespace A.
+UniqueFd connect_from(const std::string& source, uint16_t port, bool wait = true) {
+  UniqueFd client(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (wait ? 0 : SOCK_NONBLOCK), 0));
   sockaddr_in local{};
   local.sin_family = AF_INET;
   ::inet_pton(AF_INET, source.c_str(), &local.sin_addr);
@@ -181,7 +184,9 @@ UniqueFd connect_from(const std::string& source, uint16_t port) {
   server.sin_family = AF_INET;
   server.sin_port = htons(port);
   ::inet_pton(AF_INET, "10.77.0.1", &server.sin_addr);
-  EXPECT_EQ(::connect(client.get(), reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+  const int connected =
+      ::connect(client.get(), reinterpret_cast<sockaddr*>(&server), sizeof server);
+  EXPECT_TRUE(connected == 0 || (!wait && errno == EINPROGRESS)) << source;
   return client;
 }
 
@@ -240,6 +245,103 @@ TEST_F(SyncNamespaces, OneAddressFloodingLeavesAPeerAtAnotherServed) {
     done = true;
     trickle.join();
   }
+}
+
+// Connections from many addresses that never send a request and, once the
+// server closes one, open another from the same address at once. Runs on a
+// thread of the namespace it is started in.
+class AddressFlood {
+ public:
+  AddressFlood(std::vector<std::string> sources, size_t per_source, uint16_t port)
+      : sources_(std::move(sources)), port_(port) {
+    for (size_t i = 0; i < sources_.size() * per_source; ++i) {
+      clients_.push_back(connect_from(sources_[i % sources_.size()], port_, false));
+      polled_.push_back({clients_.back().get(), POLLIN, 0});
+    }
+    thread_ = std::thread([this] { churn(); });
+  }
+  ~AddressFlood() {
+    stop_ = true;
+    thread_.join();
+  }
+  size_t reopened() const { return reopened_; }
+
+ private:
+  void churn() {
+    while (!stop_) {
+      if (::poll(polled_.data(), polled_.size(), 20) <= 0) continue;
+      for (size_t i = 0; i < polled_.size(); ++i) {
+        if (polled_[i].revents == 0) continue;
+        clients_[i] = connect_from(sources_[i % sources_.size()], port_, false);
+        polled_[i] = {clients_[i].get(), POLLIN, 0};
+        ++reopened_;
+      }
+    }
+  }
+
+  std::vector<std::string> sources_;
+  uint16_t port_;
+  std::vector<UniqueFd> clients_;
+  std::vector<pollfd> polled_;
+  std::atomic<bool> stop_{false};
+  std::atomic<size_t> reopened_{0};
+  std::thread thread_;
+};
+
+TEST_F(SyncNamespaces, ManyAddressesFloodingLeaveAPeerAtAnotherServed) {
+  using namespace std::chrono_literals;
+  if (!made_) GTEST_SKIP() << "network namespaces cannot be made here";
+  std::vector<std::string> sources;
+  const std::filesystem::path batch =
+      std::filesystem::temp_directory_path() / ("qv-addresses-" + std::to_string(::getpid()));
+  {
+    std::ofstream commands(batch);
+    for (int i = 1; i <= 200; ++i) {
+      sources.push_back("10.77.1." + std::to_string(i));
+      commands << "addr add " << sources.back() << "/24 dev " << veth_b_ << "\n";
+    }
+  }
+  const bool added = run_all({"ip -n " + ns_b_ + " -batch " + batch.string()});
+  std::filesystem::remove(batch);
+  ASSERT_TRUE(added);
+
+  const std::string pin = "8642";
+  NamespaceThread in_a(ns_a_), in_b(ns_b_);
+  ASSERT_TRUE(in_a.entered() && in_b.entered());
+  std::optional<SyncHost> a, b;
+  in_a.run([&] { a.emplace(); });
+  in_b.run([&] { b.emplace(); });
+  ASSERT_TRUE(a->state && b->state);
+  ASSERT_TRUE(a->app->call("sync_publish_snapshot", {{"data", "a data"}, {"pin", pin}}).ok);
+  const uint16_t port = a->port();
+
+  // 800 connections, four from each address, hold every place the server has
+  // and come back as fast as they are closed.
+  std::optional<AddressFlood> flood;
+  in_b.run([&] { flood.emplace(sources, SyncLimits{}.max_per_address, port); });
+  for (int i = 0; i < 500 && flood->reopened() < 800; ++i) std::this_thread::sleep_for(10ms);
+
+  // Each of these gives up long before a hang guard would: the health check
+  // after 30 s, the pairing after 15 s and the sync after 30 s.
+  UniqueFd health;
+  in_b.run([&] { health = connect_from("10.77.0.2", port); });
+  testing::send_text(health, "GET /healthz HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(testing::answer_within(health, 30s), testing::http_answer(200, "OK", R"({"ok":true})"));
+
+  testing::Answer qr{};
+  in_a.run([&] { qr = a->app->call("sync_open_pairing_window", {{"pin", pin}}); });
+  ASSERT_TRUE(qr.ok) << qr.text;
+  std::expected<PairOutcome, std::string> paired = std::unexpected(std::string("not run"));
+  in_b.run([&] { paired = sync_complete_pairing(qr.text, pin, *b->state, *b->state->peer_store); });
+  ASSERT_TRUE(paired && paired->success)
+      << (paired ? paired->message.value_or("") : paired.error());
+
+  const std::string a_id = read_self_peer_id(*a->state->peer_store).value();
+  std::expected<SyncOutcome, std::string> synced = std::unexpected(std::string("not run"));
+  in_b.run([&] { synced = sync_to_peer(*b->state->peer_store, a_id, pin, "b data"); });
+  ASSERT_TRUE(synced && synced->success) << (synced ? synced->reason.value_or("") : synced.error());
+  EXPECT_EQ(synced->data, "a data");
+  flood.reset();
 }
 
 }  // namespace
