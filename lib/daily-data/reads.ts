@@ -34,13 +34,16 @@ export function getSpecificData(
   return db.daily_data.where("[date+category+subcategory]").equals([date, category, subcategory]).first();
 }
 
+// Through the tag index, one exact tag at a time (tags are sealed at rest);
+// rows come back once each, in table order.
 export async function searchByTags(tags: readonly string[], range?: DateRange): Promise<DailyDataRecord[]> {
-  const wanted = new Set(tags);
-  const rows = await db.daily_data.toArray();
-  return rows.filter(
-    (row) =>
-      (row.tags ?? []).some((tag) => wanted.has(tag)) && (!range || (range.start <= row.date && row.date <= range.end)),
-  );
+  const byId = new Map<number, DailyDataRecord>();
+  for (const tag of new Set(tags)) {
+    for (const row of await db.daily_data.where("tags").equals(tag).toArray()) byId.set(row.id!, row);
+  }
+  return [...byId.values()]
+    .filter((row) => !range || (range.start <= row.date && row.date <= range.end))
+    .sort((a, b) => a.id! - b.id!);
 }
 
 export async function searchByContent(text: string, category?: string): Promise<DailyDataRecord[]> {

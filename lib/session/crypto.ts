@@ -3,6 +3,7 @@
 // key lives in memory only; the namespace of the last unlocked profile and each
 // profile's PBKDF2 salt live in local storage.
 import { base64ToBytes, bytesToBase64 } from "./base64";
+import { isSealedTag, tagSealerFrom, type TagSealer } from "./tagSeal";
 
 export const NAMESPACE_KEY = "qv.ns";
 export const SALT_KEY_PREFIX = "qv.salt.";
@@ -23,7 +24,7 @@ export const SALT_NOT_KEPT =
 export const SALT_UNREADABLE =
   "session-crypto: the profile's stored salt could not be read, so the profile was not opened (a new salt would make its records unreadable).";
 
-type Session = { key: CryptoKey; namespace: string };
+type Session = { key: CryptoKey; namespace: string; tags: TagSealer };
 let session: Session | undefined;
 
 const encoder = new TextEncoder();
@@ -90,14 +91,17 @@ async function deriveSession(pin: string): Promise<Session> {
   // Read-or-create happens in one synchronous step, so overlapping unlocks of
   // a new PIN cannot each store a salt of their own.
   const salt = profileSalt(namespace);
-  const key = await crypto.subtle.deriveKey(
-    { name: "PBKDF2", hash: "SHA-256", salt, iterations: PBKDF2_ITERATIONS },
-    await pinMaterial(pin),
-    { name: "AES-GCM", length: 256 },
-    false,
-    ["encrypt", "decrypt"],
+  // The same bits a PBKDF2 derivation of the AES key gives; the tag keys are
+  // derived from them too, and the raw bits are wiped once both are made.
+  const bits = new Uint8Array(
+    await crypto.subtle.deriveBits({ name: "PBKDF2", hash: "SHA-256", salt, iterations: PBKDF2_ITERATIONS }, await pinMaterial(pin), 256),
   );
-  return { key, namespace };
+  try {
+    const key = await crypto.subtle.importKey("raw", bits, { name: "AES-GCM", length: 256 }, false, ["encrypt", "decrypt"]);
+    return { key, namespace, tags: await tagSealerFrom(bits) };
+  } finally {
+    bits.fill(0);
+  }
 }
 
 export async function unlockProfile(pin: string): Promise<string> {
@@ -151,9 +155,26 @@ export async function encryptValue(value: unknown, forNamespace?: string): Promi
 
 // Another profile's sealer, for filling that profile's database (test data)
 // while the open profile and its key stay as they are.
-export async function sealerForPin(pin: string): Promise<{ namespace: string; seal: (value: unknown) => Promise<string> }> {
-  const { key, namespace } = await deriveSession(pin);
-  return { namespace, seal: (value) => sealValue(key, value) };
+export async function sealerForPin(
+  pin: string,
+): Promise<{ namespace: string; seal: (value: unknown) => Promise<string>; sealTag: (tag: string) => Promise<string> }> {
+  const { key, namespace, tags } = await deriveSession(pin);
+  return { namespace, seal: (value) => sealValue(key, value), sealTag: tags.seal };
+}
+
+// Tags are sealed deterministically (see tagSeal.ts), so that a sealed tag
+// serves as an index key; a namespace given binds the write as above.
+export async function sealTag(tag: string, forNamespace?: string): Promise<string> {
+  if (!session) throw new Error(NO_KEY_ENCRYPT);
+  if (forNamespace !== undefined && session.namespace !== forNamespace) throw new Error(KEY_OF_OTHER_PROFILE);
+  return session.tags.seal(tag);
+}
+
+// Every value that is not a sealed tag is returned as it is.
+export async function openTag(value: unknown): Promise<unknown> {
+  if (!isSealedTag(value)) return value;
+  if (!session) throw new Error(NO_KEY_DECRYPT);
+  return session.tags.open(value);
 }
 
 // IVs are cut from a pool of random bytes, each used once: one call to the

@@ -3,8 +3,9 @@
 import { DISCARDED_DEVICE_KEYS } from "@/lib/prefKeys";
 import { discardDeviceKeys, migratePrefKeys } from "@/lib/prefs";
 import { clearNamespace, clearSessionKey, unlockProfile } from "./crypto";
-import { closeProfileDb, initDatabase } from "@/lib/store";
+import { closeProfileDb, getProfileDb, initDatabase } from "@/lib/store";
 import { migrateLegacyProfileDb } from "@/lib/store/legacyMigration";
+import { sealPlainTags } from "@/lib/store/tagMigration";
 import { isDemoPin, seedDemoProfile } from "@/lib/demo";
 
 export const PIN_CHANGED_EVENT = "quorv-pin-changed";
@@ -27,6 +28,12 @@ export async function logIn(pin: string, becomeLoggedIn: () => void): Promise<vo
     else console.log("Migration skipped:", outcome.reason);
   } catch (error) {
     console.warn("Profile migration did not complete (data preserved in both stores):", error);
+  }
+  try {
+    const sealed = await sealPlainTags(getProfileDb(namespace));
+    if (sealed.daily_data + sealed.user_tags > 0) console.log(`Sealed the tags of ${sealed.daily_data} rows and ${sealed.user_tags} tag names`);
+  } catch (error) {
+    console.warn("Sealing stored tags did not complete (every row kept; the next unlock goes on):", error);
   }
   becomeLoggedIn();
   announcePinChange();

@@ -2,18 +2,42 @@
 // or comes out of the encrypted tables passes here, whichever Dexie operation
 // the page used (add, put, update, modify, bulk, get, query, cursor).
 //
+// Contents are sealed with a fresh IV each time. Tags are sealed one by one
+// and deterministically (lib/session/tagSeal.ts), so their indexes still work:
+// a look-up of an exact tag is turned into a look-up of its sealed text.
+//
 // WebCrypto is asynchronous, and an IndexedDB transaction commits as soon as
 // it has no pending request. While a row is being encrypted or decrypted the
 // transaction is therefore kept busy with cheap reads, and the work resumes in
 // the callback of one of them, where the transaction accepts new requests.
-import Dexie, { type DBCore, type DBCoreCursor, type DBCoreTable, type DBCoreTransaction, type Middleware } from "dexie";
-import { decryptValue, encryptValue, hasSessionKey, isEncryptedValue } from "@/lib/session/crypto";
+import Dexie, {
+  type DBCore,
+  type DBCoreCursor,
+  type DBCoreQuery,
+  type DBCoreTable,
+  type DBCoreTransaction,
+  type Middleware,
+} from "dexie";
+import { decryptValue, encryptValue, hasSessionKey, isEncryptedValue, openTag, sealTag } from "@/lib/session/crypto";
+import { isSealedTag } from "@/lib/session/tagSeal";
 import { recordSaveError } from "./saveError";
 
-export const ENCRYPTED_FIELDS: Readonly<Record<string, readonly string[]>> = {
-  daily_data: ["content"],
-  pattern_snapshots: ["snapshot_json"],
+// What each table seals: whole fields, and one field of tags (a list, or a
+// single name) that keeps its index. Tables with sealed fields hold health
+// data and take no write in the unnamespaced database.
+type Sealed = { fields: readonly string[]; tags?: string };
+
+export const SEALED: Readonly<Record<string, Sealed>> = {
+  daily_data: { fields: ["content"], tags: "tags" },
+  pattern_snapshots: { fields: ["snapshot_json"] },
+  user_tags: { fields: [], tags: "tag_name" },
 };
+
+// DBCoreRangeType is a const enum, which isolated modules cannot import.
+const RANGE_EQUAL = 1;
+const RANGE_ANY = 3;
+
+export const TAG_LOOKUP_ONLY_EXACT = "store: tags are sealed at rest, so they can be looked up by their exact text only.";
 
 export const NO_KEY_WRITE =
   "session-crypto: refusing to write to an encrypted profile with no key (is the profile unlocked?). Nothing was written.";
@@ -62,17 +86,37 @@ function requireSessionKey(): void {
 }
 
 const needsSealing = (row: Row, field: string) => row[field] !== undefined && !isEncryptedValue(row[field]);
+const isPlainTag = (value: unknown): value is string => typeof value === "string" && !isSealedTag(value);
+const tagsOf = (value: unknown): readonly unknown[] => (Array.isArray(value) ? value : [value]);
 
-async function encryptRow(row: unknown, fields: readonly string[], namespace: string): Promise<unknown> {
+// A list of tags, or one tag, with each tag that `pick` chooses replaced by `change` of it.
+async function mapTags(value: unknown, pick: (tag: unknown) => tag is string, change: (tag: string) => Promise<unknown>) {
+  if (Array.isArray(value)) return Promise.all(value.map((tag) => (pick(tag) ? change(tag) : tag)));
+  return pick(value) ? change(value) : value;
+}
+
+function rowNeedsSealing(row: Row, sealed: Sealed): boolean {
+  return sealed.fields.some((field) => needsSealing(row, field)) || (sealed.tags !== undefined && tagsOf(row[sealed.tags]).some(isPlainTag));
+}
+
+async function encryptRow(row: unknown, sealed: Sealed, namespace: string): Promise<unknown> {
   if (!isRow(row)) return row;
   requireSessionKey();
   const copy: Row = { ...row };
-  for (const field of fields) {
+  for (const field of sealed.fields) {
     if (!needsSealing(copy, field)) continue;
     try {
       copy[field] = await encryptValue(copy[field], namespace);
     } catch (error) {
       recordSaveError(`encryptValue/field:${field}`, error);
+      throw error;
+    }
+  }
+  if (sealed.tags !== undefined) {
+    try {
+      copy[sealed.tags] = await mapTags(copy[sealed.tags], isPlainTag, (tag) => sealTag(tag, namespace));
+    } catch (error) {
+      recordSaveError(`sealTag/field:${sealed.tags}`, error);
       throw error;
     }
   }
@@ -83,19 +127,21 @@ async function encryptRow(row: unknown, fields: readonly string[], namespace: st
 // bulk write does not hold its transaction open while WebCrypto works; the
 // layer then stores the sealed values as they are.
 export function sealRows<T>(table: string, rows: readonly T[], namespace: string): Promise<T[]> {
-  const fields = ENCRYPTED_FIELDS[table];
-  if (!fields) return Promise.resolve([...rows]);
-  return Promise.all(rows.map((row) => encryptRow(row, fields, namespace) as Promise<T>));
+  const sealed = SEALED[table];
+  if (!sealed) return Promise.resolve([...rows]);
+  return Promise.all(rows.map((row) => encryptRow(row, sealed, namespace) as Promise<T>));
 }
 
-function needsDecryption(row: unknown, fields: readonly string[]): boolean {
-  return isRow(row) && fields.some((field) => isEncryptedValue(row[field]));
+function needsDecryption(row: unknown, sealed: Sealed): boolean {
+  if (!isRow(row)) return false;
+  return sealed.fields.some((field) => isEncryptedValue(row[field])) || (sealed.tags !== undefined && tagsOf(row[sealed.tags]).some(isSealedTag));
 }
 
-async function decryptRow(row: unknown, fields: readonly string[]): Promise<unknown> {
-  if (!needsDecryption(row, fields)) return row;
+async function decryptRow(row: unknown, sealed: Sealed): Promise<unknown> {
+  if (!needsDecryption(row, sealed)) return row;
   const copy: Row = { ...(row as Row) };
-  for (const field of fields) copy[field] = await decryptValue(copy[field]);
+  for (const field of sealed.fields) copy[field] = await decryptValue(copy[field]);
+  if (sealed.tags !== undefined) copy[sealed.tags] = await mapTags(copy[sealed.tags], isSealedTag, (tag) => openTag(tag) as Promise<string>);
   return copy;
 }
 
@@ -110,24 +156,14 @@ function afterRead<T>(table: DBCoreTable, trans: DBCoreTransaction, work: Promis
   return mayFinishEarly(trans) ? work : inTransaction(table, trans, work);
 }
 
-function decryptRows<T extends unknown[]>(
-  table: DBCoreTable,
-  trans: DBCoreTransaction,
-  rows: T,
-  fields: readonly string[],
-): T | Promise<T> {
-  if (!rows.some((row) => needsDecryption(row, fields))) return rows;
-  return afterRead(table, trans, outsideZone(() => Promise.all(rows.map((row) => decryptRow(row, fields)))) as Promise<T>);
+function decryptRows<T extends unknown[]>(table: DBCoreTable, trans: DBCoreTransaction, rows: T, sealed: Sealed): T | Promise<T> {
+  if (!rows.some((row) => needsDecryption(row, sealed))) return rows;
+  return afterRead(table, trans, outsideZone(() => Promise.all(rows.map((row) => decryptRow(row, sealed)))) as Promise<T>);
 }
 
 // A cursor whose `value` is the decrypted row. Each step decrypts before the
 // consumer's callback runs; the underlying cursor moves only when told to.
-function decryptingCursor(
-  table: DBCoreTable,
-  cursor: DBCoreCursor,
-  fields: readonly string[],
-  first: unknown,
-): DBCoreCursor {
+function decryptingCursor(table: DBCoreTable, cursor: DBCoreCursor, sealed: Sealed, first: unknown): DBCoreCursor {
   let raw: unknown = cursor.value;
   let value: unknown = first;
   const wrapped: DBCoreCursor = {
@@ -154,13 +190,13 @@ function decryptingCursor(
     start: (onNext) =>
       cursor.start(() => {
         const current = cursor.value;
-        if (current === raw || !needsDecryption(current, fields)) {
+        if (current === raw || !needsDecryption(current, sealed)) {
           if (current !== raw) value = current;
           raw = current;
           onNext();
           return;
         }
-        inTransaction(table, cursor.trans, outsideZone(() => decryptRow(current, fields))).then(
+        inTransaction(table, cursor.trans, outsideZone(() => decryptRow(current, sealed))).then(
           (row) => {
             raw = current;
             value = row;
@@ -198,7 +234,25 @@ function refuseUnencrypted(): never {
   throw error;
 }
 
-function encryptingTable(table: DBCoreTable, fields: readonly string[], namespace: string | undefined): DBCoreTable {
+// A look-up on the tag index asks for the sealed text of the tag. A whole-index
+// read passes; ranges and prefixes mean nothing over sealed texts.
+async function sealedTagQuery(query: DBCoreQuery, namespace: string): Promise<DBCoreQuery> {
+  const { range } = query;
+  if (range.type === RANGE_ANY) return query;
+  if (range.type !== RANGE_EQUAL) throw new Error(TAG_LOOKUP_ONLY_EXACT);
+  const key = range.lower;
+  if (!isPlainTag(key)) return query;
+  const sealedKey = await sealTag(key, namespace);
+  return { ...query, range: { ...range, lower: sealedKey, upper: sealedKey } };
+}
+
+function encryptingTable(table: DBCoreTable, sealed: Sealed, namespace: string | undefined): DBCoreTable {
+  const holdsHealthData = sealed.fields.length > 0;
+  // The unnamespaced database holds no profile: its tags stay as they are.
+  if (namespace === undefined && !holdsHealthData) return table;
+  const onTagIndex = (query: DBCoreQuery) => sealed.tags !== undefined && query.index.name === sealed.tags;
+  const lookUp = (trans: DBCoreTransaction, query: DBCoreQuery): DBCoreQuery | Promise<DBCoreQuery> =>
+    namespace !== undefined && onTagIndex(query) ? inTransaction(table, trans, outsideZone(() => sealedTagQuery(query, namespace))) : query;
   return {
     ...table,
     mutate: async (req) => {
@@ -206,7 +260,7 @@ function encryptingTable(table: DBCoreTable, fields: readonly string[], namespac
       if (req.type !== "add" && req.type !== "put") return table.mutate(req);
       const rows = req.values.filter(isRow);
       // Rows sealed ahead of the write (sealRows) go down as they are.
-      if (!rows.some((row) => fields.some((field) => needsSealing(row, field)))) {
+      if (!rows.some((row) => rowNeedsSealing(row, sealed))) {
         if (rows.length > 0) requireSessionKey();
         return table.mutate(req);
       }
@@ -214,27 +268,28 @@ function encryptingTable(table: DBCoreTable, fields: readonly string[], namespac
       const values = await inTransaction(
         table,
         req.trans,
-        outsideZone(() => Promise.all(req.values.map((row) => encryptRow(row, fields, namespace)))),
+        outsideZone(() => Promise.all(req.values.map((row) => encryptRow(row, sealed, namespace)))),
       );
       return table.mutate({ ...req, values });
     },
     get: async (req) => {
       const row = await table.get(req);
-      return needsDecryption(row, fields) ? afterRead(table, req.trans, outsideZone(() => decryptRow(row, fields))) : row;
+      return needsDecryption(row, sealed) ? afterRead(table, req.trans, outsideZone(() => decryptRow(row, sealed))) : row;
     },
-    getMany: async (req) => decryptRows(table, req.trans, await table.getMany(req), fields),
+    getMany: async (req) => decryptRows(table, req.trans, await table.getMany(req), sealed),
+    count: async (req) => table.count({ ...req, query: await lookUp(req.trans, req.query) }),
     query: async (req) => {
-      const response = await table.query(req);
+      const response = await table.query({ ...req, query: await lookUp(req.trans, req.query) });
       if (!req.values) return response;
-      return { ...response, result: await decryptRows(table, req.trans, response.result, fields) };
+      return { ...response, result: await decryptRows(table, req.trans, response.result, sealed) };
     },
     openCursor: async (req) => {
-      const cursor = await table.openCursor(req);
+      const cursor = await table.openCursor({ ...req, query: await lookUp(req.trans, req.query) });
       if (!cursor || !req.values) return cursor;
-      const first = needsDecryption(cursor.value, fields)
-        ? await inTransaction(table, req.trans, outsideZone(() => decryptRow(cursor.value, fields)))
+      const first = needsDecryption(cursor.value, sealed)
+        ? await inTransaction(table, req.trans, outsideZone(() => decryptRow(cursor.value, sealed)))
         : cursor.value;
-      return decryptingCursor(table, cursor, fields, first);
+      return decryptingCursor(table, cursor, sealed, first);
     },
   };
 }
@@ -250,8 +305,8 @@ export function encryptionMiddleware(namespace: string | undefined): Middleware<
       ...down,
       table: (name) => {
         const table = down.table(name);
-        const fields = ENCRYPTED_FIELDS[name];
-        return fields ? encryptingTable(table, fields, namespace) : table;
+        const sealed = SEALED[name];
+        return sealed ? encryptingTable(table, sealed, namespace) : table;
       },
     }),
   };

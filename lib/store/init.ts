@@ -1,4 +1,5 @@
 // Opening a profile's database: a few attempts, then the system tags.
+import { hasSessionKey } from "@/lib/session/crypto";
 import { STORE_TAG, nowIso } from "./constants";
 import { db, getProfileDb, type ProfileDatabase } from "./database";
 import { I_KNOW_TAG, NOPE_TAG, systemTag } from "./systemTags";
@@ -9,8 +10,10 @@ const RETRY_DELAY_MS = 100;
 const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Adds each missing system tag. Check and add share one transaction, so that
-// overlapping calls (a login racing the start-up) never add a tag twice.
+// overlapping calls (a login racing the start-up) never add a tag twice. A
+// profile's tags are sealed: before its unlock they wait for the login's call.
 export async function ensureSystemTags(database: ProfileDatabase = db): Promise<void> {
+  if (database.namespace !== undefined && !hasSessionKey()) return;
   await database.transaction("rw", database.user_tags, async () => {
     for (const name of [NOPE_TAG, I_KNOW_TAG]) {
       if ((await database.user_tags.where("tag_name").equals(name).count()) > 0) continue;

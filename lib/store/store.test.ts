@@ -61,7 +61,7 @@ async function decryptIndependently(pin: string, salt: string, stored: string): 
 }
 
 describe("at-rest encryption", () => {
-  it("stores only content and snapshot JSON encrypted, readable with PIN and salt alone", async () => {
+  it("stores only content, snapshot JSON and tags encrypted, readable with PIN and salt alone", async () => {
     const namespace = await unlockProfile("4321");
     const content = { entries: [{ id: "e1", level: 7, notes: "left knee" }] };
     await db.daily_data.add(row("2024-03-01", content, { tags: ["flare"] }));
@@ -76,7 +76,7 @@ describe("at-rest encryption", () => {
     });
     const [stored] = await rawRows("Quorvane_" + namespace, "daily_data");
     expect(stored.content).toMatch(/^enc:v1:[A-Za-z0-9+/]+=*$/);
-    expect(stored).toMatchObject({ date: "2024-03-01", category: "tracker", subcategory: "pain", tags: ["flare"] });
+    expect(stored).toMatchObject({ date: "2024-03-01", category: "tracker", subcategory: "pain", tags: [expect.stringMatching(/^tag:v1:/)] });
     const salt = storage.getItem("qv.salt." + namespace)!;
     expect(await decryptIndependently("4321", salt, stored.content as string)).toEqual(content);
     const [snapshot] = await rawRows("Quorvane_" + namespace, "pattern_snapshots");

@@ -94,7 +94,7 @@ export async function createTestPin(options: TestPinOptions): Promise<void> {
   const { testPin } = options;
   console.log("Creating test PIN: " + maskPin(testPin));
   try {
-    const { namespace, seal } = await sealerForPin(testPin);
+    const { namespace, seal, sealTag } = await sealerForPin(testPin);
     await refuseRealProfile(testPin, namespace);
     const rows = [
       ...generateAllBlandData(options.daysOfData),
@@ -103,7 +103,9 @@ export async function createTestPin(options: TestPinOptions): Promise<void> {
     ];
     // Sealed with the test profile's key here; the store keeps sealed values
     // as they are, so the open profile's key never touches these rows.
-    const sealed = await Promise.all(rows.map(async (row) => ({ ...row, content: await seal(row.content) }) as DailyDataRecord));
+    const sealed = await Promise.all(
+      rows.map(async (row) => ({ ...row, content: await seal(row.content), tags: await Promise.all((row.tags ?? []).map(sealTag)) }) as DailyDataRecord),
+    );
     const target = new ProfileDatabase(namespace);
     try {
       await target.daily_data.clear();
