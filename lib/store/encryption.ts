@@ -250,9 +250,13 @@ function encryptingTable(table: DBCoreTable, sealed: Sealed, namespace: string |
   const holdsHealthData = sealed.fields.length > 0;
   // The unnamespaced database holds no profile: its tags stay as they are.
   if (namespace === undefined && !holdsHealthData) return table;
-  const onTagIndex = (query: DBCoreQuery) => sealed.tags !== undefined && query.index.name === sealed.tags;
-  const lookUp = (trans: DBCoreTransaction, query: DBCoreQuery): DBCoreQuery | Promise<DBCoreQuery> =>
-    namespace !== undefined && onTagIndex(query) ? inTransaction(table, trans, outsideZone(() => sealedTagQuery(query, namespace))) : query;
+  // Requests off the tag index go down at once, as they came: an await of
+  // nothing before them would run them outside the request callback.
+  const viaTagIndex = <R extends { trans: DBCoreTransaction; query: DBCoreQuery }, T>(req: R, run: (req: R) => Promise<T>): Promise<T> => {
+    if (namespace === undefined || sealed.tags === undefined || req.query.index.name !== sealed.tags) return run(req);
+    const query = inTransaction(table, req.trans, outsideZone(() => sealedTagQuery(req.query, namespace)));
+    return query.then((sealedQuery) => run({ ...req, query: sealedQuery }));
+  };
   return {
     ...table,
     mutate: async (req) => {
@@ -277,14 +281,14 @@ function encryptingTable(table: DBCoreTable, sealed: Sealed, namespace: string |
       return needsDecryption(row, sealed) ? afterRead(table, req.trans, outsideZone(() => decryptRow(row, sealed))) : row;
     },
     getMany: async (req) => decryptRows(table, req.trans, await table.getMany(req), sealed),
-    count: async (req) => table.count({ ...req, query: await lookUp(req.trans, req.query) }),
+    count: (req) => viaTagIndex(req, (r) => table.count(r)),
     query: async (req) => {
-      const response = await table.query({ ...req, query: await lookUp(req.trans, req.query) });
+      const response = await viaTagIndex(req, (r) => table.query(r));
       if (!req.values) return response;
       return { ...response, result: await decryptRows(table, req.trans, response.result, sealed) };
     },
     openCursor: async (req) => {
-      const cursor = await table.openCursor({ ...req, query: await lookUp(req.trans, req.query) });
+      const cursor = await viaTagIndex(req, (r) => table.openCursor(r));
       if (!cursor || !req.values) return cursor;
       const first = needsDecryption(cursor.value, sealed)
         ? await inTransaction(table, req.trans, outsideZone(() => decryptRow(cursor.value, sealed)))

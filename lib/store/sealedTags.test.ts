@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { encryptValue, unlockProfile } from "@/lib/session/crypto";
+import { encryptValue, openTag, sealTag, unlockProfile } from "@/lib/session/crypto";
 import { db, ensureSystemTags, getProfileDb, type DailyDataRecord, type UserTag } from "@/lib/store";
 import { searchByTags } from "@/lib/daily-data/reads";
 import { exportBackup } from "@/lib/backup/exportImport";
@@ -106,6 +106,13 @@ describe("tags at rest", () => {
     expect((await db.user_tags.where("tag_name").equals("Flare").first())?.tag_name).toBe("Flare");
     await expect(db.user_tags.where("tag_name").startsWith("fl").toArray()).rejects.toThrow(TAG_LOOKUP_ONLY_EXACT);
     await expect(db.daily_data.where("tags").anyOf(["flare", "sleep"]).toArray()).rejects.toThrow(TAG_LOOKUP_ONLY_EXACT);
+  });
+
+  it("differ between profiles, and one profile cannot open another's", async () => {
+    const mine = await sealTag("flare");
+    await unlockProfile("9876");
+    expect(await sealTag("flare")).not.toBe(mine);
+    await expect(openTag(mine)).rejects.toThrow();
   });
 
   it("travel in clear in a backup", async () => {

@@ -3,7 +3,7 @@
 // through the encryption layer, which seals their tags; nothing else of them
 // changes (contents stay as sealed, metadata as it was). A run cut short
 // leaves every row whole, sealed or not, and the next unlock goes on.
-import { isSealedTag } from "@/lib/session/tagSeal";
+import { isSealedTag, SEALED_TAG_PREFIX } from "@/lib/session/tagSeal";
 import type { ProfileDatabase } from "./database";
 import { SEALED } from "./encryption";
 
@@ -23,19 +23,13 @@ function request<T>(make: () => IDBRequest<T>): Promise<T> {
   });
 }
 
-// Whether any key of the table's tag index is still in clear: a walk over the
-// index keys alone, stopped at the first plain one.
-function holdsPlainTags(idb: IDBDatabase, table: TagTable, index: string): Promise<boolean> {
-  return new Promise((resolve, reject) => {
-    const cursor = idb.transaction(table, "readonly").objectStore(table).index(index).openKeyCursor(null, "nextunique");
-    cursor.onerror = () => reject(cursor.error);
-    cursor.onsuccess = () => {
-      const at = cursor.result;
-      if (!at) resolve(false);
-      else if (isPlainTag(at.key)) resolve(true);
-      else at.continue();
-    };
-  });
+// Whether any key of the table's tag index is still in clear: two counts of
+// the index, all of it and the sealed texts alone, without reading a row.
+async function holdsPlainTags(idb: IDBDatabase, table: TagTable, index: string): Promise<boolean> {
+  const tags = () => idb.transaction(table, "readonly").objectStore(table).index(index);
+  const sealed = IDBKeyRange.bound(SEALED_TAG_PREFIX, SEALED_TAG_PREFIX + "\uffff");
+  const [all, sealedOnly] = await Promise.all([request(() => tags().count()), request(() => tags().count(sealed))]);
+  return all > sealedOnly;
 }
 
 async function sealTable(profile: ProfileDatabase, idb: IDBDatabase, table: TagTable): Promise<number> {

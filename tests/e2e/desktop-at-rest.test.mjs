@@ -1,0 +1,121 @@
+// What a stolen disk shows: after a session in the desktop host with a custom
+// tracker, a tagged entry and a tag of the tag manager, none of the names the
+// person typed stands in the profile's files, as bytes or as UTF-16, nor in
+// the host's output (which carries the page's console).
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, readdirSync, readFileSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { startDesktopSession } from "./webdriver.mjs";
+import { clickButton, showing, TYPE, unlock } from "./desktop-profile.mjs";
+
+const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
+const PIN = "80246";
+const TRACKER = "Tremorqz Diary";
+const ENTRY_TAG = "flarezq";
+const MANAGED_TAG = "gloomqz";
+const WORDS = ["tremorqz", ENTRY_TAG, MANAGED_TAG];
+
+// Picks an option of a select the way React sees it.
+const CHOOSE = `
+  const [selector, value] = arguments;
+  const select = document.querySelector(selector);
+  Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(select, value);
+  select.dispatchEvent(new Event("change", { bubbles: true }));`;
+
+// Tabs switch on a pressed mouse button, not on a click.
+const openTab = (name) => `
+  const tab = [...document.querySelectorAll("[role=tab]")].find((t) => t.textContent.trim() === ${JSON.stringify(name)});
+  if (!tab) return false;
+  tab.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
+  return true;`;
+
+// Client-side navigation keeps the profile unlocked.
+const go = (path) => `history.pushState({}, "", ${JSON.stringify(path)}); dispatchEvent(new PopStateEvent("popstate"));`;
+
+const clickMatching = (selector, pattern) => `
+  const element = [...document.querySelectorAll(${JSON.stringify(selector)})].find((e) => ${pattern}.test(e.textContent.trim()));
+  if (!element) return false;
+  element.click();
+  return true;`;
+
+function filesUnder(dir) {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) return filesUnder(path);
+    return entry.isFile() ? [path] : [];
+  });
+}
+
+// The file's text as single bytes and as UTF-16 from either byte, lower-cased.
+function readings(path) {
+  const bytes = readFileSync(path);
+  return [bytes.toString("latin1"), bytes.toString("utf16le"), bytes.subarray(1).toString("utf16le")].map((text) => text.toLowerCase());
+}
+
+describe("health words at rest in the desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
+  let session;
+  let home;
+  before(async () => {
+    home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
+    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
+  });
+  after(async () => session?.close());
+
+  it("keeps tracker names and tags out of the profile's files and the console", async () => {
+    await unlock(session, PIN);
+
+    await session.execute(go("/forge"));
+    await session.waitFor(showing("Tracker Details"));
+    await session.execute(TYPE, ["input[placeholder='e.g., Custom Pain Tracker']", TRACKER]);
+    await session.execute(CHOOSE, ["label select", "number"]);
+    await session.waitFor(clickMatching("button[aria-label='Add Pain as Number']", /^Add as Number$/));
+    await session.waitFor(openTab("Save & Deploy"));
+    await session.waitFor(clickButton("Deploy Tracker"));
+    await session.waitFor(showing(`${TRACKER} has been added to your CUSTOM section!`));
+
+    await session.execute(go("/custom"));
+    await session.waitFor(clickMatching("a[href^='/custom-tracker']", new RegExp(TRACKER)));
+    await session.waitFor("return document.querySelector(\"main input[inputmode=decimal]\") !== null", { tries: 300 });
+    await session.execute(TYPE, ["main input[inputmode=decimal]", "4"]);
+    await session.waitFor(clickButton("Save Today's Data"));
+    await session.waitFor(showing(" data saved for "));
+
+    await session.execute(go("/brain-fog"));
+    await session.waitFor(clickButton("Log Brain Fog Symptoms"));
+    await session.waitFor(clickMatching("[role=dialog] button", /^Brain Fog Level/));
+    await session.waitFor(clickMatching("[role=dialog] [role=radio]", /^7/));
+    await session.waitFor(clickMatching("[role=dialog] button", /^Cognitive Symptoms/));
+    await session.waitFor(clickMatching("[role=dialog] label", /Can't find the right words/));
+    await session.waitFor(clickMatching("[role=dialog] button", /^Tags/));
+    await session.waitFor("return document.querySelector(\"[role=dialog] input[placeholder='Add a tag...']\") !== null");
+    await session.execute(TYPE, ["[role=dialog] input[placeholder='Add a tag...']", ENTRY_TAG]);
+    await session.waitFor(clickMatching("[role=dialog] button", /^Add$/));
+    await session.waitFor(`return document.querySelector("[aria-label='Remove ${ENTRY_TAG} tag']") !== null`);
+    await session.waitFor(clickButton("Save Entry"));
+    await session.waitFor(showing("Entry Saved!"));
+
+    await session.execute(go("/settings?section=tags"));
+    await session.waitFor("return document.querySelector(\"input[placeholder='Enter tag name']\") !== null");
+    await session.execute(TYPE, ["input[placeholder='Enter tag name']", MANAGED_TAG]);
+    await session.waitFor(clickButton("Add Tag"));
+    await session.waitFor(showing(MANAGED_TAG));
+
+    // What was typed is there to be read with the PIN.
+    await session.execute(go("/brain-fog"));
+    await session.waitFor(showing(ENTRY_TAG));
+    const output = session.output().toLowerCase();
+    await session.close();
+    session = undefined;
+
+    const files = filesUnder(home).filter((path) => statSync(path).size > 0);
+    const stores = files.filter((path) => /indexeddb/i.test(path));
+    assert.ok(stores.length > 0, "the profile's IndexedDB files are found");
+    // The files are read as they should be: the row keys stay in clear.
+    assert.ok(stores.some((path) => readings(path).some((text) => text.includes("brain-fog"))), "a row key in clear is found");
+    const found = files.flatMap((path) => WORDS.filter((word) => readings(path).some((text) => text.includes(word))).map((word) => `${word} in ${path}`));
+    assert.deepEqual(found, []);
+    assert.deepEqual(WORDS.filter((word) => output.includes(word)), []);
+  });
+});
