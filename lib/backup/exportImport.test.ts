@@ -81,6 +81,14 @@ describe("export and import", () => {
     expect(again.local_storage_written).toBe(0);
   });
 
+  it("exports every row of a profile larger than one page of the read, in the order of their ids", async () => {
+    await openProfile("1111");
+    const many = Array.from({ length: 4_100 }, (_, n) => ({ ...row("2024-01-02", { n }, 2), subcategory: `pain-${n}` }));
+    await db.daily_data.bulkAdd(many);
+    const exported = JSON.parse(await exportAllData());
+    expect(exported.daily_data.map((r: { content: { n: number } }) => r.content.n)).toEqual(many.map((_, n) => n));
+  });
+
   it("merges rows: newer wins and keeps the local id, equal keeps local, newer deletion deletes", async () => {
     await openProfile("1111");
     const [keepId, replaceId] = await db.daily_data.bulkAdd(

@@ -2,7 +2,7 @@
 // plaintext of an encrypted backup, sync snapshot), and its merge into the
 // open profile.
 import { z } from "zod";
-import { nowIso, type ImageBlob, type UserTag } from "@/lib/store";
+import { nowIso, type DailyDataRecord, type ImageBlob, type UserTag } from "@/lib/store";
 import { bindOpenProfile, whileOpen, type OpenProfile } from "@/lib/store/openProfile";
 import { collectProfileKeys, mergeProfileKeys } from "./localStorageKeys";
 import { isDeviceLocalRow } from "./deviceLocal";
@@ -79,12 +79,31 @@ export async function exportAllData(profile?: OpenProfile): Promise<string> {
   return (await exportBackup(profile)).text;
 }
 
+const EXPORT_PAGE = 2_000;
+
+// The profile's rows in pages of a few thousand, each decrypted on its own
+// with the page getting its turn between pages, in the order of their ids.
+async function rowsInPages(profile: OpenProfile): Promise<DailyDataRecord[]> {
+  const turn = pageTurns();
+  const rows: DailyDataRecord[] = [];
+  for (let after: number | undefined; ; ) {
+    const table = profile.db.daily_data;
+    const from = after;
+    const page = await whileOpen(profile, () =>
+      (from === undefined ? table.limit(EXPORT_PAGE) : table.where(":id").above(from).limit(EXPORT_PAGE)).toArray(),
+    );
+    rows.push(...page);
+    if (page.length < EXPORT_PAGE) return rows;
+    after = page[page.length - 1].id;
+    await turn();
+  }
+}
+
 export async function exportBackup(profile: OpenProfile = bindOpenProfile()): Promise<BackupText> {
   try {
     const { db, namespace } = profile;
-    const [rows, tags, blobs] = await whileOpen(profile, () =>
-      Promise.all([db.daily_data.toArray(), db.user_tags.toArray(), db.image_blobs.toArray()]),
-    );
+    const rows = await rowsInPages(profile);
+    const [tags, blobs] = await whileOpen(profile, () => Promise.all([db.user_tags.toArray(), db.image_blobs.toArray()]));
     const tombstones = readTombstones(namespace).filter((t) => !isDeviceLocalRow(t));
     // The reminders this device armed for itself stay here.
     const daily_data = rows.filter((row) => !isDeviceLocalRow(row));
