@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { cleanup, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { unlockProfile } from "@/lib/session/crypto";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
@@ -9,7 +9,7 @@ import ReportWizard from "./ReportWizard";
 beforeEach(async () => {
   resetBrowserStorage();
   await unlockProfile("8642");
-  vi.useFakeTimers({ toFake: ["Date"] });
+  vi.useFakeTimers({ toFake: ["Date", "setInterval", "clearInterval"] });
 });
 afterEach(() => {
   cleanup();
@@ -36,5 +36,15 @@ describe("report wizard", () => {
     expect(dateValue("End date")).toBe("2026-11-10");
     expect(dateValue("Start date")).toBe("2026-08-12");
     expect(screen.getByRole("switch", { name: "Include Lab Results" }).getAttribute("aria-checked")).toBe("false");
+  });
+
+  it("moves an end of today to the new day when left open past midnight, and keeps a chosen end", async () => {
+    vi.setSystemTime(new Date(2026, 10, 9, 23, 59, 30));
+    await openStepTwo();
+    await act(async () => vi.advanceTimersByTime(60_000));
+    expect(dateValue("End date")).toBe("2026-11-10");
+    fireEvent.change(screen.getByLabelText("End date"), { target: { value: "2026-11-01" } });
+    await act(async () => vi.advanceTimersByTime(24 * 60 * 60_000));
+    expect(dateValue("End date")).toBe("2026-11-01");
   });
 });

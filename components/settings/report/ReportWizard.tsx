@@ -1,6 +1,7 @@
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { PanelDialog } from "@/components/settings/PanelDialog";
 import type { PanelProps } from "@/components/settings/panels";
+import { useToday } from "@/components/shell/useToday";
 import { getDateRange } from "@/lib/daily-data";
 import { loadProviders } from "@/lib/records/providers/storage";
 import type { Provider } from "@/lib/records/providers/provider";
@@ -43,10 +44,20 @@ function StepMarkers({ step }: { step: number }) {
 
 export default function ReportWizard({ open, onClose }: PanelProps) {
   const [step, setStep] = useState(1);
-  const [choices, setChoices] = useState<WizardChoices>(() => ({ ...(remembered ?? initialChoices("", "")), start: daysAgo(90), end: formatLocalDate(), password: "" }));
+  const today = useToday();
+  const [choices, setChoices] = useState<WizardChoices>(() => ({ ...(remembered ?? initialChoices("", "")), start: daysAgo(90), end: today, password: "" }));
   const [providers, setProviders] = useState<Provider[]>([]);
   const [tags, setTags] = useState<string[]>([]);
   const [generating, setGenerating] = useState(false);
+
+  // A period that ends today still ends today after midnight; one ended on a chosen day keeps it.
+  const shownToday = useRef(today);
+  useEffect(() => {
+    const before = shownToday.current;
+    if (before === today) return;
+    shownToday.current = today;
+    setChoices((current) => (current.end === before ? { ...current, end: today } : current));
+  }, [today]);
 
   useEffect(() => {
     remembered = { ...choices, password: "" };
