@@ -7,11 +7,12 @@ import { getTrackerProfile } from "@/lib/trackers/analytics-profiles";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { Badge } from "./parts";
 import { TrackerSummaryCard } from "./TrackerSummaryCard";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 export const textOf = (value: unknown) => (typeof value === "string" ? value : "");
 export const listOf = (value: unknown) => (Array.isArray(value) ? value.filter((v): v is string => typeof v === "string") : []);
 export const numberOf = (value: unknown) => (typeof value === "number" ? value : null);
-export const timeOf = (entry: TrackerEntry) => (entry.timestamp ? format(new Date(entry.timestamp), "h:mm a") : "");
+export const timeOf = (entry: TrackerEntry) => entryTime(entry);
 /** The first two values, and "..." when there are more. */
 export const firstTwo = (value: unknown) => {
   const list = listOf(value);

@@ -1,11 +1,11 @@
 // Pieces every tracker page's tabs are made of: tiles, badges, count lists,
 // the time-window select and the Edit/Delete buttons of an entry.
 import type { CSSProperties, ReactNode } from "react";
-import { format } from "date-fns";
 import { Pencil, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { EpisodeType, TrackerDefinition } from "@/lib/trackers/definitions/shape";
 import { WINDOWS, type EntryWindow, type WindowOption } from "@/lib/trackers/entry-log";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 export function Tile({ label, value, sub }: { label: string; value: ReactNode; sub?: ReactNode }) {
   return (
@@ -146,8 +146,7 @@ export function HistoryRow({ type, color, tinted, marks, when, name, onEdit, onD
 
 /** One reading of a measurement log: its icon, summary line, the time saved with the notes, and "Delete" (readings are never edited). */
 export function ReadingRow({ icon, line, entry, onDelete }: { icon: ReactNode; line: string; entry: Record<string, unknown>; onDelete: () => void }) {
-  const saved = typeof entry.timestamp === "string" ? new Date(entry.timestamp) : null;
-  const time = saved && !Number.isNaN(saved.getTime()) ? format(saved, "h:mm a") : "";
+  const time = entryTime(entry);
   const notes = typeof entry.notes === "string" ? entry.notes : "";
   return (
     <li className="flex items-start gap-3 rounded-md border border-border p-3">

@@ -40,6 +40,7 @@ describe("mind and mood rules", () => {
       date: "2024-05-01",
       time: "21:15",
       timestamp: now.toISOString(),
+      utcOffset: -now.getTimezoneOffset(),
       episodeType: "connection",
       mood: "okay",
       moodSwingDirection: "stable",

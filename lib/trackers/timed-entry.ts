@@ -2,12 +2,12 @@
 // instead of the layer's timestamp: how the editor holds them, their stored
 // shape and their order in the history.
 import type { TrackerEntry } from "./storage";
-import { splitTimestamp, toTimestamp } from "./when";
+import { livedOffsetOf, splitTimestamp, toTimestamp } from "./when";
 
 /** A stored entry as the editor holds it: its date and time as the layer's timestamp. */
 export function withTimestamp(entry: TrackerEntry): TrackerEntry {
   if (entry.timestamp || typeof entry.time !== "string" || !entry.time) return entry;
-  return { ...entry, timestamp: toTimestamp(entry.date, entry.time) };
+  return { ...entry, timestamp: toTimestamp(entry.date, entry.time, livedOffsetOf(entry)) };
 }
 
 /**
@@ -21,7 +21,7 @@ export function stampTimedEntry(entry: TrackerEntry, previous: TrackerEntry | nu
   return {
     ...defaults,
     ...rest,
-    time: splitTimestamp(timestamp, entry.date).time,
+    time: splitTimestamp(timestamp, entry.date, livedOffsetOf(entry)).time,
     createdAt: typeof previous?.createdAt === "string" ? previous.createdAt : at,
     updatedAt: at,
   };

@@ -4,18 +4,54 @@ import { format } from "date-fns";
 export const todayDate = (now: Date = new Date()) => format(now, "yyyy-MM-dd");
 export const nowTime = (now: Date = new Date()) => format(now, "HH:mm");
 
-/** The UTC ISO text of the local moment date + time (noon when no time is given). */
-export function toTimestamp(date: string, time: string): string {
+const MINUTE_MS = 60_000;
+
+/** The UTC offset, in minutes east, that the clock here showed at a moment (-420 in Los Angeles in June). */
+export const utcOffsetAt = (iso: string) => -new Date(iso).getTimezoneOffset();
+
+// A moment as the clock at `offset` showed it, read through the UTC fields of a shifted date.
+const clockAt = (time: Date, offset: number) => new Date(time.getTime() + offset * MINUTE_MS);
+const two = (n: number) => String(n).padStart(2, "0");
+
+/**
+ * The UTC ISO text of the moment date + time (noon when no time is given),
+ * on this computer's clock, or on the clock of `offset` (minutes east of UTC)
+ * where the entry was lived.
+ */
+export function toTimestamp(date: string, time: string, offset?: number): string {
   const [y, m, d] = date.split("-").map(Number);
   const [hh, mm] = (time || "12:00").split(":").map(Number);
-  return new Date(y, m - 1, d, hh, mm).toISOString();
+  if (offset === undefined) return new Date(y, m - 1, d, hh, mm).toISOString();
+  return new Date(Date.UTC(y, m - 1, d, hh, mm) - offset * MINUTE_MS).toISOString();
 }
 
-/** The local date and time of an ISO text; the entry's own date wins when it has one. */
-export function splitTimestamp(iso: string | undefined, fallbackDate?: string): { date: string; time: string } {
+/**
+ * The date and time of an ISO text: as the clock where the entry was lived
+ * showed it when its `offset` is known, else as this computer's clock shows
+ * it; the entry's own date wins when it has one.
+ */
+export function splitTimestamp(iso: string | undefined, fallbackDate?: string, offset?: number): { date: string; time: string } {
   const time = iso ? new Date(iso) : null;
   if (!time || Number.isNaN(time.getTime())) return { date: fallbackDate ?? todayDate(), time: "" };
-  return { date: fallbackDate ?? todayDate(time), time: nowTime(time) };
+  if (offset === undefined) return { date: fallbackDate ?? todayDate(time), time: nowTime(time) };
+  const lived = clockAt(time, offset);
+  const date = `${lived.getUTCFullYear()}-${two(lived.getUTCMonth() + 1)}-${two(lived.getUTCDate())}`;
+  return { date: fallbackDate ?? date, time: `${two(lived.getUTCHours())}:${two(lived.getUTCMinutes())}` };
+}
+
+/** An entry's lived offset, when it keeps one. */
+export function livedOffsetOf(entry: object): number | undefined {
+  const offset = (entry as { utcOffset?: unknown }).utcOffset;
+  return typeof offset === "number" && Number.isInteger(offset) && Math.abs(offset) <= 18 * 60 ? offset : undefined;
+}
+
+/** The time of day an entry was lived, "h:mm AM"; "" when its timestamp cannot be read. */
+export function livedClock(entry: { timestamp?: unknown; utcOffset?: unknown }): string {
+  if (typeof entry.timestamp !== "string") return "";
+  const { time } = splitTimestamp(entry.timestamp, undefined, livedOffsetOf(entry));
+  if (!time) return "";
+  const [hour, minute] = time.split(":").map(Number);
+  return `${hour % 12 || 12}:${two(minute)} ${hour < 12 ? "AM" : "PM"}`;
 }
 
 /** A "YYYY-MM-DD" date as "Monday, March 4, 2024"; the text itself when it is no date. */

@@ -1,6 +1,5 @@
 // One anxiety entry as the add tab and the history list it, and the
 // history's tiles over the filtered entries.
-import { format } from "date-fns";
 import { getEpisodeColor, getEpisodeType } from "@/lib/trackers/definitions/anxiety";
 import { anxietySummary } from "@/lib/trackers/anxiety-log";
 import { CRISIS_CONTACTS } from "@/lib/trackers/forms/anxiety";
@@ -8,13 +7,11 @@ import type { TrackerEntry } from "@/lib/trackers/storage";
 import { longDate } from "@/lib/trackers/when";
 import type { EntryItemProps } from "../EntryHistory";
 import { Badge, EntryButtons, HistoryRow, Line, TagBadges, Tiles } from "../parts";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 const text = (v: unknown) => (typeof v === "string" ? v : "");
 const join = (v: unknown) => (Array.isArray(v) ? v.filter((x) => typeof x === "string").join(", ") : "");
-const timeOf = (e: TrackerEntry) => {
-  const at = e.timestamp ? new Date(e.timestamp) : null;
-  return at && !Number.isNaN(at.getTime()) ? format(at, "h:mm a") : text(e.time);
-};
+const timeOf = (e: TrackerEntry) => entryTime(e) || text(e.time);
 const typeOf = (e: TrackerEntry) => getEpisodeType(text(e.episodeType) || text(e.anxietyType));
 const CRISIS_BADGE = "bg-destructive text-destructive-foreground";
 

@@ -16,10 +16,11 @@ import { Badge, EntryButtons, HistoryRow, Line, TagBadges } from "../parts";
 import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { TrackerSummaryCard } from "../TrackerSummaryCard";
 import { failure } from "@/components/trackers/useEntryEditor";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 const textOf = (value: unknown) => (typeof value === "string" ? value : "");
 const listOf = (value: unknown) => (Array.isArray(value) ? (value as string[]) : []);
-const timeOf = (entry: TrackerEntry) => (entry.timestamp ? format(new Date(entry.timestamp), "h:mm a") : "");
+const timeOf = (entry: TrackerEntry) => entryTime(entry);
 const severityOf = (entry: TrackerEntry) => (typeof entry.severity === "number" ? entry.severity : null);
 const typeName = (id: string) => def.getEpisodeType(id).name;
 

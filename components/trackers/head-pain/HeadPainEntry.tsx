@@ -6,10 +6,11 @@ import { flareDelta } from "@/lib/trackers/head-pain-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import type { EntryItemProps } from "../EntryHistory";
 import { Badge, EntryButtons, HistoryRow, Line, TagBadges } from "../parts";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 const join = (value: unknown) => (Array.isArray(value) ? value.join(", ") : "");
 const textOf = (value: unknown) => (typeof value === "string" ? value : "");
-const timeOf = (entry: TrackerEntry) => (entry.timestamp ? format(new Date(entry.timestamp), "h:mm a") : "");
+const timeOf = (entry: TrackerEntry) => entryTime(entry);
 const DESTRUCTIVE = "bg-destructive text-destructive-foreground";
 
 function PainBadge({ entry }: { entry: TrackerEntry }) {

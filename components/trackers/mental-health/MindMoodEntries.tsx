@@ -1,19 +1,16 @@
 // One check-in as the add tab's day list and the history show it, and the
 // history tiles over the filtered check-ins.
-import { format } from "date-fns";
 import { getEpisodeColor } from "@/lib/trackers/definitions/mental-health";
 import { checkInMarks, historySummary, levelOf, moodOf, typeOf } from "@/lib/trackers/mental-health-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { longDate } from "@/lib/trackers/when";
 import type { EntryItemProps } from "../EntryHistory";
 import { Badge, EntryButtons, HistoryRow, Line, TagBadges, Tiles } from "../parts";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 const listOf = (value: unknown) => (Array.isArray(value) ? value.map(String) : []);
 const textOf = (value: unknown) => (typeof value === "string" ? value : "");
-const timeOf = (entry: TrackerEntry) => {
-  const at = entry.timestamp ? new Date(entry.timestamp) : null;
-  return at && !Number.isNaN(at.getTime()) ? format(at, "h:mm a") : textOf(entry.time);
-};
+const timeOf = (entry: TrackerEntry) => entryTime(entry) || textOf(entry.time);
 const WARN = "bg-destructive/10 text-destructive";
 
 function Marks({ entry }: { entry: TrackerEntry }) {

@@ -4,11 +4,12 @@ import { getEpisodeColor, getEpisodeType, getGremlinEmoji } from "@/lib/trackers
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import type { EntryItemProps } from "../EntryHistory";
 import { Badge, EntryButtons, HistoryRow, Line, TagBadges } from "../parts";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 const listOf = (value: unknown) => (Array.isArray(value) ? value.filter((v): v is string => typeof v === "string") : []);
 const join = (value: unknown) => listOf(value).join(", ");
 const textOf = (value: unknown) => (typeof value === "string" ? value : "");
-const timeOf = (entry: TrackerEntry) => (entry.timestamp ? format(new Date(entry.timestamp), "h:mm a") : "");
+const timeOf = (entry: TrackerEntry) => entryTime(entry);
 const DESTRUCTIVE = "bg-destructive text-destructive-foreground";
 
 function LevelBadge({ entry }: { entry: TrackerEntry }) {

@@ -8,6 +8,7 @@ import { historySummary } from "@/lib/trackers/seizure-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import type { EntryItemProps } from "../EntryHistory";
 import { Badge, HistoryRow, Line, TagBadges, Tiles } from "../parts";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 const join = (value: unknown) => (Array.isArray(value) ? value.join(", ") : "");
 const localDate = (date: string) => new Date(`${date}T12:00:00`);
@@ -17,7 +18,7 @@ export function SeizureHistoryItem({ entry, onEdit, onDelete }: EntryItemProps) 
   const attachments = Array.isArray(entry.attachmentImages) ? entry.attachmentImages.length : 0;
   const when = [
     format(localDate(entry.date), "EEEE, MMMM d, yyyy"),
-    entry.timestamp ? format(new Date(entry.timestamp), "h:mm a") : "",
+    entryTime(entry),
     typeof entry.location === "string" ? entry.location : "",
     entry.witnessPresent ? "Witness present" : "",
   ];

@@ -1,6 +1,5 @@
 // The seizure log: the layer's tracker page with the seizure definition, its
 // form, the status-epilepticus coupling and its own item views and analytics.
-import { format } from "date-fns";
 import { Zap } from "lucide-react";
 import * as def from "@/lib/trackers/definitions/seizure";
 import { randomMessage } from "@/lib/trackers/definitions/shape";
@@ -14,6 +13,7 @@ import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { SeizureAnalytics } from "./SeizureAnalytics";
 import { SeizureHistoryItem, SeizureHistorySummary } from "./SeizureHistory";
 import { failure } from "@/components/trackers/useEntryEditor";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 function TodayEntry({ entry, onEdit, onDelete }: EntryItemProps) {
   const type = def.getEpisodeType(String(entry.episodeType));
@@ -31,7 +31,7 @@ function TodayEntry({ entry, onEdit, onDelete }: EntryItemProps) {
         {attachments > 0 && <Badge>📎 {attachments}</Badge>}
       </div>
       <p className="text-xs text-muted-foreground">
-        {entry.timestamp ? format(new Date(entry.timestamp), "h:mm a") : ""}
+        {entryTime(entry)}
         {duration}
         {severity}
       </p>

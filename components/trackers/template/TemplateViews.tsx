@@ -20,6 +20,7 @@ import {
 import type { EntryItemProps } from "../EntryHistory";
 import { Badge, CountList, EntryButtons, EntryIconButtons, Line, TagBadges, Tile, TileGrid } from "../parts";
 import { LineChartCard } from "./LineChartCard";
+import { entryTime } from "@/lib/trackers/entry-fields";
 
 const BORDER: Record<Tone, string> = {
   destructive: "border-l-destructive",
@@ -67,10 +68,7 @@ function SeverityBadge({ entry }: { entry: TrackerEntry }) {
   return <Badge className={`bg-muted ${severityLevel(severity).color}`}>Severity {severity}/10</Badge>;
 }
 
-const timeOf = (entry: TrackerEntry) => {
-  const at = entry.timestamp ? new Date(entry.timestamp) : null;
-  return at && !Number.isNaN(at.getTime()) ? format(at, "h:mm a") : "";
-};
+const timeOf = (entry: TrackerEntry) => entryTime(entry);
 
 /** The type badge: icon and name, or a page's own (a device and a problem). */
 export type TypeLabel = ComponentType<{ entry: TrackerEntry }>;

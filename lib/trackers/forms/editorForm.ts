@@ -1,7 +1,7 @@
 // The state of an entry dialog: the schema's values plus the When field, and
 // the steps between it and a stored entry.
 import type { TrackerEntry } from "../storage";
-import { nowTime, splitTimestamp, toTimestamp, todayDate } from "../when";
+import { livedOffsetOf, nowTime, splitTimestamp, toTimestamp, todayDate, utcOffsetAt } from "../when";
 import { emptyForm, entryFieldsFromForm, formFromEntry, overlayEntry, settleForm, type EntryFormSchema, type FormState } from "./schema";
 
 export type EditorForm = { when: { date: string; time: string }; values: FormState };
@@ -25,9 +25,9 @@ export function newEditorForm(schema: EntryFormSchema, preset: FormState, rules?
   return { when: { date, time: nowTime(now) }, values: changeValues(schema, rules, blank, preset) };
 }
 
-/** An edited entry's form: every field loaded from the entry, date from `date`, time from `timestamp`. */
+/** An edited entry's form: every field loaded from the entry, date from `date`, time from `timestamp` on the clock it was lived on. */
 export function editorFormOf(schema: EntryFormSchema, entry: TrackerEntry): EditorForm {
-  const { time } = splitTimestamp(entry.timestamp, entry.date);
+  const { time } = splitTimestamp(entry.timestamp, entry.date, livedOffsetOf(entry));
   return { when: { date: entry.date, time }, values: formFromEntry(schema, entry) };
 }
 
@@ -48,10 +48,17 @@ export function entryOfForm(
   const fields = entryFieldsFromForm(schema, settleForm(schema, form.values));
   if (!withWhen) {
     if (previous) return overlayEntry(schema, previous, fields);
-    return { id: newId(now), timestamp: now.toISOString(), date: form.when.date || todayDate(now), ...fields };
+    return withLivedOffset({ id: newId(now), timestamp: now.toISOString(), date: form.when.date || todayDate(now), ...fields });
   }
   const date = form.when.date || todayDate(now);
-  const timestamp = form.when.date ? toTimestamp(date, form.when.time) : now.toISOString();
-  if (previous) return { ...overlayEntry(schema, previous, fields), date, timestamp };
-  return { id: newId(now), timestamp, date, ...fields };
+  // An edit keeps the clock the entry was lived on: 11:40 PM typed in Los Angeles stays 11:40 PM there.
+  const offset = previous ? livedOffsetOf(previous) : undefined;
+  const timestamp = form.when.date ? toTimestamp(date, form.when.time, offset) : now.toISOString();
+  if (previous) return withLivedOffset({ ...overlayEntry(schema, previous, fields), date, timestamp }, offset);
+  return withLivedOffset({ id: newId(now), timestamp, date, ...fields });
+}
+
+/** The entry with the UTC offset of the clock it was lived on: `offset`, or this computer's at its moment. */
+export function withLivedOffset(entry: TrackerEntry, offset?: number): TrackerEntry {
+  return typeof entry.timestamp === "string" ? { ...entry, utcOffset: offset ?? utcOffsetAt(entry.timestamp) } : entry;
 }
