@@ -100,11 +100,11 @@ describe("application shell", () => {
     const { context, page } = await openApp("97531");
     const box = page.getByRole("checkbox", { name: "I survived today" });
     await box.click();
-    await page.getByText("1 days survived").waitFor();
+    await page.getByText("1 day survived").waitFor();
     await page.reload();
     await unlock(page, "97531");
     await closeFirstVisitScreens(page);
-    await page.getByText("1 days survived").waitFor();
+    await page.getByText("1 day survived").waitFor();
     assert.equal(await page.getByRole("checkbox", { name: "I survived today" }).getAttribute("aria-checked"), "true");
     await context.close();
   });

@@ -79,7 +79,7 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
   it("carry a check-in back the other way from the second device's sync page", async () => {
     await second.waitFor(showing("0 days survived"));
     await second.execute("document.querySelector('[aria-label=\"I survived today\"]').click(); return true");
-    await second.waitFor(showing("1 days survived"));
+    await second.waitFor(showing("1 day survived"));
 
     await second.execute(GO_TO, ["/sync"]);
     await second.waitFor(clickButton("Sync now"), { tries: 200 });
@@ -88,7 +88,7 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
 
     await first.navigate("quorv://localhost/");
     await unlock(first, PIN);
-    await first.waitFor(showing("1 days survived"), { tries: 100 });
+    await first.waitFor(showing("1 day survived"), { tries: 100 });
     assert.equal(await first.execute(showing(REFLECTION)), true);
   });
 });
