@@ -114,12 +114,25 @@ export function nameFlag(text: string | undefined): LabFlag {
   return FLAG_NAMES[core] ?? "";
 }
 
-/** A set flag makes a result abnormal; without one the range decides. */
-export function judge(value: number | null, limits: RangeLimits, flag: LabFlag): { flag: LabFlag; isAbnormal: boolean } {
+// Where a printed value lies against the range. A bound ("<1.0", ">60")
+// says only on which side of its number the value lies, so it is out of
+// range only when that whole side is.
+function sideOfRange(valueText: string, limits: RangeLimits): "" | "L" | "H" {
+  const value = readNumber(valueText);
+  if (value === null) return "";
+  const bound = /^\s*([<>])\s*(=?)/.exec(valueText);
+  const { low, high } = limits;
+  if (!bound) return low !== null && value < low ? "L" : high !== null && value > high ? "H" : "";
+  const inclusive = bound[2] === "=";
+  if (bound[1] === "<") return low !== null && (inclusive ? value < low : value <= low) ? "L" : "";
+  return high !== null && (inclusive ? value > high : value >= high) ? "H" : "";
+}
+
+/** A set flag makes a printed value abnormal; without one the range decides. */
+export function judge(valueText: string, limits: RangeLimits, flag: LabFlag): { flag: LabFlag; isAbnormal: boolean } {
   if (flag) return { flag, isAbnormal: true };
-  if (value !== null && limits.low !== null && value < limits.low) return { flag: "L", isAbnormal: true };
-  if (value !== null && limits.high !== null && value > limits.high) return { flag: "H", isAbnormal: true };
-  return { flag: "", isAbnormal: false };
+  const side = sideOfRange(valueText, limits);
+  return { flag: side, isAbnormal: side !== "" };
 }
 
 function withTypoMark(result: ParsedLabResult): ParsedLabResult {

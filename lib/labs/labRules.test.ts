@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { labTypoCheck, labVerdict, type LabVerdictInput } from "./labVerdict";
 import { parseLabLine } from "./parseLabLine";
+import { judge } from "./labResult";
 
 describe("parseLabLine", () => {
   it.each([
@@ -50,6 +51,30 @@ describe("labVerdict", () => {
   ];
   it.each(cases)("%s", (_, input, direction, severity, basis, label) => {
     expect(labVerdict(input)).toEqual({ direction, severity, basis, label });
+  });
+});
+
+describe("judging a printed value by its range", () => {
+  // A bound says only on which side of its number the value lies.
+  it.each([
+    ["5.2", 3.5, 5.1, "H"],
+    ["4.2", 3.5, 5.1, ""],
+    ["3.4", 3.5, 5.1, "L"],
+    ["<1.0", 0, 0.9, ""],
+    ["<0.5", 1, 10, "L"],
+    ["<1", 1, 10, "L"],
+    ["<=1", 1, 10, ""],
+    [">60", null, 59, "H"],
+    [">59", null, 59, "H"],
+    [">=59", null, 59, ""],
+    [">20.0", 3, null, ""],
+    ["Positive", 0, 1, ""],
+  ] as const)("%s against %s-%s gives %j", (printed, low, high, flag) => {
+    expect(judge(printed, { low, high }, "")).toEqual({ flag, isAbnormal: flag !== "" });
+  });
+
+  it("keeps the printed flag over the range", () => {
+    expect(judge("4.0", { low: 3.5, high: 5.1 }, "H")).toEqual({ flag: "H", isAbnormal: true });
   });
 });
 

@@ -6,6 +6,7 @@ import { minimalPdf } from "./minimalPdf.mjs";
 import { heldRow, line, pasteLines, row, type LabFixture, type PdfText } from "./labTruth";
 import { PDF_LAYOUTS } from "./labCorpusPdfs";
 import { PASTED_LAYOUTS } from "./labCorpusPastes";
+import { FURTHER_LAYOUTS } from "./labCorpusFurther";
 
 export type { LabFixture, TruthRow } from "./labTruth";
 
@@ -383,6 +384,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   pastedInvertedRange,
   ...PDF_LAYOUTS,
   ...PASTED_LAYOUTS,
+  ...FURTHER_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

@@ -45,7 +45,7 @@ export function parseMayo(text: string, gate: NameGate): ParsedLabResult[] {
       const high = Number(range[2]);
       const unit = range[3];
       const printed = found[2]?.toLowerCase();
-      const judged = judge(value, { low, high }, printed === "low" ? "L" : printed === "high" ? "H" : "");
+      const judged = judge(found[1], { low, high }, printed === "low" ? "L" : printed === "high" ? "H" : "");
       results.push({
         testName: name,
         value,

@@ -150,10 +150,10 @@ function heldRow(row: PrintedRow, reading: Reading, reason: string): ParsedLabRe
 
 // The printed flag; a value in an out-of-range column is abnormal even
 // without one, in the direction its range says when it says one.
-function flagFor(reading: Reading, value: number | null, limits: { low: number | null; high: number | null }): LabFlag {
+function flagFor(reading: Reading, valueText: string, limits: { low: number | null; high: number | null }): LabFlag {
   const printed = nameFlag(reading.flag);
   if (printed || reading.valueRole !== "outOfRange") return printed;
-  return judge(value, limits, "").flag || "ABNORMAL";
+  return judge(valueText, limits, "").flag || "ABNORMAL";
 }
 
 /** The row held for the review with the reason given. */
@@ -185,7 +185,7 @@ export function readRow(row: PrintedRow): ParsedLabResult | null {
     referenceLow: limits.low,
     referenceHigh: limits.high,
     referenceText,
-    ...judge(value, limits, flagFor(reading, value, limits)),
+    ...judge(valueText, limits, flagFor(reading, valueText, limits)),
     context:
       row.context ??
       "Geometry grid: " + row.name + " = " + valueText + (unit ? " " + unit : "") + (referenceText ? " (ref: " + referenceText + ")" : ""),

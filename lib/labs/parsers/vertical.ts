@@ -45,7 +45,7 @@ export function parseVertical(text: string, gate: NameGate): ParsedLabResult[] {
     const range = RANGE_LINE.exec(rangeLine);
     const low = range ? readNumber(range[1]) : null;
     const high = range ? readNumber(range[2]) : null;
-    const judged = judge(value, { low, high }, interpretation(record[4] ?? ""));
+    const judged = judge(valueText, { low, high }, interpretation(record[4] ?? ""));
     results.push({
       testName: name,
       value,
