@@ -3,9 +3,17 @@
 # make unit — host unit tests (CTest) and page tests (Vitest) only, no browsers
 # make check — eslint (with the import boundaries), tsc and clang-format
 # make bench — set up, build and run the benchmarks
-.PHONY: setup pages host run test unit check bench clean
+.PHONY: setup pages app host run test unit check bench clean
 
 BUILD ?= build
+
+# Every node and npm call runs the Node.js that scripts/node.sh chose: the
+# system's when it is new enough, else the one it fetched into .deps/node.
+export PATH := $(CURDIR)/.deps/node/bin:$(PATH)
+
+# The benchmarks compare against llama.cpp's own tools, which set-up builds
+# only for them.
+bench: export QUORV_LLAMA_TOOLS = 1
 
 setup:
 	@bash scripts/setup.sh
@@ -13,11 +21,19 @@ setup:
 pages: setup
 	@bash scripts/build-pages.sh
 
+# The desktop app alone: what `make run` needs.
+app: pages
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@echo "build: compiling the desktop host (several minutes the first time, seconds after)"
+	@cmake --build $(BUILD) --target quorvane
+
+# Everything: the app, its automation variant, the test and benchmark drivers.
 host: pages
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@echo "build: compiling the host, its automation variant and the test drivers (several minutes the first time)"
 	@cmake --build $(BUILD)
 
-run: host
+run: app
 	@bash scripts/run.sh $(BUILD)/quorvane
 
 test: host

@@ -9,6 +9,7 @@ for source in "${sources[@]}"; do [ -e "$source" ] && existing+=("$source"); don
 if [ -f "$stamp" ] && [ -z "$(find "${existing[@]}" -newer "$stamp" -print -quit)" ]; then
   exit 0
 fi
+echo "pages: type-checking and building the pages into out/ (about a minute)"
 npx tsc --noEmit
 npx vite build --logLevel warn
 node scripts/page-policy.mjs out

@@ -1,7 +1,7 @@
-// The static checks: eslint (with its boundary rules' own test), tsc and
-// clang-format over the host sources. Runs them side by side, prints each one's
-// output, and with --junit FILE writes one test case per check so that the
-// full test run counts them.
+// The static checks: eslint (with its boundary rules' own test), tsc,
+// clang-format over the host sources and the set-up's choice of Node.js. Runs
+// them side by side, prints each one's output, and with --junit FILE writes
+// one test case per check so that the full test run counts them.
 import { spawn, execFileSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 
@@ -17,6 +17,7 @@ function hostSources() {
 const CHECKS = [
   ["eslint", "npx", ["eslint", "--max-warnings=0", "."]],
   ["eslint boundary rules", "node", ["--test", "--test-reporter=dot", "tests/lint/"]],
+  ["set-up's Node.js", "node", ["--test", "--test-reporter=dot", "tests/setup/"]],
   ["tsc", "npx", ["tsc", "--noEmit"]],
   ["clang-format", "clang-format", ["--dry-run", "-Werror", ...hostSources()]],
 ];

@@ -12,7 +12,8 @@ fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$binary"
 fi
-echo "run: no display found, starting Quorvane under Xvfb"
+echo "run: no display found: Quorvane runs under Xvfb, on a virtual screen nobody can see;" \
+  "to use it, run make run from a desktop session"
 # Xvfb has only Mesa's software GL, whose rasteriser can crash the web view's
 # content process; paint without GL compositing there.
 WEBKIT_DISABLE_COMPOSITING_MODE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$binary"

@@ -24,19 +24,26 @@ missing=()
 for package in "${packages[@]}"; do
   grep -qxF "$package" <<<"$installed" || missing+=("$package")
 done
-# Node and npm may come from outside Debian's packages; what counts is that they run.
-if command -v node >/dev/null && command -v npm >/dev/null; then
+# npm may come from outside Debian's packages; what counts is that it runs. The
+# Node.js that runs it is scripts/node.sh's concern.
+if command -v npm >/dev/null; then
   missing=("${missing[@]/nodejs/}")
   missing=("${missing[@]/npm/}")
 fi
 read -r -a missing <<<"${missing[*]}"
 if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
+  echo "setup: installing ${#missing[@]} Debian packages: ${missing[*]}" \
+    "(a few minutes the first time, mostly the download)"
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
+
+# The Node.js the packages need, fetched into .deps/node when the system's is
+# too old; the Makefile puts the same folder first on PATH.
+export PATH="$PWD/.deps/node/bin:$PATH"
+bash scripts/node.sh
 
 # npm ci again only when the lock file changed since the last install. It
 # mostly waits on the disk, so the builds under setup.d/ (which need no
@@ -44,6 +51,7 @@ fi
 npm_ci=
 trap 'if [ -n "$npm_ci" ]; then kill "$npm_ci" 2>/dev/null || true; fi' EXIT
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  echo "setup: installing the page packages with npm ci (a minute or two)"
   npm ci --no-audit --no-fund &
   npm_ci=$!
 fi
