@@ -16,8 +16,8 @@ function hostSources() {
 
 const CHECKS = [
   ["eslint", "npx", ["eslint", "--max-warnings=0", "."]],
-  ["eslint boundary rules", "node", ["--test", "--test-reporter=dot", "tests/lint/"]],
-  ["set-up's Node.js", "node", ["--test", "--test-reporter=dot", "tests/setup/"]],
+  ["eslint boundary rules", "node", ["--test", "--test-reporter=dot", "tests/lint/*.test.mjs"]],
+  ["set-up's Node.js", "node", ["--test", "--test-reporter=dot", "tests/setup/*.test.mjs"]],
   ["tsc", "npx", ["tsc", "--noEmit"]],
   ["clang-format", "clang-format", ["--dry-run", "-Werror", ...hostSources()]],
 ];
