@@ -71,9 +71,9 @@ export function MovementDialog({ open, editing, form, onChange, onSave, onClose,
           aria-label="Duration"
           aria-valuetext={form.duration || "Not specified"}
           className="w-full"
-         
-         
-         
+          min={0}
+          max={120}
+          step={5}
           value={form.durationMinutes}
           onChange={(e) => onChange({ durationMinutes: Number(e.target.value), duration: minutesToDuration(Number(e.target.value)) })}
         />
