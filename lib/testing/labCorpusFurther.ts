@@ -3,8 +3,9 @@
 // two lines, a urinalysis of words, a serology page, a thyroid export with
 // bracketed flags, a report running onto a page without its titles, a portal
 // page printed one field per line, a tab-separated export and a table with
-// status and site columns.
-import { line, noteRow, pasteLines, row, table, tableRows, type LabFixture } from "./labTruth";
+// status and site columns, and a reference lab export with earlier results
+// under long column titles.
+import { heldRow, line, noteRow, pasteLines, row, table, tableRows, type LabFixture } from "./labTruth";
 
 const cbcSideBySide: LabFixture = {
   name: "blood count printed two results to a line",
@@ -307,6 +308,30 @@ const statusAndSiteColumns: LabFixture = {
   ],
 };
 
+const exportWithPreviousResults: LabFixture = {
+  name: "reference lab export with earlier results under long column titles",
+  collected: "2025-09-05",
+  text: pasteLines([
+    "Date Collected: 09/05/2025",
+    "Test                 Current Result and Flag   Previous Result and Date    Units     Reference Interval",
+    "Glucose              105   High                98      01/02/2025          mg/dL     70-99",
+    "BUN                  18                        15      01/02/2025          mg/dL     6-24",
+    "Creatinine           1.31  High                1.02    01/02/2025          mg/dL     0.57-1.00",
+    "eGFR                 47    Low                 62      01/02/2025          mL/min/1.73m2 >59",
+    "Sodium               140                       139     01/02/2025          mmol/L    134-144",
+    "Potassium            5.4   High                4.6     01/02/2025          mmol/L    3.5-5.2",
+  ]),
+  rows: [
+    row("Glucose", "105", "mg/dL", "70-99", 70, 99, "H"),
+    row("BUN", "18", "mg/dL", "6-24", 6, 24),
+    row("Creatinine", "1.31", "mg/dL", "0.57-1.00", 0.57, 1, "H"),
+    // The unit runs into the reference column, one blank apart: held as printed.
+    heldRow('it prints ">59" where no value, unit, flag or reference stands', "eGFR", "47 Low", "mL/min/1.73m2 >59", "", "L"),
+    row("Sodium", "140", "mmol/L", "134-144", 134, 144),
+    row("Potassium", "5.4", "mmol/L", "3.5-5.2", 3.5, 5.2, "H"),
+  ],
+};
+
 export const FURTHER_LAYOUTS: readonly LabFixture[] = [
   cbcSideBySide,
   lipidTwoLineReferences,
@@ -317,4 +342,5 @@ export const FURTHER_LAYOUTS: readonly LabFixture[] = [
   portalFieldPerLine,
   tabbedExport,
   statusAndSiteColumns,
+  exportWithPreviousResults,
 ];

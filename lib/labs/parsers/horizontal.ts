@@ -9,7 +9,7 @@
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isStatusWord, lex, type Lexeme } from "./cells";
-import { titleLine, titleRole } from "./columns";
+import { cellTitleRole, isHeader, titleLine } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { NOT_A_NAME } from "./units";
@@ -109,10 +109,13 @@ function cellsOf(line: string): Array<{ text: string; at: number }> {
   return [...line.matchAll(CELL)].map((found) => ({ text: found[0].trim(), at: found.index ?? 0 })).filter((cell) => cell.text);
 }
 
+// Titles kept apart by tabs or runs of blanks are read one by one, as a
+// table's cells are ("Current Result and Flag", "Previous Result and Date").
 function alignedHeader(line: string): TextColumn[] | null {
   if (!/\t| {2,}/.test(line.trim())) return null;
-  const columns = cellsOf(line).map((cell) => ({ role: titleRole(cell.text), at: cell.at }));
-  return columns.length >= 3 && columns.every((column) => column.role) ? (columns as TextColumn[]) : null;
+  const columns = cellsOf(line).map((cell) => ({ role: cellTitleRole(cell.text), at: cell.at }));
+  const roles = columns.map((column) => column.role);
+  return columns.length >= 3 && roles.every(Boolean) && isHeader(roles) ? (columns as TextColumn[]) : null;
 }
 
 // A line cut at its tabs takes the header's columns one by one; a line cut
@@ -154,9 +157,10 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
   text.split("\n").forEach((line, index) => {
     const at = lineAt;
     lineAt += line.length + 1;
-    if (titleLine(line)) {
+    const aligned = alignedHeader(line);
+    if (aligned || titleLine(line)) {
       underHeader = true;
-      columns = alignedHeader(line);
+      columns = aligned;
       return;
     }
     if (!line.trim() || isPageFurniture(line)) return;
@@ -167,9 +171,9 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
       previous.line = index;
       return;
     }
-    const aligned = columns ? alignedRow(line, columns) : null;
-    if (aligned && nameAllowed(aligned.name, gate)) {
-      found.push({ ...aligned, printed: line.trim(), layout: "text", context: contextAround(text, at, line.length), line: index });
+    const row = columns ? alignedRow(line, columns) : null;
+    if (row && nameAllowed(row.name, gate)) {
+      found.push({ ...row, printed: line.trim(), layout: "text", context: contextAround(text, at, line.length), line: index });
       return;
     }
     const rows = rowsOfLine(line, at, text, gate).map((row) => ({ ...row, line: index }));
