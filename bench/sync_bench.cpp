@@ -1,6 +1,7 @@
 // The two sides of the sync benchmark, each in its own process so that its
-// peak memory is its own, and a plain HTTP POST of the same bytes to a minimal
-// loopback server as the reference. Driven by bench/sync.bench.sh.
+// peak memory is its own, each offering an export of five years of forty
+// trackers, and a plain HTTP POST of as many bytes to a minimal loopback
+// server as the reference. Driven by bench/sync.bench.sh.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -49,6 +50,39 @@ Peer peer_for(const std::string& id, const std::string& secret) {
   return peer;
 }
 
+constexpr int kTrackers = 40;
+constexpr int kDays = 5 * 365;
+
+// A backup export as the pages write it (two-space indent), one row a day for
+// each tracker, each with an entry of its own: 73,000 rows, about 36 MB.
+std::string five_year_export(const std::string& device) {
+  std::string text =
+      "{\n  \"version\": \"1.1\",\n  \"exported_at\": \"2026-01-01T12:00:00.000Z\",\n"
+      "  \"daily_data\": [";
+  text.reserve(40'000'000);
+  const std::chrono::sys_days start{std::chrono::year{2021} / 1 / 1};
+  for (int tracker = 0; tracker < kTrackers; ++tracker)
+    for (int day = 0; day < kDays; ++day) {
+      const std::chrono::year_month_day date{start + std::chrono::days{day}};
+      char iso[32];
+      std::snprintf(iso, sizeof iso, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                    static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+      const std::string id = std::to_string(tracker * kDays + day + 1);
+      text += (tracker || day ? ",\n    {\n" : "\n    {\n");
+      text += "      \"id\": " + id + ",\n      \"date\": \"" + iso +
+              "\",\n      \"category\": \"tracker\",\n      \"subcategory\": \"tracker-" +
+              std::to_string(tracker) + "\",\n      \"content\": {\n        \"entries\": [\n" +
+              "          {\n            \"id\": \"" + device + "-" + id +
+              "\",\n            \"severity\": " + std::to_string((day * 7 + tracker) % 10) +
+              ",\n            \"notes\": \"a short note about the day\"\n          }\n" +
+              "        ]\n      },\n      \"tags\": [],\n      \"metadata\": {\n" +
+              "        \"created_at\": \"" + iso + "T12:00:00.000Z\",\n        \"updated_at\": \"" +
+              iso + "T12:00:00.000Z\",\n        \"user_id\": \"default-user\",\n" +
+              "        \"version\": 1\n      }\n    }";
+    }
+  return text + "\n  ],\n  \"user_tags\": [],\n  \"image_blobs\": [],\n  \"local_storage\": {}\n}";
+}
+
 // Two stores that know each other under one secret; prints the responder's id.
 int prepare(const std::string& responder_dir, const std::string& sender_dir) {
   auto responder = load_peer_store(responder_dir);
@@ -63,19 +97,25 @@ int prepare(const std::string& responder_dir, const std::string& sender_dir) {
   return 0;
 }
 
-// Serves with a published snapshot until standard input closes.
-int respond(const std::string& dir, size_t bytes) {
+// Serves with a published snapshot until standard input closes; then checks
+// that the sender's export arrived whole in the inbox.
+int respond(const std::string& dir) {
   auto store = load_peer_store(dir);
   if (!store) return fail(store.error());
   auto state = std::make_shared<SyncServerState>(*store);
-  if (!publish_snapshot(*state, std::string(bytes, 'r'), kPin, "responder")) return fail("publish");
+  if (!publish_snapshot(*state, five_year_export("responder"), kPin, "responder"))
+    return fail("publish");
   auto port = start_sync_server(state);
   if (!port) return fail(port.error());
   std::cout << *port << std::endl;
   std::string ignored;
   while (std::getline(std::cin, ignored)) {
   }
-  std::cout << peak_rss_kib() << std::endl;
+  const long peak = peak_rss_kib();
+  auto items = drain_inbox(*state, std::nullopt);
+  if (!items || items->size() != 1 || items->front().data != five_year_export("sender"))
+    return fail("the sender's export did not arrive whole");
+  std::cout << peak << std::endl;
   return 0;
 }
 
@@ -86,20 +126,25 @@ double seconds_of(Work work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-int send(const std::string& dir, const std::string& peer_id, uint16_t port, size_t bytes) {
+// Syncs once; prints the seconds it took, the peak memory and the export's size.
+int send(const std::string& dir, const std::string& peer_id, uint16_t port) {
   auto store = load_peer_store(dir);
   if (!store) return fail(store.error());
   Peer peer = get_peer(**store, peer_id).value().value();
   peer.last_known_port = port;
   if (!upsert_peer(**store, peer)) return fail("store the port");
-  std::string data(bytes, 's');
+  std::string data = five_year_export("sender");
+  const size_t bytes = data.size();
   std::expected<SyncOutcome, std::string> outcome = std::unexpected(std::string());
   double seconds =
       seconds_of([&] { outcome = sync_to_peer(**store, peer_id, kPin, std::move(data)); });
   if (!outcome) return fail(outcome.error());
-  if (!outcome->success || !outcome->data || outcome->data->size() != bytes)
+  if (!outcome->success || !outcome->data)
     return fail("sync refused: " + outcome->reason.value_or(""));
-  std::cout << seconds << " " << peak_rss_kib() << std::endl;
+  const long peak = peak_rss_kib();
+  if (*outcome->data != five_year_export("responder"))
+    return fail("the responder's export did not arrive whole");
+  std::cout << seconds << " " << peak << " " << bytes << std::endl;
   return 0;
 }
 
@@ -146,9 +191,9 @@ int plain(size_t bytes) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "prepare" && argc == 4) return prepare(argv[2], argv[3]);
-  if (mode == "respond" && argc == 4) return respond(argv[2], std::stoul(argv[3]));
-  if (mode == "send" && argc == 6)
-    return send(argv[2], argv[3], static_cast<uint16_t>(std::stoul(argv[4])), std::stoul(argv[5]));
+  if (mode == "respond" && argc == 3) return respond(argv[2]);
+  if (mode == "send" && argc == 5)
+    return send(argv[2], argv[3], static_cast<uint16_t>(std::stoul(argv[4])));
   if (mode == "plain" && argc == 3) return plain(std::stoul(argv[2]));
-  return fail("usage: prepare A B | respond A BYTES | send B PEER PORT BYTES | plain BYTES");
+  return fail("usage: prepare A B | respond A | send B PEER PORT | plain BYTES");
 }

@@ -5,20 +5,48 @@ import { toast } from "@/lib/feedback/toast";
 import { importData } from "@/lib/backup/exportImport";
 import { mergedDescription } from "@/lib/backup/mergeSummary";
 import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
-import { DATA_RECEIVED_EVENT, drainInbox, kilobytes, publishSnapshot } from "./client";
+import { ackSnapshotRequest, DATA_RECEIVED_EVENT, drainInbox, kilobytes, publishSnapshot, SNAPSHOT_WANTED_EVENT } from "./client";
 
 export const PUBLISH_INTERVAL_MS = 300_000;
 
+// Publishes at once, every few minutes, on becoming visible, and whenever the
+// host answers a sync: then it is told at once that a snapshot is coming, and
+// the one published was exported after its request arrived.
 export function startSnapshotPublisher(pin: string): () => void {
-  const publish = () =>
-    void publishSnapshot(pin).catch((error) => console.warn("[auto-sync] publishSnapshot failed:", error));
+  let lastRequest = 0;
+  let running: Promise<void> | undefined;
+  let again = false;
+  const publish = () => {
+    running ??= (async () => {
+      do {
+        again = false;
+        const covers = lastRequest;
+        await publishSnapshot(pin, undefined, covers).catch((error) => console.warn("[auto-sync] publishSnapshot failed:", error));
+      } while (again);
+      running = undefined;
+    })();
+  };
+  const onRequest = (requestId: unknown) => {
+    if (typeof requestId !== "number") return;
+    lastRequest = Math.max(lastRequest, requestId);
+    void ackSnapshotRequest(requestId).catch((error) => console.warn("[auto-sync] snapshot request failed:", error));
+    if (running) again = true;
+    else publish();
+  };
   publish();
   const timer = setInterval(publish, PUBLISH_INTERVAL_MS);
   const onVisible = () => {
     if (document.visibilityState === "visible") publish();
   };
   document.addEventListener("visibilitychange", onVisible);
+  let stopped = false;
+  let unlisten: (() => void) | undefined;
+  listen(SNAPSHOT_WANTED_EVENT, onRequest)
+    .then((stop) => (stopped ? stop() : (unlisten = stop)))
+    .catch((error) => console.warn("[auto-sync] listen failed:", error));
   return () => {
+    stopped = true;
+    unlisten?.();
     clearInterval(timer);
     document.removeEventListener("visibilitychange", onVisible);
   };

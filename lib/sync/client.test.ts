@@ -1,17 +1,20 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+// @vitest-environment happy-dom
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
 import { toastState } from "@/lib/feedback/toast";
 import { exportAllData } from "@/lib/backup/exportImport";
-import { AUTO_SYNC_LAST_RUN_KEY, runAutoSync, setAutoSyncEnabled } from "./client";
-import { inboxDrainer } from "./background";
+import { AUTO_SYNC_LAST_RUN_KEY, runAutoSync, setAutoSyncEnabled, SNAPSHOT_WANTED_EVENT } from "./client";
+import { inboxDrainer, startSnapshotPublisher } from "./background";
 
 type Handler = (args: Record<string, unknown>) => unknown;
 let calls: [string, Record<string, unknown>][];
+let listeners: Map<string, (payload: unknown) => void>;
 
 function stubHost(handlers: Record<string, Handler>) {
   calls = [];
+  listeners = new Map();
   (globalThis as { __QUORV__?: unknown }).__QUORV__ = {
     invoke: async (command: string, args: Record<string, unknown>) => {
       calls.push([command, args]);
@@ -19,7 +22,10 @@ function stubHost(handlers: Record<string, Handler>) {
       if (!handler) throw "unexpected " + command;
       return handler(args);
     },
-    listen: () => () => {},
+    listen: (event: string, handler: (payload: unknown) => void) => {
+      listeners.set(event, handler);
+      return () => listeners.delete(event);
+    },
   };
 }
 
@@ -97,5 +103,21 @@ describe("inbox drain", () => {
     expect(calls[0]).toEqual(["sync_drain_inbox", { pin: "1357" }]);
     expect(calls.filter(([c]) => c === "sync_publish_snapshot")).toHaveLength(1);
     expect(toastState().toasts[0]).toMatchObject({ title: "Couldn't merge data from Phone", variant: "destructive" });
+  });
+});
+
+describe("snapshot publisher", () => {
+  it("tells the host at once that it saw a request, then publishes a snapshot exported after it", async () => {
+    stubHost({ sync_publish_snapshot: () => null, sync_ack_snapshot_request: () => null });
+    const stop = startSnapshotPublisher("1357");
+    await vi.waitFor(() => expect(listeners.has(SNAPSHOT_WANTED_EVENT)).toBe(true));
+    // The request comes while the first export is still running: one more follows for it.
+    listeners.get(SNAPSHOT_WANTED_EVENT)!(7);
+    expect(calls.find(([c]) => c === "sync_ack_snapshot_request")?.[1]).toEqual({ requestId: 7 });
+    await vi.waitFor(() => expect(calls.filter(([c]) => c === "sync_publish_snapshot")).toHaveLength(2));
+    const published = calls.filter(([c]) => c === "sync_publish_snapshot").map(([, args]) => args.requestId);
+    expect(published).toEqual([undefined, 7]);
+    stop();
+    expect(listeners.has(SNAPSHOT_WANTED_EVENT)).toBe(false);
   });
 });

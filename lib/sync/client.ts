@@ -9,6 +9,8 @@ export const AUTO_SYNC_KEY = "quorv-auto-sync";
 export const AUTO_SYNC_LAST_RUN_KEY = "quorv-auto-sync-last-run";
 export const AUTO_SYNC_INTERVAL_MS = 3_600_000;
 export const DATA_RECEIVED_EVENT = "quorv:sync-data-received";
+// The host is answering a sync and asks for a snapshot as of now.
+export const SNAPSHOT_WANTED_EVENT = "quorv:sync-snapshot-wanted";
 
 export type Peer = {
   peer_id: string;
@@ -68,10 +70,12 @@ export const closePairingWindow = () => invoke("sync_close_pairing_window");
 export type PairingWindowState = "open" | "closed" | "too_many_wrong_pins";
 export const pairingWindowState = () => invoke<PairingWindowState>("sync_pairing_window_state");
 
-export async function publishSnapshot(pin: string, deviceName?: string): Promise<void> {
+// `requestId`: the host's last refresh request seen before the export began.
+export async function publishSnapshot(pin: string, deviceName?: string, requestId?: number): Promise<void> {
   const data = await exportAllData();
-  await invoke("sync_publish_snapshot", { data, pin, ...(deviceName ? { deviceName } : {}) });
+  await invoke("sync_publish_snapshot", { data, pin, ...(deviceName ? { deviceName } : {}), ...(requestId ? { requestId } : {}) });
 }
+export const ackSnapshotRequest = (requestId: number) => invoke("sync_ack_snapshot_request", { requestId });
 
 export async function runAutoSync(pin: string | null | undefined): Promise<AutoSyncResult> {
   if (!isAutoSyncEnabled()) return { kind: "skipped", reason: "pref_off" };

@@ -91,6 +91,33 @@ std::optional<std::string_view> first_header(const HeaderList& headers,
   return std::nullopt;
 }
 
+bool accepts_coding(const HeaderList& headers, std::string_view coding) {
+  constexpr std::string_view kSpace = " \t";
+  auto trim = [&](std::string_view text) {
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return std::string_view();
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  };
+  for (const auto& [name, value] : headers) {
+    if (name != "accept-encoding") continue;
+    std::string_view rest = value;
+    while (!rest.empty()) {
+      const size_t comma = rest.find(',');
+      std::string_view item = rest.substr(0, comma);
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+      const size_t semicolon = item.find(';');
+      if (ascii_lower(trim(item.substr(0, semicolon))) != coding) continue;
+      // "q=0", "q=0.0" and the like refuse the coding.
+      const std::string params =
+          semicolon == std::string_view::npos ? "" : ascii_lower(trim(item.substr(semicolon + 1)));
+      const bool refused = params.starts_with("q=") && params.size() > 2 &&
+                           params.find_first_not_of("0.", 2) == std::string::npos;
+      if (!refused) return true;
+    }
+  }
+  return false;
+}
+
 std::expected<RequestHead, std::string> parse_request_head(std::string_view head,
                                                            const HeadRules& rules) {
   if (auto invalid = first_invalid_utf8(head)) return std::unexpected(rules.not_utf8(*invalid));

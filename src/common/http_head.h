@@ -73,6 +73,9 @@ std::optional<uint64_t> parse_decimal(std::string_view text, uint64_t limit);
 std::optional<std::string_view> first_header(const HeaderList& headers,
                                              std::string_view lower_name);
 
+// True when an Accept-Encoding header names `coding` without ruling it out by q=0.
+bool accepts_coding(const HeaderList& headers, std::string_view coding);
+
 // The method, path and headers of a head (the bytes before CR LF CR LF).
 std::expected<RequestHead, std::string> parse_request_head(std::string_view head,
                                                            const HeadRules& rules);

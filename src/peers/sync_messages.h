@@ -61,6 +61,11 @@ struct SyncResponse {
   bool operator==(const SyncResponse&) const = default;
 };
 
+// The refusal of a responder that does not know the sender (it unpaired it).
+inline constexpr std::string_view kPeerNotFound = "peer_not_found";
+// The start of the refusal of a body that does not read as a SyncRequest.
+inline constexpr std::string_view kBadBody = "bad_body:";
+
 // Readers: the record, or the reader's error text ending with its line and column.
 std::expected<PairQr, std::string> read_pair_qr(std::string_view text);
 std::expected<PairRequest, std::string> read_pair_request(std::string_view body);

@@ -11,6 +11,9 @@
 namespace quorv {
 
 inline constexpr size_t kMaxBodyBytes = 33'554'432;  // 32 MiB
+// A brotli-coded body may decode to at most this much: a snapshot of many
+// years compresses well below the body limit but decodes beyond it.
+inline constexpr size_t kMaxInflatedBodyBytes = 4 * kMaxBodyBytes;
 
 struct IncomingRequest {
   std::string method;  // upper-cased

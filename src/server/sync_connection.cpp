@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "common/brotli_body.h"
 #include "common/deadline_socket.h"
 #include "common/os_error.h"
 #include "server/http_request.h"
@@ -76,17 +77,28 @@ struct Answer {
 
 Answer whole(uint16_t status, std::string text) { return {status, {std::move(text), {}, {}}}; }
 
-Unit write_head(int fd, uint16_t status, size_t length, Clock::time_point deadline) {
+Unit write_head(int fd, uint16_t status, size_t length, Clock::time_point deadline,
+                bool brotli = false) {
   const std::string head =
       "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason_phrase(status)) +
-      "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(length) +
-      "\r\nConnection: close\r\n\r\n";
+      "\r\nContent-Type: application/json\r\n" +
+      (brotli ? "Content-Encoding: " + std::string(kBrotliCoding) + "\r\n" : std::string()) +
+      "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
   return write_all(fd, head, "write headers", deadline);
 }
 
 Unit write_answer(int fd, const Answer& answer, Clock::time_point deadline) {
   const AnswerBody& body = answer.body;
   if (!body.snapshot) return write_sync_response(fd, answer.status, body.text, deadline);
+  if (body.brotli) {
+    FramedMessage source(body.frame, body.snapshot->data);
+    // Out of memory for the compressed copy: the plain answer still goes.
+    if (auto coded = brotli_compress([&] { return source.next(); }, source.size())) {
+      if (auto written = write_head(fd, answer.status, coded->size(), deadline, true); !written)
+        return written;
+      return write_all(fd, *coded, "write body", deadline);
+    }
+  }
   FramedMessage message(body.frame, body.snapshot->data);
   if (auto written = write_head(fd, answer.status, message.size(), deadline); !written)
     return written;
@@ -131,8 +143,9 @@ struct Exchange {
       return without_body(head, whole(200, write_sync_response(*refused)));
     auto body_bytes = body(head);
     if (!body_bytes) return std::unexpected(body_bytes.error());
-    auto answer = handle_sync_request(std::move(std::get<SyncSender>(*sender)),
-                                      std::move(*body_bytes), peer, state);
+    auto answer =
+        handle_sync_request(std::move(std::get<SyncSender>(*sender)), std::move(*body_bytes),
+                            sync_codings(head.headers), peer, state);
     if (!answer) return std::unexpected(answer.error());
     return Answer{200, std::move(*answer)};
   }

@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include "common/base64.h"
+#include "common/brotli_body.h"
 #include "common/crypto.h"
 #include "peers/peer_store.h"
 #include "peers/sync_primitives.h"
@@ -33,7 +34,39 @@ bool signature_matches(std::string_view secret, std::string_view signature, std:
   return CRYPTO_memcmp(computed.data(), claimed->data(), computed.size()) == 0;
 }
 
+// The body as the sender wrote it: decoded when it came brotli-coded.
+std::expected<std::string, std::string> decoded_body(std::string body,
+                                                     const std::optional<std::string>& coding) {
+  if (!coding || ascii_lower(*coding) == "identity") return body;
+  if (ascii_lower(*coding) != kBrotliCoding)
+    return std::unexpected("unsupported content coding " + *coding);
+  return brotli_decompress(body, kMaxInflatedBodyBytes);
+}
+
+// The published snapshot, shared rather than copied; the lock is held only to take it.
+std::expected<std::shared_ptr<const Snapshot>, std::string> copy_published(SyncServerState& state) {
+  auto slot = state.snapshot.lock();
+  if (!slot) return std::unexpected(slot.error());
+  return **slot;
+}
+
+// "snapshot_missing" or "pin_mismatch", or none when the snapshot may be sent.
+std::optional<SyncResponse> refuse_for(const std::shared_ptr<const Snapshot>& published,
+                                       const std::string& pin_hash) {
+  if (!published) return refusal("snapshot_missing");
+  if (constant_time_equal(pin_hash, published->pin_hash)) return std::nullopt;
+  SyncResponse mismatch = refusal("pin_mismatch");
+  mismatch.device_name = published->device_name;
+  return mismatch;
+}
+
 }  // namespace
+
+SyncCodings sync_codings(const HeaderList& headers) {
+  auto coding = first_header(headers, "content-encoding");
+  return {coding ? std::optional<std::string>(*coding) : std::nullopt,
+          accepts_coding(headers, kBrotliCoding)};
+}
 
 std::expected<std::variant<SyncSender, SyncResponse>, std::string> identify_sender(
     const HeaderList& headers, SyncServerState& state) {
@@ -43,11 +76,12 @@ std::expected<std::variant<SyncSender, SyncResponse>, std::string> identify_send
   std::string sender_id(auth.substr(0, colon));
   auto sender = get_peer(*state.peer_store, sender_id);
   if (!sender) return std::unexpected(sender.error());
-  if (!*sender) return refusal("peer_not_found");
+  if (!*sender) return refusal(std::string(kPeerNotFound));
   return SyncSender{std::move(sender_id), std::string(auth.substr(colon + 1)), std::move(**sender)};
 }
 
 std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, std::string body,
+                                                           const SyncCodings& codings,
                                                            const SocketAddress& peer,
                                                            SyncServerState& state) {
   const std::string& sender_id = sender.id;
@@ -55,28 +89,28 @@ std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, st
   if (!signature_matches(sender.peer.shared_secret, signature, body))
     return whole(refusal("bad_auth"));
 
-  auto request = read_sync_request(std::move(body));
-  if (!request) return whole(refusal("bad_body:" + request.error()));
+  // Only a signed body is decoded, so no stranger can make this device inflate one.
+  auto decoded = decoded_body(std::move(body), codings.body);
+  if (!decoded) return whole(refusal(std::string(kBadBody) + decoded.error()));
+  auto request = read_sync_request(std::move(*decoded));
+  if (!request) return whole(refusal(std::string(kBadBody) + request.error()));
   if (auto skewed = check_request_clock(request->timestamp, unix_now()))
     return whole(refusal(std::move(*skewed)));
 
-  std::shared_ptr<const Snapshot> published;
-  {
-    auto slot = state.snapshot.lock();
-    if (!slot) return std::unexpected(slot.error());
-    published = **slot;
-  }
-  if (!published) return whole(refusal("snapshot_missing"));
-  if (!constant_time_equal(request->pin_hash, published->pin_hash)) {
-    SyncResponse mismatch = refusal("pin_mismatch");
-    mismatch.device_name = published->device_name;
-    return whole(mismatch);
-  }
+  auto published = copy_published(state);
+  if (!published) return std::unexpected(published.error());
+  if (auto refused = refuse_for(*published, request->pin_hash)) return whole(*refused);
 
   const uint64_t now = unix_now();
   auto admitted = admit_request(state, signature, request->timestamp, now);
   if (!admitted) return std::unexpected(admitted.error());
   if (*admitted) return whole(refusal(std::move(**admitted)));
+  // Only now, for a request answered once: the answer holds this device's data
+  // as of now, where the pages can give it, still under the sender's PIN.
+  refresh_published_snapshot(state);
+  published = copy_published(state);
+  if (!published) return std::unexpected(published.error());
+  if (auto refused = refuse_for(*published, request->pin_hash)) return whole(*refused);
   if (auto recorded =
           record_contact(*state.peer_store, sender_id, peer.ip, sender.peer.last_known_port, now);
       !recorded)
@@ -93,10 +127,11 @@ std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, st
   SyncResponse accepted;
   accepted.success = true;
   accepted.reason = "ok";
-  accepted.device_name = published->device_name;
+  accepted.device_name = (*published)->device_name;
   accepted.snapshot_age_secs =
-      now > published->published_unix ? now - published->published_unix : 0;
-  return AnswerBody{{}, std::move(published), write_sync_response_frame(accepted)};
+      now > (*published)->published_unix ? now - (*published)->published_unix : 0;
+  return AnswerBody{
+      {}, std::move(*published), write_sync_response_frame(accepted), codings.brotli_answer};
 }
 
 }  // namespace quorv

@@ -4,6 +4,7 @@
 
 #include <expected>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -23,7 +24,16 @@ struct AnswerBody {
   std::string text;
   std::shared_ptr<const Snapshot> snapshot;
   DataFrame frame;
+  bool brotli = false;  // the framed snapshot goes brotli-coded
 };
+
+// How the request's body came (its Content-Encoding, if any) and whether its
+// sender reads a brotli-coded answer (its Accept-Encoding).
+struct SyncCodings {
+  std::optional<std::string> body;
+  bool brotli_answer = false;
+};
+SyncCodings sync_codings(const HeaderList& headers);
 
 inline constexpr const char* kAuthHeader = "x-quorv-auth";
 
@@ -45,6 +55,7 @@ std::expected<std::variant<SyncSender, SyncResponse>, std::string> identify_send
 // Verifies the body's signature and the request, then answers it: the JSON of
 // the SyncResponse, around the shared published snapshot when accepted.
 std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, std::string body,
+                                                           const SyncCodings& codings,
                                                            const SocketAddress& peer,
                                                            SyncServerState& state);
 

@@ -12,13 +12,22 @@ SyncServerState::SyncServerState(std::shared_ptr<PeerStore> store)
 
 std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::string data,
                                                   std::string_view pin,
-                                                  std::optional<std::string> device_name) {
+                                                  std::optional<std::string> device_name,
+                                                  uint64_t request_id) {
   Snapshot fresh{std::move(data), hash_to_hex(pin),
                  device_name ? std::move(*device_name) : local_device_name(), unix_now()};
-  auto slot = state.snapshot.lock();
-  if (!slot) return std::unexpected(slot.error());
-  **slot = std::make_shared<const Snapshot>(std::move(fresh));
+  {
+    auto slot = state.snapshot.lock();
+    if (!slot) return std::unexpected(slot.error());
+    **slot = std::make_shared<const Snapshot>(std::move(fresh));
+  }
+  state.refresh.published(request_id);
   return {};
+}
+
+void refresh_published_snapshot(SyncServerState& state) {
+  const uint64_t id = state.refresh.next_request();
+  if (emit_to_pages(state, kSnapshotWantedEvent, shell::Json(id))) (void)state.refresh.wait_for(id);
 }
 
 std::expected<std::vector<InboxItem>, std::string> drain_inbox(
@@ -47,16 +56,22 @@ std::expected<void, std::string> push_inbox_item(SyncServerState& state, InboxIt
   return {};
 }
 
-void notify_sync_data_received(SyncServerState& state, const std::string& peer_id) {
+bool emit_to_pages(SyncServerState& state, std::string_view event, const shell::Json& payload) {
   auto slot = state.app_handle.lock();
-  if (!slot) return;
-  if (auto app = (*slot)->lock()) {
-    try {
-      app->emit(kSyncDataReceivedEvent, shell::Json(peer_id));
-    } catch (...) {
-      // a failed emit costs only the event; the item is queued
-    }
+  if (!slot) return false;
+  auto app = (*slot)->lock();
+  if (!app) return false;
+  try {
+    app->emit(event, payload);
+    return true;
+  } catch (...) {
+    return false;
   }
+}
+
+void notify_sync_data_received(SyncServerState& state, const std::string& peer_id) {
+  // A failed emit costs only the event; the item is queued.
+  (void)emit_to_pages(state, kSyncDataReceivedEvent, shell::Json(peer_id));
 }
 
 std::optional<std::string> check_request_clock(uint64_t timestamp, uint64_t now) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/poison_mutex.h"
+#include "server/snapshot_refresh.h"
 #include "shell/app_handle.h"
 
 namespace quorv {
@@ -104,6 +105,8 @@ struct SyncServerState {
   PoisonMutex<std::optional<uint16_t>> bound_port;  // set once the listener is bound
   // So that a captured request cannot be sent again to fetch this device's snapshot.
   PoisonMutex<AcceptedRequests> accepted_requests;
+  // The pages' fresh snapshots for the syncs being answered.
+  SnapshotRefresh refresh;
   // Read by the server when it starts.
   SyncLimits limits;
   // For tests: runs in the accept loop after each accepted connection.
@@ -120,10 +123,17 @@ std::expected<std::optional<std::string>, std::string> admit_request(SyncServerS
                                                                      uint64_t timestamp,
                                                                      uint64_t now);
 
-// Replaces the published snapshot. Without a device name this device's own is used.
+// Replaces the published snapshot. Without a device name this device's own is
+// used. `request_id` is the last refresh request that the pages had seen when
+// they exported it (0: none).
 std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::string data,
                                                   std::string_view pin,
-                                                  std::optional<std::string> device_name);
+                                                  std::optional<std::string> device_name,
+                                                  uint64_t request_id = 0);
+
+// Asks the pages for a snapshot as of now and waits for it, within the
+// refresh's waits; without pages to ask (no app handle) it returns at once.
+void refresh_published_snapshot(SyncServerState& state);
 
 // Moves the waiting items out, oldest first. With a PIN only the items from peers
 // paired under that PIN are taken; the others stay queued in their order.
@@ -135,6 +145,9 @@ std::expected<void, std::string> push_inbox_item(SyncServerState& state, InboxIt
 
 // Tells the pages that a snapshot from `peer_id` waits; best effort.
 void notify_sync_data_received(SyncServerState& state, const std::string& peer_id);
+
+// Sends an event to the pages; false when there is no application to send it through.
+bool emit_to_pages(SyncServerState& state, std::string_view event, const shell::Json& payload);
 
 // The port the server listens on, or "Sync server is not running yet".
 std::expected<uint16_t, std::string> bound_port_or_error(SyncServerState& state,

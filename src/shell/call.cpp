@@ -106,6 +106,14 @@ std::expected<std::optional<uint32_t>, std::string> Call::optional_u32(std::stri
       mismatch(key, "invalid type: " + describe_json(*value) + ", expected u32"));
 }
 
+std::expected<std::optional<uint64_t>, std::string> Call::optional_u64(std::string_view key) const {
+  const Json* value = find(key);
+  if (!value || value->is_null()) return std::optional<uint64_t>();
+  auto number = u64(key);
+  if (!number) return std::unexpected(number.error());
+  return std::optional<uint64_t>(*number);
+}
+
 std::expected<Json, std::string> Call::any(std::string_view key) const {
   const Json* value = find(key);
   if (!value) return std::unexpected(missing(key));

@@ -34,6 +34,7 @@ class Call {
   std::expected<bool, std::string> boolean(std::string_view key) const;
   std::expected<uint64_t, std::string> u64(std::string_view key) const;
   std::expected<std::optional<uint32_t>, std::string> optional_u32(std::string_view key) const;
+  std::expected<std::optional<uint64_t>, std::string> optional_u64(std::string_view key) const;
   std::expected<Json, std::string> any(std::string_view key) const;
 
   // Managed state injected under `key` ("state", "peerStore", "serverState");

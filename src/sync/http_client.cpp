@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "common/brotli_body.h"
+#include "common/http_head.h"
 #include "server/http_request.h"
 
 namespace quorv {
@@ -16,6 +18,9 @@ namespace {
 struct Collected {
   CURL* curl = nullptr;
   std::string body;
+  // Set from the answer's head when the body comes brotli-coded.
+  std::unique_ptr<BrotliInflater> inflater;
+  std::string decode_error;
   bool too_large = false;
   bool reserved = false;
 };
@@ -25,19 +30,47 @@ struct Collected {
 void reserve_announced(Collected& collected) {
   collected.reserved = true;
   curl_off_t announced = -1;
-  if (curl_easy_getinfo(collected.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) ==
+  if (!collected.inflater &&
+      curl_easy_getinfo(collected.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) ==
           CURLE_OK &&
-      announced > 0 && static_cast<uint64_t>(announced) <= kMaxBodyBytes)
+      announced > 0 && static_cast<uint64_t>(announced) <= kMaxInflatedBodyBytes)
     collected.body.reserve(static_cast<size_t>(announced));
+}
+
+std::string_view trim_line(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  const size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// An answer head line "Content-Encoding: br" turns on decoding of the body.
+size_t look_at_header(char* data, size_t size, size_t count, void* user) {
+  auto* collected = static_cast<Collected*>(user);
+  const size_t bytes = size * count;
+  std::string_view line(data, bytes);
+  const size_t colon = line.find(':');
+  if (colon != std::string_view::npos &&
+      ascii_lower(trim_line(line.substr(0, colon))) == "content-encoding" &&
+      ascii_lower(trim_line(line.substr(colon + 1))) == kBrotliCoding)
+    collected->inflater = std::make_unique<BrotliInflater>(kMaxInflatedBodyBytes);
+  return bytes;
 }
 
 size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* collected = static_cast<Collected*>(user);
   if (!collected->reserved) reserve_announced(*collected);
   const size_t bytes = size * count;
-  if (collected->body.size() + bytes > kMaxBodyBytes) {
+  if (collected->inflater) {
+    if (auto fed = collected->inflater->feed({data, bytes}); !fed) {
+      collected->decode_error = fed.error();
+      return 0;  // ends the transfer
+    }
+    return bytes;
+  }
+  if (collected->body.size() + bytes > kMaxInflatedBodyBytes) {
     collected->too_large = true;
-    return 0;  // ends the transfer
+    return 0;
   }
   collected->body.append(data, bytes);
   return bytes;
@@ -80,7 +113,8 @@ std::expected<HttpAnswer, std::string> http_post(const HttpPost& request) {
   headers.reset(curl_slist_append(headers.release(), "Expect:"));
 
   CURL* c = curl.get();
-  Collected collected{c};
+  Collected collected;
+  collected.curl = c;
   char error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
@@ -102,6 +136,8 @@ std::expected<HttpAnswer, std::string> http_post(const HttpPost& request) {
   }
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &collected);
+  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, look_at_header);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, &collected);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
   CURLcode code = curl_easy_perform(c);
@@ -112,9 +148,19 @@ std::expected<HttpAnswer, std::string> http_post(const HttpPost& request) {
 
   HttpAnswer answer{status, std::move(collected.body), {}};
   if (collected.too_large)
-    answer.body_error = "answer body larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+    answer.body_error =
+        "answer body larger than " + std::to_string(kMaxInflatedBodyBytes) + " bytes";
+  else if (!collected.decode_error.empty())
+    answer.body_error = collected.decode_error;
   else if (code != CURLE_OK)
     answer.body_error = cause;
+  else if (collected.inflater) {
+    auto whole = collected.inflater->finish();
+    if (whole)
+      answer.body = std::move(*whole);
+    else
+      answer.body_error = whole.error();
+  }
   return answer;
 }
 

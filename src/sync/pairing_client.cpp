@@ -20,6 +20,16 @@ PairOutcome refused(std::optional<std::string> message) {
   return PairOutcome{false, {}, {}, std::move(message)};
 }
 
+// A host that refuses answers with its reason in a PairResponse; that sentence
+// is what the person reads. Any other answer says only that pairing failed.
+std::string refusal_text(long status, std::string_view body) {
+  if (auto response = read_pair_response(body);
+      response && response->message && !response->message->empty())
+    return std::move(*response->message);
+  return "Pair failed (" + status_text(status) +
+         "): the other device gave no reason. Show a new code there and scan it again.";
+}
+
 // Only a literal IPv4 address may come from a scanned code, so a crafted code
 // cannot send the PIN hash and a new secret to a host name of its choosing.
 bool is_ipv4_literal(const std::string& ip) {
@@ -56,14 +66,11 @@ std::expected<PairOutcome, std::string> sync_complete_pairing(const std::string&
                            body,
                            kPairTimeoutSecs});
   if (!answer) return std::unexpected("Failed to reach pairing host: " + answer.error());
-  if (answer->status < 200 || answer->status > 299) {
-    const std::string text = answer->body_error.empty() ? answer->body : std::string();
-    return refused("Pair failed (" + status_text(answer->status) + "): " + text);
-  }
-  if (!answer->body_error.empty())
-    return std::unexpected("Failed to parse pair response: " + answer->body_error);
+  if (answer->status < 200 || answer->status > 299)
+    return refused(refusal_text(answer->status, answer->body_error.empty() ? answer->body : ""));
+  if (!answer->body_error.empty()) return std::unexpected(std::string(kUnreadablePairAnswer));
   auto response = read_pair_response(answer->body);
-  if (!response) return std::unexpected("Failed to parse pair response: " + response.error());
+  if (!response) return std::unexpected(std::string(kUnreadablePairAnswer));
   if (!response->success) return refused(std::move(response->message));
   if (response->host_peer_id != qr->host_peer_id)
     return refused("The device that answered is not the device whose code was scanned.");

@@ -12,6 +12,9 @@ class PeerStore;
 struct SyncServerState;
 
 inline constexpr long kPairTimeoutSecs = 15;
+// Whatever made a 2xx answer unreadable, this is what the person is told.
+inline constexpr const char* kUnreadablePairAnswer =
+    "Failed to parse pair response: error decoding response body";
 
 struct PairOutcome {
   bool success = false;

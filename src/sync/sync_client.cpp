@@ -1,5 +1,6 @@
 #include "sync/sync_client.h"
 
+#include "common/brotli_body.h"
 #include "common/crypto.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
@@ -14,6 +15,63 @@ namespace {
 SyncOutcome local_outcome(const Peer& peer, std::string reason) {
   return SyncOutcome{false,          std::move(reason), peer.peer_id,
                      peer.peer_name, std::nullopt,      std::nullopt};
+}
+
+enum class Coding { Plain, Brotli };
+
+// One signed request around the data, which is never copied whole: plain, the
+// frame is sent around the data a piece at a time; brotli-coded, the
+// compressed bytes are sent, and those are what is signed.
+struct OutgoingRequest {
+  DataFrame frame;
+  std::optional<std::string> coded;
+  std::string auth;
+};
+
+std::expected<OutgoingRequest, std::string> sign_request(const Peer& peer,
+                                                         const std::string& self_id,
+                                                         const std::string& pin_hash,
+                                                         std::string_view data, Coding coding) {
+  OutgoingRequest request{
+      write_sync_request_frame(SyncRequest{{}, pin_hash, unix_now(), local_device_name()}), {}, {}};
+  if (coding == Coding::Brotli) {
+    FramedMessage message(request.frame, data);
+    // Out of memory for the compressed copy: the plain body still goes.
+    if (auto compressed = brotli_compress([&] { return message.next(); }, message.size()))
+      request.coded = std::move(*compressed);
+  }
+  auto auth = request.coded ? auth_header_value(self_id, peer.shared_secret, *request.coded)
+                            : auth_header_value(self_id, peer.shared_secret,
+                                                FramedMessage(request.frame, data));
+  if (!auth) return std::unexpected(auth.error());
+  request.auth = std::move(*auth);
+  return request;
+}
+
+// Either way the answer may come brotli-coded.
+std::expected<HttpAnswer, std::string> post(const Peer& peer, const OutgoingRequest& request,
+                                            std::string_view data) {
+  std::vector<std::string> headers{std::string(kAuthHeaderName) + ": " + request.auth,
+                                   "Content-Type: application/json",
+                                   "Accept-Encoding: " + std::string(kBrotliCoding)};
+  if (request.coded) headers.push_back("Content-Encoding: " + std::string(kBrotliCoding));
+  FramedMessage plain(request.frame, data);
+  return http_post(
+      {"http://" + peer.last_known_ip + ":" + std::to_string(peer.last_known_port) + "/sync",
+       std::move(headers), request.coded ? std::string_view(*request.coded) : std::string_view(),
+       kSyncTimeoutSecs, request.coded ? nullptr : &plain});
+}
+
+// The other device read the coded request as a plain one and could not parse
+// it. Such a refusal is short; an answer with a snapshot is not looked at twice.
+bool refused_body(const std::expected<HttpAnswer, std::string>& answer) {
+  constexpr size_t kRefusalSize = 65'536;
+  if (!answer || answer->status != 200 || !answer->body_error.empty() ||
+      answer->body.size() > kRefusalSize)
+    return false;
+  auto response = read_sync_response(answer->body);
+  return response && !response->success && response->reason &&
+         response->reason->starts_with(kBadBody);
 }
 
 }  // namespace
@@ -33,20 +91,16 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
   if (!constant_time_equal(pin_hash, peer.pin_hash))
     return local_outcome(peer, "local_pin_mismatch");
 
-  // The request is signed and sent around the data itself, never copied
-  // whole, and the data goes before the answer is read.
-  const DataFrame frame = write_sync_request_frame(
-      SyncRequest{{}, std::move(pin_hash), unix_now(), local_device_name()});
-  auto auth = auth_header_value(*self_id, peer.shared_secret, FramedMessage(frame, data));
-  if (!auth) return std::unexpected(auth.error());
-
-  FramedMessage body(frame, data);
-  auto answer = http_post(
-      {"http://" + peer.last_known_ip + ":" + std::to_string(peer.last_known_port) + "/sync",
-       {std::string(kAuthHeaderName) + ": " + *auth, "Content-Type: application/json"},
-       {},
-       kSyncTimeoutSecs,
-       &body});
+  auto coded = sign_request(peer, *self_id, pin_hash, data, Coding::Brotli);
+  if (!coded) return std::unexpected(coded.error());
+  auto answer = post(peer, *coded, data);
+  // A device that reads only plain bodies could not read the coded one; it
+  // gets the request again as it expects it.
+  if (coded->coded && refused_body(answer)) {
+    auto plain = sign_request(peer, *self_id, pin_hash, data, Coding::Plain);
+    if (!plain) return std::unexpected(plain.error());
+    answer = post(peer, *plain, data);
+  }
   std::string().swap(data);
   if (!answer) {
     auto cleared = record_sync_failure(store, peer.peer_id, unix_now());
@@ -67,6 +121,10 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
   if (response->success) {
     if (auto recorded = record_sync_success(store, peer.peer_id, unix_now()); !recorded)
       return std::unexpected(recorded.error());
+  } else if (response->reason == kPeerNotFound) {
+    // The other device unpaired this one: forget it here too rather than
+    // failing the same way at every sync; a pairing starts afresh.
+    (void)remove_peer(store, peer.peer_id);
   }
   return SyncOutcome{response->success, std::move(response->reason), peer.peer_id,
                      peer.peer_name,    std::move(response->data),   response->snapshot_age_secs};

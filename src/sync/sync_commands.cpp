@@ -120,11 +120,20 @@ std::vector<Command> sync_commands() {
        [](const Call& call) -> Answer {
          auto args =
              all_args(call.string("data"), call.string("pin"), call.optional_string("deviceName"),
-                      call.state<SyncServerState>("serverState"));
+                      call.optional_u64("requestId"), call.state<SyncServerState>("serverState"));
          if (!args) return std::unexpected(args.error());
-         auto& [data, pin, device_name, server] = *args;
-         return null_or_error(
-             publish_snapshot(*server, std::move(data), pin, std::move(device_name)));
+         auto& [data, pin, device_name, request_id, server] = *args;
+         return null_or_error(publish_snapshot(*server, std::move(data), pin,
+                                               std::move(device_name), request_id.value_or(0)));
+       }},
+      // The pages saw a refresh request and are exporting a snapshot for it.
+      {"sync_ack_snapshot_request", RunsOn::MainThread,
+       [](const Call& call) -> Answer {
+         auto args = all_args(call.u64("requestId"), call.state<SyncServerState>("serverState"));
+         if (!args) return std::unexpected(args.error());
+         auto& [request_id, server] = *args;
+         server->refresh.seen(request_id);
+         return Json(nullptr);
        }},
       {"sync_get_self_info", RunsOn::MainThread,
        [](const Call& call) -> Answer {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "loopback_client.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
 #include "peers/sync_primitives.h"
+#include "server/http_request.h"
 #include "server/pairing_window.h"
+#include "server/snapshot_refresh.h"
 #include "sync_test_support.h"
 
 namespace quorv {
@@ -139,10 +142,66 @@ TEST_F(TwoDevices, RefusalsFromEitherSide) {
                                     {{"qrJson", pairing_qr(host_, kPin)}, {"pin", "1111"}});
   ASSERT_TRUE(refused.ok) << refused.text;
   EXPECT_EQ(refused.json()["success"], false);
-  EXPECT_TRUE(refused.json()["message"].get<std::string>().starts_with(
-      R"(Pair failed (400 Bad Request): {"success":false,)"))
-      << refused.text;
-  EXPECT_NE(refused.text.find("same family member"), std::string::npos);
+  EXPECT_EQ(refused.json()["message"],
+            "Both devices must be signed in as the same family member to pair.");
+}
+
+TEST_F(TwoDevices, AfterTheOtherDeviceUnpairsThisOneIsToldAndForgetsIt) {
+  pair();
+  ASSERT_EQ(host_.app->call("sync_remove_peer", {{"peerId", self_id(scanner_)}}).text, "true");
+  Json unpaired = sync(scanner_, host_, "x");
+  EXPECT_EQ(unpaired["success"], false);
+  EXPECT_EQ(unpaired["reason"], "peer_not_found");
+  EXPECT_TRUE(peers_of(scanner_).empty());
+}
+
+TEST_F(TwoDevices, AFiveYearSnapshotTravelsWholeBothWays) {
+  // Rows of an export, each a little different, well beyond the body limit
+  // as plain text; both ways it goes brotli-coded and arrives unchanged.
+  auto export_of = [](const std::string& device) {
+    std::string text = R"({"version":"1.1","daily_data":[)";
+    for (int row = 0; text.size() < kMaxBodyBytes + 2'000'000; ++row)
+      text += R"({"date":"2021-01-01","category":"tracker","subcategory":"tracker-)" +
+              std::to_string(row % 40) + R"(","content":{"entries":[{"id":")" + device +
+              std::to_string(row) + R"(","severity":)" + std::to_string(row * 7 % 10) +
+              R"(,"notes":"a short note "quoted" about the day é"}]}},)";
+    return text + "]}";
+  };
+  const std::string mine = export_of("host-");
+  const std::string theirs = export_of("scanner-");
+  ASSERT_GT(theirs.size(), kMaxBodyBytes);
+  pair();
+  ASSERT_TRUE(host_.app->call("sync_publish_snapshot", {{"data", mine}, {"pin", kPin}}).ok);
+  Json answer = sync(scanner_, host_, theirs);
+  ASSERT_EQ(answer["success"], true) << answer["reason"];
+  EXPECT_TRUE(answer["data"] == mine);
+  auto items = host_.app->call("sync_drain_inbox", {{"pin", kPin}}).json();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_TRUE(items[0]["data"] == theirs);
+}
+
+TEST_F(TwoDevices, TheAnswerHoldsWhatThePagesHaveNow) {
+  pair();
+  // The host's pages are open: they see the request and publish a snapshot for it.
+  std::thread pages([&] {
+    auto wanted = host_.app->wait_for_event(kSnapshotWantedEvent);
+    ASSERT_TRUE(wanted);
+    EXPECT_EQ(host_.app->call("sync_ack_snapshot_request", {{"requestId", wanted->payload}}).text,
+              "null");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // an export takes a while
+    EXPECT_TRUE(
+        host_.app
+            ->call("sync_publish_snapshot",
+                   {{"data", "edited a moment ago"}, {"pin", kPin}, {"requestId", wanted->payload}})
+            .ok);
+  });
+  Json fresh = sync(scanner_, host_, "x");
+  pages.join();
+  EXPECT_EQ(fresh["data"], "edited a moment ago");
+  // Locked, the pages say nothing: the answer holds what was published last.
+  Json locked = sync(scanner_, host_, "y");
+  EXPECT_EQ(locked["success"], true);
+  EXPECT_EQ(locked["data"], "edited a moment ago");
 }
 
 TEST_F(TwoDevices, UnreachableCountsAndLongUnreachableForgets) {
@@ -185,13 +244,13 @@ TEST_F(TwoDevices, AnswersOtherThanASyncResponse) {
     ASSERT_TRUE(upsert_peer(store, host));
   };
   {
-    testing::OneShotServer server(
+    testing::CannedServer server(
         "HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
     point_at(server.port());
     EXPECT_EQ(sync(scanner_, host_, "x")["reason"], "http_404");
   }
   {
-    testing::OneShotServer server(
+    testing::CannedServer server(
         "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\ntrue");
     point_at(server.port());
     auto answer = scanner_.app->call("sync_to_peer",
@@ -201,13 +260,56 @@ TEST_F(TwoDevices, AnswersOtherThanASyncResponse) {
   }
   {
     // A redirect is not followed.
-    testing::OneShotServer server(
+    testing::CannedServer server(
         "HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:1/sync\r\nContent-Length: "
         "0\r\n\r\n");
     point_at(server.port());
     EXPECT_EQ(sync(scanner_, host_, "x")["reason"], "http_307");
   }
   EXPECT_EQ(peers_of(scanner_)[0]["consecutive_failures"], 0);  // none of these counts a failure
+  {
+    // A device that reads only plain bodies refuses the coded one; it gets the request again,
+    // plain.
+    const std::string ok = R"({"success":true,"reason":"ok","data":"theirs","device_name":"Den",)"
+                           R"("snapshot_age_secs":3})";
+    testing::CannedServer server(
+        {testing::http_answer(
+             200, "OK",
+             R"({"success":false,"reason":"bad_body:expected value at line 1 )"
+             R"(column 1","data":null,"device_name":null,"snapshot_age_secs":null})"),
+         testing::http_answer(200, "OK", ok)});
+    point_at(server.port());
+    Json answer = sync(scanner_, host_, "mine");
+    EXPECT_EQ(answer["data"], "theirs") << answer;
+    const auto& heads = server.heads();
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_NE(heads[0].find("\r\nContent-Encoding: br"), std::string::npos) << heads[0];
+    EXPECT_EQ(heads[1].find("Content-Encoding"), std::string::npos) << heads[1];
+  }
+}
+
+TEST_F(TwoDevices, PairingAnswersThatAreNotAPairing) {
+  auto pair_with = [&](const std::string& answer) {
+    testing::CannedServer server(answer);
+    return scanner_.app->call(
+        "sync_complete_pairing",
+        {{"qrJson", write_pair_qr({"127.0.0.1", server.port(), "h", "t"})}, {"pin", kPin}});
+  };
+  auto not_found = pair_with(testing::http_answer(404, "Not Found", R"({"error":"not found"})"));
+  ASSERT_TRUE(not_found.ok) << not_found.text;
+  EXPECT_EQ(not_found.json()["message"],
+            "Pair failed (404 Not Found): the other device gave no reason. Show a new code there "
+            "and scan it again.");
+  for (const std::string& unreadable :
+       {testing::http_answer(200, "OK", "true"),
+        testing::http_answer(200, "OK", R"({"success":true,"host_peer_id":"h"})"),
+        std::string("HTTP/1.1 200 OK\r\nContent-Length: 90\r\n\r\n{\"success\":")}) {
+    auto answer = pair_with(unreadable);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.text, "Failed to parse pair response: error decoding response body")
+        << unreadable;
+  }
+  EXPECT_TRUE(peers_of(scanner_).empty());
 }
 
 TEST_F(TwoDevices, FiveWrongPinsCloseTheWindowUntilANewQrIsShown) {

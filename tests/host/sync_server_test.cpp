@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "common/base64.h"
+#include "common/brotli_body.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
 #include "peers/sync_primitives.h"
@@ -242,6 +243,57 @@ TEST_F(SyncServer, LargeSnapshotsWithEscapesCrossBothWaysUnchanged) {
   auto items = drain_inbox(*host_.state, std::nullopt).value();
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].data, theirs);
+}
+
+// A signed POST /sync of `body` as it travels, coded or not.
+std::string coded_post(const std::string& body, const std::string& extra_headers) {
+  auto auth = auth_header_value(kSender, kSecret, body);
+  return post("/sync", body, "X-Quorv-Auth: " + auth.value() + "\r\n" + extra_headers);
+}
+
+std::string coded(const std::string& text) {
+  return brotli_compress([piece = std::string_view(
+                              text)]() mutable { return std::exchange(piece, std::string_view()); },
+                         text.size())
+      .value();
+}
+
+TEST_F(SyncServer, BodiesComeAndGoBrotliCodedWhenTheSenderSaysSo) {
+  ASSERT_TRUE(publish_snapshot(*host_.state, "mine", "1234", "Desk"));
+  // Each request its own, so that none is taken for a replay.
+  int sent = 0;
+  auto next_body = [&] {
+    return write_sync_request(
+        {"their data " + std::to_string(++sent), hash_to_hex("1234"), unix_now(), "tablet"});
+  };
+  // Asked for, the answer is brotli-coded; its length is that of the coded bytes.
+  const std::string answer =
+      send(coded_post(coded(next_body()), "Content-Encoding: br\r\nAccept-Encoding: gzip, BR\r\n"));
+  const size_t body_at = answer.find("\r\n\r\n") + 4;
+  EXPECT_TRUE(
+      answer.starts_with("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                         "Content-Encoding: br\r\nContent-Length: " +
+                         std::to_string(answer.size() - body_at) + "\r\n"))
+      << answer;
+  auto response = read_sync_response(
+      brotli_decompress(std::string_view(answer).substr(body_at), 1 << 20).value());
+  ASSERT_TRUE(response) << response.error();
+  EXPECT_EQ(response->data, "mine");
+  EXPECT_EQ(drain_inbox(*host_.state, std::nullopt).value().at(0).data, "their data 1");
+
+  // Refused by q=0, or not named, the answer is plain.
+  for (const char* accept : {"Accept-Encoding: br;q=0.0, gzip\r\n", ""}) {
+    const std::string plain = send(coded_post(next_body(), accept));
+    EXPECT_EQ(plain.find("Content-Encoding"), std::string::npos) << plain;
+    EXPECT_NE(plain.find(R"("data":"mine")"), std::string::npos) << plain;
+  }
+
+  // A coding this device does not read, or bytes that are not brotli: the body is refused.
+  EXPECT_EQ(send(coded_post(next_body(), "Content-Encoding: gzip\r\n")),
+            refusal("bad_body:unsupported content coding gzip"));
+  EXPECT_NE(send(coded_post(next_body(), "Content-Encoding: br\r\n"))
+                .find(R"("reason":"bad_body:brotli: )"),
+            std::string::npos);
 }
 
 TEST_F(SyncServer, PairRefusalsAnswer400) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/sync_server_state.h"
 #include "sync/sync_commands.h"
@@ -46,6 +47,8 @@ struct SyncHost {
   SyncHost() {
     auto started = start_sync_service(app, dir.path());
     if (started) state = app->state().try_get<SyncServerState>();
+    // No pages answer here unless a test plays them: a locked device.
+    if (state) state->refresh.waits.seen_within = std::chrono::milliseconds(50);
   }
   uint16_t port() { return **state->bound_port.lock().value(); }
 };
@@ -107,10 +110,12 @@ inline uint16_t closed_port() {
   return ntohs(address.sin_port);
 }
 
-// Answers the next request on a loopback port with `answer`, raw, then closes.
-class OneShotServer {
+// Answers the next requests on a loopback port with `answers`, raw, one per
+// connection, then closes; keeps the head of each request it read.
+class CannedServer {
  public:
-  explicit OneShotServer(std::string answer) {
+  explicit CannedServer(std::string answer) : CannedServer(std::vector<std::string>{answer}) {}
+  explicit CannedServer(std::vector<std::string> answers) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -120,28 +125,37 @@ class OneShotServer {
     ::listen(listener_, 1);
     ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
     port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this, answer = std::move(answer)] {
-      int fd = ::accept(listener_, nullptr, nullptr);
-      std::string request;
-      char buffer[8192];
-      while (request.find("\r\n\r\n") == std::string::npos) {
-        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        request.append(buffer, static_cast<size_t>(n));
+    thread_ = std::thread([this, answers = std::move(answers)] {
+      for (const std::string& answer : answers) {
+        int fd = ::accept(listener_, nullptr, nullptr);
+        std::string request;
+        char buffer[8192];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+          ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+          if (n <= 0) break;
+          request.append(buffer, static_cast<size_t>(n));
+        }
+        heads_.push_back(request.substr(0, request.find("\r\n\r\n")));
+        ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::close(fd);
       }
-      ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
-      ::close(fd);
     });
   }
-  ~OneShotServer() {
-    thread_.join();
+  ~CannedServer() {
+    if (thread_.joinable()) thread_.join();
     ::close(listener_);
   }
   uint16_t port() const { return port_; }
+  // Waits until every answer went out, then gives the heads read.
+  const std::vector<std::string>& heads() {
+    if (thread_.joinable()) thread_.join();
+    return heads_;
+  }
 
  private:
   int listener_ = -1;
   uint16_t port_ = 0;
+  std::vector<std::string> heads_;
   std::thread thread_;
 };
 
