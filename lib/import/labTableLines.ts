@@ -43,6 +43,13 @@ export function isLabLikeRow(line: string): boolean {
 const PANEL_WORDS =
   /\b(?:panel|profile|cbc|cmp|bmp|count|differential|diff|urinalysis|chemistry|hematology|lipids?|metabolic|function|studies|coagulation|electrolytes|serology|immunology|screen|labs?|tests?|results)\b/i;
 const isShortTitle = (line: string) => !/\d/.test(line) && line.length <= 60 && line.split(/\s+/).length <= 6 && /\p{L}/u.test(line);
+// A title may print its code in brackets ("Basic Metabolic Panel (8)") or
+// its collection date beside it ("HEMATOLOGY    Collected: 12/14/2025").
+function titleOf(line: string): string {
+  const beside = /^(.*?)(?:\t|\s{2,})(\S.*)$/.exec(line);
+  const title = beside && isCollectionDateLine(beside[2]) ? beside[1] : line;
+  return title.replace(/\s*[([][^)\]]*[)\]]$/, "");
+}
 
 type ReadLab = { test_name: string; value_text: string };
 
@@ -85,7 +92,7 @@ export function splitLabTables(text: string, labs: readonly ReadLab[]): PastedPa
     if (line === "") return false;
     if (inTable[at] || furniture(line)) return true;
     const after = neighbour(at, 1);
-    if (after >= 0 && isShortTitle(line)) {
+    if (after >= 0 && isShortTitle(titleOf(line))) {
       const heads = isColumnTitleLine(trimmed[after]) || furniture(trimmed[after]);
       if (heads || (inTable[after] && PANEL_WORDS.test(line))) return true;
     }

@@ -105,6 +105,11 @@ describe("pasted notes without the model", () => {
       "LIPID PANEL\nPatient: Jane Doe  MRN: 12345\nTest Result Flag Units Reference Range\nLDL 190 H mg/dL <100\nPage 1 of 2\nFollow up in 3 months",
       ["Follow up in 3 months"],
     ],
+    [
+      "titles with their code or collection date beside them, over column titles kept by blanks",
+      "Basic Metabolic Panel (8)\nTest     Current Result and Flag     Previous Result and Date     Units     Reference Interval\nSodium     140     139     01/02/2025     mmol/L     134-144\n\nHEMATOLOGY     Collected: 12/14/2025 06:10\nTest     Result     Reference Range\nWBC     14.2 K/uL (H)     4.0-10.5 K/uL\nSeen by cardiology in 2024",
+      ["Seen by cardiology in 2024"],
+    ],
     // Notes that only look a little like lab lines stay notes.
     [
       "notes beside one lab row",

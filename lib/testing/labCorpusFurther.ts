@@ -332,6 +332,100 @@ const exportWithPreviousResults: LabFixture = {
   ],
 };
 
+// Flags glued to values or starred, criticals and results not done; long
+// units; units printed in the value cell; in-range and out-of-range columns.
+const flagsUnitsAndRangeColumns: readonly LabFixture[] = [
+  {
+    name: "pdf with glued and starred flags, criticals and not-done results",
+    collected: "2025-07-21",
+    pages: [[
+      ...line(760, [[60, "Collected: 2025-07-21 05:30"]]),
+      ...table(730, [60, 230, 330, 430], ["Test", "Result", "Units", "Reference Range"], [
+        ["Potassium", "6.8 HH", "mmol/L", "3.5-5.1"],
+        ["Sodium", "128L", "mmol/L", "136-145"],
+        ["Glucose", "*H* 310", "mg/dL", "70-99"],
+        ["Troponin T", "0.52 CRIT", "ng/mL", "<0.01"],
+        ["Lactate", "QNS", "mmol/L", "0.5-2.2"],
+        ["Magnesium", "1.9", "mg/dL", "1.7-2.2"],
+        ["Vitamin D, 25-OH", "TNP", "ng/mL", "30-100"],
+      ]),
+    ]],
+    rows: [
+      row("Potassium", "6.8", "mmol/L", "3.5-5.1", 3.5, 5.1, "HH"),
+      row("Sodium", "128", "mmol/L", "136-145", 136, 145, "L"),
+      row("Glucose", "310", "mg/dL", "70-99", 70, 99, "H"),
+      row("Troponin T", "0.52", "ng/mL", "<0.01", null, 0.01, "CRITICAL"),
+      noteRow("Lactate", "QNS", "mmol/L", "0.5-2.2"),
+      row("Magnesium", "1.9", "mg/dL", "1.7-2.2", 1.7, 2.2),
+      noteRow("Vitamin D, 25-OH", "TNP", "ng/mL", "30-100"),
+    ],
+  },
+  {
+    name: "urine chemistry with long units",
+    collected: "2025-05-12",
+    pages: [[
+      ...line(760, [[60, "Collected: May 12, 2025"]]),
+      ...table(730, [60, 250, 310, 360, 470], ["Test", "Result", "Flag", "Units", "Reference Range"], [
+        ["Microalbumin/Creat Ratio", "45", "H", "mg/g creat", "0-29"],
+        ["Osmolality, Urine", "812", "", "mOsm/kg", "300-900"],
+        ["WBC", "4.1", "", "x10E3/uL", "3.4-10.8"],
+        ["RBC", "4.52", "", "10*6/uL", "3.77-5.28"],
+        ["Platelets", "96", "L", "Thousand/uL", "150-379"],
+        ["Lipase", "61", "H", "U/L", "13-60"],
+      ]),
+    ]],
+    rows: [
+      row("Microalbumin/Creat Ratio", "45", "mg/g creat", "0-29", 0, 29, "H"),
+      row("Osmolality, Urine", "812", "mOsm/kg", "300-900", 300, 900),
+      row("WBC", "4.1", "x10E3/uL", "3.4-10.8", 3.4, 10.8),
+      row("RBC", "4.52", "10*6/uL", "3.77-5.28", 3.77, 5.28),
+      row("Platelets", "96", "Thousand/uL", "150-379", 150, 379, "L"),
+      row("Lipase", "61", "U/L", "13-60", 13, 60, "H"),
+    ],
+  },
+  {
+    name: "hospital text export with units glued to values and flags in brackets",
+    collected: "2025-12-14",
+    text: pasteLines([
+      "HEMATOLOGY                      Collected: 12/14/2025 06:10",
+      "Test                Result           Reference Range",
+      "WBC                 14.2 K/uL (H)    4.0-10.5 K/uL",
+      "Hemoglobin          9.8 g/dL (L)     12.0-15.5 g/dL",
+      "Platelets           251 K/uL         150-400 K/uL",
+      "Ferritin            6 ng/mL [L]      15-150 ng/mL",
+      "Sed Rate            42 mm/hr *H*     0-20 mm/hr",
+    ]),
+    rows: [
+      row("WBC", "14.2", "K/uL", "4.0-10.5", 4, 10.5, "H"),
+      row("Hemoglobin", "9.8", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+      row("Platelets", "251", "K/uL", "150-400", 150, 400),
+      row("Ferritin", "6", "ng/mL", "15-150", 15, 150, "L"),
+      row("Sed Rate", "42", "mm/hr", "0-20", 0, 20, "H"),
+    ],
+  },
+  {
+    name: "pdf with In Range and Out Of Range columns and a site column",
+    collected: "2025-10-20",
+    pages: [[
+      ...line(760, [[50, "Collected: 10/20/2025"]]),
+      ...table(730, [50, 200, 280, 370, 500], ["Test Name", "In Range", "Out Of Range", "Reference Range", "Lab"], [
+        ["Cholesterol, Total", "", "241 H", "<200 mg/dL", "EN"],
+        ["HDL Cholesterol", "58", "", "> OR = 50 mg/dL", "EN"],
+        ["Triglycerides", "", "189 H", "<150 mg/dL", "EN"],
+        ["Glucose", "", "64 L", "65-99 mg/dL", "EN"],
+        ["Creatinine", "", "1.12", "0.50-1.05 mg/dL", "EN"],
+      ]),
+    ]],
+    rows: [
+      row("Cholesterol, Total", "241", "mg/dL", "<200", null, 200, "H"),
+      row("HDL Cholesterol", "58", "mg/dL", "> OR = 50", 50, null),
+      row("Triglycerides", "189", "mg/dL", "<150", null, 150, "H"),
+      row("Glucose", "64", "mg/dL", "65-99", 65, 99, "L"),
+      row("Creatinine", "1.12", "mg/dL", "0.50-1.05", 0.5, 1.05, "H"),
+    ],
+  },
+];
+
 export const FURTHER_LAYOUTS: readonly LabFixture[] = [
   cbcSideBySide,
   lipidTwoLineReferences,
@@ -343,4 +437,5 @@ export const FURTHER_LAYOUTS: readonly LabFixture[] = [
   tabbedExport,
   statusAndSiteColumns,
   exportWithPreviousResults,
+  ...flagsUnitsAndRangeColumns,
 ];

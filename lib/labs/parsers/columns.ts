@@ -65,8 +65,29 @@ export function titleLine(line: string): ColumnRole[] | null {
   return isHeader(roles) ? roles : null;
 }
 
+/** A column of a header kept by tabs or by runs of blanks: its title's role and where it starts on its line. */
+export type TextColumn = { role: ColumnRole; at: number };
+const CELL = /[^\s](?:[^\s]| (?=[^\s]))*/g;
+
+/** The cells of a line kept apart by tabs or runs of blanks, with where each starts. */
+export function cellsOf(line: string): Array<{ text: string; at: number }> {
+  return [...line.matchAll(CELL)].map((found) => ({ text: found[0].trim(), at: found.index ?? 0 })).filter((cell) => cell.text);
+}
+
+/**
+ * A header whose titles are kept apart by tabs or runs of blanks, each read
+ * as a table's cell is ("Current Result and Flag", "Previous Result and
+ * Date"); null for any other line.
+ */
+export function alignedHeader(line: string): TextColumn[] | null {
+  if (!/\t| {2,}/.test(line.trim())) return null;
+  const columns = cellsOf(line).map((cell) => ({ role: cellTitleRole(cell.text), at: cell.at }));
+  const roles = columns.map((column) => column.role);
+  return columns.length >= 3 && roles.every(Boolean) && isHeader(roles) ? (columns as TextColumn[]) : null;
+}
+
 /** A line of a lab table's column titles: a header, or one title standing alone as portals print them. */
 export const isColumnTitleLine = (line: string) => {
   const text = line.trim();
-  return titleLine(text) !== null || (text.length <= 30 && titleRole(text) !== undefined && /\p{L}/u.test(text));
+  return titleLine(text) !== null || alignedHeader(line) !== null || (text.length <= 30 && titleRole(text) !== undefined && /\p{L}/u.test(text));
 };

@@ -9,9 +9,9 @@
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isStatusWord, lex, type Lexeme } from "./cells";
-import { cellTitleRole, isHeader, titleLine } from "./columns";
+import { alignedHeader, cellsOf, titleLine, type TextColumn } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
-import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
+import { heldFor, readRow, type PrintedRow, type RoleCell } from "./rowReader";
 import { NOT_A_NAME } from "./units";
 
 const MAX_NAME = 60;
@@ -98,24 +98,6 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate):
     at = end - 1;
   }
   return rows;
-}
-
-// Columns of a header kept by tabs or by runs of blanks: each title's role
-// and where it starts on its line.
-type TextColumn = { role: ColumnRole; at: number };
-const CELL = /[^\s](?:[^\s]| (?=[^\s]))*/g;
-
-function cellsOf(line: string): Array<{ text: string; at: number }> {
-  return [...line.matchAll(CELL)].map((found) => ({ text: found[0].trim(), at: found.index ?? 0 })).filter((cell) => cell.text);
-}
-
-// Titles kept apart by tabs or runs of blanks are read one by one, as a
-// table's cells are ("Current Result and Flag", "Previous Result and Date").
-function alignedHeader(line: string): TextColumn[] | null {
-  if (!/\t| {2,}/.test(line.trim())) return null;
-  const columns = cellsOf(line).map((cell) => ({ role: cellTitleRole(cell.text), at: cell.at }));
-  const roles = columns.map((column) => column.role);
-  return columns.length >= 3 && roles.every(Boolean) && isHeader(roles) ? (columns as TextColumn[]) : null;
 }
 
 // A line cut at its tabs takes the header's columns one by one; a line cut
