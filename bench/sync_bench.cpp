@@ -80,7 +80,9 @@ std::string five_year_export(const std::string& device) {
               iso + "T12:00:00.000Z\",\n        \"user_id\": \"default-user\",\n" +
               "        \"version\": 1\n      }\n    }";
     }
-  return text + "\n  ],\n  \"user_tags\": [],\n  \"image_blobs\": [],\n  \"local_storage\": {}\n}";
+  // Appended in place: a copy would count against the peak memory measured.
+  text += "\n  ],\n  \"user_tags\": [],\n  \"image_blobs\": [],\n  \"local_storage\": {}\n}";
+  return text;
 }
 
 // Two stores that know each other under one secret; prints the responder's id.
@@ -148,7 +150,7 @@ int send(const std::string& dir, const std::string& peer_id, uint16_t port) {
   return 0;
 }
 
-// The reference: one POST of the same bytes to a server that reads the request
+// The reference: one POST of as many bytes to a server that reads the request
 // and answers with as many bytes, the way a sync carries a snapshot each way.
 int plain(size_t bytes) {
   auto listener = Socket(::socket(AF_INET, SOCK_STREAM, 0));
@@ -171,7 +173,9 @@ int plain(size_t bytes) {
       }
     } source;
     source.fd = connection.fd();
-    if (read_incoming_request(source))
+    // Read without the sync server's body limit, which a five-year export passes.
+    auto head = read_request_head(source, sync_head_rules());
+    if (head && read_body(source, *head, sync_body_texts()))
       (void)write_sync_response(connection.fd(), 200, std::string(bytes, 'p'));
   });
   const std::string body(bytes, 'q');

@@ -64,6 +64,13 @@ BrotliInflater::~BrotliInflater() {
   if (decoder_) BrotliDecoderDestroyInstance(decoder_);
 }
 
+void BrotliInflater::expect_from(size_t coded_size) {
+  // JSON exports shrink to a tenth or less; beyond the guess the output grows as usual.
+  constexpr size_t kTypicalRatio = 16;
+  output_.reserve(
+      std::min(limit_, coded_size > limit_ / kTypicalRatio ? limit_ : coded_size * kTypicalRatio));
+}
+
 std::expected<void, std::string> BrotliInflater::feed(std::string_view bytes) {
   if (!decoder_) return std::unexpected(std::string("brotli: out of memory"));
   auto* next_in = reinterpret_cast<const uint8_t*>(bytes.data());
@@ -100,6 +107,7 @@ std::expected<std::string, std::string> BrotliInflater::finish() {
 
 std::expected<std::string, std::string> brotli_decompress(std::string_view bytes, size_t limit) {
   BrotliInflater inflater(limit);
+  inflater.expect_from(bytes.size());
   if (auto fed = inflater.feed(bytes); !fed) return std::unexpected(fed.error());
   return inflater.finish();
 }

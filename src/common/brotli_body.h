@@ -29,6 +29,9 @@ class BrotliInflater {
   BrotliInflater(const BrotliInflater&) = delete;
   BrotliInflater& operator=(const BrotliInflater&) = delete;
 
+  // Room for the output that `coded_size` bytes of a JSON text likely decode
+  // to, so that a large output is not copied over as it grows.
+  void expect_from(size_t coded_size);
   // Decodes `bytes` onto the output.
   std::expected<void, std::string> feed(std::string_view bytes);
   // The whole output, once the stream has ended.

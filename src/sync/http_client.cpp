@@ -30,10 +30,13 @@ struct Collected {
 void reserve_announced(Collected& collected) {
   collected.reserved = true;
   curl_off_t announced = -1;
-  if (!collected.inflater &&
-      curl_easy_getinfo(collected.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) ==
-          CURLE_OK &&
-      announced > 0 && static_cast<uint64_t>(announced) <= kMaxInflatedBodyBytes)
+  if (curl_easy_getinfo(collected.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) !=
+          CURLE_OK ||
+      announced <= 0 || static_cast<uint64_t>(announced) > kMaxInflatedBodyBytes)
+    return;
+  if (collected.inflater)
+    collected.inflater->expect_from(static_cast<size_t>(announced));
+  else
     collected.body.reserve(static_cast<size_t>(announced));
 }
 
