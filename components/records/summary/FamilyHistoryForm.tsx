@@ -12,12 +12,15 @@ const BOXES: { key: keyof FamilyHistoryInput; label: string }[] = [
   { key: "note", label: "Note (optional)" },
 ];
 
-// `onAdd` resolves true once saved; only then are the boxes cleared.
+// `onAdd` resolves true once saved; only then are the boxes cleared, and only
+// if nothing was typed into them while the save ran.
 export function FamilyHistoryForm({ onAdd }: { onAdd: (input: FamilyHistoryInput) => Promise<boolean> }) {
   const [input, setInput] = useState(EMPTY);
   const ready = input.relation.trim() !== "" && input.condition.trim() !== "";
   const add = async () => {
-    if (ready && (await onAdd(input))) setInput(EMPTY);
+    if (!ready) return;
+    const saved = input;
+    if (await onAdd(saved)) setInput((now) => (now === saved ? EMPTY : now));
   };
   return (
     <div className="grid gap-2 print:hidden">

@@ -56,6 +56,7 @@ describe("medical summary dialog", () => {
     await fill("Condition", "<b>Lupus</b>");
     await fill("Note (optional)", "mild");
     await user.keyboard("{Enter}");
+    await within(printCopy()).findByText("Mother:", {}, { timeout: 30_000 });
     await fill("Relation (e.g. Mother)", "Aunt");
     await fill("Condition", "Asthma");
     await user.click(screen.getByRole("button", { name: "Add" }));
@@ -79,5 +80,19 @@ describe("medical summary dialog", () => {
     await user.click(screen.getByRole("button", { name: "Add" }));
     expect((box("Relation (e.g. Mother)") as HTMLInputElement).value).toBe("Father");
     expect(dialog().getByText("No family history added yet — add relatives & conditions below.")).toBeTruthy();
+  });
+
+  it("keeps what was typed into the boxes while the save before it ran", async () => {
+    const user = userEvent.setup();
+    await openWith({ legalName: "Robin Vale", dateOfBirth: "1990-03-05" });
+    let finishSave = () => {};
+    vi.spyOn(dailyData, "saveData").mockImplementationOnce(() => new Promise<void>((resolve) => (finishSave = resolve)));
+    await user.type(box("Relation (e.g. Mother)"), "Father");
+    await user.type(box("Condition"), "Gout");
+    await user.click(screen.getByRole("button", { name: "Add" }));
+    await user.type(box("Note (optional)"), "late onset");
+    finishSave();
+    await within(printCopy()).findByText("Father:");
+    expect((box("Note (optional)") as HTMLInputElement).value).toBe("late onset");
   });
 });
