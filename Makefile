@@ -24,13 +24,13 @@ pages: setup
 # The desktop app alone: what `make run` needs.
 app: pages
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@echo "build: compiling the desktop host (several minutes the first time, seconds after)"
+	@echo "build: compiling the desktop host (a minute or two the first time, seconds after)"
 	@cmake --build $(BUILD) --target quorvane
 
 # Everything: the app, its automation variant, the test and benchmark drivers.
 host: pages
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@echo "build: compiling the host, its automation variant and the test drivers (several minutes the first time)"
+	@echo "build: compiling the host, its automation variant and the test drivers (about two minutes the first time)"
 	@cmake --build $(BUILD)
 
 run: app

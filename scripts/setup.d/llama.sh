@@ -56,7 +56,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DLLAMA_BUILD_TOOLS=ON \
   >"$deps/llama-configure.log"
 if [ -n "$need_libraries" ]; then
-  echo "setup: building llama.cpp, the language model's engine (about 5 minutes on 8 cores, 15 on 2; once)"
+  echo "setup: building llama.cpp, the language model's engine (about 2 minutes on 8 cores, longer on fewer; once)"
   cmake --build "$build_dir" -j "$(nproc)" --target llama ggml >"$deps/llama-build.log"
   # Only the public headers and static libraries are installed; src/llm links them.
   rm -rf "$install_dir"
