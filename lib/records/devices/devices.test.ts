@@ -86,6 +86,26 @@ describe("timers", () => {
     }
   });
 
+  // The warning fires at the expiry's own clock time on the calendar day before, whatever the clocks did in between.
+  it.each([
+    ["America/New_York", "2026-03-05", "08:00", "3", "2026-03-07T08:00:00-05:00"],
+    ["America/New_York", "2026-10-29", "10:00", "3", "2026-10-31T10:00:00-04:00"],
+    ["America/New_York", "2026-10-29", "22:30", "3", "2026-10-31T22:30:00-04:00"],
+    ["Europe/Berlin", "2026-03-26", "07:15", "3", "2026-03-28T07:15:00+01:00"],
+    ["Europe/Berlin", "2026-10-23", "09:00", "2", "2026-10-24T09:00:00+02:00"],
+    ["Europe/Berlin", "2026-06-01", "09:00", "10", "2026-06-10T09:00:00+02:00"],
+  ])("in %s a timer started %s %s for %s days warns \"expires tomorrow\" at %s", (zone, date, time, days, lead) => {
+    const before = process.env.TZ;
+    process.env.TZ = zone;
+    try {
+      const [warning, due] = timerReminders(timerFromForm(form({ date, time, days }), "timer-1"));
+      expect(warning.fireAt.getTime()).toBe(Date.parse(lead));
+      expect([due.fireAt.getHours(), due.fireAt.getMinutes()]).toEqual([warning.fireAt.getHours(), warning.fireAt.getMinutes()]);
+    } finally {
+      process.env.TZ = before;
+    }
+  });
+
   it.each([
     ["", "Missing Information", "Please fill in the date and how many days it lasts. (Time is optional.)"],
     ["0x10", "Check how many days", "Lasts must be a number; “0x10” is not one."],

@@ -2,9 +2,17 @@
 import { isMobileDevice } from "@/lib/platform";
 import { cancelOsNotification, deleteReminder, scheduleOsNotification, scheduleReminder } from "@/lib/reminders";
 import { deviceDisplayName, deviceTypeInfo } from "./catalogue";
-import { DAY_MS, type DeviceTimer } from "./timer";
+import type { DeviceTimer } from "./timer";
 
 export type TimerReminder = { key: string; title: string; body: string; fireAt: Date };
+
+// The same local clock time on the calendar day before: across a clock
+// change that day is 23 or 25 hours long, so "24 hours before" is an hour off.
+function dayBefore(moment: number): Date {
+  const before = new Date(moment);
+  before.setDate(before.getDate() - 1);
+  return before;
+}
 
 export function timerReminders(timer: DeviceTimer): TimerReminder[] {
   const { icon } = deviceTypeInfo(timer.type, timer.customName);
@@ -15,7 +23,7 @@ export function timerReminders(timer: DeviceTimer): TimerReminder[] {
       key: `device-timer-${timer.id}-lead`,
       title: `${icon} ${timer.name} expires tomorrow`,
       body: `Your ${typeName} is due for a change soon — grab supplies.`,
-      fireAt: new Date(expiry - DAY_MS),
+      fireAt: dayBefore(expiry),
     },
     { key: `device-timer-${timer.id}`, title: `${icon} Time to change ${timer.name}`, body: `Your ${typeName} is due now.`, fireAt: new Date(expiry) },
   ];
