@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
-import { DATA_CHANGED_EVENT } from "@/lib/mcp/tools";
+import { DATA_CHANGED_EVENT } from "@/lib/store/changes";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { useTrackerEntries } from "./useTrackerEntries";
 

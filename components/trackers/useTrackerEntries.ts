@@ -2,8 +2,8 @@
 // that keeps a page from writing over a history it could not read.
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { toast } from "@/components/feedback";
-import { DATA_CHANGED_EVENT } from "@/lib/mcp/tools";
 import type { TrackerRecord } from "@/lib/trackers/registry";
+import { onDataChanged } from "@/lib/store/changes";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import { todayDate } from "@/lib/trackers/when";
 
@@ -11,13 +11,7 @@ export const HISTORY_START = "2000-01-01";
 
 export type LoadFailure = { logLine: string; description?: string };
 
-/** The subcategory named by an AI write's event, if any: other trackers' writes need no reload. */
-const changedSubcategory = (event: Event) => {
-  const detail = (event as CustomEvent<{ subcategory?: unknown } | null>).detail;
-  return typeof detail?.subcategory === "string" ? detail.subcategory : null;
-};
-
-/** `reloadOnDataChange`: read again whenever an AI client writes to this tracker (or names none). */
+/** `reloadOnDataChange`: read again whenever rows change under the page: an AI client's write to this tracker, or a merge (which names no row). */
 export function useTrackerEntries(record: TrackerRecord, normalize: (entry: TrackerEntry) => TrackerEntry, failure: LoadFailure, reloadOnDataChange = false) {
   const store = useMemo(() => trackerStore(record), [record]);
   const [entries, setEntries] = useState<TrackerEntry[]>([]);
@@ -47,12 +41,9 @@ export function useTrackerEntries(record: TrackerRecord, normalize: (entry: Trac
   useEffect(() => {
     if (!reloadOnDataChange) return;
     const own = "subcategory" in record.storage ? record.storage.subcategory : null;
-    const onChange = (event: Event) => {
-      const named = changedSubcategory(event);
-      if (named === null || named === own) setRefresh((n) => n + 1);
-    };
-    window.addEventListener(DATA_CHANGED_EVENT, onChange);
-    return () => window.removeEventListener(DATA_CHANGED_EVENT, onChange);
+    return onDataChanged((row) => {
+      if (typeof row?.subcategory !== "string" || row.subcategory === own) setRefresh((n) => n + 1);
+    });
   }, [reloadOnDataChange, record]);
 
   /** False, with a toast, while the history could not be read: a write now could cover entries not seen. */

@@ -4,6 +4,7 @@
 import { z } from "zod";
 import { nowIso, type DailyDataRecord, type ImageBlob, type UserTag } from "@/lib/store";
 import { bindOpenProfile, whileOpen, type OpenProfile } from "@/lib/store/openProfile";
+import { announceDataChanged } from "@/lib/store/changes";
 import { collectProfileKeys, mergeProfileKeys } from "./localStorageKeys";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { mergeDailyRows, timeOf, type MergeMode, type RowCounts } from "./mergeRows";
@@ -240,6 +241,8 @@ export async function importData(text: string, options: ImportOptions = {}): Pro
         })
       : { written: 0, notApplied: 0, refused: [] };
     const local_storage_written = keys.written;
+    // Rows may have been added, replaced or deleted (the counts leave deletions out): open pages read again.
+    announceDataChanged();
     const result = {
       daily_data,
       user_tags,

@@ -6,9 +6,9 @@ import { formatLocalDate, getProfileDb, nowIso, type DailyDataRecord, type Profi
 import { dayListStore, type TrackerEntry } from "@/lib/trackers/storage";
 import { entryDateProblem } from "@/lib/dateRules";
 import { listedSubcategory, rowsNamed } from "./trackerRows";
+import { announceDataChanged } from "@/lib/store/changes";
 
 export const ACCESS_PREF = "quorv-mcp-profile-allowed";
-export const DATA_CHANGED_EVENT = "quorv:mcp-data-changed";
 export const READ_LIMIT = 400;
 export const AI_SOURCE = "ai-mcp";
 
@@ -245,7 +245,7 @@ async function saveEntry(
   const store = dayListStore({ category, subcategory }, { db: gate.profile, keepOtherMetadata: true });
   await store.create(added as TrackerEntry);
   const entries = (await store.loadDay(date)).length;
-  globalThis.dispatchEvent?.(new CustomEvent(DATA_CHANGED_EVENT, { detail: { date, category, subcategory } }));
+  announceDataChanged({ date, category, subcategory });
   onAdded({ date, subcategory });
   return { saved: true, date, category, subcategory, entry: added, entries_that_day: entries };
 }

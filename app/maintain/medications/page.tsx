@@ -9,21 +9,22 @@ import { PageContainer } from "@/components/shell/PageContainer";
 import { useToday } from "@/components/shell/useToday";
 import { Card } from "@/components/ui/Card";
 import {
-  adherenceDayOf,
   allTicked,
   carryOverDeviceTicks,
+  changeDoseTicks,
   groupByBucket,
+  isAdherenceChange,
   loadDoseTicks,
-  saveAdherenceDay,
   slotsOfDay,
   takenMapOf,
   takenSummary,
   tickStamp,
-  toggledTicks,
+  withDose,
   type DoseSlot,
   type DoseTick,
 } from "@/lib/records/adherence";
 import { addDays, noonOf } from "@/lib/records/medications/dates";
+import { onDataChanged } from "@/lib/store/changes";
 
 function dayLabel(day: string, today: string): string {
   if (day === today) return "Today";
@@ -52,29 +53,40 @@ export default function TodaysMedicationsPage() {
   }, [today]);
 
   useEffect(() => setTicks(undefined), [day]);
+  // Ticks written since a read started: that read is older than what is shown, and is not shown.
+  const writes = useRef(0);
+  const shownDay = useRef(day);
+  shownDay.current = day;
   // The day's ticks come from its record (this device's older ticks carried in
-  // first), and again when the page is shown, since a sync may have brought more.
+  // first), and again when the page is shown or the store announces a change
+  // (a sync or inbox merge may have brought the other device's ticks).
   useEffect(() => {
     if (isLoading) return;
     let live = true;
-    const load = () =>
-      carryOverDeviceTicks(medications)
+    const load = () => {
+      const writesBefore = writes.current;
+      return carryOverDeviceTicks(medications)
         .then(() => loadDoseTicks(day))
         .then(
-          (loaded) => live && setTicks(loaded),
+          (loaded) => live && writes.current === writesBefore && setTicks(loaded),
           (error: unknown) => {
             console.error("Failed to load adherence:", error);
             if (live) setTicks((shown) => shown ?? []);
           },
         );
+    };
     void load();
     const onShown = () => {
       if (document.visibilityState === "visible") void load();
     };
     document.addEventListener("visibilitychange", onShown);
+    const stopListening = onDataChanged((row) => {
+      if (isAdherenceChange(row)) void load();
+    });
     return () => {
       live = false;
       document.removeEventListener("visibilitychange", onShown);
+      stopListening();
     };
   }, [day, isLoading, medications]);
 
@@ -82,28 +94,40 @@ export default function TodaysMedicationsPage() {
   const groups = groupByBucket(slots);
   const taken = ticks && takenMapOf(ticks);
 
-  // Every change rewrites the day's record whole, so a failed save is made
-  // good by the next tick.
-  const store = (next: DoseTick[]) => {
-    setTicks(next);
-    saveAdherenceDay(adherenceDayOf(day, slots, next))
-      .then(() => setSaveFailed(false))
+  // A change is shown at once and applied to the day's record as stored, so
+  // ticks a merge brought meanwhile are kept; the page then shows what was saved.
+  const change = (shown: readonly DoseTick[], apply: (ticks: DoseTick[]) => DoseTick[]) => {
+    const changedDay = day;
+    writes.current += 1;
+    setTicks(apply([...shown]));
+    changeDoseTicks(changedDay, slots, apply)
+      .then((saved) => {
+        setSaveFailed(false);
+        if (shownDay.current === changedDay) setTicks(saved);
+      })
       .catch((error) => {
         console.error("Failed to save adherence:", error);
         setSaveFailed(true);
       });
   };
   const tickTime = () => tickStamp(day, today);
-  const toggle = (slot: DoseSlot) => ticks && store(toggledTicks(ticks, slot.key, tickTime()));
-  const takeAll = (group: readonly DoseSlot[]) =>
-    ticks &&
-    store(
+  const toggle = (slot: DoseSlot) => {
+    if (!ticks) return;
+    const takenNow = !ticks.some((tick) => tick.id === slot.key);
+    const at = tickTime();
+    change(ticks, (stored) => withDose(stored, slot.key, takenNow, at));
+  };
+  const takeAll = (group: readonly DoseSlot[]) => {
+    if (!ticks) return;
+    const at = tickTime();
+    change(ticks, (stored) =>
       allTicked(
-        ticks,
+        stored,
         group.map((slot) => slot.key),
-        tickTime(),
+        at,
       ),
     );
+  };
 
   const takenCount = taken ? slots.filter((slot) => slot.key in taken).length : 0;
   const onList = medications.some((m) => m.dailyMaintain === true);

@@ -4,12 +4,15 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-libra
 import { MemoryRouter } from "react-router";
 import { unlockProfile } from "@/lib/session/crypto";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { loadAdherenceDays } from "@/lib/records/adherence";
+import { adherenceDayOf, loadAdherenceDays, loadDoseTicks, saveAdherenceDay, slotsOfDay } from "@/lib/records/adherence";
 import type { Medication } from "@/lib/records/medications";
+import { exportAllData, importData } from "@/lib/backup/exportImport";
 import TodaysMedicationsPage from "@/app/maintain/medications/page";
 
 const MEDS: Medication[] = [{ id: "m1", brandName: "Keppra", dailyMaintain: true, reminderTimes: ["8:00 AM"] }];
-vi.mock("@/components/records/medications/useMedications", () => ({ useMedications: () => ({ medications: MEDS, isLoading: false }) }));
+const TWICE_DAILY: Medication[] = [{ id: "m2", brandName: "Lamictal", dailyMaintain: true, reminderTimes: ["8:00 AM", "8:00 PM"] }];
+const listed = { meds: MEDS };
+vi.mock("@/components/records/medications/useMedications", () => ({ useMedications: () => ({ medications: listed.meds, isLoading: false }) }));
 
 beforeEach(async () => {
   resetBrowserStorage();
@@ -20,6 +23,7 @@ beforeEach(async () => {
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
+  listed.meds = MEDS;
 });
 
 const dose = () => screen.getByRole("checkbox", { name: /Keppra/ }) as HTMLInputElement;
@@ -68,5 +72,51 @@ describe("today's medications left open overnight", () => {
     await screen.findByText(/^All 1 taken this day — nice\./);
     expect(dose().checked).toBe(true);
     expect(screen.queryByText(/taken \d/)).toBeNull();
+    await waitFor(async () => expect(await loadDoseTicks("2026-11-09")).toMatchObject([{ id: "m1@8:00 AM", takenAt: "" }]));
+  });
+});
+
+describe("today's medications open while the other device's ticks arrive", () => {
+  const TODAY = "2026-11-10";
+  const doses = () => screen.getAllByRole("checkbox") as HTMLInputElement[];
+  const openPage = () =>
+    render(
+      <MemoryRouter>
+        <TodaysMedicationsPage />
+      </MemoryRouter>,
+    );
+  // The other device ticked the morning dose at 8:05: its record of the day.
+  const otherDevicesDay = () => adherenceDayOf(TODAY, slotsOfDay(TWICE_DAILY, TODAY), { "m2@8:00 AM": new Date(2026, 10, 10, 8, 5).toISOString() });
+
+  beforeEach(() => {
+    listed.meds = TWICE_DAILY;
+    vi.setSystemTime(new Date(2026, 10, 10, 21, 0));
+  });
+
+  it("shows a tick a sync merge brings in without a reload, and the next tick keeps it", async () => {
+    await unlockProfile("9999");
+    await saveAdherenceDay(otherDevicesDay());
+    const snapshot = await exportAllData();
+    await unlockProfile("4321");
+
+    openPage();
+    await screen.findByText("0 of 2 taken today");
+    await act(() => importData(snapshot));
+    await screen.findByText("1 of 2 taken today");
+    expect(doses().map((box) => box.checked)).toEqual([true, false]);
+
+    fireEvent.click(doses()[1]);
+    await screen.findByText(/^All 2 taken today — nice\./);
+    await waitFor(async () => expect((await loadDoseTicks(TODAY)).map((tick) => tick.id).sort()).toEqual(["m2@8:00 AM", "m2@8:00 PM"]));
+  });
+
+  it("keeps a tick stored after the page read the day when another dose is ticked, and shows it", async () => {
+    openPage();
+    await screen.findByText("0 of 2 taken today");
+    // Written as a merge writes it, with no announcement reaching the page.
+    await act(() => saveAdherenceDay(otherDevicesDay()));
+    fireEvent.click(doses()[1]);
+    await screen.findByText(/^All 2 taken today — nice\./);
+    expect((await loadDoseTicks(TODAY)).map((tick) => tick.id).sort()).toEqual(["m2@8:00 AM", "m2@8:00 PM"]);
   });
 });

@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { addDays, noonOf } from "@/lib/records/medications/dates";
-import { loadAdherenceDays, slotsOfDay, takenMapOf, type DoseTick, type TakenMap } from "@/lib/records/adherence";
+import { isAdherenceChange, loadAdherenceDays, slotsOfDay, takenMapOf, type DoseTick, type TakenMap } from "@/lib/records/adherence";
+import { onDataChanged } from "@/lib/store/changes";
 import type { Medication } from "@/lib/records/medications";
 
 // The selected day and the six before it: doses taken over doses listed. The
@@ -8,14 +9,21 @@ import type { Medication } from "@/lib/records/medications";
 export function WeekStrip({ meds, day, ticks }: { meds: readonly Medication[]; day: string; ticks: readonly DoseTick[] | undefined }) {
   const days = Array.from({ length: 7 }, (_, i) => addDays(day, i - 6));
   const [stored, setStored] = useState<Record<string, TakenMap>>({});
+  // Read again when a merge or another writer changes rows: it may bring the other device's ticks of these days.
   useEffect(() => {
     let live = true;
-    loadAdherenceDays(addDays(day, -6), day).then(
-      (loaded) => live && setStored(Object.fromEntries(loaded.map((d) => [d.date, d.taken]))),
-      (error: unknown) => console.error("Failed to load adherence:", error),
-    );
+    const load = () =>
+      loadAdherenceDays(addDays(day, -6), day).then(
+        (loaded) => live && setStored(Object.fromEntries(loaded.map((d) => [d.date, d.taken]))),
+        (error: unknown) => console.error("Failed to load adherence:", error),
+      );
+    void load();
+    const stop = onDataChanged((row) => {
+      if (isAdherenceChange(row)) void load();
+    });
     return () => {
       live = false;
+      stop();
     };
   }, [day]);
   return (

@@ -20,7 +20,7 @@ import {
   tickClock,
   takenMapOf,
   tickStamp,
-  toggledTicks,
+  withDose,
 } from "@/lib/records/adherence";
 import { setPref } from "@/lib/prefs";
 
@@ -178,9 +178,11 @@ describe("adherence storage", () => {
   });
 
   it("unticks and ticks again with a later edit time, so a merge keeps the later tick over an earlier untick", () => {
-    const first = toggledTicks([], "a", "2026-03-01T08:00:00.000Z", new Date("2026-03-01T08:00:00.000Z"));
-    expect(toggledTicks(first, "a", "ignored")).toEqual([]);
-    const again = toggledTicks([], "a", "2026-03-01T09:00:00.000Z", new Date("2026-03-01T09:00:00.000Z"));
+    const first = withDose([], "a", true, "2026-03-01T08:00:00.000Z", new Date("2026-03-01T08:00:00.000Z"));
+    expect(withDose(first, "a", false, "ignored")).toEqual([]);
+    // Taking a dose already ticked (on the other device) keeps that tick and its time.
+    expect(withDose(first, "a", true, "2026-03-01T08:30:00.000Z")).toEqual(first);
+    const again = withDose([], "a", true, "2026-03-01T09:00:00.000Z", new Date("2026-03-01T09:00:00.000Z"));
     expect(again).toEqual([{ id: "a", takenAt: "2026-03-01T09:00:00.000Z", updatedAt: "2026-03-01T09:00:00.000Z" }]);
     expect(allTicked(again, ["a", "b"], "", new Date("2026-03-01T10:00:00.000Z")).map((t) => [t.id, t.takenAt])).toEqual([
       ["a", "2026-03-01T09:00:00.000Z"],

@@ -91,10 +91,10 @@ export function adherenceDayOf(date: string, slots: readonly DoseSlot[], ticks: 
   };
 }
 
-/** The ticks after a dose is ticked (at `takenAt`, now) or unticked. */
-export function toggledTicks(ticks: readonly DoseTick[], slot: string, takenAt: string, now = new Date()): DoseTick[] {
-  if (ticks.some((tick) => tick.id === slot)) return ticks.filter((tick) => tick.id !== slot);
-  return [...ticks, { id: slot, takenAt, updatedAt: now.toISOString() }];
+/** The ticks with the dose taken (ticked at `takenAt`, now, unless it already is) or not taken. */
+export function withDose(ticks: readonly DoseTick[], slot: string, taken: boolean, takenAt: string, now = new Date()): DoseTick[] {
+  if (!taken) return ticks.filter((tick) => tick.id !== slot);
+  return ticks.some((tick) => tick.id === slot) ? [...ticks] : [...ticks, { id: slot, takenAt, updatedAt: now.toISOString() }];
 }
 
 /** The ticks after every slot of a group not yet ticked is ticked at `takenAt`. */

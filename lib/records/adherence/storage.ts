@@ -5,9 +5,11 @@
 // ("med-taken-" + date) are carried into the rows once.
 import { getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { currentNamespace } from "@/lib/session/crypto";
+import { db } from "@/lib/store";
+import type { ChangedRow } from "@/lib/store/changes";
 import type { Medication } from "@/lib/records/medications";
 import { adherenceDayOf, parseAdherenceDay, takenMapOf, type AdherenceDay, type DoseTick, type TakenMap } from "./adherence";
-import { slotsOfDay } from "./slots";
+import { slotsOfDay, type DoseSlot } from "./slots";
 
 const CATEGORY = "tracker";
 const SUBCATEGORY = "medication-adherence";
@@ -18,6 +20,9 @@ export function saveAdherenceDay(day: AdherenceDay): Promise<void> {
   return saveData(day.date, CATEGORY, SUBCATEGORY, day);
 }
 
+/** Whether a change announced by the store may touch the adherence records (one naming no row may touch any). */
+export const isAdherenceChange = (row: Partial<ChangedRow> | null) => row === null || (row.category === CATEGORY && row.subcategory === SUBCATEGORY);
+
 /** The day's record; undefined when none was written or it does not parse. */
 export async function loadAdherenceDay(date: string): Promise<AdherenceDay | undefined> {
   const row = await getSpecificData(date, CATEGORY, SUBCATEGORY);
@@ -27,6 +32,19 @@ export async function loadAdherenceDay(date: string): Promise<AdherenceDay | und
 /** The doses ticked on a day. */
 export async function loadDoseTicks(date: string): Promise<DoseTick[]> {
   return (await loadAdherenceDay(date))?.entries ?? [];
+}
+
+/**
+ * Applies `change` to the day's ticks as stored now, not as a page read them
+ * earlier: a merge may have brought the other device's ticks since, and the
+ * day's record is written whole. Answers the ticks saved.
+ */
+export function changeDoseTicks(date: string, slots: readonly DoseSlot[], change: (ticks: DoseTick[]) => DoseTick[]): Promise<DoseTick[]> {
+  return db.transaction("rw", db.daily_data, async () => {
+    const next = change(await loadDoseTicks(date));
+    await saveAdherenceDay(adherenceDayOf(date, slots, next));
+    return next;
+  });
 }
 
 export async function loadAdherenceDays(start: string, end: string): Promise<AdherenceDay[]> {
