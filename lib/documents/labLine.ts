@@ -1,7 +1,7 @@
 // Reads a lab value out of a model line and holds it against the source: the
 // test name, the number and the unit must stand together in one row of the
 // source, and only the flag that row prints counts. The value is then judged
-// by the page's own rules.
+// by the page's own rules, as printed: a bound ("<3") is no exact number.
 import { labVerdict, type LabVerdict } from "@/lib/labs/labVerdict";
 import { parseLabLine, type ParsedLabLine } from "@/lib/labs/parseLabLine";
 import type { GroundSpan } from "./grounding";
@@ -37,7 +37,7 @@ export function confirmLab(candidate: ParsedLabLine, rows: SourceRows): Grounded
   const row = findLabRow(candidate, rows);
   if (!row) return null;
   const lab = { ...candidate, unit: candidate.unit || row.unit || "" };
-  const input = { name: lab.analyte, value: lab.value, unit: lab.unit };
+  const input = { name: lab.analyte, value: lab.value, valueText: row.valueText, unit: lab.unit };
   let verdict = labVerdict({ ...input, printedFlag: row.flag });
   // A printed flag never hides what the critical limits say of the number.
   if (row.flag && verdict.severity !== "critical") {

@@ -4,6 +4,7 @@
 // row, or under another name, is not that row.
 import type { GroundSpan } from "./grounding";
 import type { ParsedLabLine } from "@/lib/labs/parseLabLine";
+import { sameUnitForm } from "@/lib/labs/parsers/units";
 
 export type LabRow = GroundSpan & {
   // Where the value cell starts in the source: one value, one finding.
@@ -12,6 +13,8 @@ export type LabRow = GroundSpan & {
   flag?: string;
   // The unit the row prints after the value, when it has one.
   unit?: string;
+  // The value as printed, with its comparator ("<0.5").
+  valueText: string;
 };
 
 type Token = { bare: string; start: number; end: number };
@@ -51,16 +54,6 @@ const FLAG_TEXT: ReadonlyMap<string, string> = new Map([
 // A flag as printed; a lone letter counts only in capitals.
 function flagText(bare: string): string | undefined {
   return FLAG_TEXT.get(bare) ?? (/^[a-z]{3,}$/i.test(bare) ? FLAG_TEXT.get(bare.toLowerCase()) : undefined);
-}
-
-// Lower case, no blanks, Greek mu and the micro sign as "u", one spelling of
-// a power of ten: "x10E3/uL", "10^3/µL" and "x10^3/ul" compare alike.
-export function sameUnitForm(unit: string): string {
-  return unit
-    .toLowerCase()
-    .replace(/\s+/g, "")
-    .replace(/[µμ]/g, "u")
-    .replace(/^x?10[\^e*]+(\d)/, "10^$1");
 }
 
 const wordsOf = (text: string) => text.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean);
@@ -155,6 +148,7 @@ function rowAt(tokens: readonly Token[], at: number, lab: ParsedLabLine, nameWor
     start: Math.min(...cells.map((cell) => cell.start)),
     end: Math.max(...cells.map((cell) => cell.end)),
     valueAt: tokens[at].start,
+    valueText: tokens[at].bare.slice(0, tokens[at].bare.length - joined.length).trim(),
     ...(flag ? { flag } : {}),
     ...(printedUnit ? { unit: printedUnit } : {}),
   };

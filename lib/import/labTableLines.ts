@@ -3,8 +3,9 @@
 // "CBC"), its date line and the report's banners. They are lab results or
 // the furniture around them, never timeline events.
 import { isCollectionDateLine } from "@/lib/labs/collectionDate";
-import { lex } from "@/lib/labs/parsers/cells";
+import { isLabelledReference, isStatusWord, lex } from "@/lib/labs/parsers/cells";
 import { isColumnTitleLine, titleLine } from "@/lib/labs/parsers/columns";
+import { labelledField } from "@/lib/labs/parsers/fields";
 import { isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
 
 // What a line of a pasted lab report is made of besides test names: values,
@@ -35,6 +36,12 @@ export function isLabLikeRow(line: string): boolean {
     tail.every((lexeme) => lexeme.kind !== "other") &&
     tail.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "flag" || lexeme.kind === "reference")
   );
+}
+
+/** A field under its column title on one line ("Standard range: 70 - 99 mg/dL", "Flag: High", "Result: Pending"). */
+function isLabelledCell(line: string): boolean {
+  const field = labelledField(line);
+  return field !== undefined && lex(field.text).every((lexeme) => lexeme.kind !== "other" || isStatusWord(lexeme.text));
 }
 
 // A table's title: a short line without digits. Above a column-title or
@@ -73,7 +80,8 @@ export function splitLabTables(text: string, labs: readonly ReadLab[]): PastedPa
     const cells = cellsOf(line);
     return cells.length > 0 && cells.every((cell) => LAB_CELL.test(cell) || nameWords.has(cell.toLowerCase()));
   };
-  const rowLine = (line: string) => line !== "" && (isColumnTitleLine(line) || readRow(line) || cellLine(line) || isLabLikeRow(line));
+  const rowLine = (line: string) =>
+    line !== "" && (isColumnTitleLine(line) || readRow(line) || cellLine(line) || isLabLikeRow(line) || isLabelledCell(line) || isLabelledReference(line));
   const inTable = trimmed.map(rowLine);
   if (!inTable.some(Boolean)) return { notes: text, tableLines: [] };
 

@@ -79,13 +79,23 @@ describe("pasted notes without the model", () => {
     ]);
   });
 
-  it("leaves no line of a portal page pasted one field per line to be read as notes", () => {
-    const text = ["Component", "Hemoglobin A1c", "Your Value", "6.9 %", "Standard Range", "4.0 - 5.6 %", "High"].join("\n");
+  // Portal pages print a test's fields one per line, under titles of their own or labelled, in any order.
+  it.each([
+    ["titled fields", ["Component", "Hemoglobin A1c", "Your Value", "6.9 %", "Standard Range", "4.0 - 5.6 %", "High"], ["Hemoglobin A1c", "6.9", "%", "4.0 - 5.6", "H"]],
+    ["the range labelled before the value", ["WBC", "Normal range: 4.0 - 10.5 K/uL", "Value", "11.2", "High"], ["WBC", "11.2", "K/uL", "4.0 - 10.5", "H"]],
+    ["labelled fields", ["Sodium", "Your value: 131 mmol/L", "Standard range: 135 - 145 mmol/L", "Flag: Low"], ["Sodium", "131", "mmol/L", "135 - 145", "L"]],
+    ["a result card, range first", ["Iron Saturation", "Reference range: 15-55 %", "Result: 9 %", "Flag: Low"], ["Iron Saturation", "9", "%", "15-55", "L"]],
+    [
+      "references per group over two lines",
+      ["Hemoglobin", "Reference range:", "Male: 13.2-16.6 g/dL", "Female: 11.6-15.0 g/dL", "Result: 12.8 g/dL"],
+      ["Hemoglobin", "12.8", "g/dL", "Male: 13.2-16.6 Female: 11.6-15.0", ""],
+    ],
+  ])("reads a portal page of %s as its result and leaves no line to be read as notes", (_, lines, result) => {
+    const text = ["Collected: 02/10/2025 06:55", "Resulted: 02/10/2025 09:12", ...lines].join("\n");
     const { labs, held } = sortHeld(parseLabText(text), null);
-    expect(labs.map((l) => [l.test_name, l.value_text, l.unit, l.flag])).toEqual([["Hemoglobin A1c", "6.9", "%", "H"]]);
+    expect(labs.map((l) => [l.test_name, l.value_text, l.unit, l.reference_text, l.flag])).toEqual([result]);
     expect(held).toEqual([]);
     expect(notesBesideLabs(text, labs).trim()).toBe("");
-    expect(parsePastedNotes(notesBesideLabs(text, labs))).toEqual([]);
   });
 
   it.each([

@@ -13,7 +13,7 @@ const GAP = String.raw`[^\n\d]{0,15}?`;
 const LABELS = [
   String.raw`date\s+collected|date\s+of\s+collection|collected|collection|specimen\s+date|drawn|draw\s+date`,
   String.raw`received`,
-  String.raw`reported|report\s+date|result\s+date`,
+  String.raw`reported|resulted|report\s+date|result\s+date`,
 ].map((labels) => new RegExp(String.raw`\b(?:${labels})\b${GAP}\b(${DATE})(?!\d)`, "giu"));
 
 /** The collection date of a report ("YYYY-MM-DD"), by the strongest label that prints a real date; else null. */
@@ -29,7 +29,7 @@ export function findCollectionDate(text: string): string | null {
 
 const DATES = new RegExp(DATE, "giu");
 const TIMES = /T?\d{1,2}:\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?/gi;
-const DATE_LABEL_WORDS = /\b(?:specimen|date|of|collected|collection|drawn|draw|received|reported|report|result|time|on|at)\b/gi;
+const DATE_LABEL_WORDS = /\b(?:specimen|date|of|collected|collection|drawn|draw|received|reported|resulted|report|result|time|on|at)\b/gi;
 
 /** A line that prints only a collection (or receipt, report) date with its label, and perhaps a time. */
 export function isCollectionDateLine(line: string): boolean {

@@ -26,12 +26,18 @@ export type ParsedLabResult = {
   typo_check_severity?: "critical" | "extreme";
 };
 
-// A decimal number, thousands separators allowed ("1,200").
-export const NUM = String.raw`\d{1,3}(?:,\d{3})+(?:\.\d+)?|\d+(?:\.\d+)?`;
+// A decimal number: thousands separators allowed ("1,200"), and a decimal
+// comma where the report prints one ("11,4", "0,125"). A comma before three
+// digits after a leading 1-9 is read as a thousands separator.
+const THOUSANDS = String.raw`[1-9]\d{0,2}(?:,\d{3})+(?:\.\d+)?`;
+const DECIMAL_COMMA = String.raw`\d+,\d+`;
+export const NUM = String.raw`${THOUSANDS}|${DECIMAL_COMMA}|\d+(?:\.\d+)?`;
+const THOUSANDS_NUMBER = new RegExp(String.raw`^-?${THOUSANDS}$`);
 
-/** The number of a printed value ("<0.5", "1,200"), or null. */
+/** The number of a printed value ("<0.5", "1,200", "11,4"), or null. */
 export function readNumber(text: string): number | null {
-  const cleaned = text.replace(/[<>=,\s]/g, "");
+  const bare = text.replace(/[<>=\s]/g, "");
+  const cleaned = THOUSANDS_NUMBER.test(bare) ? bare.replace(/,/g, "") : bare.replace(/^(-?\d+),(\d+)$/, "$1.$2");
   if (!/^-?\d+(?:\.\d+)?$/.test(cleaned)) return null;
   return Number(cleaned);
 }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { labTypoCheck, labVerdict, type LabVerdictInput } from "./labVerdict";
 import { parseLabLine } from "./parseLabLine";
-import { judge } from "./labResult";
+import { judge, readNumber } from "./labResult";
 
 describe("parseLabLine", () => {
   it.each([
@@ -48,6 +48,15 @@ describe("labVerdict", () => {
     ["other unit", { name: "Troponin I", value: 12, unit: "ng/L", refHigh: 34 }, "normal", "normal", "in-range", "Normal"],
     ["troponin in the limit's unit", { name: "Troponin I", value: 1.2, unit: "ng/mL" }, "high", "critical", "panic-rule", "CRITICAL High"],
     ["larger unit containing the hint", { name: "Plasma free hemoglobin", value: 30, unit: "mg/dL", refHigh: 50 }, "normal", "normal", "in-range", "Normal"],
+    // A bound is judged by the side of its number it lies on, as the report readers judge it.
+    ["bound under an upper limit", { name: "Troponin I", value: 20, valueText: "<20", unit: "ng/L", refHigh: 14 }, "normal", "normal", "in-range", "Normal"],
+    ["bound below the range", { name: "Lipase", value: 10, valueText: "<10", unit: "U/L", refLow: 13, refHigh: 60 }, "low", "abnormal", "reference-range", "Low"],
+    ["bound above the range", { name: "Troponin T", value: 2, valueText: ">2.00", unit: "ng/L", refHigh: 2 }, "high", "abnormal", "reference-range", "High"],
+    ["bound on the safe side of a critical limit", { name: "Troponin I", value: 3, valueText: "<3", unit: "ng/mL" }, "unknown", "unknown", "none", "—"],
+    ["bound beyond a critical limit", { name: "Potassium", value: 2, valueText: "<2.0", unit: "mmol/L" }, "low", "critical", "panic-rule", "CRITICAL Low"],
+    // A range printed in another unit says nothing of the value.
+    ["range in another unit", { name: "Troponin I", value: 12, unit: "ng/L", refHigh: 0.04, refUnit: "ng/mL" }, "unknown", "unknown", "none", "—"],
+    ["range in the same unit spelled otherwise", { name: "WBC", value: 12, unit: "x10E3/uL", refLow: 4, refHigh: 10.5, refUnit: "K/uL" }, "high", "abnormal", "reference-range", "High"],
   ];
   it.each(cases)("%s", (_, input, direction, severity, basis, label) => {
     expect(labVerdict(input)).toEqual({ direction, severity, basis, label });
@@ -71,6 +80,18 @@ describe("judging a printed value by its range", () => {
     ["Positive", 0, 1, ""],
   ] as const)("%s against %s-%s gives %j", (printed, low, high, flag) => {
     expect(judge(printed, { low, high }, "")).toEqual({ flag, isAbnormal: flag !== "" });
+  });
+
+  it.each([
+    ["11,4", 11.4],
+    ["0,125", 0.125],
+    ["<0,5", 0.5],
+    ["1,450", 1450],
+    ["12,345.6", 12345.6],
+    ["1:160", null],
+    ["11-20", null],
+  ])("reads %s as %s", (printed, number) => {
+    expect(readNumber(printed)).toBe(number);
   });
 
   it("keeps the printed flag over the range", () => {

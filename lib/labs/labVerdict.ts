@@ -1,6 +1,9 @@
 // The page's own judgement of a lab value: the report's printed flag first,
-// then the critical limits, then the reference range.
+// then the critical limits, then the reference range, judged as every lab
+// reader judges a printed value by its range.
+import { judge } from "./labResult";
 import { firstBrokenRule } from "./panicRules";
+import { unitsAgree } from "./parsers/units";
 
 export type LabDirection = "high" | "low" | "normal" | "unknown";
 export type LabSeverity = "critical" | "abnormal" | "normal" | "unknown";
@@ -11,10 +14,14 @@ export type LabVerdict = { direction: LabDirection; severity: LabSeverity; label
 export type LabVerdictInput = {
   name: string;
   value?: number | null;
+  // The value as printed, when it is a bound ("<0.5", ">60").
+  valueText?: string;
   unit?: string;
   printedFlag?: string | null;
   refLow?: number | null;
   refHigh?: number | null;
+  // The unit the range is printed in, when it prints one.
+  refUnit?: string;
 };
 
 function labelOf(direction: LabDirection, severity: LabSeverity): string {
@@ -44,17 +51,30 @@ function readPrintedFlag(flag: string | null | undefined): ReadFlag {
   return { critical };
 }
 
+// A bound says only on which side of its number the value lies: "<3"
+// breaks no upper limit, ">7" no lower one.
+function boundAllows(valueText: string | undefined, direction: "high" | "low"): boolean {
+  const bound = /^\s*([<>≤≥])/.exec(valueText ?? "")?.[1];
+  if (!bound) return true;
+  return direction === "high" ? bound === ">" || bound === "≥" : bound === "<" || bound === "≤";
+}
+
 export function labVerdict(input: LabVerdictInput): LabVerdict {
-  const { value, refLow, refHigh } = input;
+  const { value } = input;
   if (!isNumber(value)) return verdict("unknown", "unknown", "none");
   const flag = readPrintedFlag(input.printedFlag);
   const flagged = flag.critical ? "critical" : "abnormal";
   if (flag.direction) return verdict(flag.direction, flagged, "printed-flag");
   const broken = firstBrokenRule(input.name, value, input.unit);
-  if (broken) return verdict(broken.direction, "critical", "panic-rule");
-  if (isNumber(refLow) && value < refLow) return verdict("low", flagged, "reference-range");
-  if (isNumber(refHigh) && value > refHigh) return verdict("high", flagged, "reference-range");
-  if (isNumber(refLow) || isNumber(refHigh)) return verdict("normal", "normal", "in-range");
+  if (broken && boundAllows(input.valueText, broken.direction)) return verdict(broken.direction, "critical", "panic-rule");
+  // A range printed in another unit than the value's says nothing of it.
+  const otherUnit = Boolean(input.refUnit && input.unit && !unitsAgree(input.unit, input.refUnit));
+  const limits = { low: isNumber(input.refLow) ? input.refLow : null, high: isNumber(input.refHigh) ? input.refHigh : null };
+  if (!otherUnit && (limits.low !== null || limits.high !== null)) {
+    const side = judge(input.valueText ?? String(value), limits, "").flag;
+    if (side) return verdict(side === "L" ? "low" : "high", flagged, "reference-range");
+    return verdict("normal", "normal", "in-range");
+  }
   if (flag.critical) return verdict("unknown", "critical", "printed-flag");
   return verdict("unknown", "unknown", "none");
 }

@@ -124,9 +124,9 @@ describe("text layouts", () => {
       "950",
     ].join("\n");
     expect(brief(parseLabText(text))).toEqual([
-      ["Sodium", "131", "mmol/L", "135 mmol/L-145 mmol/L", "L"],
-      ["Vitamin B12", "950", "pg/mL", "200 pg/mL-900 pg/mL", "H"],
-      ["Potassium", "4.0", "mmol/L", "3.5 mmol/L-5.1 mmol/L", ""],
+      ["Sodium", "131", "mmol/L", "135 - 145", "L"],
+      ["Vitamin B12", "950", "pg/mL", "200 - 900", "H"],
+      ["Potassium", "4.0", "mmol/L", "3.5 - 5.1", ""],
     ]);
   });
 

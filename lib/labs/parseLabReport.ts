@@ -24,8 +24,8 @@ const TEXT_PARSERS: readonly TextParser[] = [
     detect: (text) => !VERTICAL_SIGNATURE.test(text) && text.split(NORMAL_RANGE).length > 2,
     parse: parseMayo,
   },
-  { name: "result-range", detect: (text) => RESULT_LINE.test(text) && REFERENCE_LINE.test(text), parse: parseResultRange },
   { name: "fields", detect: hasFieldLines, parse: parseFields },
+  { name: "result-range", detect: (text) => RESULT_LINE.test(text) && REFERENCE_LINE.test(text), parse: parseResultRange },
   { name: "horizontal", detect: () => true, parse: parseHorizontal },
 ];
 
@@ -38,18 +38,20 @@ function tryParser(parser: TextParser, text: string, gate: NameGate): ParsedLabR
   }
 }
 
+// Layouts overlap (a card prints labelled fields, a portal page a "Normal
+// range:" line): the layout that reads the most rows of the text is its
+// layout, the first listed on a tie, so that no reader keeps a part of a
+// report that another reads whole.
 export function parseLabText(text: string, details?: PersonalDetails | null): ParsedLabResult[] {
   const source = text.endsWith("\n") ? text : text + "\n";
   const gate = new NameGate(personalInfoTerms(details));
+  let best: { name: string; results: ParsedLabResult[] } = { name: "none", results: [] };
   for (const parser of TEXT_PARSERS) {
     const results = tryParser(parser, source, gate);
-    if (results.length > 0) {
-      console.info(`🧪 Lab parser: ${results.length} results via ${parser.name}`);
-      return finishResults(results);
-    }
+    if (results.length > best.results.length) best = { name: parser.name, results };
   }
-  console.info("🧪 Lab parser: 0 results via none");
-  return [];
+  console.info(`🧪 Lab parser: ${best.results.length} results via ${best.name}`);
+  return best.results.length > 0 ? finishResults(best.results) : [];
 }
 
 export type LabReportOptions = {

@@ -7,6 +7,7 @@ import { heldRow, line, pasteLines, row, type LabFixture, type PdfText } from ".
 import { PDF_LAYOUTS } from "./labCorpusPdfs";
 import { PASTED_LAYOUTS } from "./labCorpusPastes";
 import { FURTHER_LAYOUTS } from "./labCorpusFurther";
+import { CHECKED_LAYOUTS } from "./labCorpusChecked";
 
 export type { LabFixture, TruthRow } from "./labTruth";
 
@@ -385,6 +386,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...PDF_LAYOUTS,
   ...PASTED_LAYOUTS,
   ...FURTHER_LAYOUTS,
+  ...CHECKED_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

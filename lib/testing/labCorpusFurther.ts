@@ -5,7 +5,7 @@
 // page printed one field per line, a tab-separated export and a table with
 // status and site columns, and a reference lab export with earlier results
 // under long column titles.
-import { heldRow, line, noteRow, pasteLines, row, table, tableRows, type LabFixture } from "./labTruth";
+import { line, noteRow, pasteLines, row, table, tableRows, type LabFixture } from "./labTruth";
 
 const cbcSideBySide: LabFixture = {
   name: "blood count printed two results to a line",
@@ -325,8 +325,8 @@ const exportWithPreviousResults: LabFixture = {
     row("Glucose", "105", "mg/dL", "70-99", 70, 99, "H"),
     row("BUN", "18", "mg/dL", "6-24", 6, 24),
     row("Creatinine", "1.31", "mg/dL", "0.57-1.00", 0.57, 1, "H"),
-    // The unit runs into the reference column, one blank apart: held as printed.
-    heldRow('it prints ">59" where no value, unit, flag or reference stands', "eGFR", "47 Low", "mL/min/1.73m2 >59", "", "L"),
+    // The unit runs into the reference column, one blank apart.
+    row("eGFR", "47", "mL/min/1.73m2", ">59", 59, null, "L"),
     row("Sodium", "140", "mmol/L", "134-144", 134, 144),
     row("Potassium", "5.4", "mmol/L", "3.5-5.2", 3.5, 5.2, "H"),
   ],

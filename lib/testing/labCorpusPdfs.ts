@@ -94,6 +94,8 @@ const inAndOutOfRange: LabFixture = {
 
 const portalValueWithUnit: LabFixture = {
   name: "patient portal printed to PDF, value and unit in one cell",
+  // Only the day of the results is printed.
+  collected: "2025-03-12",
   pages: [
     [
       ...line(770, [[50, "MyHealth Portal - Test Results"]]),

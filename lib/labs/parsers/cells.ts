@@ -19,12 +19,12 @@ export type Lexeme = {
 const END = String.raw`(?=[\s,;]|$)`;
 const COMPARATOR = String.raw`(?:<=|>=|[<>≤≥]=?)`;
 const RESULT_WORDS = [
+  // Printed with a hyphen, a blank or neither ("Non-Reactive", "Non Reactive").
+  String.raw`non[- ]?reactive`,
+  String.raw`non[- ]?immune`,
   "not detected",
   "none detected",
-  "non-reactive",
-  "non-immune",
   "not immune",
-  "nonreactive",
   "none seen",
   "pale yellow",
   "dark yellow",
@@ -167,10 +167,22 @@ function lexAll(text: string): readonly Lexeme[] {
   }
 }
 
+const NOTE = new RegExp(String.raw`^(?:${NOTE_WORDS})$`, "i");
+
+/** Whether a whole text is a note standing where a value should be ("See Note", "Pending", "QNS"). */
+export const isNote = (text: string) => NOTE.test(text.trim());
+
 /** Whether a whole text is one flag. */
 export function isFlag(text: string): boolean {
   const lexemes = lex(text);
   return lexemes.length === 1 && lexemes[0].kind === "flag";
+}
+
+/** A text of labelled references only ("Female: 11.6-15.0 g/dL"), perhaps with their unit: the rest of a reference printed above. */
+export function isLabelledReference(text: string): boolean {
+  const lexemes = lex(text);
+  const labelled = (lexeme: Lexeme) => lexeme.kind === "reference" && lexeme.text.includes(":");
+  return lexemes.length > 0 && labelled(lexemes[0]) && lexemes.every((lexeme) => labelled(lexeme) || lexeme.kind === "unit");
 }
 
 // Words a status, site or method column prints: never a unit, value or flag.

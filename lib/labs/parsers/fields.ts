@@ -1,64 +1,88 @@
-// Patient-portal pages pasted or printed with one field per line: a column
-// title on its own line ("Component", "Your Value", "Standard Range") and
-// the field's text on the line after it, the record repeated for every test.
-// Lines after a field that carry no title of their own ("High") are read by
-// what they are.
+// Patient-portal pages pasted or printed with one field per line: a test's
+// name, then its fields in any order, each under a title of its own line
+// ("Your Value" / "6.9 %") or labelled on its line ("Standard range: 4.0 -
+// 5.6 %", "Flag: High"). A record starts at a name title ("Component" /
+// "Hemoglobin A1c") or at a name line followed by a field. Lines after a
+// field that carry no title of their own ("High") are read by what they are.
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { lex } from "./cells";
+import { isLabelledReference, lex } from "./cells";
 import { titleRole } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { readRow, heldFor, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 
-const lineRole = (line: string) => (line.length <= 30 ? titleRole(line) : undefined);
+const MAX_TITLE = 30;
 
-/** Whether the text prints its fields one per line under titles of their own. */
-export function hasFieldLines(text: string): boolean {
-  const roles = new Set(text.split("\n").map((line) => lineRole(line.trim())));
-  return roles.has("name") && (roles.has("value") || roles.has("outOfRange"));
+const lineRole = (line: string) => (line.length <= MAX_TITLE ? titleRole(line) : undefined);
+
+type Field = { role: ColumnRole; text: string };
+
+const LABELLED = new RegExp(String.raw`^([^:]{2,${MAX_TITLE}}):\s*(\S.*)$`);
+
+/** A column title and its field on one line ("Standard range: 4.0 - 5.6 %"), or nothing. */
+export function labelledField(line: string): Field | undefined {
+  const found = LABELLED.exec(line.trim());
+  const role = found ? titleRole(found[1]) : undefined;
+  return role ? { role, text: found![2].trim() } : undefined;
 }
 
-// "Female: 11.6 - 15.0 g/dL" on the line after "Male: …".
-const isLabelledReference = (line: string) => {
-  const [reference, ...rest] = lex(line);
-  return reference?.kind === "reference" && reference.text.includes(":") && rest.every((lexeme) => lexeme.kind === "unit");
+const isField = (line: string) => {
+  const role = lineRole(line) ?? labelledField(line)?.role;
+  return role !== undefined && role !== "name" && role !== "ignore";
 };
+
+// A line that may name a test: words, none of them a value, flag or range.
+const mayName = (line: string) => {
+  const lexemes = lex(line);
+  return isTestLike(line) && lexemes[0]?.kind === "other" && lexemes.every((lexeme) => lexeme.kind === "other" || lexeme.kind === "unit");
+};
+
+/** Whether the text prints its fields one per line, under titles of their own or labelled. */
+export function hasFieldLines(text: string): boolean {
+  const roles = new Set(text.split("\n").map((line) => lineRole(line.trim()) ?? labelledField(line)?.role));
+  return (roles.has("value") || roles.has("outOfRange")) && (roles.has("name") || roles.has("range"));
+}
 
 type Record = { name: string; cells: RoleCell[]; lines: string[] };
 
 function recordsOf(lines: readonly string[]): Record[] {
   const records: Record[] = [];
   let record: Record | undefined;
-  let role: ColumnRole | undefined;
-  // Whether the current title has had its field yet.
-  let filled = true;
-  for (const line of lines) {
-    // A title still waiting for its field takes the next line whatever it reads ("Flag" / "Abnormal").
-    const titled = filled ? lineRole(line) : undefined;
-    if (titled === "name") {
-      record = { name: "", cells: [], lines: [] };
-      records.push(record);
-      role = "name";
-      filled = false;
-      continue;
+  // The title whose field the next line is.
+  let waiting: ColumnRole | undefined;
+  let lastRole: ColumnRole | undefined;
+  const start = (name: string) => {
+    record = { name, cells: [], lines: [] };
+    records.push(record);
+  };
+  const add = (text: string, role?: ColumnRole) => {
+    record!.cells.push({ text, role });
+    record!.lines.push(text);
+    lastRole = role;
+  };
+  lines.forEach((line, at) => {
+    if (waiting) {
+      // A title waiting for its field takes the next line whatever it reads ("Flag" / "Abnormal").
+      if (waiting === "name") start(line);
+      else add(line, waiting);
+      waiting = undefined;
+      return;
     }
-    if (!record) continue;
+    const titled = lineRole(line);
     if (titled) {
-      role = titled;
-      filled = false;
-      continue;
+      if (titled === "name" || record) waiting = titled;
+      return;
     }
-    if (isPageFurniture(line)) continue;
-    if (role === "name" && !filled) {
-      record.name = line;
-      filled = true;
-      continue;
-    }
-    if (!filled || (role === "range" && isLabelledReference(line))) record.cells.push({ text: line, role });
-    else record.cells.push({ text: line });
-    record.lines.push(line);
-    filled = true;
-  }
+    const field = labelledField(line);
+    if (field?.role === "name") return start(field.text);
+    if (field && record) return add(field.text, field.role);
+    const next = lines[at + 1];
+    if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line);
+    if (!record || !record.name) return;
+    // "Female: 11.6 - 15.0 g/dL" on the line after "Male: …".
+    if (lastRole === "range" && isLabelledReference(line)) add(line, "range");
+    else add(line);
+  });
   return records;
 }
 
@@ -66,10 +90,10 @@ export function parseFields(text: string, gate: NameGate): ParsedLabResult[] {
   const lines = text
     .split("\n")
     .map((line) => line.trim())
-    .filter(Boolean);
+    .filter((line) => line && !isPageFurniture(line));
   const results: ParsedLabResult[] = [];
   for (const record of recordsOf(lines)) {
-    if (!isTestLike(record.name) || gate.blocked(record.name)) continue;
+    if (!isTestLike(record.name) || lineRole(record.name) || gate.blocked(record.name)) continue;
     const row: PrintedRow = {
       name: record.name,
       cells: record.cells,

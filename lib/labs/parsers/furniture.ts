@@ -8,7 +8,7 @@ const FURNITURE = [
   /\b(?:patient(?: name)?|name|MRN|med(?:ical)? rec(?:ord)?(?: no\.?| number| #)?|DOB|date of birth|acct|account|printed|print date|printed on|phone|fax|tel|CLIA|director|ordering(?: physician| provider)?|physician|provider|specimen id|accession(?: no\.?| #)?|requisition|sex|gender|age)\s*[:#]/i,
   /\b\d{1,6}\s+(?:[A-Z][a-z]+\s+){1,3}(?:St|Street|Ave|Avenue|Rd|Road|Blvd|Boulevard|Dr|Drive|Ln|Lane|Way|Pkwy|Parkway|Ct|Court|Suite|Ste)\b\.?/,
   /,\s*[A-Z]{2}\s+\d{5}(?:-\d{4})?\b/,
-  /^\s*(?:date\s+)?(?:collected|received|reported|drawn|collection date|report date|result date|specimen collected)\b/i,
+  /^\s*(?:date\s+)?(?:collected|received|reported|resulted|drawn|collection date|report date|result date|specimen collected)\b/i,
   /\bfor in vitro diagnostic\b|\bresults relate only\b/i,
 ];
 

@@ -10,7 +10,7 @@
 import type { PageToken } from "@/lib/documents/extract";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { isFlag, lex } from "./cells";
+import { isFlag, isLabelledReference, lex } from "./cells";
 import { cellTitleRole, isHeader, titleRole } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
@@ -149,7 +149,7 @@ const nameCell = (row: PanelRow) =>
 const continuesReference = (row: PanelRow) =>
   row.cells.length > 0 &&
   !row.between &&
-  row.cells.every((cell) => cell.role === "range" && lex(cell.text).every((lexeme) => lexeme.kind === "reference" && /:/.test(lexeme.text)));
+  row.cells.every((cell) => cell.role === "range" && isLabelledReference(cell.text));
 
 // Something a reader would take for a result: a digit or a result word
 // outside the name and the ignored columns.

@@ -8,7 +8,7 @@
 // fallback layout, tried last.
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { isStatusWord, lex, type Lexeme } from "./cells";
+import { isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, titleLine, type TextColumn } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type PrintedRow, type RoleCell } from "./rowReader";
@@ -121,13 +121,6 @@ function alignedRow(line: string, header: readonly TextColumn[]): { name: string
   return name ? { name: cleanName(name), cells } : null;
 }
 
-// A line of nothing but labelled references ("Female: 11.6-15.0") goes on
-// with the reference of the row above it.
-const continuesReference = (line: string) => {
-  const lexemes = lex(line);
-  return lexemes.length > 0 && lexemes.every((lexeme) => lexeme.kind === "reference" && lexeme.text.includes(":"));
-};
-
 const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note" || /\d/.test(lexeme.text));
 
 export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[] {
@@ -147,7 +140,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
     }
     if (!line.trim() || isPageFurniture(line)) return;
     const previous = found[found.length - 1];
-    if (previous && previous.line === index - 1 && continuesReference(line)) {
+    if (previous && previous.line === index - 1 && isLabelledReference(line)) {
       previous.cells = [...previous.cells, { text: line.trim(), role: previous.cells[0].role && "range" }];
       previous.printed += " " + line.trim();
       previous.line = index;

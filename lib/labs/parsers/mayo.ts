@@ -1,11 +1,13 @@
 // Results printed as a names line, a "Normal range:" line (one or two
-// ranges) and a values line.
-import { judge, type ParsedLabResult } from "../labResult";
+// ranges) and a values line. The row reader builds each result, keeping the
+// range as printed.
+import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
+import { readRow } from "./rowReader";
 
 export const NORMAL_RANGE = "Normal range:";
 
-const RANGE = /Normal range:\s*(\d+(?:\.\d+)?)\s*-\s*(\d+(?:\.\d+)?)\s*([A-Za-zµ%]+(?:\(\d+\))?(?:\/[A-Za-z0-9µ%()]+)*)/g;
+const RANGE = /Normal range:\s*(\d+(?:\.\d+)?\s*-\s*\d+(?:\.\d+)?\s*[A-Za-zµ%]+(?:\(\d+\))?(?:\/[A-Za-z0-9µ%()]+)*)/g;
 const VALUE = /(\d+(?:\.\d+)?)(?:\s*(Low|High)\b)?/gi;
 const NOT_NAMES = /^(?:Results|Name:|Collected|Ordering|Specimens)/;
 
@@ -40,24 +42,12 @@ export function parseMayo(text: string, gate: NameGate): ParsedLabResult[] {
       const name = names[position]?.trim() ?? "";
       const found = values[position];
       if (name.length < 2 || gate.blocked(name) || !found) return;
-      const value = Number(found[1]);
-      const low = Number(range[1]);
-      const high = Number(range[2]);
-      const unit = range[3];
-      const printed = found[2]?.toLowerCase();
-      const judged = judge(found[1], { low, high }, printed === "low" ? "L" : printed === "high" ? "H" : "");
-      results.push({
-        testName: name,
-        value,
-        valueText: found[1],
-        unit,
-        referenceLow: low,
-        referenceHigh: high,
-        referenceText: `${range[1]} ${unit}-${range[2]} ${unit}`,
-        ...judged,
-        context: "Mayo format: " + name + " = " + found[1] + " " + unit,
-        confidence: 0.9,
-      });
+      const cells = [
+        { text: found[0], role: "value" as const },
+        { text: range[1], role: "range" as const },
+      ];
+      const read = readRow({ name, cells, printed: `${name} ${found[0]} ${range[1]}`, layout: "text" });
+      if (read) results.push({ ...read, context: `Normal range format: ${name} = ${found[0]} (${range[0]})` });
     });
   });
   return results;

@@ -6,6 +6,7 @@
 // review with what it printed and why.
 import { held, judge, judgingRange, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
 import { isStatusWord, lex, type Lexeme } from "./cells";
+import { unitsAgree } from "./units";
 
 export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
 export type RoleCell = { text: string; role?: ColumnRole };
@@ -23,6 +24,8 @@ export type PrintedRow = {
 type Reading = {
   value?: Lexeme;
   valueRole?: ColumnRole;
+  // A range printed in the value column: a count given as one ("11-20").
+  rangeValue?: Lexeme;
   extraValue?: string;
   unknownUnit?: string;
   flag?: string;
@@ -38,7 +41,8 @@ const CONFIDENCE = { grid: [0.94, 0.82], text: [0.92, 0.8], card: [0.92, 0.78] }
 const VALUE_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange"]);
 
 function placeValue(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): void {
-  if (role === "range") {
+  // A unit printed close to its range runs into one cell with it ("mL/min/1.73m2 >59").
+  if (role === "range" || (role === "unit" && lexeme.either)) {
     reading.references.push(lexeme.text);
   } else if (role === "unit" || role === "flag") {
     reading.stray.push({ role, text: lexeme.text });
@@ -61,11 +65,13 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
     case "reference":
       // A unit printed close to its range runs into one cell with it ("mg/dL <200").
       if (role === "flag") reading.stray.push({ role, text: lexeme.text });
+      else if (VALUE_ROLES.has(role) && !reading.value && !reading.rangeValue) reading.rangeValue = lexeme;
       else reading.references.push(lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, ""));
       return;
     case "unit":
-      // A reference's unit stands for the value's only when nothing else gives one.
-      if (role === "range") reading.rangeUnits.push(lexeme.text);
+      // A reference's unit (in its column, or after it in a text line)
+      // stands for the value's only when nothing else gives one.
+      if (role === "range" || (role === undefined && reading.references.length > 0)) reading.rangeUnits.push(lexeme.text);
       else if (!reading.units.includes(lexeme.text)) reading.units.push(lexeme.text);
       return;
     case "flag":
@@ -90,6 +96,14 @@ function readCells(cells: readonly RoleCell[]): Reading {
     if (cell.role === "ignore" || cell.role === "name") continue;
     for (const lexeme of lex(cell.text)) place(reading, lexeme, cell.role);
   }
+  // A range in the value column is the value only beside a reference of its
+  // own: alone it may be a reference printed off its column.
+  if (reading.rangeValue) {
+    if (!reading.value && reading.references.length > 0) {
+      reading.value = reading.rangeValue;
+      reading.valueRole = "value";
+    } else reading.references.unshift(reading.rangeValue.text);
+  }
   return reading;
 }
 
@@ -102,6 +116,8 @@ function doubt(reading: Reading): string | undefined {
   if (stray?.role === "range") return "its reference column holds more than a range";
   if (stray) return `it prints "${stray.text}" where no value, unit, flag or reference stands`;
   if (reading.unknownUnit) return `its unit "${reading.unknownUnit}" is not one the reader knows`;
+  const [unit, rangeUnit] = [reading.units.join(" "), reading.rangeUnits[0]];
+  if (unit && rangeUnit && !unitsAgree(unit, rangeUnit)) return `its value is in ${unit} but its range in ${rangeUnit}`;
   return undefined;
 }
 

@@ -75,5 +75,34 @@ export function isUnit(text: string): boolean {
   return KNOWN_UNIT.test(trimmed) || (trimmed.length <= 16 && UNIT_SHAPE.test(trimmed));
 }
 
+/**
+ * A unit in one form for comparing spellings: lower case, no blanks, Greek mu
+ * and the micro sign as "u", one spelling of a power of ten ("x10E3/uL",
+ * "10^3/µL" and "x10^3/ul" compare alike).
+ */
+export function sameUnitForm(unit: string): string {
+  return unit
+    .toLowerCase()
+    .replace(/\s+/g, "")
+    .replace(/[µμ]/g, "u")
+    .replace(/^x?10[\^e*]+(\d)/, "10^$1");
+}
+
+// Spellings of one unit beyond its form: counts per microlitre ("K/uL",
+// "Thousand/uL", "x10E3/uL") and the body surface of a filtration rate.
+const SYNONYMS: ReadonlyArray<[RegExp, string]> = [
+  [/^(?:k|thousand)\//, "10^3/"],
+  [/^(?:m|million)\/(?=u|mc)/, "10^6/"],
+  [/\/mcl$/, "/ul"],
+  [/\/mm3$/, "/ul"],
+  [/\/1\.73m(?:2|²)$/, "/1.73"],
+];
+
+/** Whether two printed units name the same unit. */
+export function unitsAgree(a: string, b: string): boolean {
+  const canonical = (unit: string) => SYNONYMS.reduce((form, [spelling, to]) => form.replace(spelling, to), sameUnitForm(unit));
+  return canonical(a) === canonical(b);
+}
+
 /** Digits, blanks and points only: a number or a date, never a test name. */
 export const NOT_A_NAME = /^[\d\s.]+$/;
