@@ -89,6 +89,21 @@ describe("lab rows of the review", () => {
     ]);
     expect(notReadCount).toBe(1);
   });
+
+  it("keeps a row whose result is a note in the review as printed, and never ticks or stores it", async () => {
+    const { user, review, onLabsExtracted } = await pasteNotes("HCV Antibody See Note Non-Reactive\nIron 80 ug/dL 50-170");
+    const note = within(review).getByRole("checkbox", { name: "Include HCV Antibody" }) as HTMLInputElement;
+    expect([note.checked, note.disabled]).toEqual([false, true]);
+    expect(within(review).getByDisplayValue("See Note")).toBeTruthy();
+    expect(within(review).getByText(/Its result reads “See Note”, not a value/)).toBeTruthy();
+    await user.click(within(review).getByRole("button", { name: "All" }));
+    expect(note.checked).toBe(false);
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(1));
+    const { results, notReadCount } = onLabsExtracted.mock.calls[0][0];
+    expect(results.map((r) => r.test_name)).toEqual(["Iron"]);
+    expect(notReadCount).toBe(1);
+  });
 });
 
 describe("lab mode", () => {

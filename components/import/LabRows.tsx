@@ -4,6 +4,7 @@
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { canStore, type ReviewLab } from "@/lib/import/saveGate";
 import { judgingRange, readNumber } from "@/lib/labs/labResult";
+import { isNote } from "@/lib/labs/parsers/cells";
 import type { DocumentImporterState } from "./useDocumentImporter";
 
 const CELL = "min-w-0 rounded border border-input bg-background px-2 py-1 text-sm";
@@ -16,6 +17,14 @@ const FLAG_CHOICES = [
   ["CRITICAL", "Critical"],
   ["ABNORMAL", "Abnormal"],
 ] as const;
+// Why a row cannot be ticked: it names no test, or holds no value (a note
+// printed where the value should be is none).
+function whyNotStored(row: ReviewLab): string {
+  if (!row.test_name.trim()) return "This row has no test name: type it to keep the row.";
+  if (isNote(row.value_text)) return `Its result reads “${row.value_text.trim()}”, not a value: type the value, if the report gives one, to keep the row.`;
+  return "No value was read for this row: type it as printed to keep the row.";
+}
+
 const TYPO_FALLBACK = "value looks unusually far from expected — please double-check it came through correctly";
 
 export function LabRows({ importer }: { importer: DocumentImporterState }) {
@@ -96,9 +105,7 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
               </select>
               {!canStore(row) && (
                 <p id={row._id + "-no-value"} className="basis-full text-sm text-amber-800">
-                  {row.test_name.trim()
-                    ? "No value was read for this row: type it as printed to keep the row."
-                    : "This row has no test name: type it to keep the row."}
+                  {whyNotStored(row)}
                 </p>
               )}
               {row._held && (

@@ -3,6 +3,7 @@
 // quick add write them; the clinician report and AI access read them.
 import { z } from "zod";
 import { dateProblem } from "@/lib/dateRules";
+import { isNote } from "@/lib/labs/parsers/cells";
 
 export const LAB_PREFIX = "lab-results-";
 export const LEGACY_LAB_SUBCATEGORY = "lab-results";
@@ -63,9 +64,13 @@ export function labReportDateProblem(report: { date: string; results: readonly P
 // What a result printed as "no value" reads like.
 const NO_VALUE_TEXT = /^[\s—–-]*$/;
 
-/** Whether a result holds a value: a number, or a printed text ("Positive", "See Note"). */
+/**
+ * Whether a result holds a value: a number, or a printed result text
+ * ("Positive", "1:160"). A note printed where the value should be ("See
+ * Note", "Pending", "QNS") is none.
+ */
 export const hasValue = (result: Pick<LabResult, "value" | "value_text">): boolean =>
-  result.value !== null || !NO_VALUE_TEXT.test(result.value_text ?? "");
+  result.value !== null || (!NO_VALUE_TEXT.test(result.value_text ?? "") && !isNote(result.value_text ?? ""));
 
 /** A sentence when a typed reference range runs high to low, else nothing. */
 export function referenceRangeProblem(low: number | null, high: number | null): string | undefined {
