@@ -95,7 +95,8 @@ export function splitLabTables(text: string, labs: readonly ReadLab[]): PastedPa
     return -1;
   };
   // Around a table: the report's banners and date lines, the title above a
-  // table part, and in a portal page the field under a title of its own.
+  // table part, and in a portal page the field under a title of its own and
+  // the fields of no result role among a record's.
   const dropped = trimmed.map((line, at) => {
     if (line === "") return false;
     if (inTable[at] || furniture(line)) return true;
@@ -105,6 +106,8 @@ export function splitLabTables(text: string, labs: readonly ReadLab[]): PastedPa
       if (heads || (inTable[after] && PANEL_WORDS.test(line))) return true;
     }
     const before = neighbour(at, -1);
+    // A field of no result role ("Analysis Date: …", "Status: Final") between a record's fields.
+    if (before >= 0 && after >= 0 && inTable[before] && inTable[after] && labelledField(line)?.role === "ignore") return true;
     return before >= 0 && isColumnTitleLine(trimmed[before]) && titleLine(trimmed[before]) === null;
   });
   return { notes: lines.filter((_, at) => !dropped[at]).join("\n"), tableLines: trimmed.filter((_, at) => dropped[at]) };

@@ -86,6 +86,11 @@ describe("pasted notes without the model", () => {
     ["labelled fields", ["Sodium", "Your value: 131 mmol/L", "Standard range: 135 - 145 mmol/L", "Flag: Low"], ["Sodium", "131", "mmol/L", "135 - 145", "L"]],
     ["a result card, range first", ["Iron Saturation", "Reference range: 15-55 %", "Result: 9 %", "Flag: Low"], ["Iron Saturation", "9", "%", "15-55", "L"]],
     [
+      "a result card with its dates and status",
+      ["Red Blood Cell Count", "Result: 3.9 M/uL", "Analysis Date: 02/10/2025", "Status: Final", "Interpretation: L", "Reference range: 4.2-5.4 M/uL"],
+      ["Red Blood Cell Count", "3.9", "M/uL", "4.2-5.4", "L"],
+    ],
+    [
       "references per group over two lines",
       ["Hemoglobin", "Reference range:", "Male: 13.2-16.6 g/dL", "Female: 11.6-15.0 g/dL", "Result: 12.8 g/dL"],
       ["Hemoglobin", "12.8", "g/dL", "Male: 13.2-16.6 Female: 11.6-15.0", ""],

@@ -8,7 +8,6 @@ import { hasFieldLines, parseFields } from "./parsers/fields";
 import { parseGridPage, type GridState } from "./parsers/grid";
 import { parseHorizontal } from "./parsers/horizontal";
 import { NORMAL_RANGE, parseMayo } from "./parsers/mayo";
-import { parseResultRange, REFERENCE_LINE, RESULT_LINE } from "./parsers/resultRange";
 import { parseVertical, VERTICAL_SIGNATURE } from "./parsers/vertical";
 
 type TextParser = {
@@ -25,7 +24,6 @@ const TEXT_PARSERS: readonly TextParser[] = [
     parse: parseMayo,
   },
   { name: "fields", detect: hasFieldLines, parse: parseFields },
-  { name: "result-range", detect: (text) => RESULT_LINE.test(text) && REFERENCE_LINE.test(text), parse: parseResultRange },
   { name: "horizontal", detect: () => true, parse: parseHorizontal },
 ];
 
@@ -38,8 +36,7 @@ function tryParser(parser: TextParser, text: string, gate: NameGate): ParsedLabR
   }
 }
 
-// Layouts overlap (a card prints labelled fields, a portal page a "Normal
-// range:" line): the layout that reads the most rows of the text is its
+// Layouts overlap (a portal page may print a "Normal range:" line too): the layout that reads the most rows of the text is its
 // layout, the first listed on a tie, so that no reader keeps a part of a
 // report that another reads whole.
 export function parseLabText(text: string, details?: PersonalDetails | null): ParsedLabResult[] {

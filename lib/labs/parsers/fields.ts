@@ -1,5 +1,5 @@
-// Patient-portal pages pasted or printed with one field per line: a test's
-// name, then its fields in any order, each under a title of its own line
+// Patient-portal pages and result cards pasted or printed with one field per
+// line: a test's name, then its fields in any order, each under a title of its own line
 // ("Your Value" / "6.9 %") or labelled on its line ("Standard range: 4.0 -
 // 5.6 %", "Flag: High"). A record starts at a name title ("Component" /
 // "Hemoglobin A1c") or at a name line followed by a field. Lines after a
@@ -31,10 +31,13 @@ const isField = (line: string) => {
   return role !== undefined && role !== "name" && role !== "ignore";
 };
 
-// A line that may name a test: words, none of them a value, flag or range.
+// A line that may name a test: it starts with a letter and holds no range
+// or note; words of a result or flag may stand in a name ("Red Blood Cells",
+// "Troponin I, High Sensitivity") but not alone.
 const mayName = (line: string) => {
   const lexemes = lex(line);
-  return isTestLike(line) && lexemes[0]?.kind === "other" && lexemes.every((lexeme) => lexeme.kind === "other" || lexeme.kind === "unit");
+  const alone = lexemes.length === 1 && lexemes[0].kind !== "other";
+  return isTestLike(line) && /^\p{L}/u.test(line) && !alone && lexemes.every((lexeme) => lexeme.kind !== "reference" && lexeme.kind !== "note");
 };
 
 /** Whether the text prints its fields one per line, under titles of their own or labelled. */
