@@ -2,7 +2,7 @@
 // the records, a document without the user's name), and what saving hands
 // over: lab reports per file and one event for a file's abnormal results.
 import { loadLabReports } from "@/lib/records/labs/storage";
-import { hasValue, type LabResult } from "@/lib/records/labs/labReport";
+import { hasValue, LAB_EVENT_TAG, type LabResult } from "@/lib/records/labs/labReport";
 import type { EventDraft } from "./saveImported";
 import { plural } from "./saveImported";
 
@@ -116,7 +116,7 @@ export function abnormalLabEvent(file: FileLabs, now = Date.now()): EventDraft |
     description: `${plural(abnormal.length, "abnormal result")}. ${abnormal.map(resultText).join(", ")}`,
     status: "needs_review",
     severity: severe ? "severe" : "moderate",
-    tags: ["lab-results", "abnormal", "auto-added"],
+    tags: [LAB_EVENT_TAG, "abnormal", "auto-added"],
   };
 }
 

@@ -2,7 +2,7 @@
 // from, trends of a test across reports, filtering, editing or removing one
 // value, and a report promoted to the timeline as one event.
 import { deleteData, getAllCategoryData } from "@/lib/daily-data";
-import { hasValue, LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, referenceRangeProblem, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
+import { hasValue, LAB_EVENT_TAG, LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, referenceRangeProblem, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
 import { labSubcategory, saveLabReport } from "@/lib/records/labs/storage";
 import { rowContent } from "@/lib/records/recordRows";
 import { EVENT_PREFIX, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
@@ -138,7 +138,7 @@ export function promotionEvent(report: LabReport, abnormalOnly: boolean, now = n
     description: `${results.length} tests. ${list}`,
     status: anyAbnormal ? "needs_review" : "resolved",
     severity: severe ? "severe" : anyAbnormal ? "moderate" : "mild",
-    tags: ["lab-results", "auto-added", ...(abnormalOnly ? ["abnormal-only"] : [])],
+    tags: [LAB_EVENT_TAG, "auto-added", ...(abnormalOnly ? ["abnormal-only"] : [])],
     createdAt: at,
     updatedAt: at,
   };

@@ -15,8 +15,11 @@ export const NON_SYMPTOM_SUBCATEGORIES = ["demographics", "safety-plan", "hope-r
 export const isNonSymptomRow = (subcategory: string) =>
   subcategory === "" || NON_SYMPTOM_SUBCATEGORIES.some((name) => subcategory === name || subcategory.startsWith(`${name}-`));
 
-/** Both analyses, and the tracker keys they were run over (absent in snapshots of older versions). */
-export type PatternResults = { v1: PatternAnalysis; v2: RedFlagResult; trackers?: string[] };
+/** The first and last day (local dates) of the rows a run read. */
+export type RunWindow = { start: string; end: string };
+
+/** Both analyses, and the tracker keys and days they were run over (absent in snapshots of older versions). */
+export type PatternResults = { v1: PatternAnalysis; v2: RedFlagResult; trackers?: string[]; window?: RunWindow };
 
 /** The rows grouped by tracker key, with what was left out. */
 export function groupTrackerRows(rows: readonly DailyDataRecord[]) {
@@ -35,15 +38,19 @@ export function groupTrackerRows(rows: readonly DailyDataRecord[]) {
 
 const daysBefore = (today: Date, days: number) => formatLocalDate(new Date(today.getFullYear(), today.getMonth(), today.getDate() - days));
 
+/** The days a run at `at` over `days` days reads, on this computer's calendar. */
+export const runWindow = (at: Date, days = WINDOW_DAYS): RunWindow => ({ start: daysBefore(at, days), end: formatLocalDate(at) });
+
 /** Both engines over the "tracker" rows of the window ending today. */
 export async function findPatterns(now = new Date()): Promise<PatternResults> {
-  const rows = (await getDateRange(daysBefore(now, WINDOW_DAYS), formatLocalDate(now), "tracker")).filter((row) => !row.metadata?.deleted_at);
+  const window = runWindow(now);
+  const rows = (await getDateRange(window.start, window.end, "tracker")).filter((row) => !row.metadata?.deleted_at);
   const { data, excluded } = groupTrackerRows(rows);
   const records = Object.values(data).reduce((sum, list) => sum + list.length, 0);
   console.log(`[patterns] analysing ${Object.keys(data).length} trackers, ${records} records`);
   const excludedTotal = Object.values(excluded).reduce((a, b) => a + b, 0);
   console.log(`(${excludedTotal} non-symptom records excluded)`);
-  return { v1: crossTrackerInsights(data), v2: analyzeRedFlagPatterns(data, WINDOW_DAYS, now), trackers: Object.keys(data).sort() };
+  return { v1: crossTrackerInsights(data), v2: analyzeRedFlagPatterns(data, WINDOW_DAYS, now), trackers: Object.keys(data).sort(), window };
 }
 
 export function snapshotOf(results: PatternResults, runAt: Date): PatternSnapshot {
@@ -54,7 +61,7 @@ export function snapshotOf(results: PatternResults, runAt: Date): PatternSnapsho
     window_days: WINDOW_DAYS,
     insight_count: total,
     high_priority_count: high,
-    snapshot_json: JSON.stringify({ v1: results.v1, v2: results.v2, trackers: results.trackers }),
+    snapshot_json: JSON.stringify({ v1: results.v1, v2: results.v2, trackers: results.trackers, window: results.window }),
     summary: `${total} ${total === 1 ? "insight" : "insights"} (${high} high-priority)`,
     is_auto: false,
   };

@@ -7,6 +7,8 @@ import { isNote } from "@/lib/labs/parsers/cells";
 
 export const LAB_PREFIX = "lab-results-";
 export const LEGACY_LAB_SUBCATEGORY = "lab-results";
+/** The tag of a timeline event that copies a lab report's results. */
+export const LAB_EVENT_TAG = "lab-results";
 export const MANUAL_FILENAME = "Manual Entry";
 export const FLAGS = ["L", "H", "LL", "HH", "CRITICAL"] as const;
 

@@ -2,6 +2,7 @@
 // wizard's choices: tracker selection, excluded tags, records and switches.
 import { customTrackersOf } from "@/lib/customTrackers/store";
 import type { AdherenceSummary } from "@/lib/records/adherence";
+import { LAB_EVENT_TAG } from "@/lib/records/labs/labReport";
 import type { DailyDataRecord } from "@/lib/store";
 import { isRecord, parsedContent } from "../fields";
 import { styleOf, type DatedRecord, type ReportOptions, type ReportRow, type StoredRecord } from "../options";
@@ -9,6 +10,7 @@ import { ADHERENCE_TRACKER, aliasesOf } from "../wizard/catalog";
 import type { WizardChoices } from "../wizard/choices";
 import { isUnderKeys, runWithinChoice, type PatternRun } from "./patternRun";
 import { dedupedMedications, workDataOf } from "./records";
+import { entriesOfRow, rowsKeeping } from "./rowEntries";
 
 // The rows one report reads, fetched by ./load.
 export type ReportSource = {
@@ -37,23 +39,22 @@ export function selectedRows(rows: readonly DailyDataRecord[], selection: readon
   return rows.filter((row) => isUnderKeys(row.subcategory, keys));
 }
 
-// Entries carrying an excluded tag leave; a day row left without entries
-// leaves with them. Rows without an entries list stay whole.
+const carriesTag = (record: StoredRecord, tags: readonly string[]) =>
+  Array.isArray(record.tags) && record.tags.some((tag) => typeof tag === "string" && tags.includes(tag));
+
+// Entries carrying an excluded tag leave, in whatever shape their tracker
+// stores them; a row left without entries leaves with them. Rows without
+// entries stay whole.
 export function withoutTaggedEntries(rows: readonly ReportRow[], excluded: readonly string[]): ReportRow[] {
-  if (!excluded.length) return [...rows];
-  const out: ReportRow[] = [];
-  for (const row of rows) {
-    const content = row.content;
-    if (!isRecord(content) || !Array.isArray(content.entries)) {
-      out.push(row);
-      continue;
-    }
-    const entries = content.entries.filter(
-      (entry) => !(isRecord(entry) && Array.isArray(entry.tags) && entry.tags.some((tag) => excluded.includes(tag as string))),
-    );
-    if (entries.length) out.push({ ...row, content: { ...content, entries } });
-  }
-  return out;
+  return excluded.length ? rowsKeeping(rows, (entry) => !carriesTag(entry, excluded)) : [...rows];
+}
+
+const DAY = /^\d{4}-\d{2}-\d{2}$/;
+
+// An entry belongs to the day it names, else to the day of its row (which is
+// in the period): one naming a day outside the period leaves.
+export function withinPeriod(rows: readonly ReportRow[], start: string, end: string): ReportRow[] {
+  return rowsKeeping(rows, (entry) => typeof entry.date !== "string" || !DAY.test(entry.date) || (entry.date >= start && entry.date <= end));
 }
 
 // Row tags travel along: the engines leave "NOPE"-tagged rows out.
@@ -64,6 +65,19 @@ function parsedRecords(rows: readonly DailyDataRecord[]): DatedRecord[] {
     const content = parsedContent(row.content);
     return content === undefined ? [] : [{ date: row.date, content }];
   });
+}
+
+// The period's timeline events, less those hidden by tag. An event that copies
+// a lab report's results is a lab result: it stays out with the labs.
+function timelineEventsOf(userRows: readonly DailyDataRecord[], choices: WizardChoices): StoredRecord[] {
+  const hidden = choices.includeLabs ? choices.excludedTags : [...choices.excludedTags, LAB_EVENT_TAG];
+  return userRows
+    .filter((row) => row.subcategory.startsWith("medical-events"))
+    .map((row): StoredRecord => {
+      const content = parsedContent(row.content);
+      return { date: row.date, ...(isRecord(content) ? content : {}) };
+    })
+    .filter((event) => !carriesTag(event, hidden));
 }
 
 export function assembleReportOptions(source: ReportSource, choices: WizardChoices): ReportOptions {
@@ -82,21 +96,17 @@ export function assembleReportOptions(source: ReportSource, choices: WizardChoic
     audience: choices.audience,
     reportStyle: styleOf(choices.audience),
     dateRange: { start: choices.start, end: choices.end },
-    trackerData: withoutTaggedEntries(selectedRows(trackerRows, choices.selection).map(asReportRow), choices.excludedTags),
+    trackerData: withoutTaggedEntries(
+      withinPeriod(selectedRows(trackerRows, choices.selection).map(asReportRow), choices.start, choices.end),
+      choices.excludedTags,
+    ),
     labResults: choices.includeLabs ? parsedRecords(userRows.filter((row) => row.subcategory.startsWith("lab-results"))) : [],
     journalEntries: choices.includeJournal
       ? source.journalRows.filter(isLive).map((row) => ({ date: row.date, content: journalContent(row.content) }))
       : [],
-    timelineEvents: choices.includeTimeline
-      ? userRows
-          .filter((row) => row.subcategory.startsWith("medical-events"))
-          .map((row) => {
-            const content = parsedContent(row.content);
-            return { date: row.date, ...(isRecord(content) ? content : {}) };
-          })
-      : [],
+    timelineEvents: choices.includeTimeline ? timelineEventsOf(userRows, choices) : [],
     includePatterns: choices.includePatterns,
-    patternSnapshot: choices.includePatterns ? runWithinChoice(source.patternSnapshot, choices.selection, choices.excludedTags) : undefined,
+    patternSnapshot: choices.includePatterns ? runWithinChoice(source.patternSnapshot, choices) : undefined,
     workData: choices.includeWork ? workDataOf(allUserRows) : null,
     medications: dedupedMedications(source.medicationRows.filter(isLive)),
     adherence: choices.selection.includes(ADHERENCE_TRACKER) ? source.adherence : undefined,
@@ -115,11 +125,8 @@ export function assembleReportOptions(source: ReportSource, choices: WizardChoic
 // Every tag on an entry of the period's tracker rows, for the wizard to offer.
 export function entryTagsOf(rows: readonly DailyDataRecord[]): string[] {
   const tags = new Set<string>();
-  for (const row of rows) {
-    const entries = isRecord(row.content) && Array.isArray(row.content.entries) ? row.content.entries : [];
-    for (const entry of entries)
-      if (isRecord(entry) && Array.isArray(entry.tags))
-        for (const tag of entry.tags) if (typeof tag === "string" && tag.trim()) tags.add(tag);
-  }
+  for (const row of rows)
+    for (const entry of entriesOfRow(row.content))
+      if (Array.isArray(entry.tags)) for (const tag of entry.tags) if (typeof tag === "string" && tag.trim()) tags.add(tag);
   return [...tags].sort();
 }

@@ -39,7 +39,7 @@ describe("gathering from the open profile", () => {
     await saveData("2026-02-01", "tracker", "pain", { entries: [{ id: 1, intensity: 4 }] });
     await saveData("2026-05-01", "tracker", "pain", { entries: [{ id: 2, intensity: 9 }] });
     const snapshot = { window_days: 90, insight_count: 1, high_priority_count: 0, summary: "", is_auto: false };
-    await db.pattern_snapshots.add({ ...snapshot, run_at: "2026-03-01T10:00:00Z", snapshot_json: JSON.stringify({ v1: { all: [] }, trackers: ["pain"] }) });
+    await db.pattern_snapshots.add({ ...snapshot, run_at: "2026-03-01T10:00:00Z", snapshot_json: JSON.stringify({ v1: { all: [] }, trackers: ["pain"], window: { start: "2026-01-01", end: "2026-03-01" } }) });
     await db.pattern_snapshots.add({ ...snapshot, run_at: "2026-02-01T10:00:00Z", snapshot_json: JSON.stringify({ v1: { old: true } }) });
     const options = assembleReportOptions(await loadReportSource(period), period);
     expect(options.medications).toEqual([{ brandName: "Keppra", active: true }]);

@@ -1,13 +1,17 @@
 // Whether the last Patterns-page run may speak in a report. The run looked
-// at every tracker of its window and at every entry; a report shows only the
-// trackers chosen in the wizard, less the entries hidden by tag. The run is
-// used only when it saw nothing the report leaves out; otherwise the report
-// analyses its own rows.
+// at every tracker and every entry of its own days; a report shows only the
+// trackers chosen in the wizard over the chosen period, less the entries
+// hidden by tag. The run is used only when it saw nothing the report leaves
+// out; otherwise the report analyses its own rows.
+import type { RunWindow } from "@/lib/patterns/analysis";
 import type { PatternSnapshotData } from "../options";
 import { aliasesOf } from "../wizard/catalog";
 
-/** A stored run: its analyses and the tracker keys it analysed (absent in runs of older versions). */
-export type PatternRun = PatternSnapshotData & { trackers?: readonly string[] };
+/** A stored run: its analyses, the tracker keys it analysed (absent in runs of older versions) and its days. */
+export type PatternRun = PatternSnapshotData & { trackers?: readonly string[]; window?: RunWindow };
+
+/** What the report shows: the chosen trackers over the chosen days, less the entries of excluded tags. */
+export type ReportScope = { selection: readonly string[]; excludedTags: readonly string[]; start: string; end: string };
 
 // The medication list is in every report, whatever the selection.
 const ALWAYS_REPORTED = ["medications"];
@@ -16,8 +20,9 @@ const ALWAYS_REPORTED = ["medications"];
 export const isUnderKeys = (subcategory: string, keys: readonly string[]) =>
   keys.some((key) => subcategory === key || subcategory.startsWith(`${key}-`));
 
-export function runWithinChoice(run: PatternRun | undefined, selection: readonly string[], excludedTags: readonly string[]): PatternSnapshotData | undefined {
-  if (!run?.trackers || excludedTags.length) return undefined;
+export function runWithinChoice(run: PatternRun | undefined, { selection, excludedTags, start, end }: ReportScope): PatternSnapshotData | undefined {
+  if (!run?.trackers || !run.window || excludedTags.length) return undefined;
+  if (run.window.start < start || run.window.end > end) return undefined;
   const keys = [...selection.flatMap(aliasesOf), ...ALWAYS_REPORTED];
   if (!run.trackers.every((tracker) => isUnderKeys(tracker, keys))) return undefined;
   return { runAt: run.runAt, v1: run.v1, v2: run.v2 };
