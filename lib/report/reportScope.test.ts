@@ -56,6 +56,10 @@ async function profileWithEverything() {
   await saveData(day(47), "tracker", "gu-g1", { id: "g1", date: day(47), symptoms: ["urgency"], tags: ["cake"] });
   await saveData(day(48), "tracker", "energy", { id: "e1", date: day(48), morningSpoons: 9, totalSpent: 12, tags: ["cake"] });
   await saveData(day(49), "tracker", "weather", [{ id: "w1", date: day(49), impact: "severe", tags: ["cake"] }]);
+  // A weakness event logged under both Joint and Neuro.
+  const weakness = { id: "j1", date: day(51), episodeType: "weakness", severity: 8, crossListedIn: ["joint", "neuro"] };
+  await saveData(day(51), "tracker", "joint", { entries: [weakness] });
+  await saveData(day(51), "tracker", "neuro", { entries: [weakness] });
   // A medication with its ticked doses.
   const med = medicationSchema.parse({ id: "m1", brandName: "Keppra", dose: "500 mg", active: true, dailyMaintain: true, reminderTimes: ["08:00"] });
   await saveNewMedication(med);
@@ -103,6 +107,7 @@ const CASES: Case[] = [
   ["Mind & Mood", without("mental-health"), [/\b(mental|mood|mind)\b/i, "AI-added", "AI assistant"], ["Pain", "Patterns computed at export time"]],
   ["Sleep (one JSON row per entry)", without("sleep"), [/sleep/i, "11.3"], ["Pain"]],
   ["Vitals", without("vitals"), ["Vitals", "177", "bpm"], ["Pain"]],
+  ["Neuro, whose event is also logged under Joint", without("neuro"), [/\bNeuro\b/, "also logged"], ["Joint / MSK Assessment"]],
   ["Medication Adherence", without("medication-adherence"), ["Adherence", "marked taken"], ["Keppra"]],
   ["GU, Energy and Weather", { selection: ALL_TRACKER_IDS.filter((id) => !["gu", "energy", "weather"].includes(id)) }, [/\bGU\b/, /spoon/i, /weather/i], ["Pain"]],
   ["entries tagged cake", { excludedTags: ["cake"] }, ["177", "11.3", /\bGU\b/, /spoon/i, /weather/i, "Cake incident"], ["64", "6.5", "POTS", "Patterns computed at export time"]],
@@ -133,7 +138,7 @@ describe("a report leaves out what the wizard left out", () => {
 
   it("shows every kind of data when everything is chosen, the Patterns run included", async () => {
     const text = await reportText(everything);
-    for (const shown of ["Mind & Mood", "AI-added", "11.3", "177", "181", "182", "183", "GU", "Energy & Pacing", "Weather", "Adherence", "Keppra"])
+    for (const shown of ["Mind & Mood", "AI-added", "11.3", "177", "181", "182", "183", "GU", "Energy & Pacing", "Weather", "Adherence", "Keppra", "also logged under Neuro"])
       expect(text).toContain(shown);
     for (const shown of ["Ferritin", "POTS", "Cake incident", "Xylophone", "Wombat", "Dr. Okapi", "Symptom Correlations", "Patterns as analyzed in-app"])
       expect(text).toContain(shown);

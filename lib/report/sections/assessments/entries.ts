@@ -136,6 +136,11 @@ export function severityClause(values: readonly number[]): string {
 
 export const isCrossListed = (entry: StoredRecord) => listOf(entry.crossListedIn).length > 0;
 
+// How many entries are also logged under the tracker `other`, counted only
+// when that tracker's rows are in this report: one left out is never named.
+export const alsoInReport = (context: ReportContext, entries: readonly StoredRecord[], other: string) =>
+  context.grouped[other]?.length ? countWhere(entries, (entry) => listOf(entry.crossListedIn).includes(other)) : 0;
+
 // The note that cross-listed events are the same events, not more of them.
 export const crossListNote = (count: number, under: string) =>
   `${count} of these event${count === 1 ? " is" : "s are"} also logged under ${under}`;

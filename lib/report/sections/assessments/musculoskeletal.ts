@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, listOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize } from "../../text";
-import { countTable, countWhere, crossListNote, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, isCrossListed, numbersOf, percent, severityClause, Tally, times } from "./entries";
+import { alsoInReport, countTable, countWhere, crossListNote, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, numbersOf, percent, severityClause, Tally, times } from "./entries";
 
 const ofType = (entries: StoredRecord[], type: string) => countWhere(entries, (entry) => entry.episodeType === type);
 
@@ -56,7 +56,7 @@ export const joint: ReportSection = doctorOnly((context) => {
   if (swelling + bruising > 0) out.body(`Swelling present: ${times(swelling)}. Bruising present: ${times(bruising)}.`);
   const er = flagged(entries, "erVisitRequired");
   if (er > 0) out.finding(`ER visit required for an MSK event ${times(er)}.`);
-  const crossListed = countWhere(entries, isCrossListed);
+  const crossListed = alsoInReport(context, entries, "neuro");
   if (crossListed > 0) out.note(`${crossListNote(crossListed, "Neuro")} (cross-listed: shared entries shown for both specialties, not duplicates).`);
   const responses = numbersOf(entries, "treatmentResponse");
   if (responses.length) out.body(`Mean treatment response: ${fixed1(mean(responses))}/10 (n=${responses.length}).`);
@@ -85,7 +85,7 @@ export const neuro: ReportSection = doctorOnly((context) => {
   }
   const bulbar = ofType(entries, "speech-swallow");
   const er = flagged(entries, "erVisitRequired");
-  const crossListed = countWhere(entries, isCrossListed);
+  const crossListed = alsoInReport(context, entries, "joint");
 
   const out = new Blocks().sectionHeader("Neuro / Neuromuscular Assessment");
   out.body(`${pluralize(entries.length, "neuro/neuromuscular event")}.${severityClause(numbersOf(entries, "severity"))}`);
