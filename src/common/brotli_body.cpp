@@ -13,10 +13,18 @@ namespace {
 // Fast enough that compressing a snapshot costs less than sending it over a
 // home network, and still a tenth or so of a JSON export's size.
 constexpr int kQuality = 5;
+// A 1 MiB window: the rows of an export repeat their keys and values within a
+// few rows, so a larger window gains almost nothing, while the encoder holds
+// twice the window and the decoder the window itself beside a snapshot.
+constexpr int kWindowBits = 20;
 constexpr size_t kOutputStep = 1 << 16;
 
 struct EncoderDeleter {
   void operator()(BrotliEncoderState* encoder) const { BrotliEncoderDestroyInstance(encoder); }
+};
+
+struct DecoderDeleter {
+  void operator()(BrotliDecoderState* decoder) const { BrotliDecoderDestroyInstance(decoder); }
 };
 
 }  // namespace
@@ -27,6 +35,7 @@ std::expected<std::string, std::string> brotli_compress(
       BrotliEncoderCreateInstance(nullptr, nullptr, nullptr));
   if (!encoder) return std::unexpected(std::string("brotli: out of memory"));
   BrotliEncoderSetParameter(encoder.get(), BROTLI_PARAM_QUALITY, kQuality);
+  BrotliEncoderSetParameter(encoder.get(), BROTLI_PARAM_LGWIN, kWindowBits);
   BrotliEncoderSetParameter(encoder.get(), BROTLI_PARAM_MODE, BROTLI_MODE_TEXT);
   BrotliEncoderSetParameter(encoder.get(), BROTLI_PARAM_SIZE_HINT,
                             static_cast<uint32_t>(std::min<size_t>(size_hint, 1u << 30)));
@@ -57,59 +66,56 @@ std::expected<std::string, std::string> brotli_compress(
   return out;
 }
 
-BrotliInflater::BrotliInflater(size_t limit)
-    : decoder_(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr)), limit_(limit) {}
+namespace {
 
-BrotliInflater::~BrotliInflater() {
-  if (decoder_) BrotliDecoderDestroyInstance(decoder_);
-}
-
-void BrotliInflater::expect_from(size_t coded_size) {
-  // JSON exports shrink to a tenth or less; beyond the guess the output grows as usual.
-  constexpr size_t kTypicalRatio = 16;
-  output_.reserve(
-      std::min(limit_, coded_size > limit_ / kTypicalRatio ? limit_ : coded_size * kTypicalRatio));
-}
-
-std::expected<void, std::string> BrotliInflater::feed(std::string_view bytes) {
-  if (!decoder_) return std::unexpected(std::string("brotli: out of memory"));
+// Decodes the whole stream, handing its output to `take` a piece at a time;
+// gives the output's size.
+std::expected<size_t, std::string> decode(std::string_view bytes, size_t limit,
+                                          const std::function<void(std::string_view)>& take) {
+  std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
+  if (!decoder) return std::unexpected(std::string("brotli: out of memory"));
   auto* next_in = reinterpret_cast<const uint8_t*>(bytes.data());
   size_t available_in = bytes.size();
-  if (ended_ && available_in > 0)
-    return std::unexpected(std::string("brotli: data after the end of the stream"));
-  while (!ended_) {
+  size_t decoded = 0;
+  for (;;) {
     // With no room given, the decoder keeps its output for BrotliDecoderTakeOutput.
     size_t available_out = 0;
     const BrotliDecoderResult result = BrotliDecoderDecompressStream(
-        decoder_, &available_in, &next_in, &available_out, nullptr, nullptr);
+        decoder.get(), &available_in, &next_in, &available_out, nullptr, nullptr);
     size_t produced = 0;
-    const uint8_t* output = BrotliDecoderTakeOutput(decoder_, &produced);
-    if (output_.size() + produced > limit_)
-      return std::unexpected("brotli: more than " + std::to_string(limit_) + " bytes decoded");
-    output_.append(reinterpret_cast<const char*>(output), produced);
-    if (result == BROTLI_DECODER_RESULT_ERROR)
-      return std::unexpected(std::string("brotli: ") +
-                             BrotliDecoderErrorString(BrotliDecoderGetErrorCode(decoder_)));
-    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT) return {};
-    if (result == BROTLI_DECODER_RESULT_SUCCESS) {
-      ended_ = true;
-      if (available_in > 0)
-        return std::unexpected(std::string("brotli: data after the end of the stream"));
+    const uint8_t* output = BrotliDecoderTakeOutput(decoder.get(), &produced);
+    if (produced > limit - decoded)
+      return std::unexpected("brotli: more than " + std::to_string(limit) + " bytes decoded");
+    take({reinterpret_cast<const char*>(output), produced});
+    decoded += produced;
+    switch (result) {
+      case BROTLI_DECODER_RESULT_ERROR:
+        return std::unexpected(std::string("brotli: ") +
+                               BrotliDecoderErrorString(BrotliDecoderGetErrorCode(decoder.get())));
+      case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:
+        return std::unexpected(std::string("brotli: the stream ended early"));
+      case BROTLI_DECODER_RESULT_SUCCESS:
+        if (available_in > 0)
+          return std::unexpected(std::string("brotli: data after the end of the stream"));
+        return decoded;
+      case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
+        break;
     }
   }
-  return {};
 }
 
-std::expected<std::string, std::string> BrotliInflater::finish() {
-  if (!ended_) return std::unexpected(std::string("brotli: the stream ended early"));
-  return std::move(output_);
-}
+}  // namespace
 
 std::expected<std::string, std::string> brotli_decompress(std::string_view bytes, size_t limit) {
-  BrotliInflater inflater(limit);
-  inflater.expect_from(bytes.size());
-  if (auto fed = inflater.feed(bytes); !fed) return std::unexpected(fed.error());
-  return inflater.finish();
+  auto size = decode(bytes, limit, [](std::string_view) {});
+  if (!size) return std::unexpected(size.error());
+  std::string output;
+  output.reserve(*size);
+  if (auto decoded = decode(bytes, limit, [&](std::string_view piece) { output.append(piece); });
+      !decoded)
+    return std::unexpected(decoded.error());
+  return output;
 }
 
 }  // namespace quorv

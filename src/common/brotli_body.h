@@ -1,6 +1,6 @@
 // Brotli for message bodies that both ends of a connection are this program:
-// one whole compression of a body given a piece at a time, and a decoder fed
-// as the bytes arrive that refuses to grow its output past a limit.
+// one whole compression of a body given a piece at a time, and a decoding of a
+// whole body that refuses to grow its output past a limit.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +8,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-
-struct BrotliDecoderStateStruct;
 
 namespace quorv {
 
@@ -21,30 +19,10 @@ inline constexpr std::string_view kBrotliCoding = "br";
 std::expected<std::string, std::string> brotli_compress(
     const std::function<std::string_view()>& next, size_t size_hint);
 
-class BrotliInflater {
- public:
-  // Output beyond `limit` bytes fails the stream.
-  explicit BrotliInflater(size_t limit);
-  ~BrotliInflater();
-  BrotliInflater(const BrotliInflater&) = delete;
-  BrotliInflater& operator=(const BrotliInflater&) = delete;
-
-  // Room for the output that `coded_size` bytes of a JSON text likely decode
-  // to, so that a large output is not copied over as it grows.
-  void expect_from(size_t coded_size);
-  // Decodes `bytes` onto the output.
-  std::expected<void, std::string> feed(std::string_view bytes);
-  // The whole output, once the stream has ended.
-  std::expected<std::string, std::string> finish();
-
- private:
-  BrotliDecoderStateStruct* decoder_;
-  size_t limit_;
-  bool ended_ = false;
-  std::string output_;
-};
-
-// The whole output of one complete brotli stream of at most `limit` bytes.
+// The whole output of one complete brotli stream of at most `limit` bytes. The
+// stream is decoded twice, first to learn the output's size and then into room
+// of exactly that size, so that a large output is never copied over as it grows
+// nor held with room to spare.
 std::expected<std::string, std::string> brotli_decompress(std::string_view bytes, size_t limit);
 
 }  // namespace quorv

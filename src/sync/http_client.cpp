@@ -17,10 +17,10 @@ namespace {
 
 struct Collected {
   CURL* curl = nullptr;
+  // As it came: decoded once it has all arrived.
   std::string body;
   // Set from the answer's head when the body comes brotli-coded.
-  std::unique_ptr<BrotliInflater> inflater;
-  std::string decode_error;
+  bool brotli = false;
   bool too_large = false;
   bool reserved = false;
 };
@@ -34,10 +34,7 @@ void reserve_announced(Collected& collected) {
           CURLE_OK ||
       announced <= 0 || static_cast<uint64_t>(announced) > kMaxInflatedBodyBytes)
     return;
-  if (collected.inflater)
-    collected.inflater->expect_from(static_cast<size_t>(announced));
-  else
-    collected.body.reserve(static_cast<size_t>(announced));
+  collected.body.reserve(static_cast<size_t>(announced));
 }
 
 std::string_view trim_line(std::string_view text) {
@@ -56,7 +53,7 @@ size_t look_at_header(char* data, size_t size, size_t count, void* user) {
   if (colon != std::string_view::npos &&
       ascii_lower(trim_line(line.substr(0, colon))) == "content-encoding" &&
       ascii_lower(trim_line(line.substr(colon + 1))) == kBrotliCoding)
-    collected->inflater = std::make_unique<BrotliInflater>(kMaxInflatedBodyBytes);
+    collected->brotli = true;
   return bytes;
 }
 
@@ -64,16 +61,9 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* collected = static_cast<Collected*>(user);
   if (!collected->reserved) reserve_announced(*collected);
   const size_t bytes = size * count;
-  if (collected->inflater) {
-    if (auto fed = collected->inflater->feed({data, bytes}); !fed) {
-      collected->decode_error = fed.error();
-      return 0;  // ends the transfer
-    }
-    return bytes;
-  }
   if (collected->body.size() + bytes > kMaxInflatedBodyBytes) {
     collected->too_large = true;
-    return 0;
+    return 0;  // ends the transfer
   }
   collected->body.append(data, bytes);
   return bytes;
@@ -153,12 +143,10 @@ std::expected<HttpAnswer, std::string> http_post(const HttpPost& request) {
   if (collected.too_large)
     answer.body_error =
         "answer body larger than " + std::to_string(kMaxInflatedBodyBytes) + " bytes";
-  else if (!collected.decode_error.empty())
-    answer.body_error = collected.decode_error;
   else if (code != CURLE_OK)
     answer.body_error = cause;
-  else if (collected.inflater) {
-    auto whole = collected.inflater->finish();
+  else if (collected.brotli) {
+    auto whole = brotli_decompress(answer.body, kMaxInflatedBodyBytes);
     if (whole)
       answer.body = std::move(*whole);
     else

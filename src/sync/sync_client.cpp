@@ -17,35 +17,59 @@ SyncOutcome local_outcome(const Peer& peer, std::string reason) {
                      peer.peer_name, std::nullopt,      std::nullopt};
 }
 
-enum class Coding { Plain, Brotli };
-
-// One signed request around the data, which is never copied whole: plain, the
-// frame is sent around the data a piece at a time; brotli-coded, the
-// compressed bytes are sent, and those are what is signed.
+// One request, signed over the bytes it sends: the brotli stream of the framed
+// message, the plain message decoded back from that stream, or, without a
+// stream, the frame sent around the caller's data a piece at a time, so that
+// the data is never copied whole.
 struct OutgoingRequest {
   DataFrame frame;
-  std::optional<std::string> coded;
+  // The body when it is not sent around the data.
+  std::optional<std::string> whole;
+  bool brotli = false;
+  size_t plain_size = 0;  // of the framed message
   std::string auth;
 };
 
-std::expected<OutgoingRequest, std::string> sign_request(const Peer& peer,
-                                                         const std::string& self_id,
-                                                         const std::string& pin_hash,
-                                                         std::string_view data, Coding coding) {
-  OutgoingRequest request{
-      write_sync_request_frame(SyncRequest{{}, pin_hash, unix_now(), local_device_name()}), {}, {}};
-  if (coding == Coding::Brotli) {
-    FramedMessage message(request.frame, data);
-    // Out of memory for the compressed copy: the plain body still goes.
-    if (auto compressed = brotli_compress([&] { return message.next(); }, message.size()))
-      request.coded = std::move(*compressed);
-  }
-  auto auth = request.coded ? auth_header_value(self_id, peer.shared_secret, *request.coded)
+std::expected<void, std::string> sign(OutgoingRequest& request, const Peer& peer,
+                                      const std::string& self_id, std::string_view data) {
+  auto auth = request.whole ? auth_header_value(self_id, peer.shared_secret, *request.whole)
                             : auth_header_value(self_id, peer.shared_secret,
                                                 FramedMessage(request.frame, data));
   if (!auth) return std::unexpected(auth.error());
   request.auth = std::move(*auth);
+  return {};
+}
+
+// The request brotli-coded; out of memory for the compressed copy, plain.
+std::expected<OutgoingRequest, std::string> coded_request(const Peer& peer,
+                                                          const std::string& self_id,
+                                                          const std::string& pin_hash,
+                                                          std::string_view data) {
+  OutgoingRequest request;
+  request.frame =
+      write_sync_request_frame(SyncRequest{{}, pin_hash, unix_now(), local_device_name()});
+  FramedMessage message(request.frame, data);
+  request.plain_size = message.size();
+  if (auto compressed = brotli_compress([&] { return message.next(); }, message.size())) {
+    request.whole = std::move(*compressed);
+    request.brotli = true;
+  }
+  if (auto signed_ = sign(request, peer, self_id, data); !signed_)
+    return std::unexpected(signed_.error());
   return request;
+}
+
+// The same request plain, its bytes decoded back from the coded copy: the
+// caller's data is no longer held once that copy exists.
+std::expected<OutgoingRequest, std::string> plain_again(OutgoingRequest coded, const Peer& peer,
+                                                        const std::string& self_id) {
+  auto plain = brotli_decompress(*coded.whole, coded.plain_size);
+  if (!plain) return std::unexpected("decode the sync request: " + plain.error());
+  coded.whole = std::move(*plain);
+  coded.brotli = false;
+  if (auto signed_ = sign(coded, peer, self_id, {}); !signed_)
+    return std::unexpected(signed_.error());
+  return coded;
 }
 
 // Either way the answer may come brotli-coded.
@@ -54,12 +78,12 @@ std::expected<HttpAnswer, std::string> post(const Peer& peer, const OutgoingRequ
   std::vector<std::string> headers{std::string(kAuthHeaderName) + ": " + request.auth,
                                    "Content-Type: application/json",
                                    "Accept-Encoding: " + std::string(kBrotliCoding)};
-  if (request.coded) headers.push_back("Content-Encoding: " + std::string(kBrotliCoding));
+  if (request.brotli) headers.push_back("Content-Encoding: " + std::string(kBrotliCoding));
   FramedMessage plain(request.frame, data);
   return http_post(
       {"http://" + peer.last_known_ip + ":" + std::to_string(peer.last_known_port) + "/sync",
-       std::move(headers), request.coded ? std::string_view(*request.coded) : std::string_view(),
-       kSyncTimeoutSecs, request.coded ? nullptr : &plain});
+       std::move(headers), request.whole ? std::string_view(*request.whole) : std::string_view(),
+       kSyncTimeoutSecs, request.whole ? nullptr : &plain});
 }
 
 // The other device read the coded request as a plain one and could not parse
@@ -91,13 +115,16 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
   if (!constant_time_equal(pin_hash, peer.pin_hash))
     return local_outcome(peer, "local_pin_mismatch");
 
-  auto coded = sign_request(peer, *self_id, pin_hash, data, Coding::Brotli);
-  if (!coded) return std::unexpected(coded.error());
-  auto answer = post(peer, *coded, data);
+  auto request = coded_request(peer, *self_id, pin_hash, data);
+  if (!request) return std::unexpected(request.error());
+  // The coded copy stands for the data from here on, so that the data is not
+  // held beside the answer.
+  if (request->brotli) std::string().swap(data);
+  auto answer = post(peer, *request, data);
   // A device that reads only plain bodies could not read the coded one; it
   // gets the request again as it expects it.
-  if (coded->coded && refused_body(answer)) {
-    auto plain = sign_request(peer, *self_id, pin_hash, data, Coding::Plain);
+  if (request->brotli && refused_body(answer)) {
+    auto plain = plain_again(std::move(*request), peer, *self_id);
     if (!plain) return std::unexpected(plain.error());
     answer = post(peer, *plain, data);
   }

@@ -20,19 +20,16 @@ std::string compress(std::vector<std::string> pieces) {
       .value();
 }
 
-TEST(BrotliBody, PiecesRoundTripFedInAnySlices) {
+TEST(BrotliBody, PiecesRoundTripIntoRoomOfTheirSize) {
   std::string text;
   for (int i = 0; i < 20000; ++i) text += "{\"row\":" + std::to_string(i) + ",\"é\":\"\\\"\"},";
   const std::string coded = compress({"[", text, text, "]"});
   const std::string whole = "[" + text + text + "]";
   EXPECT_LT(coded.size(), whole.size() / 10);
-  EXPECT_TRUE(brotli_decompress(coded, whole.size()).value() == whole);
-  for (size_t slice : {size_t{1}, size_t{7}, size_t{65536}}) {
-    BrotliInflater inflater(whole.size());
-    for (size_t at = 0; at < coded.size(); at += slice)
-      ASSERT_TRUE(inflater.feed(std::string_view(coded).substr(at, slice)));
-    EXPECT_TRUE(inflater.finish().value() == whole) << slice;
-  }
+  const std::string decoded = brotli_decompress(coded, whole.size()).value();
+  EXPECT_TRUE(decoded == whole);
+  // Held in room of its own size: nothing to spare beside a snapshot-sized body.
+  EXPECT_EQ(decoded.capacity(), decoded.size());
   EXPECT_EQ(brotli_decompress(compress({}), 0).value(), "");
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "common/brotli_body.h"
 #include "loopback_client.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
@@ -40,6 +41,15 @@ std::string pairing_qr(SyncHost& host, const std::string& pin) {
   }
   qr.ip = "127.0.0.1";
   return write_pair_qr(qr);
+}
+
+// The value of the header `name` in a request head, empty without one.
+std::string header_value(const std::string& head, std::string_view name) {
+  const std::string line = "\r\n" + std::string(name) + ": ";
+  const size_t at = head.find(line);
+  if (at == std::string::npos) return "";
+  const size_t start = at + line.size();
+  return head.substr(start, head.find("\r\n", start) - start);
 }
 
 Json peers_of(SyncHost& host, std::optional<std::string> pin = std::nullopt) {
@@ -279,12 +289,23 @@ TEST_F(TwoDevices, AnswersOtherThanASyncResponse) {
              R"(column 1","data":null,"device_name":null,"snapshot_age_secs":null})"),
          testing::http_answer(200, "OK", ok)});
     point_at(server.port());
-    Json answer = sync(scanner_, host_, "mine");
+    const std::string mine = "mine, \"quoted\"\non two lines é";
+    Json answer = sync(scanner_, host_, mine);
     EXPECT_EQ(answer["data"], "theirs") << answer;
     const auto& heads = server.heads();
+    const auto& bodies = server.bodies();
     ASSERT_EQ(heads.size(), 2u);
     EXPECT_NE(heads[0].find("\r\nContent-Encoding: br"), std::string::npos) << heads[0];
     EXPECT_EQ(heads[1].find("Content-Encoding"), std::string::npos) << heads[1];
+    // The plain body is exactly what the coded one decodes to, and each
+    // request is signed over the bytes it sent.
+    EXPECT_EQ(brotli_decompress(bodies[0], 1 << 20).value(), bodies[1]);
+    EXPECT_EQ(read_sync_request(bodies[1]).value().data, mine);
+    const std::string secret = get_peer(store, self_id(host_)).value()->shared_secret;
+    for (size_t i = 0; i < 2; ++i)
+      EXPECT_EQ(header_value(heads[i], kAuthHeaderName),
+                auth_header_value(self_id(scanner_), secret, bodies[i]).value())
+          << i;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -111,7 +112,7 @@ inline uint16_t closed_port() {
 }
 
 // Answers the next requests on a loopback port with `answers`, raw, one per
-// connection, then closes; keeps the head of each request it read.
+// connection, then closes; keeps the head and body of each request it read.
 class CannedServer {
  public:
   explicit CannedServer(std::string answer) : CannedServer(std::vector<std::string>{answer}) {}
@@ -135,7 +136,15 @@ class CannedServer {
           if (n <= 0) break;
           request.append(buffer, static_cast<size_t>(n));
         }
-        heads_.push_back(request.substr(0, request.find("\r\n\r\n")));
+        const size_t head_end = request.find("\r\n\r\n");
+        heads_.push_back(request.substr(0, head_end));
+        std::string body = head_end == std::string::npos ? "" : request.substr(head_end + 4);
+        for (size_t length = content_length(heads_.back()); body.size() < length;) {
+          ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+          if (n <= 0) break;
+          body.append(buffer, static_cast<size_t>(n));
+        }
+        bodies_.push_back(std::move(body));
         ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
         ::close(fd);
       }
@@ -146,16 +155,28 @@ class CannedServer {
     ::close(listener_);
   }
   uint16_t port() const { return port_; }
-  // Waits until every answer went out, then gives the heads read.
+  // Wait until every answer went out, then give the heads and bodies read.
   const std::vector<std::string>& heads() {
     if (thread_.joinable()) thread_.join();
     return heads_;
   }
+  const std::vector<std::string>& bodies() {
+    if (thread_.joinable()) thread_.join();
+    return bodies_;
+  }
 
  private:
+  // The Content-Length that the client sent, 0 without one.
+  static size_t content_length(const std::string& head) {
+    constexpr std::string_view kName = "\r\nContent-Length: ";
+    const size_t at = head.find(kName);
+    return at == std::string::npos ? 0 : std::stoul(head.substr(at + kName.size()));
+  }
+
   int listener_ = -1;
   uint16_t port_ = 0;
   std::vector<std::string> heads_;
+  std::vector<std::string> bodies_;
   std::thread thread_;
 };
 
