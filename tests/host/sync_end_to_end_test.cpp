@@ -259,14 +259,28 @@ TEST_F(TwoDevices, AnswersOtherThanASyncResponse) {
     point_at(server.port());
     EXPECT_EQ(sync(scanner_, host_, "x")["reason"], "http_404");
   }
-  {
-    testing::CannedServer server(
-        "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\ntrue");
+  // Answers that cannot be read: no SyncResponse, and brotli-coded ones whose
+  // stream is no brotli or ends early.
+  const std::string coded = R"({"success":true,"reason":"ok","data":"theirs"})";
+  const std::string stream = brotli_compress(
+                                 [&, done = false]() mutable {
+                                   return std::exchange(done, true) ? "" : std::string_view(coded);
+                                 },
+                                 coded.size())
+                                 .value();
+  for (const auto& [coding, body, cause] :
+       {std::tuple<std::string, std::string, std::string>{"", "true", ""},
+        {"br", coded, "brotli: "},
+        {"br", stream.substr(0, stream.size() - 1), "brotli: the stream ended early"}}) {
+    const std::string head = "HTTP/1.1 200 OK\r\n" +
+                             (coding.empty() ? "" : "Content-Encoding: " + coding + "\r\n") +
+                             "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    testing::CannedServer server(head + body);
     point_at(server.port());
     auto answer = scanner_.app->call("sync_to_peer",
                                      {{"peerId", self_id(host_)}, {"pin", kPin}, {"data", "x"}});
     EXPECT_FALSE(answer.ok);
-    EXPECT_TRUE(answer.text.starts_with("Failed to parse sync response: ")) << answer.text;
+    EXPECT_TRUE(answer.text.starts_with("Failed to parse sync response: " + cause)) << answer.text;
   }
   {
     // A redirect is not followed.
