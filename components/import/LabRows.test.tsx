@@ -95,7 +95,7 @@ describe("lab rows of the review", () => {
     const note = within(review).getByRole("checkbox", { name: "Include HCV Antibody" }) as HTMLInputElement;
     expect([note.checked, note.disabled]).toEqual([false, true]);
     expect(within(review).getByDisplayValue("See Note")).toBeTruthy();
-    expect(within(review).getByText(/Its result reads “See Note”, not a value/)).toBeTruthy();
+    expect(within(review).getByText(/Held back: its result reads "See Note", not a value/).id).toBe(note.getAttribute("aria-describedby"));
     await user.click(within(review).getByRole("button", { name: "All" }));
     expect(note.checked).toBe(false);
     await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));

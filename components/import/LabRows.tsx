@@ -4,7 +4,6 @@
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { canStore, type ReviewLab } from "@/lib/import/saveGate";
 import { judgingRange, readNumber } from "@/lib/labs/labResult";
-import { isNote } from "@/lib/labs/parsers/cells";
 import type { DocumentImporterState } from "./useDocumentImporter";
 
 const CELL = "min-w-0 rounded border border-input bg-background px-2 py-1 text-sm";
@@ -17,14 +16,6 @@ const FLAG_CHOICES = [
   ["CRITICAL", "Critical"],
   ["ABNORMAL", "Abnormal"],
 ] as const;
-// Why a row cannot be ticked: it names no test, or holds no value (a note
-// printed where the value should be is none).
-function whyNotStored(row: ReviewLab): string {
-  if (!row.test_name.trim()) return "This row has no test name: type it to keep the row.";
-  if (isNote(row.value_text)) return `Its result reads “${row.value_text.trim()}”, not a value: type the value, if the report gives one, to keep the row.`;
-  return "No value was read for this row: type it as printed to keep the row.";
-}
-
 const TYPO_FALLBACK = "value looks unusually far from expected — please double-check it came through correctly";
 
 export function LabRows({ importer }: { importer: DocumentImporterState }) {
@@ -73,7 +64,7 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
                 type="checkbox"
                 className="h-5 w-5"
                 aria-label={"Include " + row.test_name}
-                aria-describedby={canStore(row) ? undefined : row._id + "-no-value"}
+                aria-describedby={canStore(row) ? undefined : row._id + (row._held ? "-held" : "-no-value")}
                 disabled={!canStore(row)}
                 checked={row._included}
                 onChange={(event) => importer.editLab(row._id, { _included: event.target.checked })}
@@ -103,13 +94,16 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
                   </option>
                 ))}
               </select>
-              {!canStore(row) && (
+              {/* A held row says why it was held, which is also why it cannot be ticked yet. */}
+              {!canStore(row) && !row._held && (
                 <p id={row._id + "-no-value"} className="basis-full text-sm text-amber-800">
-                  {whyNotStored(row)}
+                  {row.test_name.trim()
+                    ? "No value was read for this row: type it as printed to keep the row."
+                    : "This row has no test name: type it to keep the row."}
                 </p>
               )}
               {row._held && (
-                <p className="basis-full text-sm text-amber-800">
+                <p id={row._id + "-held"} className="basis-full text-sm text-amber-800">
                   Held back: {row._held}. Check it against your document, fix it and tick it to keep it.
                   <span className="block text-muted-foreground">From the document: “{row.context}”</span>
                 </p>
