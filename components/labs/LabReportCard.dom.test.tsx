@@ -58,7 +58,8 @@ describe("a lab report's summary badge", () => {
   });
   it.each([
     ["every row read and in range", [result("Sodium", 139, "139")], undefined, ["Normal"]],
-    ["a word result", [result("HCV Antibody", null, "See Note")], undefined, ["Normal"]],
+    ["a word result", [result("HCV Antibody", null, "Non-Reactive")], undefined, ["Normal"]],
+    ["a note stored where its result should be", [result("HCV Antibody", null, "See Note"), result("Lead", null, "Pending")], undefined, ["2 not read"]],
     ["rows stored without a value", [result("Sodium", null, "—"), result("Potassium", null, "")], undefined, ["2 not read"]],
     ["rows held back from the report", [result("Sodium", 139, "139")], 3, ["3 not read"]],
     ["abnormal and unread rows", [result("Glucose", 212, "212", true), result("Sodium", null, "")], 1, ["1 abnl", "2 not read"]],
