@@ -18,8 +18,27 @@ export const isNonSymptomRow = (subcategory: string) =>
 /** The first and last day (local dates) of the rows a run read. */
 export type RunWindow = { start: string; end: string };
 
-/** Both analyses, and the tracker keys and days they were run over (absent in snapshots of older versions). */
-export type PatternResults = { v1: PatternAnalysis; v2: RedFlagResult; trackers?: string[]; window?: RunWindow };
+/**
+ * Both analyses, and what they were run over (absent in snapshots of older
+ * versions): the tracker keys, the days and the fingerprint of the rows read.
+ */
+export type PatternResults = { v1: PatternAnalysis; v2: RedFlagResult; trackers?: string[]; window?: RunWindow; seen?: string };
+
+/**
+ * A fingerprint of the live rows a run reads: adding, changing or deleting
+ * any of them gives another one.
+ */
+export function fingerprintOf(rows: readonly DailyDataRecord[]): string {
+  const keys = rows
+    .filter((row) => !row.metadata?.deleted_at)
+    .map((row) => [row.date, row.category, row.subcategory, row.metadata?.updated_at ?? ""].join("\u0000"))
+    .sort();
+  const text = keys.join("\u0001");
+  // FNV-1a over the keys in order.
+  let hash = 0x811c9dc5;
+  for (let at = 0; at < text.length; at++) hash = Math.imul(hash ^ text.charCodeAt(at), 0x01000193);
+  return `${keys.length}:${(hash >>> 0).toString(16)}`;
+}
 
 /** The rows grouped by tracker key, with what was left out. */
 export function groupTrackerRows(rows: readonly DailyDataRecord[]) {
@@ -39,7 +58,7 @@ export function groupTrackerRows(rows: readonly DailyDataRecord[]) {
 const daysBefore = (today: Date, days: number) => formatLocalDate(new Date(today.getFullYear(), today.getMonth(), today.getDate() - days));
 
 /** The days a run at `at` over `days` days reads, on this computer's calendar. */
-export const runWindow = (at: Date, days = WINDOW_DAYS): RunWindow => ({ start: daysBefore(at, days), end: formatLocalDate(at) });
+const runWindow = (at: Date, days = WINDOW_DAYS): RunWindow => ({ start: daysBefore(at, days), end: formatLocalDate(at) });
 
 /** Both engines over the "tracker" rows of the window ending today. */
 export async function findPatterns(now = new Date()): Promise<PatternResults> {
@@ -50,7 +69,7 @@ export async function findPatterns(now = new Date()): Promise<PatternResults> {
   console.log(`[patterns] analysing ${Object.keys(data).length} trackers, ${records} records`);
   const excludedTotal = Object.values(excluded).reduce((a, b) => a + b, 0);
   console.log(`(${excludedTotal} non-symptom records excluded)`);
-  return { v1: crossTrackerInsights(data), v2: analyzeRedFlagPatterns(data, WINDOW_DAYS, now), trackers: Object.keys(data).sort(), window };
+  return { v1: crossTrackerInsights(data), v2: analyzeRedFlagPatterns(data, WINDOW_DAYS, now), trackers: Object.keys(data).sort(), window, seen: fingerprintOf(rows) };
 }
 
 export function snapshotOf(results: PatternResults, runAt: Date): PatternSnapshot {
@@ -61,7 +80,7 @@ export function snapshotOf(results: PatternResults, runAt: Date): PatternSnapsho
     window_days: WINDOW_DAYS,
     insight_count: total,
     high_priority_count: high,
-    snapshot_json: JSON.stringify({ v1: results.v1, v2: results.v2, trackers: results.trackers, window: results.window }),
+    snapshot_json: JSON.stringify({ v1: results.v1, v2: results.v2, trackers: results.trackers, window: results.window, seen: results.seen }),
     summary: `${total} ${total === 1 ? "insight" : "insights"} (${high} high-priority)`,
     is_auto: false,
   };

@@ -3,7 +3,7 @@
 // summary line or pattern sentence. One profile holds every kind of data, in
 // every shape trackers store it; each choice is left out in turn.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { getDateRange, saveData } from "@/lib/daily-data";
+import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
 import { AI_SOURCE } from "@/lib/mcp/tools";
 import { findPatterns, saveSnapshot, snapshotOf } from "@/lib/patterns/analysis";
 import { adherenceDayOf, saveAdherenceDay, slotsOfDay } from "@/lib/records/adherence";
@@ -155,6 +155,17 @@ describe("a report leaves out what the wizard left out", () => {
   it.each(["America/Los_Angeles", "UTC"])("holds the period's edges on a computer in %s", async (here) => {
     process.env.TZ = here;
     await expectLeftOut(EDGES);
+  });
+
+  it("uses no Patterns run made before entries it read were deleted or changed", async () => {
+    expect(await reportText(everything)).toContain("Patterns as analyzed in-app");
+    for (let n = 0; n < 12; n++) await deleteData(day(40 + n), "tracker", "mental-health");
+    const deleted = await reportText(everything);
+    expect(deleted).toContain("Patterns computed at export time");
+    expect(deleted).not.toMatch(/\b(mental|mood|mind)\b/i);
+    await saveSnapshot(snapshotOf(await findPatterns(NOW()), NOW()));
+    await saveData(day(40), "tracker", "pain", { entries: [{ id: "p0", date: day(40), episodeType: "migraine", painLevel: 1 }] });
+    expect(await reportText(everything)).toContain("Patterns computed at export time");
   });
 
   it("offers the tags of entries in every shape trackers store them", async () => {

@@ -106,7 +106,7 @@ export function assembleReportOptions(source: ReportSource, choices: WizardChoic
       : [],
     timelineEvents: choices.includeTimeline ? timelineEventsOf(userRows, choices) : [],
     includePatterns: choices.includePatterns,
-    patternSnapshot: choices.includePatterns ? runWithinChoice(source.patternSnapshot, choices) : undefined,
+    patternSnapshot: choices.includePatterns ? runWithinChoice(source.patternSnapshot, choices, source.trackerRows) : undefined,
     workData: choices.includeWork ? workDataOf(allUserRows) : null,
     medications: dedupedMedications(source.medicationRows.filter(isLive)),
     adherence: choices.selection.includes(ADHERENCE_TRACKER) ? source.adherence : undefined,

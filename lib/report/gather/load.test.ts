@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { saveData } from "@/lib/daily-data";
+import { getDateRange, saveData } from "@/lib/daily-data";
 import { ACCESS_PREF, handleMcpRequest } from "@/lib/mcp/tools";
+import { fingerprintOf } from "@/lib/patterns/analysis";
 import { setPref } from "@/lib/prefs";
 import { adherenceDayOf, saveAdherenceDay, slotsOfDay, type TakenMap } from "@/lib/records/adherence";
 import { medicationSchema } from "@/lib/records/medications";
@@ -39,7 +40,9 @@ describe("gathering from the open profile", () => {
     await saveData("2026-02-01", "tracker", "pain", { entries: [{ id: 1, intensity: 4 }] });
     await saveData("2026-05-01", "tracker", "pain", { entries: [{ id: 2, intensity: 9 }] });
     const snapshot = { window_days: 90, insight_count: 1, high_priority_count: 0, summary: "", is_auto: false };
-    await db.pattern_snapshots.add({ ...snapshot, run_at: "2026-03-01T10:00:00Z", snapshot_json: JSON.stringify({ v1: { all: [] }, trackers: ["pain"], window: { start: "2026-01-01", end: "2026-03-01" } }) });
+    const window = { start: "2026-01-01", end: "2026-03-01" };
+    const seen = fingerprintOf(await getDateRange(window.start, window.end, "tracker"));
+    await db.pattern_snapshots.add({ ...snapshot, run_at: "2026-03-01T10:00:00Z", snapshot_json: JSON.stringify({ v1: { all: [] }, trackers: ["pain"], window, seen }) });
     await db.pattern_snapshots.add({ ...snapshot, run_at: "2026-02-01T10:00:00Z", snapshot_json: JSON.stringify({ v1: { old: true } }) });
     const options = assembleReportOptions(await loadReportSource(period), period);
     expect(options.medications).toEqual([{ brandName: "Keppra", active: true }]);

@@ -1,8 +1,8 @@
 // Reads the rows a report needs from the open profile.
 import { getAllCategoryData, getDateRange } from "@/lib/daily-data";
 import { loadAdherenceDays, summarizeAdherence, type AdherenceSummary } from "@/lib/records/adherence";
-import { runWindow, type RunWindow } from "@/lib/patterns/analysis";
-import { db, type PatternSnapshot } from "@/lib/store";
+import type { RunWindow } from "@/lib/patterns/analysis";
+import { db } from "@/lib/store";
 import { isRecord } from "../fields";
 import { ADHERENCE_TRACKER } from "../wizard/catalog";
 import type { WizardChoices } from "../wizard/choices";
@@ -10,14 +10,8 @@ import type { ReportSource } from "./assemble";
 import type { PatternRun } from "./patternRun";
 
 const isDay = (value: unknown): value is string => typeof value === "string" && /^\d{4}-\d{2}-\d{2}$/.test(value);
-
-// The days a run read: as it recorded them, else (runs of older versions) its
-// window of days ending on the day it ran.
-function windowOf(recorded: unknown, snapshot: PatternSnapshot): RunWindow | undefined {
-  if (isRecord(recorded) && isDay(recorded.start) && isDay(recorded.end)) return { start: recorded.start, end: recorded.end };
-  const at = new Date(snapshot.run_at);
-  return Number.isNaN(at.getTime()) || !Number.isInteger(snapshot.window_days) ? undefined : runWindow(at, snapshot.window_days);
-}
+const windowOf = (value: unknown): RunWindow | undefined =>
+  isRecord(value) && isDay(value.start) && isDay(value.end) ? { start: value.start, end: value.end } : undefined;
 
 // The newest pattern run, when it holds either analysis; any failure leaves it out.
 async function newestPatternSnapshot(): Promise<PatternRun | undefined> {
@@ -27,7 +21,8 @@ async function newestPatternSnapshot(): Promise<PatternRun | undefined> {
     const parsed: unknown = JSON.parse(newest.snapshot_json);
     if (!isRecord(parsed) || (parsed.v1 === undefined && parsed.v2 === undefined)) return undefined;
     const trackers = Array.isArray(parsed.trackers) ? parsed.trackers.filter((key): key is string => typeof key === "string") : undefined;
-    return { runAt: newest.run_at, v1: parsed.v1, v2: parsed.v2, trackers, window: windowOf(parsed.window, newest) };
+    const seen = typeof parsed.seen === "string" ? parsed.seen : undefined;
+    return { runAt: newest.run_at, v1: parsed.v1, v2: parsed.v2, trackers, window: windowOf(parsed.window), seen };
   } catch (error) {
     console.warn("Report: pattern snapshot left out:", error);
     return undefined;
