@@ -23,6 +23,10 @@ struct Collected {
   bool brotli = false;
   bool too_large = false;
   bool reserved = false;
+
+  // A coded body is held whole before it is decoded, so it is held to the
+  // wire limit of a request; plain, it may be as large as a decoded one.
+  size_t cap() const { return brotli ? kMaxBodyBytes : kMaxInflatedBodyBytes; }
 };
 
 // Room for an announced body is taken once, so that a snapshot-sized answer
@@ -32,7 +36,7 @@ void reserve_announced(Collected& collected) {
   curl_off_t announced = -1;
   if (curl_easy_getinfo(collected.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) !=
           CURLE_OK ||
-      announced <= 0 || static_cast<uint64_t>(announced) > kMaxInflatedBodyBytes)
+      announced <= 0 || static_cast<uint64_t>(announced) > collected.cap())
     return;
   collected.body.reserve(static_cast<size_t>(announced));
 }
@@ -61,7 +65,7 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* collected = static_cast<Collected*>(user);
   if (!collected->reserved) reserve_announced(*collected);
   const size_t bytes = size * count;
-  if (collected->body.size() + bytes > kMaxInflatedBodyBytes) {
+  if (collected->body.size() + bytes > collected->cap()) {
     collected->too_large = true;
     return 0;  // ends the transfer
   }
@@ -141,8 +145,7 @@ std::expected<HttpAnswer, std::string> http_post(const HttpPost& request) {
 
   HttpAnswer answer{status, std::move(collected.body), {}};
   if (collected.too_large)
-    answer.body_error =
-        "answer body larger than " + std::to_string(kMaxInflatedBodyBytes) + " bytes";
+    answer.body_error = "answer body larger than " + std::to_string(collected.cap()) + " bytes";
   else if (code != CURLE_OK)
     answer.body_error = cause;
   else if (collected.brotli) {

@@ -1,6 +1,7 @@
 // One outgoing POST to another device's sync server over plain HTTP. Each call
 // has a fresh client: no proxy from the environment, no redirects, no
-// "Expect: 100-continue", and an answer capped at the server's own body limit.
+// "Expect: 100-continue", and an answer capped as the server caps a request:
+// brotli-coded at its body limit, decoded or plain at what that may decode to.
 #pragma once
 
 #include <cstdint>

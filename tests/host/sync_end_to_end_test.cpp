@@ -260,7 +260,7 @@ TEST_F(TwoDevices, AnswersOtherThanASyncResponse) {
     EXPECT_EQ(sync(scanner_, host_, "x")["reason"], "http_404");
   }
   // Answers that cannot be read: no SyncResponse, and brotli-coded ones whose
-  // stream is no brotli or ends early.
+  // stream is no brotli, ends early or passes the body limit.
   const std::string coded = R"({"success":true,"reason":"ok","data":"theirs"})";
   const std::string stream = brotli_compress(
                                  [&, done = false]() mutable {
@@ -271,7 +271,8 @@ TEST_F(TwoDevices, AnswersOtherThanASyncResponse) {
   for (const auto& [coding, body, cause] :
        {std::tuple<std::string, std::string, std::string>{"", "true", ""},
         {"br", coded, "brotli: "},
-        {"br", stream.substr(0, stream.size() - 1), "brotli: the stream ended early"}}) {
+        {"br", stream.substr(0, stream.size() - 1), "brotli: the stream ended early"},
+        {"br", std::string(kMaxBodyBytes + 1, ' '), "answer body larger than 33554432 bytes"}}) {
     const std::string head = "HTTP/1.1 200 OK\r\n" +
                              (coding.empty() ? "" : "Content-Encoding: " + coding + "\r\n") +
                              "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
