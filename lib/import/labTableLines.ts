@@ -4,7 +4,7 @@
 // the furniture around them, never timeline events.
 import { isCollectionDateLine } from "@/lib/labs/collectionDate";
 import { isLabelledReference, isStatusWord, lex } from "@/lib/labs/parsers/cells";
-import { isColumnTitleLine, titleLine } from "@/lib/labs/parsers/columns";
+import { fieldTitles, isColumnTitleLine, titleLine } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
 
@@ -95,19 +95,26 @@ export function splitLabTables(text: string, labs: readonly ReadLab[]): PastedPa
     return -1;
   };
   // Around a table: the report's banners and date lines, the title above a
-  // table part, and in a portal page the field under a title of its own and
-  // the fields of no result role among a record's.
+  // table part, the comments between its rows, and in a portal page the
+  // field under a title of its own and the fields of no result role.
   const dropped = trimmed.map((line, at) => {
     if (line === "") return false;
     if (inTable[at] || furniture(line)) return true;
     const after = neighbour(at, 1);
+    // The test a line of field titles stands under ("Hemoglobin A1c" over "Your Value Standard Range").
+    if (after >= 0 && fieldTitles(trimmed[after]) && isTestLike(line)) return true;
     if (after >= 0 && isShortTitle(titleOf(line))) {
       const heads = isColumnTitleLine(trimmed[after]) || furniture(trimmed[after]);
       if (heads || (inTable[after] && PANEL_WORDS.test(line))) return true;
     }
     const before = neighbour(at, -1);
-    // A field of no result role ("Analysis Date: …", "Status: Final") between a record's fields.
-    if (before >= 0 && after >= 0 && inTable[before] && inTable[after] && labelledField(line)?.role === "ignore") return true;
+    // A comment between the rows of a printed report ("Critical result
+    // called to …"), a field of no result role between a record's fields
+    // ("Analysis Date: …", "Status: Final"), and one after a printed
+    // report's row ("Comment: …").
+    const unrolled = labelledField(line)?.role === "ignore";
+    const between = before >= 0 && after >= 0 && inTable[before] && inTable[after];
+    if ((between && (printed || unrolled)) || (printed && unrolled && before >= 0 && inTable[before])) return true;
     return before >= 0 && isColumnTitleLine(trimmed[before]) && titleLine(trimmed[before]) === null;
   });
   return { notes: lines.filter((_, at) => !dropped[at]).join("\n"), tableLines: trimmed.filter((_, at) => dropped[at]) };

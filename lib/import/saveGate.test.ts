@@ -85,6 +85,7 @@ describe("pasted notes without the model", () => {
     ["the range labelled before the value", ["WBC", "Normal range: 4.0 - 10.5 K/uL", "Value", "11.2", "High"], ["WBC", "11.2", "K/uL", "4.0 - 10.5", "H"]],
     ["labelled fields", ["Sodium", "Your value: 131 mmol/L", "Standard range: 135 - 145 mmol/L", "Flag: Low"], ["Sodium", "131", "mmol/L", "135 - 145", "L"]],
     ["a result card, range first", ["Iron Saturation", "Reference range: 15-55 %", "Result: 9 %", "Flag: Low"], ["Iron Saturation", "9", "%", "15-55", "L"]],
+    ["fields under one line of their titles", ["Creatinine", "Your Value Standard Range", "0.92 mg/dL 0.57 - 1.00 mg/dL"], ["Creatinine", "0.92", "mg/dL", "0.57 - 1.00", ""]],
     [
       "a result card with its dates and status",
       ["Red Blood Cell Count", "Result: 3.9 M/uL", "Analysis Date: 02/10/2025", "Status: Final", "Interpretation: L", "Reference range: 4.2-5.4 M/uL"],
@@ -125,6 +126,12 @@ describe("pasted notes without the model", () => {
       "Basic Metabolic Panel (8)\nTest     Current Result and Flag     Previous Result and Date     Units     Reference Interval\nSodium     140     139     01/02/2025     mmol/L     134-144\n\nHEMATOLOGY     Collected: 12/14/2025 06:10\nTest     Result     Reference Range\nWBC     14.2 K/uL (H)     4.0-10.5 K/uL\nSeen by cardiology in 2024",
       ["Seen by cardiology in 2024"],
     ],
+    [
+      "comments between and after the rows of a printed report",
+      "Test Result Flag Units Reference Range\nPotassium 2.4 LL mmol/L 3.5-5.1\nCritical result called to and read back by J. Smith RN at 06:02.\nINR 6.2 HH 0.8-1.2\nComment: Patient on warfarin therapy.\nSeen in clinic 2024",
+      ["Seen in clinic 2024"],
+    ],
+    ["result cards whose fields stand under one line of their titles", "Hemoglobin A1c\nYour Value Standard Range Flag\n7.4 % 4.0 - 5.6 % High\nAsthma since 2010", ["Asthma since 2010"]],
     // Notes that only look a little like lab lines stay notes.
     [
       "notes beside one lab row",

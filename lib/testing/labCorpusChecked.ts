@@ -4,8 +4,10 @@
 // field per line with the range first, a urinalysis with counts printed as
 // ranges, a serology page of words and titers, a report printed with decimal
 // commas, a hospital page flagging in every printed form, an "In Range /
-// Out Of Range" panel whose ranges carry their units and a note, a text
-// export broken into pages, a tab-separated portal copy and result cards.
+// Out Of Range" panel whose ranges carry their units, a text export broken
+// into pages, a tab-separated portal copy, result cards in text and on a PDF
+// page, critical values with call-back comments, a PDF table with decimal
+// commas and a lipid and immune-status paste.
 import { line, noteRow, pasteLines, row, table, tableRows, type LabFixture } from "./labTruth";
 
 const LABCORP_COLUMNS = [40, 230, 300, 350, 450];
@@ -440,6 +442,126 @@ const resultCardsAnyOrder: LabFixture = {
   ],
 };
 
+
+const cardsOnPdf: LabFixture = {
+  name: "portal result cards printed to PDF, titles above their fields",
+  collected: "2025-09-12",
+  pages: [
+    [
+      ...line(770, [[50, "Test Results - Collected: 09/12/2025"]]),
+      ...line(740, [[50, "Hemoglobin A1c"]]),
+      ...line(722, [
+        [50, "Your Value"],
+        [250, "Standard Range"],
+        [420, "Flag"],
+      ]),
+      ...line(704, [
+        [50, "7.4 %"],
+        [250, "4.0 - 5.6 %"],
+        [420, "High"],
+      ]),
+      ...line(670, [[50, "Creatinine"]]),
+      ...line(652, [
+        [50, "Your Value"],
+        [250, "Standard Range"],
+      ]),
+      ...line(634, [
+        [50, "0.92 mg/dL"],
+        [250, "0.57 - 1.00 mg/dL"],
+      ]),
+      ...line(600, [[50, "Microalbumin/Creatinine Ratio"]]),
+      ...line(582, [
+        [50, "Your Value"],
+        [250, "Standard Range"],
+        [420, "Flag"],
+      ]),
+      ...line(564, [
+        [50, "42 mg/g creat"],
+        [250, "0 - 29 mg/g creat"],
+        [420, "High"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Hemoglobin A1c", "7.4", "%", "4.0 - 5.6", 4, 5.6, "H"),
+    row("Creatinine", "0.92", "mg/dL", "0.57 - 1.00", 0.57, 1),
+    row("Microalbumin/Creatinine Ratio", "42", "mg/g creat", "0 - 29", 0, 29, "H"),
+  ],
+};
+
+const criticalCallback: LabFixture = {
+  name: "critical values with call-back comments and prediabetes ranges under a row",
+  collected: "2025-10-02",
+  text: pasteLines([
+    "Collected: 10/02/2025 05:12",
+    "Test Result Flag Units Reference Range",
+    "Potassium 2.4 LL mmol/L 3.5-5.1",
+    "Critical result called to and read back by J. Smith RN at 06:02.",
+    "Glucose 38 Critical Low mg/dL 70-99",
+    "Hemoglobin A1c 6.1 H % 4.8-5.6",
+    "Prediabetes: 5.7-6.4",
+    "Diabetes: >6.4",
+    "INR 6.2 HH 0.8-1.2",
+    "Comment: Patient on warfarin therapy.",
+  ]),
+  rows: [
+    row("Potassium", "2.4", "mmol/L", "3.5-5.1", 3.5, 5.1, "LL"),
+    row("Glucose", "38", "mg/dL", "70-99", 70, 99, "LL"),
+    row("Hemoglobin A1c", "6.1", "%", "4.8-5.6 Prediabetes: 5.7-6.4 Diabetes: >6.4", null, null, "H"),
+    row("INR", "6.2", "", "0.8-1.2", 0.8, 1.2, "HH"),
+  ],
+};
+
+const GRID_COMMA_COLUMNS = [40, 230, 300, 380, 470];
+
+const commaDecimalsPdf: LabFixture = {
+  name: "PDF table printed with decimal commas",
+  collected: "2025-11-20",
+  pages: [
+    [
+      ...line(760, [[40, "Collection date: 2025-11-20"]]),
+      ...table(730, GRID_COMMA_COLUMNS, ["Test", "Result", "Flag", "Unit", "Reference range"], [
+        ["Creatinine", "98", "", "umol/L", "45 - 90"],
+        ["Potassium", "3,2", "L", "mmol/L", "3,5 - 5,1"],
+        ["Hemoglobin", "13,8", "", "g/dL", "12,0 - 15,5"],
+        ["TSH", "0,125", "L", "mIU/L", "0,4 - 4,0"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Creatinine", "98", "umol/L", "45 - 90", 45, 90, "H"),
+    row("Potassium", "3,2", "mmol/L", "3,5 - 5,1", 3.5, 5.1, "L"),
+    row("Hemoglobin", "13,8", "g/dL", "12,0 - 15,5", 12, 15.5),
+    row("TSH", "0,125", "mIU/L", "0,4 - 4,0", 0.4, 4, "L"),
+  ],
+};
+
+const lipidAndSerologyPaste: LabFixture = {
+  name: "lipid panel and immune status pasted with single blanks, names holding words of results",
+  collected: "2025-07-08",
+  text: pasteLines([
+    "Date Collected: 07/08/2025",
+    "LIPID PANEL",
+    "Test Result Flag Units Reference Interval",
+    "Cholesterol, Total 245 High mg/dL 100-199",
+    "Triglycerides 96 mg/dL 0-149",
+    "HDL Cholesterol 39 Low mg/dL >39",
+    "LDL Chol Calc (NIH) 165 High mg/dL 0-99",
+    "Red Blood Cell Count 3.80 Low x10E6/uL 3.77-5.28",
+    "Measles Antibodies (IgG) Immune Immune",
+    "Varicella-Zoster IgG Non-Immune Immune",
+  ]),
+  rows: [
+    row("Cholesterol, Total", "245", "mg/dL", "100-199", 100, 199, "H"),
+    row("Triglycerides", "96", "mg/dL", "0-149", 0, 149),
+    row("HDL Cholesterol", "39", "mg/dL", ">39", 39, null, "L"),
+    row("LDL Chol Calc (NIH)", "165", "mg/dL", "0-99", 0, 99, "H"),
+    row("Red Blood Cell Count", "3.80", "x10E6/uL", "3.77-5.28", 3.77, 5.28, "L"),
+    row("Measles Antibodies (IgG)", "Immune", "", "Immune", null, null),
+    row("Varicella-Zoster IgG", "Non-Immune", "", "Immune", null, null),
+  ],
+};
+
 export const CHECKED_LAYOUTS: readonly LabFixture[] = [
   referenceLabTwoPages,
   portalCardsLabelled,
@@ -453,4 +575,8 @@ export const CHECKED_LAYOUTS: readonly LabFixture[] = [
   textExportPages,
   portalTabbed,
   resultCardsAnyOrder,
+  cardsOnPdf,
+  criticalCallback,
+  commaDecimalsPdf,
+  lipidAndSerologyPaste,
 ];

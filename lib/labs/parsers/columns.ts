@@ -52,8 +52,8 @@ export function isHeader(roles: readonly (ColumnRole | undefined)[]): boolean {
 // a line of single-blank-separated titles can be cut into its titles.
 const PHRASE_LENGTHS = [4, 3, 2, 1];
 
-/** The roles of a text line made only of column titles, in order; null for any other line. */
-export function titleLine(line: string): ColumnRole[] | null {
+/** The roles of the column titles a text line is made of, in order; null for a line of anything else. */
+export function titleRoles(line: string): ColumnRole[] | null {
   const words = line.trim().split(/\s+/).filter(Boolean);
   const roles: ColumnRole[] = [];
   for (let at = 0; at < words.length; ) {
@@ -62,7 +62,23 @@ export function titleLine(line: string): ColumnRole[] | null {
     roles.push(titleRole(words.slice(at, at + length).join(" "))!);
     at += length;
   }
-  return isHeader(roles) ? roles : null;
+  return roles.length > 0 ? roles : null;
+}
+
+/** The roles of a text line of column titles that make a header, in order; null for any other line. */
+export function titleLine(line: string): ColumnRole[] | null {
+  const roles = titleRoles(line);
+  return roles && isHeader(roles) ? roles : null;
+}
+
+/**
+ * The titles of a record's fields printed on one line above them ("Your
+ * Value Standard Range Flag"), the test's name standing on its own line
+ * above; null for any other line.
+ */
+export function fieldTitles(line: string): ColumnRole[] | null {
+  const roles = titleRoles(line);
+  return roles && roles.length > 1 && !roles.includes("name") && roles.some((role) => role === "value" || role === "outOfRange") ? roles : null;
 }
 
 /** A column of a header kept by tabs or by runs of blanks: its title's role and where it starts on its line. */
@@ -86,8 +102,8 @@ export function alignedHeader(line: string): TextColumn[] | null {
   return columns.length >= 3 && roles.every(Boolean) && isHeader(roles) ? (columns as TextColumn[]) : null;
 }
 
-/** A line of a lab table's column titles: a header, or one title standing alone as portals print them. */
+/** A line of a lab table's column titles: a header, a record's field titles, or one title standing alone as portals print them. */
 export const isColumnTitleLine = (line: string) => {
   const text = line.trim();
-  return titleLine(text) !== null || alignedHeader(line) !== null || (text.length <= 30 && titleRole(text) !== undefined && /\p{L}/u.test(text));
+  return titleLine(text) !== null || fieldTitles(text) !== null || alignedHeader(line) !== null || (text.length <= 30 && titleRole(text) !== undefined && /\p{L}/u.test(text));
 };

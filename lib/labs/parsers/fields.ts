@@ -1,13 +1,14 @@
 // Patient-portal pages and result cards pasted or printed with one field per
 // line: a test's name, then its fields in any order, each under a title of its own line
 // ("Your Value" / "6.9 %") or labelled on its line ("Standard range: 4.0 -
-// 5.6 %", "Flag: High"). A record starts at a name title ("Component" /
+// 5.6 %", "Flag: High"), or all under one line of their titles ("Your Value
+// Standard Range Flag"). A record starts at a name title ("Component" /
 // "Hemoglobin A1c") or at a name line followed by a field. Lines after a
 // field that carry no title of their own ("High") are read by what they are.
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isLabelledReference, lex } from "./cells";
-import { titleRole } from "./columns";
+import { fieldTitles, titleRole } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { readRow, heldFor, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 
@@ -28,7 +29,7 @@ export function labelledField(line: string): Field | undefined {
 
 const isField = (line: string) => {
   const role = lineRole(line) ?? labelledField(line)?.role;
-  return role !== undefined && role !== "name" && role !== "ignore";
+  return (role !== undefined && role !== "name" && role !== "ignore") || fieldTitles(line) !== null;
 };
 
 // A line that may name a test: it starts with a letter and holds no range
@@ -42,7 +43,7 @@ const mayName = (line: string) => {
 
 /** Whether the text prints its fields one per line, under titles of their own or labelled. */
 export function hasFieldLines(text: string): boolean {
-  const roles = new Set(text.split("\n").map((line) => lineRole(line.trim()) ?? labelledField(line)?.role));
+  const roles = new Set(text.split("\n").flatMap((line) => fieldTitles(line) ?? [lineRole(line.trim()) ?? labelledField(line)?.role]));
   return (roles.has("value") || roles.has("outOfRange")) && (roles.has("name") || roles.has("range"));
 }
 
@@ -51,8 +52,9 @@ type Record = { name: string; cells: RoleCell[]; lines: string[] };
 function recordsOf(lines: readonly string[]): Record[] {
   const records: Record[] = [];
   let record: Record | undefined;
-  // The title whose field the next line is.
-  let waiting: ColumnRole | undefined;
+  // The title whose field the next line is; "fields" when the next line
+  // holds the fields of a line of titles, read by what they are.
+  let waiting: ColumnRole | "fields" | undefined;
   let lastRole: ColumnRole | undefined;
   const start = (name: string) => {
     record = { name, cells: [], lines: [] };
@@ -67,11 +69,11 @@ function recordsOf(lines: readonly string[]): Record[] {
     if (waiting) {
       // A title waiting for its field takes the next line whatever it reads ("Flag" / "Abnormal").
       if (waiting === "name") start(line);
-      else add(line, waiting);
+      else add(line, waiting === "fields" ? undefined : waiting);
       waiting = undefined;
       return;
     }
-    const titled = lineRole(line);
+    const titled = lineRole(line) ?? (fieldTitles(line) ? "fields" : undefined);
     if (titled) {
       if (titled === "name" || record) waiting = titled;
       return;
