@@ -11,6 +11,7 @@ import { medicationSchema } from "@/lib/records/medications";
 import { saveNewMedication } from "@/lib/records/medications/store";
 import { unlockProfile } from "@/lib/session/crypto";
 import { formatLocalDate } from "@/lib/store";
+import { softDeleteRow } from "@/lib/store/rows";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { toTimestamp } from "@/lib/trackers/when";
 import { buildReportPdf } from "./buildReportPdf";
@@ -168,7 +169,9 @@ describe("a report leaves out what the wizard left out", () => {
     expect(await reportText(everything)).toContain("Patterns computed at export time");
   });
 
-  it("offers the tags of entries in every shape trackers store them", async () => {
+  it("offers the tags of entries in every shape trackers store them, deleted ones aside", async () => {
+    await saveData(day(52), "tracker", "gu-g2", { id: "g2", date: day(52), tags: ["gone"] });
+    await softDeleteRow({ date: day(52), category: "tracker", subcategory: "gu-g2" });
     expect(entryTagsOf(await getDateRange("2025-12-31", "2026-03-31", "tracker"))).toEqual(["cake"]);
   });
 });

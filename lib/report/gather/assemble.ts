@@ -122,10 +122,10 @@ export function assembleReportOptions(source: ReportSource, choices: WizardChoic
   return options;
 }
 
-// Every tag on an entry of the period's tracker rows, for the wizard to offer.
+// Every tag on an entry of the period's tracker rows (deleted ones aside), for the wizard to offer.
 export function entryTagsOf(rows: readonly DailyDataRecord[]): string[] {
   const tags = new Set<string>();
-  for (const row of rows)
+  for (const row of rows.filter(isLive))
     for (const entry of entriesOfRow(row.content))
       if (Array.isArray(entry.tags)) for (const tag of entry.tags) if (typeof tag === "string" && tag.trim()) tags.add(tag);
   return [...tags].sort();
