@@ -54,6 +54,8 @@ const PHRASE_LENGTHS = [4, 3, 2, 1];
 
 /** The roles of the column titles a text line is made of, in order; null for a line of anything else. */
 export function titleRoles(line: string): ColumnRole[] | null {
+  // Column titles print no digits; a row's line nearly always does.
+  if (/\d/.test(line)) return null;
   const words = line.trim().split(/\s+/).filter(Boolean);
   const roles: ColumnRole[] = [];
   for (let at = 0; at < words.length; ) {
