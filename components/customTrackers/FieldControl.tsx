@@ -4,6 +4,7 @@ import { useEffect, useId, useState } from "react";
 import { SeverityScale } from "@/components/trackers/SeverityScale";
 import { severityButtonCount, type CustomField } from "@/lib/customTrackers/definitions";
 import { NumberInput } from "@/components/trackers/FormControls";
+import { numberBoxText } from "@/lib/quantities/locale";
 import { durationMinutes, durationParts, parseTags, type FieldValue } from "@/lib/customTrackers/values";
 
 const INPUT = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
@@ -118,7 +119,7 @@ function Control({ field, trackerId, value, onChange, id }: Props & { id: string
       const percent = field.type === "percentage";
       return (
         <div className="flex items-center gap-2">
-          <NumberInput id={id} name={field.name} value={text} onChange={onChange} />
+          <NumberInput id={id} name={field.name} value={typeof value === "number" ? numberBoxText(value) : text} onChange={onChange} />
           {percent && <span aria-hidden="true">%</span>}
         </div>
       );

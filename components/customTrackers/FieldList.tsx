@@ -6,7 +6,8 @@ import { NumberField } from "@/components/trackers/FormControls";
 import { ToggleSwitch } from "@/components/ui/ToggleSwitch";
 import { Card } from "@/components/ui/Card";
 import { FIELD_TYPES, severityButtonCount, type CustomField } from "@/lib/customTrackers/definitions";
-import { numberBoxText, typedNumberValue } from "@/lib/quantities/typedNumber";
+import { numberBoxText } from "@/lib/quantities/locale";
+import { typedNumberValue } from "@/lib/quantities/typedNumber";
 
 const INPUT = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 type Change = (patch: Partial<CustomField>) => void;

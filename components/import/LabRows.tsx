@@ -3,7 +3,7 @@
 // parser could not read with confidence start unticked and say why.
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { canStore, type ReviewLab } from "@/lib/import/saveGate";
-import { judgingRange, readNumber } from "@/lib/labs/labResult";
+import { typedLabChange, type TypedLabBox } from "@/lib/import/typedLab";
 import type { DocumentImporterState } from "./useDocumentImporter";
 
 const CELL = "min-w-0 rounded border border-input bg-background px-2 py-1 text-sm";
@@ -17,6 +17,35 @@ const FLAG_CHOICES = [
   ["ABNORMAL", "Abnormal"],
 ] as const;
 const TYPO_FALLBACK = "value looks unusually far from expected — please double-check it came through correctly";
+
+const REFUSABLE: readonly TypedLabBox[] = ["value", "reference"];
+
+const refusedBox = (row: ReviewLab) => REFUSABLE.find((box) => row._refused?.[box]);
+const refusedId = (row: ReviewLab, box: TypedLabBox) => `${row._id}-${box}-refused`;
+
+/** The id of the line saying why a row cannot be ticked. */
+function whyNotStored(row: ReviewLab): string {
+  const box = refusedBox(row);
+  return box ? refusedId(row, box) : row._id + (row._held ? "-held" : "-no-value");
+}
+
+type TypedBoxProps = { row: ReviewLab; box: TypedLabBox; label: string; placeholder?: string; width: string; importer: DocumentImporterState };
+
+/** A box whose text is read as numbers when typed (see `typedLabChange`); what was typed stays in it. */
+function TypedBox({ row, box, label, placeholder, width, importer }: TypedBoxProps) {
+  const refused = row._refused?.[box];
+  return (
+    <input
+      aria-label={label}
+      placeholder={placeholder}
+      className={`${CELL} ${width}`}
+      value={box === "value" ? row.value_text : row.reference_text}
+      aria-invalid={refused ? true : undefined}
+      aria-describedby={refused ? refusedId(row, box) : undefined}
+      onChange={(e) => importer.editLab(row._id, typedLabChange(row, box, e.target.value))}
+    />
+  );
+}
 
 export function LabRows({ importer }: { importer: DocumentImporterState }) {
   const { labs, collectionDates } = importer;
@@ -64,24 +93,15 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
                 type="checkbox"
                 className="h-5 w-5"
                 aria-label={"Include " + row.test_name}
-                aria-describedby={canStore(row) ? undefined : row._id + (row._held ? "-held" : "-no-value")}
+                aria-describedby={canStore(row) ? undefined : whyNotStored(row)}
                 disabled={!canStore(row)}
                 checked={row._included}
                 onChange={(event) => importer.editLab(row._id, { _included: event.target.checked })}
               />
               <input aria-label="Test name" className={CELL} value={row.test_name} onChange={(e) => importer.editLab(row._id, { test_name: e.target.value })} />
-              <input aria-label="Value" className={`${CELL} w-24`} value={row.value_text} onChange={(e) => importer.editLab(row._id, { value_text: e.target.value, value: readNumber(e.target.value) })} />
+              <TypedBox row={row} box="value" label="Value" width="w-24" importer={importer} />
               <input aria-label="Unit" placeholder="unit" className={`${CELL} w-24`} value={row.unit} onChange={(e) => importer.editLab(row._id, { unit: e.target.value })} />
-              <input
-                aria-label="Reference range"
-                placeholder="reference"
-                className={`${CELL} w-28`}
-                value={row.reference_text}
-                onChange={(e) => {
-                  const { limits } = judgingRange(e.target.value);
-                  importer.editLab(row._id, { reference_text: e.target.value, reference_low: limits.low, reference_high: limits.high });
-                }}
-              />
+              <TypedBox row={row} box="reference" label="Reference range" placeholder="reference" width="w-28" importer={importer} />
               <select
                 aria-label="Flag"
                 className={`${CELL} ${row.is_abnormal ? "bg-red-100 font-semibold text-red-900" : ""}`}
@@ -95,7 +115,15 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
                 ))}
               </select>
               {/* A held row says why it was held, which is also why it cannot be ticked yet. */}
-              {!canStore(row) && !row._held && (
+              {REFUSABLE.map(
+                (box) =>
+                  row._refused?.[box] && (
+                    <p key={box} id={refusedId(row, box)} className="basis-full text-sm text-destructive">
+                      {row._refused[box]}
+                    </p>
+                  ),
+              )}
+              {!canStore(row) && !refusedBox(row) && !row._held && (
                 <p id={row._id + "-no-value"} className="basis-full text-sm text-amber-800">
                   {row.test_name.trim()
                     ? "No value was read for this row: type it as printed to keep the row."

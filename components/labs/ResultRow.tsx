@@ -2,6 +2,8 @@
 import { useState } from "react";
 import { Pencil, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { NumberInput } from "@/components/trackers/FormControls";
+import { numberBoxText } from "@/lib/quantities/locale";
 import type { Trend, ValueEdit } from "@/lib/labs/labDashboard";
 import type { LabResult } from "@/lib/records/labs/labReport";
 
@@ -14,6 +16,7 @@ const ROW = "max-sm:block max-sm:border-b max-sm:py-2";
 
 export const COLUMNS = ["Test", "Result", "Unit", "Reference", "Date", "Flag", "Trend"] as const;
 const INPUT = "w-full min-w-16 rounded border border-input bg-background px-1 py-0.5 text-sm";
+const boxText = (value: number | null) => (value === null ? "" : numberBoxText(value));
 const dash = (text: string | number | null | undefined) => (text === null || text === undefined || text === "" ? "—" : text);
 
 function flagColor(flag: string): string {
@@ -28,25 +31,29 @@ type EditProps = { result: LabResult; date: string; onSave: (edit: ValueEdit) =>
 function EditRow({ result, date, onSave, onCancel }: EditProps) {
   const [edit, setEdit] = useState<ValueEdit>({
     testName: result.test_name,
-    value: result.value === null ? "" : String(result.value),
+    value: boxText(result.value),
     unit: result.unit,
-    low: result.reference_low === null ? "" : String(result.reference_low),
-    high: result.reference_high === null ? "" : String(result.reference_high),
+    low: boxText(result.reference_low),
+    high: boxText(result.reference_high),
     date: result.date ?? date,
     flag: result.flag,
   });
   const field = (key: keyof ValueEdit, label: string, props: Record<string, string> = {}) => (
     <input aria-label={label} className={INPUT} value={edit[key]} onChange={(e) => setEdit({ ...edit, [key]: e.target.value })} {...props} />
   );
+  // Typed numbers are read when saving (see `valueEditProblem`); the box says at once what it cannot read.
+  const number = (key: "value" | "low" | "high", label: string, placeholder?: string) => (
+    <NumberInput aria-label={label} placeholder={placeholder} value={edit[key]} onChange={(text) => setEdit({ ...edit, [key]: text })} />
+  );
   return (
     <tr role="row" className={`${ROW} bg-muted/40`}>
       <td role="cell" data-label="Test" className={CELL}>{field("testName", "Test name")}</td>
-      <td role="cell" data-label="Result" className={CELL}>{field("value", "Value", { type: "number", step: "any" })}</td>
+      <td role="cell" data-label="Result" className={CELL}>{number("value", "Value")}</td>
       <td role="cell" data-label="Unit" className={CELL}>{field("unit", "Unit")}</td>
       <td role="cell" data-label="Reference" className={CELL}>
         <div className="flex gap-1">
-          {field("low", "Reference low", { type: "number", step: "any", placeholder: "Low" })}
-          {field("high", "Reference high", { type: "number", step: "any", placeholder: "High" })}
+          {number("low", "Reference low", "Low")}
+          {number("high", "Reference high", "High")}
         </div>
       </td>
       <td role="cell" data-label="Date" className={CELL}>{field("date", "Date", { type: "date" })}</td>

@@ -1,7 +1,8 @@
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { getBackupReminderSettings, setBackupReminderSettings, type BackupCadence } from "@/lib/backup/nudge";
 import { NumberField } from "@/components/trackers/FormControls";
-import { backupThresholdOf } from "@/lib/settings/notifications";
+import { typedNumberValue } from "@/lib/quantities/typedNumber";
+import { backupThresholdOf, backupThresholdProblem } from "@/lib/settings/notifications";
 import { PanelSection } from "./PanelSection";
 import { SwitchRow } from "./SwitchRow";
 
@@ -11,16 +12,22 @@ const CADENCES: readonly { value: BackupCadence; label: string }[] = [
   { value: "monthly", label: "Monthly" },
 ];
 
+const THRESHOLD_LABEL = "Nudge me after this many new entries";
+const thresholdProblem = (text: string) => backupThresholdProblem(THRESHOLD_LABEL, text);
+
 // The profile's backup nudge. A stored "never" shows as the entry count and
 // stays stored until the user picks another cadence.
 export function BackupReminderSection({ open }: { open: boolean }) {
   const [settings, setSettings] = useState(getBackupReminderSettings);
   const [threshold, setThreshold] = useState(String(settings.entryThreshold));
+  // The count stored when the panel opened: it stays while the box holds none.
+  const opened = useRef(settings.entryThreshold);
   useEffect(() => {
     if (!open) return;
     const stored = getBackupReminderSettings();
     setSettings(stored);
     setThreshold(String(stored.entryThreshold));
+    opened.current = stored.entryThreshold;
   }, [open]);
 
   const cadence = settings.cadence === "never" ? "entries" : settings.cadence;
@@ -48,11 +55,13 @@ export function BackupReminderSection({ open }: { open: boolean }) {
           {cadence === "entries" && (
             <div className="w-32">
               <NumberField
-                label="Nudge me after this many new entries"
+                label={THRESHOLD_LABEL}
                 value={threshold}
+                problem={thresholdProblem(threshold)}
                 onChange={(text) => {
                   setThreshold(text);
-                  change({ entryThreshold: backupThresholdOf(text) });
+                  const isCount = thresholdProblem(text) === undefined && typedNumberValue(text) !== undefined;
+                  change({ entryThreshold: isCount ? backupThresholdOf(text) : opened.current });
                 }}
               />
             </div>

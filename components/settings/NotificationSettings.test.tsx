@@ -62,6 +62,29 @@ describe("notification settings", () => {
     expect(storage.getItem("quorv-backup-reminder-cadence")).toBe("never");
   });
 
+  it("stores a typed entry count only once it is a whole number of at least 1, and says why until then", async () => {
+    storage.setItem("quorv-backup-reminder-enabled", "true");
+    storage.setItem("quorv-backup-reminder-threshold", "30");
+    openDialog();
+    const box = screen.getByRole("textbox", { name: "Nudge me after this many new entries" });
+    for (const [typed, sentence] of [
+      ["2.5", "Nudge me after this many new entries must be a whole number of at least 1."],
+      ["0", "Nudge me after this many new entries must be a whole number of at least 1."],
+      ["", "Nudge me after this many new entries must be a whole number of at least 1."],
+      ["1,5", "Nudge me after this many new entries is written with a decimal point here (for example 70.5); “1,5” has a comma."],
+    ]) {
+      await userEvent.clear(box);
+      if (typed) await userEvent.type(box, typed);
+      await userEvent.tab();
+      expect(screen.getByText(sentence)).toBeTruthy();
+      expect((box as HTMLInputElement).value).toBe(typed);
+      expect(storage.getItem("quorv-backup-reminder-threshold")).toBe("30");
+    }
+    await userEvent.clear(box);
+    await userEvent.type(box, "٤٥");
+    expect(storage.getItem("quorv-backup-reminder-threshold")).toBe("45");
+  });
+
   it.each([
     ["", 20],
     ["abc", 20],

@@ -161,7 +161,8 @@ export function OtherInput({ label, value, onChange, placeholder }: InputProps) 
   );
 }
 
-type NumberInputProps = { value: string; onChange: (value: string) => void; placeholder?: string };
+/** `problem`: the page's own refusal of a number the box reads (one out of its range), shown as the box shows its own. */
+type NumberInputProps = { value: string; onChange: (value: string) => void; placeholder?: string; problem?: string };
 
 /**
  * A number box without a label of its own (a page that lays several out
@@ -170,10 +171,18 @@ type NumberInputProps = { value: string; onChange: (value: string) => void; plac
  * `readTypedNumber` on save; a text that reads as no number is marked invalid
  * and, once the box is left, says why under it.
  */
-export function NumberInput({ value, onChange, placeholder, name, id, ...aria }: NumberInputProps & { name?: string; id?: string; "aria-label"?: string; "aria-describedby"?: string }) {
+export function NumberInput({
+  value,
+  onChange,
+  placeholder,
+  problem: pageProblem,
+  name,
+  id,
+  ...aria
+}: NumberInputProps & { name?: string; id?: string; "aria-label"?: string; "aria-describedby"?: string }) {
   const [left, setLeft] = useState(false);
   const problemId = useId();
-  const problem = typedNumberProblem(nameOfLabel(name ?? aria["aria-label"] ?? "This box"), value);
+  const problem = typedNumberProblem(nameOfLabel(name ?? aria["aria-label"] ?? "This box"), value) ?? pageProblem;
   const described = [aria["aria-describedby"], problem && left ? problemId : undefined].filter(Boolean).join(" ") || undefined;
   return (
     <>

@@ -8,17 +8,17 @@ export type FieldValue = string | number | boolean | string[] | undefined;
 export type FieldValues = Record<string, FieldValue>;
 
 /**
- * Whole minutes from hours and minutes as typed; empty or negative parts
- * count as 0, and a part that reads as no number makes the whole NaN, which
- * the save refuses (see `numberBoxValues`).
+ * Whole minutes from hours and minutes as typed ("1,5" hours is 90 minutes);
+ * empty or negative parts count as 0, and a part that reads as no number
+ * makes the whole NaN, which the save refuses (see `numberBoxValues`).
  */
 export function durationMinutes(hours: string | number, minutes: string | number): number {
   const part = (v: string | number) => {
     const read = typeof v === "number" ? v : readTypedNumber(v);
-    if (typeof read === "number") return Math.max(0, Math.floor(read));
-    return read.kind === "number" ? Math.max(0, Math.floor(read.value)) : read.kind === "empty" ? 0 : Number.NaN;
+    if (typeof read === "number") return Math.max(0, read);
+    return read.kind === "number" ? Math.max(0, read.value) : read.kind === "empty" ? 0 : Number.NaN;
   };
-  return part(hours) * 60 + part(minutes);
+  return Math.round(part(hours) * 60 + part(minutes));
 }
 
 export const durationParts = (total: unknown) => {

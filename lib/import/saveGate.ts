@@ -7,8 +7,10 @@ import type { EventDraft } from "./saveImported";
 import { plural } from "./saveImported";
 
 // `_held`: why the parser could not read the row with confidence; such a row
-// starts unticked and is saved only when the user ticks it.
-export type ReviewLab = LabResult & { _id: string; _filename: string; _included: boolean; _held?: string };
+// starts unticked and is saved only when the user ticks it. `_refused`: the
+// sentences refusing what was typed into its value or reference box; such a
+// row cannot be ticked until they are mended.
+export type ReviewLab = LabResult & { _id: string; _filename: string; _included: boolean; _held?: string; _refused?: { value?: string; reference?: string } };
 
 export type GateResult = { dupCount: number; dupExamples: string[]; nameFiles: string[] };
 
@@ -65,13 +67,13 @@ export const gateIsClear = (gate: GateResult) => gate.dupCount === 0 && gate.nam
 
 export type FileLabs = { filename: string; date: string; results: LabResult[]; notReadCount?: number };
 
-function withoutReviewFields({ _id, _filename, _included, _held, ...result }: ReviewLab): LabResult {
-  void [_id, _filename, _included, _held];
+function withoutReviewFields({ _id, _filename, _included, _held, _refused, ...result }: ReviewLab): LabResult {
+  void [_id, _filename, _included, _held, _refused];
   return result;
 }
 
-/** A review row that may be stored: it names a test and holds its value. */
-export const canStore = (lab: ReviewLab) => lab.test_name.trim() !== "" && hasValue(lab);
+/** A review row that may be stored: it names a test, holds its value and nothing typed into it was refused. */
+export const canStore = (lab: ReviewLab) => lab.test_name.trim() !== "" && hasValue(lab) && !lab._refused?.value && !lab._refused?.reference;
 
 /**
  * The included rows per file, without the review's own fields. A row without

@@ -1,4 +1,4 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
 import { saveLabReport } from "@/lib/records/labs/storage";
@@ -15,6 +15,7 @@ import {
   valueEditProblem,
   writeShownReport,
   type PromotionOutcome,
+  type ValueEdit,
 } from "./labDashboard";
 
 const result = (test_name: string, value: number, flag = ""): LabResult => ({
@@ -62,6 +63,26 @@ describe("lab dashboard rules", () => {
     expect(valueEditProblem(edit)).toBe("Ref Low (150) is above Ref High (12): swap them, or correct the one that is wrong.");
     expect(valueEditProblem({ ...edit, low: "12", high: "150" })).toBeUndefined();
     expect(valueEditProblem({ ...edit, low: "", high: "12" })).toBeUndefined();
+  });
+});
+
+describe("an edited row's numbers, read the way the browser's locale writes them", () => {
+  afterEach(() => vi.unstubAllGlobals());
+  const edit = (typed: Partial<ValueEdit>): ValueEdit => ({ testName: "", value: "", unit: "", low: "", high: "", date: "", flag: "", ...typed });
+
+  it.each<[string, Partial<ValueEdit>, Partial<LabResult> | string]>([
+    ["de-DE", { value: "5,4", low: "3,5", high: "5,1" }, { value: 5.4, reference_low: 3.5, reference_high: 5.1, flag: "H" }],
+    ["ar-EG", { value: "٤٫٢" }, { value: 4.2 }],
+    ["en-US", { value: "5,4" }, "Value is written with a decimal point here (for example 70.5); “5,4” has a comma."],
+    ["en-US", { value: "0x10" }, "Value must be a number; “0x10” is not one."],
+    ["de-DE", { value: "4", low: "1e3" }, "Reference low must be a number; “1e3” is not one."],
+    ["fr-FR", { value: "4", high: "5 100" }, "Reference high must be a number; “5 100” is not one."],
+  ])("in %s, %j", (locale, typed, expected) => {
+    vi.stubGlobal("navigator", { language: locale, languages: [locale] });
+    const problem = valueEditProblem(edit(typed));
+    if (typeof expected === "string") return expect(problem).toBe(expected);
+    expect(problem).toBeUndefined();
+    expect(applyEdit(result("Potassium", 4), edit(typed))).toMatchObject(expected);
   });
 });
 

@@ -2,7 +2,7 @@
 // from, trends of a test across reports, filtering, editing or removing one
 // value, and a report promoted to the timeline as one event.
 import { deleteData, getAllCategoryData } from "@/lib/daily-data";
-import { hasValue, LAB_EVENT_TAG, LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, referenceRangeProblem, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
+import { hasValue, LAB_EVENT_TAG, LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, typedResultNumber, typedResultProblem, withAutoFlag, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
 import { labSubcategory, saveLabReport } from "@/lib/records/labs/storage";
 import { rowContent } from "@/lib/records/recordRows";
 import { EVENT_PREFIX, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
@@ -88,22 +88,17 @@ export type ValueEdit = {
   flag: string;
 };
 
-const numberOrNull = (text: string) => (text.trim() === "" || Number.isNaN(Number(text)) ? null : Number(text));
+const BOX_NAMES = { value: "Value", low: "Reference low", high: "Reference high" };
 
-/** Why an edited row cannot be saved, as a sentence: a reference range typed high to low would flag every value wrongly. */
-export const valueEditProblem = (edit: ValueEdit): string | undefined => referenceRangeProblem(numberOrNull(edit.low), numberOrNull(edit.high));
+/** Why an edited row cannot be saved, as a sentence: a box that holds no number, or a reference range typed high to low, which would flag every value wrongly. */
+export const valueEditProblem = (edit: ValueEdit): string | undefined => typedResultProblem(edit, BOX_NAMES);
 
 export function applyEdit(old: LabResult, edit: ValueEdit): LabResult {
-  const value = numberOrNull(edit.value);
-  const low = numberOrNull(edit.low);
-  const high = numberOrNull(edit.high);
+  const value = typedResultNumber(edit.value);
+  const low = typedResultNumber(edit.low);
+  const high = typedResultNumber(edit.high);
   const unit = edit.unit.trim() || old.unit;
-  let flag = edit.flag.trim();
-  let abnormal = flag !== "";
-  if (!flag && value !== null) {
-    if (low !== null && value < low) [flag, abnormal] = ["L", true];
-    else if (high !== null && value > high) [flag, abnormal] = ["H", true];
-  }
+  const { flag, is_abnormal } = withAutoFlag({ value, reference_low: low, reference_high: high }, edit.flag.trim());
   return {
     ...old,
     test_name: edit.testName.trim() || old.test_name,
@@ -114,7 +109,7 @@ export function applyEdit(old: LabResult, edit: ValueEdit): LabResult {
     reference_high: high,
     reference_text: low !== null && high !== null ? `${low} ${unit}-${high} ${unit}` : old.reference_text,
     flag,
-    is_abnormal: abnormal,
+    is_abnormal,
     date: edit.date || undefined,
   };
 }

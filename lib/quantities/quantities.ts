@@ -4,6 +4,8 @@
 // of −40, a negative duration), never a reading that is merely alarming —
 // a severe desaturation or a pulse of 35 must be logged and flagged.
 
+import { shownNumber } from "./locale";
+
 /** The lowest and highest value a reading can hold in one unit, and the unit as written after a number. */
 export type Bounds = { min: number; max: number; symbol: string };
 
@@ -64,10 +66,13 @@ export function boundsOf(id: QuantityId, unit?: string): Bounds {
 
 export const isWithin = (value: number, bounds: Pick<Bounds, "min" | "max">) => Number.isFinite(value) && value >= bounds.min && value <= bounds.max;
 
-const shown = (n: number) => n.toLocaleString("en-US", { maximumFractionDigits: 2 });
-
-/** "SpO₂ must be between 1 and 100 %.", and with the value read: "…; 375 is outside that range." */
-export function outOfBoundsText(name: string, bounds: Bounds, read?: number): string {
+/**
+ * "SpO₂ must be between 1 and 100 %.", and with the value read: "…; 375 is
+ * outside that range." The numbers are written the way the locale writes
+ * them ("37,5" in de-DE, where "10,000" would read as ten).
+ */
+export function outOfBoundsText(name: string, bounds: Bounds, read?: number, locale?: string): string {
+  const shown = (n: number) => shownNumber(n, locale);
   const unit = bounds.symbol ? ` ${bounds.symbol}` : "";
   const range = `${name} must be between ${shown(bounds.min)} and ${shown(bounds.max)}${unit}`;
   return read === undefined ? `${range}.` : `${range}; ${shown(read)} is outside that range.`;

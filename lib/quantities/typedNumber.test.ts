@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { numberBoxText, readTypedNumber, requiredNumberProblem, typedNumberProblem } from "./typedNumber";
+import { numberBoxText } from "./locale";
+import { readTypedNumber, readTypedPair, requiredNumberProblem, typedNumberProblem } from "./typedNumber";
 
 const LOCALES = ["en-US", "en-GB", "de-DE"] as const;
 type Locale = (typeof LOCALES)[number];
@@ -10,6 +11,7 @@ const COMMA = { refused: "Weight is written with a decimal point here" };
 const NOT_A_NUMBER = { refused: "Weight must be a number" };
 const UNCLEAR = { refused: "Weight: “1.234” could mean a thousand and more or a decimal" };
 const MARKS = { refused: "Weight takes one decimal mark and no thousands separators" };
+const UNCLEAR_1200 = { refused: "Weight: “1.200” could mean a thousand and more or a decimal" };
 
 const CASES: [string, Record<Locale, Expected>][] = [
   ["70.5", { "en-US": 70.5, "en-GB": 70.5, "de-DE": 70.5 }],
@@ -63,5 +65,58 @@ describe("a number box reads what was typed the way the browser's locale writes 
     expect(requiredNumberProblem("Lasts", "0x10", days, "en-US")).toBe("Lasts must be a number; “0x10” is not one.");
     expect(requiredNumberProblem("Lasts", "400", days, "en-US")).toBe("Lasts must be between 1 and 365 days; 400 is outside that range.");
     expect(requiredNumberProblem("Lasts", "3", days, "en-US")).toBeUndefined();
+  });
+});
+
+describe("the same texts where the decimal mark is a comma with blanks between thousands, or the Arabic decimal mark", () => {
+  const MORE = ["fr-FR", "ar-EG", "fa-IR"] as const;
+  const COMMA_HERE = { refused: "Weight is written with a decimal point here" };
+  const cases: [string, Record<(typeof MORE)[number], Expected>][] = [
+    ["70,5", { "fr-FR": 70.5, "ar-EG": COMMA_HERE, "fa-IR": COMMA_HERE }],
+    ["70.5", { "fr-FR": 70.5, "ar-EG": 70.5, "fa-IR": 70.5 }],
+    ["٧٠٫٥", { "fr-FR": 70.5, "ar-EG": 70.5, "fa-IR": 70.5 }],
+    ["۷۰٫۵", { "fr-FR": 70.5, "ar-EG": 70.5, "fa-IR": 70.5 }],
+    ["1.200", { "fr-FR": UNCLEAR_1200, "ar-EG": 1.2, "fa-IR": 1.2 }],
+    ["1 200", { "fr-FR": NOT_A_NUMBER, "ar-EG": NOT_A_NUMBER, "fa-IR": NOT_A_NUMBER }],
+    ["١٬٢٠٠", { "fr-FR": NOT_A_NUMBER, "ar-EG": NOT_A_NUMBER, "fa-IR": NOT_A_NUMBER }],
+    ["70 kg", { "fr-FR": NOT_A_NUMBER, "ar-EG": NOT_A_NUMBER, "fa-IR": NOT_A_NUMBER }],
+  ];
+  it.each(cases.flatMap(([typed, by]) => MORE.map((locale) => [typed, locale, by[locale]] as const)))("%j in %s", (typed, locale, expected) => {
+    const reading = readTypedNumber(typed, locale);
+    if (typeof expected === "number") return expect(reading).toEqual({ kind: "number", value: expected });
+    expect(typedNumberProblem("Weight", typed, locale)?.startsWith((expected as { refused: string }).refused)).toBe(true);
+  });
+
+  it.each(MORE)("a stored number shown for editing in %s reads back as itself", (locale) => {
+    for (const value of [1.234, 70.5, 120]) expect(readTypedNumber(numberBoxText(value, locale), locale)).toEqual({ kind: "number", value });
+  });
+
+  it("an out-of-range sentence writes what was read the way the locale writes numbers", () => {
+    const glucose = { min: 1, max: 3000, symbol: "mg/dL" };
+    expect(requiredNumberProblem("Glucose", "3500", glucose, "en-US")).toBe("Glucose must be between 1 and 3,000 mg/dL; 3,500 is outside that range.");
+    expect(requiredNumberProblem("Glucose", "3500", glucose, "de-DE")).toBe("Glucose must be between 1 and 3.000 mg/dL; 3.500 is outside that range.");
+    expect(requiredNumberProblem("Glucose", "0,5", glucose, "fr-FR")).toBe("Glucose must be between 1 and 3\u202F000 mg/dL; 0,5 is outside that range.");
+    expect(requiredNumberProblem("Glucose", "٠٫٥", glucose, "ar-EG")).toBe("Glucose must be between 1 and 3,000 mg/dL; 0.5 is outside that range.");
+  });
+});
+
+describe("a reading typed as two numbers with a slash between them", () => {
+  it.each([
+    ["120/80", "en-US", [120, 80]],
+    [" 120 / 80 ", "de-DE", [120, 80]],
+    ["١٢٠/٨٠", "ar-EG", [120, 80]],
+    ["۱۲۰／۸۰", "fa-IR", [120, 80]],
+    ["120,5/80", "fr-FR", [120.5, 80]],
+    ["", "en-US", "empty"],
+    ["120/", "en-US", "Blood pressure is written as two numbers with a slash between them (for example 120/80); “120/” is not."],
+    ["120/80/70", "de-DE", "Blood pressure is written as two numbers with a slash between them (for example 120/80); “120/80/70” is not."],
+    ["120-80", "en-US", "Blood pressure is written as two numbers with a slash between them (for example 120/80); “120-80” is not."],
+    ["12O/80", "en-US", "Blood pressure must be a number; “12O” is not one."],
+    ["120,5/80", "en-US", "Blood pressure is written with a decimal point here (for example 70.5); “120,5” has a comma."],
+  ] as const)("%j in %s", (typed, locale, expected) => {
+    const reading = readTypedPair(typed, locale);
+    if (expected === "empty") return expect(reading).toEqual({ kind: "empty" });
+    if (typeof expected !== "string") return expect(reading).toEqual({ kind: "pair", values: expected });
+    expect(reading.kind === "refused" && reading.sentence("Blood pressure")).toBe(expected);
   });
 });

@@ -1,3 +1,4 @@
+import { browserLocale, decimalMark } from "./locale";
 import { isWithin, outOfBoundsText, type Bounds } from "./quantities";
 
 // What a person typed into a number box, read the way their browser's locale
@@ -11,21 +12,6 @@ import { isWithin, outOfBoundsText, type Bounds } from "./quantities";
 
 /** The text read: empty, a number, or refused with the sentence for a field's name. */
 export type NumberReading = { kind: "empty" } | { kind: "number"; value: number } | { kind: "refused"; sentence: (name: string) => string };
-
-/** The browser's first language, or the platform's where there is no browser. */
-export function browserLocale(): string {
-  const nav = typeof navigator === "undefined" ? undefined : navigator;
-  return nav?.languages?.[0] ?? nav?.language ?? Intl.NumberFormat().resolvedOptions().locale;
-}
-
-/** The decimal mark the locale writes ("." in en-US and en-GB, "," in de-DE). */
-export function decimalMark(locale: string = browserLocale()): string {
-  try {
-    return new Intl.NumberFormat(locale).formatToParts(1.5).find((part) => part.type === "decimal")?.value ?? ".";
-  } catch {
-    return ".";
-  }
-}
 
 const isDecimalDigit = (char: string) => /^\p{Nd}$/u.test(char);
 
@@ -93,12 +79,6 @@ export function typedNumberProblem(name: string, typed: string, locale?: string)
   return reading.kind === "refused" ? reading.sentence(name) : undefined;
 }
 
-/** A stored number as a box shows it for editing: the locale's decimal mark, no thousands separators, so it reads back unchanged. */
-export function numberBoxText(value: number, locale: string = browserLocale()): string {
-  const plain = value.toLocaleString("en-US", { useGrouping: false, maximumFractionDigits: 20 });
-  return plain.replace(".", decimalMark(locale));
-}
-
 /**
  * Why a required box's text cannot be saved as a number between `bounds`:
  * empty, refused, or outside them, as one sentence; undefined when it can.
@@ -107,5 +87,26 @@ export function requiredNumberProblem(name: string, typed: string, bounds: Bound
   const reading = readTypedNumber(typed, locale);
   if (reading.kind === "empty") return `${name} is needed.`;
   if (reading.kind === "refused") return reading.sentence(name);
-  return isWithin(reading.value, bounds) ? undefined : outOfBoundsText(name, bounds, reading.value);
+  return isWithin(reading.value, bounds) ? undefined : outOfBoundsText(name, bounds, reading.value, locale);
+}
+
+/** Two numbers typed with a slash between them ("120/80"): empty, the pair, or refused with the sentence for a field's name. */
+export type PairReading = { kind: "empty" } | { kind: "pair"; values: [number, number] } | { kind: "refused"; sentence: (name: string) => string };
+
+const SLASH = /[/\uFF0F]/;
+
+/** A reading written as two numbers with a slash between them, each read as a number box reads it. */
+export function readTypedPair(typed: string, locale: string = browserLocale()): PairReading {
+  const text = typed.trim();
+  if (text === "") return { kind: "empty" };
+  const notAPair: PairReading = {
+    kind: "refused",
+    sentence: (name) => `${name} is written as two numbers with a slash between them (for example 120/80); “${text}” is not.`,
+  };
+  const parts = text.split(SLASH);
+  if (parts.length !== 2) return notAPair;
+  const [first, second] = parts.map((part) => readTypedNumber(part, locale));
+  if (first.kind === "refused") return first;
+  if (second.kind === "refused") return second;
+  return first.kind === "number" && second.kind === "number" ? { kind: "pair", values: [first.value, second.value] } : notAPair;
 }

@@ -1,9 +1,8 @@
 // Records typed in by hand on the quick add page: one medical event, or one
 // lab result filed as a report of its own.
-import { typedNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 import { formatLocalDate } from "@/lib/store";
 import { stampedId } from "./recordRows";
-import { MANUAL_FILENAME, referenceRangeProblem, referenceText, withAutoFlag, type LabReport } from "./labs/labReport";
+import { MANUAL_FILENAME, referenceText, typedResultNumber, typedResultProblem, withAutoFlag, type LabReport } from "./labs/labReport";
 import type { MedicalEvent } from "./timeline/medicalEvent";
 
 export type QuickEventForm = {
@@ -40,28 +39,13 @@ export function quickEvent(form: QuickEventForm, now = new Date()): MedicalEvent
   };
 }
 
-/** The typed number (see `readTypedNumber`), or null when the field is empty or refused. */
-const decimal = (text: string): number | null => typedNumberValue(text) ?? null;
-
-const NUMBER_FIELDS = [
-  ["value", "Value"],
-  ["low", "Ref low"],
-  ["high", "Ref high"],
-] as const;
-
 /** Why the typed lab result cannot be saved as it stands: a box that holds no number, or a range upside down; nothing when it can. */
-export function quickLabProblem(form: QuickLabForm): string | undefined {
-  for (const [field, name] of NUMBER_FIELDS) {
-    const problem = typedNumberProblem(name, form[field]);
-    if (problem) return problem;
-  }
-  return referenceRangeProblem(decimal(form.low), decimal(form.high));
-}
+export const quickLabProblem = (form: QuickLabForm): string | undefined => typedResultProblem(form, { value: "Value", low: "Ref low", high: "Ref high" });
 
 export function quickLabReport(form: QuickLabForm, now = new Date()): LabReport {
-  const value = decimal(form.value);
-  const low = decimal(form.low);
-  const high = decimal(form.high);
+  const value = typedResultNumber(form.value);
+  const low = typedResultNumber(form.low);
+  const high = typedResultNumber(form.high);
   const unit = form.unit.trim();
   const result = withAutoFlag(
     {

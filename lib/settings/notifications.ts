@@ -47,6 +47,13 @@ export function readNotificationSettings(): NotificationSettings {
   };
 }
 
+/** Why a typed number cannot be the backup nudge's entry count, which is a whole number of at least 1; nothing when it can (or is no number, which the box refuses itself). */
+export function backupThresholdProblem(label: string, text: string): string | undefined {
+  const value = typedNumberValue(text);
+  if (value === undefined && text.trim() !== "") return undefined;
+  return value !== undefined && Number.isInteger(value) && value >= 1 ? undefined : `${label} must be a whole number of at least 1.`;
+}
+
 // The backup nudge's entry count: at least 1; a text that is no number gives 20.
 export function backupThresholdOf(text: string): number {
   const value = typedNumberValue(text);

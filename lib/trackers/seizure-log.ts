@@ -1,5 +1,6 @@
 // The seizure log's own rules: the loaded shape of old entries, the
 // duration coupling of the form, the red-flag input and the history tiles.
+import { typedNumberValue } from "@/lib/quantities/typedNumber";
 import { canonicalSeizureType, isStatusEpilepticusDuration } from "./definitions/seizure";
 import { countTrue, countWhere } from "./entry-log";
 import type { FormRules } from "./forms/editorForm";
@@ -36,8 +37,8 @@ export function redFlagInput(form: FormState): Record<string, unknown> {
     const value = form[field];
     if (value !== undefined && value !== "unknown") out[field] = value;
   }
-  const minutes = Number.parseFloat(String(form.durationMinutes ?? ""));
-  if (Number.isFinite(minutes)) out.durationMinutes = minutes;
+  const minutes = typedNumberValue(String(form.durationMinutes ?? ""));
+  if (minutes !== undefined) out.durationMinutes = minutes;
   return out;
 }
 

@@ -8,7 +8,8 @@ import { Card } from "@/components/ui/Card";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
 import { DEFAULT_GOAL, effectiveOunces, goalOn, loadGoals, saveGoal, type Goal } from "@/lib/trackers/hydration-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { numberBoxText, requiredNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
+import { numberBoxText } from "@/lib/quantities/locale";
+import { requiredNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 import { FormProblems, NumberField } from "../FormControls";
 
 export function HydrationProgress({ day, entries }: { day: string; entries: TrackerEntry[] }) {

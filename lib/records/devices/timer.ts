@@ -2,7 +2,8 @@
 import { z } from "zod";
 import { deviceTypeInfo, deviceTypeKey } from "./catalogue";
 import { dateProblem, timeProblem } from "@/lib/dateRules";
-import { numberBoxText, requiredNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
+import { numberBoxText } from "@/lib/quantities/locale";
+import { requiredNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 
 export const DAY_MS = 86_400_000;
 

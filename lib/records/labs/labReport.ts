@@ -4,6 +4,7 @@
 import { z } from "zod";
 import { dateProblem } from "@/lib/dateRules";
 import { isNote } from "@/lib/labs/parsers/cells";
+import { typedNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 
 export const LAB_PREFIX = "lab-results-";
 export const LEGACY_LAB_SUBCATEGORY = "lab-results";
@@ -78,6 +79,21 @@ export const hasValue = (result: Pick<LabResult, "value" | "value_text">): boole
 export function referenceRangeProblem(low: number | null, high: number | null): string | undefined {
   if (low === null || high === null || low <= high) return undefined;
   return `Ref Low (${low}) is above Ref High (${high}): swap them, or correct the one that is wrong.`;
+}
+
+/** A number typed into a result's box (see `readTypedNumber`), or null when the box is empty or refused. */
+export const typedResultNumber = (text: string): number | null => typedNumberValue(text) ?? null;
+
+/** A result's number boxes as typed by hand (or the names the sentences give them). */
+export type TypedResultNumbers = { value: string; low: string; high: string };
+
+/** Why a result's typed value and range cannot be saved: a box that holds no number, or a range upside down; nothing when they can. */
+export function typedResultProblem(typed: TypedResultNumbers, names: TypedResultNumbers): string | undefined {
+  for (const box of ["value", "low", "high"] as const) {
+    const problem = typedNumberProblem(names[box], typed[box]);
+    if (problem) return problem;
+  }
+  return referenceRangeProblem(typedResultNumber(typed.low), typedResultNumber(typed.high));
 }
 
 /**

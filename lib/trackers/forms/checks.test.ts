@@ -157,11 +157,19 @@ describe("what was typed into a number box, in the browser's locale", () => {
     ["en-US", "vitals", { heartRate: "0x10" }, ["Heart rate must be a number; “0x10” is not one."]],
     ["de-DE", "vitals", { heartRate: "1e3" }, ["Heart rate must be a number; “1e3” is not one."]],
     ["en-GB", "vitals", { heartRate: "١٢٠" }, { heartRate: 120 }],
-    ["de-DE", "vitals", { temperature: "37,5", tempUnit: "F" }, ["Temperature must be between 50 and 117 °F; 37.5 is outside that range."]],
+    ["de-DE", "vitals", { temperature: "37,5", tempUnit: "F" }, ["Temperature must be between 50 and 117 °F; 37,5 is outside that range."]],
     ["de-DE", "vitals", { temperature: "37,5", tempUnit: "C" }, { temperature: 37.5, tempUnit: "C" }],
     ["de-DE", "cardiac", { duration: "2,5 minutes" }, { duration: "2.5 minutes" }],
     ["en-US", "cardiac", { duration: "2,5 minutes" }, ["Duration is written with a decimal point here (for example 70.5); “2,5” has a comma."]],
     ["en-US", "cardiac", { duration: "abc hours" }, ["Duration must be a number; “abc” is not one."]],
+    // A blood pressure typed as text is two numbers, stored in plain digits.
+    ["ar-EG", "cardiac", { bpAtEvent: "١٢٠/٨٠" }, { bpAtEvent: "120/80" }],
+    ["fr-FR", "cardiac", { bpAtEvent: " 118 / 76 " }, { bpAtEvent: "118/76" }],
+    ["en-US", "cardiac", { bpAtEvent: "12O/80" }, ["BP must be a number; “12O” is not one."]],
+    ["de-DE", "cardiac", { bpAtEvent: "120/80/60" }, ["BP is written as two numbers with a slash between them (for example 120/80); “120/80/60” is not."]],
+    ["de-DE", "cardiac", { bpAtEvent: "120" }, ["BP is written as two numbers with a slash between them (for example 120/80); “120” is not."]],
+    ["en-US", "cardiac", { bpAtEvent: "120/800" }, ["BP must be between 1 and 400 mmHg; 800 is outside that range."]],
+    ["de-DE", "vitals", { weight: "1600", weightUnit: "lb" }, ["Weight must be between 0,4 and 1.550 lb; 1.600 is outside that range."]],
   ])("in %s, %s %j", (locale, name, typed, expected) => {
     vi.stubGlobal("navigator", { language: locale, languages: [locale] });
     const schema = FORMS_BY_NAME[name];

@@ -5,7 +5,7 @@
 // measures (and of the field's own range, where it sets one).
 import { entryDateProblem, timeProblem } from "@/lib/dateRules";
 import { boundsOf, isWithin, outOfBoundsText, type Bounds } from "@/lib/quantities/quantities";
-import { typedNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
+import { readTypedPair, typedNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 import { splitDuration, type EntryFormSchema, type FormField, type FormState } from "./schema";
 
 /**
@@ -95,12 +95,25 @@ function typedAmount(field: FormField, raw: unknown): string {
 
 const HAS_NUMBER_BOX = new Set(["number", "integer", "duration"]);
 
+/**
+ * The numbers a form's field holds as typed, or the sentence refusing them.
+ * A measured text ("120/80") is two numbers with a slash between them.
+ */
+function typedReadings(field: FormField, raw: unknown): { readings: number[] } | { problem: string } {
+  if (field.kind === "text" && field.measures && typeof raw === "string") {
+    const pair = readTypedPair(raw);
+    if (pair.kind === "refused") return { problem: pair.sentence(fieldName(field)) };
+    return { readings: pair.kind === "pair" ? pair.values : [] };
+  }
+  const unreadable = HAS_NUMBER_BOX.has(field.kind) ? typedNumberProblem(fieldName(field), typedAmount(field, raw)) : undefined;
+  return unreadable ? { problem: unreadable } : { readings: readingsOf(field, raw, (text) => typedNumberValue(text)) };
+}
+
 /** Why a field's value cannot be saved: a text that is no number, a fraction in a whole-number box, or a value outside the field's range. */
 function valueProblem(field: FormField, values: FormState): string | undefined {
-  const raw = values[field.name];
-  const unreadable = HAS_NUMBER_BOX.has(field.kind) ? typedNumberProblem(fieldName(field), typedAmount(field, raw)) : undefined;
-  if (unreadable) return unreadable;
-  const readings = readingsOf(field, raw, (text) => typedNumberValue(text));
+  const typed = typedReadings(field, values[field.name]);
+  if ("problem" in typed) return typed.problem;
+  const { readings } = typed;
   // The box once refused a fraction itself; the save would cut 2.5 to 2 without a word.
   if (field.kind === "integer" && readings.some((v) => !Number.isInteger(v))) return `${fieldName(field)} must be a whole number.`;
   const bounds = fieldBounds(field, values);

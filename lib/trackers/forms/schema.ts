@@ -4,7 +4,8 @@
 // left out when empty). `<SchemaForm>` renders a schema; this module holds the
 // pure rules so they are tested without a page.
 import type { QuantityId } from "@/lib/quantities/quantities";
-import { numberBoxText, typedNumberValue } from "@/lib/quantities/typedNumber";
+import { numberBoxText } from "@/lib/quantities/locale";
+import { readTypedPair, typedNumberValue } from "@/lib/quantities/typedNumber";
 import type { Option } from "../definitions/shape";
 import type { FormCheck } from "./checks";
 
@@ -203,7 +204,10 @@ function fieldValue(field: FormField, raw: FormValue): unknown {
   switch (field.kind) {
     case "text": {
       const text = typeof raw === "string" ? raw.trim() : "";
-      return text || undefined;
+      if (!field.measures) return text || undefined;
+      // A measured text ("120/80") is stored in plain digits, so every reader of it can read it.
+      const pair = readTypedPair(text);
+      return pair.kind === "pair" ? pair.values.join("/") : text || undefined;
     }
     case "number":
     case "integer": {

@@ -1,5 +1,7 @@
 // The three work-and-disability forms as schemas (each one open section), and
 // the steps between a form and its stored record.
+import { numberBoxText } from "@/lib/quantities/locale";
+import { typedNumberValue } from "@/lib/quantities/typedNumber";
 import type { WorkKind, WorkRecord } from "../work-log";
 import type { EntryFormSchema, FormField, FormState } from "./schema";
 
@@ -93,7 +95,7 @@ export function formOfRecord(kind: WorkKind, record: WorkRecord | null, today: s
     const value = record?.[f.name];
     if (f.kind === "list") form[f.name] = Array.isArray(value) ? value.filter((t): t is string => typeof t === "string") : [];
     else if (f.kind === "boolean") form[f.name] = value === true;
-    else if (f.kind === "number") form[f.name] = typeof value === "number" ? String(value) : "";
+    else if (f.kind === "number") form[f.name] = typeof value === "number" ? numberBoxText(value) : "";
     else form[f.name] = typeof value === "string" ? value : typeof f.initial === "string" ? f.initial : "";
   }
   if (kind === "missed" && !form.date) form.date = today;
@@ -115,7 +117,7 @@ export function recordOfForm(kind: WorkKind, form: FormState, id: string, previo
     out[f.name] = f.kind === "list" ? (Array.isArray(value) ? [...value] : []) : f.kind === "boolean" ? value === true : str(value);
   }
   if (kind === "missed") {
-    const hours = Number.parseFloat(str(form.hoursMissed));
+    const hours = typedNumberValue(str(form.hoursMissed)) ?? Number.NaN;
     delete out.hoursMissed;
     out.reason = str(form.reason).trim();
     if (form.duration === "partial" && Number.isFinite(hours) && hours > 0) out.hoursMissed = Math.min(24, hours);
