@@ -43,7 +43,9 @@ function EditRow({ result, date, onSave, onCancel }: EditProps) {
   );
   // Typed numbers are read when saving (see `valueEditProblem`); the box says at once what it cannot read.
   const number = (key: "value" | "low" | "high", label: string, placeholder?: string) => (
-    <NumberInput aria-label={label} placeholder={placeholder} value={edit[key]} onChange={(text) => setEdit({ ...edit, [key]: text })} />
+    <div className="min-w-0 flex-1">
+      <NumberInput aria-label={label} placeholder={placeholder} value={edit[key]} onChange={(text) => setEdit({ ...edit, [key]: text })} />
+    </div>
   );
   return (
     <tr role="row" className={`${ROW} bg-muted/40`}>

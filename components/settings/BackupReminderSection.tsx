@@ -53,7 +53,7 @@ export function BackupReminderSection({ open }: { open: boolean }) {
             </label>
           ))}
           {cadence === "entries" && (
-            <div className="w-32">
+            <div className="max-w-xs">
               <NumberField
                 label={THRESHOLD_LABEL}
                 value={threshold}
