@@ -23,9 +23,9 @@ export function numberBoxText(value: number, locale: string = browserLocale()): 
   return plain.replace(".", decimalMark(locale));
 }
 
-/** A number as a sentence shows it: in the locale's marks ("10.000" and "37,5" in de-DE), Latin digits as the boxes show, two decimals at most. */
-export function shownNumber(value: number, locale: string = browserLocale()): string {
-  const options = { maximumFractionDigits: 2, numberingSystem: "latn" } as const;
+/** A number as a sentence shows it: in the locale's marks ("10.000" and "37,5" in de-DE), Latin digits as the boxes show, `decimals` at most. */
+export function shownNumber(value: number, locale: string = browserLocale(), decimals = 2): string {
+  const options = { maximumFractionDigits: decimals, numberingSystem: "latn" } as const;
   try {
     return value.toLocaleString(locale, options);
   } catch {

@@ -4,6 +4,7 @@
 import { z } from "zod";
 import { dateProblem } from "@/lib/dateRules";
 import { isNote } from "@/lib/labs/parsers/cells";
+import { shownNumber } from "@/lib/quantities/locale";
 import { typedNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 
 export const LAB_PREFIX = "lab-results-";
@@ -78,7 +79,9 @@ export const hasValue = (result: Pick<LabResult, "value" | "value_text">): boole
 /** A sentence when a typed reference range runs high to low, else nothing. */
 export function referenceRangeProblem(low: number | null, high: number | null): string | undefined {
   if (low === null || high === null || low <= high) return undefined;
-  return `Ref Low (${low}) is above Ref High (${high}): swap them, or correct the one that is wrong.`;
+  // Every decimal typed: a lab limit may have three ("0.450").
+  const shown = (n: number) => shownNumber(n, undefined, 20);
+  return `Ref Low (${shown(low)}) is above Ref High (${shown(high)}): swap them, or correct the one that is wrong.`;
 }
 
 /** A number typed into a result's box (see `readTypedNumber`), or null when the box is empty or refused. */
