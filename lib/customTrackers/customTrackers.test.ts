@@ -50,6 +50,7 @@ describe("value encodings", () => {
     ["2", "5", 125],
     ["1.5", "", 90],
     [0.25, 0.5, 16],
+    ["-1", "30", Number.NaN],
     [-1, 30, 30],
     ["", "", 0],
   ])("duration %j h %j m is %i minutes", (h, m, total) => {

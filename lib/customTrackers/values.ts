@@ -9,14 +9,16 @@ export type FieldValues = Record<string, FieldValue>;
 
 /**
  * Whole minutes from hours and minutes as typed ("1,5" hours is 90 minutes);
- * empty or negative parts count as 0, and a part that reads as no number
- * makes the whole NaN, which the save refuses (see `numberBoxValues`).
+ * empty parts (and negative stored ones) count as 0, and a typed part that
+ * reads as no number, or as less than none, makes the whole NaN, which the
+ * save refuses (see `numberBoxValues`).
  */
 export function durationMinutes(hours: string | number, minutes: string | number): number {
   const part = (v: string | number) => {
-    const read = typeof v === "number" ? v : readTypedNumber(v);
-    if (typeof read === "number") return Math.max(0, read);
-    return read.kind === "number" ? Math.max(0, read.value) : read.kind === "empty" ? 0 : Number.NaN;
+    if (typeof v === "number") return Math.max(0, v);
+    const read = readTypedNumber(v);
+    if (read.kind === "empty") return 0;
+    return read.kind === "number" && read.value >= 0 ? read.value : Number.NaN;
   };
   return Math.round(part(hours) * 60 + part(minutes));
 }
