@@ -11,7 +11,7 @@ import { mergeDailyRows, timeOf, type MergeMode, type RowCounts } from "./mergeR
 import { pageTurns } from "./pageTurns";
 import { parseInSlices } from "./parseInSlices";
 import { stringifyInSlices } from "./stringifyInSlices";
-import { isTombstone, readTombstones } from "./tombstones";
+import { readTombstoneList, readTombstones } from "./tombstones";
 
 export const EXPORT_VERSION = "1.1";
 
@@ -227,7 +227,7 @@ export async function importData(text: string, options: ImportOptions = {}): Pro
     const backup = await parseExport(text);
     if (!bound) throw notOpen;
     const mode = options.mode ?? "sync";
-    const incomingTombstones = (backup.tombstones ?? []).filter(isTombstone);
+    const incomingTombstones = readTombstoneList(backup.tombstones ?? []);
     const daily_data = await mergeDailyRows(bound, backup.daily_data ?? [], incomingTombstones, mode);
     const user_tags = await whileOpen(bound, () => mergeTags(bound, backup.user_tags ?? []));
     const image_blobs = await whileOpen(bound, () => mergeBlobs(bound, backup.image_blobs ?? []));

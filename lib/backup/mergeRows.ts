@@ -19,6 +19,7 @@ import {
   type EntryList,
 } from "@/lib/store/entryLists";
 import { whileOpen, type OpenProfile } from "@/lib/store/openProfile";
+import { stampAfter } from "@/lib/store/editClock";
 import { decryptValue, isEncryptedValue } from "@/lib/session/crypto";
 import { joinDefinitionRows } from "./customTrackerRows";
 import { isDeviceLocalRow } from "./deviceLocal";
@@ -118,10 +119,14 @@ function indexStored(rows: readonly DailyDataRecord[]): { first: Map<string, Cur
 
 const sameDeletions = (a: unknown, b: unknown) => JSON.stringify(readDeletions(a)) === JSON.stringify(readDeletions(b));
 
-// Whether the incoming list row may differ from the local one; equal times and
-// deletion records mean the same write reached both devices.
+// Whether the incoming list row may differ from the local one. The same write
+// reached both devices when the stamps of the row agree; rows without a time
+// (older exports) are always compared.
 const mayDiffer = (local: DailyDataRecord, row: IncomingRow) =>
+  timeOf(local.metadata?.updated_at) === 0 ||
   timeOf(local.metadata?.updated_at) !== timeOf(row.metadata?.updated_at) ||
+  local.metadata?.created_at !== row.metadata?.created_at ||
+  local.metadata?.version !== row.metadata?.version ||
   !sameDeletions(local.metadata?.deleted_entries, row.metadata?.deleted_entries);
 
 const isListRow = (row: IncomingRow) => !row.metadata?.deleted_at && !isEncryptedValue(row.content) && readEntryList(row.content) !== null;
@@ -322,7 +327,13 @@ class Planner {
       return;
     }
     const local = current.get(key);
-    if (local && local.time >= time) counts.skipped++;
+    if (this.mode === "restore" && local?.stored?.metadata?.deleted_at && !row.metadata?.deleted_at) {
+      // A row deleted here softly comes back as a deleted one does, stamped
+      // after its deletion so the devices holding that take it too.
+      const updated_at = stampAfter(nowIso(), local.stored.metadata.updated_at);
+      this.put(key, local, { ...row, metadata: { ...row.metadata, updated_at } }, timeOf(updated_at));
+      counts.entries_added += entryCount(row.content);
+    } else if (local && local.time >= time) counts.skipped++;
     else if (local?.stored && row.metadata?.deleted_at) {
       plan.deletes.add(local.stored.id!);
       plan.puts.delete(local.stored.id!);

@@ -5,6 +5,7 @@
 import type { DBCore, DBCoreTable, Middleware } from "dexie";
 import { currentNamespace } from "@/lib/session/crypto";
 import { joinDeletions, readDeletions, type EntryDeletion } from "@/lib/store/entryLists";
+import { stampAfter } from "@/lib/store/editClock";
 import { isDeviceLocalRow } from "./deviceLocal";
 
 // `entries`: the deletion records of the entries a deleted list row held (its
@@ -77,6 +78,13 @@ export function addTombstones(added: readonly Tombstone[], namespace: string | u
   writeTombstones(namespace, byKey.values());
 }
 
+/** When the row of a key was last deleted, as far as this device knows; undefined when never. */
+export function deletionTimeOf(row: Keyed, namespace: string | undefined = currentNamespace()): string | undefined {
+  const key = rowKey(row);
+  const times = readTombstones(namespace).filter((t) => rowKey(t) === key).map((t) => t.deleted_at);
+  return times.length === 0 ? undefined : times.reduce((a, b) => (Date.parse(b) > Date.parse(a) ? b : a));
+}
+
 // A restore brings these keys back on purpose.
 export function dropTombstones(keys: ReadonlySet<string>, namespace: string): void {
   if (keys.size === 0) return;
@@ -108,13 +116,15 @@ const isKeyed = (row: StoredRow | undefined): row is StoredRow & Keyed =>
 // deletion writes that one first) and keeps its time.
 function tombstonesFor(rows: readonly (StoredRow | undefined)[], namespace: string): Tombstone[] {
   const known = new Map(readTombstones(namespace).map((t) => [rowKey(t), Date.parse(t.deleted_at)]));
-  const deletedAt = new Date().toISOString();
+  const now = new Date().toISOString();
   return rows.filter(isKeyed).flatMap((row) => {
     if (isDeviceLocalRow(row)) return [];
     const updated = Date.parse(String(row.metadata?.updated_at ?? ""));
     const earlier = known.get(rowKey(row));
     if (earlier !== undefined && !(updated > earlier)) return [];
     const { date, category, subcategory } = row;
+    // After the row's last write, whatever this device's clock says.
+    const deletedAt = stampAfter(now, row.metadata?.updated_at);
     // The metadata is stored in the clear, so a list row's records are read here.
     const recorded = row.metadata?.deleted_entries;
     const entries = recorded === undefined ? {} : { entries: readDeletions(recorded) };

@@ -5,6 +5,7 @@
 // record is kept in the metadata because a plain list has no room for it,
 // and the metadata travels with the row in every export and snapshot; rows
 // written before it existed simply have none.
+import { stampAfter, timeOf } from "./editClock";
 
 export type EntryItem = Record<string, unknown>;
 export type EntryDeletion = { id: string; deleted_at: string };
@@ -36,9 +37,32 @@ function listOf(value: unknown): { items: EntryItem[]; asText: boolean } | null 
   return Array.isArray(list) && list.every(isItem) ? { items: list, asText } : null;
 }
 
+// A day's dose record (the medication checklist's): its ticks are `entries`,
+// and `taken` maps each ticked dose to when it was taken. Older versions
+// wrote and still read the map alone, so it is read as the ticks where there
+// are no entries, and rewritten from the ticks with every list.
+function doseRecord(content: EntryItem): EntryList | null {
+  const taken = content.taken;
+  if (!isItem(taken) || !Array.isArray(content.expected)) return null;
+  const found =
+    content.entries === undefined
+      ? Object.entries(taken).map(([id, at]) => ({ id, takenAt: typeof at === "string" ? at : "", updatedAt: typeof at === "string" ? at : "" }))
+      : listOf(content.entries)?.items;
+  if (!found) return null;
+  return {
+    items: found,
+    withItems: (items) => ({
+      ...content,
+      entries: [...items],
+      taken: Object.fromEntries(items.flatMap((i) => (typeof i.id === "string" ? [[i.id, typeof i.takenAt === "string" ? i.takenAt : ""]] : []))),
+    }),
+  };
+}
+
 /** The entry list a row's content holds, or null when it holds one record (or anything else). */
 export function readEntryList(content: unknown): EntryList | null {
   if (isItem(content)) {
+    if (isItem(content.taken)) return doseRecord(content);
     if (!Array.isArray(content.entries) && typeof content.entries !== "string") return null;
     const found = listOf(content.entries);
     if (!found) return null;
@@ -68,11 +92,6 @@ export function entryIds(list: EntryList): Set<string> {
   return ids;
 }
 
-const timeOf = (text: unknown) => {
-  const t = typeof text === "string" ? Date.parse(text) : NaN;
-  return Number.isNaN(t) ? 0 : t;
-};
-
 /** The readable deletion records of a list (a row's `deleted_entries`, a tombstone's `entries`). */
 export function readDeletions(value: unknown): EntryDeletion[] {
   if (!Array.isArray(value)) return [];
@@ -97,6 +116,14 @@ export function joinDeletions(...lists: readonly (readonly EntryDeletion[])[]): 
   return byId;
 }
 
+/** Each entry of a list recorded as deleted `now`, after its last edit. */
+export function deletionsOf(items: readonly EntryItem[], now: string): EntryDeletion[] {
+  return items.flatMap((item) => {
+    const id = entryIdOf(item);
+    return id === undefined ? [] : [{ id, deleted_at: stampAfter(now, item.updatedAt) }];
+  });
+}
+
 /**
  * The deletion records of a row rewritten from `before` to `after`: the
  * entries `after` no longer holds are recorded as deleted `now`; an entry it
@@ -107,7 +134,7 @@ export function deletionsAfterWrite(before: unknown, after: unknown, earlier: un
   if (!next) return undefined;
   const previous = readEntryList(before);
   const live = entryIds(next);
-  const removed = previous ? [...entryIds(previous)].filter((id) => !live.has(id)).map((id) => ({ id, deleted_at: now })) : [];
+  const removed = previous ? deletionsOf(previous.items.filter((item) => !live.has(entryIdOf(item) ?? "")), now) : [];
   const joined = joinDeletions(readDeletions(earlier), removed);
   for (const id of live) joined.delete(id);
   return [...joined.values()];
@@ -117,4 +144,26 @@ export function deletionsAfterWrite(before: unknown, after: unknown, earlier: un
 export function withDeletions<M extends Record<string, unknown>>(metadata: M, deletions: readonly EntryDeletion[] | undefined): M {
   const { deleted_entries: _dropped, ...rest } = metadata;
   return (deletions && deletions.length > 0 ? { ...rest, deleted_entries: [...deletions] } : rest) as M;
+}
+
+/**
+ * `after` with each entry this write changed stamped as edited `now` (after
+ * its earlier version) in `updatedAt`, which the merge of two devices' copies
+ * compares; an entry the writer already stamped later, and an unchanged or
+ * new one, is kept as it is. `after` itself when nothing needs a stamp.
+ */
+export function stampEdits(before: unknown, after: unknown, now: string): unknown {
+  const next = readEntryList(after);
+  const previous = next && readEntryList(before);
+  if (!previous) return after;
+  const earlier = new Map(previous.items.map((item) => [entryIdOf(item), item]));
+  let stamped = false;
+  const items = next.items.map((item) => {
+    const id = entryIdOf(item);
+    const was = id === undefined ? undefined : earlier.get(id);
+    if (!was || timeOf(item.updatedAt) > timeOf(was.updatedAt) || JSON.stringify(item) === JSON.stringify(was)) return item;
+    stamped = true;
+    return { ...item, updatedAt: stampAfter(now, was.updatedAt) };
+  });
+  return stamped ? next.withItems(items) : after;
 }

@@ -31,7 +31,9 @@
 import { DEFAULT_USER_ID, nowIso } from "./constants";
 import { db as openDb, type ProfileDatabase } from "./database";
 import type { DailyDataRecord, RecordMetadata } from "./types";
-import { deletionsAfterWrite, entryIds, joinDeletions, readDeletions, readEntryList, withDeletions } from "./entryLists";
+import { deletionsAfterWrite, deletionsOf, joinDeletions, readDeletions, readEntryList, stampEdits, withDeletions } from "./entryLists";
+import { stampAfter } from "./editClock";
+import { deletionTimeOf } from "@/lib/backup/tombstones";
 
 export type RowKey = { date: string; category: string; subcategory: string };
 export type NewRow = Omit<DailyDataRecord, "id" | "metadata"> & { metadata?: Partial<RecordMetadata> };
@@ -59,20 +61,23 @@ export function nextMetadata(
   const created_at = old?.created_at ?? now;
   const user_id = old?.user_id ?? options.userId ?? DEFAULT_USER_ID;
   const version = typeof old?.version === "number" ? old.version : 1;
-  if (options.keepVersion) return { ...old, created_at, user_id, version, updated_at: now };
-  const next = { created_at, updated_at: now, user_id, version: version + 1 };
+  // After the version replaced, whatever this device's clock says (editClock.ts).
+  const updated_at = stampAfter(now, old?.updated_at);
+  if (options.keepVersion) return { ...old, created_at, user_id, version, updated_at };
+  const next = { created_at, updated_at, user_id, version: version + 1 };
   return options.keepOtherMetadata ? { ...old, ...next } : next;
 }
 
 const profileOf = (options?: WriteOptions) => options?.db ?? openDb;
 
-// A row holding a list of entries keeps a record of the entries a write
-// removes from it (see entryLists.ts), so a paired device's copy of them is
-// not merged back in.
+// A row holding a list of entries stamps the entries a write changes and
+// keeps a record of the ones it removes (see entryLists.ts), so the merge
+// with a paired device's copy keeps the edits and not the removed entries.
 function replacedRow(existing: DailyDataRecord, content: unknown, now: string, options: WriteOptions): DailyDataRecord {
   const metadata = nextMetadata(existing.metadata, now, options);
   const deletions = deletionsAfterWrite(existing.content, content, existing.metadata?.deleted_entries, now);
-  return { ...existing, content, tags: options.tags ?? existing.tags, metadata: withDeletions(metadata, deletions) };
+  const stamped = stampEdits(existing.content, content, now);
+  return { ...existing, content: stamped, tags: options.tags ?? existing.tags, metadata: withDeletions(metadata, deletions) };
 }
 
 export function findRow(key: RowKey, options?: WriteOptions): Promise<DailyDataRecord | undefined> {
@@ -96,7 +101,8 @@ export async function saveRow(key: RowKey, content: unknown, options: WriteOptio
         subcategory,
         content,
         tags: options.tags ?? [],
-        metadata: freshMetadata(now, options.userId),
+        // A key deleted before (here or on a paired device) is written again after that deletion.
+        metadata: freshMetadata(stampAfter(now, deletionTimeOf(key)), options.userId),
       });
     }
   });
@@ -117,7 +123,8 @@ export async function replaceRowById(id: number, content: unknown, options: Writ
 type SoftDeleteOptions = WriteOptions & { raiseVersion?: boolean };
 
 function deletedMetadata(old: Partial<RecordMetadata> | undefined, now: string, options: SoftDeleteOptions): RecordMetadata {
-  const metadata = { ...nextMetadata(old, now, { ...options, keepVersion: true }), deleted_at: now };
+  const next = nextMetadata(old, now, { ...options, keepVersion: true });
+  const metadata = { ...next, deleted_at: next.updated_at };
   return options.raiseVersion ? { ...metadata, version: metadata.version + 1 } : metadata;
 }
 
@@ -154,8 +161,7 @@ export async function deleteRows(key: RowKey, options: WriteOptions = {}): Promi
     for (const row of await rows().toArray()) {
       const list = readEntryList(row.content);
       if (!list || row.id === undefined) continue;
-      const removed = [...entryIds(list)].map((id) => ({ id, deleted_at: now }));
-      const deleted_entries = [...joinDeletions(readDeletions(row.metadata?.deleted_entries), removed).values()];
+      const deleted_entries = [...joinDeletions(readDeletions(row.metadata?.deleted_entries), deletionsOf(list.items, now)).values()];
       // Even an empty record marks the row as a list for its tombstone.
       await profile.daily_data.update(row.id, { metadata: { ...row.metadata, deleted_entries } });
     }

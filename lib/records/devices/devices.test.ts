@@ -148,7 +148,8 @@ describe("timer storage", () => {
   it("a correction keeps one entry and logs nothing; a restart logs how long the replaced device lasted", async () => {
     const timer = await saveTimer(form(), { kind: "start" });
     const corrected = await saveTimer(form({ time: "09:00" }), { kind: "edit", timer });
-    expect(await loadTimers()).toEqual([corrected]);
+    // The stored copy carries the time of the correction, which merges with a paired device compare.
+    expect(await loadTimers()).toEqual([{ ...corrected, updatedAt: expect.any(String) }]);
     expect(await loadDeviceEvents("2026-01-01", "2026-12-31")).toHaveLength(1);
 
     vi.setSystemTime(START + 5 * DAY);

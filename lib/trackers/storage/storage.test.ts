@@ -56,7 +56,7 @@ describe("day-list writes", () => {
     const [read] = await bathroom.listRange("2024-03-01", "2024-03-31");
     expect(read).toEqual({ id: "older", status: "Normal", date: "2024-03-02" });
     await bathroom.update(read, { ...read, bowelCount: 2 });
-    expect(await bathroom.loadDay("2024-03-02")).toEqual([{ ...read, bowelCount: 2 }]);
+    expect(await bathroom.loadDay("2024-03-02")).toEqual([{ ...read, bowelCount: 2, updatedAt: expect.any(String) }]);
   });
 
   it("refuse to rewrite a row whose entries cannot be read", async () => {
@@ -142,7 +142,7 @@ describe("the joint store with cross-listed events", () => {
     delete alone.crossListedIn;
     await joint.update(weakness, alone);
     expect(await ids(neuro, "2024-03-01")).toEqual([]);
-    expect(await joint.loadDay("2024-03-01")).toEqual([alone]);
+    expect(await joint.loadDay("2024-03-01")).toEqual([{ ...alone, updatedAt: expect.any(String) }]);
   });
 });
 
