@@ -10,15 +10,7 @@ import { setPref } from "@/lib/prefs";
 import { TRACKERS, newEntryId, type TrackerId } from "@/lib/trackers/registry";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import type { Medication } from "@/lib/records/medications";
-import {
-  adherenceDayOf,
-  carryOverDeviceTicks,
-  loadDoseTicks,
-  saveAdherenceDay,
-  slotsOfDay,
-  toggledTicks,
-  tickStamp,
-} from "@/lib/records/adherence";
+import { carryOverDeviceTicks, changeDoseTicks, loadDoseTicks, slotsOfDay, tickStamp, withDose } from "@/lib/records/adherence";
 import { exportAllData, importData, type ImportResult } from "./exportImport";
 
 type Device = { pin: string; skew: number };
@@ -268,8 +260,8 @@ describe("dose ticks on two devices", () => {
     await on(dev);
     const today = formatLocalDate();
     const shown = day ?? today;
-    const ticks = await loadDoseTicks(shown);
-    await saveAdherenceDay(adherenceDayOf(shown, slotsOfDay(MEDS, shown), toggledTicks(ticks, slot, tickStamp(shown, today))));
+    const taken = !(await loadDoseTicks(shown)).some((t) => t.id === slot);
+    await changeDoseTicks(shown, slotsOfDay(MEDS, shown), (ticks) => withDose(ticks, slot, taken, tickStamp(shown, today)));
     return shown;
   }
   // What the device's checklist shows as taken on a day, and what a reader of the older `taken` map sees.
@@ -295,6 +287,7 @@ describe("dose ticks on two devices", () => {
   it.each([
     ["untick and tick again on the other device", [["b", MORNING], ["b", MORNING]], [MORNING]],
     ["untick on the other device, tick again here after the sync", [["b", MORNING], ["sync"], ["a", MORNING]], [MORNING]],
+    ["untick on a device an hour ahead, tick again here after the sync", [["b", MORNING], ["sync"], ["a", MORNING]], [MORNING], HOUR],
     ["untick there an hour behind after the tick reached it", [["b", MORNING]], []],
     ["tick again here while the other device unticks later", [["a", MORNING], ["a", MORNING], ["b", MORNING]], [], 0],
   ] as [string, string[][], string[], number?][])("%s", async (_, steps, want, skew = -HOUR) => {

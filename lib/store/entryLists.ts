@@ -147,23 +147,28 @@ export function withDeletions<M extends Record<string, unknown>>(metadata: M, de
 }
 
 /**
- * `after` with each entry this write changed stamped as edited `now` (after
- * its earlier version) in `updatedAt`, which the merge of two devices' copies
- * compares; an entry the writer already stamped later, and an unchanged or
- * new one, is kept as it is. `after` itself when nothing needs a stamp.
+ * `after` with each entry this write changed, or added again after its
+ * deletion (`deletions`, the row's records), stamped as edited `now` in
+ * `updatedAt`, after the version or deletion it replaces; the merge of two
+ * devices' copies compares these. An entry its writer already stamped later,
+ * and an unchanged or new one, is kept as it is. `after` itself when nothing
+ * needs a stamp.
  */
-export function stampEdits(before: unknown, after: unknown, now: string): unknown {
+export function stampEdits(before: unknown, after: unknown, deletions: unknown, now: string): unknown {
   const next = readEntryList(after);
   const previous = next && readEntryList(before);
   if (!previous) return after;
   const earlier = new Map(previous.items.map((item) => [entryIdOf(item), item]));
+  const deleted = joinDeletions(readDeletions(deletions));
   let stamped = false;
   const items = next.items.map((item) => {
     const id = entryIdOf(item);
     const was = id === undefined ? undefined : earlier.get(id);
-    if (!was || timeOf(item.updatedAt) > timeOf(was.updatedAt) || JSON.stringify(item) === JSON.stringify(was)) return item;
+    const replaced = was ? was.updatedAt : deleted.get(id ?? "")?.deleted_at;
+    if (replaced === undefined && !was) return item;
+    if (timeOf(item.updatedAt) > timeOf(replaced) || JSON.stringify(item) === JSON.stringify(was)) return item;
     stamped = true;
-    return { ...item, updatedAt: stampAfter(now, was.updatedAt) };
+    return { ...item, updatedAt: stampAfter(now, replaced) };
   });
   return stamped ? next.withItems(items) : after;
 }

@@ -76,7 +76,7 @@ const profileOf = (options?: WriteOptions) => options?.db ?? openDb;
 function replacedRow(existing: DailyDataRecord, content: unknown, now: string, options: WriteOptions): DailyDataRecord {
   const metadata = nextMetadata(existing.metadata, now, options);
   const deletions = deletionsAfterWrite(existing.content, content, existing.metadata?.deleted_entries, now);
-  const stamped = stampEdits(existing.content, content, now);
+  const stamped = stampEdits(existing.content, content, existing.metadata?.deleted_entries, now);
   return { ...existing, content: stamped, tags: options.tags ?? existing.tags, metadata: withDeletions(metadata, deletions) };
 }
 
