@@ -3,7 +3,7 @@
 // summary line or pattern sentence. One profile holds every kind of data, in
 // every shape trackers store it; each choice is left out in turn.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
+import { deleteData, saveData } from "@/lib/daily-data";
 import { AI_SOURCE } from "@/lib/mcp/tools";
 import { findPatterns, saveSnapshot, snapshotOf } from "@/lib/patterns/analysis";
 import { adherenceDayOf, saveAdherenceDay, slotsOfDay } from "@/lib/records/adherence";
@@ -16,7 +16,7 @@ import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { toTimestamp } from "@/lib/trackers/when";
 import { buildReportPdf } from "./buildReportPdf";
 import { assembleReportOptions, entryTagsOf } from "./gather/assemble";
-import { loadReportSource } from "./gather/load";
+import { loadReportSource, reportTrackerRows } from "./gather/load";
 import { pdfText } from "./testPdf";
 import { ALL_TRACKER_IDS } from "./wizard/catalog";
 import { initialChoices, type WizardChoices } from "./wizard/choices";
@@ -57,6 +57,9 @@ async function profileWithEverything() {
   await saveData(day(47), "tracker", "gu-g1", { id: "g1", date: day(47), symptoms: ["urgency"], tags: ["cake"] });
   await saveData(day(48), "tracker", "energy", { id: "e1", date: day(48), morningSpoons: 9, totalSpent: 12, tags: ["cake"] });
   await saveData(day(49), "tracker", "weather", [{ id: "w1", date: day(49), impact: "severe", tags: ["cake"] }]);
+  // Glucose days where the diabetes page keeps them, and one kept with the other trackers.
+  await saveData(day(53), "health", "diabetes", [{ id: "d1", entry_date: day(53), blood_glucose: 96 }, { id: "d2", entry_date: day(53), blood_glucose: 287, tags: ["cake"] }]);
+  await saveData(day(54), "tracker", "diabetes", { entries: [{ id: "d3", date: day(54), blood_glucose: 104 }] });
   // A weakness event logged under both Joint and Neuro.
   const weakness = { id: "j1", date: day(51), episodeType: "weakness", severity: 8, crossListedIn: ["joint", "neuro"] };
   await saveData(day(51), "tracker", "joint", { entries: [weakness] });
@@ -72,6 +75,7 @@ async function profileWithEverything() {
   await event("t1", { type: "diagnosis", title: "POTS" });
   await event("t2", { type: "test", title: "Abnormal labs: iron.pdf", description: "Ferritin: 8 ng/mL (L)", tags: ["lab-results", "auto-added"] });
   await event("t3", { type: "other", title: "Cake incident", tags: ["cake"] });
+  await event("t4", { type: "lab", title: "Thyroid panel drawn" });
   await saveData(day(43), "journal", "main", "Wrote about the Xylophone recital.");
   await saveData(day(44), "user", "missed-work-missed-1", JSON.stringify({ id: "missed-1", date: day(44), reason: "Wombat flare" }));
   await saveData(day(44), "user", "appointment-review-1", JSON.stringify({ providerName: "Dr. Okapi", appointmentDate: day(44) }));
@@ -110,12 +114,13 @@ const CASES: Case[] = [
   ["Vitals", without("vitals"), ["Vitals", "177", "bpm"], ["Pain"]],
   ["Neuro, whose event is also logged under Joint", without("neuro"), [/\bNeuro\b/, "also logged"], ["Joint / MSK Assessment"]],
   ["Medication Adherence", without("medication-adherence"), ["Adherence", "marked taken"], ["Keppra"]],
+  ["Diabetes, kept under its own category", without("diabetes"), [/diabet/i], ["Pain", "Patterns computed at export time"]],
   ["GU, Energy and Weather", { selection: ALL_TRACKER_IDS.filter((id) => !["gu", "energy", "weather"].includes(id)) }, [/\bGU\b/, /spoon/i, /weather/i], ["Pain"]],
-  ["entries tagged cake", { excludedTags: ["cake"] }, ["177", "11.3", /\bGU\b/, /spoon/i, /weather/i, "Cake incident"], ["64", "6.5", "POTS", "Patterns computed at export time"]],
+  ["entries tagged cake", { excludedTags: ["cake"] }, ["177", "11.3", /\bGU\b/, /spoon/i, /weather/i, "Cake incident"], ["64", "6.5", "Diabetes 2 2", "POTS", "Patterns computed at export time"]],
   EDGES,
   ["the day before 2026-01-01, which the Patterns run read", { start: "2026-01-01" }, ["181", "2025-12-31", "12/31"], ["182", "Patterns computed at export time"]],
   ["the journal", { includeJournal: false }, ["Xylophone", "Self-Report"], ["POTS"]],
-  ["lab results, also as timeline copies", { includeLabs: false }, ["Ferritin", "iron.pdf", /laborator/i], ["POTS"]],
+  ["lab results, also as timeline events", { includeLabs: false }, ["Ferritin", "iron.pdf", /laborator/i, "Thyroid panel"], ["POTS"]],
   ["the timeline", { includeTimeline: false }, ["POTS", "Cake incident", "Medical Timeline"], ["Ferritin"]],
   ["work", { includeWork: false }, ["Wombat", "missed work"], ["Pain"]],
   ["patterns", { includePatterns: false }, ["Symptom Correlations", "Detected Medical Patterns", "Patterns as analyzed"], ["Direction of Change"]],
@@ -139,9 +144,9 @@ describe("a report leaves out what the wizard left out", () => {
 
   it("shows every kind of data when everything is chosen, the Patterns run included", async () => {
     const text = await reportText(everything);
-    for (const shown of ["Mind & Mood", "AI-added", "11.3", "177", "181", "182", "183", "GU", "Energy & Pacing", "Weather", "Adherence", "Keppra", "also logged under Neuro"])
+    for (const shown of ["Diabetes 2 3", "Mind & Mood", "AI-added", "11.3", "177", "181", "182", "183", "GU", "Energy & Pacing", "Weather", "Adherence", "Keppra", "also logged under Neuro"])
       expect(text).toContain(shown);
-    for (const shown of ["Ferritin", "POTS", "Cake incident", "Xylophone", "Wombat", "Dr. Okapi", "Symptom Correlations", "Patterns as analyzed in-app"])
+    for (const shown of ["Thyroid panel drawn", "Ferritin", "POTS", "Cake incident", "Xylophone", "Wombat", "Dr. Okapi", "Symptom Correlations", "Patterns as analyzed in-app"])
       expect(text).toContain(shown);
   });
 
@@ -172,6 +177,32 @@ describe("a report leaves out what the wizard left out", () => {
   it("offers the tags of entries in every shape trackers store them, deleted ones aside", async () => {
     await saveData(day(52), "tracker", "gu-g2", { id: "g2", date: day(52), tags: ["gone"] });
     await softDeleteRow({ date: day(52), category: "tracker", subcategory: "gu-g2" });
-    expect(entryTagsOf(await getDateRange("2025-12-31", "2026-03-31", "tracker"))).toEqual(["cake"]);
+    await saveData(day(55), "health", "diabetes", [{ id: "d4", entry_date: day(55), blood_glucose: 99, tags: ["bedtime"] }]);
+    expect(entryTagsOf(await reportTrackerRows("2025-12-31", "2026-03-31"))).toEqual(["bedtime", "cake"]);
+  });
+});
+
+describe("a report's medications are those taken in its period", () => {
+  // Period 2025-12-31 to 2026-03-31; how each medication appears, or null for not at all.
+  const MEDS: [name: string, dates: object, shownAs: string | null][] = [
+    ["Aspirin", {}, "Aspirin"],
+    ["Propranolol", { dateStarted: "2026-03-31" }, "Propranolol"],
+    ["Lamotrigine", { dateStarted: "2026-04-01" }, null],
+    ["Topiramate", { dateStarted: "2025-06-01", dateStopped: "2025-12-30", active: false }, null],
+    ["Verapamil", { dateStopped: "2025-12-31", active: false }, "Verapamil (2025-12-31)"],
+    ["Sumatriptan", { dateStopped: "2026-02-15", active: false, discontinuedReason: "rebound" }, "Sumatriptan (2026-02-15) — stopped: rebound"],
+  ];
+
+  it("leaves out one started after the period or stopped before it, and lists one stopped within it as discontinued", async () => {
+    resetBrowserStorage();
+    await unlockProfile("8642");
+    for (const [name, dates] of MEDS) await saveNewMedication(medicationSchema.parse({ id: name, brandName: name, active: true, ...dates }));
+    const text = await reportText(everything);
+    expect(text).toMatch(/Current medications \(2\)/i);
+    expect(text).toMatch(/Discontinued \(2\)/i);
+    for (const [name, , shownAs] of MEDS) {
+      if (shownAs) expect(text).toContain(shownAs);
+      else expect(text).not.toContain(name);
+    }
   });
 });

@@ -2,10 +2,10 @@ import { useEffect, useRef, useState } from "react";
 import { PanelDialog } from "@/components/settings/PanelDialog";
 import type { PanelProps } from "@/components/settings/panels";
 import { useToday } from "@/components/shell/useToday";
-import { getDateRange } from "@/lib/daily-data";
 import { loadProviders } from "@/lib/records/providers/storage";
 import type { Provider } from "@/lib/records/providers/provider";
 import { entryTagsOf } from "@/lib/report/gather/assemble";
+import { reportTrackerRows } from "@/lib/report/gather/load";
 import { generateReport } from "@/lib/report/generateReport";
 import { initialChoices, type WizardChoices } from "@/lib/report/wizard/choices";
 import { formatLocalDate } from "@/lib/store";
@@ -70,7 +70,7 @@ export default function ReportWizard({ open, onClose }: PanelProps) {
   useEffect(() => {
     if (step !== 2) return;
     let current = true;
-    getDateRange(choices.start, choices.end, "tracker").then(
+    reportTrackerRows(choices.start, choices.end).then(
       (rows) => current && setTags(entryTagsOf(rows)),
       () => current && setTags([]),
     );

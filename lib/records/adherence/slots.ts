@@ -1,6 +1,7 @@
 // Dose slots: one per dose time of a medication on the daily checklist, or one
 // for a medication without dose times.
 import { medicationName, type Medication } from "@/lib/records/medications";
+import { takenDuring } from "@/lib/records/medications/dates";
 import { doseBucket, DOSE_BUCKETS, type DoseBucket } from "./buckets";
 
 export type DoseSlot = { key: string; med: Medication; time: string; bucket: DoseBucket };
@@ -14,13 +15,7 @@ export function slotsOf(med: Medication): DoseSlot[] {
 // The medications on the checklist of a day: daily, not marked inactive, and
 // the day within their start and stop dates (both ends included).
 export function medsOfDay(meds: readonly Medication[], date: string): Medication[] {
-  return meds.filter(
-    (med) =>
-      med.dailyMaintain === true &&
-      med.active !== false &&
-      (!med.dateStarted || med.dateStarted <= date) &&
-      (!med.dateStopped || date <= med.dateStopped),
-  );
+  return meds.filter((med) => med.dailyMaintain === true && med.active !== false && takenDuring(med, date, date));
 }
 
 export const slotsOfDay = (meds: readonly Medication[], date: string) => medsOfDay(meds, date).flatMap(slotsOf);

@@ -21,3 +21,10 @@ export const todayLocal = (now = new Date()) => formatLocalDate(now);
 export function daysUntil(date: string, now = new Date()): number {
   return Math.round((noonOf(date).getTime() - noonOf(todayLocal(now)).getTime()) / DAY_MS);
 }
+
+/**
+ * Whether a medication was taken on some day from `start` to `end` (both
+ * included), by its start and stop dates; a date not given bounds nothing.
+ */
+export const takenDuring = (med: { dateStarted?: string; dateStopped?: string }, start: string, end: string) =>
+  (!med.dateStarted || med.dateStarted <= end) && (!med.dateStopped || start <= med.dateStopped);

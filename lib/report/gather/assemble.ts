@@ -67,18 +67,22 @@ function parsedRecords(rows: readonly DailyDataRecord[]): DatedRecord[] {
   });
 }
 
-// The period's timeline events, less those hidden by tag. An event that copies
-// a lab report's results is a lab result: it stays out with the labs.
+// A lab event, or an event that copies a lab report's results, is a lab result.
+const isLabEvent = (event: StoredRecord) => event.type === "lab" || carriesTag(event, [LAB_EVENT_TAG]);
+
+// The period's timeline events, less those hidden by tag; lab results stay out with the labs.
 function timelineEventsOf(userRows: readonly DailyDataRecord[], choices: WizardChoices): StoredRecord[] {
-  const hidden = choices.includeLabs ? choices.excludedTags : [...choices.excludedTags, LAB_EVENT_TAG];
   return userRows
     .filter((row) => row.subcategory.startsWith("medical-events"))
     .map((row): StoredRecord => {
       const content = parsedContent(row.content);
       return { date: row.date, ...(isRecord(content) ? content : {}) };
     })
-    .filter((event) => !carriesTag(event, hidden));
+    .filter((event) => !carriesTag(event, choices.excludedTags) && (choices.includeLabs || !isLabEvent(event)));
 }
+
+// The rows a Patterns-page run reads: those of the "tracker" category.
+const patternPageRows = (rows: readonly DailyDataRecord[]) => rows.filter((row) => row.category === "tracker");
 
 export function assembleReportOptions(source: ReportSource, choices: WizardChoices): ReportOptions {
   const trackerRows = source.trackerRows.filter(isLive);
@@ -106,9 +110,9 @@ export function assembleReportOptions(source: ReportSource, choices: WizardChoic
       : [],
     timelineEvents: choices.includeTimeline ? timelineEventsOf(userRows, choices) : [],
     includePatterns: choices.includePatterns,
-    patternSnapshot: choices.includePatterns ? runWithinChoice(source.patternSnapshot, choices, source.trackerRows) : undefined,
+    patternSnapshot: choices.includePatterns ? runWithinChoice(source.patternSnapshot, choices, patternPageRows(source.trackerRows)) : undefined,
     workData: choices.includeWork ? workDataOf(allUserRows) : null,
-    medications: dedupedMedications(source.medicationRows.filter(isLive)),
+    medications: dedupedMedications(source.medicationRows.filter(isLive), choices.start, choices.end),
     adherence: choices.selection.includes(ADHERENCE_TRACKER) ? source.adherence : undefined,
     appointments: allUserRows
       .filter((row) => row.subcategory.startsWith("appointment-"))

@@ -2,7 +2,8 @@
 import { getAllCategoryData, getDateRange } from "@/lib/daily-data";
 import { loadAdherenceDays, summarizeAdherence, type AdherenceSummary } from "@/lib/records/adherence";
 import type { RunWindow } from "@/lib/patterns/analysis";
-import { db } from "@/lib/store";
+import { db, type DailyDataRecord } from "@/lib/store";
+import { TRACKERS } from "@/lib/trackers/registry";
 import { isRecord } from "../fields";
 import { ADHERENCE_TRACKER } from "../wizard/catalog";
 import type { WizardChoices } from "../wizard/choices";
@@ -29,6 +30,17 @@ async function newestPatternSnapshot(): Promise<PatternRun | undefined> {
   }
 }
 
+// The diabetes page keeps its days under a category of its own; rows kept
+// with the other trackers (as the test data tools write them) count too.
+const diabetes = TRACKERS.diabetes.storage;
+const isDiabetesDay = (row: DailyDataRecord) =>
+  diabetes.model === "dayRecord" && row.category === diabetes.category && diabetes.subcategories.includes(row.subcategory);
+const isTrackerRow = (row: DailyDataRecord) => row.category === "tracker" || isDiabetesDay(row);
+
+/** The tracker rows a report of the period reads, deleted ones included. */
+export const reportTrackerRows = async (start: string, end: string): Promise<DailyDataRecord[]> =>
+  (await getDateRange(start, end)).filter(isTrackerRow);
+
 // The adherence the app's history shows for the period.
 const adherenceOf = async (start: string, end: string): Promise<AdherenceSummary> => summarizeAdherence(await loadAdherenceDays(start, end));
 
@@ -43,7 +55,7 @@ export async function loadReportSource(choices: WizardChoices): Promise<ReportSo
   ]);
   const inCategory = (...categories: string[]) => periodRows.filter((row) => categories.includes(row.category));
   return {
-    trackerRows: inCategory("tracker"),
+    trackerRows: periodRows.filter(isTrackerRow),
     userRows: inCategory("user"),
     journalRows: choices.includeJournal ? inCategory("journal") : [],
     allUserRows,

@@ -1,4 +1,5 @@
 // The records the report copies: work and disability, and the medication list.
+import { takenDuring } from "@/lib/records/medications/dates";
 import type { DailyDataRecord } from "@/lib/store";
 import { isRecord, parsedContent, textOf } from "../fields";
 import type { StoredRecord, WorkData } from "../options";
@@ -28,10 +29,11 @@ function isEmpty(record: StoredRecord): boolean {
   return Object.keys(record).length === 0;
 }
 
-// One record per medication: per subcategory the row of the latest date (a
-// later row of the same date wins), then duplicates by name, dose, time and
-// active flag dropped, the first kept.
-export function dedupedMedications(rows: readonly DailyDataRecord[]): StoredRecord[] {
+// One record per medication taken at some time in the period: per
+// subcategory the row of the latest date (a later row of the same date wins),
+// then those started after the period or stopped before it dropped, then
+// duplicates by name, dose, time and active flag, the first kept.
+export function dedupedMedications(rows: readonly DailyDataRecord[], start: string, end: string): StoredRecord[] {
   const newest = new Map<string, DailyDataRecord>();
   for (const row of rows) {
     if (!row.subcategory.startsWith("medications-")) continue;
@@ -43,6 +45,7 @@ export function dedupedMedications(rows: readonly DailyDataRecord[]): StoredReco
   for (const row of newest.values()) {
     const med = parsedContent(row.content);
     if (!isRecord(med) || isEmpty(med)) continue;
+    if (!takenDuring({ dateStarted: textOf(med.dateStarted), dateStopped: textOf(med.dateStopped) }, start, end)) continue;
     const name = (textOf(med.brandName) || textOf(med.genericName)).toLowerCase();
     const key = [name, textOf(med.dose), textOf(med.time), String(med.active)].join("|");
     if (seen.has(key)) continue;

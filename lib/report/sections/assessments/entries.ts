@@ -10,10 +10,12 @@ import { mergeCounts } from "../../text";
 
 const isEntry = (value: unknown): value is StoredRecord => isRecord(value) && Object.keys(value).length > 0;
 
-// A row's entries: its `entries` list (also when held as JSON text), else the
-// content itself as one entry. `listOnly` reads nothing but the list.
+// A row's entries: its `entries` list (also when held as JSON text), the
+// content itself when it is the day's list, else the content as one entry.
+// `listOnly` reads nothing but a list.
 export function rowEntries(row: ReportRow, listOnly = false): StoredRecord[] {
   const content = parsedContent(row.content);
+  if (Array.isArray(content)) return content.filter(isEntry);
   if (!isRecord(content)) return [];
   if ("entries" in content) return listOf(parsedContent(content.entries)).filter(isEntry);
   return !listOnly && isEntry(content) ? [content] : [];
