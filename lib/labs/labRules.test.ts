@@ -114,6 +114,8 @@ describe("labTypoCheck", () => {
       { ok: false, severity: "extreme", reason: "1 is less than 1/5 the lower reference limit (30) — possible typo or extraction error" },
     ],
     [{ value: 45, testName: "Urine glucose", unit: "mg/dL", referenceHigh: 15 }, { ok: true }],
+    // A bound on the safe side of a critical limit is no emergency.
+    [{ value: 3, testName: "Troponin I", unit: "ng/mL", valueText: "<3" }, { ok: true }],
     [{ value: 140, testName: "Sodium", unit: "mmol/L", referenceLow: 135, referenceHigh: 145 }, { ok: true }],
     [{ value: Number.NaN, testName: "Glucose" }, { ok: true }],
   ])("%o", (input, result) => {

@@ -96,7 +96,7 @@ export function labTypoCheck(input: LabTypoInput): LabTypoResult {
   if (!isNumber(value)) return { ok: true };
   const shown = (input.valueText || String(value)) + (input.unit ? " " + input.unit : "");
   const broken = firstBrokenRule(input.testName, value, input.unit);
-  if (broken) {
+  if (broken && boundAllows(input.valueText, broken.direction)) {
     return {
       ok: false,
       severity: "critical",
