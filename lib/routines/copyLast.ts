@@ -4,6 +4,7 @@ import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
 import type { DailyDataRecord } from "@/lib/store";
 import type { RegistryRow } from "./registry";
 import { ZERO_REPORT_CATEGORY, isCopySource } from "./status";
+import { withLivedOffset } from "@/lib/trackers/when";
 
 export type CopyResult = { result: "copied"; sourceDate: string } | { result: "no-prior" } | { result: "unknown-shape" };
 type GetDateRange = (start: string, end: string) => Promise<DailyDataRecord[]>;
@@ -22,7 +23,9 @@ export function restamped(entry: Record<string, unknown>, today: string, now: Da
   for (const field of STAMPED_FIELDS) {
     if (field in copy) copy[field] = typeof copy[field] === "string" && CLOCK.test(copy[field]) ? clock : now.toISOString();
   }
-  return copy;
+  // The copy is lived now, on this computer's clock, not on the one the original was lived on.
+  delete copy.utcOffset;
+  return withLivedOffset(copy);
 }
 
 export async function copyLastEntryToToday(

@@ -7,6 +7,7 @@ import { copyLastEntryToToday, recordZeroReport, removeZeroReport, restamped } f
 import { BUILTIN_TRACKERS, SECTION_ORDER, loadTrackerRegistry, registryById } from "./registry";
 import { copyableTrackers, lastLoggedTimes, trackerLogStatus } from "./status";
 import { currentTracker, nextTracker, routineDay, routineTrackers } from "./steps";
+import { utcOffsetAt } from "@/lib/trackers/when";
 import {
   addCleared,
   addSkipped,
@@ -146,7 +147,15 @@ describe("copy last entry", () => {
     const [today] = (await getAllCategoryData("tracker")).filter((r) => r.date === "2024-06-12");
     expect(today.content).toEqual({ note: "kept", entries: [{ id: 5 }, { id: "6" }, { id: String(now.getTime()), date: "2024-06-12" }] });
     expect(today.tags).toEqual(["today"]);
-    expect(restamped({ id: 1, time: "21:40", timestamp: "x", hr: 150 }, "2024-06-12", now)).toEqual({ id: now.getTime(), date: "2024-06-12", time: "08:05", timestamp: now.toISOString(), hr: 150 });
+    // The copy is lived now: it takes this computer's clock, not the one the original kept.
+    expect(restamped({ id: 1, time: "21:40", timestamp: "x", utcOffset: 600, hr: 150 }, "2024-06-12", now)).toEqual({
+      id: now.getTime(),
+      date: "2024-06-12",
+      time: "08:05",
+      timestamp: now.toISOString(),
+      utcOffset: utcOffsetAt(now.toISOString()),
+      hr: 150,
+    });
   });
 
   it("copies the values of a custom tracker's newest day, and reports no prior entry", async () => {

@@ -5,6 +5,7 @@ import { z } from "zod";
 import { excludeNopeTagged } from "@/lib/store";
 import { PEM_LEVEL_ORDER, type PemLevel } from "./definitions/energy";
 import { parseMaybeJson } from "./values";
+import { withLivedOffset } from "./when";
 
 const activityLog = z.looseObject({
   id: z.string(),
@@ -73,7 +74,7 @@ export type NewActivity = { activityId: string; activityName: string; spoonCost:
 
 export function withActivity(day: EnergyDay, activity: NewActivity, now: Date = new Date()): EnergyDay {
   const { notes, ...rest } = activity;
-  const log: ActivityLog = { id: `activity-${now.getTime()}`, ...rest, timestamp: now.toISOString(), ...(notes ? { notes } : {}) };
+  const log: ActivityLog = withLivedOffset({ id: `activity-${now.getTime()}`, ...rest, timestamp: now.toISOString(), ...(notes ? { notes } : {}) });
   return { ...day, ...moved(day, activity.spoonCost, 1), activities: [...day.activities, log] };
 }
 

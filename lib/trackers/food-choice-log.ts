@@ -1,6 +1,7 @@
 // The food-choice log's own rules: the day record and its two kinds of entry,
 // the recent-foods list, and the gentle analytics with their insights. Pure.
 import { z } from "zod";
+import { withLivedOffset } from "./when";
 
 export const MEAL_TYPES = [
   { value: "breakfast", label: "🌅 Breakfast", emoji: "🌅" },
@@ -70,7 +71,7 @@ export type EntryKind = "simple" | "detailed";
 
 /** The day with the new entry appended to its kind's list; the rest is kept as it was. */
 export function withEntry(day: FoodDay, kind: EntryKind, fields: Record<string, unknown>, now: Date = new Date()): FoodDay {
-  const added = { ...fields, id: `${kind}-${now.getTime()}`, timestamp: now.toISOString() } as FoodEntry;
+  const added = withLivedOffset({ ...fields, id: `${kind}-${now.getTime()}`, timestamp: now.toISOString() } as FoodEntry);
   return kind === "simple" ? { ...day, simpleEntries: [...day.simpleEntries, added] } : { ...day, detailedEntries: [...day.detailedEntries, added] };
 }
 

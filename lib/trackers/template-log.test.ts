@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
+import { utcOffsetAt } from "./when";
 import { TRACKERS, TRACKER_IDS } from "./registry";
 import { RowNotFoundError, trackerStore, type TrackerEntry } from "./storage";
 import { averageSeverity, countsByType, severityBuckets, severityByDate } from "./template-log";
@@ -18,7 +19,8 @@ const rowsOf = async (prefix: string) => (await db.daily_data.toArray()).filter(
 describe.each(TEMPLATE_IDS)("the %s tracker's rows", (id) => {
   const record = TRACKERS[id];
   const store = trackerStore(record);
-  const entry: TrackerEntry = { id: "1700000000000", date: "2024-03-04", timestamp: "2024-03-04T10:00:00.000Z", severity: 4, notes: "first", tags: ["t"] };
+  const timestamp = "2024-03-04T10:00:00.000Z";
+  const entry: TrackerEntry = { id: "1700000000000", date: "2024-03-04", timestamp, utcOffset: utcOffsetAt(timestamp), severity: 4, notes: "first", tags: ["t"] };
 
   it("keeps one row per entry: created, edited in place, moved, deleted softly", async () => {
     await store.create(entry);

@@ -7,7 +7,7 @@ export const nowTime = (now: Date = new Date()) => format(now, "HH:mm");
 const MINUTE_MS = 60_000;
 
 /** The UTC offset, in minutes east, that the clock here showed at a moment (-420 in Los Angeles in June). */
-export const utcOffsetAt = (iso: string) => -new Date(iso).getTimezoneOffset();
+export const utcOffsetAt = (iso: string) => 0 - new Date(iso).getTimezoneOffset(); // 0 in UTC, not −0
 
 // A moment as the clock at `offset` showed it, read through the UTC fields of a shifted date.
 const clockAt = (time: Date, offset: number) => new Date(time.getTime() + offset * MINUTE_MS);
@@ -43,6 +43,19 @@ export function splitTimestamp(iso: string | undefined, fallbackDate?: string, o
 export function livedOffsetOf(entry: object): number | undefined {
   const offset = (entry as { utcOffset?: unknown }).utcOffset;
   return typeof offset === "number" && Number.isInteger(offset) && Math.abs(offset) <= 18 * 60 ? offset : undefined;
+}
+
+/**
+ * The entry with the UTC offset of the clock it was lived on: `offset` when
+ * given, else the one it keeps, else this computer's at its moment. Every
+ * writer of entries stamps them through here; an entry without a readable
+ * timestamp has no moment to keep a clock for and is answered as it is.
+ */
+export function withLivedOffset<T extends object>(entry: T, offset?: number): T {
+  const stamp = (entry as { timestamp?: unknown }).timestamp;
+  if (typeof stamp !== "string" || Number.isNaN(Date.parse(stamp))) return entry;
+  const lived = offset ?? livedOffsetOf(entry) ?? utcOffsetAt(stamp);
+  return (entry as { utcOffset?: unknown }).utcOffset === lived ? entry : { ...entry, utcOffset: lived };
 }
 
 /** The time of day an entry was lived, "h:mm AM"; "" when its timestamp cannot be read. */

@@ -1,11 +1,11 @@
 // The pacing tab's pieces: the budget presets, the status card, today's logs and Quick Rest.
-import { format } from "date-fns";
 import { Battery, BatteryFull, BatteryLow, BatteryMedium, Trash2 } from "lucide-react";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { BUDGET_PRESETS, ENERGY_ACTIVITIES, PEM_LEVELS, type PemLevel } from "@/lib/trackers/definitions/energy";
 import { logsOf, pemRisk, remainingSpoons, type EnergyDay, type NewActivity } from "@/lib/trackers/energy-log";
 import type { energyWording } from "@/lib/trackers/definitions/energy";
+import { entryTime } from "@/lib/trackers/entry-fields";
 import { Badge } from "../parts";
 
 type Wording = ReturnType<typeof energyWording>;
@@ -91,7 +91,7 @@ export function DayLogs({ day, onRemove }: { day: EnergyDay; onRemove: (id: stri
               {Math.abs(log.spoonCost)}
             </Badge>
             <span className="flex-1">{log.activityName}</span>
-            <span className="text-muted-foreground">{format(new Date(log.timestamp), "h:mm a")}</span>
+            <span className="text-muted-foreground">{entryTime(log)}</span>
             <button type="button" className={buttonStyles.ghost} aria-label={`Remove ${log.activityName}`} onClick={() => onRemove(log.id)}>
               <Trash2 aria-hidden className="h-4 w-4" />
             </button>

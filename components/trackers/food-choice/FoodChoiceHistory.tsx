@@ -8,11 +8,11 @@ import { confirmDialog, toast } from "@/components/feedback";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { feelingOf, foodGroupLabel, hasFood, type DatedDay, type FoodEntry } from "@/lib/trackers/food-choice-log";
 import { deleteFoodDay, listFoodDays } from "@/lib/trackers/food-choice-store";
+import { entryTime } from "@/lib/trackers/entry-fields";
 import { todayDate } from "@/lib/trackers/when";
 import { Badge, TagBadges } from "../parts";
 
 const dayOf = (date: string) => new Date(`${date}T12:00:00`);
-const timeOf = (e: FoodEntry) => (e.timestamp ? format(new Date(e.timestamp), "h:mm a") : "");
 const mealOf = (e: FoodEntry) => (typeof e.mealType === "string" && e.mealType ? e.mealType.charAt(0).toUpperCase() + e.mealType.slice(1) : "Meal");
 const textOf = (v: unknown) => (typeof v === "string" ? v : "");
 const listOf = (v: unknown) => (Array.isArray(v) ? v.filter((x): x is string => typeof x === "string") : []);
@@ -23,7 +23,7 @@ function SimpleEntry({ entry }: { entry: FoodEntry }) {
     <li className="space-y-1 rounded-md border border-border p-2 text-sm">
       <p className="flex flex-wrap items-center gap-2">
         <span className="font-medium">{mealOf(entry)}</span>
-        <span className="text-xs text-muted-foreground">{timeOf(entry)}</span> ✨{feeling && <Badge className={feeling.badge}>{feeling.label}</Badge>}
+        <span className="text-xs text-muted-foreground">{entryTime(entry)}</span> ✨{feeling && <Badge className={feeling.badge}>{feeling.label}</Badge>}
       </p>
       {textOf(entry.notes) && <p>{textOf(entry.notes)}</p>}
       <TagBadges tags={entry.tags} />
@@ -45,7 +45,7 @@ function DetailedEntry({ entry }: { entry: FoodEntry }) {
     <li className="space-y-1 rounded-md border border-border p-2 text-sm">
       <p className="flex flex-wrap items-center gap-2">
         <span className="font-medium">{mealOf(entry)}</span>
-        <span className="text-xs text-muted-foreground">{timeOf(entry)}</span>
+        <span className="text-xs text-muted-foreground">{entryTime(entry)}</span>
       </p>
       <p className="flex flex-wrap items-center gap-1">
         Foods:{" "}

@@ -2,7 +2,6 @@
 // day, the all-time history by day and gentle analytics. One record per day;
 // a save appends to the day as stored and a failure changes nothing shown.
 import { useEffect, useState } from "react";
-import { format } from "date-fns";
 import { Tabs } from "radix-ui";
 import { Card } from "@/components/ui/Card";
 import { toast } from "@/components/feedback";
@@ -14,6 +13,7 @@ import { randomMessage } from "@/lib/trackers/definitions/shape";
 import { SAVE_MESSAGES, hasFood, type EntryKind, type FoodDay } from "@/lib/trackers/food-choice-log";
 import { addFoodEntry, loadFoodDay } from "@/lib/trackers/food-choice-store";
 import { TRACKERS } from "@/lib/trackers/registry";
+import { entryTime } from "@/lib/trackers/entry-fields";
 import { todayDate } from "@/lib/trackers/when";
 import { TextField } from "../FormControls";
 import { FoodChoiceAnalytics } from "./FoodChoiceAnalytics";
@@ -47,7 +47,7 @@ function FedDay({ day, onMore }: { day: FoodDay; onMore: () => void }) {
           <ul className="space-y-2">
             {day.simpleEntries.map((e, i) => (
               <li key={e.id || i} className="rounded-md border border-border p-2 text-sm">
-                <span className="font-medium">{mealName(e.mealType)}</span> <span className="text-muted-foreground">{e.timestamp ? format(new Date(e.timestamp), "h:mm a") : ""}</span>
+                <span className="font-medium">{mealName(e.mealType)}</span> <span className="text-muted-foreground">{entryTime(e)}</span>
                 {typeof e.mood === "string" && <span> · Felt: {e.mood}</span>}
                 {typeof e.notes === "string" && e.notes && <p>{e.notes}</p>} ✨
               </li>

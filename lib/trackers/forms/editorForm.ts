@@ -1,7 +1,7 @@
 // The state of an entry dialog: the schema's values plus the When field, and
 // the steps between it and a stored entry.
 import type { TrackerEntry } from "../storage";
-import { livedOffsetOf, nowTime, splitTimestamp, toTimestamp, todayDate, utcOffsetAt } from "../when";
+import { livedOffsetOf, nowTime, splitTimestamp, toTimestamp, todayDate, withLivedOffset } from "../when";
 import { emptyForm, entryFieldsFromForm, formFromEntry, overlayEntry, settleForm, type EntryFormSchema, type FormState } from "./schema";
 
 export type EditorForm = { when: { date: string; time: string }; values: FormState };
@@ -56,9 +56,4 @@ export function entryOfForm(
   const timestamp = form.when.date ? toTimestamp(date, form.when.time, offset) : now.toISOString();
   if (previous) return withLivedOffset({ ...overlayEntry(schema, previous, fields), date, timestamp }, offset);
   return withLivedOffset({ id: newId(now), timestamp, date, ...fields });
-}
-
-/** The entry with the UTC offset of the clock it was lived on: `offset`, or this computer's at its moment. */
-export function withLivedOffset(entry: TrackerEntry, offset?: number): TrackerEntry {
-  return typeof entry.timestamp === "string" ? { ...entry, utcOffset: offset ?? utcOffsetAt(entry.timestamp) } : entry;
 }

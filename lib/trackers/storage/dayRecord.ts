@@ -2,9 +2,10 @@
 import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
 import { isTrackerEntry, type TrackerEntry, type TrackerStore } from "./types";
 import type { RowKey } from "./rowList";
+import { withLivedOffset } from "../when";
 
 export function dayRecordStore(key: RowKey): TrackerStore {
-  const write = (entry: TrackerEntry) => saveData(entry.date, key.category, key.subcategory, entry, entry.tags ?? []);
+  const write = (entry: TrackerEntry) => saveData(entry.date, key.category, key.subcategory, withLivedOffset(entry), entry.tags ?? []);
   const remove = (entry: TrackerEntry) => deleteData(entry.date, key.category, key.subcategory);
   const listRange = async (start: string, end: string) =>
     (await getDateRange(start, end, key.category))

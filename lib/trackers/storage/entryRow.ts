@@ -4,6 +4,7 @@ import { softDeleteRow, type RowKey } from "@/lib/store/rows";
 import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
 import { isTrackerEntry, RowNotFoundError, type TrackerEntry, type TrackerStore } from "./types";
 import { parseMaybeJson } from "../values";
+import { withLivedOffset } from "../when";
 
 export interface EntryRowLayout {
   category: string;
@@ -29,7 +30,8 @@ export function entryRowStore(layout: EntryRowLayout): TrackerStore {
     const value = layout.contentAsText ? parseMaybeJson(content) : content;
     return isTrackerEntry(value) ? value : null;
   };
-  async function write(entry: TrackerEntry) {
+  async function write(given: TrackerEntry) {
+    const entry = withLivedOffset(given);
     const row = ownRow(entry);
     await saveData(row.date, row.category, row.subcategory, layout.contentAsText ? JSON.stringify(entry) : entry, entry.tags ?? []);
     sources.set(sourceKey(entry), [row]);

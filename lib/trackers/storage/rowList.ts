@@ -5,6 +5,7 @@
 import { db, type DailyDataRecord } from "@/lib/store";
 import { findRow, saveRow, type WriteOptions } from "@/lib/store/rows";
 import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
+import { withLivedOffset } from "../when";
 import { isTrackerEntry, UnreadableRowError, type TrackerEntry } from "./types";
 
 export interface ListCodec {
@@ -103,9 +104,11 @@ export async function loadList(date: string, key: RowKey, codec: ListCodec, writ
 }
 
 export const withoutId = (id: string) => (entries: TrackerEntry[]) => entries.filter((e) => e.id !== id);
+/** The list with `entry` added or put in place of its namesake, stamped with the clock it was lived on. */
 export const upsert = (entry: TrackerEntry) => (entries: TrackerEntry[]) => {
+  const stamped = withLivedOffset(entry);
   const at = entries.findIndex((e) => e.id === entry.id);
-  return at < 0 ? [...entries, entry] : entries.map((e, i) => (i === at ? entry : e));
+  return at < 0 ? [...entries, stamped] : entries.map((e, i) => (i === at ? stamped : e));
 };
 
 /**

@@ -1,10 +1,15 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
-import { db } from "@/lib/store";
+import { db, getProfileDb } from "@/lib/store";
 import { getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { TRACKERS, TRACKER_IDS, newEntryId } from "../registry";
-import { trackerStore, UnreadableRowError, saveCrossListedEntry, deleteCrossListedEntry, type TrackerEntry } from ".";
+import { utcOffsetAt } from "../when";
+import { restamped } from "@/lib/routines/copyLast";
+import { logsOf, newEnergyDay, withActivity } from "../energy-log";
+import { entryTime } from "../entry-fields";
+import { emptyFoodDay, withEntry } from "../food-choice-log";
+import { dayListStore, trackerStore, UnreadableRowError, saveCrossListedEntry, deleteCrossListedEntry, type TrackerEntry, type TrackerStore } from ".";
 
 beforeEach(async () => {
   resetBrowserStorage();
@@ -14,7 +19,9 @@ beforeEach(async () => {
 const entryFor = (id: (typeof TRACKER_IDS)[number], date: string, n: number): TrackerEntry => {
   const storage = TRACKERS[id].storage;
   const kind = storage.model === "entryRow" ? storage.kinds[0] : null;
-  return { id: newEntryId(kind, 1_700_000_000_000 + n), date, timestamp: `${date}T10:00:00.000Z`, notes: `n${n}`, tags: ["t"] };
+  const timestamp = `${date}T10:00:00.000Z`;
+  // As a dialog writes it: with the clock it was lived on.
+  return { id: newEntryId(kind, 1_700_000_000_000 + n), date, timestamp, utcOffset: utcOffsetAt(timestamp), notes: `n${n}`, tags: ["t"] };
 };
 
 describe("every tracker's storage model", () => {
@@ -203,5 +210,38 @@ describe("entry rows read from an older row under the bare prefix", () => {
       refused?.mockRestore();
     }
     expect(await rowsLeft()).toEqual(left);
+  });
+});
+
+describe("entries written outside the dialogs keep the clock they were lived on", () => {
+  const zone = process.env.TZ;
+  afterEach(() => {
+    process.env.TZ = zone;
+  });
+  // 11:40 PM of June 14 in Los Angeles.
+  const LIVED = "2026-06-15T06:40:00.000Z";
+  const DAY = "2026-06-14";
+  const bare = (id: string): TrackerEntry => ({ id, date: DAY, timestamp: LIVED, notes: "late" });
+  const firstOf = (model: string) => TRACKERS[TRACKER_IDS.find((id) => TRACKERS[id].storage.model === model)!];
+  const stored = async (store: TrackerStore, entry: TrackerEntry) => {
+    await store.create(entry);
+    return (await store.loadDay(DAY))[0];
+  };
+
+  it.each<[string, () => Promise<object> | object]>([
+    ["a day-bar reading", () => stored(trackerStore(TRACKERS.vitals), bare("v1"))],
+    ["an entry of a row of its own", () => stored(trackerStore(firstOf("entryRow")), bare("r1"))],
+    ["an entry of a template tracker", () => stored(trackerStore(firstOf("softDeleteRow")), bare("t1"))],
+    ["a day's record", () => stored(trackerStore(firstOf("dayRecord")), bare("d1"))],
+    ["an AI client's entry", () => stored(dayListStore({ category: "tracker", subcategory: "pain" }, { db: getProfileDb(), keepOtherMetadata: true }), bare("ai1"))],
+    ["an energy activity", () => logsOf(withActivity(newEnergyDay(DAY), { activityId: "walk", activityName: "Walk", spoonCost: 2 }, new Date(LIVED)))[0]],
+    ["a meal", () => withEntry(emptyFoodDay(), "simple", { mealType: "snack" }, new Date(LIVED)).simpleEntries[0]],
+    ["a routine's Copy last, of an entry lived in Kolkata", () => restamped({ id: 1, timestamp: "2026-01-01T00:00:00.000Z", utcOffset: 330 }, DAY, new Date(LIVED))],
+  ])("%s made at 11:40 PM in Los Angeles still shows 11:40 PM in Auckland", async (_, write) => {
+    process.env.TZ = "America/Los_Angeles";
+    const entry = await write();
+    expect(entry).toMatchObject({ utcOffset: -420 });
+    process.env.TZ = "Pacific/Auckland";
+    expect(entryTime(entry)).toBe("11:40 PM");
   });
 });
