@@ -6,8 +6,12 @@
 
 import { shownNumber } from "./locale";
 
-/** The lowest and highest value a reading can hold in one unit, and the unit as written after a number. */
-export type Bounds = { min: number; max: number; symbol: string };
+/**
+ * The lowest and highest value a reading can hold in one unit, the unit as
+ * written after a number, and the decimals the app shows a reading of it with
+ * (two where not said).
+ */
+export type Bounds = { min: number; max: number; symbol: string; decimals?: number };
 
 export type Quantity = {
   /** Bounds per unit, keyed by the unit's stored value (a temperature's "C" and "F"). */
@@ -16,36 +20,39 @@ export type Quantity = {
   whole?: boolean;
 };
 
-const one = (min: number, max: number, symbol: string, whole = false): Quantity => ({ units: { [symbol]: { min, max, symbol } }, whole });
+const one = (min: number, max: number, symbol: string, decimals: number, whole = false): Quantity => ({ units: { [symbol]: { min, max, symbol, decimals } }, whole });
 
 // A duration (an episode, a delay, days a symptom has gone on) can last a lifetime, never less than nothing.
 const LIFETIME_DAYS = 120 * 365;
 
 export const QUANTITIES = {
-  spo2: one(1, 100, "%"),
+  // Readings are typed whole; averages of them are shown with one decimal.
+  spo2: one(1, 100, "%", 1),
   // Documented tachycardias reach about 600 beats a minute.
-  heartRate: one(1, 600, "bpm"),
-  bloodPressure: one(1, 400, "mmHg"),
+  heartRate: one(1, 600, "bpm", 1),
+  bloodPressure: one(1, 400, "mmHg", 1),
   // Survived core temperatures run from below 12 °C to above 46 °C.
-  temperature: { units: { C: { min: 10, max: 47, symbol: "°C" }, F: { min: 50, max: 117, symbol: "°F" } } },
+  temperature: { units: { C: { min: 10, max: 47, symbol: "°C", decimals: 1 }, F: { min: 50, max: 117, symbol: "°F", decimals: 1 } } },
   // From a premature newborn to the heaviest people recorded.
-  weight: { units: { kg: { min: 0.2, max: 700, symbol: "kg" }, lb: { min: 0.4, max: 1550, symbol: "lb" }, g: { min: 200, max: 700000, symbol: "g" } } },
-  respiratoryRate: one(1, 150, "/min"),
+  weight: {
+    units: { kg: { min: 0.2, max: 700, symbol: "kg", decimals: 1 }, lb: { min: 0.4, max: 1550, symbol: "lb", decimals: 1 }, g: { min: 200, max: 700000, symbol: "g", decimals: 0 } },
+  },
+  respiratoryRate: one(1, 150, "/min", 1),
   // Recorded hyperglycaemia has passed 2,600 mg/dL.
-  glucose: { units: { "mg/dL": { min: 1, max: 3000, symbol: "mg/dL" }, "mmol/L": { min: 0.1, max: 167, symbol: "mmol/L" } } },
+  glucose: { units: { "mg/dL": { min: 1, max: 3000, symbol: "mg/dL", decimals: 0 }, "mmol/L": { min: 0.1, max: 167, symbol: "mmol/L", decimals: 1 } } },
   duration: {
     units: {
-      seconds: { min: 0, max: LIFETIME_DAYS * 86400, symbol: "seconds" },
-      minutes: { min: 0, max: LIFETIME_DAYS * 1440, symbol: "minutes" },
-      hours: { min: 0, max: LIFETIME_DAYS * 24, symbol: "hours" },
-      days: { min: 0, max: LIFETIME_DAYS, symbol: "days" },
+      seconds: { min: 0, max: LIFETIME_DAYS * 86400, symbol: "seconds", decimals: 0 },
+      minutes: { min: 0, max: LIFETIME_DAYS * 1440, symbol: "minutes", decimals: 1 },
+      hours: { min: 0, max: LIFETIME_DAYS * 24, symbol: "hours", decimals: 1 },
+      days: { min: 0, max: LIFETIME_DAYS, symbol: "days", decimals: 1 },
     },
   },
-  count: { units: { "": { min: 0, max: 10000, symbol: "" } }, whole: true },
+  count: { units: { "": { min: 0, max: 10000, symbol: "", decimals: 0 } }, whole: true },
   // One drink or one day's intake or output, a cup to several litres.
-  volume: { units: { ml: { min: 0, max: 20000, symbol: "ml" }, oz: { min: 0, max: 680, symbol: "oz" } } },
-  sleepHours: one(0, 24, "hours"),
-  scale: one(0, 10, ""),
+  volume: { units: { ml: { min: 0, max: 20000, symbol: "ml", decimals: 0 }, oz: { min: 0, max: 680, symbol: "oz", decimals: 1 } } },
+  sleepHours: one(0, 24, "hours", 1),
+  scale: one(0, 10, "", 1),
 } as const satisfies Record<string, Quantity>;
 
 export type QuantityId = keyof typeof QUANTITIES;
@@ -61,7 +68,21 @@ export function boundsOf(id: QuantityId, unit?: string): Bounds {
   if (known) return known;
   const all = Object.values(units);
   if (all.length === 1) return all[0];
-  return { min: Math.min(...all.map((b) => b.min)), max: Math.max(...all.map((b) => b.max)), symbol: "" };
+  return { min: Math.min(...all.map((b) => b.min)), max: Math.max(...all.map((b) => b.max)), symbol: "", decimals: Math.max(...all.map(decimalsOf)) };
+}
+
+const decimalsOf = (bounds: Pick<Bounds, "decimals">) => bounds.decimals ?? 2;
+
+/**
+ * A number as the app shows a reading of that measure: rounded to its unit's
+ * decimals, without trailing zeros or thousands separators ("98.6", "72",
+ * "0"). Numbers worked out from readings (a unit conversion, a difference)
+ * print as readings do, never as "98.55000000000001".
+ */
+export function measureText(value: number, bounds: Pick<Bounds, "decimals"> = {}): string {
+  const text = value.toLocaleString("en-US", { maximumFractionDigits: decimalsOf(bounds), useGrouping: false });
+  // A small negative that rounds to nothing is nothing, not "-0".
+  return text === "-0" ? "0" : text;
 }
 
 export const isWithin = (value: number, bounds: Pick<Bounds, "min" | "max">) => Number.isFinite(value) && value >= bounds.min && value <= bounds.max;

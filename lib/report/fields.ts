@@ -1,4 +1,5 @@
 // Readers for fields of stored records, which may hold anything.
+import { boundsOf, measureText, type QuantityId } from "@/lib/quantities/quantities";
 import type { StoredRecord } from "./options";
 
 export const isRecord = (value: unknown): value is StoredRecord =>
@@ -10,12 +11,19 @@ export const listOf = (value: unknown): unknown[] => (Array.isArray(value) ? val
 
 export const recordsOf = (value: unknown): StoredRecord[] => listOf(value).filter(isRecord);
 
-// A text field; numbers count as their digits, anything else as absent.
+// A text field; numbers count as their digits (as the app shows a number of
+// no known measure), anything else as absent.
 export function textOf(value: unknown): string {
   if (typeof value === "string") return value;
-  if (typeof value === "number" && Number.isFinite(value)) return String(value);
+  if (typeof value === "number" && Number.isFinite(value)) return measureText(value);
   return "";
 }
+
+/** How a number of one measure prints: as the app shows a reading of it, stored or worked out from readings. */
+export const shownAs =
+  (quantity: QuantityId, unit?: string) =>
+  (value: number): string =>
+    measureText(value, boundsOf(quantity, unit));
 
 // The first of the named fields that holds text.
 export function firstText(record: StoredRecord, ...fields: string[]): string {

@@ -4,6 +4,7 @@ import { entryOfForm, newEditorForm } from "./forms/editorForm";
 import { MENTAL_HEALTH_FORM, sectionShows } from "./forms/mental-health";
 import { checkInMarks, historySummary, patternInput, stampCheckIn, withCheckInType } from "./mental-health-log";
 import type { TrackerEntry } from "./storage";
+import { utcOffsetAt } from "./when";
 
 const entry = (n: number, fields: Record<string, unknown> = {}): TrackerEntry => ({ id: `mind-mood-${n}`, date: "2024-05-01", ...fields });
 
@@ -40,7 +41,7 @@ describe("mind and mood rules", () => {
       date: "2024-05-01",
       time: "21:15",
       timestamp: now.toISOString(),
-      utcOffset: -now.getTimezoneOffset(),
+      utcOffset: utcOffsetAt(now.toISOString()),
       episodeType: "connection",
       mood: "okay",
       moodSwingDirection: "stable",

@@ -1,13 +1,27 @@
 // The vitals page's own rules: the refusal of an empty save, one-line
 // summaries, the tiles and counts of a window, and the chart points, where
 // temperatures and weights are drawn in one unit (the latest reading's).
+import { measureText } from "@/lib/quantities/quantities";
 import { chartLabel, meanOf, numbersOf, oldestFirst } from "./entry-log";
+import { measuredBounds } from "./forms/checks";
+import { VITALS_FORM } from "./forms/vitals";
+import { measuredFields } from "./possible-readings";
 import type { TrackerEntry } from "./storage";
 import { finiteNumber } from "./values";
 
 export const READINGS = ["systolic", "diastolic", "heartRate", "spo2", "temperature", "respRate", "weight"] as const;
+export type Reading = (typeof READINGS)[number];
 
 const has = (entry: TrackerEntry, field: string) => finiteNumber(entry[field]) !== null;
+
+const FIELDS = new Map(measuredFields([VITALS_FORM]).map((field) => [field.name, field]));
+
+/**
+ * A reading as the vitals page shows its measure, in the unit `entry` gives
+ * it: a temperature converted elsewhere to 98.55000000000001 °F reads 98.6.
+ */
+export const readingText = (field: Reading, value: number, entry: Record<string, unknown> = {}) => measureText(value, measuredBounds(FIELDS.get(field)!, entry));
+const shownReading = (entry: TrackerEntry, field: Reading) => readingText(field, finiteNumber(entry[field])!, entry);
 
 /** Why a save is refused (shown under "Nothing to save"), or null when the entry holds a reading or notes. */
 export function refusal(entry: TrackerEntry): string | null {
@@ -20,12 +34,12 @@ const weightUnitOf = (entry: TrackerEntry) => (entry.weightUnit === "kg" ? "kg" 
 /** One line for an entry: "BP 120/80 · HR 72 · SpO₂ 97% · 98.6°F · RR 16 · 150 lb", or "Note only". */
 export function summary(entry: TrackerEntry): string {
   const parts = [
-    has(entry, "systolic") && has(entry, "diastolic") ? `BP ${entry.systolic}/${entry.diastolic}` : null,
-    has(entry, "heartRate") ? `HR ${entry.heartRate}` : null,
-    has(entry, "spo2") ? `SpO₂ ${entry.spo2}%` : null,
-    has(entry, "temperature") ? `${entry.temperature}°${tempUnitOf(entry)}` : null,
-    has(entry, "respRate") ? `RR ${entry.respRate}` : null,
-    has(entry, "weight") ? `${entry.weight} ${weightUnitOf(entry)}` : null,
+    has(entry, "systolic") && has(entry, "diastolic") ? `BP ${shownReading(entry, "systolic")}/${shownReading(entry, "diastolic")}` : null,
+    has(entry, "heartRate") ? `HR ${shownReading(entry, "heartRate")}` : null,
+    has(entry, "spo2") ? `SpO₂ ${shownReading(entry, "spo2")}%` : null,
+    has(entry, "temperature") ? `${shownReading(entry, "temperature")}°${tempUnitOf(entry)}` : null,
+    has(entry, "respRate") ? `RR ${shownReading(entry, "respRate")}` : null,
+    has(entry, "weight") ? `${shownReading(entry, "weight")} ${weightUnitOf(entry)}` : null,
   ];
   return parts.filter(Boolean).join(" · ") || "Note only";
 }

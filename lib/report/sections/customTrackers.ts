@@ -1,12 +1,13 @@
 // "Custom Trackers": the trackers the patient built, summarised per field.
 import { possibleNumbers } from "@/lib/customTrackers/bounds";
+import { measureText } from "@/lib/quantities/quantities";
 import { Blocks } from "../blocks";
 import type { ReportSection } from "../context";
 import { numberOf, recordOf, recordsOf, textOf } from "../fields";
 import type { StoredRecord } from "../options";
 import { mean, mergeCounts, pluralize } from "../text";
 
-const round1 = (value: number) => String(Math.round(value * 10) / 10);
+const round1 = (value: number) => measureText(value, { decimals: 1 });
 
 function durationText(minutes: number): string {
   const hours = Math.floor(minutes / 60);

@@ -132,6 +132,27 @@ describe("SpO2 thresholds", () => {
   });
 });
 
+// Readings stored already worked out (a °C reading converted to °F, an AI
+// client's arithmetic) print as the app shows that measure, not as the float.
+describe("numbers that reach the report's text", () => {
+  const stored = (id: "vitals" | "cardiac" | "respiratory", entry: Record<string, unknown>) =>
+    trackerStore(TRACKERS[id]).create({ id: `${id}-1`, date: "2026-01-02", timestamp: "2026-01-02T08:00:00.000Z", ...entry });
+
+  it.each([
+    ["a converted temperature", "vitals", { temperature: 98.55000000000001, tempUnit: "F" }, ["Temp 98.6–98.6°F.", "|98.6°F|"]],
+    ["a converted weight", "vitals", { weight: 155 / 2.20462, weightUnit: "kg" }, ["Weight 70.3–70.3 kg.", "|70.3 kg"]],
+    ["a pulse and pressure worked out", "vitals", { heartRate: 0.1 * 3 * 240, systolic: 120.00000000000001, diastolic: 80 }, ["HR 72–72 bpm.", "BP 120/80–120/80 mmHg.", "|120/80|72|"]],
+    ["an oxygen saturation", "vitals", { spo2: 96.99999999999999 }, ["SpO2 97–97%."]],
+    ["a heart rate peak", "cardiac", { hrPeak: 142.00000000000003 }, ["range 142-142, avg 142 bpm"]],
+    ["a low saturation", "respiratory", { spo2Lowest: 79.00000000000001, peakFlowReading: 250.00000000000003 }, ["min 79%", "nadir 79% is below", "The 79% reading", "lowest 250 L/min"]],
+  ] as const)("%s", async (_, id, entry, expected) => {
+    await stored(id, entry);
+    const text = await sectionText({ vitals, cardiac, respiratory }[id]);
+    for (const part of expected) expect(text).toContain(part);
+    expect(text).not.toMatch(/\d\.\d{3,}/);
+  });
+});
+
 it("writes only pain and vitals of these sections in human style", async () => {
   await savePageEntry("pain", "2026-01-05", { painLevel: 4 });
   await savePageEntry("cardiac", "2026-01-05", { episodeType: "syncope" });

@@ -10,7 +10,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, provisionalNote, topCounts } from "../../text";
-import { collectRowEntries, countTable, countWhere, doctorOnly, highest, numbersOf, Tally } from "./entries";
+import { collectRowEntries, countTable, countWhere, doctorOnly, highest, onScale, numbersOf, Tally } from "./entries";
 
 const onlyKey = (key: string) => (subcategory: string) => subcategory === key;
 const keyOrFamily = (key: string) => (subcategory: string) => subcategory === key || subcategory.startsWith(`${key}-`);
@@ -34,7 +34,7 @@ export const upperDigestive: ReportSection = doctorOnly((context) => {
   }
   // The page stores the level's word ("moderate"); older entries a number.
   const severities = entries.map((entry) => severityNumber(entry.severity)).filter((value) => value > 0);
-  const severity = severities.length ? ` Mean severity ${fixed1(mean(severities))}/10 (peak ${highest(severities)}/10).` : "";
+  const severity = severities.length ? ` Mean severity ${fixed1(mean(severities))}/10 (peak ${onScale(highest(severities))}/10).` : "";
 
   const out = new Blocks().sectionHeader("Upper Digestive Assessment");
   out.body(`${pluralize(entries.length, "upper-GI episode")}.${severity}${provisionalNote(entries.length)}`);

@@ -2,7 +2,7 @@
 // blood pressure, oxygen and the episodes of the dysautonomia page.
 import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
-import { fixed1, numberOf, textOf } from "../../fields";
+import { fixed1, numberOf, shownAs, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize } from "../../text";
 import { entriesOf, episodeTypeTally, highest, lowest, numbersOf, percent, Tally } from "./entries";
@@ -22,12 +22,13 @@ function pairs(entries: StoredRecord[], first: string, second: string): [number,
 }
 
 const s = (count: number) => (count === 1 ? "" : "s");
+const percentSpO2 = shownAs("spo2");
 
 function heartRate(out: Blocks, entries: StoredRecord[], doctor: boolean) {
   const rises = pairs(entries, "restingHeartRate", "standingHeartRate").map(([resting, standing]) => standing - resting);
   if (!rises.length) return;
   const met = rises.filter((rise) => rise >= 30).length;
-  const [average, worst, count] = [mean(rises).toFixed(0), highest(rises), rises.length];
+  const [average, worst, count] = [mean(rises).toFixed(0), shownAs("heartRate")(highest(rises)), rises.length];
   out.body(
     doctor
       ? `Orthostatic HR increase: mean ${average} bpm (max ${worst} bpm, n=${count}). POTS criteria (delta >= 30 bpm) met on ${met}/${count} assessments (${percent(met, count)}%).`
@@ -46,7 +47,8 @@ function bloodPressure(out: Blocks, entries: StoredRecord[], doctor: boolean) {
   const diastolic = drops.map(([, value]) => value);
   const met = drops.filter(([sys, dia]) => sys >= 20 || dia >= 10).length;
   const means = `${mean(systolic).toFixed(0)}/${mean(diastolic).toFixed(0)}`;
-  const largest = `${highest(systolic)}/${highest(diastolic)}`;
+  const mmHg = shownAs("bloodPressure");
+  const largest = `${mmHg(highest(systolic))}/${mmHg(highest(diastolic))}`;
   if (doctor) {
     out.body(`Orthostatic BP change (sitting -> standing): mean drop ${means} mmHg (max ${largest} mmHg, n=${drops.length}).`);
     if (met > 0) {
@@ -64,7 +66,7 @@ function bloodPressure(out: Blocks, entries: StoredRecord[], doctor: boolean) {
 function oxygen(out: Blocks, entries: StoredRecord[], doctor: boolean) {
   const lows = numbersOf(entries, "lowestSpO2");
   if (lows.length) {
-    const nadir = lowest(lows);
+    const nadir = percentSpO2(lowest(lows));
     const below90 = lows.filter((value) => value < 90).length;
     if (doctor) {
       const below95 = lows.filter((value) => value < 95).length;
@@ -77,7 +79,8 @@ function oxygen(out: Blocks, entries: StoredRecord[], doctor: boolean) {
   const positional = pairs(entries, "restingSpO2", "standingSpO2").map(([resting, standing]) => resting - standing);
   const drop = positional.length ? highest(positional) : 0;
   if (drop > 0) {
-    out.body(doctor ? `Max positional SpO2 drop (resting -> standing): ${drop}% (n=${positional.length}).` : `Oxygen dropped by up to ${drop}% when standing.`);
+    const shown = percentSpO2(drop);
+    out.body(doctor ? `Max positional SpO2 drop (resting -> standing): ${shown}% (n=${positional.length}).` : `Oxygen dropped by up to ${shown}% when standing.`);
   }
 }
 

@@ -2,7 +2,7 @@
 // of labels, number lists and the counted-times wording.
 import type { Blocks } from "../../blocks";
 import type { ReportContext, ReportSection } from "../../context";
-import { isRecord, listOf, numberOf, parsedContent, textOf } from "../../fields";
+import { isRecord, listOf, numberOf, parsedContent, shownAs, textOf } from "../../fields";
 import type { ReportRow, StoredRecord } from "../../options";
 import { AI_SOURCE } from "@/lib/mcp/tools";
 import { episodeTypeLabel } from "@/lib/trackers/pattern-labels";
@@ -107,6 +107,9 @@ export const times = (count: number) => `${count}×`;
 // A whole-number percentage; 0 of nothing is 0.
 export const percent = (part: number, whole: number) => (whole > 0 ? ((part / whole) * 100).toFixed(0) : "0");
 
+// A rating on a 0–10 scale as the app shows it.
+export const onScale = shownAs("scale");
+
 export const lowest = (values: readonly number[]) => Math.min(...values);
 export const highest = (values: readonly number[]) => Math.max(...values);
 
@@ -133,7 +136,7 @@ export class Ratings {
 // " Mean severity 5.5/10 (peak 8/10, n=4)." when severities exist.
 export function severityClause(values: readonly number[]): string {
   if (!values.length) return "";
-  return ` Mean severity ${(values.reduce((sum, value) => sum + value, 0) / values.length).toFixed(1)}/10 (peak ${highest(values)}/10, n=${values.length}).`;
+  return ` Mean severity ${(values.reduce((sum, value) => sum + value, 0) / values.length).toFixed(1)}/10 (peak ${onScale(highest(values))}/10, n=${values.length}).`;
 }
 
 export const isCrossListed = (entry: StoredRecord) => listOf(entry.crossListedIn).length > 0;

@@ -8,7 +8,7 @@ import type { ReportContext, ReportSection } from "../../context";
 import { firstText, fixed1, numberOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, provisionalNote, topCounts } from "../../text";
-import { collectRowEntries, countTable, countWhere, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, numbersOf, Tally, times } from "./entries";
+import { collectRowEntries, countTable, countWhere, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, onScale, numbersOf, Tally, times } from "./entries";
 
 function crisisFlags(out: Blocks, entries: StoredRecord[]) {
   const suicidal = flagged(entries, "suicidalIdeation");
@@ -90,7 +90,7 @@ export const sensory: ReportSection = doctorOnly((context) => {
   }
   const levels = numbersOf(overloads, "overloadLevel");
   const shutdowns = flagged(overloads, "shutdownAfter");
-  const intensity = levels.length ? `, mean intensity ${fixed1(mean(levels))}/10 (peak ${highest(levels)}/10)` : "";
+  const intensity = levels.length ? `, mean intensity ${fixed1(mean(levels))}/10 (peak ${onScale(highest(levels))}/10)` : "";
 
   const out = new Blocks().sectionHeader("Sensory Processing Assessment");
   out.body(`${pluralize(overloads.length, "sensory-overload episode")}${intensity}. Shutdown after ${shutdowns}.`);

@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, listOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize } from "../../text";
-import { alsoInReport, countTable, countWhere, crossListNote, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, numbersOf, percent, severityClause, Tally, times } from "./entries";
+import { alsoInReport, countTable, countWhere, crossListNote, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, numbersOf, onScale, percent, severityClause, Tally, times } from "./entries";
 
 const ofType = (entries: StoredRecord[], type: string) => countWhere(entries, (entry) => entry.episodeType === type);
 
@@ -25,10 +25,10 @@ function weakness(out: Blocks, entries: StoredRecord[]) {
   );
   if (!values.length) return;
   const peak = highest(values);
-  out.body(`Muscle weakness reported in ${values.length} event(s): mean ${fixed1(mean(values))}/10, peak ${peak}/10.`);
+  out.body(`Muscle weakness reported in ${values.length} event(s): mean ${fixed1(mean(values))}/10, peak ${onScale(peak)}/10.`);
   if (peak >= 7) {
     out.finding(
-      `Severe muscle weakness (peak ${peak}/10) — proximal weakness warrants myopathy / neuromuscular workup (CK, EMG); distal or focal warrants neuropathy evaluation.`,
+      `Severe muscle weakness (peak ${onScale(peak)}/10) — proximal weakness warrants myopathy / neuromuscular workup (CK, EMG); distal or focal warrants neuropathy evaluation.`,
     );
   }
 }

@@ -5,7 +5,7 @@ import type { ReportSection } from "../../context";
 import { fixed1, listOf, numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
 import { mean, pluralize, topCounts } from "../../text";
-import { countTable, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, lowest, numbersOf, percent, Ratings, rowEntries, Tally, times } from "./entries";
+import { countTable, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, onScale, lowest, numbersOf, percent, Ratings, rowEntries, Tally, times } from "./entries";
 
 const either = (entry: StoredRecord, first: string, second: string) => entry[first] ?? entry[second];
 
@@ -54,8 +54,8 @@ export const pain: ReportSection = (context) => {
     const count = pluralize(levels.length, "entry", "entries");
     out.body(
       doctor
-        ? `Mean pain severity: ${fixed1(mean(levels))}/10 (range ${lowest(levels)}-${highest(levels)}, n=${count})`
-        : `Average pain level: ${fixed1(mean(levels))}/10 (worst: ${highest(levels)}, best: ${lowest(levels)}, ${count})`,
+        ? `Mean pain severity: ${fixed1(mean(levels))}/10 (range ${onScale(lowest(levels))}-${onScale(highest(levels))}, n=${count})`
+        : `Average pain level: ${fixed1(mean(levels))}/10 (worst: ${onScale(highest(levels))}, best: ${onScale(lowest(levels))}, ${count})`,
     );
   }
   const lines: [string, Tally][] = [

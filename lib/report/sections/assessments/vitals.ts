@@ -1,5 +1,6 @@
 // "Vitals": the vitals page's readings, their ranges and the last 30.
 import { byHappening, happenedAt } from "@/lib/trackers/entry-log";
+import { readingText, type Reading } from "@/lib/trackers/vitals-log";
 import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { numberOf, textOf } from "../../fields";
@@ -7,7 +8,9 @@ import type { StoredRecord } from "../../options";
 import { highest, isAiAdded, lowest, numbersOf, rowEntries } from "./entries";
 import { lowSpO2Finding } from "./heartLungs";
 
-const range = (values: number[], suffix = "") => `${lowest(values)}–${highest(values)}${suffix}`;
+// Each reading prints as the vitals page shows it (a converted 98.55000000000001 °F as 98.6).
+const range = (field: Reading, values: number[], suffix = "", reading?: StoredRecord) =>
+  `${readingText(field, lowest(values), reading)}–${readingText(field, highest(values), reading)}${suffix}`;
 const two = (n: number) => String(n).padStart(2, "0");
 
 // A reading by its own day, and its time where that is known (a back-dated one has none).
@@ -22,22 +25,22 @@ const tempUnitOf = (reading: StoredRecord) => `°${textOf(reading.tempUnit) || "
 const weightUnitOf = (reading: StoredRecord) => ` ${textOf(reading.weightUnit) || "lb"}`;
 
 /** The range of a field per unit, each with its unit: °C and °F readings never share one range. */
-function rangesByUnit(readings: readonly StoredRecord[], field: string, unitOf: (reading: StoredRecord) => string): string[] {
-  const byUnit = new Map<string, number[]>();
+function rangesByUnit(readings: readonly StoredRecord[], field: Reading, unitOf: (reading: StoredRecord) => string): string[] {
+  const byUnit = new Map<string, { values: number[]; reading: StoredRecord }>();
   for (const reading of readings) {
     const value = numberOf(reading[field]);
     if (value === undefined) continue;
     const unit = unitOf(reading);
-    const values = byUnit.get(unit) ?? [];
-    values.push(value);
-    byUnit.set(unit, values);
+    const group = byUnit.get(unit) ?? { values: [], reading };
+    group.values.push(value);
+    byUnit.set(unit, group);
   }
-  return [...byUnit].map(([unit, values]) => range(values, unit));
+  return [...byUnit].map(([unit, { values, reading }]) => range(field, values, unit, reading));
 }
 
-function cell(reading: StoredRecord, field: string, suffix = ""): string {
+function cell(reading: StoredRecord, field: Reading, suffix = ""): string {
   const value = numberOf(reading[field]);
-  return value === undefined ? "—" : `${value}${suffix}`;
+  return value === undefined ? "—" : `${readingText(field, value, reading)}${suffix}`;
 }
 
 function tableRow(reading: StoredRecord): string[] {
@@ -45,7 +48,7 @@ function tableRow(reading: StoredRecord): string[] {
   const diastolic = numberOf(reading.diastolic);
   return [
     when(reading) + (isAiAdded(reading) ? " (AI)" : ""),
-    systolic !== undefined && diastolic !== undefined ? `${systolic}/${diastolic}` : "—",
+    systolic !== undefined && diastolic !== undefined ? `${readingText("systolic", systolic)}/${readingText("diastolic", diastolic)}` : "—",
     cell(reading, "heartRate"),
     cell(reading, "spo2", "%"),
     cell(reading, "temperature", tempUnitOf(reading)),
@@ -62,10 +65,11 @@ export const vitals: ReportSection = (context) => {
 
   let summary = `${readings.length} reading${readings.length === 1 ? "" : "s"} recorded.`;
   if (systolic.length && diastolic.length) {
-    summary += ` BP ${lowest(systolic)}/${lowest(diastolic)}–${highest(systolic)}/${highest(diastolic)} mmHg.`;
+    const bp = (pick: (values: number[]) => number) => `${readingText("systolic", pick(systolic))}/${readingText("diastolic", pick(diastolic))}`;
+    summary += ` BP ${bp(lowest)}–${bp(highest)} mmHg.`;
   }
-  if (heartRate.length) summary += ` HR ${range(heartRate)} bpm.`;
-  if (spo2.length) summary += ` SpO2 ${range(spo2, "%")}.`;
+  if (heartRate.length) summary += ` HR ${range("heartRate", heartRate)} bpm.`;
+  if (spo2.length) summary += ` SpO2 ${range("spo2", spo2, "%")}.`;
   for (const temperatures of rangesByUnit(readings, "temperature", tempUnitOf)) summary += ` Temp ${temperatures}.`;
   for (const weights of rangesByUnit(readings, "weight", weightUnitOf)) summary += ` Weight ${weights}.`;
 
