@@ -1,5 +1,8 @@
 #include "lib/automation_commands.h"
 
+#include <glib.h>
+
+#include <algorithm>
 #include <thread>
 
 namespace quorv {
@@ -22,6 +25,48 @@ void request_close(shell::Invocation& invocation) {
   asked ? invocation.reply.resolve(nullptr) : invocation.reply.reject(asked.error());
 }
 
+// Stalls of the GTK main loop, seen by a heartbeat that should run every few
+// milliseconds: the longest gap between two beats, and how many gaps were
+// longer than 100 ms. Main thread only.
+struct MainLoopWatch {
+  static constexpr guint kBeatMs = 5;
+  guint source = 0;
+  gint64 last_beat_us = 0;
+  gint64 longest_us = 0;
+  int over_100ms = 0;
+};
+
+MainLoopWatch& main_loop_watch() {
+  static MainLoopWatch watch;
+  return watch;
+}
+
+gboolean main_loop_beat(gpointer) {
+  MainLoopWatch& watch = main_loop_watch();
+  const gint64 now = g_get_monotonic_time();
+  const gint64 gap = now - watch.last_beat_us - MainLoopWatch::kBeatMs * 1000;
+  watch.longest_us = std::max(watch.longest_us, gap);
+  if (gap > 100'000) ++watch.over_100ms;
+  watch.last_beat_us = now;
+  return G_SOURCE_CONTINUE;
+}
+
+// Starts the heartbeat, or starts its count again.
+void watch_main_loop(shell::Invocation& invocation) {
+  MainLoopWatch& watch = main_loop_watch();
+  watch.last_beat_us = g_get_monotonic_time();
+  watch.longest_us = 0;
+  watch.over_100ms = 0;
+  if (!watch.source) watch.source = g_timeout_add(MainLoopWatch::kBeatMs, main_loop_beat, nullptr);
+  invocation.reply.resolve(nullptr);
+}
+
+void main_loop_stalls(shell::Invocation& invocation) {
+  const MainLoopWatch& watch = main_loop_watch();
+  invocation.reply.resolve(
+      {{"longest_ms", watch.longest_us / 1000.0}, {"over_100ms", watch.over_100ms}});
+}
+
 }  // namespace
 
 bool handle_automation_command(shell::Invocation& invocation) {
@@ -29,6 +74,12 @@ bool handle_automation_command(shell::Invocation& invocation) {
     emit_from_thread(invocation);
   } else if (invocation.command == "test_request_close") {
     request_close(invocation);
+  } else if (invocation.command == "test_echo") {
+    invocation.reply.resolve(invocation.args);
+  } else if (invocation.command == "test_watch_main_loop") {
+    watch_main_loop(invocation);
+  } else if (invocation.command == "test_main_loop_stalls") {
+    main_loop_stalls(invocation);
   } else {
     return false;
   }

@@ -11,6 +11,7 @@
 #include "common/stderr_line.h"
 #include "common/version.h"
 #include "shell/bridge_script.h"
+#include "shell/long_texts.h"
 #include "shell/plugins/plugins.h"
 #include "shell/shell.h"
 #include "shell/sni_tray.h"
@@ -124,6 +125,7 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
  private:
   std::expected<WebKitWebContext*, std::string> create_web_context();
   void create_main_window(const WindowConfig& config, WebKitWebContext* web_context);
+  Reply reply_channel(JSCContext* js, WebKitScriptMessageReply* reply, bool cut_long);
   void answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply);
   void serve(WebKitURISchemeRequest* request);
 
@@ -134,6 +136,7 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
   WebKitWebView* view_ = nullptr;
   std::shared_ptr<GtkWindowHandle> main_window_;
   std::vector<std::unique_ptr<SniTray>> trays_;  // main thread only
+  std::shared_ptr<LongTexts> long_texts_ = std::make_shared<LongTexts>();
 };
 
 GdkPixbuf* window_icon() {
@@ -198,15 +201,11 @@ void GtkApp::serve(WebKitURISchemeRequest* request) {
   g_bytes_unref(bytes);
 }
 
-void GtkApp::answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply) {
-  JSCContext* js = jsc_value_get_context(message);
+Reply GtkApp::reply_channel(JSCContext* js, WebKitScriptMessageReply* reply, bool cut_long) {
   g_object_ref(js);
   webkit_script_message_reply_ref(reply);
   // The answer travels back as one JSON text, so a rejection is always a plain string.
-  Reply channel([js, reply](bool ok, std::string text) {
-    std::string envelope = ok ? "{\"ok\":true,\"value\":" + text + "}"
-                              : Json{{"ok", false}, {"error", text}}.dump(
-                                    -1, ' ', false, Json::error_handler_t::replace);
+  auto deliver = [js, reply](std::string envelope) {
     on_main([js, reply, envelope = std::move(envelope)] {
       JSCValue* value = jsc_value_new_string(js, envelope.c_str());
       webkit_script_message_reply_return_value(reply, value);
@@ -214,17 +213,47 @@ void GtkApp::answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply) {
       webkit_script_message_reply_unref(reply);
       g_object_unref(js);
     });
-  });
+  };
+  return Reply(
+      [weak = weak_from_this(), texts = long_texts_, deliver, cut_long](bool ok, std::string text) {
+        if (!ok)
+          return deliver(Json{{"ok", false}, {"error", text}}.dump(-1, ' ', false,
+                                                                   Json::error_handler_t::replace));
+        auto app = weak.lock();
+        if (!cut_long || !app || text.size() < kLongTextBytes) return deliver(ok_envelope(text));
+        // Cut on a worker: parsing a long answer would hold the main loop.
+        app->runtime_.spawn([texts, deliver, text = std::move(text)]() mutable {
+          deliver(answer_envelope(*texts, std::move(text)));
+        });
+      });
+}
 
-  char* raw = jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr;
-  Json call = Json::parse(raw ? raw : "", nullptr, false);
-  g_free(raw);
-  if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string())
-    return channel.reject("invalid bridge message");
-  Json args = call.contains("args") ? call["args"] : Json::object();
-  route_invocation(
-      parts_, context_,
-      Invocation{call["cmd"].get<std::string>(), std::move(args), channel, shared_from_this()});
+void GtkApp::answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply) {
+  JSCContext* js = jsc_value_get_context(message);
+  GBytes* bytes = jsc_value_is_string(message) ? jsc_value_to_string_as_bytes(message) : nullptr;
+  gsize size = 0;
+  const char* data = bytes ? static_cast<const char*>(g_bytes_get_data(bytes, &size)) : nullptr;
+  const std::string_view raw(data ? data : "", size);
+  if (raw.starts_with(kPieceMessage)) {
+    answer_piece_message(*long_texts_, raw, reply_channel(js, reply, false));
+    if (bytes) g_bytes_unref(bytes);
+    return;
+  }
+  Json call = Json::parse(raw, nullptr, false);
+  if (bytes) g_bytes_unref(bytes);
+  const bool valid = call.is_object() && call.contains("cmd") && call["cmd"].is_string();
+  std::string command = valid ? call["cmd"].get<std::string>() : "";
+  // A piece of a long text is no longer than one.
+  Reply channel = reply_channel(js, reply, command != kTakeCommand);
+  if (!valid) return channel.reject("invalid bridge message");
+  Json args = call.contains("args") ? std::move(call["args"]) : Json::object();
+  if (command == kTakeCommand) return answer_take_call(*long_texts_, args, channel);
+  if (call.contains("long_texts")) {
+    if (auto spliced = long_texts_->splice(args, call["long_texts"]); !spliced)
+      return channel.reject(spliced.error());
+  }
+  route_invocation(parts_, context_,
+                   Invocation{std::move(command), std::move(args), channel, shared_from_this()});
 }
 
 void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* web_context) {
@@ -305,6 +334,14 @@ void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* we
         webkit_web_view_reload(view);
       }),
       nullptr);
+
+  // A new document: the long texts the old one had in flight are never asked for.
+  g_signal_connect(view_, "load-changed",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+                     if (event == WEBKIT_LOAD_COMMITTED)
+                       static_cast<GtkApp*>(self)->long_texts_->clear();
+                   }),
+                   this);
 
   std::string url = std::string(kOrigin) + "/" + config.page;
   webkit_web_view_load_uri(view_, url.c_str());

@@ -108,7 +108,8 @@ std::vector<Command> sync_commands() {
          auto& [peer_id, store] = *args;
          return boolean_or_error(remove_peer(*store, peer_id));
        }},
-      {"sync_drain_inbox", RunsOn::MainThread,
+      // Off the main loop: what it writes or reads may be a whole profile.
+      {"sync_drain_inbox", RunsOn::Task,
        [](const Call& call) -> Answer {
          auto args =
              all_args(call.optional_string("pin"), call.state<SyncServerState>("serverState"));
@@ -116,7 +117,7 @@ std::vector<Command> sync_commands() {
          auto& [pin, server] = *args;
          return written(drain_inbox(*server, pin), write_inbox_items);
        }},
-      {"sync_publish_snapshot", RunsOn::MainThread,
+      {"sync_publish_snapshot", RunsOn::Task,
        [](const Call& call) -> Answer {
          auto args =
              all_args(call.string("data"), call.string("pin"), call.optional_string("deviceName"),

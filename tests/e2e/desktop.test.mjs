@@ -47,6 +47,30 @@ describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
     });
   });
 
+  it("carries long strings both ways whole, and refuses a call whose long string did not arrive", async () => {
+    // Over a megabyte, with quotes, escapes and characters of every UTF-8
+    // length, and surrogate pairs where the pieces meet.
+    const text = await session.execute(`
+      const unit = '{"notes": "a \\\\"quoted\\\\" line\\\\n"}\\n\\t é ✓ 😀 ';
+      let text = unit.repeat(Math.ceil(3.5 * 2 ** 20 / unit.length));
+      for (const at of [2 ** 20 - 1, 2 ** 21 - 1]) text = text.slice(0, at) + "😀" + text.slice(at);
+      window.__longText = text;
+      return text.length;`);
+    assert.ok(text > 3 * 2 ** 20);
+    const echoed = await session.executeAsync(`
+      const done = arguments[0];
+      const args = { pin: "1234", data: window.__longText, items: [{ data: window.__longText + "x" }] };
+      window.__QUORV__.invoke("test_echo", args).then(
+        (value) => done({ same: value.pin === "1234" && value.data === window.__longText && value.items[0].data === window.__longText + "x" }),
+        (error) => done({ error: String(error) }));`);
+    assert.deepEqual(echoed, { same: true });
+    const refused = await session.executeAsync(`
+      const done = arguments[0];
+      const call = { cmd: "test_echo", args: { data: "\u0000long-text:gone.1" }, long_texts: ["gone.1"] };
+      window.webkit.messageHandlers.quorv.postMessage(JSON.stringify(call)).then((raw) => done(JSON.parse(raw)));`);
+    assert.deepEqual(refused, { ok: false, error: "long text: a piece of the call did not arrive" });
+  });
+
   it("refuses a plugin command the capability set does not grant", async () => {
     const answer = await session.executeAsync(INVOKE, ["plugin:webview|internal_toggle_devtools", {}]);
     assert.equal(answer.ok, false);

@@ -1,0 +1,188 @@
+#include "shell/long_texts.h"
+
+#include <algorithm>
+#include <random>
+#include <utility>
+
+namespace quorv::shell {
+
+namespace {
+
+// Bounds on what a page that went away mid-transfer can leave behind.
+constexpr size_t kMostUploadBytes = size_t{512} << 20;
+constexpr size_t kMostAnswers = 8;
+constexpr size_t kLongestId = 64;
+
+bool is_mark(const Json& value) {
+  return value.is_string() && value.get_ref<const std::string&>().starts_with(kLongTextMark);
+}
+
+std::string id_of_mark(const Json& value) {
+  return value.get_ref<const std::string&>().substr(kLongTextMark.size());
+}
+
+// Piece ends of about kLongTextBytes each, never inside a UTF-8 sequence.
+std::vector<size_t> piece_ends(const std::string& text) {
+  std::vector<size_t> ends;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = std::min(text.size(), at + kLongTextBytes);
+    while (end < text.size() && end > at + 1 &&
+           (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+      --end;
+    ends.push_back(end);
+    at = end;
+  }
+  return ends;
+}
+
+std::string answer_prefix() {
+  std::random_device random;
+  std::string prefix = "a";
+  for (int i = 0; i < 4; ++i) prefix += std::to_string(random() % 10000) + ".";
+  return prefix;
+}
+
+// Visits every string of `value`, nested ones included.
+template <class Visit>
+void each_string(Json& value, Visit&& visit) {
+  if (value.is_string()) return visit(value);
+  if (value.is_object() || value.is_array())
+    for (Json& item : value) each_string(item, visit);
+}
+
+}  // namespace
+
+std::expected<void, std::string> LongTexts::append(const std::string& id, std::string_view piece) {
+  if (id.empty() || id.size() > kLongestId)
+    return std::unexpected(std::string("long text: invalid id"));
+  std::lock_guard lock(mutex_);
+  if (upload_bytes_ + piece.size() > kMostUploadBytes) {
+    // A text this large is no text of ours; what it had so far goes too.
+    if (auto found = uploads_.find(id); found != uploads_.end()) {
+      upload_bytes_ -= found->second.size();
+      uploads_.erase(found);
+    }
+    return std::unexpected(std::string("long text: too much in flight"));
+  }
+  uploads_[id].append(piece);
+  upload_bytes_ += piece.size();
+  return {};
+}
+
+std::expected<void, std::string> LongTexts::splice(Json& args, const Json& ids) {
+  if (!ids.is_array()) return std::unexpected(std::string("long text: invalid list"));
+  std::map<std::string, std::string> texts;
+  bool missing = false;
+  {
+    std::lock_guard lock(mutex_);
+    for (const Json& id : ids) {
+      auto found = id.is_string() ? uploads_.find(id.get<std::string>()) : uploads_.end();
+      if (found == uploads_.end()) {
+        missing = true;
+        continue;
+      }
+      upload_bytes_ -= found->second.size();
+      texts.insert(uploads_.extract(found));
+    }
+  }
+  if (missing) return std::unexpected(std::string("long text: a piece of the call did not arrive"));
+  each_string(args, [&](Json& value) {
+    if (!is_mark(value)) return;
+    auto found = texts.find(id_of_mark(value));
+    if (found != texts.end()) value = std::move(found->second);
+  });
+  return {};
+}
+
+CutAnswer LongTexts::cut(Json value) {
+  CutAnswer cut{std::move(value), Json::array()};
+  std::vector<std::pair<std::string, Answer>> taken;
+  {
+    std::lock_guard lock(mutex_);
+    static const std::string prefix = answer_prefix();
+    each_string(cut.value, [&](Json& text) {
+      if (text.get_ref<const std::string&>().size() < kLongTextBytes) return;
+      std::string id = prefix + std::to_string(next_answer_++);
+      Answer answer{std::move(text.get_ref<std::string&>()), {}, 0};
+      text = std::string(kLongTextMark) + id;
+      taken.emplace_back(std::move(id), std::move(answer));
+    });
+  }
+  for (auto& [id, answer] : taken) {
+    answer.ends = piece_ends(answer.text);
+    cut.long_texts.push_back({{"id", id}, {"pieces", answer.ends.size()}});
+  }
+  std::lock_guard lock(mutex_);
+  for (auto& [id, answer] : taken) {
+    answer_order_.push_back(id);
+    answers_.emplace(std::move(id), std::move(answer));
+  }
+  while (answer_order_.size() > kMostAnswers) {
+    answers_.erase(answer_order_.front());
+    answer_order_.erase(answer_order_.begin());
+  }
+  return cut;
+}
+
+std::expected<std::string, std::string> LongTexts::take(const std::string& id) {
+  std::lock_guard lock(mutex_);
+  auto found = answers_.find(id);
+  if (found == answers_.end())
+    return std::unexpected(std::string("long text: no such answer, or it was dropped"));
+  Answer& answer = found->second;
+  const size_t from = answer.next == 0 ? 0 : answer.ends[answer.next - 1];
+  std::string piece = answer.text.substr(from, answer.ends[answer.next] - from);
+  if (++answer.next == answer.ends.size()) {
+    answers_.erase(found);
+    std::erase(answer_order_, id);
+  }
+  return piece;
+}
+
+void LongTexts::clear() {
+  std::lock_guard lock(mutex_);
+  uploads_.clear();
+  upload_bytes_ = 0;
+  answers_.clear();
+  answer_order_.clear();
+}
+
+void answer_piece_message(LongTexts& texts, std::string_view message, const Reply& reply) {
+  const size_t end_of_id = message.find(kPieceMessage, kPieceMessage.size());
+  if (!message.starts_with(kPieceMessage) || end_of_id == std::string_view::npos)
+    return reply.reject("invalid bridge message");
+  auto appended = texts.append(
+      std::string(message.substr(kPieceMessage.size(), end_of_id - kPieceMessage.size())),
+      message.substr(end_of_id + kPieceMessage.size()));
+  appended ? reply.resolve(nullptr) : reply.reject(appended.error());
+}
+
+void answer_take_call(LongTexts& texts, const Json& args, const Reply& reply) {
+  auto id = args.is_object() ? args.find("id") : args.end();
+  if (id == args.end() || !id->is_string()) return reply.reject("invalid bridge message");
+  auto taken = texts.take(id->get<std::string>());
+  taken ? reply.resolve(Json(std::move(*taken))) : reply.reject(taken.error());
+}
+
+std::string answer_envelope(LongTexts& texts, std::string value_json) {
+  if (value_json.size() >= kLongTextBytes) {
+    Json value = Json::parse(value_json, nullptr, false);
+    if (!value.is_discarded()) {
+      CutAnswer cut = texts.cut(std::move(value));
+      if (!cut.long_texts.empty())
+        return Json{{"ok", true},
+                    {"value", std::move(cut.value)},
+                    {"long_texts", std::move(cut.long_texts)}}
+            .dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+  }
+  return ok_envelope(value_json);
+}
+
+std::string ok_envelope(std::string_view value_json) {
+  std::string envelope = "{\"ok\":true,\"value\":";
+  envelope.reserve(envelope.size() + value_json.size() + 1);
+  return (envelope += value_json) += '}';
+}
+
+}  // namespace quorv::shell
