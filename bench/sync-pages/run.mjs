@@ -6,7 +6,7 @@
 // longest pause. Prints those, the time to each side's toast and the toasts'
 // counts next to the ones the seeding implies.
 import { mkdtempSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { loadavg, tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { startDesktopSession } from "../../tests/e2e/webdriver.mjs";
@@ -89,6 +89,7 @@ async function seeded(session, script, device) {
 const ms = (value) => `${Math.round(value)} ms`;
 const seconds = (value) => `${(value / 1000).toFixed(1)} s`;
 
+const load = ([oneMinute]) => oneMinute.toFixed(1);
 const script = await pageScript("bench/sync-pages/seed.ts", "QuorvSyncSeed");
 const [first, second] = await Promise.all([startDevice("first"), startDevice("second")]);
 let failed = false;
@@ -104,6 +105,7 @@ try {
   await Promise.all([startBeats(first), startBeats(second)]);
   await Promise.all([untilQuiet(first, 5_000, 180_000), untilQuiet(second, 5_000, 180_000)]);
   await Promise.all([startBeats(first), startBeats(second)]);
+  const loadAtStart = loadavg();
   const started = Date.now();
   await first.execute(clickButton("Sync now"));
   await first.waitFor(showing("Synced with "), { tries: 3000, every: 200 });
@@ -127,6 +129,10 @@ try {
   console.log(
     `longest GTK main-loop stall: sender ${ms(a.host.longest_ms)}, responder ${ms(b.host.longest_ms)}; ` +
       `stalls over 100 ms: ${a.host.over_100ms} and ${b.host.over_100ms} (goal: every stall under ${GOAL_MS} ms)`,
+  );
+  console.log(
+    `most main-thread processor time within one stall: sender ${ms(a.host.longest_busy_ms)}, responder ${ms(b.host.longest_busy_ms)}` +
+      ` (machine load ${load(loadAtStart)} at the start, ${load(loadavg())} at the end: on a busy machine a stall also waits for a processor)`,
   );
   const worst = (beats) => beats.page.worst.map(([gap, at]) => `${gap} ms at ${at} s`).join(", ");
   console.log(`longest page pauses: sender ${worst(a)}; responder ${worst(b)}`);

@@ -7,7 +7,7 @@ import { toast } from "@/lib/feedback/toast";
 import { importData, exportAllData } from "@/lib/backup/exportImport";
 import { mergedDescription } from "@/lib/backup/mergeSummary";
 import { bindOpenProfile } from "@/lib/store/openProfile";
-import { kilobytes, publishSnapshot, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
+import { kilobytes, publishExport, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
 import { deviceCount, peerDetails } from "@/lib/sync/peerText";
 import { syncErrorText, syncFailureText } from "@/lib/sync/failureText";
 
@@ -30,8 +30,10 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
     try {
       // What the peer sends back is merged into the profile this sync started on.
       const profile = bindOpenProfile();
-      await publishSnapshot(pin).catch(() => undefined);
-      const outcome = await syncToPeer(peer.peer_id, pin, await exportAllData(profile));
+      // One export, published and sent.
+      const data = await exportAllData(profile);
+      await publishExport(data, pin).catch(() => undefined);
+      const outcome = await syncToPeer(peer.peer_id, pin, data);
       if (outcome.success && typeof outcome.data === "string") {
         const result = await importData(outcome.data, { profile });
         toast({

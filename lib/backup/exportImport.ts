@@ -10,7 +10,7 @@ import { isDeviceLocalRow } from "./deviceLocal";
 import { mergeDailyRows, timeOf, type MergeMode, type RowCounts } from "./mergeRows";
 import { pageTurns } from "./pageTurns";
 import { parseInSlices } from "./parseInSlices";
-import { stringifyInSlices } from "./stringifyInSlices";
+import { rootInPieces, writeListInSlices } from "./stringifyInSlices";
 import { readTombstoneList, readTombstones } from "./tombstones";
 
 export const EXPORT_VERSION = "1.1";
@@ -83,42 +83,45 @@ export async function exportAllData(profile?: OpenProfile): Promise<string> {
 const EXPORT_PAGE = 2_000;
 
 // The profile's rows in pages of a few thousand, each decrypted on its own
-// with the page getting its turn between pages, in the order of their ids.
-async function rowsInPages(profile: OpenProfile): Promise<DailyDataRecord[]> {
+// with the page getting its turn between pages, in the order of their ids;
+// the reminders this device armed for itself stay here.
+async function* rowsInPages(profile: OpenProfile, counted: { rows: number }): AsyncGenerator<DailyDataRecord[]> {
   const turn = pageTurns();
-  const rows: DailyDataRecord[] = [];
   for (let after: number | undefined; ; ) {
     const table = profile.db.daily_data;
     const from = after;
     const page = await whileOpen(profile, () =>
       (from === undefined ? table.limit(EXPORT_PAGE) : table.where(":id").above(from).limit(EXPORT_PAGE)).toArray(),
     );
-    rows.push(...page);
-    if (page.length < EXPORT_PAGE) return rows;
+    const kept = page.filter((row) => !isDeviceLocalRow(row));
+    counted.rows += kept.length;
+    yield kept;
+    if (page.length < EXPORT_PAGE) return;
     after = page[page.length - 1].id;
     await turn();
   }
 }
 
+// The rows are written out as they are read, so the profile is never held
+// whole as objects: a five-year profile's would keep the page's collector busy.
 export async function exportBackup(profile: OpenProfile = bindOpenProfile()): Promise<BackupText> {
   try {
     const { db, namespace } = profile;
-    const rows = await rowsInPages(profile);
+    const counted = { rows: 0 };
+    const daily_data = await writeListInSlices("daily_data", rowsInPages(profile, counted));
     const [tags, blobs] = await whileOpen(profile, () => Promise.all([db.user_tags.toArray(), db.image_blobs.toArray()]));
     const tombstones = readTombstones(namespace).filter((t) => !isDeviceLocalRow(t));
-    // The reminders this device armed for itself stay here.
-    const daily_data = rows.filter((row) => !isDeviceLocalRow(row));
     const backup = {
       version: EXPORT_VERSION,
       exported_at: nowIso(),
-      daily_data,
+      daily_data: [],
       user_tags: tags,
       // A file object has no JSON form: the image bytes do not travel.
       image_blobs: blobs.map((blob) => ({ ...blob, blob_data: {} })),
       local_storage: collectProfileKeys(namespace),
       ...(tombstones.length > 0 ? { tombstones } : {}),
     };
-    return { text: await stringifyInSlices(backup, "daily_data"), rowCount: daily_data.length };
+    return { text: rootInPieces(backup, "daily_data", daily_data).join(""), rowCount: counted.rows };
   } catch (error) {
     console.error("EXPORT: Failed to export data:", error);
     throw error;

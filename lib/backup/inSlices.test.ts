@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { parseInSlices } from "./parseInSlices";
-import { stringifyInSlices } from "./stringifyInSlices";
+import { rootInPieces, stringifyInSlices, writeListInSlices } from "./stringifyInSlices";
 
 const rows = [
   { date: "2024-01-02", content: { entries: [{ id: "1", notes: 'a "quoted" {brace} [bracket] \\ back\\slash' }] } },
@@ -49,5 +49,15 @@ describe("a backup text written in slices", () => {
     ["with nothing", {}],
   ])("is what JSON.stringify writes: %s", async (_, value) => {
     expect(await stringifyInSlices(value, "daily_data")).toBe(JSON.stringify(value, null, 2));
+  });
+
+  it("is the same when the rows are written page by page as they are read", async () => {
+    const many = Array.from({ length: 1_234 }, (_, i) => ({ id: i, content: { entries: [{ id: String(i) }] } }));
+    async function* pages() {
+      for (const size of [0, 500, 1, 0, 733]) yield many.splice(0, size);
+    }
+    const whole = { ...backup, daily_data: [...many] };
+    const written = await writeListInSlices("daily_data", pages());
+    expect(rootInPieces({ ...whole, daily_data: [] }, "daily_data", written).join("")).toBe(JSON.stringify(whole, null, 2));
   });
 });

@@ -103,7 +103,10 @@ const listTombstones = (tombstones: readonly Tombstone[]) =>
 const rowTombstones = (tombstones: readonly Tombstone[]) =>
   new Map([...latestByKey(tombstones)].filter(([, t]) => t.entries === undefined).map(([key, t]) => [key, timeOf(t.deleted_at)]));
 
-function indexStored(rows: readonly DailyDataRecord[]): { first: Map<string, Current>; all: Map<string, DailyDataRecord[]> } {
+async function indexStored(
+  rows: readonly DailyDataRecord[],
+  turn: () => Promise<void>,
+): Promise<{ first: Map<string, Current>; all: Map<string, DailyDataRecord[]> }> {
   const first = new Map<string, Current>();
   const all = new Map<string, DailyDataRecord[]>();
   // The store returns rows by id: the first of a key is the one readers use.
@@ -113,6 +116,7 @@ function indexStored(rows: readonly DailyDataRecord[]): { first: Map<string, Cur
     const list = all.get(key);
     if (list) list.push(row);
     else all.set(key, [row]);
+    await turn();
   }
   return { first, all };
 }
@@ -148,6 +152,7 @@ async function unsealLocalLists(
   for (const row of incoming) {
     const local = first.get(rowKey(row))?.stored;
     if (local?.id !== undefined && !isDeviceLocalRow(row) && isListRow(row) && mayDiffer(local, row)) wanted.set(local.id, local);
+    await turn();
   }
   for (const key of deletions.travelling.keys()) {
     for (const row of all.get(key) ?? []) if (row.id !== undefined) wanted.set(row.id, row);
@@ -454,7 +459,7 @@ export async function mergeDailyRows(
   const turn = pageTurns();
   const stored = await whileOpen(profile, () => readStoredRows(profile.db));
   await turn();
-  const { first, all } = indexStored(stored);
+  const { first, all } = await indexStored(stored, turn);
   const local = readTombstones(profile.namespace);
   const travelling = mode === "sync" ? incomingTombstones.filter((t) => !isDeviceLocalRow(t)) : [];
   const deletions: Deletions = {

@@ -1,9 +1,10 @@
 // JSON.stringify(value, null, 2) of a backup, written a slice of rows at a
 // time with the page getting its turn between slices, so exporting a large
 // profile (for a sync, a published snapshot or a backup file) does not hold
-// the page. The text is the same, byte for byte: each piece is written by
-// JSON.stringify inside a copy of its surroundings, which gives it the
-// indentation it has in the whole.
+// the page. The rows can be written as they are read, a page at a time, so
+// that the whole profile is never held as objects. The text is the same,
+// byte for byte: each piece is written by JSON.stringify inside a copy of its
+// surroundings, which gives it the indentation it has in the whole.
 import { pageTurns } from "./pageTurns";
 
 const ROWS_PER_SLICE = 250;
@@ -14,25 +15,46 @@ function memberText(key: string, value: unknown): string | undefined {
   return text === "{}" ? undefined : text.slice(4, -2);
 }
 
-async function listMember(key: string, items: readonly unknown[], turn: () => Promise<void>): Promise<string> {
-  if (items.length === 0) return JSON.stringify(key) + ": []";
+/** A list member of the root object written ahead, as pieces of its text. */
+export type WrittenList = { readonly pieces: readonly string[] };
+
+/** The list member `key` of the root object, its items read a page at a time from `pages`. */
+export async function writeListInSlices(key: string, pages: AsyncIterable<readonly unknown[]>): Promise<WrittenList> {
+  const turn = pageTurns();
   const head = "{\n  " + JSON.stringify(key) + ": [\n    ";
   const tail = "\n  ]\n}";
   const slices: string[] = [];
-  for (let at = 0; at < items.length; at += ROWS_PER_SLICE) {
-    slices.push(JSON.stringify({ [key]: items.slice(at, at + ROWS_PER_SLICE) }, null, 2).slice(head.length, -tail.length));
-    await turn();
+  for await (const page of pages) {
+    for (let at = 0; at < page.length; at += ROWS_PER_SLICE) {
+      if (slices.length > 0) slices.push(",\n    ");
+      slices.push(JSON.stringify({ [key]: page.slice(at, at + ROWS_PER_SLICE) }, null, 2).slice(head.length, -tail.length));
+      await turn();
+    }
   }
-  return head.slice(4) + slices.join(",\n    ") + tail.slice(0, -2);
+  if (slices.length === 0) return { pieces: [JSON.stringify(key) + ": []"] };
+  return { pieces: [head.slice(4), ...slices, tail.slice(0, -2)] };
+}
+
+/** The pieces of JSON.stringify(root, null, 2), with `list` written ahead in place of the member `key`. */
+export function rootInPieces(root: Record<string, unknown>, key: string, list: WrittenList): string[] {
+  const members: (readonly string[])[] = [];
+  for (const [name, value] of Object.entries(root)) {
+    if (name === key) members.push(list.pieces);
+    else {
+      const text = memberText(name, value);
+      if (text !== undefined) members.push([text]);
+    }
+  }
+  if (members.length === 0) return ["{}"];
+  return ["{\n  ", ...members.flatMap((pieces, at) => (at === 0 ? pieces : [",\n  ", ...pieces])), "\n}"];
 }
 
 /** The text of `root` as JSON.stringify(root, null, 2) writes it; the list under `sliced` goes a slice at a time. */
 export async function stringifyInSlices(root: Record<string, unknown>, sliced: string): Promise<string> {
-  const turn = pageTurns();
-  const members: string[] = [];
-  for (const [key, value] of Object.entries(root)) {
-    const text = key === sliced && Array.isArray(value) ? await listMember(key, value, turn) : memberText(key, value);
-    if (text !== undefined) members.push(text);
-  }
-  return members.length === 0 ? "{}" : "{\n  " + members.join(",\n  ") + "\n}";
+  const list = root[sliced];
+  if (!Array.isArray(list)) return JSON.stringify(root, null, 2);
+  const written = await writeListInSlices(sliced, (async function* () {
+    yield list;
+  })());
+  return rootInPieces(root, sliced, written).join("");
 }

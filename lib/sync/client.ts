@@ -72,9 +72,11 @@ export const pairingWindowState = () => invoke<PairingWindowState>("sync_pairing
 
 // `requestId`: the host's last refresh request seen before the export began.
 export async function publishSnapshot(pin: string, deviceName?: string, requestId?: number): Promise<void> {
-  const data = await exportAllData();
-  await invoke("sync_publish_snapshot", { data, pin, ...(deviceName ? { deviceName } : {}), ...(requestId ? { requestId } : {}) });
+  await publishExport(await exportAllData(), pin, deviceName, requestId);
 }
+// Publishes an export made already (the one a sync round sends).
+export const publishExport = (data: string, pin: string, deviceName?: string, requestId?: number) =>
+  invoke("sync_publish_snapshot", { data, pin, ...(deviceName ? { deviceName } : {}), ...(requestId ? { requestId } : {}) });
 export const ackSnapshotRequest = (requestId: number) => invoke("sync_ack_snapshot_request", { requestId });
 
 export async function runAutoSync(pin: string | null | undefined): Promise<AutoSyncResult> {
@@ -98,8 +100,9 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
   if (!Array.isArray(peers) || peers.length === 0) return { kind: "skipped", reason: "no_peers" };
   // Counted before any peer is contacted, so a failing round still throttles.
   localStorage.setItem(AUTO_SYNC_LAST_RUN_KEY, String(Date.now()));
-  await publishSnapshot(pin).catch((error) => console.warn("[auto-sync] publishSnapshot failed:", error));
+  // One export, published and sent.
   const data = await exportAllData(profile);
+  await publishExport(data, pin).catch((error) => console.warn("[auto-sync] publishSnapshot failed:", error));
   const result = {
     kind: "ran" as const,
     peers_attempted: peers.length,

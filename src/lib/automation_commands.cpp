@@ -1,6 +1,7 @@
 #include "lib/automation_commands.h"
 
 #include <glib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <thread>
@@ -26,13 +27,17 @@ void request_close(shell::Invocation& invocation) {
 }
 
 // Stalls of the GTK main loop, seen by a heartbeat that should run every few
-// milliseconds: the longest gap between two beats, and how many gaps were
-// longer than 100 ms. Main thread only.
+// milliseconds: the longest gap between two beats, how many gaps were longer
+// than 100 ms, and the most processor time the main thread spent within one
+// gap (on a busy machine a gap can be long while the thread waited its turn).
+// Main thread only.
 struct MainLoopWatch {
   static constexpr guint kBeatMs = 5;
   guint source = 0;
   gint64 last_beat_us = 0;
+  gint64 last_cpu_us = 0;
   gint64 longest_us = 0;
+  gint64 longest_busy_us = 0;
   int over_100ms = 0;
 };
 
@@ -41,13 +46,22 @@ MainLoopWatch& main_loop_watch() {
   return watch;
 }
 
+gint64 thread_cpu_us() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return gint64{now.tv_sec} * 1'000'000 + now.tv_nsec / 1000;
+}
+
 gboolean main_loop_beat(gpointer) {
   MainLoopWatch& watch = main_loop_watch();
   const gint64 now = g_get_monotonic_time();
+  const gint64 cpu = thread_cpu_us();
   const gint64 gap = now - watch.last_beat_us - MainLoopWatch::kBeatMs * 1000;
   watch.longest_us = std::max(watch.longest_us, gap);
+  watch.longest_busy_us = std::max(watch.longest_busy_us, cpu - watch.last_cpu_us);
   if (gap > 100'000) ++watch.over_100ms;
   watch.last_beat_us = now;
+  watch.last_cpu_us = cpu;
   return G_SOURCE_CONTINUE;
 }
 
@@ -55,7 +69,8 @@ gboolean main_loop_beat(gpointer) {
 void watch_main_loop(shell::Invocation& invocation) {
   MainLoopWatch& watch = main_loop_watch();
   watch.last_beat_us = g_get_monotonic_time();
-  watch.longest_us = 0;
+  watch.last_cpu_us = thread_cpu_us();
+  watch.longest_us = watch.longest_busy_us = 0;
   watch.over_100ms = 0;
   if (!watch.source) watch.source = g_timeout_add(MainLoopWatch::kBeatMs, main_loop_beat, nullptr);
   invocation.reply.resolve(nullptr);
@@ -63,8 +78,9 @@ void watch_main_loop(shell::Invocation& invocation) {
 
 void main_loop_stalls(shell::Invocation& invocation) {
   const MainLoopWatch& watch = main_loop_watch();
-  invocation.reply.resolve(
-      {{"longest_ms", watch.longest_us / 1000.0}, {"over_100ms", watch.over_100ms}});
+  invocation.reply.resolve({{"longest_ms", watch.longest_us / 1000.0},
+                            {"longest_busy_ms", watch.longest_busy_us / 1000.0},
+                            {"over_100ms", watch.over_100ms}});
 }
 
 }  // namespace
