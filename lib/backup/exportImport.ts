@@ -80,9 +80,9 @@ export async function exportAllData(profile?: OpenProfile): Promise<string> {
   return (await exportBackup(profile)).text;
 }
 
-const EXPORT_PAGE = 2_000;
+const EXPORT_PAGE = 500;
 
-// The profile's rows in pages of a few thousand, each decrypted on its own
+// The profile's rows in pages of a few hundred, each decrypted on its own
 // with the page getting its turn between pages, in the order of their ids;
 // the reminders this device armed for itself stay here.
 async function* rowsInPages(profile: OpenProfile, counted: { rows: number }): AsyncGenerator<DailyDataRecord[]> {

@@ -52,7 +52,9 @@ export type RowCounts = {
   entries_updated: number;
 };
 
-const BATCH = 500;
+// Rows decrypted, or sealed and written, at a time: each batch runs as one
+// stretch of the page's time, so it is kept to a small part of a frame budget.
+const BATCH = 100;
 
 // A missing or unreadable time counts as time 0.
 export function timeOf(text: unknown): number {

@@ -61,8 +61,8 @@ inline constexpr const char* kBridgeScript = R"JS(
       // A surrogate pair stays in one piece.
       const last = text.charCodeAt(end - 1);
       if (end < text.length && last >= 0xd800 && last <= 0xdbff) end--;
-      // Sent as it is: "\u0001", the id, "\u0001", the piece.
-      valueOf(await post("\u0001" + id + "\u0001" + text.slice(at, end)));
+      // Sent as it is: "\u0001", the id, "\u0001", the whole length, "\u0001", the piece.
+      valueOf(await post("\u0001" + id + "\u0001" + text.length + "\u0001" + text.slice(at, end)));
       at = end;
     }
   };

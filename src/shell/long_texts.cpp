@@ -1,6 +1,7 @@
 #include "shell/long_texts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <random>
 #include <utility>
 
@@ -52,7 +53,8 @@ void each_string(Json& value, Visit&& visit) {
 
 }  // namespace
 
-std::expected<void, std::string> LongTexts::append(const std::string& id, std::string_view piece) {
+std::expected<void, std::string> LongTexts::append(const std::string& id, std::string_view piece,
+                                                   size_t whole) {
   if (id.empty() || id.size() > kLongestId)
     return std::unexpected(std::string("long text: invalid id"));
   std::lock_guard lock(mutex_);
@@ -64,7 +66,9 @@ std::expected<void, std::string> LongTexts::append(const std::string& id, std::s
     }
     return std::unexpected(std::string("long text: too much in flight"));
   }
-  uploads_[id].append(piece);
+  auto [text, first] = uploads_.try_emplace(id);
+  if (first) text->second.reserve(std::min(whole, kMostUploadBytes - upload_bytes_));
+  text->second.append(piece);
   upload_bytes_ += piece.size();
   return {};
 }
@@ -148,12 +152,22 @@ void LongTexts::clear() {
 }
 
 void answer_piece_message(LongTexts& texts, std::string_view message, const Reply& reply) {
-  const size_t end_of_id = message.find(kPieceMessage, kPieceMessage.size());
-  if (!message.starts_with(kPieceMessage) || end_of_id == std::string_view::npos)
+  // The id and the whole length, each closed by kPieceMessage.
+  std::string_view fields[2];
+  size_t at = kPieceMessage.size();
+  for (std::string_view& field : fields) {
+    const size_t end = message.find(kPieceMessage, at);
+    if (end == std::string_view::npos) return reply.reject("invalid bridge message");
+    field = message.substr(at, end - at);
+    at = end + kPieceMessage.size();
+  }
+  size_t whole = 0;
+  const auto [parsed, error] =
+      std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), whole);
+  if (!message.starts_with(kPieceMessage) || error != std::errc() ||
+      parsed != fields[1].data() + fields[1].size())
     return reply.reject("invalid bridge message");
-  auto appended = texts.append(
-      std::string(message.substr(kPieceMessage.size(), end_of_id - kPieceMessage.size())),
-      message.substr(end_of_id + kPieceMessage.size()));
+  auto appended = texts.append(std::string(fields[0]), message.substr(at), whole);
   appended ? reply.resolve(nullptr) : reply.reject(appended.error());
 }
 

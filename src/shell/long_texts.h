@@ -37,8 +37,10 @@ struct CutAnswer {
 // Thread-safe: answers are cut on workers, pieces are handled on the main thread.
 class LongTexts {
  public:
-  // Appends a piece of the page's text `id`.
-  std::expected<void, std::string> append(const std::string& id, std::string_view piece);
+  // Appends a piece of the page's text `id`, of about `whole` bytes in all:
+  // room for it is made at once, so the text is never copied as it grows.
+  std::expected<void, std::string> append(const std::string& id, std::string_view piece,
+                                          size_t whole = 0);
   // Puts each uploaded text named in `ids` in place of its mark in `args`.
   // Fails, dropping them, when one of them never arrived.
   std::expected<void, std::string> splice(Json& args, const Json& ids);
@@ -64,7 +66,8 @@ class LongTexts {
 };
 
 // A piece of an upload is a message of its own, not JSON, so that neither side
-// spends time escaping it: kPieceMessage, the id, kPieceMessage, the piece.
+// spends time escaping it: kPieceMessage, the id, kPieceMessage, the length of
+// the whole text (in the page's characters), kPieceMessage, the piece.
 inline constexpr std::string_view kPieceMessage{"\x01"};
 void answer_piece_message(LongTexts& texts, std::string_view message, const Reply& reply);
 

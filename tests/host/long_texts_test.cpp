@@ -113,10 +113,16 @@ TEST(LongTexts, TheBridgesOwnMessagesAnswerOrRefuse) {
       "a\x01"
       "b\0c",
       5);
-  answer_piece_message(texts, std::string("\x01p.0\x01") + piece, channel());
+  answer_piece_message(texts, std::string("\x01p.0\x01") + "5\x01" + piece, channel());
   EXPECT_EQ(answers.at(0), std::pair(true, std::string("null")));
-  answer_piece_message(texts, "\x01no end of id", channel());
-  EXPECT_EQ(answers.at(0), std::pair(false, std::string("invalid bridge message")));
+  for (const char* broken : {"\x01no end of id", "\x01p.0\x01no end of length",
+                             "\x01p.0\x01"
+                             "5x\x01piece",
+                             "\x01p.0\x01"
+                             "\x01piece"}) {
+    answer_piece_message(texts, broken, channel());
+    EXPECT_EQ(answers.at(0), std::pair(false, std::string("invalid bridge message"))) << broken;
+  }
   Json args{{"data", mark("p.0")}};
   ASSERT_TRUE(texts.splice(args, Json::array({"p.0"})));
   EXPECT_EQ(args["data"], piece);
