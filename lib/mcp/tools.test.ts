@@ -3,7 +3,6 @@ import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { setPref } from "@/lib/prefs";
 import { db } from "@/lib/store";
-import { DATA_CHANGED_EVENT } from "@/lib/store/changes";
 import { answerMcpRequest } from "./answerer";
 import * as T from "./tools";
 
@@ -185,7 +184,7 @@ describe("adding", () => {
     expect((row.content as { entries: unknown[] }).entries).toHaveLength(3);
     expect(added).toEqual([{ date: "2024-03-01", subcategory: "pain" }]);
     vi.unstubAllGlobals();
-    expect(changed).toHaveBeenCalledWith(DATA_CHANGED_EVENT, { date: "2024-03-01", category: "tracker", subcategory: "pain" });
+    expect(changed).toHaveBeenCalledWith("quorv:mcp-data-changed", { date: "2024-03-01", category: "tracker", subcategory: "pain" });
   });
 
   it("does not count AI entries towards the 80 % rule", async () => {

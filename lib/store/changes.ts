@@ -1,8 +1,9 @@
 // The page's signal that stored rows changed under it, written by someone
 // other than the page showing them: an AI client's write (naming its row) or
 // a merge from a paired device, the sync inbox or a backup (naming none, as it
-// may have touched any row). Open pages read again on it.
-export const DATA_CHANGED_EVENT = "quorv:data-changed";
+// may have touched any row). Open pages read again on it. The name is the one
+// the AI client's write has always raised, so listeners of it hear merges too.
+export const DATA_CHANGED_EVENT = "quorv:mcp-data-changed";
 
 export type ChangedRow = { date: string; category: string; subcategory: string };
 
