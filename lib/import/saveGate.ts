@@ -9,8 +9,16 @@ import { plural } from "./saveImported";
 // `_held`: why the parser could not read the row with confidence; such a row
 // starts unticked and is saved only when the user ticks it. `_refused`: the
 // sentences refusing what was typed into its value or reference box; such a
-// row cannot be ticked until they are mended.
-export type ReviewLab = LabResult & { _id: string; _filename: string; _included: boolean; _held?: string; _refused?: { value?: string; reference?: string } };
+// row cannot be ticked until they are mended. `_read`: the value as the
+// document printed it and the flag it printed, kept from the first edit on.
+export type ReviewLab = LabResult & {
+  _id: string;
+  _filename: string;
+  _included: boolean;
+  _held?: string;
+  _refused?: { value?: string; reference?: string };
+  _read?: { value_text: string; printedFlag: string };
+};
 
 export type GateResult = { dupCount: number; dupExamples: string[]; nameFiles: string[] };
 
@@ -67,8 +75,8 @@ export const gateIsClear = (gate: GateResult) => gate.dupCount === 0 && gate.nam
 
 export type FileLabs = { filename: string; date: string; results: LabResult[]; notReadCount?: number };
 
-function withoutReviewFields({ _id, _filename, _included, _held, _refused, ...result }: ReviewLab): LabResult {
-  void [_id, _filename, _included, _held, _refused];
+function withoutReviewFields({ _id, _filename, _included, _held, _refused, _read, ...result }: ReviewLab): LabResult {
+  void [_id, _filename, _included, _held, _refused, _read];
   return result;
 }
 

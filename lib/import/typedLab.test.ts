@@ -80,3 +80,51 @@ describe("a review row edited by typing", () => {
     expect(canStore(mended)).toBe(true);
   });
 });
+
+describe("a review row's flag and typo mark after its value or range is typed", () => {
+  // HbA1c read as 6.9 % against 4.0–5.6, flagged by the range alone.
+  const read: ReviewLab = {
+    _id: "r2",
+    _filename: "panel.pdf",
+    _included: true,
+    test_name: "HbA1c",
+    value: 6.9,
+    value_text: "6.9",
+    unit: "%",
+    reference_low: 4,
+    reference_high: 5.6,
+    reference_text: "4.0-5.6",
+    flag: "H",
+    is_abnormal: true,
+    context: "HbA1c 6.9 % 4.0-5.6",
+    confidence: 1,
+  };
+  type Edit = [box: "value" | "reference", text: string];
+  // [case, the row as read, edits in order, locale, flag after them]
+  it.each<[string, Partial<ReviewLab>, Edit[], string, string]>([
+    ["value corrected into range", {}, [["value", "5,4"]], "de-DE", ""],
+    ["value corrected out of range", { value: 5.2, value_text: "5.2", flag: "", is_abnormal: false }, [["value", "6.9"]], "en-US", "H"],
+    ["value corrected below range", {}, [["value", "3.1"]], "en-US", "L"],
+    ["range corrected", {}, [["reference", "4.0-7.0"]], "en-US", ""],
+    ["range made unreadable", {}, [["reference", "see note"]], "en-US", ""],
+    ["printed flag, range corrected", { value: 5.2, value_text: "5.2" }, [["reference", "4.0-6.0"]], "en-US", "H"],
+    ["printed flag, value corrected", { value: 5.2, value_text: "5.2" }, [["value", "5.3"]], "en-US", ""],
+    ["printed flag, value typed back as printed", { value: 5.2, value_text: "5.2" }, [["value", "5.3"], ["value", "5.2 "]], "en-US", "H"],
+    ["bound below the low limit", { reference_low: 0.5, reference_high: 5 }, [["value", "<0,5"]], "de-DE", "L"],
+    ["bound under the high limit", {}, [["value", "<6"]], "en-US", ""],
+    ["bound over the high limit", {}, [["value", "≥ 6"]], "en-US", "H"],
+    ["word result corrected", { value: null, value_text: "Positive", flag: "ABNORMAL", reference_low: null, reference_high: null, reference_text: "Negative" }, [["value", "Negative"]], "en-US", ""],
+    ["word result, range retyped", { value: null, value_text: "Positive", flag: "ABNORMAL", reference_low: null, reference_high: null, reference_text: "Negative" }, [["reference", "Neg"]], "en-US", "ABNORMAL"],
+  ])("%s", (_case, asRead, edits, locale, flag) => {
+    const row = edits.reduce<ReviewLab>((lab, [box, text]) => ({ ...lab, ...typedLabChange(lab, box, text, locale) }), { ...read, ...asRead });
+    expect(row).toMatchObject({ flag, is_abnormal: flag !== "" });
+  });
+
+  it("asks to verify the value as it stands, and stops once it is mended", () => {
+    const misread = typedLabChange(read, "value", "69", "en-US");
+    expect(misread).toMatchObject({ needs_typo_check: true, typo_check_severity: "extreme" });
+    expect(misread.typo_check_reason).toMatch(/^69 % is more than 5× the upper reference limit/);
+    const mended = typedLabChange({ ...read, ...misread }, "value", "6.9", "en-US");
+    expect(mended).toMatchObject({ flag: "H", needs_typo_check: undefined, typo_check_reason: undefined });
+  });
+});

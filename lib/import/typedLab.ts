@@ -4,7 +4,8 @@
 // where the printed reading would take the comma for a thousands separator.
 import { judgingRange, type RangeLimits } from "@/lib/labs/labResult";
 import { readTypedNumber, type NumberReading } from "@/lib/quantities/typedNumber";
-import { referenceRangeProblem } from "@/lib/records/labs/labReport";
+import { labTypoCheck } from "@/lib/labs/labVerdict";
+import { referenceRangeProblem, withAutoFlag } from "@/lib/records/labs/labReport";
 import type { ReviewLab } from "./saveGate";
 
 const COMPARATOR = String.raw`(?:<=|>=|[<>≤≥])`;
@@ -68,12 +69,54 @@ export function typedLabReference(typed: string, locale?: string): TypedLabRefer
 /** The review's boxes whose typed text is read as numbers. */
 export type TypedLabBox = keyof NonNullable<ReviewLab["_refused"]>;
 
-/** The change to a review row when `text` is typed into its value or reference box: the text as typed, what it reads as, and any refusal. */
+/**
+ * The flag the document printed for a row as read: a held row is judged by
+ * no range, so its flag is printed; a row read with confidence carries the
+ * range's verdict unless a printed flag said otherwise.
+ */
+function printedFlagOf(lab: ReviewLab): string {
+  return lab.flag !== withAutoFlag(lab).flag ? lab.flag : "";
+}
+
+/**
+ * The row judged again as it stands: its printed flag while its value is the
+ * one printed, else the range's verdict; and the "Verify reading" mark of
+ * the value now, or none.
+ */
+function judgedAgain(lab: ReviewLab, read: NonNullable<ReviewLab["_read"]>): Partial<ReviewLab> {
+  const unchanged = lab.value_text.trim() === read.value_text.trim();
+  const { flag, is_abnormal } = withAutoFlag(lab, unchanged ? read.printedFlag : "");
+  const check = labTypoCheck({
+    value: lab.value,
+    testName: lab.test_name,
+    unit: lab.unit,
+    valueText: lab.value_text,
+    referenceLow: lab.reference_low,
+    referenceHigh: lab.reference_high,
+  });
+  const mark = check.ok
+    ? { needs_typo_check: undefined, typo_check_reason: undefined, typo_check_severity: undefined }
+    : { needs_typo_check: true, typo_check_reason: check.reason, typo_check_severity: check.severity };
+  return { _read: read, flag, is_abnormal, ...mark };
+}
+
+/**
+ * The change to a review row when `text` is typed into its value or
+ * reference box: the text as typed, what it reads as, any refusal, and the
+ * row's flag and typo mark judged again.
+ */
 export function typedLabChange(lab: ReviewLab, box: TypedLabBox, text: string, locale?: string): Partial<ReviewLab> {
-  if (box === "value") {
-    const { value, problem } = typedLabValue(text, locale);
-    return { value_text: text, value, _refused: { ...lab._refused, value: problem } };
-  }
+  const change = box === "value" ? typedValueChange(lab, text, locale) : typedReferenceChange(lab, text, locale);
+  const read = lab._read ?? { value_text: lab.value_text, printedFlag: printedFlagOf(lab) };
+  return { ...change, ...judgedAgain({ ...lab, ...change }, read) };
+}
+
+function typedValueChange(lab: ReviewLab, text: string, locale?: string): Partial<ReviewLab> {
+  const { value, problem } = typedLabValue(text, locale);
+  return { value_text: text, value, _refused: { ...lab._refused, value: problem } };
+}
+
+function typedReferenceChange(lab: ReviewLab, text: string, locale?: string): Partial<ReviewLab> {
   const { limits, problem } = typedLabReference(text, locale);
   return { reference_text: text, reference_low: limits.low, reference_high: limits.high, _refused: { ...lab._refused, reference: problem } };
 }

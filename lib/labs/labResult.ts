@@ -120,24 +120,36 @@ export function nameFlag(text: string | undefined): LabFlag {
   return FLAG_NAMES[core] ?? "";
 }
 
-// Where a printed value lies against the range. A bound ("<1.0", ">60")
-// says only on which side of its number the value lies, so it is out of
-// range only when that whole side is.
-function sideOfRange(valueText: string, limits: RangeLimits): "" | "L" | "H" {
-  const value = readNumber(valueText);
-  if (value === null) return "";
-  const bound = /^\s*([<>])\s*(=?)/.exec(valueText);
+/** The comparator a bound value starts with ("<0.5", "≥ 60"), or "" for a plain value. */
+export type ValueBound = "" | "<" | "<=" | ">" | ">=";
+
+export function boundOf(valueText: string): ValueBound {
+  const match = /^\s*(?:([<>])\s*(=?)|([≤≥]))/.exec(valueText);
+  if (!match) return "";
+  if (match[3]) return match[3] === "≤" ? "<=" : ">=";
+  return (match[1] + match[2]) as ValueBound;
+}
+
+// Where a value lies against the range. A bound ("<1.0", ">60") says only
+// on which side of its number the value lies, so it is out of range only
+// when that whole side is.
+export function sideOfRange(value: number, bound: ValueBound, limits: RangeLimits): "" | "L" | "H" {
   const { low, high } = limits;
   if (!bound) return low !== null && value < low ? "L" : high !== null && value > high ? "H" : "";
-  const inclusive = bound[2] === "=";
-  if (bound[1] === "<") return low !== null && (inclusive ? value < low : value <= low) ? "L" : "";
+  const inclusive = bound.endsWith("=");
+  if (bound.startsWith("<")) return low !== null && (inclusive ? value < low : value <= low) ? "L" : "";
   return high !== null && (inclusive ? value > high : value >= high) ? "H" : "";
+}
+
+function printedSide(valueText: string, limits: RangeLimits): "" | "L" | "H" {
+  const value = readNumber(valueText);
+  return value === null ? "" : sideOfRange(value, boundOf(valueText), limits);
 }
 
 /** A set flag makes a printed value abnormal; without one the range decides. */
 export function judge(valueText: string, limits: RangeLimits, flag: LabFlag): { flag: LabFlag; isAbnormal: boolean } {
   if (flag) return { flag, isAbnormal: true };
-  const side = sideOfRange(valueText, limits);
+  const side = printedSide(valueText, limits);
   return { flag: side, isAbnormal: side !== "" };
 }
 

@@ -3,6 +3,7 @@
 // quick add write them; the clinician report and AI access read them.
 import { z } from "zod";
 import { dateProblem } from "@/lib/dateRules";
+import { boundOf, sideOfRange } from "@/lib/labs/labResult";
 import { isNote } from "@/lib/labs/parsers/cells";
 import { shownNumber } from "@/lib/quantities/locale";
 import { typedNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
@@ -101,15 +102,12 @@ export function typedResultProblem(typed: TypedResultNumbers, names: TypedResult
 
 /**
  * The flag of a result typed or edited by hand: a chosen flag stays; without
- * one, a value below the range is "L" and above it "H". A result is abnormal
- * exactly when it has a flag.
+ * one, a value below the range is "L" and above it "H", a bound ("<0.5")
+ * only when its whole side is. A result is abnormal exactly when it has a flag.
  */
-export function withAutoFlag<T extends Pick<LabResult, "value" | "reference_low" | "reference_high">>(result: T, chosenFlag = ""): T & { flag: string; is_abnormal: boolean } {
-  let flag = chosenFlag;
-  if (!flag && result.value !== null) {
-    if (result.reference_low !== null && result.value < result.reference_low) flag = "L";
-    else if (result.reference_high !== null && result.value > result.reference_high) flag = "H";
-  }
+export function withAutoFlag<T extends Pick<LabResult, "value" | "reference_low" | "reference_high"> & { value_text?: string }>(result: T, chosenFlag = ""): T & { flag: string; is_abnormal: boolean } {
+  const limits = { low: result.reference_low, high: result.reference_high };
+  const flag = chosenFlag || (result.value === null ? "" : sideOfRange(result.value, boundOf(result.value_text ?? ""), limits));
   return { ...result, flag, is_abnormal: flag !== "" };
 }
 
