@@ -3,8 +3,7 @@ import { useState } from "react";
 import { Pencil, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { NumberInput } from "@/components/trackers/FormControls";
-import { numberBoxText } from "@/lib/quantities/locale";
-import type { Trend, ValueEdit } from "@/lib/labs/labDashboard";
+import { startingEdit, type Trend, type ValueEdit } from "@/lib/labs/labDashboard";
 import type { LabResult } from "@/lib/records/labs/labReport";
 
 const ARROWS = { up: "↑", down: "↓", stable: "→" } as const;
@@ -16,7 +15,6 @@ const ROW = "max-sm:block max-sm:border-b max-sm:py-2";
 
 export const COLUMNS = ["Test", "Result", "Unit", "Reference", "Date", "Flag", "Trend"] as const;
 const INPUT = "w-full min-w-16 rounded border border-input bg-background px-1 py-0.5 text-sm";
-const boxText = (value: number | null) => (value === null ? "" : numberBoxText(value));
 const dash = (text: string | number | null | undefined) => (text === null || text === undefined || text === "" ? "—" : text);
 
 function flagColor(flag: string): string {
@@ -29,15 +27,7 @@ function flagColor(flag: string): string {
 type EditProps = { result: LabResult; date: string; onSave: (edit: ValueEdit) => void; onCancel: () => void };
 
 function EditRow({ result, date, onSave, onCancel }: EditProps) {
-  const [edit, setEdit] = useState<ValueEdit>({
-    testName: result.test_name,
-    value: boxText(result.value),
-    unit: result.unit,
-    low: boxText(result.reference_low),
-    high: boxText(result.reference_high),
-    date: result.date ?? date,
-    flag: result.flag,
-  });
+  const [edit, setEdit] = useState<ValueEdit>(() => startingEdit(result, date));
   const field = (key: keyof ValueEdit, label: string, props: Record<string, string> = {}) => (
     <input aria-label={label} className={INPUT} value={edit[key]} onChange={(e) => setEdit({ ...edit, [key]: e.target.value })} {...props} />
   );

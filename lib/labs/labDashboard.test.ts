@@ -11,6 +11,7 @@ import {
   promoteReport,
   promotionMessage,
   shownRows,
+  startingEdit,
   trendOf,
   valueEditProblem,
   writeShownReport,
@@ -84,6 +85,40 @@ describe("an edited row's numbers, read the way the browser's locale writes them
     if (typeof expected === "string") return expect(problem).toBe(expected);
     expect(problem).toBeUndefined();
     expect(applyEdit(result("Potassium", 4), edit(typed))).toMatchObject(expected);
+  });
+});
+
+describe("an edited result's flag", () => {
+  beforeEach(() => vi.stubGlobal("navigator", { language: "de-DE", languages: ["de-DE"] }));
+  afterEach(() => vi.unstubAllGlobals());
+  // HbA1c stored as 6.9 % against 4.0–5.6, flagged High.
+  const stored: LabResult = { ...result("HbA1c", 6.9, "H"), unit: "%", reference_low: 4, reference_high: 5.6, reference_text: "4.0-5.6" };
+  const word: Partial<LabResult> = { value: null, value_text: "Positive", flag: "ABNORMAL", reference_low: null, reference_high: null, reference_text: "Negative" };
+
+  // [case, the result as stored, boxes typed over the form as it opened, flag saved]
+  it.each<[string, Partial<LabResult>, Partial<ValueEdit>, string]>([
+    ["value corrected into range", {}, { value: "5,4" }, ""],
+    ["value corrected out of range", { value: 5.2, value_text: "5.2", flag: "", is_abnormal: false }, { value: "6,9" }, "H"],
+    ["value corrected below range", {}, { value: "3,1" }, "L"],
+    ["range corrected", {}, { high: "7,0" }, ""],
+    ["range cleared", {}, { low: "", high: "" }, ""],
+    ["only the date edited: the stored flag stays", { value: 5.2, value_text: "5.2" }, { date: "2024-03-02" }, "H"],
+    ["stored bound, range lowered under it", { value: 6, value_text: "<6", flag: "", is_abnormal: false }, { high: "5,0" }, ""],
+    ["stored bound, range lowered to it", { value: 6, value_text: ">6", reference_high: 8, flag: "", is_abnormal: false }, { high: "6" }, "H"],
+    ["word result, range typed", word, { low: "0", high: "1" }, "ABNORMAL"],
+    ["word result, name edited", word, { testName: "HCV antibody" }, "ABNORMAL"],
+    ["flag picked by hand with the value", {}, { value: "5,4", flag: "HH" }, "HH"],
+    ["flag picked by hand alone", {}, { flag: "L" }, "L"],
+  ])("%s", (_case, asStored, typed, flag) => {
+    const old = { ...stored, ...asStored };
+    const saved = applyEdit(old, { ...startingEdit(old, "2024-03-01"), ...typed });
+    expect(saved).toMatchObject({ flag, is_abnormal: flag !== "" });
+  });
+
+  it("keeps a bound as stored while its value is untouched", () => {
+    const old = { ...stored, value: 6, value_text: "<6", flag: "" };
+    expect(applyEdit(old, { ...startingEdit(old, "2024-03-01"), high: "5,0" }).value_text).toBe("<6");
+    expect(applyEdit(old, { ...startingEdit(old, "2024-03-01"), value: "5,4" }).value_text).toBe("5.4 %");
   });
 });
 

@@ -3,6 +3,7 @@
 // value, and a report promoted to the timeline as one event.
 import { deleteData, getAllCategoryData } from "@/lib/daily-data";
 import { hasValue, LAB_EVENT_TAG, LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, typedResultNumber, typedResultProblem, withAutoFlag, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
+import { numberBoxText } from "@/lib/quantities/locale";
 import { labSubcategory, saveLabReport } from "@/lib/records/labs/storage";
 import { rowContent } from "@/lib/records/recordRows";
 import { EVENT_PREFIX, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
@@ -88,30 +89,55 @@ export type ValueEdit = {
   flag: string;
 };
 
+const boxText = (value: number | null) => (value === null ? "" : numberBoxText(value));
+
+/** The edit form's boxes as it opens on a stored result: its numbers as the locale writes them, its stored flag. */
+export const startingEdit = (result: LabResult, reportDate: string): ValueEdit => ({
+  testName: result.test_name,
+  value: boxText(result.value),
+  unit: result.unit,
+  low: boxText(result.reference_low),
+  high: boxText(result.reference_high),
+  date: result.date ?? reportDate,
+  flag: result.flag,
+});
+
 const BOX_NAMES = { value: "Value", low: "Reference low", high: "Reference high" };
 
 /** Why an edited row cannot be saved, as a sentence: a box that holds no number, or a reference range typed high to low, which would flag every value wrongly. */
 export const valueEditProblem = (edit: ValueEdit): string | undefined => typedResultProblem(edit, BOX_NAMES);
+
+/**
+ * The edited result's flag: one picked by hand in this edit holds; a changed
+ * value or range is judged again by the range (a stored bound such as "<0.5"
+ * by its side); otherwise, as for a result with no number to judge, the
+ * stored flag stays.
+ */
+function withEditedFlag(old: LabResult, edited: LabResult, typedFlag: string): LabResult {
+  if (typedFlag !== old.flag.trim()) return withAutoFlag(edited, typedFlag);
+  const rangeSeesNew = edited.value !== old.value || edited.reference_low !== old.reference_low || edited.reference_high !== old.reference_high;
+  return rangeSeesNew && edited.value !== null ? withAutoFlag(edited) : edited;
+}
 
 export function applyEdit(old: LabResult, edit: ValueEdit): LabResult {
   const value = typedResultNumber(edit.value);
   const low = typedResultNumber(edit.low);
   const high = typedResultNumber(edit.high);
   const unit = edit.unit.trim() || old.unit;
-  const { flag, is_abnormal } = withAutoFlag({ value, reference_low: low, reference_high: high }, edit.flag.trim());
-  return {
+  // The value as stored while neither it nor its unit changed, so a bound ("<0.5") stays one.
+  const readAsStored = value === old.value && unit === old.unit;
+  const edited = {
     ...old,
     test_name: edit.testName.trim() || old.test_name,
     value,
-    value_text: value !== null ? `${value} ${unit}`.trim() : old.value_text || "",
+    value_text: readAsStored || value === null ? old.value_text || "" : `${value} ${unit}`.trim(),
     unit,
     reference_low: low,
     reference_high: high,
     reference_text: low !== null && high !== null ? `${low} ${unit}-${high} ${unit}` : old.reference_text,
-    flag,
-    is_abnormal,
     date: edit.date || undefined,
   };
+  return withEditedFlag(old, edited, edit.flag.trim());
 }
 
 const random36 = (length: number) =>
