@@ -78,7 +78,7 @@ describe("document scan with the host's model", { skip }, () => {
     await open("/import", IMPORT_PAGE);
     await importOnce();
     await session.waitFor(clickButton("Save Approved 2 labs"));
-    await session.waitFor(showing("Saved 2 lab results to your Labs dashboard"));
+    await session.waitFor(showing("Saved 2 lab results to your Labs dashboard"), slow);
     await importOnce();
     await session.waitFor(clickButton("Save Approved 2 labs"));
     await session.waitFor(showing("2 of these results are already in your records"));
