@@ -64,7 +64,14 @@ export default function ReportWizard({ open, onClose }: PanelProps) {
   }, [choices]);
 
   useEffect(() => {
-    loadProviders().then(setProviders, (error: unknown) => console.warn("Report: providers not loaded:", error));
+    let current = true;
+    loadProviders().then(
+      (providers) => current && setProviders(providers),
+      (error: unknown) => console.warn("Report: providers not loaded:", error),
+    );
+    return () => {
+      current = false;
+    };
   }, []);
 
   useEffect(() => {
