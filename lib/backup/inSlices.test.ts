@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { parseInSlices } from "./parseInSlices";
 import { rootInPieces, stringifyInSlices, writeListInSlices } from "./stringifyInSlices";
 
@@ -9,8 +9,10 @@ const rows = [
 ];
 const backup = { version: "1.1", exported_at: "2024-01-05T00:00:00.000Z", daily_data: rows, user_tags: [], local_storage: { k: "v" } };
 
-describe("a backup text read in slices", () => {
-  it.each([
+// The text cut into pieces of `size` characters, as it may come from the host.
+const inPieces = (text: string, size: number) => Array.from({ length: Math.ceil(text.length / size) }, (_, i) => text.slice(i * size, (i + 1) * size));
+
+const readable: [string, string][] = [
     ["pretty-printed as exported", JSON.stringify(backup, null, 2)],
     ["compact", JSON.stringify(backup)],
     ["with no rows", JSON.stringify({ ...backup, daily_data: [] })],
@@ -19,18 +21,45 @@ describe("a backup text read in slices", () => {
     ["an empty object", " { } "],
     ["not an object at the root", "[1,2]"],
     ["rows that are not a list", '{"daily_data":"none"}'],
-  ])("gives what JSON.parse gives: %s", async (_, text) => {
-    expect(await parseInSlices(text)).toStrictEqual(JSON.parse(text));
-  });
-
-  it.each([
+    ["with numbers and literals as members", '{"a": 12345, "daily_data": [1, 23, true], "b": false, "c": -0.5e-7}'],
+];
+const broken: [string, string][] = [
     ["a trailing comma", '{"daily_data":[{"a":1},]}'],
     ["text after the object", '{"daily_data":[]} x'],
     ["a broken row", '{"daily_data":[{"a":01}]}'],
     ["an open string", '{"daily_data":["abc]}'],
     ["nothing", ""],
-  ])("fails as JSON.parse fails: %s", async (_, text) => {
+    ["a number cut short at the end", '{"daily_data":[1,2'],
+];
+
+describe("a backup text read in slices", () => {
+  it.each(readable)("gives what JSON.parse gives: %s", async (_, text) => {
+    expect(await parseInSlices(text)).toStrictEqual(JSON.parse(text));
+  });
+
+  it.each(broken)("fails as JSON.parse fails: %s", async (_, text) => {
     await expect(parseInSlices(text)).rejects.toBeInstanceOf(SyntaxError);
+  });
+
+  it("gives the same when the text comes in pieces cut anywhere, or in none", async () => {
+    for (const [, text] of readable) {
+      for (const size of [1, 2, 3, 7, 64]) expect(await parseInSlices(inPieces(text, size))).toStrictEqual(JSON.parse(text));
+      for (let at = 0; at <= text.length; at++)
+        expect(await parseInSlices([text.slice(0, at), "", text.slice(at)])).toStrictEqual(JSON.parse(text));
+    }
+    for (const [, text] of broken) await expect(parseInSlices(inPieces(text, 2))).rejects.toBeInstanceOf(SyntaxError);
+    await expect(parseInSlices([])).rejects.toBeInstanceOf(SyntaxError);
+  });
+
+  it("never parses a text given in pieces as one string when it reads as exported", async () => {
+    const text = JSON.stringify({ ...backup, daily_data: Array.from({ length: 200 }, () => rows).flat() }, null, 2);
+    const parse = vi.spyOn(JSON, "parse");
+    try {
+      expect(await parseInSlices(inPieces(text, 1_000))).toStrictEqual(JSON.parse(text));
+      expect(Math.max(...parse.mock.calls.slice(0, -1).map(([piece]) => piece.length))).toBeLessThan(1_000);
+    } finally {
+      parse.mockRestore();
+    }
   });
 
   it("reads a row nested 100,000 deep", async () => {

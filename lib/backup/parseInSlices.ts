@@ -65,58 +65,116 @@ function setMember(target: Record<string, unknown>, key: string, value: unknown)
   Object.defineProperty(target, key, { value, enumerable: true, writable: true, configurable: true });
 }
 
-async function parseRows(text: string, at: number, turn: () => Promise<void>): Promise<[unknown[], number]> {
-  const rows: unknown[] = [];
-  at = skipSpace(text, expect(text, at, "["));
-  if (text[at] === "]") return [rows, at + 1];
-  for (;;) {
-    const end = endOfValue(text, at);
-    rows.push(JSON.parse(text.slice(at, end)));
-    await turn();
-    at = skipSpace(text, end);
-    if (text[at] === "]") return [rows, at + 1];
-    at = skipSpace(text, expect(text, at, ","));
+// The text as a window over its pieces: when a step of the scan runs past the
+// window's end, what it has read is dropped and the next piece joined on, so
+// no more than a piece and the value that crosses into it is one string.
+class Window {
+  text = "";
+  private next = 0;
+  constructor(private readonly pieces: readonly string[]) {}
+
+  get whole(): boolean {
+    return this.next >= this.pieces.length;
+  }
+
+  // Runs `step` from `at`; a step that fails or ends at the window's end
+  // while pieces remain may be cut short, so it runs again over more text.
+  // Answers the step's result and where it ended.
+  read<T>(at: number, step: (text: string, at: number) => [T, number]): [T, number] {
+    for (;;) {
+      try {
+        const [value, end] = step(this.text, at);
+        if (end < this.text.length || this.whole) return [value, end];
+      } catch (error) {
+        if (!(error instanceof NotFollowed) || this.whole) throw error;
+      }
+      this.text = this.text.slice(at) + this.pieces[this.next++];
+      at = 0;
+    }
   }
 }
 
-async function followed(text: string): Promise<unknown> {
+// Past the space at `at`, the character there, which must be one of `chars`.
+const oneOf =
+  (chars: string) =>
+  (text: string, at: number): [string, number] => {
+    at = skipSpace(text, at);
+    if (at >= text.length || !chars.includes(text[at])) throw new NotFollowed();
+    return [text[at], at + 1];
+  };
+
+// The next character past the space at `at`, and where it is.
+const peek = (text: string, at: number): [string, number] => {
+  at = skipSpace(text, at);
+  if (at >= text.length) throw new NotFollowed();
+  return [text[at], at];
+};
+
+const valueAt = (text: string, at: number): [unknown, number] => {
+  at = skipSpace(text, at);
+  const end = endOfValue(text, at);
+  return [JSON.parse(text.slice(at, end)), end];
+};
+
+const keyAt = (text: string, at: number): [string, number] => {
+  at = skipSpace(text, at);
+  const end = endOfString(text, expect(text, at, '"') - 1);
+  return [JSON.parse(text.slice(at, end)) as string, end];
+};
+
+const endOfText = (text: string, at: number): [boolean, number] => [skipSpace(text, at) === text.length, text.length];
+
+// Every position is of the window's text as the last read left it.
+async function parseRows(window: Window, at: number, turn: () => Promise<void>): Promise<[unknown[], number]> {
+  const rows: unknown[] = [];
+  [, at] = window.read(at, oneOf("["));
+  let next: string;
+  [next, at] = window.read(at, peek);
+  if (next === "]") return [rows, at + 1];
+  for (;;) {
+    let row: unknown;
+    [row, at] = window.read(at, valueAt);
+    rows.push(row);
+    await turn();
+    [next, at] = window.read(at, oneOf(",]"));
+    if (next === "]") return [rows, at];
+  }
+}
+
+async function followed(pieces: readonly string[]): Promise<unknown> {
   const turn = pageTurns();
+  const window = new Window(pieces);
   const root: Record<string, unknown> = {};
-  let at = skipSpace(text, expect(text, skipSpace(text, 0), "{"));
-  if (text[at] === "}") at++;
+  let [, at] = window.read(0, oneOf("{"));
+  let next: string;
+  [next, at] = window.read(at, peek);
+  if (next === "}") at++;
   else {
     for (;;) {
-      const keyEnd = endOfString(text, expect(text, at, '"') - 1);
-      const key = JSON.parse(text.slice(at, keyEnd)) as string;
-      at = skipSpace(text, expect(text, skipSpace(text, keyEnd), ":"));
-      if (key === "daily_data" && text[at] === "[") {
-        const [rows, end] = await parseRows(text, at, turn);
-        setMember(root, key, rows);
-        at = end;
-      } else {
-        const end = endOfValue(text, at);
-        setMember(root, key, JSON.parse(text.slice(at, end)));
-        at = end;
-      }
-      at = skipSpace(text, at);
-      if (text[at] === "}") {
-        at++;
-        break;
-      }
-      at = skipSpace(text, expect(text, at, ","));
+      let key: string;
+      [key, at] = window.read(at, keyAt);
+      [, at] = window.read(at, oneOf(":"));
+      [next, at] = window.read(at, peek);
+      let value: unknown;
+      [value, at] = key === "daily_data" && next === "[" ? await parseRows(window, at, turn) : window.read(at, valueAt);
+      setMember(root, key, value);
+      [next, at] = window.read(at, oneOf(",}"));
+      if (next === "}") break;
     }
   }
-  if (skipSpace(text, at) !== text.length) throw new NotFollowed();
+  const [ended] = window.read(at, endOfText);
+  if (!ended) throw new NotFollowed();
   return root;
 }
 
-/** JSON.parse of a backup text, in slices; throws what JSON.parse throws. */
-export async function parseInSlices(text: string): Promise<unknown> {
+/** JSON.parse of a backup text, given whole or in pieces, in slices; throws what JSON.parse throws. */
+export async function parseInSlices(text: string | readonly string[]): Promise<unknown> {
+  const pieces = typeof text === "string" ? [text] : text;
   try {
-    return await followed(text);
+    return await followed(pieces);
   } catch {
     // Not the shape the scan follows, or a piece that does not parse: the
     // whole text decides, as JSON.parse would.
-    return JSON.parse(text);
+    return JSON.parse(pieces.join(""));
   }
 }
