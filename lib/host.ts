@@ -1,8 +1,26 @@
 // The one door to the native host. Outside the desktop app the bridge is
 // absent: `isDesktopApp` is false, `invoke` rejects and `listen` does nothing.
 
+// A long text kept as the pieces it was written or fetched in: joining a whole
+// profile into one string holds the page while it runs. The bridge sends such
+// a text a piece at a time, and hands the long texts of an answer back this
+// way when asked to.
+const PIECES = Symbol.for("quorv.text-in-pieces");
+export type TextInPieces = { readonly [PIECES]: readonly string[] };
+export type LongText = string | TextInPieces;
+
+export const textInPieces = (pieces: readonly string[]): TextInPieces => ({ [PIECES]: pieces });
+export const piecesOf = (text: LongText): readonly string[] => (typeof text === "string" ? [text] : text[PIECES]);
+export const isLongText = (value: unknown): value is LongText =>
+  typeof value === "string" || (typeof value === "object" && value !== null && Array.isArray((value as TextInPieces)[PIECES]));
+export const lengthOf = (text: LongText): number => piecesOf(text).reduce((sum, piece) => sum + piece.length, 0);
+export const wholeText = (text: LongText): string => (typeof text === "string" ? text : text[PIECES].join(""));
+
+// `longTextsInPieces`: the answer's long strings come back as TextInPieces.
+export type InvokeOptions = { longTextsInPieces?: boolean };
+
 type Bridge = {
-  invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
+  invoke(command: string, args: Record<string, unknown>, options?: InvokeOptions): Promise<unknown>;
   listen(event: string, handler: (payload: unknown) => void): () => void;
 };
 
@@ -17,11 +35,11 @@ export function isDesktopApp(): boolean {
 }
 
 // Calls a host command. Resolves with its JSON answer; rejects with the host's
-// error text (a plain string).
-export function invoke<T = unknown>(command: string, args: Record<string, unknown> = {}): Promise<T> {
+// error text (a plain string). A TextInPieces in `args` arrives as one string.
+export function invoke<T = unknown>(command: string, args: Record<string, unknown> = {}, options?: InvokeOptions): Promise<T> {
   const host = bridge();
   if (!host) return Promise.reject(NOT_DESKTOP);
-  return host.invoke(command, args) as Promise<T>;
+  return (options ? host.invoke(command, args, options) : host.invoke(command, args)) as Promise<T>;
 }
 
 // Listens to a host event; resolves with the function that stops listening.

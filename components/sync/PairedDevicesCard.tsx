@@ -4,7 +4,7 @@ import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { confirmDialog } from "@/lib/feedback/confirm";
 import { toast } from "@/lib/feedback/toast";
-import { importData, exportAllData } from "@/lib/backup/exportImport";
+import { importData, exportInPieces } from "@/lib/backup/exportImport";
 import { mergedDescription } from "@/lib/backup/mergeSummary";
 import { bindOpenProfile } from "@/lib/store/openProfile";
 import { kilobytes, publishExport, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
@@ -31,10 +31,10 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
       // What the peer sends back is merged into the profile this sync started on.
       const profile = bindOpenProfile();
       // One export, published and sent.
-      const data = await exportAllData(profile);
+      const data = await exportInPieces(profile);
       await publishExport(data, pin).catch(() => undefined);
       const outcome = await syncToPeer(peer.peer_id, pin, data);
-      if (outcome.success && typeof outcome.data === "string") {
+      if (outcome.success && outcome.data != null) {
         const result = await importData(outcome.data, { profile });
         toast({
           title: "Synced with " + outcome.peer_name,

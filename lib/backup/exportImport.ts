@@ -2,6 +2,7 @@
 // plaintext of an encrypted backup, sync snapshot), and its merge into the
 // open profile.
 import { z } from "zod";
+import { piecesOf, textInPieces, wholeText, type LongText, type TextInPieces } from "@/lib/host";
 import { nowIso, type DailyDataRecord, type ImageBlob, type UserTag } from "@/lib/store";
 import { bindOpenProfile, whileOpen, type OpenProfile } from "@/lib/store/openProfile";
 import { announceDataChanged } from "@/lib/store/changes";
@@ -80,6 +81,12 @@ export async function exportAllData(profile?: OpenProfile): Promise<string> {
   return (await exportBackup(profile)).text;
 }
 
+// The export as the pieces it was written in: a sync hands them to the host
+// as they are, since joining a large profile's into one string holds the page.
+export async function exportInPieces(profile?: OpenProfile): Promise<TextInPieces> {
+  return (await exportBackupInPieces(profile)).pieces;
+}
+
 const EXPORT_PAGE = 500;
 
 // The profile's rows in pages of a few hundred, each decrypted on its own
@@ -102,9 +109,14 @@ async function* rowsInPages(profile: OpenProfile, counted: { rows: number }): As
   }
 }
 
+export async function exportBackup(profile?: OpenProfile): Promise<BackupText> {
+  const { pieces, rowCount } = await exportBackupInPieces(profile);
+  return { text: wholeText(pieces), rowCount };
+}
+
 // The rows are written out as they are read, so the profile is never held
 // whole as objects: a five-year profile's would keep the page's collector busy.
-export async function exportBackup(profile: OpenProfile = bindOpenProfile()): Promise<BackupText> {
+async function exportBackupInPieces(profile: OpenProfile = bindOpenProfile()): Promise<{ pieces: TextInPieces; rowCount: number }> {
   try {
     const { db, namespace } = profile;
     const counted = { rows: 0 };
@@ -121,7 +133,7 @@ export async function exportBackup(profile: OpenProfile = bindOpenProfile()): Pr
       local_storage: collectProfileKeys(namespace),
       ...(tombstones.length > 0 ? { tombstones } : {}),
     };
-    return { text: rootInPieces(backup, "daily_data", daily_data).join(""), rowCount: counted.rows };
+    return { pieces: textInPieces(rootInPieces(backup, "daily_data", daily_data)), rowCount: counted.rows };
   } catch (error) {
     console.error("EXPORT: Failed to export data:", error);
     throw error;
@@ -169,10 +181,10 @@ async function checkShape(parsed: unknown): Promise<Backup> {
   return { ...root.data, ...(Array.isArray(rows) ? { daily_data: checkedRows } : {}) } as Backup;
 }
 
-async function parseExport(text: string): Promise<Backup> {
+async function parseExport(text: LongText): Promise<Backup> {
   let parsed: unknown;
   try {
-    parsed = await parseInSlices(text);
+    parsed = await parseInSlices(piecesOf(text));
   } catch {
     throw new Error(NOT_JSON);
   }
@@ -217,7 +229,7 @@ async function mergeBlobs(profile: OpenProfile, incoming: readonly z.infer<typeo
 // that profile is locked or another one is opened meanwhile. A sync honours
 // the deletions of both sides; a restore (mode "restore") brings the backup's
 // rows and settings back over them.
-export async function importData(text: string, options: ImportOptions = {}): Promise<ImportResult> {
+export async function importData(text: LongText, options: ImportOptions = {}): Promise<ImportResult> {
   try {
     // Bound before the slow checks, so the merge goes into the profile open when it was asked for.
     let bound: OpenProfile | undefined;

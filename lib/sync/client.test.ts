@@ -5,6 +5,7 @@ import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
 import { toastState } from "@/lib/feedback/toast";
 import { exportAllData } from "@/lib/backup/exportImport";
+import { textInPieces, wholeText, type LongText } from "@/lib/host";
 import { AUTO_SYNC_LAST_RUN_KEY, runAutoSync, setAutoSyncEnabled, SNAPSHOT_WANTED_EVENT } from "./client";
 import { inboxDrainer, startSnapshotPublisher } from "./background";
 
@@ -49,7 +50,7 @@ describe("automatic sync", () => {
     expect(localStorage.getItem(AUTO_SYNC_LAST_RUN_KEY)).toBeNull();
   });
 
-  it("counts each outcome, merges what a peer sends, and throttles the next round without the host", async () => {
+  it("counts each outcome, merges what a peer sends in pieces, and throttles the next round without the host", async () => {
     setAutoSyncEnabled(true);
     const theirs = JSON.stringify({
       daily_data: [{ date: "2024-05-01", category: "tracker", subcategory: "mood", content: { v: 3 }, metadata: { updated_at: "2024-05-01T00:00:00Z" } }],
@@ -62,7 +63,8 @@ describe("automatic sync", () => {
         return {
           a: { success: false, reason: "pin_mismatch", peer_name: "Peer a", data: null },
           b: { success: false, reason: "unreachable_cleared: gone", peer_name: "Peer b", data: null },
-          c: { success: true, reason: null, peer_name: "Peer c", data: theirs },
+          // Cut inside keys, strings and numbers alike.
+          c: { success: true, reason: null, peer_name: "Peer c", data: textInPieces(theirs.match(/[^]{1,7}/g)!) },
           e: { success: false, reason: "peer_not_found", peer_name: "Peer e", data: null },
         }[peerId as string];
       },
@@ -81,7 +83,9 @@ describe("automatic sync", () => {
         { peer_name: "Peer c", pulled_bytes: theirs.length, merged: expect.objectContaining({ entries_added: 1, entries_updated: 0, unreadable: 0 }) },
       ],
     });
-    expect(calls.find(([c]) => c === "sync_to_peer")?.[1]).toMatchObject({ peerId: "a", pin: "1357", data: expect.any(String) });
+    const sent = calls.find(([c]) => c === "sync_to_peer")?.[1];
+    expect(sent).toMatchObject({ peerId: "a", pin: "1357" });
+    expect(JSON.parse(wholeText(sent!.data as LongText))).toMatchObject({ version: "1.1", daily_data: [] });
     expect((await db.daily_data.toArray()).map((r) => r.content)).toEqual([{ v: 3 }]);
     calls = [];
     expect(await runAutoSync("1357")).toEqual({ kind: "skipped", reason: "throttled" });

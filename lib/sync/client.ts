@@ -1,7 +1,7 @@
 // The page side of device sync: the open profile's snapshot for the host,
 // rounds with the paired devices, and the merge of what they send back.
-import { invoke, reasonCode } from "@/lib/host";
-import { exportAllData, importData } from "@/lib/backup/exportImport";
+import { invoke, isLongText, lengthOf, reasonCode, type LongText } from "@/lib/host";
+import { exportInPieces, importData } from "@/lib/backup/exportImport";
 import type { RowCounts } from "@/lib/backup/mergeRows";
 import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
 
@@ -19,8 +19,9 @@ export type Peer = {
   last_synced_unix: number;
   consecutive_failures: number;
 };
-export type SyncOutcome = { success: boolean; reason: string | null; peer_name: string; data: string | null };
-export type InboxItem = { peer_name: string; data: string };
+// A snapshot comes as the pieces the host sent it in (see LongText).
+export type SyncOutcome = { success: boolean; reason: string | null; peer_name: string; data: LongText | null };
+export type InboxItem = { peer_name: string; data: LongText };
 export type PairQr = { ip: string; port: number; host_peer_id: string; pairing_token: string };
 export type PairOutcome = { success: boolean; host_device_name: string; message: string };
 
@@ -57,11 +58,11 @@ export function setAutoSyncEnabled(enabled: boolean): void {
 export const listPeers = (pin: string) => invoke<Peer[]>("sync_list_peers", { pin });
 export const removePeer = (peerId: string) => invoke<boolean>("sync_remove_peer", { peerId });
 export const renamePeer = (peerId: string, newName: string) => invoke<boolean>("sync_rename_peer", { peerId, newName });
-export const syncToPeer = (peerId: string, pin: string, data: string) =>
-  invoke<SyncOutcome>("sync_to_peer", { peerId, pin, data });
+export const syncToPeer = (peerId: string, pin: string, data: LongText) =>
+  invoke<SyncOutcome>("sync_to_peer", { peerId, pin, data }, { longTextsInPieces: true });
 // Only the items sent under this PIN: a snapshot pushed while another family
 // member was logged in stays for that profile.
-export const drainInbox = (pin: string) => invoke<InboxItem[]>("sync_drain_inbox", { pin });
+export const drainInbox = (pin: string) => invoke<InboxItem[]>("sync_drain_inbox", { pin }, { longTextsInPieces: true });
 export const openPairingWindow = (pin: string) => invoke<PairQr>("sync_open_pairing_window", { pin });
 export const completePairingFromQr = (qrJson: string, pin: string | null) =>
   invoke<PairOutcome>("sync_complete_pairing", { qrJson, pin });
@@ -72,10 +73,10 @@ export const pairingWindowState = () => invoke<PairingWindowState>("sync_pairing
 
 // `requestId`: the host's last refresh request seen before the export began.
 export async function publishSnapshot(pin: string, deviceName?: string, requestId?: number): Promise<void> {
-  await publishExport(await exportAllData(), pin, deviceName, requestId);
+  await publishExport(await exportInPieces(), pin, deviceName, requestId);
 }
 // Publishes an export made already (the one a sync round sends).
-export const publishExport = (data: string, pin: string, deviceName?: string, requestId?: number) =>
+export const publishExport = (data: LongText, pin: string, deviceName?: string, requestId?: number) =>
   invoke("sync_publish_snapshot", { data, pin, ...(deviceName ? { deviceName } : {}), ...(requestId ? { requestId } : {}) });
 export const ackSnapshotRequest = (requestId: number) => invoke("sync_ack_snapshot_request", { requestId });
 
@@ -101,7 +102,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
   // Counted before any peer is contacted, so a failing round still throttles.
   localStorage.setItem(AUTO_SYNC_LAST_RUN_KEY, String(Date.now()));
   // One export, published and sent.
-  const data = await exportAllData(profile);
+  const data = await exportInPieces(profile);
   await publishExport(data, pin).catch((error) => console.warn("[auto-sync] publishSnapshot failed:", error));
   const result = {
     kind: "ran" as const,
@@ -122,11 +123,11 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
       continue;
     }
     const code = reasonCode(outcome.reason);
-    if (outcome.success && typeof outcome.data === "string") {
+    if (outcome.success && isLongText(outcome.data)) {
       try {
         const merged = (await importData(outcome.data, { profile })).daily_data;
         result.peers_succeeded++;
-        result.successes.push({ peer_name: outcome.peer_name, pulled_bytes: outcome.data.length, merged });
+        result.successes.push({ peer_name: outcome.peer_name, pulled_bytes: lengthOf(outcome.data), merged });
       } catch (error) {
         console.warn("[auto-sync] import from " + peer.peer_name + " failed:", error);
       }
@@ -139,4 +140,4 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
   return result;
 }
 
-export const kilobytes = (text: string) => (text.length / 1024).toFixed(1);
+export const kilobytes = (text: LongText) => (lengthOf(text) / 1024).toFixed(1);

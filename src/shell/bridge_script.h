@@ -14,6 +14,11 @@ inline constexpr const char* kBridgeScript = R"JS(
   // Strings this long travel beside their message in pieces (see long_texts.h).
   const LONG = 1 << 20;
   const MARK = "\u0000long-text:";
+  const PIECES = Symbol.for("quorv.text-in-pieces");
+  const piecesOf = (value) => {
+    const pieces = value !== null && typeof value === "object" ? value[PIECES] : undefined;
+    return Array.isArray(pieces) && pieces.every((piece) => typeof piece === "string") ? pieces : undefined;
+  };
   const page = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join("");
   let nextText = 0;
   const post = (message) =>
@@ -35,11 +40,14 @@ inline constexpr const char* kBridgeScript = R"JS(
   };
   // `value` with a mark in place of each long string of plain objects and
   // arrays, the same value when it holds none; the strings go into `texts`.
+  // A text in pieces ({[PIECES]: [...strings]}) is sent as one string.
   const withMarks = (value, texts) => {
-    if (typeof value === "string") {
-      if (value.length < LONG) return value;
+    const pieces = typeof value === "string" ? [value] : piecesOf(value);
+    if (pieces) {
+      const length = pieces.reduce((sum, piece) => sum + piece.length, 0);
+      if (length < LONG) return pieces.length === 1 ? pieces[0] : pieces.join("");
       const id = page + "." + nextText++;
-      texts.push({ id, text: value });
+      texts.push({ id, pieces, length });
       return MARK + id;
     }
     if (value === null || typeof value !== "object") return value;
@@ -55,21 +63,40 @@ inline constexpr const char* kBridgeScript = R"JS(
     }
     return copy;
   };
-  const upload = async ({ id, text }) => {
-    for (let at = 0; at < text.length; ) {
-      let end = Math.min(text.length, at + LONG);
-      // A surrogate pair stays in one piece.
-      const last = text.charCodeAt(end - 1);
-      if (end < text.length && last >= 0xd800 && last <= 0xdbff) end--;
+  // The text's pieces, cut and regrouped into messages of LONG characters at most.
+  function* messagesOf(pieces) {
+    let group = [];
+    let size = 0;
+    const flush = () => {
+      const message = group.join("");
+      group = [];
+      size = 0;
+      return message;
+    };
+    for (const piece of pieces) {
+      for (let at = 0; at < piece.length; ) {
+        let end = Math.min(piece.length, at + LONG - size);
+        // A surrogate pair stays in one message.
+        const last = piece.charCodeAt(end - 1);
+        if (end < piece.length && last >= 0xd800 && last <= 0xdbff) end--;
+        group.push(at === 0 && end === piece.length ? piece : piece.slice(at, end));
+        size += end - at;
+        at = end;
+        if (at < piece.length || size === LONG) yield flush();
+      }
+    }
+    if (size > 0) yield flush();
+  }
+  const upload = async ({ id, pieces, length }) => {
+    for (const message of messagesOf(pieces)) {
       // Sent as it is: "\u0001", the id, "\u0001", the whole length, "\u0001", the piece.
-      valueOf(await post("\u0001" + id + "\u0001" + text.length + "\u0001" + text.slice(at, end)));
-      at = end;
+      valueOf(await post("\u0001" + id + "\u0001" + length + "\u0001" + message));
     }
   };
-  const download = async ({ id, pieces }) => {
+  const download = async ({ id, pieces }, inPieces) => {
     const parts = [];
     for (let i = 0; i < pieces; i++) parts.push(valueOf(await send("__long_text_take", { id })));
-    return parts.join("");
+    return inPieces ? { [PIECES]: parts } : parts.join("");
   };
   const withTexts = (value, texts) => {
     if (typeof value === "string") return texts.has(value) ? texts.get(value) : value;
@@ -77,7 +104,8 @@ inline constexpr const char* kBridgeScript = R"JS(
     for (const key of Object.keys(value)) value[key] = withTexts(value[key], texts);
     return value;
   };
-  const invoke = async (cmd, args) => {
+  // options.longTextsInPieces: the answer's long strings come back as texts in pieces.
+  const invoke = async (cmd, args, options) => {
     const texts = [];
     const marked = withMarks(args, texts);
     for (const text of texts) await upload(text);
@@ -85,7 +113,8 @@ inline constexpr const char* kBridgeScript = R"JS(
     const value = valueOf(answer);
     if (!answer.long_texts) return value;
     const long = new Map();
-    for (const text of answer.long_texts) long.set(MARK + text.id, await download(text));
+    const inPieces = Boolean(options && options.longTextsInPieces);
+    for (const text of answer.long_texts) long.set(MARK + text.id, await download(text, inPieces));
     return withTexts(value, long);
   };
   const listen = (event, callback) => {

@@ -64,6 +64,24 @@ describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
         (value) => done({ same: value.pin === "1234" && value.data === window.__longText && value.items[0].data === window.__longText + "x" }),
         (error) => done({ error: String(error) }));`);
     assert.deepEqual(echoed, { same: true });
+    // The same text sent as uneven pieces (small ones and one over a
+    // megabyte) and asked back in pieces arrives whole and comes back cut.
+    const inPieces = await session.executeAsync(`
+      const done = arguments[0];
+      const PIECES = Symbol.for("quorv.text-in-pieces");
+      const text = window.__longText;
+      // Cut between characters, never inside a surrogate pair.
+      const between = (at) => (text.charCodeAt(at - 1) >= 0xd800 && text.charCodeAt(at - 1) <= 0xdbff ? at + 1 : at);
+      const cuts = [0, 5, 6, 2 ** 19, 2 ** 20 - 2, 2 ** 20 - 1, 2 ** 21 + 3, text.length].map(between);
+      const sent = { [PIECES]: cuts.slice(1).map((end, i) => text.slice(cuts[i], end)) };
+      const short = { [PIECES]: ["ab", "c"] };
+      window.__QUORV__.invoke("test_echo", { data: sent, short }, { longTextsInPieces: true }).then(
+        (value) => {
+          const back = value.data[PIECES];
+          done({ pieces: Array.isArray(back) && back.length > 1, same: Array.isArray(back) && back.join("") === text, short: value.short });
+        },
+        (error) => done({ error: String(error) }));`);
+    assert.deepEqual(inPieces, { pieces: true, same: true, short: "abc" });
     const refused = await session.executeAsync(`
       const done = arguments[0];
       const call = { cmd: "test_echo", args: { data: "\u0000long-text:gone.1" }, long_texts: ["gone.1"] };
