@@ -8,6 +8,7 @@ import { PDF_LAYOUTS } from "./labCorpusPdfs";
 import { PASTED_LAYOUTS } from "./labCorpusPastes";
 import { FURTHER_LAYOUTS } from "./labCorpusFurther";
 import { CHECKED_LAYOUTS } from "./labCorpusChecked";
+import { MORE_LAYOUTS } from "./labCorpusMoreLayouts";
 
 export type { LabFixture, TruthRow } from "./labTruth";
 
@@ -387,6 +388,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...PASTED_LAYOUTS,
   ...FURTHER_LAYOUTS,
   ...CHECKED_LAYOUTS,
+  ...MORE_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

@@ -80,8 +80,12 @@ const NOTE_WORDS = [
 const FLAG_LETTERS = "HH|LL|HI|LO|AA|CH|CL|H|L|A";
 const FLAG_WORDS = String.raw`(?:critical|panic)[ \t]+(?:high|low)|critical|panic|crit|high|low|abnormal|abn`;
 const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
-const BETWEEN = String.raw`-?(?:${NUM})[ \t]*(?:[-–]|to)[ \t]*(?:${NUM})`;
-const ONE_SIDED = String.raw`(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})`;
+const BETWEEN = String.raw`-?(?:${NUM})[ \t]*(?:[-–]|to)[ \t]*-?(?:${NUM})`;
+const UP_TO = String.raw`[Uu]p[ \t]+to[ \t]+(?:${NUM})`;
+const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})|${UP_TO})`;
+// What may stand right after a number and end it: a blank, a unit, or a
+// flag printed against it.
+const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!)`;
 // The label of a reference printed for a group ("Male:", "Borderline High:").
 const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
 
@@ -94,21 +98,21 @@ const PATTERNS: readonly Pattern[] = [
   { kind: "reference", first: /[([]/, pattern: new RegExp(String.raw`[(\[][ \t]*(?:${BETWEEN}|${ONE_SIDED})[ \t]*[)\]]${END}`, "uy") },
   {
     kind: "reference",
-    first: /[-\d<>n]/i,
-    pattern: new RegExp(String.raw`(?:${BETWEEN}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${WORD_REFERENCES})${END}`, "iuy"),
+    first: /[-\d<>nu]/i,
+    pattern: new RegExp(String.raw`(?:${BETWEEN}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${UP_TO}|${WORD_REFERENCES})${END}`, "iuy"),
   },
   { kind: "unit", first: /[\p{L}µ/%\d]/u, pattern: new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy") },
   // Titers ("1:160", "<1:80"), plus grades ("2+") and numbers, perhaps
-  // with a unit or a flag letter glued on ("19mg/dL", "95L").
+  // with a unit or a flag glued on ("19mg/dL", "95L", "1.8(H)", "6.1*").
   { kind: "value", first: /[\d<>≤≥]/, pattern: new RegExp(String.raw`(?:${COMPARATOR}[ \t]?)?1[ \t]?:[ \t]?\d+${END}`, "uy"), either: true },
   { kind: "value", first: /[1-4]/, pattern: new RegExp(String.raw`[1-4]\+${END}`, "uy") },
   {
     kind: "value",
     first: /[<>≤≥]/,
-    pattern: new RegExp(String.raw`${COMPARATOR}[ \t]?-?(?:${NUM})(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END})`, "uy"),
+    pattern: new RegExp(String.raw`${COMPARATOR}[ \t]?-?(?:${NUM})${GLUED}`, "uy"),
     either: true,
   },
-  { kind: "value", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END})`, "uy") },
+  { kind: "value", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})${GLUED}`, "uy") },
   { kind: "value", first: /\p{L}/u, pattern: new RegExp(String.raw`(?:${RESULT_WORDS})${END}`, "iuy"), either: true },
   {
     kind: "flag",

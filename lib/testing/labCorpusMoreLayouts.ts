@@ -1,0 +1,69 @@
+// Lab reports in layouts the other corpus files leave out, written to attack
+// the readers: a flag column printed before the result, references written
+// as negative ranges, "0.1 to 1.2" and "Up to 40", flags glued to the value
+// in brackets or as a star.
+import { line, pasteLines, row, table, type LabFixture } from "./labTruth";
+
+const flagFirstBloodGas: LabFixture = {
+  name: "blood gas and chemistry with the flag column before the result and negative or worded ranges",
+  collected: "2026-11-02",
+  pages: [
+    [
+      ...line(760, [[40, "Collected: 11/02/2026 07:30"]]),
+      ...table(720, [40, 220, 290, 360, 450], ["Test", "Flag", "Result", "Units", "Reference Range"], [
+        ["pH, Arterial", "L", "7.31", "", "7.35-7.45"],
+        ["pCO2, Arterial", "H", "52", "mmHg", "35-45"],
+        ["Base Excess", "L", "-4.2", "mmol/L", "-2.0 - 2.0"],
+        ["Base Excess, Venous", "", "0.5", "mmol/L", "-2.0 - 2.0"],
+        ["Lactate", "", "1.1", "mmol/L", "0.5 to 2.2"],
+        ["ALT", "H", "62", "U/L", "Up to 40"],
+        ["Bilirubin, Total", "", "1.6", "mg/dL", "0.1 to 1.2"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("pH, Arterial", "7.31", "", "7.35-7.45", 7.35, 7.45, "L"),
+    row("pCO2, Arterial", "52", "mmHg", "35-45", 35, 45, "H"),
+    row("Base Excess", "-4.2", "mmol/L", "-2.0 - 2.0", -2, 2, "L"),
+    row("Base Excess, Venous", "0.5", "mmol/L", "-2.0 - 2.0", -2, 2),
+    row("Lactate", "1.1", "mmol/L", "0.5 to 2.2", 0.5, 2.2),
+    row("ALT", "62", "U/L", "Up to 40", null, 40, "H"),
+    // No flag printed, but above its range: judged high.
+    row("Bilirubin, Total", "1.6", "mg/dL", "0.1 to 1.2", 0.1, 1.2, "H"),
+  ],
+};
+
+const bracketedRangesGluedFlags: LabFixture = {
+  name: "pasted chemistry with references in brackets and flags glued to the value",
+  collected: "2026-11-02",
+  text: pasteLines([
+    "CHEMISTRY PANEL",
+    "Collected: 11/02/2026",
+    "Sodium 131L mmol/L (136-145)",
+    "Potassium 5.8H mmol/L (3.5-5.1)",
+    "Chloride 101 mmol/L (98-107)",
+    "Glucose 7.2H mmol/L (3.9 - 5.5)",
+    "ALT 88 U/L (Up to 40) H",
+    "AST 35 U/L (< 35)",
+    "Creatinine 1.8(H) mg/dL (0.6-1.2)",
+    "Hemoglobin 6.1* g/dL (12.0-15.5)",
+    "Urea 9,5 mmol/L 2,5 – 7,8 H",
+    "Troponin T 0.09 HH ng/mL < 0.01",
+    "Bilirubin 0.8 mg/dL 0.1 to 1.2",
+  ]),
+  rows: [
+    row("Sodium", "131", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "5.8", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("Chloride", "101", "mmol/L", "98-107", 98, 107),
+    row("Glucose", "7.2", "mmol/L", "3.9 - 5.5", 3.9, 5.5, "H"),
+    row("ALT", "88", "U/L", "Up to 40", null, 40, "H"),
+    row("AST", "35", "U/L", "< 35", null, 35),
+    row("Creatinine", "1.8", "mg/dL", "0.6-1.2", 0.6, 1.2, "H"),
+    row("Hemoglobin", "6.1", "g/dL", "12.0-15.5", 12, 15.5, "ABNORMAL"),
+    row("Urea", "9,5", "mmol/L", "2,5 – 7,8", 2.5, 7.8, "H"),
+    row("Troponin T", "0.09", "ng/mL", "< 0.01", null, 0.01, "HH"),
+    row("Bilirubin", "0.8", "mg/dL", "0.1 to 1.2", 0.1, 1.2),
+  ],
+};
+
+export const MORE_LAYOUTS: readonly LabFixture[] = [flagFirstBloodGas, bracketedRangesGluedFlags];
