@@ -66,4 +66,32 @@ const bracketedRangesGluedFlags: LabFixture = {
   ],
 };
 
-export const MORE_LAYOUTS: readonly LabFixture[] = [flagFirstBloodGas, bracketedRangesGluedFlags];
+const flagOrUnitBeforeResult: LabFixture = {
+  name: "pasted tables single-spaced whose titles put the flag or the unit before the result",
+  text: pasteLines([
+    "CHEMISTRY",
+    "Test Flag Result Units Reference Range",
+    "Glucose H 212 mg/dL 70-99",
+    "Sodium 139 mmol/L 136-145",
+    "Potassium L 3.1 mmol/L 3.5-5.1",
+    "Hemoglobin LL 6.2 g/dL 12.0-15.5",
+    "Vitamin A 45 ug/dL 30-80",
+    "IRON STUDIES",
+    "Test Units Result Flag Reference",
+    "Iron ug/dL 28 L 50-170",
+    "Ferritin ng/mL 9 L 15-150",
+    "Transferrin Saturation % 41 15-50",
+  ]),
+  rows: [
+    row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"),
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "3.1", "mmol/L", "3.5-5.1", 3.5, 5.1, "L"),
+    row("Hemoglobin", "6.2", "g/dL", "12.0-15.5", 12, 15.5, "LL"),
+    row("Vitamin A", "45", "ug/dL", "30-80", 30, 80),
+    row("Iron", "28", "ug/dL", "50-170", 50, 170, "L"),
+    row("Ferritin", "9", "ng/mL", "15-150", 15, 150, "L"),
+    row("Transferrin Saturation", "41", "%", "15-50", 15, 50),
+  ],
+};
+
+export const MORE_LAYOUTS: readonly LabFixture[] = [flagFirstBloodGas, bracketedRangesGluedFlags, flagOrUnitBeforeResult];

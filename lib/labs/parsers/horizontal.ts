@@ -11,7 +11,7 @@ import type { NameGate } from "../personalInfo";
 import { isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, titleLine, type TextColumn } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
-import { heldFor, readRow, type PrintedRow, type RoleCell } from "./rowReader";
+import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { NOT_A_NAME } from "./units";
 
 const MAX_NAME = 60;
@@ -68,7 +68,24 @@ function contextAround(text: string, at: number, length: number): string {
 
 type Found = PrintedRow & { line: number };
 
-function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate): Omit<Found, "line">[] {
+/** Kinds of cell a header of titles prints before the result ("Test Flag Result Units"), which a row's value may follow. */
+type Leading = ReadonlySet<"flag" | "unit">;
+
+function leadingOf(roles: readonly ColumnRole[] | null): Leading {
+  const valueAt = roles?.findIndex((role) => role === "value" || role === "outOfRange") ?? -1;
+  const before = valueAt > 0 ? roles!.slice(0, valueAt) : [];
+  return new Set(before.filter((role): role is "flag" | "unit" => role === "flag" || role === "unit"));
+}
+
+// A flag no test name ends with ("HH", "(H)", "*L*"), or a flag or unit that
+// the header prints before the result: it is the row's, not its name's.
+// A bare "A" stays in the name ("Vitamin A").
+function leadsValue(lexeme: Lexeme, leading: Leading): boolean {
+  if (lexeme.kind === "flag") return /[()[\]*!]|^(?:HH|LL)$/.test(lexeme.text) || (leading.has("flag") && lexeme.text !== "A");
+  return lexeme.kind === "unit" && leading.has("unit");
+}
+
+function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, leading: Leading): Omit<Found, "line">[] {
   const rows: Omit<Found, "line">[] = [];
   const lexemes = lex(line);
   let rowStart = 0;
@@ -83,6 +100,7 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate):
     // the row holds more than one, and the name stops before them.
     let first = at;
     while (first > 0 && lexemes[first - 1].kind === "value" && lexemes[first - 1].start >= rowStart) first--;
+    while (first > 1 && leadsValue(lexemes[first - 1], leading) && lexemes[first - 2].start >= rowStart) first--;
     const name = cleanName(line.slice(rowStart, lexemes[first].start));
     const rowEnd = lexemes[end - 1].end;
     if (nameAllowed(name, gate)) {
@@ -128,14 +146,17 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
   const heldLines: Found[] = [];
   let underHeader = false;
   let columns: TextColumn[] | null = null;
+  let leading: Leading = leadingOf(null);
   let lineAt = 0;
   text.split("\n").forEach((line, index) => {
     const at = lineAt;
     lineAt += line.length + 1;
     const aligned = alignedHeader(line);
-    if (aligned || titleLine(line)) {
+    const titles = titleLine(line);
+    if (aligned || titles) {
       underHeader = true;
       columns = aligned;
+      leading = leadingOf(titles);
       return;
     }
     if (!line.trim() || isPageFurniture(line)) return;
@@ -151,7 +172,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
       found.push({ ...row, printed: line.trim(), layout: "text", context: contextAround(text, at, line.length), line: index });
       return;
     }
-    const rows = rowsOfLine(line, at, text, gate).map((row) => ({ ...row, line: index }));
+    const rows = rowsOfLine(line, at, text, gate, leading).map((row) => ({ ...row, line: index }));
     found.push(...rows);
     const name = cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
     if (rows.length === 0 && underHeader && printsResult(line) && nameAllowed(name, gate)) {
