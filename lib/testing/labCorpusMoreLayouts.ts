@@ -1,7 +1,8 @@
 // Lab reports in layouts the other corpus files leave out, written to attack
 // the readers: a flag column printed before the result, references written
 // as negative ranges, "0.1 to 1.2" and "Up to 40", flags glued to the value
-// in brackets or as a star.
+// in brackets or as a star, titles putting the flag or unit before the
+// result, portal copies that lost their flags, counts printed as ranges.
 import { line, pasteLines, row, table, type LabFixture } from "./labTruth";
 
 const flagFirstBloodGas: LabFixture = {
@@ -94,4 +95,65 @@ const flagOrUnitBeforeResult: LabFixture = {
   ],
 };
 
-export const MORE_LAYOUTS: readonly LabFixture[] = [flagFirstBloodGas, bracketedRangesGluedFlags, flagOrUnitBeforeResult];
+const portalCopyWithoutFlags: LabFixture = {
+  name: "portal table copied with tabs and no flag column: findings against negative references, counts as ranges",
+  text: [
+    "Urinalysis with Microscopic",
+    "Component\tYour Value\tStandard Range\tUnits",
+    "Color, UA\tYellow\tYellow\t",
+    "Nitrite, UA\tPositive\tNegative\t",
+    "Protein, UA\t2+\tNegative\t",
+    "Leukocyte Esterase, UA\tNegative\tNegative\t",
+    "WBC, UA\t21-50\t0-5\t/HPF",
+    "RBC, UA\tTNTC\t0-2\t/HPF",
+    "Squamous Epithelial, UA\t0-2\t0-5\t/HPF",
+    "Bacteria, UA\tFew\tNone Seen\t",
+    "Infectious Serology",
+    "Component\tYour Value\tStandard Range\tUnits",
+    "HIV-1/2 Ag/Ab Screen\tReactive\tNon-Reactive\t",
+    "Hepatitis B Surface Ag\tNegative\tNegative\t",
+    "Chlamydia trachomatis RNA\tDetected\tNot Detected\t",
+  ].join("\n"),
+  rows: [
+    row("Color, UA", "Yellow", "", "Yellow", null, null),
+    row("Nitrite, UA", "Positive", "", "Negative", null, null, "ABNORMAL"),
+    row("Protein, UA", "2+", "", "Negative", null, null, "ABNORMAL"),
+    row("Leukocyte Esterase, UA", "Negative", "", "Negative", null, null),
+    row("WBC, UA", "21-50", "/HPF", "0-5", 0, 5, "H"),
+    row("RBC, UA", "TNTC", "/HPF", "0-2", 0, 2, "H"),
+    row("Squamous Epithelial, UA", "0-2", "/HPF", "0-5", 0, 5),
+    // The lab prints no flag for a few bacteria: none is invented.
+    row("Bacteria, UA", "Few", "", "None Seen", null, null),
+    row("HIV-1/2 Ag/Ab Screen", "Reactive", "", "Non-Reactive", null, null, "ABNORMAL"),
+    row("Hepatitis B Surface Ag", "Negative", "", "Negative", null, null),
+    row("Chlamydia trachomatis RNA", "Detected", "", "Not Detected", null, null, "ABNORMAL"),
+  ],
+};
+
+const urineSedimentSingleSpaced: LabFixture = {
+  name: "pasted urine sediment single-spaced, counts printed as ranges with their unit beside both",
+  text: pasteLines([
+    "URINE MICROSCOPIC",
+    "Test Result Flag Units Reference",
+    "WBC, Urine 25-50 H /hpf 0-5",
+    "RBC, Urine TNTC H /hpf 0-2",
+    "Epithelial Cells 0-2 /hpf 0-2 /hpf",
+    "Hyaline Casts 3 /lpf 0-2 /lpf",
+    "Bacteria 3+ A Negative",
+  ]),
+  rows: [
+    row("WBC, Urine", "25-50", "/hpf", "0-5", 0, 5, "H"),
+    row("RBC, Urine", "TNTC", "/hpf", "0-2", 0, 2, "H"),
+    row("Epithelial Cells", "0-2", "/hpf", "0-2", 0, 2),
+    row("Hyaline Casts", "3", "/lpf", "0-2", 0, 2, "H"),
+    row("Bacteria", "3+", "", "Negative", null, null, "ABNORMAL"),
+  ],
+};
+
+export const MORE_LAYOUTS: readonly LabFixture[] = [
+  flagFirstBloodGas,
+  bracketedRangesGluedFlags,
+  flagOrUnitBeforeResult,
+  portalCopyWithoutFlags,
+  urineSedimentSingleSpaced,
+];

@@ -58,6 +58,8 @@ const RESULT_WORDS = [
   "few",
   "rare",
   "occasional",
+  "too numerous to count",
+  "tntc",
   "none",
   "neg",
   "pos",
@@ -188,6 +190,20 @@ export function isLabelledReference(text: string): boolean {
   const labelled = (lexeme: Lexeme) => lexeme.kind === "reference" && lexeme.text.includes(":");
   return lexemes.length > 0 && labelled(lexemes[0]) && lexemes.every((lexeme) => labelled(lexeme) || lexeme.kind === "unit");
 }
+
+// A finding printed against a reference that expects none: "Reactive"
+// beside "Non-Reactive", "2+" beside "Negative". A lab prints its flag
+// beside these, a copied portal page often loses it; either way it is abnormal.
+const FINDING = /^(?:positive|pos|reactive|detected|present|[1-4]\+)$/i;
+const NONE_EXPECTED = /^(?:negative|neg|non[- ]?reactive|not detected|none detected|none seen|absent)$/i;
+/** Whether a value is a count too high to count ("TNTC"): above any upper limit. */
+export const isUncountable = (value: string) => /^(?:tntc|too numerous to count)$/i.test(value.trim());
+
+/** A count printed as a range ("11-20", "0-2"), as urine sediments are. */
+export const isCountRange = (lexeme: Lexeme) => lexeme.kind === "reference" && /^\d+[ \t]*[-–][ \t]*\d+$/.test(lexeme.text);
+
+export const isFindingWhereNoneExpected = (value: string, reference: string) =>
+  FINDING.test(value.trim()) && NONE_EXPECTED.test(reference.trim());
 
 // Words a status, site or method column prints: never a unit, value or flag.
 const STATUS_WORDS = /^(?:final|corrected|preliminary|prelim|amended|verified|completed?|resulted)$/i;

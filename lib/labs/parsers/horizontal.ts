@@ -8,7 +8,7 @@
 // fallback layout, tried last.
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
+import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, titleLine, type TextColumn } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
@@ -91,11 +91,13 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
   let rowStart = 0;
   for (let at = 0; at < lexemes.length; at++) {
     const value = lexemes[at];
-    if (value.kind !== "value" && value.kind !== "note") continue;
+    // A count printed as a range right after the name is the value when its reference follows ("WBC 11-20 /HPF 0-5").
+    const count = isCountRange(value) && at > 0 && lexemes[at - 1].kind === "other";
+    if (value.kind !== "value" && value.kind !== "note" && !count) continue;
     let end = at + 1;
     while (end < lexemes.length && (isTail(lexemes[end]) || isUnknownUnit(lexemes, end, at))) end++;
     const tail = lexemes.slice(at + 1, end);
-    if (!isRow(value, tail, end === lexemes.length)) continue;
+    if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : !isRow(value, tail, end === lexemes.length)) continue;
     // Numbers just before the value are values too ("WBC 14.2 12.1 4.0-10.5"):
     // the row holds more than one, and the name stops before them.
     let first = at;

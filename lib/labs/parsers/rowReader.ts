@@ -5,7 +5,7 @@
 // of its columns. A row that cannot be read with confidence is held for the
 // review with what it printed and why.
 import { held, judge, judgingRange, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
-import { isStatusWord, lex, type Lexeme } from "./cells";
+import { isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { unitsAgree } from "./units";
 
 export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
@@ -65,7 +65,8 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
     case "reference":
       // A unit printed close to its range runs into one cell with it ("mg/dL <200").
       if (role === "flag") reading.stray.push({ role, text: lexeme.text });
-      else if (VALUE_ROLES.has(role) && !reading.value && !reading.rangeValue) reading.rangeValue = lexeme;
+      else if (!reading.value && !reading.rangeValue && (VALUE_ROLES.has(role) || (role === undefined && reading.references.length === 0 && isCountRange(lexeme))))
+        reading.rangeValue = lexeme;
       else reading.references.push(lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, ""));
       return;
     case "unit":
@@ -164,12 +165,17 @@ function heldRow(row: PrintedRow, reading: Reading, reason: string): ParsedLabRe
   }, reason);
 }
 
-// The printed flag; a value in an out-of-range column is abnormal even
-// without one, in the direction its range says when it says one.
+// The printed flag; a value in an out-of-range column, or a finding where
+// the reference expects none, is abnormal even without one (in the
+// direction its range says when it says one).
 function flagFor(reading: Reading, valueText: string, limits: { low: number | null; high: number | null }): LabFlag {
   const printed = nameFlag(reading.flag);
-  if (printed || reading.valueRole !== "outOfRange") return printed;
-  return judge(valueText, limits, "").flag || "ABNORMAL";
+  if (printed) return printed;
+  if (reading.valueRole === "outOfRange") return judge(valueText, limits, "").flag || "ABNORMAL";
+  // A count too high to count, or printed as a range ("21-50"), is high when even its least is.
+  const least = isUncountable(valueText) ? Infinity : Number(/^(\d+)\s*[-–]\s*\d+$/.exec(valueText)?.[1] ?? NaN);
+  if (limits.high !== null && least > limits.high) return "H";
+  return reading.references.length === 1 && isFindingWhereNoneExpected(valueText, reading.references[0]) ? "ABNORMAL" : "";
 }
 
 /** The row held for the review with the reason given. */
