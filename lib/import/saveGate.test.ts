@@ -148,4 +148,11 @@ describe("pasted notes without the model", () => {
     const kept = notesBesideLabs(text, []).split("\n").filter((line) => line.trim());
     expect(kept).toEqual(notes);
   });
+
+  it("reads a row's name printed on a line of its own above its cells as part of the table", () => {
+    const text = "Test Result Flag Units Reference\nAlanine Aminotransferase (ALT/SGPT)\n  88 H U/L 7-56\nSeen in clinic 2024";
+    const { labs } = sortHeld(parseLabText(text), null);
+    expect(labs.map((l) => [l.test_name, l.value_text, l.flag])).toEqual([["Alanine Aminotransferase (ALT/SGPT)", "88", "H"]]);
+    expect(notesBesideLabs(text, labs).split("\n").filter((line) => line.trim())).toEqual(["Seen in clinic 2024"]);
+  });
 });

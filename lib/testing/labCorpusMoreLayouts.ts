@@ -150,7 +150,33 @@ const urineSedimentSingleSpaced: LabFixture = {
   ],
 };
 
+const namesWrappedOverRows: LabFixture = {
+  name: "pasted hepatic panel whose long names stand on their own line, the cells on the next",
+  collected: "2026-10-21",
+  text: pasteLines([
+    "HEPATIC FUNCTION PANEL          Collected: 10/21/2026 06:40",
+    "Test Result Flag Units Reference",
+    "Alanine Aminotransferase (ALT/SGPT)",
+    "    88 H U/L 7-56",
+    "Aspartate Aminotransferase (AST/SGOT)",
+    "    95 H U/L 10-40",
+    "Albumin 3.9 g/dL 3.5-5.0",
+    "Gamma Glutamyl Transferase",
+    "    212 HH U/L 8-61",
+    "Vitamin B12",
+    "    145 L pg/mL 232-1245",
+  ]),
+  rows: [
+    row("Alanine Aminotransferase (ALT/SGPT)", "88", "U/L", "7-56", 7, 56, "H"),
+    row("Aspartate Aminotransferase (AST/SGOT)", "95", "U/L", "10-40", 10, 40, "H"),
+    row("Albumin", "3.9", "g/dL", "3.5-5.0", 3.5, 5),
+    row("Gamma Glutamyl Transferase", "212", "U/L", "8-61", 8, 61, "HH"),
+    row("Vitamin B12", "145", "pg/mL", "232-1245", 232, 1245, "L"),
+  ],
+};
+
 export const MORE_LAYOUTS: readonly LabFixture[] = [
+  namesWrappedOverRows,
   flagFirstBloodGas,
   bracketedRangesGluedFlags,
   flagOrUnitBeforeResult,

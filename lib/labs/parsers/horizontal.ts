@@ -9,7 +9,7 @@
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
-import { alignedHeader, cellsOf, titleLine, type TextColumn } from "./columns";
+import { alignedHeader, cellsOf, isColumnTitleLine, titleLine, type TextColumn } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { NOT_A_NAME } from "./units";
@@ -141,6 +141,21 @@ function alignedRow(line: string, header: readonly TextColumn[]): { name: string
   return name ? { name: cleanName(name), cells } : null;
 }
 
+// A long name printed on its own line, its cells on the next ("Alanine
+// Aminotransferase (ALT/SGPT)" over "   88  H  U/L  7-56").
+type NameLine = { text: string; at: number; line: number };
+
+const isBareName = (line: string, gate: NameGate) =>
+  lex(line).every((lexeme) => lexeme.kind === "other") && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate);
+
+/** The rows of a line of cells without a name, read with the name line above it; none when it reads otherwise. */
+function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameGate, leading: Leading): Omit<Found, "line">[] {
+  const first = lex(line)[0];
+  if (!first || (first.kind !== "value" && first.kind !== "note" && !leadsValue(first, leading))) return [];
+  const rows = rowsOfLine(nameLine.text + " " + line.trim(), nameLine.at, text, gate, leading);
+  return rows[0]?.name === cleanName(nameLine.text) ? rows : [];
+}
+
 const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note" || /\d/.test(lexeme.text));
 
 export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[] {
@@ -149,6 +164,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
   let underHeader = false;
   let columns: TextColumn[] | null = null;
   let leading: Leading = leadingOf(null);
+  let nameLine: NameLine | undefined;
   let lineAt = 0;
   text.split("\n").forEach((line, index) => {
     const at = lineAt;
@@ -174,8 +190,15 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
       found.push({ ...row, printed: line.trim(), layout: "text", context: contextAround(text, at, line.length), line: index });
       return;
     }
+    const wrapped = nameLine?.line === index - 1 ? wrappedRows(nameLine, line, text, gate, leading) : [];
+    if (wrapped.length > 0) {
+      if (heldLines[heldLines.length - 1]?.line === nameLine!.line) heldLines.pop();
+      found.push(...wrapped.map((row) => ({ ...row, line: index })));
+      return;
+    }
     const rows = rowsOfLine(line, at, text, gate, leading).map((row) => ({ ...row, line: index }));
     found.push(...rows);
+    nameLine = underHeader && rows.length === 0 && isBareName(line, gate) ? { text: line.trim(), at, line: index } : undefined;
     const name = cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
     if (rows.length === 0 && underHeader && printsResult(line) && nameAllowed(name, gate)) {
       heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
