@@ -8,11 +8,24 @@ import { pluralize } from "../text";
 
 const dateOf = (record: StoredRecord) => textOf(record.appointmentDate);
 
+// The visits of the report's period, and the ones still to come while the
+// period reaches today. A record without a date cannot be placed and stays.
+function withinReport(all: readonly StoredRecord[], today: string, range?: { start: string; end: string }): StoredRecord[] {
+  if (!range) return [...all];
+  const showsUpcoming = range.end >= today;
+  return all.filter((record) => {
+    const date = dateOf(record);
+    if (!date) return true;
+    if (date > today) return showsUpcoming && record._kind === "plan";
+    return date >= range.start && date <= range.end;
+  });
+}
+
 export const appointments: ReportSection = (context) => {
-  const all = context.options.appointments;
-  if (!all.length) return undefined;
   // Appointment dates are local calendar days: so is today.
   const today = formatLocalDate(context.now);
+  const all = withinReport(context.options.appointments, today, context.options.dateRange);
+  if (!all.length) return undefined;
   const reviews = all.filter((record) => record._kind === "review");
   const plans = all.filter((record) => record._kind === "plan");
   const pastPlans = plans.filter((record) => !dateOf(record) || dateOf(record) <= today);

@@ -82,7 +82,7 @@ describe("appointments section", () => {
       { _kind: "plan", appointmentDate: "2026-11-09", providerName: "Dr. Today" },
       { _kind: "plan", appointmentDate: "2026-11-10", providerName: "Dr. Tomorrow" },
     ];
-    const text = texts(appointments(createContext(reportOptions({ appointments: plans }), now)));
+    const text = texts(appointments(createContext(reportOptions({ appointments: plans, dateRange: { start: "2026-08-12", end: "2026-11-09" } }), now)));
     expect(text[1]).toContain("0 appointments attended and reviewed; 1 additional past appointment on record; 1 upcoming.");
     expect(text).toContain("2026-11-10 — Dr. Tomorrow");
   });
@@ -94,6 +94,31 @@ describe("appointments section", () => {
     const [, summary] = run(appointments, { appointments: Array.from({ length: count }, () => review) });
     expect(summary).toContain(`${count} appointments attended and reviewed; 0 additional past appointments on record; 0 upcoming.`);
     expect(summary).toContain(phrase);
+  });
+});
+
+describe("appointments of the report's period", () => {
+  const now = new Date(2026, 2, 20, 12);
+  const visits = [
+    { _kind: "review", appointmentDate: "2025-06-06", providerName: "Dr. LastYear" },
+    { _kind: "review", appointmentDate: "2026-03-06", providerName: "Dr. Inside" },
+    { _kind: "plan", appointmentDate: "2026-02-27", providerName: "Dr. Before" },
+    { _kind: "plan", appointmentDate: "2026-03-10", providerName: "Dr. Planned" },
+    { _kind: "plan", appointmentDate: "2026-04-02", providerName: "Dr. Next" },
+  ];
+  // Period → the providers shown and the summary's counts.
+  const CASES: [start: string, end: string, shown: string[], summary: string | null][] = [
+    ["2026-03-01", "2026-03-20", ["Dr. Inside", "Dr. Next"], "1 appointment attended and reviewed; 1 additional past appointment on record; 1 upcoming."],
+    ["2026-03-01", "2026-03-15", ["Dr. Inside"], "1 appointment attended and reviewed; 1 additional past appointment on record; 0 upcoming."],
+    ["2025-01-01", "2025-12-31", ["Dr. LastYear"], "1 appointment attended and reviewed; 0 additional past appointments on record; 0 upcoming."],
+    ["2024-01-01", "2024-12-31", [], null],
+  ];
+
+  it.each(CASES)("%s to %s shows only its own visits, and what is to come only when it reaches today", (start, end, shown, summary) => {
+    const text = texts(appointments(createContext(reportOptions({ appointments: visits, dateRange: { start, end } }), now))).join("\n");
+    for (const { providerName } of visits) expect(text.includes(providerName)).toBe(shown.includes(providerName));
+    if (summary) expect(text).toContain(summary);
+    else expect(text).toBe("");
   });
 });
 
