@@ -67,6 +67,16 @@ describe("detected patterns", () => {
     expect(text).toContain("(2 low-impact/preliminary patterns omitted — visible in the app's Patterns tab)");
   });
 
+  it.each([
+    ["2026-03-01", "2026-03-31", "31-day window"],
+    ["2026-01-01", "2026-03-31", "90-day window"],
+    ["2026-03-08", "2026-03-08", "1-day window"],
+  ])("computed over %s to %s, speaks of the report's days (%s)", (start, end, phrase) => {
+    const seizure = { date: start, subcategory: "seizure", content: { entries: [{ id: "s1", date: start, statusEpilepticus: true }] } };
+    const text = texts(detectedPatterns(createContext(reportOptions({ dateRange: { start, end }, trackerData: [seizure] })))).join("\n");
+    expect(text).toContain(phrase);
+  });
+
   it("never appears in an attorney's report", () => {
     expect(detectedPatterns(withSnapshot({ all: [insight("high")] }, { audience: "attorney" }))).toBeUndefined();
   });

@@ -1,5 +1,6 @@
 // The pattern engine's findings for one report: the in-app run's snapshot
 // when there is one, else computed from the report's own rows.
+import { WINDOW_DAYS } from "@/lib/patterns/analysis";
 import { analyzeRedFlagPatterns } from "@/lib/patterns/redFlags";
 import { crossTrackerInsights } from "@/lib/trackers/pattern-insights";
 import type { ReportContext } from "../context";
@@ -13,10 +14,19 @@ const localDate = (stamp: string) => {
   return Number.isNaN(time.getTime()) ? stamp : time.toLocaleDateString("en-US");
 };
 
+const DAY_MS = 86_400_000;
+const dayNumber = (date: string) => Date.parse(`${date}T00:00:00Z`) / DAY_MS;
+
+// The findings speak of the days the report covers (both ends counted), not of the Patterns page's window.
+function periodDays(range: { start: string; end: string } | undefined): number {
+  const days = range ? dayNumber(range.end) - dayNumber(range.start) + 1 : NaN;
+  return Number.isInteger(days) && days > 0 ? days : WINDOW_DAYS;
+}
+
 function computed(context: ReportContext): PatternData | undefined {
   try {
     const v1 = crossTrackerInsights(context.grouped) as unknown as StoredRecord;
-    const v2 = analyzeRedFlagPatterns(context.grouped, 90) as unknown as StoredRecord;
+    const v2 = analyzeRedFlagPatterns(context.grouped, periodDays(context.options.dateRange), context.now) as unknown as StoredRecord;
     return { v1, v2, provenance: "Patterns computed at export time from the data included in this report." };
   } catch (error) {
     console.warn("Report: pattern analysis failed:", error);
