@@ -99,11 +99,19 @@ describe("trends and overview", () => {
     strength: "strong",
   });
 
+  it.each([
+    [["pain"], "Based on 1 day of tracked health data across 1 symptom category."],
+    [["food-allergens", "food-choice", "head-pain", "sleep-1", "sleep-2", "hydration-1"], "Based on 1 day of tracked health data across 5 symptom categories."],
+  ])("counts the days and the trackers of %j", (subcategories, phrase) => {
+    const trackerData = subcategories.map((subcategory) => ({ date: "2026-01-02", subcategory, content: {} }));
+    expect(texts(executiveSummary(createContext(reportOptions({ trackerData, includePatterns: false }))))[1]).toContain(phrase);
+  });
+
   it("summarises direction and lists each series", () => {
     const context = withSnapshot({ symptomTrends: [trend("Back", "improving", -20), trend("Neck", "improving", -50), trend("Hip", "no-clear-direction", 2)] });
     const summary = texts(executiveSummary(context))[1];
     expect(summary).toBe(
-      "Direction of change over the reporting period: 2 symptoms improving, 1 with no clear direction. Largest improvements: neck (6.0 to 3.0); back (6.0 to 3.0). Based on 1 days of tracked health data across 1 symptom category.",
+      "Direction of change over the reporting period: 2 symptoms improving, 1 with no clear direction. Largest improvements: neck (6.0 to 3.0); back (6.0 to 3.0). Based on 1 day of tracked health data across 1 symptom category.",
     );
     const table = texts(directionOfChange(context));
     expect(table).toContain("Pain|Neck|6.0 to 3.0|-3.0|2026-01-01 to 2026-03-01|20|strong");

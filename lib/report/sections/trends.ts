@@ -5,6 +5,7 @@ import { Blocks } from "../blocks";
 import type { ReportContext, ReportSection } from "../context";
 import { fixed1, numberOf, recordsOf, signed1, textOf } from "../fields";
 import type { StoredRecord } from "../options";
+import { pluralize, trackerKeyFor, trackerLabelFor } from "../text";
 import { patternData } from "./patternData";
 
 type Trends = { improving: StoredRecord[]; worsening: StoredRecord[]; unclear: StoredRecord[] };
@@ -52,8 +53,10 @@ export const executiveSummary: ReportSection = (context) => {
   if (improving.length) text += `Largest improvements: ${largest(improving)}. `;
   if (worsening.length) text += `Largest deteriorations: ${largest(worsening)}. `;
   const days = new Set(rows.map((row) => row.date)).size;
-  const categories = new Set(rows.map((row) => row.subcategory.split("-")[0])).size;
-  text += `Based on ${days} days of tracked health data across ${categories} ${categories === 1 ? "symptom category" : "symptom categories"}. `;
+  // One category per tracker, as "Tracked Symptoms" lists them: Food Choice and
+  // Food Reactions are two, a night's own row is still Sleep.
+  const categories = new Set(rows.filter((row) => row.subcategory).map((row) => trackerLabelFor(trackerKeyFor(row.subcategory)))).size;
+  text += `Based on ${pluralize(days, "day")} of tracked health data across ${pluralize(categories, "symptom category", "symptom categories")}. `;
   if (context.options.labResults.length) text += `${context.options.labResults.length} laboratory result set(s) included. `;
   return new Blocks().sectionHeader("Executive Summary").body(text.trim()).list;
 };
