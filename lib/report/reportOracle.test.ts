@@ -57,7 +57,7 @@ const stamped = (prefix: string) => ({ newId: (now: Date) => `${prefix}-${now.ge
 const SAVES: Record<string, Save> = {
   pain: page("pain", (n) => ({ episodeType: "chronic-flare", painLevel: 2 + n })),
   sleep: page("sleep", (n) => ({ hoursSlept: 5 + n, quality: n % 2 ? "restless" : "good" }), { ...stamped("sleep"), finish: stampSleep }),
-  energy: (date, time, n) => changeEnergyDay(date, (day) => withActivity(withBudget(day, 8 + n), { name: "Shower", spoonCost: n + 1 }, at(date, time))),
+  energy: (date, time, n) => changeEnergyDay(date, (day) => withActivity(withBudget(day, 8 + n), { activityId: "shower", activityName: "Shower", spoonCost: n + 1 }, at(date, time))),
   dysautonomia: page("dysautonomia", (n) => ({ severity: 3 + n })),
   "head-pain": page("head-pain", (n) => ({ episodeType: "migraine", painIntensity: 3 + n })),
   seizure: page("seizure", (n) => ({ episodeType: "tonic-clonic", statusEpilepticus: n === 0 })),
