@@ -13,7 +13,8 @@ const COMPARATOR = String.raw`(?:<=|>=|[<>≤≥])`;
 const TITER_OR_GRADE = /^(?:1\s?:\s?\d+|[1-4]\+)$/;
 const DIGIT = /\p{Nd}/u;
 
-const TYPED_NUMBER = String.raw`[-\u2212]?[\p{Nd}.,\u066B]+`;
+// Digits and marks, with blanks and apostrophes inside where thousands are separated ("150 000").
+const TYPED_NUMBER = String.raw`[-\u2212]?[\p{Nd}.,\u066B](?:[\p{Nd}.,\u066B\u066C'\u2019 \u00A0\u2009\u202F]*[\p{Nd}.,\u066B])?`;
 const UNIT_AFTER = String.raw`(?:\s+[\p{L}µ%/].*)?`;
 const TYPED_BETWEEN = new RegExp(String.raw`^(${TYPED_NUMBER})\s*(?:[-–]|to)\s*(${TYPED_NUMBER})${UNIT_AFTER}$`, "iu");
 const TYPED_SIDE = new RegExp(String.raw`^(${COMPARATOR})\s*(${TYPED_NUMBER})${UNIT_AFTER}$`, "u");

@@ -77,7 +77,8 @@ describe("an edited row's numbers, read the way the browser's locale writes them
     ["en-US", { value: "5,4" }, "Value is written with a decimal point here (for example 70.5); “5,4” has a comma."],
     ["en-US", { value: "0x10" }, "Value must be a number; “0x10” is not one."],
     ["de-DE", { value: "4", low: "1e3" }, "Reference low must be a number; “1e3” is not one."],
-    ["fr-FR", { value: "4", high: "5 100" }, "Reference high must be a number; “5 100” is not one."],
+    ["fr-FR", { value: "4", high: "5 100" }, { value: 4, reference_high: 5100 }],
+    ["fr-FR", { value: "4", high: "5 10" }, "Reference high must be a number; “5 10” is not one."],
     ["de-DE", { value: "4", low: "5,5", high: "3,5" }, "Ref Low (5,5) is above Ref High (3,5): swap them, or correct the one that is wrong."],
   ])("in %s, %j", (locale, typed, expected) => {
     vi.stubGlobal("navigator", { language: locale, languages: [locale] });

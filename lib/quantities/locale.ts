@@ -1,6 +1,6 @@
 // How the person's locale writes numbers: the language of the browser, its
-// decimal mark, a number written back the way a number box reads it, and a
-// number as a sentence shows it.
+// decimal and thousands marks, a number written back the way a number box
+// reads it, and a number as a sentence shows it.
 
 /** The browser's first language, or the platform's where there is no browser. */
 export function browserLocale(): string {
@@ -10,10 +10,29 @@ export function browserLocale(): string {
 
 /** The decimal mark the locale writes ("." in en-US and en-GB, "," in de-DE). */
 export function decimalMark(locale: string = browserLocale()): string {
+  return partOf(locale, 1.5, "decimal") ?? ".";
+}
+
+/** The mark the locale separates thousands with ("," in en-US, "." in de-DE, a narrow blank in fr-FR). */
+export function groupMark(locale: string = browserLocale()): string {
+  return partOf(locale, 1234567, "group") ?? " ";
+}
+
+/** Whether the locale groups by two above the thousands, as en-IN writes 12,34,567. */
+export function groupsByTwo(locale: string = browserLocale()): boolean {
   try {
-    return new Intl.NumberFormat(locale).formatToParts(1.5).find((part) => part.type === "decimal")?.value ?? ".";
+    const parts = new Intl.NumberFormat(locale, { numberingSystem: "latn" }).formatToParts(1234567);
+    return parts.filter((part) => part.type === "integer").length === 3 && parts[0].value.length === 2;
   } catch {
-    return ".";
+    return false;
+  }
+}
+
+function partOf(locale: string, value: number, type: Intl.NumberFormatPartTypes): string | undefined {
+  try {
+    return new Intl.NumberFormat(locale).formatToParts(value).find((part) => part.type === type)?.value;
+  } catch {
+    return undefined;
   }
 }
 

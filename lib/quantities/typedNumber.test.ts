@@ -10,7 +10,8 @@ type Expected = number | "empty" | { refused: string };
 const COMMA = { refused: "Weight is written with a decimal point here" };
 const NOT_A_NUMBER = { refused: "Weight must be a number" };
 const UNCLEAR = { refused: "Weight: “1.234” could mean a thousand and more or a decimal" };
-const MARKS = { refused: "Weight takes one decimal mark and no thousands separators" };
+const UNCLEAR_EN = { refused: "Weight: “1,234” could mean a thousand and more or a decimal; write decimals with a point (for example 1.5)" };
+const MISPLACED = { refused: "Weight: “1,234.5” has marks where neither a decimal mark nor thousands separators can stand" };
 const UNCLEAR_1200 = { refused: "Weight: “1.200” could mean a thousand and more or a decimal" };
 
 const CASES: [string, Record<Locale, Expected>][] = [
@@ -18,8 +19,8 @@ const CASES: [string, Record<Locale, Expected>][] = [
   ["70,5", { "en-US": COMMA, "en-GB": COMMA, "de-DE": 70.5 }],
   ["37,5", { "en-US": COMMA, "en-GB": COMMA, "de-DE": 37.5 }],
   ["1.234", { "en-US": 1.234, "en-GB": 1.234, "de-DE": UNCLEAR }],
-  ["1,234", { "en-US": COMMA, "en-GB": COMMA, "de-DE": 1.234 }],
-  ["1,234.5", { "en-US": MARKS, "en-GB": MARKS, "de-DE": MARKS }],
+  ["1,234", { "en-US": UNCLEAR_EN, "en-GB": UNCLEAR_EN, "de-DE": 1.234 }],
+  ["1,234.5", { "en-US": 1234.5, "en-GB": 1234.5, "de-DE": MISPLACED }],
   ["0x10", { "en-US": NOT_A_NUMBER, "en-GB": NOT_A_NUMBER, "de-DE": NOT_A_NUMBER }],
   ["1e3", { "en-US": NOT_A_NUMBER, "en-GB": NOT_A_NUMBER, "de-DE": NOT_A_NUMBER }],
   ["abc", { "en-US": NOT_A_NUMBER, "en-GB": NOT_A_NUMBER, "de-DE": NOT_A_NUMBER }],
@@ -77,8 +78,8 @@ describe("the same texts where the decimal mark is a comma with blanks between t
     ["٧٠٫٥", { "fr-FR": 70.5, "ar-EG": 70.5, "fa-IR": 70.5 }],
     ["۷۰٫۵", { "fr-FR": 70.5, "ar-EG": 70.5, "fa-IR": 70.5 }],
     ["1.200", { "fr-FR": UNCLEAR_1200, "ar-EG": 1.2, "fa-IR": 1.2 }],
-    ["1 200", { "fr-FR": NOT_A_NUMBER, "ar-EG": NOT_A_NUMBER, "fa-IR": NOT_A_NUMBER }],
-    ["١٬٢٠٠", { "fr-FR": NOT_A_NUMBER, "ar-EG": NOT_A_NUMBER, "fa-IR": NOT_A_NUMBER }],
+    ["1 200", { "fr-FR": 1200, "ar-EG": 1200, "fa-IR": 1200 }],
+    ["١٬٢٠٠", { "fr-FR": { refused: "Weight: “١٬٢٠٠” has marks where" }, "ar-EG": 1200, "fa-IR": 1200 }],
     ["70 kg", { "fr-FR": NOT_A_NUMBER, "ar-EG": NOT_A_NUMBER, "fa-IR": NOT_A_NUMBER }],
   ];
   it.each(cases.flatMap(([typed, by]) => MORE.map((locale) => [typed, locale, by[locale]] as const)))("%j in %s", (typed, locale, expected) => {
@@ -118,5 +119,68 @@ describe("a reading typed as two numbers with a slash between them", () => {
     if (expected === "empty") return expect(reading).toEqual({ kind: "empty" });
     if (typeof expected !== "string") return expect(reading).toEqual({ kind: "pair", values: expected });
     expect(reading.kind === "refused" && reading.sentence("Blood pressure")).toBe(expected);
+  });
+});
+
+describe("a number written with thousands separators, signs and marks as people in each locale type them", () => {
+  const COMMA_HERE = "Dose is written with a decimal point here";
+  const MISPLACED_AT = "has marks where neither a decimal mark nor thousands separators can stand";
+  const NOT_ONE = "Dose must be a number";
+  const UNCLEAR_AT = "could mean a thousand and more or a decimal";
+  it.each([
+    ["1.234,5", "de-DE", 1234.5],
+    ["1.234,5", "fr-FR", 1234.5],
+    ["1.234,5", "en-US", MISPLACED_AT],
+    ["1.234.567", "de-DE", 1234567],
+    ["1.234.567", "en-GB", MISPLACED_AT],
+    ["1,234,567", "en-US", 1234567],
+    ["1,234,567", "de-DE", MISPLACED_AT],
+    ["1,234.5", "en-GB", 1234.5],
+    ["1,234", "en-US", UNCLEAR_AT],
+    ["1.234", "de-DE", UNCLEAR_AT],
+    ["12,345", "en-GB", UNCLEAR_AT],
+    // Every blank separates thousands: a space, a no-break space, a narrow no-break space, a thin space.
+    ["1 234,5", "de-DE", 1234.5],
+    ["1\u00A0234,5", "fr-FR", 1234.5],
+    ["1\u202F234,5", "fr-FR", 1234.5],
+    ["1\u2009234,5", "de-DE", 1234.5],
+    ["1\u202F234", "en-US", 1234],
+    ["1 234.5", "de-DE", 1234.5],
+    ["1 234,5", "en-US", COMMA_HERE],
+    ["1 23", "de-DE", NOT_ONE],
+    ["1 2345", "en-US", NOT_ONE],
+    // Groups stand in threes after the first (in twos above the thousands where the locale writes so).
+    ["12,34,567", "en-IN", 1234567],
+    ["12,34,567", "en-US", MISPLACED_AT],
+    ["1'234.5", "de-CH", 1234.5],
+    ["1\u2019234.5", "de-CH", 1234.5],
+    ["1,,234", "en-US", MISPLACED_AT],
+    ["1,234,", "en-US", MISPLACED_AT],
+    // A leading zero is no thousands group, so the mark after it is the decimal mark.
+    ["0.123", "de-DE", 0.123],
+    ["0,123", "en-US", COMMA_HERE],
+    ["1234.567", "de-DE", 1234.567],
+    ["12,34", "en-US", COMMA_HERE],
+    // Signs: a plus, a hyphen, the minus sign, full-width ones; full-width marks.
+    ["+70,5", "de-DE", 70.5],
+    ["\u221270,5", "de-DE", -70.5],
+    ["\u2212 70", "en-US", NOT_ONE],
+    ["\uFF0D\uFF11\uFF12\uFF10\uFF0E\uFF15", "en-US", -120.5],
+    ["\uFF11\uFF12\uFF10\uFF0C\uFF15", "de-DE", 120.5],
+    ["+-5", "en-US", NOT_ONE],
+    ["5-", "en-US", NOT_ONE],
+    ["½", "en-US", NOT_ONE],
+  ] as const)("%j in %s", (typed, locale, expected) => {
+    const reading = readTypedNumber(typed, locale);
+    if (typeof expected === "number") return expect(reading).toEqual({ kind: "number", value: expected });
+    const sentence = typedNumberProblem("Dose", typed, locale) ?? "";
+    expect(sentence).toContain(expected);
+    expect(sentence).toContain(`“${typed.trim()}”`);
+  });
+
+  it.each(["en-US", "de-DE", "fr-FR", "de-CH", "en-IN"])("a refusal in %s shows the number written the way the locale reads it", (locale) => {
+    const sentence = typedNumberProblem("Dose", "1,,234", locale) ?? "";
+    const example = /for example ([^)]+)\)/.exec(sentence)?.[1] ?? "";
+    expect(readTypedNumber(example, locale)).toEqual({ kind: "number", value: 1234.5 });
   });
 });
