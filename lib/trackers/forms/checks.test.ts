@@ -186,6 +186,14 @@ describe("what was typed into a number box, in the browser's locale", () => {
     expect(form.weight).toBe("1,234");
     expect(entryFieldsFromForm(VITALS_FORM, form)).toMatchObject({ weight: 1.234 });
   });
+
+  it("a number stored as text fills the box too, and a text that holds none stays to be refused, not dropped", () => {
+    vi.stubGlobal("navigator", { language: "de-DE", languages: ["de-DE"] });
+    const form = formFromEntry(VITALS_FORM, { weight: "70.5", heartRate: "about 70", weightUnit: "kg" });
+    expect(form).toMatchObject({ weight: "70,5", heartRate: "about 70" });
+    expect(entryFieldsFromForm(VITALS_FORM, form)).toMatchObject({ weight: 70.5 });
+    expect(boundsProblems(VITALS_FORM, { values: form })).toEqual(["Heart rate must be a number; “about 70” is not one."]);
+  });
 });
 
 describe("entry dates", () => {

@@ -5,7 +5,7 @@
 // pure rules so they are tested without a page.
 import type { QuantityId } from "@/lib/quantities/quantities";
 import { numberBoxText } from "@/lib/quantities/locale";
-import { readTypedPair, typedNumberValue } from "@/lib/quantities/typedNumber";
+import { readTypedNumber, readTypedPair, typedNumberValue } from "@/lib/quantities/typedNumber";
 import type { Option } from "../definitions/shape";
 import type { FormCheck } from "./checks";
 
@@ -277,7 +277,7 @@ function formValue(field: FormField, stored: unknown): FormValue {
   switch (field.kind) {
     case "number":
     case "integer":
-      return typeof value === "number" ? numberBoxText(value) : "";
+      return storedNumberText(value);
     case "flag":
     case "boolean":
       return value === true;
@@ -297,6 +297,22 @@ function formValue(field: FormField, stored: unknown): FormValue {
     }
   }
 }
+
+/**
+ * A stored number as its box shows it. A number kept as text (written by
+ * another program, or by an older version) is shown as a number too, and a
+ * text that holds none stays as it is, so the box shows it and the save
+ * refuses it instead of leaving the field out without a word.
+ */
+function storedNumberText(value: unknown): string {
+  if (typeof value === "number") return Number.isFinite(value) ? numberBoxText(value) : "";
+  if (typeof value !== "string") return "";
+  const stored = readTypedNumber(value, STORED_LOCALE);
+  return stored.kind === "number" ? numberBoxText(stored.value) : value;
+}
+
+/** The locale stored texts are written in: digits and a decimal point. */
+const STORED_LOCALE = "en-US";
 
 /** The form state of a stored entry (numbers back to text, unset choices restored). */
 export function formFromEntry(schema: EntryFormSchema, stored: Record<string, unknown>): FormState {
