@@ -112,11 +112,14 @@ const FLAG_NAMES: Readonly<Record<string, LabFlag>> = {
 /**
  * A printed flag in the house form, in any printed form: brackets and stars
  * around it are no part of it ("(H)", "[L]", "*H*", "H*"); stars or "!"
- * alone mark the result abnormal. Unknown texts give no flag.
+ * alone mark the result abnormal; an arrow ("↑", "▼") points the way,
+ * doubled for a critical value. Unknown texts give no flag.
  */
 export function nameFlag(text: string | undefined): LabFlag {
   const printed = (text ?? "").trim();
   if (/^(?:\*+|!+)$/.test(printed)) return "ABNORMAL";
+  const arrows = /^(?:([↑▲])|([↓▼]))(\1|\2)?$/u.exec(printed);
+  if (arrows) return ((arrows[1] ? "H" : "L").repeat(arrows[3] ? 2 : 1)) as LabFlag;
   const core = printed.replace(/^[([*!\s]+|[)\]*!\s]+$/g, "").replace(/\s+/g, " ").toUpperCase();
   return FLAG_NAMES[core] ?? "";
 }

@@ -2,8 +2,10 @@
 // the readers: a flag column printed before the result, references written
 // as negative ranges, "0.1 to 1.2" and "Up to 40", flags glued to the value
 // in brackets or as a star, titles putting the flag or unit before the
-// result, portal copies that lost their flags, counts printed as ranges.
-import { line, pasteLines, row, table, type LabFixture } from "./labTruth";
+// result, portal copies that lost their flags, counts printed as ranges,
+// names wrapped over two lines, arrows for flags, "N" for no flag, dot
+// leaders, and a results history dated row by row.
+import { heldRow, line, pasteLines, row, table, type LabFixture } from "./labTruth";
 
 const flagFirstBloodGas: LabFixture = {
   name: "blood gas and chemistry with the flag column before the result and negative or worded ranges",
@@ -175,7 +177,91 @@ const namesWrappedOverRows: LabFixture = {
   ],
 };
 
+const portalArrows: LabFixture = {
+  name: "portal rows flagged with arrows, doubled for a critical value",
+  text: pasteLines([
+    "Test Result Flag Units Reference",
+    "Glucose 212 ↑ mg/dL 70-99",
+    "Sodium 128 ↓ mmol/L 136-145",
+    "Potassium 4.1 mmol/L 3.5-5.1",
+    "Hemoglobin 6.0 ↓↓ g/dL 12.0-15.5",
+    "Troponin I 0.52 ▲▲ ng/mL <0.04",
+    "Platelets 96▼ K/uL 150-400",
+  ]),
+  rows: [
+    row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"),
+    row("Sodium", "128", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "4.1", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("Hemoglobin", "6.0", "g/dL", "12.0-15.5", 12, 15.5, "LL"),
+    row("Troponin I", "0.52", "ng/mL", "<0.04", null, 0.04, "HH"),
+    row("Platelets", "96", "K/uL", "150-400", 150, 400, "L"),
+  ],
+};
+
+const normalLetterAndUnitInRange: LabFixture = {
+  name: "flag column printing N for normal, references in brackets with their unit",
+  pages: [
+    [
+      ...table(720, [40, 220, 290, 360, 450], ["Test", "Result", "Flag", "Units", "Reference Range"], [
+        ["Glucose", "212", "H", "mg/dL", "(70-99 mg/dL)"],
+        ["Sodium", "139", "N", "mmol/L", "(136-145 mmol/L)"],
+        ["Potassium", "4.1", "N", "mmol/L", "(3.5-5.1)"],
+        ["Calcium", "7.9", "L", "mg/dL", "(8.6-10.3 mg/dL)"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"),
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "4.1", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("Calcium", "7.9", "mg/dL", "8.6-10.3", 8.6, 10.3, "L"),
+  ],
+};
+
+const leadersAndTrailingFlags: LabFixture = {
+  name: "text export with dot leaders, equals signs, bracketed references with units and flags after them",
+  text: pasteLines([
+    "Glucose.............. 212 H mg/dL 70-99",
+    "Sodium............... 128 L mmol/L 136-145",
+    "Potassium: 4.1 mmol/L (3.5-5.1)",
+    "Chloride = 95 L mmol/L 98-107",
+    "Glucose, Fasting 212 mg/dL (70-99 mg/dL) Abnormal",
+    "Calcium 12.9 mg/dL 8.6-10.3 CRIT",
+    "Urea 9.1 mmol/L {2.5-7.8} H",
+  ]),
+  rows: [
+    row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"),
+    row("Sodium", "128", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "4.1", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("Chloride", "95", "mmol/L", "98-107", 98, 107, "L"),
+    row("Glucose, Fasting", "212", "mg/dL", "70-99", 70, 99, "ABNORMAL"),
+    row("Calcium", "12.9", "mg/dL", "8.6-10.3", 8.6, 10.3, "CRITICAL"),
+    // A reference in braces is no form we read: the row is held with its flag, not stored without it.
+    heldRow(`it prints "{2.5-7.8}" where no value, unit, flag or reference stands`, "Urea", "9.1", "mmol/L", "", "H"),
+  ],
+};
+
+const datedHistory: LabFixture = {
+  name: "results history printing each row's date before its name",
+  collected: "2026-12-01",
+  text: pasteLines([
+    "Date Test Result Flag Units Reference",
+    "12/01/2026 Glucose 212 H mg/dL 70-99",
+    "12/01/2026 08:15 Sodium 128 L mmol/L 136-145",
+    "2026-12-01 Potassium 4.4 mmol/L 3.5-5.1",
+  ]),
+  rows: [
+    row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"),
+    row("Sodium", "128", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "4.4", "mmol/L", "3.5-5.1", 3.5, 5.1),
+  ],
+};
+
 export const MORE_LAYOUTS: readonly LabFixture[] = [
+  portalArrows,
+  normalLetterAndUnitInRange,
+  leadersAndTrailingFlags,
+  datedHistory,
   namesWrappedOverRows,
   flagFirstBloodGas,
   bracketedRangesGluedFlags,

@@ -81,13 +81,15 @@ const NOTE_WORDS = [
 ].join("|");
 const FLAG_LETTERS = "HH|LL|HI|LO|AA|CH|CL|H|L|A";
 const FLAG_WORDS = String.raw`(?:critical|panic)[ \t]+(?:high|low)|critical|panic|crit|high|low|abnormal|abn`;
+// Portals print arrows: up or down, doubled for a critical value.
+const ARROWS = "[↑▲]{1,2}|[↓▼]{1,2}";
 const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
 const BETWEEN = String.raw`-?(?:${NUM})[ \t]*(?:[-–]|to)[ \t]*-?(?:${NUM})`;
 const UP_TO = String.raw`[Uu]p[ \t]+to[ \t]+(?:${NUM})`;
 const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})|${UP_TO})`;
 // What may stand right after a number and end it: a blank, a unit, or a
 // flag printed against it.
-const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!)`;
+const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|${ARROWS})`;
 // The label of a reference printed for a group ("Male:", "Borderline High:").
 const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
 
@@ -97,7 +99,11 @@ type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: 
 const PATTERNS: readonly Pattern[] = [
   { kind: "reference", first: /[A-Z]/, pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy") },
   { kind: "note", first: /[a-z]/i, pattern: new RegExp(String.raw`(?:${NOTE_WORDS})${END}`, "iuy") },
-  { kind: "reference", first: /[([]/, pattern: new RegExp(String.raw`[(\[][ \t]*(?:${BETWEEN}|${ONE_SIDED})[ \t]*[)\]]${END}`, "uy") },
+  {
+    kind: "reference",
+    first: /[([]/,
+    pattern: new RegExp(String.raw`[(\[][ \t]*(?:${BETWEEN}|${ONE_SIDED})(?:[ \t]+${UNIT_PATTERN})?[ \t]*[)\]]${END}`, "iuy"),
+  },
   {
     kind: "reference",
     first: /[-\d<>nu]/i,
@@ -124,6 +130,7 @@ const PATTERNS: readonly Pattern[] = [
       "uy",
     ),
   },
+  { kind: "flag", first: /[↑▲↓▼]/, pattern: new RegExp(String.raw`(?:${ARROWS})${END}`, "uy") },
   { kind: "flag", first: /[([a-z]/i, pattern: new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_WORDS})[ \t]*[)\]]|(?:${FLAG_WORDS}))${END}`, "iuy") },
 ];
 const GAP = /[\s,;]*/y;

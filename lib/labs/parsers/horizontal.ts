@@ -6,7 +6,7 @@
 // titles is read by those columns. Under such a header, a line that names a
 // test and prints a digit or a result word but cannot be read is held. The
 // fallback layout, tried last.
-import type { ParsedLabResult } from "../labResult";
+import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, isColumnTitleLine, titleLine, type TextColumn } from "./columns";
@@ -51,6 +51,8 @@ function isRow(value: Lexeme, tail: readonly Lexeme[], endsLine: boolean): boole
 function cleanName(text: string): string {
   return text
     .replace(/^[\s\-:,•*]+/, "")
+    // Dot leaders and an equals sign between a name and its value ("Glucose........ 212", "Chloride = 95").
+    .replace(/(?:\.{2,}|…+|_{2,}|\s=)[\s.…_=]*$/u, "")
     .replace(/[\s:]+$/, "")
     .replace(/\s+/g, " ");
 }
@@ -67,6 +69,21 @@ function contextAround(text: string, at: number, length: number): string {
 }
 
 type Found = PrintedRow & { line: number };
+
+// A results history prints each row's date before its name ("12/01/2026 Glucose 212 …").
+const US_DATE = /^(\d{1,2})\/(\d{1,2})\/(\d{4}|\d{2})(?:\s+\d{1,2}:\d{2}(?:\s*[AP]M)?)?\s+(?=\p{L})/iu;
+const ISO_DATE = /^(\d{4})-(\d{2})-(\d{2})(?:[ T]\d{1,2}:\d{2})?\s+(?=\p{L})/u;
+
+function datedName(name: string): { name: string; date?: string } {
+  const us = US_DATE.exec(name);
+  const iso = us ? null : ISO_DATE.exec(name);
+  const found = us ? { at: us[0].length, date: [us[1], us[2], us[3]] } : iso ? { at: iso[0].length, date: [iso[2], iso[3], iso[1]] } : null;
+  if (!found) return { name };
+  const [month, day] = found.date.map(Number);
+  // A date printed day first ("25/11/2026") gives no date rather than a wrong one.
+  const date = month >= 1 && month <= 12 && day >= 1 && day <= 31 ? isoDate(found.date[0], found.date[1], found.date[2]) : undefined;
+  return { name: name.slice(found.at), ...(date ? { date } : {}) };
+}
 
 /** Kinds of cell a header of titles prints before the result ("Test Flag Result Units"), which a row's value may follow. */
 type Leading = ReadonlySet<"flag" | "unit">;
@@ -103,10 +120,11 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     let first = at;
     while (first > 0 && lexemes[first - 1].kind === "value" && lexemes[first - 1].start >= rowStart) first--;
     while (first > 1 && leadsValue(lexemes[first - 1], leading) && lexemes[first - 2].start >= rowStart) first--;
-    const name = cleanName(line.slice(rowStart, lexemes[first].start));
+    const { name, date } = datedName(cleanName(line.slice(rowStart, lexemes[first].start)));
     const rowEnd = lexemes[end - 1].end;
     if (nameAllowed(name, gate)) {
       rows.push({
+        ...(date ? { date } : {}),
         name,
         cells: [{ text: line.slice(lexemes[first].start, rowEnd) }],
         printed: line.slice(rowStart, rowEnd).trim(),
@@ -117,7 +135,17 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     rowStart = rowEnd;
     at = end - 1;
   }
-  return rows;
+  return withFlagLeftOver(rows, line, lexemes.filter((lexeme) => lexeme.start >= rowStart));
+}
+
+// A flag left on the line after its last row ("Glucose 212 mg/dL [70-99] H")
+// must not be lost: text after a row that starts with no name goes on with
+// that row, which is then held for what it prints there.
+function withFlagLeftOver(rows: Omit<Found, "line">[], line: string, leftOver: readonly Lexeme[]): Omit<Found, "line">[] {
+  const last = rows[rows.length - 1];
+  if (!last || leftOver.length === 0 || !leftOver.some((lexeme) => lexeme.kind === "flag") || /^\p{L}/u.test(leftOver[0].text)) return rows;
+  const rest = line.slice(leftOver[0].start).trim();
+  return [...rows.slice(0, -1), { ...last, cells: [{ text: last.cells[0].text + " " + rest }], printed: last.printed + " " + rest }];
 }
 
 // A line cut at its tabs takes the header's columns one by one; a line cut

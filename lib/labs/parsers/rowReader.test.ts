@@ -45,6 +45,10 @@ describe("flags in their printed forms", () => {
     ["panic low", "LL"],
     ["CRIT", "CRITICAL"],
     ["A", "ABNORMAL"],
+    ["↑", "H"],
+    ["▼", "L"],
+    ["↓↓", "LL"],
+    ["↑↓", ""],
     ["Final", ""],
   ])("%s is %j", (printed, flag) => {
     expect(nameFlag(printed)).toBe(flag);

@@ -6,7 +6,7 @@
 // review with what it printed and why.
 import { held, judge, judgingRange, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
 import { isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
-import { unitsAgree } from "./units";
+import { UNIT_PATTERN, unitsAgree } from "./units";
 
 export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
 export type RoleCell = { text: string; role?: ColumnRole };
@@ -67,7 +67,12 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       if (role === "flag") reading.stray.push({ role, text: lexeme.text });
       else if (!reading.value && !reading.rangeValue && (VALUE_ROLES.has(role) || (role === undefined && reading.references.length === 0 && isCountRange(lexeme))))
         reading.rangeValue = lexeme;
-      else reading.references.push(lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, ""));
+      else {
+        // A reference in brackets may carry its unit inside ("(70-99 mg/dL)").
+        const [reference, unit] = splitUnit(lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, ""));
+        reading.references.push(reference);
+        if (unit) reading.rangeUnits.push(unit);
+      }
       return;
     case "unit":
       // A reference's unit (in its column, or after it in a text line)
@@ -80,7 +85,8 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       else reading.flag ??= lexeme.text;
       return;
     case "other":
-      if (isStatusWord(lexeme.text)) return;
+      // "N" in a flag column is the lab's word for no flag.
+      if (isStatusWord(lexeme.text) || (role === "flag" && lexeme.text === "N")) return;
       // A unit column prints the unit as it is, of a spelling we know or not.
       if (role === "unit") reading.units.push(lexeme.text);
       // In a text line, a word between the value and its reference is a unit we do not know.
@@ -90,6 +96,12 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       } else reading.stray.push({ role, text: lexeme.text });
   }
 }
+
+const UNIT_AFTER = new RegExp(String.raw`^(.*\d)[ \t]+(${UNIT_PATTERN})$`, "iu");
+const splitUnit = (text: string): [string, string?] => {
+  const found = UNIT_AFTER.exec(text);
+  return found ? [found[1], found[2]] : [text];
+};
 
 function readCells(cells: readonly RoleCell[]): Reading {
   const reading: Reading = { units: [], rangeUnits: [], references: [], stray: [] };
