@@ -4,6 +4,7 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useDailyData } from "@/components/hooks/useDailyData";
 import { Card } from "@/components/ui/Card";
 import { DAILY_PROMPTS, dailyPromptFor } from "@/lib/dashboard/survivalTexts";
+import { dateDaysBefore } from "@/lib/calendarDays";
 import { formatLocalDate } from "@/lib/store";
 
 type PromptRow = { promptId: string; response: string; isDismissed: boolean; respondedAt?: string };
@@ -56,7 +57,7 @@ export function DailyReflectionCard() {
     setShowPast(opening);
     if (!opening) return;
     try {
-      const start = formatLocalDate(new Date(Date.now() - 90 * 86_400_000));
+      const start = dateDaysBefore(90);
       const rows = await getDateRange(start, today, CATEGORY);
       const found = rows
         .filter((r) => r.subcategory === SUBCATEGORY && r.date !== today)

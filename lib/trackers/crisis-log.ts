@@ -1,6 +1,7 @@
 // The crisis log's own rules: reading its rows (one entry per row, the same
 // entry possibly twice after an interrupted date move), the list's filters and
 // the insights computed from the entries.
+import { calendarDaysAgo } from "@/lib/calendarDays";
 import { excludeNopeTagged } from "@/lib/store/systemTags";
 import type { DailyDataRecord } from "@/lib/store/types";
 import { meanOf, numbersOf, percentOf, topCounts } from "./entry-log";
@@ -77,14 +78,11 @@ export function filterCrises(entries: readonly CrisisEntry[], filter: CrisisFilt
 
 export type CrisisInsight = { title: string; text: string };
 
-const DAY_MS = 86_400_000;
-
 /** The figures and messages of the Insights tab; entries tagged "nope" are left out. */
 export function crisisInsights(all: readonly CrisisEntry[], now: Date = new Date()) {
   const entries = excludeNopeTagged(all);
   const total = entries.length;
-  const since = new Date(now.getTime() - 30 * DAY_MS);
-  const recent = entries.filter((e) => new Date(`${e.date}T00:00:00`) > since).length;
+  const recent = entries.filter((e) => (calendarDaysAgo(e.date, now) ?? Infinity) < 30).length;
   const average = (field: string) => meanOf(numbersOf(entries, field)) ?? 0;
   const avgIntensity = average("intensityLevel");
   const avgSafety = average("currentSafety");

@@ -1,6 +1,7 @@
 // The dysautonomia log's own rules: the dialogs' live readings (POTS and IST
 // patterns, SpO2 thresholds), the history tiles and the analytics figures and
 // insights.
+import { calendarDaysAgo } from "@/lib/calendarDays";
 import { countWhere, meanOf, numbersOf, oneDecimal, signed, topCounts } from "./entry-log";
 import { finiteNumber } from "./values";
 import type { FormState } from "./forms/schema";
@@ -43,7 +44,8 @@ export function liveReadings(type: string, form: FormState): { text: string; bad
 }
 
 const midnight = (date: string) => new Date(`${date}T00:00:00`).getTime();
-const since = (entries: readonly TrackerEntry[], days: number, now: Date) => countWhere(entries, (e) => midnight(e.date) >= now.getTime() - days * DAY_MS);
+// Entries dated within the last `days` calendar days, today included.
+const since = (entries: readonly TrackerEntry[], days: number, now: Date) => countWhere(entries, (e) => (calendarDaysAgo(e.date, now) ?? Infinity) < days);
 
 /** The history's tiles over every entry. */
 export function historyTiles(entries: readonly TrackerEntry[], now: Date = new Date()) {

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { chartLabel, happenedAt, hourBins, newestFirst, oldestFirst } from "./entry-log";
+import { inZone, localMoment } from "@/lib/testing/zones";
+import { chartLabel, happenedAt, hourBins, inWindow, newestFirst, oldestFirst, wholeDaysAgo } from "./entry-log";
 import type { TrackerEntry } from "./storage";
 
 const zone = process.env.TZ;
@@ -37,4 +38,26 @@ describe("entries are placed by when they happened, not when they were typed", (
     const entries = [saved("b", "2026-12-10", "2026-12-16T09:30:00"), saved("a", "2026-12-10", "2026-12-16T09:20:00")];
     expect(oldestFirst(entries).map((e) => e.id)).toEqual(["a", "b"]);
   });
+});
+
+describe("a window of days holds its days in the week after a clock change", () => {
+  // [zone, now (local), the entry's date, window, inside]
+  it.each([
+    ["America/New_York", "2026-03-09 00:30", "2026-03-01", 7, false],
+    ["America/New_York", "2026-11-07 23:30", "2026-10-31", 7, true],
+    ["Europe/Berlin", "2026-03-30 00:30", "2026-03-22", 7, false],
+    ["Europe/Berlin", "2026-10-31 23:30", "2026-10-24", 7, true],
+    ["Australia/Sydney", "2026-10-05 00:30", "2026-09-27", 7, false],
+    ["Pacific/Chatham", "2026-04-11 23:30", "2026-04-04", 7, true],
+    ["Pacific/Chatham", "2026-10-26 00:15", "2026-09-25", 30, false],
+    ["Asia/Kolkata", "2026-03-09 23:59", "2026-03-02", 7, true],
+  ] as const)("%s at %s: an entry of %s is inside the last %i days: %s", (zone, now, date, days, inside) =>
+    inZone(zone, () => {
+      const [day, clock] = now.split(" ");
+      const at = localMoment(day, clock);
+      const entry = { id: "e", date, timestamp: at.toISOString() } as TrackerEntry;
+      expect(inWindow([entry], days, at)).toHaveLength(inside ? 1 : 0);
+      expect(wholeDaysAgo(date, at)).toBe(inside ? days : days + 1);
+    }),
+  );
 });

@@ -2,23 +2,12 @@
 // tracker: the window a tab shows, ordering, counts, tallies, type breakdown,
 // trigger patterns and the hour histogram. Pure; the pages render the results.
 import { format } from "date-fns";
+import { calendarDaysAgo } from "@/lib/calendarDays";
 import type { EpisodeType } from "./definitions/shape";
 import type { TrackerEntry } from "./storage";
 
-const DAY_MS = 86_400_000;
-
-function localMidnight(date: unknown): number | null {
-  if (typeof date !== "string" || !/^\d{4}-\d{2}-\d{2}$/.test(date)) return null;
-  const [y, m, d] = date.split("-").map(Number);
-  const time = new Date(y, m - 1, d).getTime();
-  return Number.isFinite(time) ? time : null;
-}
-
-/** Whole days from the entry's date to now; null when the date cannot be read. */
-export function wholeDaysAgo(date: unknown, now: Date = new Date()): number | null {
-  const start = localMidnight(date);
-  return start === null ? null : Math.floor((now.getTime() - start) / DAY_MS);
-}
+/** Whole days from the entry's date to now, counted on the calendar; null when the date cannot be read. */
+export const wholeDaysAgo = calendarDaysAgo;
 
 /** A window in days; null is all time. */
 export type EntryWindow = number | null;

@@ -1,6 +1,7 @@
 // The food-choice log's own rules: the day record and its two kinds of entry,
 // the recent-foods list, and the gentle analytics with their insights. Pure.
 import { z } from "zod";
+import { calendarDaysAgo } from "@/lib/calendarDays";
 import { withLivedOffset } from "./when";
 
 export const MEAL_TYPES = [
@@ -88,16 +89,15 @@ export const isExcludedDay = (day: FoodDay) => day.tags.some((t) => EXCLUDED_DAY
 const isNope = (e: FoodEntry) => e.tags.some((t) => t.toLowerCase() === "nope");
 
 export type DatedDay = FoodDay & { date: string };
-const DAY_MS = 86_400_000;
 const WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"];
 const localDate = (date: string) => {
   const [y, m, d] = date.split("-").map(Number);
   return new Date(y, m - 1, d);
 };
 
-/** Days in the window: dated later than now minus `days` (null: all). */
+/** Days in the window: dated within the last `window` calendar days, today included (null: all). */
 export const inFoodWindow = (days: readonly DatedDay[], window: number | null, now: Date = new Date()) =>
-  window === null ? [...days] : days.filter((d) => localDate(d.date).getTime() > now.getTime() - window * DAY_MS);
+  window === null ? [...days] : days.filter((d) => (calendarDaysAgo(d.date, now) ?? Infinity) < window);
 
 function counts<T>(values: readonly T[]): Map<T, number> {
   const out = new Map<T, number>();

@@ -3,6 +3,7 @@
 import { useEffect, useState } from "react";
 import { ArrowDown, ArrowUp } from "lucide-react";
 import { Card } from "@/components/ui/Card";
+import { dateDaysBefore } from "@/lib/calendarDays";
 import { PEM_LEVEL_ORDER, PEM_LEVELS } from "@/lib/trackers/definitions/energy";
 import { energyAnalytics, type EnergyDay } from "@/lib/trackers/energy-log";
 import { listEnergyDays } from "@/lib/trackers/energy-store";
@@ -17,7 +18,7 @@ const WINDOWS = [
   ["90", "Last 90 days"],
 ] as const;
 
-const startOf = (window: string) => (window === "all" ? "2000-01-01" : todayDate(new Date(Date.now() - Number(window) * 86_400_000)));
+const startOf = (window: string) => (window === "all" ? "2000-01-01" : dateDaysBefore(Number(window)));
 const one = (n: number) => n.toFixed(1);
 type Analytics = ReturnType<typeof energyAnalytics>;
 

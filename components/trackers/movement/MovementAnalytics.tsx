@@ -6,6 +6,7 @@ import { Bar, BarChart, CartesianGrid, Cell, Legend, Line, LineChart, Pie, PieCh
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { toast } from "@/components/feedback";
+import { dateDaysBefore } from "@/lib/calendarDays";
 import { saveFileWithDialog } from "@/lib/platform";
 import { getIntensity, getMovementType } from "@/lib/trackers/definitions/movement";
 import { analysedEntries, movementAnalytics, movementExport } from "@/lib/trackers/movement-log";
@@ -21,7 +22,7 @@ const WINDOWS = [
   ["365", "1 year"],
 ] as const;
 const COLORS = ["#ec4899", "#8b5cf6", "#3b82f6", "#10b981", "#f59e0b", "#ef4444", "#14b8a6", "#6366f1", "#84cc16", "#f97316", "#06b6d4", "#a855f7"];
-const rangeOf = (days: number) => ({ start: todayDate(new Date(Date.now() - (days - 1) * 86_400_000)), end: todayDate() });
+const rangeOf = (days: number) => ({ start: dateDaysBefore(days - 1), end: todayDate() });
 
 function ChartCard({ title, text, children }: { title: string; text: string; children: React.ReactNode }) {
   return (

@@ -3,6 +3,7 @@
 import { useEffect, useState } from "react";
 import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
+import { dateDaysBefore } from "@/lib/calendarDays";
 import { getIntensity, getMovementType } from "@/lib/trackers/definitions/movement";
 import { listMovement } from "@/lib/trackers/movement-store";
 import type { TrackerEntry } from "@/lib/trackers/storage";
@@ -25,7 +26,7 @@ export function MovementHistory({ onEdit, onDelete, refreshTrigger }: Props) {
   const [entries, setEntries] = useState<TrackerEntry[] | null>(null);
   useEffect(() => {
     let live = true;
-    listMovement(todayDate(new Date(Date.now() - 7_776_000_000)), todayDate()).then(
+    listMovement(dateDaysBefore(90), todayDate()).then(
       (list) => live && setEntries([...list].sort(byNewest)),
       (error: unknown) => {
         console.error("Failed to load movement entries:", error);

@@ -2,6 +2,7 @@
 // drawn a page at a time.
 import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
+import { dateDaysBefore } from "@/lib/calendarDays";
 import { SLEEP_DISRUPTIONS, WAKE_FEELINGS, findOption } from "@/lib/trackers/definitions/sleep";
 import { qualityOf } from "@/lib/trackers/sleep-log";
 import type { TrackerEntry } from "@/lib/trackers/storage";
@@ -9,8 +10,7 @@ import { localNoon } from "@/lib/trackers/values";
 import { usePagedList } from "../PagedEntries";
 import { Badge, EntryIconButtons, TagBadges } from "../parts";
 
-const NINETY_DAYS_MS = 7_776_000_000;
-export const historyStart = (now = new Date()) => format(new Date(now.getTime() - NINETY_DAYS_MS), "yyyy-MM-dd");
+export const historyStart = (now = new Date()) => dateDaysBefore(90, now);
 
 const dateText = (date: unknown) => (typeof date === "string" && date ? format(new Date(localNoon(date)), "EEEE, MMMM d, yyyy") : "No date");
 const text = (value: unknown) => (typeof value === "string" ? value : "");
