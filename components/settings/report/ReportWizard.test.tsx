@@ -47,4 +47,18 @@ describe("report wizard", () => {
     await act(async () => vi.advanceTimersByTime(24 * 60 * 60_000));
     expect(dateValue("End date")).toBe("2026-11-01");
   });
+
+  it("says why a period cannot be reported on and holds Next until it can", async () => {
+    vi.setSystemTime(new Date(2026, 10, 9, 12));
+    await openStepTwo();
+    const next = screen.getByRole("button", { name: "Next: Generate" }) as HTMLButtonElement;
+    fireEvent.change(screen.getByLabelText("Start date"), { target: { value: "2026-11-10" } });
+    expect(screen.getByRole("alert").textContent).toBe("End date cannot be before the start date.");
+    expect(next.disabled).toBe(true);
+    fireEvent.change(screen.getByLabelText("Start date"), { target: { value: "" } });
+    expect(screen.getByRole("alert").textContent).toBe("Start date is required.");
+    fireEvent.change(screen.getByLabelText("Start date"), { target: { value: "2026-11-01" } });
+    expect(screen.queryByRole("alert")).toBeNull();
+    expect(next.disabled).toBe(false);
+  });
 });

@@ -1,7 +1,7 @@
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { SwitchRow } from "@/components/settings/SwitchRow";
 import { ALL_TRACKER_IDS, MENTAL_HEALTH_TRACKERS, REPORT_GROUPS, REPORT_TRACKERS, trackerLabelOf } from "@/lib/report/wizard/catalog";
-import { toggled, type WizardChoices } from "@/lib/report/wizard/choices";
+import { periodProblem, toggled, type WizardChoices } from "@/lib/report/wizard/choices";
 import { Chip } from "./Chip";
 
 type Props = {
@@ -28,16 +28,38 @@ export function WhatStep({ choices, onChange, tags, onBack, onNext }: Props) {
   const set = (changes: Partial<WizardChoices>) => onChange({ ...choices, ...changes });
   const mentalSelected = MENTAL_HEALTH_TRACKERS.filter((id) => choices.selection.includes(id));
   const switches = SWITCHES.filter((entry) => entry.key !== "includeWork" || choices.audience !== "doctor");
+  const period = periodProblem(choices);
 
   return (
     <div className="space-y-5">
       <fieldset className="space-y-2">
         <legend className="text-sm font-semibold">Date Range</legend>
         <div className="flex flex-wrap items-center gap-2 text-sm">
-          <input type="date" aria-label="Start date" className={field} value={choices.start} onChange={(event) => set({ start: event.target.value })} />
+          <input
+            type="date"
+            aria-label="Start date"
+            aria-invalid={period?.startsWith("Start") || undefined}
+            aria-describedby={period ? "report-period-problem" : undefined}
+            className={field}
+            value={choices.start}
+            onChange={(event) => set({ start: event.target.value })}
+          />
           <span>to</span>
-          <input type="date" aria-label="End date" className={field} value={choices.end} onChange={(event) => set({ end: event.target.value })} />
+          <input
+            type="date"
+            aria-label="End date"
+            aria-invalid={period?.startsWith("End") || undefined}
+            aria-describedby={period ? "report-period-problem" : undefined}
+            className={field}
+            value={choices.end}
+            onChange={(event) => set({ end: event.target.value })}
+          />
         </div>
+        {period && (
+          <p id="report-period-problem" role="alert" className="text-sm text-destructive">
+            {period}
+          </p>
+        )}
       </fieldset>
 
       <fieldset className="space-y-2">
@@ -120,7 +142,7 @@ export function WhatStep({ choices, onChange, tags, onBack, onNext }: Props) {
         <button type="button" className={buttonStyles.outline} onClick={onBack}>
           Back
         </button>
-        <button type="button" className={buttonStyles.default} onClick={onNext} disabled={choices.selection.length === 0}>
+        <button type="button" className={buttonStyles.default} onClick={onNext} disabled={choices.selection.length === 0 || !!period}>
           Next: Generate
         </button>
       </div>

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { ALL_TRACKER_IDS, DEFAULT_SELECTION, specialtyFromProvider } from "./catalog";
-import { canGenerate, includedParts, initialChoices, reportFileName, withAudience, withSpecialty } from "./choices";
+import { canGenerate, includedParts, initialChoices, periodProblem, reportFileName, withAudience, withSpecialty } from "./choices";
 
 const start = initialChoices("2026-01-01", "2026-03-31");
 
@@ -51,6 +51,19 @@ describe("wizard choices", () => {
     expect(canGenerate({ ...start, protect: true, password: "   " }, false)).toBe(false);
     expect(canGenerate({ ...start, protect: true, password: " x " }, false)).toBe(true);
     expect(canGenerate(start, true)).toBe(false);
+  });
+
+  it.each([
+    ["2026-01-01", "2026-03-31", undefined],
+    ["2026-03-31", "2026-03-31", undefined],
+    ["", "2026-03-31", "Start date is required."],
+    ["2026-01-01", "", "End date is required."],
+    ["2026-04-01", "2026-03-31", "End date cannot be before the start date."],
+    ["2026-02-30", "2026-03-31", "Start date 2026-02-30 is not a day on the calendar."],
+  ])("a period of %j to %j: %s", (from, to, problem) => {
+    const choices = { ...start, start: from, end: to };
+    expect(periodProblem(choices)).toBe(problem);
+    expect(canGenerate(choices, false)).toBe(!problem);
   });
 
   it("lists what the report includes", () => {

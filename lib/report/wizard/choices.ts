@@ -1,4 +1,5 @@
 // The report wizard's choices and the rules that tie them together.
+import { dateLimits, dateProblem } from "@/lib/dateRules";
 import type { Audience } from "../options";
 import { ALL_TRACKER_IDS, DEFAULT_SELECTION, SPECIALTY_TRACKERS, type Specialty } from "./catalog";
 
@@ -66,8 +67,13 @@ export function withSpecialty(choices: WizardChoices, specialty: Specialty): Wiz
 
 export const toggled = (list: readonly string[], item: string) => (list.includes(item) ? list.filter((entry) => entry !== item) : [...list, item]);
 
+/** Why the period cannot be reported on, as a sentence; undefined when both ends are days and the end is not before the start. */
+export const periodProblem = ({ start, end }: Pick<WizardChoices, "start" | "end">): string | undefined =>
+  dateProblem("Start date", start, { required: true }) ??
+  dateProblem("End date", end, { required: true, limits: [dateLimits.notBefore(start, "start date")] });
+
 export const canGenerate = (choices: WizardChoices, generating: boolean) =>
-  !generating && !(choices.protect && !choices.password.trim());
+  !generating && !periodProblem(choices) && !(choices.protect && !choices.password.trim());
 
 export function includedParts(choices: WizardChoices): string {
   const parts = [
