@@ -110,6 +110,7 @@ describe("timers", () => {
     ["", "Missing Information", "Please fill in the date and how many days it lasts. (Time is optional.)"],
     ["0x10", "Check how many days", "Lasts must be a number; “0x10” is not one."],
     ["400", "Check how many days", "Lasts must be between 1 and 365 days; 400 is outside that range."],
+    ["2.5", "Check how many days", "Lasts must be a whole number of days."],
   ])("refuses %j days with a sentence that says why", (days, title, description) => {
     expect(formProblem(form({ days }))).toEqual({ title, description });
   });

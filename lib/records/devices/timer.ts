@@ -63,6 +63,8 @@ export function formProblem(form: TimerForm): FormProblem | undefined {
     return { title: "Missing Information", description: "Please fill in the date and how many days it lasts. (Time is optional.)" };
   const days = requiredNumberProblem("Lasts", form.days, DAYS_BOUNDS);
   if (days) return { title: "Check how many days", description: days };
+  // Days are counted by calendar date, so a fraction would be rounded without a word.
+  if (!Number.isInteger(typedNumberValue(form.days))) return { title: "Check how many days", description: "Lasts must be a whole number of days." };
   const when = dateProblem("Start date", form.date) ?? timeProblem("Time", form.time);
   if (when) return { title: "Check the date", description: when };
   if (deviceTypeKey(form.type) === "custom" && !form.customName.trim() && !form.label.trim())
