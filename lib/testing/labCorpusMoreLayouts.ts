@@ -257,7 +257,49 @@ const datedHistory: LabFixture = {
   ],
 };
 
+const commentsUnderRows: LabFixture = {
+  name: "pasted panels with their rows set in and comments set in further, numbers and units in the comments",
+  text: pasteLines([
+    "Test Result Flag Units Reference",
+    "COMPREHENSIVE METABOLIC PANEL",
+    "  Glucose 132 H mg/dL 70-99",
+    "      Values above 126 mg/dL on two occasions indicate diabetes",
+    "  Potassium 5.9 H mmol/L 3.5-5.1",
+    "      Hemolyzed specimen; potassium may be elevated by 0.5 mmol/L",
+    "  Sodium 140 mmol/L 136-145",
+    "LIPID PANEL",
+    "  LDL Cholesterol 142 H mg/dL <100",
+    "      Optimal <100 mg/dL; Near optimal 100-129 mg/dL",
+    "  HDL Cholesterol 38 L mg/dL >39",
+    "Fasting glucose goal under 100 mg/dL",
+  ]),
+  rows: [
+    row("Glucose", "132", "mg/dL", "70-99", 70, 99, "H"),
+    row("Potassium", "5.9", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("Sodium", "140", "mmol/L", "136-145", 136, 145),
+    row("LDL Cholesterol", "142", "mg/dL", "<100", null, 100, "H"),
+    row("HDL Cholesterol", "38", "mg/dL", ">39", 39, null, "L"),
+  ],
+};
+
+const commentsAcrossColumns: LabFixture = {
+  name: "pdf table with comments printed across its columns under a row",
+  pages: [
+    [
+      ...table(720, [40, 220, 290, 360, 450], ["Test", "Result", "Flag", "Units", "Reference"], [
+        ["Glucose", "132", "H", "mg/dL", "70-99"],
+        ["Values above 126 mg/dL on two occasions indicate diabetes", "", "", "", ""],
+        ["Potassium", "5.9", "H", "mmol/L", "3.5-5.1"],
+        ["Hemolyzed; may be elevated by 0.5 mmol/L", "", "", "", ""],
+      ]),
+    ],
+  ],
+  rows: [row("Glucose", "132", "mg/dL", "70-99", 70, 99, "H"), row("Potassium", "5.9", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")],
+};
+
 export const MORE_LAYOUTS: readonly LabFixture[] = [
+  commentsUnderRows,
+  commentsAcrossColumns,
   portalArrows,
   normalLetterAndUnitInRange,
   leadersAndTrailingFlags,

@@ -21,6 +21,11 @@ const NOT_TESTS =
 const MAX_WORDS = 8;
 const MAX_LENGTH = 60;
 
+// A sentence about a number ("Values above 126 mg/dL …", "may be elevated
+// by 0.5 mmol/L") puts a word of this kind, in lower case, before the number.
+const LEADS_A_NUMBER =
+  /\s(?:under|above|below|over|than|by|of|to|at|from|is|are|was|were|be|been|exceeds?|exceeding|with|and|or|for|when|if|as|in|on|between|within|the|a|an)$/u;
+
 /** A name that could be a test's: short, with a letter, no sentence and no label of a line. */
 export function isTestLike(name: string): boolean {
   const text = name.trim();
@@ -28,7 +33,8 @@ export function isTestLike(name: string): boolean {
     /\p{L}/u.test(text) &&
     text.length <= MAX_LENGTH &&
     text.split(/\s+/).length <= MAX_WORDS &&
-    !/[.!?]\s+\p{L}/u.test(text) &&
+    !/[.!?;]\s+\p{L}/u.test(text) &&
+    !LEADS_A_NUMBER.test(text) &&
     !NOT_TESTS.test(text)
   );
 }

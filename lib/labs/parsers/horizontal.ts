@@ -171,7 +171,7 @@ function alignedRow(line: string, header: readonly TextColumn[]): { name: string
 
 // A long name printed on its own line, its cells on the next ("Alanine
 // Aminotransferase (ALT/SGPT)" over "   88  H  U/L  7-56").
-type NameLine = { text: string; at: number; line: number };
+type NameLine = { text: string; at: number; line: number; indent: number };
 
 const isBareName = (line: string, gate: NameGate) =>
   lex(line).every((lexeme) => lexeme.kind === "other") && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate);
@@ -193,6 +193,8 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
   let columns: TextColumn[] | null = null;
   let leading: Leading = leadingOf(null);
   let nameLine: NameLine | undefined;
+  // How far the last line of rows was set in.
+  let rowIndent: number | undefined;
   let lineAt = 0;
   text.split("\n").forEach((line, index) => {
     const at = lineAt;
@@ -202,6 +204,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
     if (aligned || titles) {
       underHeader = true;
       columns = aligned;
+      rowIndent = undefined;
       leading = leadingOf(titles);
       return;
     }
@@ -213,20 +216,27 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
       previous.line = index;
       return;
     }
+    const indent = line.length - line.trimStart().length;
     const row = columns ? alignedRow(line, columns) : null;
     if (row && nameAllowed(row.name, gate)) {
       found.push({ ...row, printed: line.trim(), layout: "text", context: contextAround(text, at, line.length), line: index });
+      rowIndent = indent;
       return;
     }
     const wrapped = nameLine?.line === index - 1 ? wrappedRows(nameLine, line, text, gate, leading) : [];
     if (wrapped.length > 0) {
       if (heldLines[heldLines.length - 1]?.line === nameLine!.line) heldLines.pop();
       found.push(...wrapped.map((row) => ({ ...row, line: index })));
+      rowIndent = nameLine!.indent;
       return;
     }
+    // A line set in further than the row above it is a comment on that row
+    // ("   Values above 126 mg/dL indicate diabetes"), not a row of its own.
+    if (rowIndent !== undefined && indent > rowIndent) return;
     const rows = rowsOfLine(line, at, text, gate, leading).map((row) => ({ ...row, line: index }));
     found.push(...rows);
-    nameLine = underHeader && rows.length === 0 && isBareName(line, gate) ? { text: line.trim(), at, line: index } : undefined;
+    rowIndent = rows.length > 0 ? indent : undefined;
+    nameLine = underHeader && rows.length === 0 && isBareName(line, gate) ? { text: line.trim(), at, line: index, indent } : undefined;
     const name = cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
     if (rows.length === 0 && underHeader && printsResult(line) && nameAllowed(name, gate)) {
       heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
