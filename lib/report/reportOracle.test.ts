@@ -18,6 +18,7 @@ import { addFoodEntry } from "@/lib/trackers/food-choice-store";
 import { storedDrink } from "@/lib/trackers/hydration-log";
 import { stampCheckIn } from "@/lib/trackers/mental-health-log";
 import { movementStore } from "@/lib/trackers/movement-store";
+import { entryFormsOf, TRACKERS, type TrackerId } from "@/lib/trackers/registry";
 import { stampSleep } from "@/lib/trackers/sleep-log";
 import { addEntry } from "@/lib/trackers/weather-log";
 import { buildReportPdf } from "./buildReportPdf";
@@ -44,13 +45,19 @@ const OUTSIDE: [date: string, time: string][] = [
   ["2026-04-01", "00:10"],
 ];
 
-type Save = (date: string, time: string, n: number) => Promise<unknown>;
+// Whether a save of this tracker carries the tag a choice may exclude.
+type Save = ((date: string, time: string, n: number) => Promise<unknown>) & { tags?: boolean };
+
+// The one entry of each tracker that carries the tag "cake", where its form takes tags.
+const TAGGED = 3;
 
 const at = (date: string, time: string) => new Date(`${date}T${time}:00`);
-const page =
-  (id: Parameters<typeof savePageEntry>[0], values: (n: number) => Record<string, unknown>, extra: Parameters<typeof savePageEntry>[3] = {}): Save =>
-  (date, time, n) =>
-    savePageEntry(id, date, values(n) as never, { time, ...extra });
+function page(id: TrackerId, values: (n: number) => Record<string, unknown>, extra: Parameters<typeof savePageEntry>[3] = {}): Save {
+  const tags = entryFormsOf(TRACKERS[id])[extra.form ?? 0].fields.some((field) => field.name === "tags");
+  const save: Save = (date, time, n) => savePageEntry(id, date, { ...values(n), ...(tags && n === TAGGED ? { tags: ["cake"] } : {}) } as never, { time, ...extra });
+  save.tags = tags;
+  return save;
+}
 const stamped = (prefix: string) => ({ newId: (now: Date) => `${prefix}-${now.getTime()}` });
 
 // One way to save an entry for each tracker of the wizard, as its page saves it.
@@ -108,7 +115,7 @@ const RECORD_SAVES: Save[] = [
 
 const DEFINITION = { name: "Knee log", fields: [{ id: "f1", name: "Level", type: "severity" }, { id: "f2", name: "Minutes", type: "duration" }] };
 
-type Keep = (tracker: string, date: string) => boolean;
+type Keep = (tracker: string, date: string, tagged: boolean) => boolean;
 
 async function seed(keep: Keep = () => true) {
   await freshProfile();
@@ -116,9 +123,9 @@ async function seed(keep: Keep = () => true) {
   const custom = await deployTracker(DEFINITION, new Date(2025, 11, 1));
   const days = [...INSIDE, ...OUTSIDE];
   for (const [tracker, save] of Object.entries(SAVES))
-    for (const [n, [date, time]] of days.entries()) if (keep(tracker, date)) await save(date, time, n);
+    for (const [n, [date, time]] of days.entries()) if (keep(tracker, date, !!save.tags && n === TAGGED)) await save(date, time, n);
   for (const [n, [date, time]] of days.entries()) {
-    if (!keep("records", date)) continue;
+    if (!keep("records", date, false)) continue;
     for (const save of RECORD_SAVES) await save(date, time, n);
     await saveCustomEntry(custom, date, { f1: 1 + n, f2: 25 * (n + 1) });
   }
@@ -159,6 +166,14 @@ describe("a report equals the report of a profile without what it leaves out", (
     await seed((_tracker, date) => inPeriod(date));
     expect(full).toEqual(await Promise.all(audiences.map(reportText)));
     for (const outside of ["2026-02-28", "2026-04-01"]) for (const text of full) expect(text).not.toContain(outside);
+  }, 120_000);
+
+  it("entries tagged with an excluded tag, in every tracker whose form takes tags", async () => {
+    await seed((_tracker, date) => inPeriod(date));
+    const full = await reportText({ ...everything, excludedTags: ["cake"] });
+    await seed((_tracker, date, tagged) => inPeriod(date) && !tagged);
+    expect(full).toEqual(await reportText(everything));
+    expect(Object.values(SAVES).filter((save) => save.tags).length).toBeGreaterThan(15);
   }, 120_000);
 
   it.each(LEFT_OUT)("%s", async (_name, trackers) => {
