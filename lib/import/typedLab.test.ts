@@ -8,9 +8,9 @@ describe("a value typed into the lab review", () => {
     ["5,4", "de-DE", 5.4],
     ["5,4", "fr-FR", 5.4],
     ["5,4", "en-US", null, "Value is written with a decimal point here"],
-    ["1,200", "en-US", null, "Value: “1,200” could mean a thousand and more or a decimal"],
+    ["1,200", "en-US", null, "Value: “1,200” could mean 1200 or 1.200; write it as one of these."],
     ["1,200.5", "en-US", 1200.5],
-    ["1.200", "de-DE", null, "Value: “1.200” could mean a thousand and more or a decimal"],
+    ["1.200", "de-DE", null, "Value: “1.200” could mean 1200 or 1,200; write it as one of these."],
     ["١٢٫٥", "ar-EG", 12.5],
     ["<0,5", "de-DE", 0.5],
     ["≥ 60", "en-US", 60],
@@ -41,9 +41,9 @@ describe("a reference range typed into the lab review", () => {
     ["> or = 60", "en-US", { low: 60, high: null }],
     ["Negative", "de-DE", { low: null, high: null }],
     ["3,5-5,1", "en-US", { low: null, high: null }, "Reference range is written with a decimal point here"],
-    ["150-1.200", "de-DE", { low: null, high: null }, "Reference range: “1.200” could mean a thousand and more or a decimal"],
+    ["150-1.200", "de-DE", { low: null, high: null }, "Reference range: “1.200” could mean 1200 or 1,200; write it as one of these."],
     ["150 000 – 400 000 /µL", "fr-FR", { low: 150000, high: 400000 }],
-    ["150,000-400,000", "en-US", { low: null, high: null }, "Reference range: “150,000” could mean a thousand and more or a decimal"],
+    ["150,000-400,000", "en-US", { low: null, high: null }, "Reference range: “150,000” could mean 150000 or 150.000; write it as one of these."],
     ["150-12", "en-US", { low: null, high: null }, "Ref Low (150) is above Ref High (12)"],
   ])("%j in %s", (typed, locale, limits, refusal) => {
     const read = typedLabReference(typed, locale);

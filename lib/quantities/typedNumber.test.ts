@@ -9,10 +9,10 @@ type Locale = (typeof LOCALES)[number];
 type Expected = number | "empty" | { refused: string };
 const COMMA = { refused: "Weight is written with a decimal point here" };
 const NOT_A_NUMBER = { refused: "Weight must be a number" };
-const UNCLEAR = { refused: "Weight: “1.234” could mean a thousand and more or a decimal" };
-const UNCLEAR_EN = { refused: "Weight: “1,234” could mean a thousand and more or a decimal; write decimals with a point (for example 1.5)" };
+const UNCLEAR = { refused: "Weight: “1.234” could mean 1234 or 1,234; write it as one of these." };
+const UNCLEAR_EN = { refused: "Weight: “1,234” could mean 1234 or 1.234; write it as one of these." };
 const MISPLACED = { refused: "Weight: “1,234.5” has marks where neither a decimal mark nor thousands separators can stand" };
-const UNCLEAR_1200 = { refused: "Weight: “1.200” could mean a thousand and more or a decimal" };
+const UNCLEAR_1200 = { refused: "Weight: “1.200” could mean 1200 or 1,200; write it as one of these." };
 
 const CASES: [string, Record<Locale, Expected>][] = [
   ["70.5", { "en-US": 70.5, "en-GB": 70.5, "de-DE": 70.5 }],
@@ -126,7 +126,7 @@ describe("a number written with thousands separators, signs and marks as people 
   const COMMA_HERE = "Dose is written with a decimal point here";
   const MISPLACED_AT = "has marks where neither a decimal mark nor thousands separators can stand";
   const NOT_ONE = "Dose must be a number";
-  const UNCLEAR_AT = "could mean a thousand and more or a decimal";
+  const UNCLEAR_AT = "could mean";
   it.each([
     ["1.234,5", "de-DE", 1234.5],
     ["1.234,5", "fr-FR", 1234.5],
@@ -139,6 +139,7 @@ describe("a number written with thousands separators, signs and marks as people 
     ["1,234", "en-US", UNCLEAR_AT],
     ["1.234", "de-DE", UNCLEAR_AT],
     ["12,345", "en-GB", UNCLEAR_AT],
+    ["-12,345", "en-US", "Dose: “-12,345” could mean -12345 or -12.345; write it as one of these."],
     // Every blank separates thousands: a space, a no-break space, a narrow no-break space, a thin space.
     ["1 234,5", "de-DE", 1234.5],
     ["1\u00A0234,5", "fr-FR", 1234.5],

@@ -98,8 +98,6 @@ function refused(sentence: (name: string) => string): NumberReading {
   return { kind: "refused", sentence };
 }
 
-const MARK_NAMES: Record<string, string> = { ",": "a comma", ".": "a point" };
-
 /** The text read as a number in `locale` (see the module note). */
 export function readTypedNumber(typed: string, locale: string = browserLocale()): NumberReading {
   const text = typed.trim();
@@ -123,9 +121,9 @@ export function readTypedNumber(typed: string, locale: string = browserLocale())
   const allGroups = asGroups(runs, marks, groups, byTwo);
 
   if (allGroups && asDecimal && last !== decimal) {
-    return refused(
-      (name) => `${name}: “${text}” could mean a thousand and more or a decimal; write decimals with ${MARK_NAMES[decimal] ?? `“${decimal}”`} (for example 1${decimal}5) and no thousands separator.`,
-    );
+    const sign = pieces.negative ? "-" : "";
+    const [thousands, fraction] = [`${sign}${runs.join("")}`, `${sign}${whole.join("")}${decimal}${runs[runs.length - 1]}`];
+    return refused((name) => `${name}: “${text}” could mean ${thousands} or ${fraction}; write it as one of these.`);
   }
   if (allGroups && !asDecimal) return number(runs);
   if (asDecimal && last === "," && decimal !== ",") {
