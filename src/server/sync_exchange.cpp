@@ -51,10 +51,15 @@ std::expected<std::shared_ptr<const Snapshot>, std::string> copy_published(SyncS
 }
 
 // "snapshot_missing" or "pin_mismatch", or none when the snapshot may be sent.
+// The request's PIN hash must be both the published one and the one the
+// sender was paired under: a device paired by one family member never gets
+// another's snapshot, nor has its own queued as theirs.
 std::optional<SyncResponse> refuse_for(const std::shared_ptr<const Snapshot>& published,
-                                       const std::string& pin_hash) {
+                                       const std::string& pin_hash, const Peer& sender) {
   if (!published) return refusal("snapshot_missing");
-  if (constant_time_equal(pin_hash, published->pin_hash)) return std::nullopt;
+  if (constant_time_equal(pin_hash, published->pin_hash) &&
+      constant_time_equal(pin_hash, sender.pin_hash))
+    return std::nullopt;
   SyncResponse mismatch = refusal("pin_mismatch");
   mismatch.device_name = published->device_name;
   return mismatch;
@@ -99,7 +104,7 @@ std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, st
 
   auto published = copy_published(state);
   if (!published) return std::unexpected(published.error());
-  if (auto refused = refuse_for(*published, request->pin_hash)) return whole(*refused);
+  if (auto refused = refuse_for(*published, request->pin_hash, sender.peer)) return whole(*refused);
 
   const uint64_t now = unix_now();
   auto admitted = admit_request(state, signature, request->timestamp, now);
@@ -110,7 +115,7 @@ std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, st
   refresh_published_snapshot(state);
   published = copy_published(state);
   if (!published) return std::unexpected(published.error());
-  if (auto refused = refuse_for(*published, request->pin_hash)) return whole(*refused);
+  if (auto refused = refuse_for(*published, request->pin_hash, sender.peer)) return whole(*refused);
   if (auto recorded =
           record_contact(*state.peer_store, sender_id, peer.ip, sender.peer.last_known_port, now);
       !recorded)

@@ -115,6 +115,19 @@ TEST_F(SyncServer, SyncRefusalsByteForByte) {
   EXPECT_TRUE(drain_inbox(*host_.state, std::nullopt).value().empty());
 }
 
+TEST_F(SyncServer, APeerPairedByOneFamilyMemberGetsNoOtherMembersSnapshot) {
+  // The sender was paired under 1234; 5678 is signed in here now. A request
+  // carrying 5678's PIN hash is signed properly, but not by 5678's device.
+  ASSERT_TRUE(publish_snapshot(*host_.state, "someone else's", "5678", "Desk"));
+  EXPECT_EQ(
+      send(signed_post(body("5678"))),
+      http_answer(
+          200, "OK",
+          R"({"success":false,"reason":"pin_mismatch","data":null,"device_name":"Desk","snapshot_age_secs":null})"));
+  EXPECT_TRUE(drain_inbox(*host_.state, std::nullopt).value().empty());
+  EXPECT_EQ(get_peer(*host_.state->peer_store, kSender).value()->last_synced_unix, 0u);
+}
+
 TEST_F(SyncServer, TamperedBodyOrSignatureIsRefused) {
   ASSERT_TRUE(publish_snapshot(*host_.state, "mine", "1234", "Desk"));
   const std::string good = body();
