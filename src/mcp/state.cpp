@@ -1,19 +1,12 @@
 #include "mcp/state.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 #include "common/crypto.h"
-#include "common/os_error.h"
+#include "common/private_file.h"
 #include "common/stderr_line.h"
 
 namespace quorv::mcp {
@@ -30,53 +23,6 @@ std::optional<McpConfig> config_from_values(const Json& enabled, const Json& tok
   uint64_t number = port.get<uint64_t>();
   if (number > 65535) return std::nullopt;
   return McpConfig{enabled.get<bool>(), token.get<std::string>(), static_cast<uint16_t>(number)};
-}
-
-// Writes `text` to a fresh 0600 file beside `path`, then renames it over `path`,
-// so a torn write can never leave a half file behind.
-std::expected<void, std::string> replace_file(const std::filesystem::path& path,
-                                              const std::string& text) {
-  std::string temp = path.string() + ".XXXXXX";
-  int fd = mkstemp(temp.data());  // created with mode 0600
-  if (fd < 0) return std::unexpected(os_error(errno));
-  auto fail = [&](int code) -> std::expected<void, std::string> {
-    close(fd);
-    unlink(temp.c_str());
-    return std::unexpected(os_error(code));
-  };
-  size_t written = 0;
-  while (written < text.size()) {
-    ssize_t n = write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(n < 0 ? errno : EIO);
-    written += static_cast<size_t>(n);
-  }
-  if (fsync(fd) != 0) return fail(errno);
-  if (close(fd) != 0) {
-    int code = errno;
-    unlink(temp.c_str());
-    return std::unexpected(os_error(code));
-  }
-  if (rename(temp.c_str(), path.c_str()) != 0) {
-    int code = errno;
-    unlink(temp.c_str());
-    return std::unexpected(os_error(code));
-  }
-  return {};
-}
-
-// Removes what a save cut short left behind: a temporary file is named after
-// the settings file, a dot and six characters of mkstemp's.
-void remove_stale_temporaries(const std::filesystem::path& path) {
-  const std::string prefix = path.filename().string() + ".";
-  std::error_code failed;
-  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), failed)) {
-    const std::string name = entry.path().filename().string();
-    const bool temporary = name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-                           std::all_of(name.begin() + prefix.size(), name.end(),
-                                       [](unsigned char c) { return std::isalnum(c) != 0; });
-    if (temporary && entry.is_regular_file(failed)) std::filesystem::remove(entry.path(), failed);
-  }
 }
 
 }  // namespace
@@ -148,7 +94,7 @@ std::expected<void, std::string> save_mcp_config(McpState& state) {
   }
   std::error_code ignored;  // a directory that cannot be made shows up as the write's failure
   std::filesystem::create_directories(state.config_path.parent_path(), ignored);
-  auto written = replace_file(state.config_path, format_mcp_config(copy));
+  auto written = replace_private_file(state.config_path, format_mcp_config(copy));
   if (!written) return std::unexpected("save mcp config: " + written.error());
   return {};
 }

@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
+#include "peers/peer_store.h"
 #include "peers/sync_primitives.h"
 #include "server/own_device.h"
 
 namespace quorv {
 
+namespace {
+
+AcceptedRequests accepted_beside(const std::shared_ptr<PeerStore>& store) {
+  if (!store) return AcceptedRequests(unix_now());
+  return load_accepted_requests(accepted_requests_path(store->path()), unix_now());
+}
+
+}  // namespace
+
 SyncServerState::SyncServerState(std::shared_ptr<PeerStore> store)
-    : peer_store(std::move(store)), accepted_requests(AcceptedRequests(unix_now())) {}
+    : peer_store(std::move(store)), accepted_requests(accepted_beside(peer_store)) {}
 
 std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::string data,
                                                   std::string_view pin,
@@ -99,6 +109,8 @@ std::expected<std::optional<std::string>, std::string> admit_request(SyncServerS
       !memory.recent.emplace(timestamp, std::string(signature)).second)
     return std::optional<std::string>("replayed_request");
   while (memory.recent.size() > kMaxRememberedRequests) forget_oldest();
+  // Saved before the answer goes out, so that a restart cannot take it again.
+  if (auto saved = save_accepted_requests(memory); !saved) return std::unexpected(saved.error());
   return std::optional<std::string>();
 }
 

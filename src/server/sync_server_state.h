@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "common/poison_mutex.h"
+#include "server/accepted_requests.h"
 #include "server/snapshot_refresh.h"
 #include "shell/app_handle.h"
 
@@ -79,20 +79,9 @@ struct SyncLimits {
 inline constexpr uint64_t kClockWindowSecs = 300;
 inline constexpr size_t kMaxRememberedRequests = 4096;
 
-// The signed requests accepted lately, by the time each carries.
-struct AcceptedRequests {
-  explicit AcceptedRequests(uint64_t started_unix)
-      : refused_through(started_unix > 0 ? started_unix - 1 : 0) {}
-
-  std::set<std::pair<uint64_t, std::string>> recent;  // (timestamp, signature)
-  // Every request that carries this second or an earlier one is refused:
-  // nothing signed before this process started is remembered, nor anything
-  // forgotten since, so neither a restart nor a clock set back lets one in again.
-  uint64_t refused_through;
-};
-
 struct SyncServerState {
-  // Requests signed before now are refused from the start.
+  // Requests signed before now are refused from the start, and so are those
+  // accepted before that the memory beside the store's file still holds.
   explicit SyncServerState(std::shared_ptr<PeerStore> store);
 
   const std::shared_ptr<PeerStore> peer_store;

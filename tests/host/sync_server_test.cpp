@@ -1,6 +1,7 @@
 #include "server/sync_server.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -186,6 +187,10 @@ TEST_F(SyncServer, ACapturedRequestIsRefusedAfterARestart) {
   ASSERT_TRUE(publish_snapshot(*host_.state, "mine", "1234", "Desk"));
   const std::string captured = signed_post(body());
   EXPECT_NE(send(captured).find(R"("reason":"ok")"), std::string::npos);
+  // From a sender whose clock runs ahead: its time is still to come after the restart.
+  const std::string ahead = signed_post(write_sync_request(
+      {"their data", hash_to_hex("1234"), unix_now() + kClockWindowSecs - 60, "tablet"}));
+  EXPECT_NE(send(ahead).find(R"("reason":"ok")"), std::string::npos);
 
   // The host starts again with the same peers, in a later second.
   const uint64_t accepted_at = unix_now();
@@ -194,7 +199,12 @@ TEST_F(SyncServer, ACapturedRequestIsRefusedAfterARestart) {
   const uint16_t port = start_sync_server(restarted).value();
   ASSERT_TRUE(publish_snapshot(*restarted, "mine", "1234", "Desk"));
   EXPECT_EQ(http_exchange(port, captured), refusal("replayed_request"));
+  EXPECT_EQ(http_exchange(port, ahead), refusal("replayed_request"));
   EXPECT_NE(http_exchange(port, signed_post(body())).find(R"("reason":"ok")"), std::string::npos);
+  // The memory lies beside the peers, readable by this user alone.
+  struct stat kept {};
+  ASSERT_EQ(::stat(accepted_requests_path(host_.state->peer_store->path()).c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_mode & 0777, 0600u);
 }
 
 TEST(SyncReplayMemory, ForgettingARequestRefusesEveryRequestOfItsTime) {
