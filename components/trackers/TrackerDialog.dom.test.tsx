@@ -55,3 +55,29 @@ describe("a value out of its bounds in a folded section", () => {
     expect(created).toHaveLength(1);
   });
 });
+
+describe("a number typed with thousands separators as the browser's locale writes them", () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  it.each([
+    ["de-DE", "1.234", "Exact duration in minutes: “1.234” could mean 1234 or 1,234; write it as one of these.", "1.234,5"],
+    ["fr-FR", "1.234", "Exact duration in minutes: “1.234” could mean 1234 or 1,234; write it as one of these.", "1\u202F234,5"],
+    ["en-US", "1,234", "Exact duration in minutes: “1,234” could mean 1234 or 1.234; write it as one of these.", "1,234.5"],
+  ])("in %s, refuses %j as unclear and saves %j as 1234.5", async (locale, unclear, sentence, grouped) => {
+    vi.stubGlobal("navigator", { language: locale, languages: [locale] });
+    const created: TrackerEntry[] = [];
+    let open = () => undefined as void;
+    render(<Page id="seizure" store={storeOf(created)} onOpen={(o) => (open = o)} />);
+    act(() => open());
+    fireEvent.click(screen.getByRole("button", { name: "Duration" }));
+    const box = () => screen.getByLabelText(/Exact duration in minutes/);
+    fireEvent.change(box(), { target: { value: unclear } });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Save" })));
+    expect(screen.getByRole("alert").textContent).toBe(sentence);
+    expect(created).toEqual([]);
+    fireEvent.change(box(), { target: { value: grouped } });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Save" })));
+    expect(created).toHaveLength(1);
+    expect(created[0]).toMatchObject({ durationMinutes: 1234.5 });
+  });
+});
