@@ -169,4 +169,13 @@ describe("custom trackers and journal", () => {
     const text = run(journal, { journalEntries: [{ date: "2026-01-02", content: { text: "Rough day [IMAGE:abc] then better" } }, { date: "2026-01-01", content: { text: " " } }] });
     expect(text).toEqual(["Patient Self-Report", "2026-01-02: Rough day [Image] then better"]);
   });
+
+  it("prints the last ten pages with words, whatever empty rows came after them", () => {
+    const page = (day: number, content: unknown) => ({ date: `2026-01-${String(day).padStart(2, "0")}`, content });
+    const pages = Array.from({ length: 12 }, (_, n) => page(n + 1, { text: `Page ${n + 1}` }));
+    const blank = [page(20, { text: "" }), page(21, { promptId: "p1", response: "", isDismissed: true }), page(22, "  ")];
+    const text = run(journal, { journalEntries: [...blank, ...pages] });
+    expect(text).toEqual(["Patient Self-Report", ...pages.slice(2).map((entry) => `${entry.date}: ${(entry.content as { text: string }).text}`)]);
+    expect(run(journal, { journalEntries: blank })).toEqual([]);
+  });
 });

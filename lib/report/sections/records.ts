@@ -90,15 +90,16 @@ export const medicalTimeline: ReportSection = (context) => {
 
 const IMAGE_MARKER = /\[IMAGE:[^\]]*\]/g;
 
+const journalText = (content: unknown) => (typeof content === "string" ? content : textOf(recordOf(content).text)).replace(IMAGE_MARKER, "[Image]");
+
+// The last ten pages with words on them: a page emptied later, or a row
+// without a page's text (a dismissed daily prompt), never takes a place.
 export const journal: ReportSection = (context) => {
-  const entries = context.options.journalEntries;
-  if (!entries.length) return undefined;
-  const last = [...entries].sort((a, b) => a.date.localeCompare(b.date)).slice(-10);
+  const written = context.options.journalEntries
+    .map((entry) => ({ date: entry.date, text: journalText(entry.content) }))
+    .filter((entry) => entry.text.trim());
+  if (!written.length) return undefined;
   const out = new Blocks().sectionHeader(context.style === "doctor" ? "Patient Self-Report" : "Journal Entries");
-  for (const entry of last) {
-    const content = entry.content;
-    const text = (typeof content === "string" ? content : textOf(recordOf(content).text)).replace(IMAGE_MARKER, "[Image]");
-    if (text.trim()) out.body(`${entry.date}: ${text}`);
-  }
+  for (const entry of written.sort((a, b) => a.date.localeCompare(b.date)).slice(-10)) out.body(`${entry.date}: ${entry.text}`);
   return out.list;
 };
