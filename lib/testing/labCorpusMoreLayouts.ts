@@ -297,7 +297,31 @@ const commentsAcrossColumns: LabFixture = {
   rows: [row("Glucose", "132", "mg/dL", "70-99", 70, 99, "H"), row("Potassium", "5.9", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")],
 };
 
+const namesWrappedInColumn: LabFixture = {
+  name: "pdf hepatic panel whose long names wrap in their column, the abbreviation on the second line",
+  pages: [
+    [
+      ...line(740, [[40, "HEPATIC FUNCTION PANEL"]]),
+      ...table(720, [40, 220, 290, 360, 450], ["Test", "Result", "Flag", "Units", "Reference"], [
+        ["Alanine Aminotransferase", "88", "H", "U/L", "7-56"],
+        ["(ALT/SGPT)", "", "", "", ""],
+        ["Aspartate Aminotransferase", "", "", "", ""],
+        ["(AST/SGOT)", "95", "H", "U/L", "10-40"],
+        ["Alkaline Phosphatase", "110", "", "U/L", "44-147"],
+        ["Albumin", "3.1", "L", "g/dL", "3.5-5.0"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Alanine Aminotransferase (ALT/SGPT)", "88", "U/L", "7-56", 7, 56, "H"),
+    row("Aspartate Aminotransferase (AST/SGOT)", "95", "U/L", "10-40", 10, 40, "H"),
+    row("Alkaline Phosphatase", "110", "U/L", "44-147", 44, 147),
+    row("Albumin", "3.1", "g/dL", "3.5-5.0", 3.5, 5, "L"),
+  ],
+};
+
 export const MORE_LAYOUTS: readonly LabFixture[] = [
+  namesWrappedInColumn,
   commentsUnderRows,
   commentsAcrossColumns,
   portalArrows,

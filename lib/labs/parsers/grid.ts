@@ -227,9 +227,34 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
       panelOf.set(panelRow, panel);
     }
   }
-  for (const row of rows) {
+  for (const row of joinWrappedNames(rows, panelOf)) {
     const result = readPanelRow(row, gate);
     if (result) results.push(result);
   }
   return results;
+}
+
+const onlyName = (row: PanelRow) => !row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "name");
+const BRACKETED = /^\(.*\)$/;
+
+// A long name wraps in its column, its second line most often an
+// abbreviation in brackets: "Aspartate Aminotransferase" over "(AST/SGOT)
+// 95 H", or "Alanine Aminotransferase 88 H" over "(ALT/SGPT)". The bracketed
+// line goes on with the name of the row it wrapped from.
+function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>): PanelRow[] {
+  const joined: PanelRow[] = [];
+  for (const row of rows) {
+    const previous = joined[joined.length - 1];
+    const name = nameCell(row);
+    if (!previous || panelOf.get(previous) !== panelOf.get(row) || !BRACKETED.test(name)) {
+      joined.push(row);
+      continue;
+    }
+    const previousHasResult = !onlyName(previous);
+    if (onlyName(row) === previousHasResult) {
+      const cells = [{ text: nameCell(previous) + " " + name, role: "name" as const }, ...[previous, row].flatMap((r) => r.cells.filter((cell) => cell.role !== "name"))];
+      joined[joined.length - 1] = { ...previous, cells, printed: [...previous.printed, ...row.printed] };
+    } else joined.push(row);
+  }
+  return joined;
 }
