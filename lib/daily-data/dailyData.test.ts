@@ -8,11 +8,13 @@ import {
   getDateData,
   getDateRange,
   getSpecificData,
+  saveBulkData,
   saveData,
   searchByContent,
   searchByTags,
   updateData,
 } from "@/lib/daily-data";
+import { ROWS_PER_SLICE } from "@/lib/daily-data/rangeSlices";
 
 beforeEach(async () => {
   resetBrowserStorage();
@@ -129,6 +131,29 @@ describe("reads", () => {
     expect(await searchByContent("knee", "journal")).toEqual([]);
     await unlockProfile("9999");
     expect(await searchByContent("knee")).toEqual([]);
+  });
+
+  it("getDateRange: a range read in slices gives every row once, in date then id order", async () => {
+    // Days written out of order, two rows a day, and stored dates that are no calendar day.
+    const days = Array.from({ length: 40 }, (_, day) => new Date(Date.UTC(2023, 0, 1 + day)).toISOString().slice(0, 10));
+    const rows = [...days].reverse().flatMap((date) =>
+      Array.from({ length: Math.ceil((ROWS_PER_SLICE * 3) / days.length) }, (_, n) => ({
+        date,
+        category: n % 2 ? "journal" : "tracker",
+        subcategory: `s-${n}`,
+        content: { n },
+        tags: [],
+      })),
+    );
+    await saveBulkData([...rows, { date: "2023-01-2x", category: "tracker", subcategory: "odd", content: {}, tags: [] }]);
+    const oneRead = await db.daily_data.where("date").between("2023-01-01", "2023-02-09", true, true).toArray();
+    expect(oneRead.length).toBeGreaterThan(ROWS_PER_SLICE * 3);
+    const sliced = await getDateRange("2023-01-01", "2023-02-09");
+    expect(sliced.map((row) => row.id)).toEqual(oneRead.map((row) => row.id));
+    expect(sliced).toEqual(oneRead);
+    expect((await getDateRange("2023-01-01", "2023-02-09", "journal")).map((row) => row.id)).toEqual(
+      oneRead.filter((row) => row.category === "journal").map((row) => row.id),
+    );
   });
 
   it("reads a date in id order", async () => {

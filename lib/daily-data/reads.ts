@@ -1,6 +1,7 @@
 // Reads of daily_data rows. These throw on failure (a failed or undecryptable
 // read is not an empty day); the hook turns them into soft reads.
 import { db, type DailyDataRecord } from "@/lib/store";
+import { ROWS_PER_SLICE, sliceStarts } from "./rangeSlices";
 
 export type DateRange = { start: string; end: string };
 
@@ -52,9 +53,25 @@ export async function searchByContent(text: string, category?: string): Promise<
   return rows.filter((row) => (JSON.stringify(row.content) ?? "").toLowerCase().includes(needle));
 }
 
+// A long range is read in slices of whole days, asked for at once (see
+// rangeSlices.ts). The slices cover the range whatever its stored dates, and
+// the date index gives date order, then id within a date, in each.
 export async function getDateRange(start: string, end: string, category?: string): Promise<DailyDataRecord[]> {
   if (start > end) return [];
-  // The date index gives date order, then id within a date.
-  const rows = await db.daily_data.where("date").between(start, end, true, true).toArray();
-  return category ? rows.filter((row) => row.category === category) : rows;
+  const inRange = () => db.daily_data.where("date").between(start, end, true, true);
+  const [rows, [first], [last]] = await Promise.all([
+    inRange().count(),
+    inRange().limit(1).keys(),
+    inRange().reverse().limit(1).keys(),
+  ]);
+  const bounds = rows > ROWS_PER_SLICE ? [start, ...sliceStarts(String(first), String(last), rows)] : [start];
+  const slices = await Promise.all(
+    bounds.map((from, at) =>
+      at + 1 < bounds.length
+        ? db.daily_data.where("date").between(from, bounds[at + 1], true, false).toArray()
+        : db.daily_data.where("date").between(from, end, true, true).toArray(),
+    ),
+  );
+  const all = slices.flat();
+  return category ? all.filter((row) => row.category === category) : all;
 }
