@@ -6,7 +6,7 @@ import { DoseLine } from "@/components/records/adherence/DoseLine";
 import { WeekStrip } from "@/components/records/adherence/WeekStrip";
 import { useMedications } from "@/components/records/medications/useMedications";
 import { PageContainer } from "@/components/shell/PageContainer";
-import { useToday } from "@/components/shell/useToday";
+import { useShownDay } from "@/components/shell/useToday";
 import { Card } from "@/components/ui/Card";
 import {
   allTicked,
@@ -36,21 +36,11 @@ const NAV = "min-h-11 min-w-11 rounded-md border border-input hover:bg-accent di
 
 export default function TodaysMedicationsPage() {
   const { medications, isLoading } = useMedications();
-  const today = useToday();
-  const [day, setDay] = useState(today);
+  const { today, day, setDay } = useShownDay();
   const [ticks, setTicks] = useState<DoseTick[] | undefined>();
   const [saveFailed, setSaveFailed] = useState(false);
   const [showWeek, setShowWeek] = useState(false);
   const isToday = day === today;
-
-  // Left open past midnight, the page that showed today moves on to the new today.
-  const shownToday = useRef(today);
-  useEffect(() => {
-    const before = shownToday.current;
-    if (before === today) return;
-    shownToday.current = today;
-    setDay((shown) => (shown === before ? today : shown));
-  }, [today]);
 
   useEffect(() => setTicks(undefined), [day]);
   // Ticks written since a read started: that read is older than what is shown, and is not shown.

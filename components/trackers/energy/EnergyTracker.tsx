@@ -7,12 +7,12 @@ import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useUser } from "@/components/AppWrapper/UserProvider";
 import { useGoblinMode } from "@/components/shell/GoblinMode";
+import { useShownDay } from "@/components/shell/useToday";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { energyWording } from "@/lib/trackers/definitions/energy";
 import { withActivity, withBudget, withoutActivity, type EnergyDay, type NewActivity } from "@/lib/trackers/energy-log";
 import { changeEnergyDay, loadEnergyDay } from "@/lib/trackers/energy-store";
 import { TRACKERS } from "@/lib/trackers/registry";
-import { todayDate } from "@/lib/trackers/when";
 import { TextField } from "../FormControls";
 import { Badge } from "../parts";
 import { EnergyAnalytics } from "./EnergyAnalytics";
@@ -28,7 +28,7 @@ export function EnergyTracker() {
   const { goblinMode } = useGoblinMode();
   const { userPin } = useUser();
   const wording = energyWording(goblinMode);
-  const [date, setDate] = useState(todayDate);
+  const { today, day: date, setDay: setDate } = useShownDay();
   const [day, setDay] = useState<EnergyDay | null>(null);
   const [error, setError] = useState<string | null>(null);
   const [tab, setTab] = useState("entry");
@@ -87,7 +87,7 @@ export function EnergyTracker() {
       </header>
       <Card className="flex flex-wrap items-end gap-3 p-4">
         <TextField label="Day" type="date" value={date} onChange={(v) => String(v) && setDate(String(v))} />
-        {date === todayDate() && <Badge>Today</Badge>}
+        {date === today && <Badge>Today</Badge>}
       </Card>
       {error && (
         <Card className="border-destructive bg-destructive/10 p-4 text-destructive" role="alert">

@@ -8,13 +8,13 @@ import { toast } from "@/components/feedback";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useUser } from "@/components/AppWrapper/UserProvider";
 import { useGoblinMode } from "@/components/shell/GoblinMode";
+import { useShownDay } from "@/components/shell/useToday";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { randomMessage } from "@/lib/trackers/definitions/shape";
 import { SAVE_MESSAGES, hasFood, type EntryKind, type FoodDay } from "@/lib/trackers/food-choice-log";
 import { addFoodEntry, loadFoodDay } from "@/lib/trackers/food-choice-store";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { entryTime } from "@/lib/trackers/entry-fields";
-import { todayDate } from "@/lib/trackers/when";
 import { TextField } from "../FormControls";
 import { FoodChoiceAnalytics } from "./FoodChoiceAnalytics";
 import { FoodChoiceDialog } from "./FoodChoiceDialog";
@@ -79,7 +79,7 @@ function HungryDay({ onAte }: { onAte: () => void }) {
 export function FoodChoiceTracker() {
   const { goblinMode } = useGoblinMode();
   const { userPin } = useUser();
-  const [date, setDate] = useState(todayDate);
+  const { day: date, setDay: setDate } = useShownDay();
   const [day, setDay] = useState<FoodDay | null>(null);
   const [tab, setTab] = useState("gentle");
   const [dialog, setDialog] = useState<EntryKind | null>(null);

@@ -1,5 +1,6 @@
 // The movement page: the date new entries go to, the dialog that logs or
 // edits one entry (its own row), the 90-day history and the analytics.
+import { useShownDay } from "@/components/shell/useToday";
 import { typedNumberValue } from "@/lib/quantities/typedNumber";
 import { useState } from "react";
 import { Tabs } from "radix-ui";
@@ -14,7 +15,6 @@ import { energyProblems } from "@/lib/trackers/movement-log";
 import { movementStore } from "@/lib/trackers/movement-store";
 import { TRACKERS } from "@/lib/trackers/registry";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { todayDate } from "@/lib/trackers/when";
 import { TextField } from "../FormControls";
 import { MovementAnalytics } from "./MovementAnalytics";
 import { MovementDialog, movementFormOf, type MovementForm } from "./MovementDialog";
@@ -46,7 +46,7 @@ export function movementEntryOfForm(form: MovementForm, editing: TrackerEntry | 
 
 export function MovementTracker() {
   const { userPin } = useUser();
-  const [date, setDate] = useState(todayDate);
+  const { day: date, setDay: setDate } = useShownDay();
   const [tab, setTab] = useState("track");
   const [open, setOpen] = useState(false);
   const [editing, setEditing] = useState<TrackerEntry | null>(null);

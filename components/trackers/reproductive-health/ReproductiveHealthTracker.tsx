@@ -8,12 +8,12 @@ import { Card } from "@/components/ui/Card";
 import { confirmDialog, toast } from "@/components/feedback";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useUser } from "@/components/AppWrapper/UserProvider";
+import { useShownDay } from "@/components/shell/useToday";
 import { getPref } from "@/lib/prefs";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { HIDE_FERTILITY_PREF, NEW_DAY, type CycleDay, type CycleEntry } from "@/lib/trackers/definitions/reproductive-health";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { bbtText, calendarMarks, cycleDayOf, dayProblems, typedBbt, deleteDay, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay } from "@/lib/trackers/reproductive-log";
-import { todayDate } from "@/lib/trackers/when";
 import { stepDate } from "../DateBar";
 import { BbtChart } from "./BbtChart";
 import { CycleAnalytics } from "./CycleAnalytics";
@@ -45,7 +45,7 @@ function Legend({ showFertility }: { showFertility: boolean }) {
 export function ReproductiveHealthTracker() {
   const { userPin } = useUser();
   const [showFertility] = useState(() => !fertilityHidden(getPref(HIDE_FERTILITY_PREF)));
-  const [date, setDate] = useState(todayDate);
+  const { day: date, setDay: setDate } = useShownDay();
   const [picking, setPicking] = useState(false);
   const [tab, setTab] = useState("menstrual");
   const [form, setForm] = useState<CycleDay>({ ...NEW_DAY });

@@ -5,12 +5,12 @@ import { Link } from "react-router";
 import { Tabs } from "radix-ui";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { useShownDay } from "@/components/shell/useToday";
 import { DREAM_TYPES, SLEEP_SAVE_MESSAGES, WAKE_FEELINGS, findOption } from "@/lib/trackers/definitions/sleep";
 import { SLEEP_FORM } from "@/lib/trackers/forms/sleep";
 import type { FormState } from "@/lib/trackers/forms/schema";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { chosenCount, normalizeSleep, sleepRules, stampSleep } from "@/lib/trackers/sleep-log";
-import { todayDate } from "@/lib/trackers/when";
 import { TextField } from "../FormControls";
 import type { SectionSlot } from "../SchemaForm";
 import { TrackerDialog } from "../TrackerDialog";
@@ -55,7 +55,7 @@ function slots(values: FormState): Record<string, SectionSlot> {
 }
 
 export function SleepTracker() {
-  const [date, setDate] = useState(todayDate);
+  const { today, day: date, setDay: setDate } = useShownDay();
   const [tab, setTab] = useState("entry");
   const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, normalizeSleep, LOAD_FAILED);
   const editor = useEntryEditor(record, {
@@ -66,7 +66,7 @@ export function SleepTracker() {
     store,
     canWrite,
     reload,
-    newEntryDate: date || todayDate(),
+    newEntryDate: date || today,
     finish: (entry, previous) => stampSleep(entry, previous),
     celebrateEdits: true,
   });

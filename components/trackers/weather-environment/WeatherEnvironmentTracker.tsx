@@ -7,13 +7,13 @@ import { Card } from "@/components/ui/Card";
 import { toast } from "@/components/feedback";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useUser } from "@/components/AppWrapper/UserProvider";
+import { useShownDay } from "@/components/shell/useToday";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { formFromEntry, type FormState } from "@/lib/trackers/forms/schema";
 import { ALLERGEN_FORM, WEATHER_FORM } from "@/lib/trackers/forms/weather";
 import { TRACKERS } from "@/lib/trackers/registry";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { addEntry, deleteEntry, editEntry, formatImpact, IMPACT_ANCHORS, loadDayEntries, loadWindow, normalizeImpact, severityColor, typesOf, weatherType, type EnvKind } from "@/lib/trackers/weather-log";
-import { todayDate } from "@/lib/trackers/when";
 import { DateBar } from "../DateBar";
 import { Badge } from "../parts";
 import { AllergenHistory, WeatherAnalytics, WeatherHistory } from "./EnvironmentAnalytics";
@@ -72,7 +72,7 @@ const tagLine = (tags: unknown) => (Array.isArray(tags) && tags.length ? tags.ma
 
 export function WeatherEnvironmentTracker({ selectedDate }: { selectedDate?: string }) {
   const { userPin } = useUser();
-  const [date, setDate] = useState(selectedDate ?? todayDate());
+  const { day: date, setDay: setDate } = useShownDay(selectedDate);
   const [tab, setTab] = useState("weather");
   const [lists, setLists] = useState<Record<EnvKind, TrackerEntry[]>>({ weather: [], "environmental-allergens": [] });
   const [week, setWeek] = useState<Record<EnvKind, TrackerEntry[]>>({ weather: [], "environmental-allergens": [] });
