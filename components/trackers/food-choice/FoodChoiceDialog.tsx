@@ -4,10 +4,12 @@
 import { useEffect, useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { RECENT_FOODS_KEY, RECENT_FOODS_LIMIT, type EntryKind } from "@/lib/trackers/food-choice-log";
+import { saveProblems } from "@/lib/trackers/forms/checks";
 import { DETAILED_FOOD_FORM, hasFoods, QUICK_FOOD_FORM } from "@/lib/trackers/forms/food-choice";
 import { emptyForm, entryFieldsFromForm, type FormState } from "@/lib/trackers/forms/schema";
 import { readRecent, rememberRecent } from "@/lib/trackers/recent";
 import { EntryDialog } from "../EntryDialog";
+import { FormProblems } from "../FormControls";
 import { RecentButtons } from "../parts";
 import { SchemaForm } from "../SchemaForm";
 
@@ -37,9 +39,12 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
   const [values, setValues] = useState<FormState>({});
   const [recent, setRecent] = useState<string[]>([]);
   const [saving, setSaving] = useState(false);
+  // Once a save was refused, its sentences follow each change until mended.
+  const [refused, setRefused] = useState(false);
   useEffect(() => {
     if (!kind) return;
     setValues(emptyForm(TEXTS[kind].schema));
+    setRefused(false);
     if (kind === "detailed") setRecent(readRecent(RECENT_FOODS_KEY, "Error loading recent foods:"));
   }, [kind]);
   if (!kind) return null;
@@ -51,7 +56,9 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
     if (typed.length > 0) setRecent(rememberRecent(RECENT_FOODS_KEY, typed, RECENT_FOODS_LIMIT, recent));
     setValues((v) => ({ ...v, ...patch }));
   };
+  const problems = refused ? saveProblems(texts.schema, { values }) : [];
   const save = async () => {
+    if (saveProblems(texts.schema, { values }).length > 0) return setRefused(true);
     setSaving(true);
     const stored = await onSave(kind, entryFieldsFromForm(texts.schema, values)).finally(() => setSaving(false));
     if (stored) onClose();
@@ -74,6 +81,7 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
         }}
       >
         <SchemaForm schema={texts.schema} values={values} onChange={change} slots={slots} />
+        <FormProblems problems={problems} />
         <div className="flex justify-end gap-2 pt-2">
           <button type="button" className={buttonStyles.outline} onClick={onClose}>
             Cancel
