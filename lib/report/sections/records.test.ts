@@ -140,6 +140,14 @@ describe("lab and timeline sections", () => {
     ]);
   });
 
+  it.each([
+    ["lab reports whose results are all normal", labResults, { labResults: [1, 2].map((n) => ({ date: "2026-02-02", content: { results: [{ test_name: `Sodium ${n}`, is_abnormal: false }] } })) }, ["Laboratory Results", "No result is flagged abnormal in the 2 lab reports of this period."]],
+    ["a lab row that cannot be read", labResults, { labResults: [{ date: "2026-02-02", content: "{broken" }] }, []],
+    ["only dismissed findings", medicalTimeline, { timelineEvents: [{ date: "2026-01-02", type: "dismissed_findings", title: "x" }] }, []],
+  ] as const)("says what %s hold, never a heading alone", (_what, section, options, expected) => {
+    expect(run(section, options as Partial<ReportOptions>)).toEqual(expected);
+  });
+
   it("prints each event once, grouped, and never dismissed findings", () => {
     const event = { date: "2026-01-01", type: "diagnosis", title: "POTS", description: "Tilt table positive" };
     const text = run(medicalTimeline, {

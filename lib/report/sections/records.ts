@@ -4,7 +4,7 @@ import { Blocks } from "../blocks";
 import type { ReportSection } from "../context";
 import { isRecord, parsedContent, recordOf, recordsOf, textOf } from "../fields";
 import type { StoredRecord } from "../options";
-import { dedupeRepeatedUnit, normalizeLabUnit } from "../text";
+import { dedupeRepeatedUnit, normalizeLabUnit, pluralize } from "../text";
 
 export function labValue(result: StoredRecord): string {
   const value = normalizeLabUnit(textOf(result.value_text));
@@ -17,11 +17,15 @@ export const labResults: ReportSection = (context) => {
   const reports = context.options.labResults;
   if (!reports.length) return undefined;
   const out = new Blocks().sectionHeader(context.style === "doctor" ? "Laboratory Results" : "Lab Results");
+  let read = 0;
+  let flagged = 0;
   for (const row of reports) {
     const report = parsedContent(row.content);
     if (!isRecord(report)) continue;
+    read++;
     const abnormal = recordsOf(report.results).filter((result) => result.is_abnormal);
     if (!abnormal.length) continue;
+    flagged++;
     out.subSection(`Abnormal findings (${textOf(report.date) || row.date})`);
     for (const result of abnormal) {
       const flag = textOf(result.flag);
@@ -29,6 +33,9 @@ export const labResults: ReportSection = (context) => {
       out.finding(`${textOf(result.test_name)}: ${labValue(result)} (ref: ${reference})${flag ? ` [${flag}]` : ""}`);
     }
   }
+  if (!read) return undefined;
+  // Normal results are not listed; a heading alone would read as if something were missing.
+  if (!flagged) out.body(`No result is flagged abnormal in the ${pluralize(read, "lab report")} of this period.`);
   return out.list;
 };
 
@@ -80,6 +87,7 @@ export const medicalTimeline: ReportSection = (context) => {
   const others = [...groups.keys()].filter((type) => !TIMELINE_GROUPS.some(([listed]) => listed === type));
   const ordered: [string, string][] = [...known, ...others.map((type): [string, string] => [type, type.charAt(0).toUpperCase() + type.slice(1)])];
 
+  if (!ordered.length) return undefined;
   const out = new Blocks().sectionHeader(context.style === "doctor" ? "Medical Timeline" : "Medical History");
   for (const [type, label] of ordered) {
     out.subSection(label);
