@@ -87,5 +87,6 @@ export const medications: ReportSection = (context) => {
       }
     }
   }
-  return out.list;
+  // Only stopped medications, in a report that does not list them: no heading alone.
+  return out.list.length > 1 ? out.list : undefined;
 };

@@ -65,6 +65,12 @@ describe("medications section", () => {
     const human = run(medications, { medications: meds, reportStyle: "human", audience: "personal" });
     expect(human.some((line) => line.includes("Topamax"))).toBe(false);
   });
+
+  it("leaves the section out of a personal report whose medications were all stopped", () => {
+    const stopped = [{ brandName: "Topamax", active: false, dateStopped: "2026-02-01" }];
+    expect(run(medications, { medications: stopped, reportStyle: "human", audience: "personal" })).toEqual([]);
+    expect(run(medications, { medications: stopped })).toContain("Topamax (2026-02-01)");
+  });
 });
 
 describe("appointments section", () => {
