@@ -1,17 +1,8 @@
 // Moves the fixture's dates forward so that its newest row falls on today.
+import { calendarDaysAgo } from "@/lib/calendarDays";
 import type { FixtureRow } from "./fixture";
 
-const DAY_MS = 86_400_000;
 const DATE_START = /^\d{4}-\d{2}-\d{2}/;
-
-function wholeUtcDays(time: number): number {
-  return Math.floor(time / DAY_MS);
-}
-
-function localNoon(date: string): number {
-  const [year, month, day] = date.split("-").map(Number);
-  return new Date(year, month - 1, day, 12).getTime();
-}
 
 // A date stays a date; a longer time keeps its local clock time.
 export function shiftText(text: string, days: number): string {
@@ -38,6 +29,7 @@ function shiftContent(value: unknown, days: number): unknown {
 export function datedFixture(rows: readonly FixtureRow[], now: Date = new Date()): FixtureRow[] {
   const newest = rows.reduce<string | undefined>((max, row) => (row.date && (!max || row.date > max) ? row.date : max), undefined);
   if (!newest) return [...rows];
-  const days = wholeUtcDays(now.getTime()) - wholeUtcDays(localNoon(newest));
+  // Counted to the local date: the UTC date is already tomorrow on an evening west of UTC (after 19:00 in New York), and on a morning east of +12.
+  const days = calendarDaysAgo(newest, now) ?? 0;
   return rows.map((row) => ({ ...row, date: shiftText(row.date, days), content: shiftContent(row.content, days) }));
 }

@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { inZone, localMoment } from "@/lib/testing/zones";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db, formatLocalDate, initDatabase } from "@/lib/store";
 import { saveData } from "@/lib/daily-data";
@@ -34,9 +35,27 @@ describe("fixture", () => {
     const now = new Date();
     const rows = datedFixture(FIXTURE_ROWS, now);
     const newest = rows.map((row) => row.date).sort().at(-1);
-    expect(newest).toBe(now.toISOString().slice(0, 10));
+    expect(newest).toBe(formatLocalDate(now));
     expect(rows.map((row) => row.subcategory)).toEqual(FIXTURE_ROWS.map((row) => row.subcategory));
   });
+
+  // Evenings west of UTC and mornings east of it, where the UTC date is not today's.
+  it.each([
+    ["America/New_York", "2026-12-16", "20:00"],
+    ["America/New_York", "2026-11-01", "23:59"],
+    ["Pacific/Chatham", "2026-12-17", "08:00"],
+    ["Australia/Sydney", "2026-10-04", "00:01"],
+    ["Asia/Kolkata", "2026-12-17", "00:01"],
+    ["Europe/Berlin", "2026-03-29", "23:59"],
+  ])("in %s on %s at %s the newest row is dated that day", (zone, today, clock) =>
+    inZone(zone, () => {
+      const newest = datedFixture(FIXTURE_ROWS, localMoment(today, clock))
+        .map((row) => row.date)
+        .sort()
+        .at(-1);
+      expect(newest).toBe(today);
+    }),
+  );
 
   it.each([
     ["a date", "2026-03-31", 30, "2026-04-30"],

@@ -176,7 +176,8 @@ describe("daily check-in", () => {
     const stop = watchLocalDate(rearm);
     await vi.advanceTimersByTimeAsync(60_000);
     expect(rearm).not.toHaveBeenCalled();
-    for (let day = 0; day < 5; day++) await vi.advanceTimersByTimeAsync(86_400_000);
+    // To 23:59 of each of the next five days, by the local clock (a clock change may make one 23 or 25 hours long).
+    for (let day = 5; day < 10; day++) await vi.advanceTimersByTimeAsync(new Date(2026, 2, day, 23, 59).getTime() - Date.now());
     stop();
     expect(rearm).toHaveBeenCalledTimes(5);
     const pendingDays = rows.filter((row) => row.content.status === "pending").map((row) => new Date(row.content.fireAt).getDate());

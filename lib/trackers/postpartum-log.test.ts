@@ -37,11 +37,12 @@ describe("the postpartum dialog's couplings", () => {
   });
 
   it("hints the other side after a feed started left, and nothing after both", () => {
+    const at = (hour: number) => new Date(2024, 2, 1, hour).toISOString();
     const entries = [
-      { id: "1", date: "2024-03-01", timestamp: "2024-03-01T08:00:00.000Z", feedSideLast: "right" },
-      { id: "2", date: "2024-03-01", timestamp: "2024-03-01T11:00:00.000Z", feedSideLast: "left" },
+      { id: "1", date: "2024-03-01", timestamp: at(8), feedSideLast: "right" },
+      { id: "2", date: "2024-03-01", timestamp: at(11), feedSideLast: "left" },
     ];
     expect(lastSideHint(lastFeedSide(entries))).toBe("You fed left last time — consider starting on the right.");
-    expect(lastSideHint(lastFeedSide([...entries, { id: "3", date: "2024-03-01", timestamp: "2024-03-01T12:00:00.000Z", feedSideLast: "both" }]))).toBeNull();
+    expect(lastSideHint(lastFeedSide([...entries, { id: "3", date: "2024-03-01", timestamp: at(12), feedSideLast: "both" }]))).toBeNull();
   });
 });

@@ -3,12 +3,13 @@ import { emptyForm, entryFieldsFromForm, type FormState } from "./forms/schema";
 import { VITALS_FORM } from "./forms/vitals";
 import type { TrackerEntry } from "./storage";
 import { chartPoints, refusal, summary, vitalsFigures } from "./vitals-log";
+import { todayDate } from "./when";
 
 let clock = Date.parse("2026-12-01T08:00:00Z");
 const reading = (typed: FormState): TrackerEntry => {
   clock += 3_600_000;
   const at = new Date(clock);
-  return { id: String(clock), timestamp: at.toISOString(), date: at.toISOString().slice(0, 10), ...entryFieldsFromForm(VITALS_FORM, { ...emptyForm(VITALS_FORM), ...typed }) };
+  return { id: String(clock), timestamp: at.toISOString(), date: todayDate(at), ...entryFieldsFromForm(VITALS_FORM, { ...emptyForm(VITALS_FORM), ...typed }) };
 };
 
 describe("saving", () => {

@@ -43,7 +43,8 @@ describe("timers", () => {
     const [lead, due] = timerReminders(timer);
     expect(lead).toMatchObject({ key: "device-timer-timer-1-lead", title: "📊 CGM Sensor Timer expires tomorrow", fireAt: new Date(2026, 2, 10, 8, 0) });
     expect(due).toMatchObject({ key: "device-timer-timer-1", title: "📊 Time to change CGM Sensor Timer", body: "Your CGM Sensor is due now." });
-    expect(timeRemaining(timer, START + 2 * DAY + 3 * 3_600_000).text).toBe("7d 21h remaining");
+    // Hours left are hours of time, whatever clock change lies between (New York's clocks go forward on the 8th).
+    expect(timeRemaining(timer, new Date(2026, 2, 11, 8).getTime() - 7 * DAY - 21 * 3_600_000).text).toBe("7d 21h remaining");
     expect(timeRemaining(timer, START + 10 * DAY).text).toBe("⚠️ EXPIRED!");
   });
 
