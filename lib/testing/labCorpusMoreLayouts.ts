@@ -320,7 +320,62 @@ const namesWrappedInColumn: LabFixture = {
   ],
 };
 
+const flagsWithoutUnitOrRange: LabFixture = {
+  name: "pasted rows under titles of test, result and flag only, without unit or range",
+  text: pasteLines([
+    "COAGULATION AND URINE",
+    "Test Result Flag",
+    "INR 3.4 H",
+    "pH, Urine 8.5 H",
+    "Specific Gravity 1.035 H",
+    "Hematocrit 31.2 L",
+  ]),
+  rows: [
+    row("INR", "3.4", "", "", null, null, "H"),
+    row("pH, Urine", "8.5", "", "", null, null, "H"),
+    row("Specific Gravity", "1.035", "", "", null, null, "H"),
+    row("Hematocrit", "31.2", "", "", null, null, "L"),
+  ],
+};
+
+const portalSentences: LabFixture = {
+  name: "portal lines of a name, a value with its unit, a flag word in brackets and a labelled reference after a dash",
+  text: pasteLines([
+    "Your results from 11/02/2026",
+    "Glucose: 212 mg/dL (High) - Reference: 70-99 mg/dL",
+    "Sodium: 128 mmol/L (Low) - Reference: 136-145 mmol/L",
+    "Potassium: 4.0 mmol/L - Reference: 3.5-5.1 mmol/L",
+    "Creatinine: 1.9 mg/dL | Ref Range: 0.6-1.2 mg/dL",
+  ]),
+  rows: [
+    row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"),
+    row("Sodium", "128", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "4.0", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("Creatinine", "1.9", "mg/dL", "0.6-1.2", 0.6, 1.2, "H"),
+  ],
+};
+
+const rangeBeforeResult: LabFixture = {
+  name: "pasted table single-spaced whose titles put the reference before the result",
+  text: pasteLines([
+    "Test Reference Range Result Flag Units",
+    "Glucose 70-99 212 H mg/dL",
+    "Sodium 136-145 128 L mmol/L",
+    "Potassium 3.5-5.1 4.0 mmol/L",
+    "TSH 0.45-4.50 0.02 LL uIU/mL",
+  ]),
+  rows: [
+    row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"),
+    row("Sodium", "128", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "4.0", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("TSH", "0.02", "uIU/mL", "0.45-4.50", 0.45, 4.5, "LL"),
+  ],
+};
+
 export const MORE_LAYOUTS: readonly LabFixture[] = [
+  flagsWithoutUnitOrRange,
+  portalSentences,
+  rangeBeforeResult,
   namesWrappedInColumn,
   commentsUnderRows,
   commentsAcrossColumns,

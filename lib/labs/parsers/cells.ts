@@ -133,7 +133,8 @@ const PATTERNS: readonly Pattern[] = [
   { kind: "flag", first: /[↑▲↓▼]/, pattern: new RegExp(String.raw`(?:${ARROWS})${END}`, "uy") },
   { kind: "flag", first: /[([a-z]/i, pattern: new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_WORDS})[ \t]*[)\]]|(?:${FLAG_WORDS}))${END}`, "iuy") },
 ];
-const GAP = /[\s,;]*/y;
+// Between lexemes: blanks, list punctuation, and a dash or bar standing alone ("212 mg/dL - Reference: 70-99").
+const GAP = /(?:[\s,;|]|[-–—](?=\s))*/y;
 const OTHER = /[^\s]+/y;
 
 function lexemeAt(text: string, at: number): Lexeme {

@@ -42,8 +42,10 @@ const isWordValue = (lexeme: Lexeme) => lexeme.kind === "note" || (lexeme.kind =
 // A number needs a unit or a reference beside it to be a result; a word
 // result ("Positive", "See Note") must end its line or have a reference
 // beside it, so that prose is never read.
-function isRow(value: Lexeme, tail: readonly Lexeme[], endsLine: boolean): boolean {
-  const besides = tail.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "reference" || lexeme.either);
+// Under titles with a flag column, a flag beside it is enough ("INR 3.4 H").
+function isRow(value: Lexeme, tail: readonly Lexeme[], endsLine: boolean, titles: Titles): boolean {
+  const flagged = titles.roles.has("flag") && endsLine && tail.length > 0 && tail.every((lexeme) => lexeme.kind === "flag");
+  const besides = flagged || tail.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "reference" || lexeme.either);
   if (isWordValue(value)) return endsLine || besides;
   return besides;
 }
@@ -85,24 +87,24 @@ function datedName(name: string): { name: string; date?: string } {
   return { name: name.slice(found.at), ...(date ? { date } : {}) };
 }
 
-/** Kinds of cell a header of titles prints before the result ("Test Flag Result Units"), which a row's value may follow. */
-type Leading = ReadonlySet<"flag" | "unit">;
+/** The column titles a text table's rows stand under ("Test Flag Result Units"): all of them, and those before the result. */
+type Titles = { roles: ReadonlySet<ColumnRole>; beforeValue: ReadonlySet<ColumnRole> };
 
-function leadingOf(roles: readonly ColumnRole[] | null): Leading {
+function titlesOf(roles: readonly ColumnRole[] | null): Titles {
   const valueAt = roles?.findIndex((role) => role === "value" || role === "outOfRange") ?? -1;
-  const before = valueAt > 0 ? roles!.slice(0, valueAt) : [];
-  return new Set(before.filter((role): role is "flag" | "unit" => role === "flag" || role === "unit"));
+  return { roles: new Set(roles ?? []), beforeValue: new Set(valueAt > 0 ? roles!.slice(0, valueAt) : []) };
 }
 
-// A flag no test name ends with ("HH", "(H)", "*L*"), or a flag or unit that
-// the header prints before the result: it is the row's, not its name's.
-// A bare "A" stays in the name ("Vitamin A").
-function leadsValue(lexeme: Lexeme, leading: Leading): boolean {
-  if (lexeme.kind === "flag") return /[()[\]*!]|^(?:HH|LL)$/.test(lexeme.text) || (leading.has("flag") && lexeme.text !== "A");
-  return lexeme.kind === "unit" && leading.has("unit");
+// A flag no test name ends with ("HH", "(H)", "*L*"), or a flag, unit or
+// reference that the titles print before the result: it is the row's, not
+// its name's. A bare "A" stays in the name ("Vitamin A").
+function leadsValue(lexeme: Lexeme, titles: Titles): boolean {
+  if (lexeme.kind === "flag") return /[()[\]*!]|^(?:HH|LL)$/.test(lexeme.text) || (titles.beforeValue.has("flag") && lexeme.text !== "A");
+  if (lexeme.kind === "reference") return titles.beforeValue.has("range");
+  return lexeme.kind === "unit" && titles.beforeValue.has("unit");
 }
 
-function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, leading: Leading): Omit<Found, "line">[] {
+function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, titles: Titles): Omit<Found, "line">[] {
   const rows: Omit<Found, "line">[] = [];
   const lexemes = lex(line);
   let rowStart = 0;
@@ -114,12 +116,12 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     let end = at + 1;
     while (end < lexemes.length && (isTail(lexemes[end]) || isUnknownUnit(lexemes, end, at))) end++;
     const tail = lexemes.slice(at + 1, end);
-    if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : !isRow(value, tail, end === lexemes.length)) continue;
+    if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : !isRow(value, tail, end === lexemes.length, titles)) continue;
     // Numbers just before the value are values too ("WBC 14.2 12.1 4.0-10.5"):
     // the row holds more than one, and the name stops before them.
     let first = at;
     while (first > 0 && lexemes[first - 1].kind === "value" && lexemes[first - 1].start >= rowStart) first--;
-    while (first > 1 && leadsValue(lexemes[first - 1], leading) && lexemes[first - 2].start >= rowStart) first--;
+    while (first > 1 && leadsValue(lexemes[first - 1], titles) && lexemes[first - 2].start >= rowStart) first--;
     const { name, date } = datedName(cleanName(line.slice(rowStart, lexemes[first].start)));
     const rowEnd = lexemes[end - 1].end;
     if (nameAllowed(name, gate)) {
@@ -177,10 +179,10 @@ const isBareName = (line: string, gate: NameGate) =>
   lex(line).every((lexeme) => lexeme.kind === "other") && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate);
 
 /** The rows of a line of cells without a name, read with the name line above it; none when it reads otherwise. */
-function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameGate, leading: Leading): Omit<Found, "line">[] {
+function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameGate, titles: Titles): Omit<Found, "line">[] {
   const first = lex(line)[0];
-  if (!first || (first.kind !== "value" && first.kind !== "note" && !leadsValue(first, leading))) return [];
-  const rows = rowsOfLine(nameLine.text + " " + line.trim(), nameLine.at, text, gate, leading);
+  if (!first || (first.kind !== "value" && first.kind !== "note" && !leadsValue(first, titles))) return [];
+  const rows = rowsOfLine(nameLine.text + " " + line.trim(), nameLine.at, text, gate, titles);
   return rows[0]?.name === cleanName(nameLine.text) ? rows : [];
 }
 
@@ -191,7 +193,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
   const heldLines: Found[] = [];
   let underHeader = false;
   let columns: TextColumn[] | null = null;
-  let leading: Leading = leadingOf(null);
+  let titles = titlesOf(null);
   let nameLine: NameLine | undefined;
   // How far the last line of rows was set in.
   let rowIndent: number | undefined;
@@ -200,12 +202,12 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
     const at = lineAt;
     lineAt += line.length + 1;
     const aligned = alignedHeader(line);
-    const titles = titleLine(line);
-    if (aligned || titles) {
+    const titleRoles = titleLine(line);
+    if (aligned || titleRoles) {
       underHeader = true;
       columns = aligned;
       rowIndent = undefined;
-      leading = leadingOf(titles);
+      titles = titlesOf(titleRoles);
       return;
     }
     if (!line.trim() || isPageFurniture(line)) return;
@@ -223,7 +225,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
       rowIndent = indent;
       return;
     }
-    const wrapped = nameLine?.line === index - 1 ? wrappedRows(nameLine, line, text, gate, leading) : [];
+    const wrapped = nameLine?.line === index - 1 ? wrappedRows(nameLine, line, text, gate, titles) : [];
     if (wrapped.length > 0) {
       if (heldLines[heldLines.length - 1]?.line === nameLine!.line) heldLines.pop();
       found.push(...wrapped.map((row) => ({ ...row, line: index })));
@@ -233,7 +235,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
     // A line set in further than the row above it is a comment on that row
     // ("   Values above 126 mg/dL indicate diabetes"), not a row of its own.
     if (rowIndent !== undefined && indent > rowIndent) return;
-    const rows = rowsOfLine(line, at, text, gate, leading).map((row) => ({ ...row, line: index }));
+    const rows = rowsOfLine(line, at, text, gate, titles).map((row) => ({ ...row, line: index }));
     found.push(...rows);
     rowIndent = rows.length > 0 ? indent : undefined;
     nameLine = underHeader && rows.length === 0 && isBareName(line, gate) ? { text: line.trim(), at, line: index, indent } : undefined;

@@ -69,7 +69,7 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
         reading.rangeValue = lexeme;
       else {
         // A reference in brackets may carry its unit inside ("(70-99 mg/dL)").
-        const [reference, unit] = splitUnit(lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, ""));
+        const [reference, unit] = splitUnit(unlabelled(lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, "")));
         reading.references.push(reference);
         if (unit) reading.rangeUnits.push(unit);
       }
@@ -102,6 +102,9 @@ const splitUnit = (text: string): [string, string?] => {
   const found = UNIT_AFTER.exec(text);
   return found ? [found[1], found[2]] : [text];
 };
+
+// "Reference: 70-99" is the range 70-99; a group's label ("Male: …", "Normal: <150") stays.
+const unlabelled = (reference: string) => reference.replace(/^(?:ref(?:erence)?\.?(?:[ \t]+(?:range|interval))?|range)[ \t]*:[ \t]*/i, "");
 
 function readCells(cells: readonly RoleCell[]): Reading {
   const reading: Reading = { units: [], rangeUnits: [], references: [], stray: [] };
