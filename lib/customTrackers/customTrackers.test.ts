@@ -1,4 +1,4 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
@@ -82,6 +82,28 @@ describe("value encodings", () => {
     expect(numberBoxValues(fields, { w: "70.5", p: "", d: 90 })).toEqual({ values: { w: 70.5, p: "", d: 90 } });
     expect(numberBoxValues(fields, { w: "0x10" })).toEqual({ problem: "Weight must be a number; “0x10” is not one." });
     expect(numberBoxValues(fields, { d: durationMinutes("1", "x") })).toEqual({ problem: "Nap must be hours and minutes written as numbers." });
+  });
+
+  it.each([
+    ["de-DE", { w: "1.234,5", d: ["1,5", ""] }, { values: { w: 1234.5, d: 90 } }],
+    ["fr-FR", { w: "1\u202F234,5", p: "97,5" }, { values: { w: 1234.5, p: 97.5 } }],
+    ["en-GB", { w: "1,234.5", p: "97.5" }, { values: { w: 1234.5, p: 97.5 } }],
+    ["en-GB", { w: "1,234" }, { problem: "Weight: “1,234” could mean 1234 or 1.234; write it as one of these." }],
+    ["de-DE", { p: "97.5.1" }, { problem: "Done: “97.5.1” has marks where neither a decimal mark nor thousands separators can stand; write it as digits with one decimal mark (for example 1234,5)." }],
+  ])("reads number boxes as %s writes numbers: %j", (locale, { d, ...boxes }: Record<string, string | string[]>, read) => {
+    vi.stubGlobal("navigator", { language: locale, languages: [locale] });
+    try {
+      // A duration is read as its hours and minutes are typed (see `durationMinutes`).
+      const typed = Array.isArray(d) ? { ...boxes, d: durationMinutes(d[0], d[1]) } : boxes;
+      const fields = [
+        { ...customField("Weight", "number"), id: "w" },
+        { ...customField("Done", "percentage"), id: "p" },
+        { ...customField("Nap", "duration"), id: "d" },
+      ];
+      expect(numberBoxValues(fields, typed)).toEqual(read);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 
   it.each([
