@@ -106,8 +106,19 @@ describe("text layouts", () => {
       "2.1 mIU/L",
       "Interpretation",
       "",
+      "Glucose",
+      "Test Date",
+      "03/04/2024",
+      "Test Location",
+      "Range (Normal)",
+      "70 mg/dL - 99",
+      "Value",
+      "512 mg/dL",
+      "Interpretation",
+      "HH",
     ].join("\n");
     expect(brief(parseLabText(text))).toEqual([
+      ["Glucose", "512", "mg/dL", "70 mg/dL - 99", "HH"],
       ["Potassium", "2.9", "mmol/L", "3.5 mmol/L - 5.1", "L"],
       ["TSH", "2.1", "mIU/L", "0.4 mIU/L - 4.0", ""],
     ]);

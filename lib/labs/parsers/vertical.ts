@@ -25,7 +25,7 @@ function interpretation(text: string): ParsedLabResult["flag"] {
   const upper = text.toUpperCase();
   if (upper.includes("LLOW") || upper === "LL") return "LL";
   if (upper === "LOW" || upper === "L") return "L";
-  if (["HI", "HIGH", "H", "HH"].includes(upper)) return "H";
+  if (["HI", "HIGH", "H"].includes(upper)) return "H";
   if (upper === "CRITICAL" || upper === "CRIT") return "CRITICAL";
   return nameFlag(upper);
 }
