@@ -20,6 +20,7 @@ import { stampCheckIn } from "@/lib/trackers/mental-health-log";
 import { movementStore } from "@/lib/trackers/movement-store";
 import { entryFormsOf, TRACKERS, type TrackerId } from "@/lib/trackers/registry";
 import { stampSleep } from "@/lib/trackers/sleep-log";
+import { trackerStore } from "@/lib/trackers/storage";
 import { addEntry } from "@/lib/trackers/weather-log";
 import { buildReportPdf } from "./buildReportPdf";
 import { assembleReportOptions } from "./gather/assemble";
@@ -174,6 +175,19 @@ describe("a report equals the report of a profile without what it leaves out", (
     await seed((_tracker, date, tagged) => inPeriod(date) && !tagged);
     expect(full).toEqual(await reportText(everything));
     expect(Object.values(SAVES).filter((save) => save.tags).length).toBeGreaterThan(15);
+  }, 120_000);
+
+  it("entries deleted from their page, in every way trackers store them", async () => {
+    await seed((_tracker, date) => inPeriod(date));
+    const kept = await reportText(everything);
+    // One more entry each on 03-20, then deleted as its page deletes it.
+    for (const id of ["pain", "hydration", "sleep", "gu", "diabetes", "vitals"] as const) {
+      const save = SAVES[id];
+      await save("2026-03-20", "10:00", 1);
+      const store = trackerStore(TRACKERS[id]);
+      for (const entry of await store.loadDay("2026-03-20")) await store.remove(entry);
+    }
+    expect(await reportText(everything)).toEqual(kept);
   }, 120_000);
 
   it.each(LEFT_OUT)("%s", async (_name, trackers) => {

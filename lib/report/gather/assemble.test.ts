@@ -26,6 +26,20 @@ const source = (overrides: Partial<ReportSource> = {}): ReportSource => ({
 const choices = (overrides: Partial<WizardChoices> = {}) => ({ ...initialChoices("2026-01-01", "2026-03-31"), ...overrides });
 
 describe("assembleReportOptions", () => {
+  it.each([
+    [{ entries: [] }, false],
+    [[], false],
+    ["[]", false],
+    [{ entries: "[]" }, false],
+    [{ entries: [{ id: "p1", painLevel: 3 }] }, true],
+    [[{ id: "w1" }], true],
+    [{ id: "e1", morningSpoons: 9 }, true],
+    ["{broken", true],
+  ])("keeps a day row holding %j: %s", (content, kept) => {
+    const options = assembleReportOptions(source({ trackerRows: [row("2026-01-02", "tracker", "pain", content)] }), choices({ selection: ["pain"] }));
+    expect(options.trackerData.length).toBe(kept ? 1 : 0);
+  });
+
   it("takes the selected trackers' rows through their aliases, without soft-deleted ones", () => {
     const trackerRows = [
       row("2026-01-02", "tracker", "crisis", {}),

@@ -10,7 +10,7 @@ import { ADHERENCE_TRACKER, aliasesOf } from "../wizard/catalog";
 import type { WizardChoices } from "../wizard/choices";
 import { isUnderKeys, runWithinChoice, type PatternRun } from "./patternRun";
 import { dedupedMedications, workDataOf } from "./records";
-import { entriesOfRow, rowsKeeping } from "./rowEntries";
+import { entriesOfRow, holdsEntries, rowsKeeping } from "./rowEntries";
 
 // The rows one report reads, fetched by ./load.
 export type ReportSource = {
@@ -103,7 +103,7 @@ export function assembleReportOptions(source: ReportSource, choices: WizardChoic
     trackerData: withoutTaggedEntries(
       withinPeriod(selectedRows(trackerRows, choices.selection).map(asReportRow), choices.start, choices.end),
       choices.excludedTags,
-    ),
+    ).filter(holdsEntries),
     labResults: choices.includeLabs ? parsedRecords(userRows.filter((row) => row.subcategory.startsWith("lab-results"))) : [],
     journalEntries: choices.includeJournal
       ? source.journalRows.filter(isLive).map((row) => ({ date: row.date, content: journalContent(row.content) }))

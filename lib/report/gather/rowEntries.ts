@@ -35,3 +35,9 @@ export function rowKeeping(row: ReportRow, keeps: (entry: StoredRecord) => boole
 /** The rows with only the entries `keeps` accepts; rows left with none are gone. */
 export const rowsKeeping = (rows: readonly ReportRow[], keeps: (entry: StoredRecord) => boolean): ReportRow[] =>
   rows.flatMap((row) => rowKeeping(row, keeps) ?? []);
+
+/** Whether a row holds any entry: a day list emptied by deletions holds none, a row that cannot be read is kept for the sections to judge. */
+export const holdsEntries = (row: ReportRow): boolean => {
+  const shape = shapeOf(row.content);
+  return !shape || shape.entries.length > 0;
+};
