@@ -46,7 +46,11 @@ std::expected<PairResponse, std::string> handle_pair_request(std::string_view bo
       if (++open.wrong_pins >= kMaxWrongPins) return refusal(kTooManyWrongPins);
       return refusal("Both devices must be signed in as the same family member to pair.");
     }
-    window = open;
+    // Used up here, under the same lock: a second request with the same token
+    // and PIN hash (copied off the network while this one is stored) finds no
+    // window, so one QR code pairs one device.
+    window = std::move(open);
+    (*slot)->reset();
   }
 
   Peer scanner;
@@ -60,11 +64,6 @@ std::expected<PairResponse, std::string> handle_pair_request(std::string_view bo
   if (auto stored = upsert_peer(*state.peer_store, std::move(scanner)); !stored)
     return std::unexpected(stored.error());
 
-  {
-    auto slot = state.pairing_window.lock();
-    if (!slot) return std::unexpected(slot.error());
-    (*slot)->reset();
-  }
   auto self_id = read_self_peer_id(*state.peer_store);
   if (!self_id) return std::unexpected(self_id.error());
 

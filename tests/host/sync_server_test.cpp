@@ -382,6 +382,39 @@ TEST_F(SyncServer, PairingChecksInOrder) {
             "No pairing window is open.");
 }
 
+TEST_F(SyncServer, OneQrCodePairsOneDeviceEvenWhenItsRequestIsCopiedInFlight) {
+  SyncServerState& state = *host_.state;
+  const std::string pin_hash = hash_to_hex("1234");
+  set_window(state, PairingWindow{"aaaaaaaaaaaaaaaaaaaaaaaa", pin_hash, unix_now() + 120});
+  // Someone on the network read the token and PIN hash off the first request
+  // and sends them with a device of their own while the first is being stored.
+  std::vector<std::thread> pairing;
+  std::vector<std::string> answers(2);
+  {
+    auto store_busy = state.peer_store->file().lock();
+    ASSERT_TRUE(store_busy);
+    for (size_t i = 0; i < answers.size(); ++i) {
+      pairing.emplace_back([&, i] {
+        PairRequest request{"aaaaaaaaaaaaaaaaaaaaaaaa",
+                            "device-" + std::to_string(i),
+                            "Phone",
+                            pin_hash,
+                            kSecret,
+                            5000};
+        answers[i] = send(post("/pair", write_pair_request(request)));
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  for (std::thread& t : pairing) t.join();
+  EXPECT_EQ(std::count_if(answers.begin(), answers.end(),
+                          [](const std::string& a) { return a.starts_with("HTTP/1.1 200 OK"); }),
+            1)
+      << answers[0] << "\n"
+      << answers[1];
+  EXPECT_EQ(all_peers(*state.peer_store).value().size(), 2u);  // the sender and one device
+}
+
 TEST(SyncInbox, KeepsTheSixteenNewestAndDrainsByPin) {
   SyncServerState state(nullptr);
   for (int i = 0; i < 17; ++i) {
