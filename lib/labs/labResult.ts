@@ -46,17 +46,17 @@ export type RangeLimits = { low: number | null; high: number | null };
 
 // A limit may be negative ("-2.0 - 2.0" for a base excess); a minus right after a digit is the dash between them.
 const BETWEEN = new RegExp(String.raw`(?<![\d.,])(-?(?:${NUM}))\s*(?:[-–]|\bto\b)\s*(-?(?:${NUM}))`, "i");
-const BELOW = new RegExp(String.raw`<\s*=?\s*(${NUM})|\bup\s+to\s+(${NUM})`, "i");
-const ABOVE = new RegExp(String.raw`>\s*(?:or\s*)?=?\s*(${NUM})`, "i");
+const BELOW = new RegExp(String.raw`(?:<\s*(?:or\s*)?=?|≤|\bup\s+to)\s*(${NUM})`, "i");
+const ABOVE = new RegExp(String.raw`(?:>\s*(?:or\s*)?=?|≥)\s*(${NUM})`, "i");
 
-/** Low and high of a printed range: "3.5-5.1", "0.1 to 1.2", "<200", "Up to 40" or ">60" (also "> or = 60"); none for a titer. */
+/** Low and high of a printed range: "3.5-5.1", "0.1 to 1.2", "<200", "≤0.04", "Up to 40" or ">60" (also "> or = 60", "≥60"); none for a titer. */
 function readRange(text: string): RangeLimits {
   // A titer ("<1:80") has no limits to judge a number by.
   if (/\d\s*:\s*\d/.test(text)) return { low: null, high: null };
   const between = BETWEEN.exec(text);
   if (between) return { low: readNumber(between[1]), high: readNumber(between[2]) };
   const below = BELOW.exec(text);
-  if (below) return { low: null, high: readNumber(below[1] ?? below[2]) };
+  if (below) return { low: null, high: readNumber(below[1]) };
   const above = ABOVE.exec(text);
   if (above) return { low: readNumber(above[1]), high: null };
   return { low: null, high: null };

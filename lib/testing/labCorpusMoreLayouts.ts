@@ -372,7 +372,27 @@ const rangeBeforeResult: LabFixture = {
   ],
 };
 
+const oneSidedSigns: LabFixture = {
+  name: "pasted one-sided references printed with the signs ≥ and ≤ or spelled \"< or =\"",
+  text: pasteLines([
+    "Test Result Units Reference",
+    "eGFR 52 mL/min/1.73m2 ≥60",
+    "Troponin I 0.06 ng/mL ≤0.04",
+    "PSA, Total 5.1 ng/mL < or = 4.0",
+    "HDL Cholesterol 35 mg/dL ≥ 40",
+    "Hemoglobin A1c 5.2 % ≤ 5.6",
+  ]),
+  rows: [
+    row("eGFR", "52", "mL/min/1.73m2", "≥60", 60, null, "L"),
+    row("Troponin I", "0.06", "ng/mL", "≤0.04", null, 0.04, "H"),
+    row("PSA, Total", "5.1", "ng/mL", "< or = 4.0", null, 4, "H"),
+    row("HDL Cholesterol", "35", "mg/dL", "≥ 40", 40, null, "L"),
+    row("Hemoglobin A1c", "5.2", "%", "≤ 5.6", null, 5.6),
+  ],
+};
+
 export const MORE_LAYOUTS: readonly LabFixture[] = [
+  oneSidedSigns,
   flagsWithoutUnitOrRange,
   portalSentences,
   rangeBeforeResult,
