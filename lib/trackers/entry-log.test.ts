@@ -61,3 +61,24 @@ describe("a window of days holds its days in the week after a clock change", () 
     }),
   );
 });
+
+describe("an entry lived on another clock keeps its day and hour", () => {
+  it("charts, orders and bins an 11:40 PM Los Angeles reading at 11:40 PM of its day when viewed in Auckland", () =>
+    inZone("America/Los_Angeles", async () => {
+      const lived = (id: string, date: string, time: string): TrackerEntry => {
+        const at = localMoment(date, time);
+        return { id, date, timestamp: at.toISOString(), utcOffset: -at.getTimezoneOffset() } as TrackerEntry;
+      };
+      const late = lived("late", "2026-06-14", "23:40");
+      const morning = lived("morning", "2026-06-15", "07:10");
+      await inZone("Pacific/Auckland", () => {
+        expect(oldestFirst([morning, late]).map((e) => [e.id, chartLabel(e)])).toEqual([
+          ["late", "06/14"],
+          ["morning", "06/15"],
+        ]);
+        const { bins } = hourBins([late, morning]);
+        expect([bins[23], bins[7]]).toEqual([1, 1]);
+        expect(happenedAt(late)).toEqual({ at: localMoment("2026-06-14", "23:40").getTime(), known: true });
+      });
+    }));
+});

@@ -5,6 +5,7 @@ import { format } from "date-fns";
 import { calendarDaysAgo } from "@/lib/calendarDays";
 import type { EpisodeType } from "./definitions/shape";
 import type { TrackerEntry } from "./storage";
+import { livedOffsetOf, splitTimestamp, utcOffsetAt } from "./when";
 
 /** Whole days from the entry's date to now, counted on the calendar; null when the date cannot be read. */
 export const wholeDaysAgo = calendarDaysAgo;
@@ -48,23 +49,33 @@ export function entryRates(entries: readonly TrackerEntry[], window: EntryWindow
   return { perWeek: Math.round((count / days) * 70) / 10, perMonth: Math.round((count / days) * 300) / 10 };
 }
 
-type Dated = { date?: unknown; time?: unknown; timestamp?: unknown };
-
 const CLOCK = /^([01]\d|2[0-3]):[0-5]\d$/;
 const DAY = /^\d{4}-\d{2}-\d{2}$/;
 
+type Dated = { date?: unknown; time?: unknown; timestamp?: unknown; utcOffset?: unknown };
+
 /**
  * When an entry happened: by its own date and time ("time"), else its
- * timestamp when that falls on its date. An entry saved on another day than
- * its date (a reading back-dated from a day bar) happened on its date at a
- * time not known (`known` false), placed at that day's noon.
+ * timestamp when that falls on its date. An entry that keeps the clock it was
+ * lived on (`utcOffset`) is read on that clock, so one made at 11:40 PM in
+ * Los Angeles stays at 11:40 PM of its day after a flight east. An entry
+ * saved on another day than its date (a reading back-dated from a day bar)
+ * happened on its date at a time not known (`known` false), placed at that
+ * day's noon.
  */
 export function happenedAt(e: Dated): { at: number; known: boolean } {
   const date = typeof e.date === "string" && DAY.test(e.date) ? e.date : undefined;
-  if (date && typeof e.time === "string" && CLOCK.test(e.time)) return { at: new Date(`${date}T${e.time}:00`).getTime(), known: true };
+  const onDate = (day: string, time: string) => new Date(`${day}T${time}:00`).getTime();
+  if (date && typeof e.time === "string" && CLOCK.test(e.time)) return { at: onDate(date, e.time), known: true };
   const stamp = typeof e.timestamp === "string" ? Date.parse(e.timestamp) : Number.NaN;
-  if (!Number.isNaN(stamp) && (!date || format(new Date(stamp), "yyyy-MM-dd") === date)) return { at: stamp, known: true };
-  return { at: date ? new Date(`${date}T12:00:00`).getTime() : 0, known: false };
+  if (!Number.isNaN(stamp)) {
+    const iso = e.timestamp as string;
+    const offset = livedOffsetOf(e);
+    const elsewhere = offset !== undefined && offset !== utcOffsetAt(iso) ? splitTimestamp(iso, undefined, offset) : undefined;
+    if (elsewhere && (!date || elsewhere.date === date)) return { at: onDate(elsewhere.date, elsewhere.time), known: true };
+    if (!elsewhere && (!date || format(new Date(stamp), "yyyy-MM-dd") === date)) return { at: stamp, known: true };
+  }
+  return { at: date ? onDate(date, "12:00") : 0, known: false };
 }
 
 const savedAt = (e: Dated) => (typeof e.timestamp === "string" ? Date.parse(e.timestamp) || 0 : 0);
