@@ -2,7 +2,8 @@
 // they work by keyboard and speak to screen readers without extra wiring.
 import { useId, useRef, useState, type ReactNode } from "react";
 import { ChevronDown, ChevronRight } from "lucide-react";
-import { typedNumberProblem } from "@/lib/quantities/typedNumber";
+import { numberBoxText } from "@/lib/quantities/locale";
+import { typedNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
 import { nameOfLabel } from "@/lib/trackers/forms/checks";
 
 const FIELD = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
@@ -261,13 +262,28 @@ export function PlainSection({ title, children }: { title: ReactNode; children: 
   );
 }
 
-/** A range slider with marks under it; the value is kept as text like the number fields. `hideLabel` when a heading above already names it. */
+/**
+ * A range slider with marks under it; the value is kept as text like the
+ * number fields, written the way the locale writes numbers ("7,5" in de-DE),
+ * while the slider itself takes and gives a plain number ("7.5"), which it
+ * would otherwise not read and draw at its middle. `hideLabel` when a heading
+ * above already names it.
+ */
 export function Slider({ label, value, onChange, min, max, step, marks, hideLabel }: InputProps & { min: number; max: number; step: number; marks?: readonly string[]; hideLabel?: boolean }) {
+  const position = typedNumberValue(value);
   return (
     <div className="space-y-1 text-sm">
       <label className="block">
         <span className={hideLabel ? "sr-only" : "font-medium"}>{label}</span>
-        <input type="range" className="h-11 w-full accent-primary" value={value} min={min} max={max} step={step} onChange={(e) => onChange(e.target.value)} />
+        <input
+          type="range"
+          className="h-11 w-full accent-primary"
+          value={position === undefined ? "" : String(position)}
+          min={min}
+          max={max}
+          step={step}
+          onChange={(e) => onChange(numberBoxText(Number(e.target.value)))}
+        />
       </label>
       {marks && (
         <div aria-hidden className="flex justify-between text-xs text-muted-foreground">

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, fireEvent, render, renderHook, screen } from "@testing-library/react";
 import { changeValues } from "@/lib/trackers/forms/editorForm";
-import { controlOf, emptyForm, optionLabel, optionValue, type EntryFormSchema, type FormState, type OptionList } from "@/lib/trackers/forms/schema";
+import { controlOf, emptyForm, entryFieldsFromForm, formFromEntry, optionLabel, optionValue, type EntryFormSchema, type FormState, type OptionList } from "@/lib/trackers/forms/schema";
 import { entryFormsOf, TRACKERS, TRACKER_IDS } from "@/lib/trackers/registry";
 import type { TrackerStore } from "@/lib/trackers/storage";
 import { SchemaForm } from "./SchemaForm";
@@ -92,5 +92,28 @@ describe("a failed save", () => {
     expect(result.current.open).toBe(true);
     expect(result.current.form).toEqual(typed);
     expect(reload).not.toHaveBeenCalled();
+  });
+});
+
+describe("a slider in a decimal-comma locale", () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  it("stands at the stored half hour, names it as the locale writes it, and gives back what it was moved to", () => {
+    vi.stubGlobal("navigator", { language: "de-DE", languages: ["de-DE"] });
+    const schema = TRACKERS.sleep.entryForm!;
+    let values: FormState = formFromEntry(schema, { hoursSlept: 7.5 });
+    function Edited() {
+      const [state, setState] = useState(values);
+      return <SchemaForm schema={schema} values={state} onChange={(patch) => setState((v) => (values = { ...v, ...patch }))} />;
+    }
+    render(<Edited />);
+    const slider = screen.getByLabelText("Hours slept") as HTMLInputElement;
+    // "7,5" is no number to a range input, which would stand at its middle (7).
+    expect(slider.value).toBe("7.5");
+    expect(screen.getByText("Hours Slept: 7,5 hours")).toBeTruthy();
+    fireEvent.change(slider, { target: { value: "8.5" } });
+    expect(values.hoursSlept).toBe("8,5");
+    expect(screen.getByText("Hours Slept: 8,5 hours")).toBeTruthy();
+    expect(entryFieldsFromForm(schema, values)).toMatchObject({ hoursSlept: 8.5 });
   });
 });
