@@ -34,20 +34,24 @@ describe("assembleReportOptions", () => {
     [{ entries: [{ id: "p1", painLevel: 3 }] }, true],
     [[{ id: "w1" }], true],
     [{ id: "e1", morningSpoons: 9 }, true],
-    ["{broken", true],
+    ["{broken", false],
+    ["", false],
+    [null, false],
+    [{}, false],
   ])("keeps a day row holding %j: %s", (content, kept) => {
     const options = assembleReportOptions(source({ trackerRows: [row("2026-01-02", "tracker", "pain", content)] }), choices({ selection: ["pain"] }));
     expect(options.trackerData.length).toBe(kept ? 1 : 0);
   });
 
   it("takes the selected trackers' rows through their aliases, without soft-deleted ones", () => {
+    const entry = { id: "e1", severity: 4 };
     const trackerRows = [
-      row("2026-01-02", "tracker", "crisis", {}),
-      row("2026-01-02", "tracker", "crisis-17000", {}),
-      row("2026-01-02", "tracker", "crisis-support", {}),
-      row("2026-01-02", "tracker", "crisisline", {}),
-      row("2026-01-03", "tracker", "mind-mood", {}),
-      row("2026-01-03", "tracker", "pain", {}, true),
+      row("2026-01-02", "tracker", "crisis", entry),
+      row("2026-01-02", "tracker", "crisis-17000", entry),
+      row("2026-01-02", "tracker", "crisis-support", entry),
+      row("2026-01-02", "tracker", "crisisline", entry),
+      row("2026-01-03", "tracker", "mind-mood", entry),
+      row("2026-01-03", "tracker", "pain", entry, true),
     ];
     const options = assembleReportOptions(source({ trackerRows }), choices({ selection: ["crisis-support", "mental-health", "pain"] }));
     expect(options.trackerData.map((r) => r.subcategory)).toEqual(["crisis", "crisis-17000", "crisis-support", "mind-mood"]);

@@ -36,8 +36,5 @@ export function rowKeeping(row: ReportRow, keeps: (entry: StoredRecord) => boole
 export const rowsKeeping = (rows: readonly ReportRow[], keeps: (entry: StoredRecord) => boolean): ReportRow[] =>
   rows.flatMap((row) => rowKeeping(row, keeps) ?? []);
 
-/** Whether a row holds any entry: a day list emptied by deletions holds none, a row that cannot be read is kept for the sections to judge. */
-export const holdsEntries = (row: ReportRow): boolean => {
-  const shape = shapeOf(row.content);
-  return !shape || shape.entries.length > 0;
-};
+/** Whether a row holds an entry with anything in it: a day list emptied by deletions, an empty row or one that cannot be read holds none. */
+export const holdsEntries = (row: ReportRow): boolean => entriesOfRow(row.content).some((entry) => Object.keys(entry).length > 0);
