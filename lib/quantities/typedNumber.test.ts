@@ -140,11 +140,12 @@ describe("a number written with thousands separators, signs and marks as people 
     ["1.234", "de-DE", UNCLEAR_AT],
     ["12,345", "en-GB", UNCLEAR_AT],
     ["-12,345", "en-US", "Dose: “-12,345” could mean -12345 or -12.345; write it as one of these."],
-    // Every blank separates thousands: a space, a no-break space, a narrow no-break space, a thin space.
+    // Every blank separates thousands: a space, a no-break space, a narrow no-break space, a thin space, a figure space.
     ["1 234,5", "de-DE", 1234.5],
     ["1\u00A0234,5", "fr-FR", 1234.5],
     ["1\u202F234,5", "fr-FR", 1234.5],
     ["1\u2009234,5", "de-DE", 1234.5],
+    ["1\u2007234", "en-GB", 1234],
     ["1\u202F234", "en-US", 1234],
     ["1 234.5", "de-DE", 1234.5],
     ["1 234,5", "en-US", COMMA_HERE],

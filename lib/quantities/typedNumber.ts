@@ -37,6 +37,7 @@ const ARABIC_THOUSANDS = "\u066C";
 /** Marks written in more than one way, as the one this reader compares: every blank, both apostrophes, full-width marks and signs. */
 const SAME_MARK: Record<string, string> = {
   "\u00A0": BLANK,
+  "\u2007": BLANK,
   "\u2009": BLANK,
   "\u202F": BLANK,
   "\u2019": "'",
@@ -68,15 +69,23 @@ function piecesOf(text: string): Pieces | undefined {
   return pieces.runs.some((run) => run !== "") ? pieces : undefined;
 }
 
+type Writing = { decimal: string; groups: Set<string>; byTwo: boolean };
+// Every box reads its text on each render: each locale's marks are looked up once.
+const WRITINGS = new Map<string, Writing>();
+
 /** How the locale writes a number: its decimal mark, the marks that may separate thousands, and whether it groups by two above the thousands (en-IN). */
-function writingOf(locale: string) {
+function writingOf(locale: string): Writing {
+  const known = WRITINGS.get(locale);
+  if (known) return known;
   const decimal = decimalMark(locale);
   const group = groupMark(locale);
   const groups = new Set([BLANK, SAME_MARK[group] ?? group]);
   // Where the decimal mark is a comma, a point separates thousands, and the other way round.
   if (decimal === ",") groups.add(".");
   if (decimal === ".") groups.add(",");
-  return { decimal, groups, byTwo: groupsByTwo(locale) };
+  const writing = { decimal, groups, byTwo: groupsByTwo(locale) };
+  WRITINGS.set(locale, writing);
+  return writing;
 }
 
 /** Whether digit runs stand as thousands groups do: 1 to 3 digits without a leading zero, then groups of three (or of two, then three, where the locale groups so). */
