@@ -45,7 +45,7 @@ const expected = (row: TruthRow, fixture: LabFixture): ReturnType<typeof stored>
   high: row.high,
   flag: row.flag,
   abnormal: row.flag !== "",
-  collected: fixture.collected,
+  collected: row.collected ?? fixture.collected,
   held: row.held,
 });
 

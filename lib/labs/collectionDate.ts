@@ -27,6 +27,14 @@ export function findCollectionDate(text: string): string | null {
   return null;
 }
 
+/** The collection date a line prints beside its label ("Collected: 12/01/2026 08:15"), or null. */
+export function collectedOn(line: string): string | null {
+  LABELS[0].lastIndex = 0;
+  const found = LABELS[0].exec(line);
+  const date = found ? normalizeDate(found[1].replace(/\s+/g, " ")) : "";
+  return /^\d{4}-\d{2}-\d{2}$/.test(date) ? date : null;
+}
+
 const DATES = new RegExp(DATE, "giu");
 const TIMES = /T?\d{1,2}:\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?/gi;
 const DATE_LABEL_WORDS = /\b(?:specimen|date|of|collected|collection|drawn|draw|received|reported|resulted|report|result|time|on|at)\b/gi;

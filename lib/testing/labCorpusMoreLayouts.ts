@@ -5,7 +5,7 @@
 // result, portal copies that lost their flags, counts printed as ranges,
 // names wrapped over two lines, arrows for flags, "N" for no flag, dot
 // leaders, and a results history dated row by row.
-import { heldRow, line, pasteLines, row, table, type LabFixture } from "./labTruth";
+import { heldRow, line, pasteLines, row, table, type LabFixture, type TruthRow } from "./labTruth";
 
 const flagFirstBloodGas: LabFixture = {
   name: "blood gas and chemistry with the flag column before the result and negative or worded ranges",
@@ -391,7 +391,61 @@ const oneSidedSigns: LabFixture = {
   ],
 };
 
+const drawnOn = (collected: string, truth: TruthRow): TruthRow => ({ ...truth, collected });
+
+const twoDrawsPasted: LabFixture = {
+  name: "pasted cumulative report of two draws, each under its own collection line",
+  collected: "2026-11-01",
+  text: pasteLines([
+    "BASIC METABOLIC PANEL",
+    "Collected: 11/01/2026 06:30",
+    "Test Result Flag Units Reference",
+    "Potassium 6.2 H mmol/L 3.5-5.1",
+    "Creatinine 2.4 H mg/dL 0.6-1.2",
+    "",
+    "Collected: 11/03/2026 06:45",
+    "Test Result Flag Units Reference",
+    "Potassium 4.8 mmol/L 3.5-5.1",
+    "Creatinine 1.6 H mg/dL 0.6-1.2",
+  ]),
+  rows: [
+    row("Potassium", "6.2", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("Creatinine", "2.4", "mg/dL", "0.6-1.2", 0.6, 1.2, "H"),
+    drawnOn("2026-11-03", row("Potassium", "4.8", "mmol/L", "3.5-5.1", 3.5, 5.1)),
+    drawnOn("2026-11-03", row("Creatinine", "1.6", "mg/dL", "0.6-1.2", 0.6, 1.2, "H")),
+  ],
+};
+
+const twoDrawsOnPages: LabFixture = {
+  name: "pdf of two draws on two pages, each page under its own collection line",
+  collected: "2026-11-01",
+  pages: [
+    [
+      ...line(760, [[40, "Date Collected: 11/01/2026 06:30"]]),
+      ...table(720, [40, 220, 290, 360, 450], ["Test", "Result", "Flag", "Units", "Reference"], [
+        ["Hemoglobin", "7.1", "L", "g/dL", "12.0-15.5"],
+        ["Platelets", "64", "L", "K/uL", "150-400"],
+      ]),
+    ],
+    [
+      ...line(760, [[40, "Date Collected: 11/03/2026 07:05"]]),
+      ...table(720, [40, 220, 290, 360, 450], ["Test", "Result", "Flag", "Units", "Reference"], [
+        ["Hemoglobin", "9.4", "L", "g/dL", "12.0-15.5"],
+        ["Platelets", "151", "", "K/uL", "150-400"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Hemoglobin", "7.1", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+    row("Platelets", "64", "K/uL", "150-400", 150, 400, "L"),
+    drawnOn("2026-11-03", row("Hemoglobin", "9.4", "g/dL", "12.0-15.5", 12, 15.5, "L")),
+    drawnOn("2026-11-03", row("Platelets", "151", "K/uL", "150-400", 150, 400)),
+  ],
+};
+
 export const MORE_LAYOUTS: readonly LabFixture[] = [
+  twoDrawsPasted,
+  twoDrawsOnPages,
   oneSidedSigns,
   flagsWithoutUnitOrRange,
   portalSentences,

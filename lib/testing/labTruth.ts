@@ -16,6 +16,8 @@ export type TruthRow = {
   high: number | null;
   flag: LabFlag;
   held?: string;
+  /** The row's own collection date, where the report prints several draws. */
+  collected?: string;
 };
 
 export type LabFixture = {

@@ -8,6 +8,7 @@
 // footers are no rows. A row whose columns cannot be told apart is held for
 // the review as printed.
 import type { PageToken } from "@/lib/documents/extract";
+import { collectedOn } from "../collectionDate";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex } from "./cells";
@@ -101,7 +102,7 @@ function fits(role: ColumnRole, text: string): boolean {
 
 // One panel's part of a printed row: its cells, its text as printed, and
 // whether a token stood between this panel's columns and another's.
-type PanelRow = { cells: RoleCell[]; printed: string[]; between: boolean; unaligned?: boolean };
+type PanelRow = { cells: RoleCell[]; printed: string[]; between: boolean; unaligned?: boolean; drawn?: string };
 
 const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role;
 const distinctPlaces = (columns: readonly Column[]) =>
@@ -171,7 +172,7 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   const { name: cellName, date } = nameAndDate(nameCell(row));
   const asPrinted = row.printed.join(" ");
   const nameless = !/\p{L}/u.test(cellName);
-  const printed: PrintedRow = { name: nameless ? asPrinted : cellName, cells: row.cells, printed: asPrinted, layout: "grid", date };
+  const printed: PrintedRow = { name: nameless ? asPrinted : cellName, cells: row.cells, printed: asPrinted, layout: "grid", date: date ?? row.drawn };
   if (printed.name.length < 2 || gate.blocked(printed.name) || gate.blocked(cellName)) return null;
   if (row.between) return heldFor(printed, "a cell stands between two columns");
   // Cells that do not line up with the columns are read by what they are.
@@ -196,7 +197,8 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   return isTestLike(cellName) && holdsResult(row) ? heldFor(printed, "its cells could not be read") : null;
 }
 
-export type GridState = { header: Column[] | null };
+// The columns, and the collection date printed last (a report of several draws dates each row by the line above it).
+export type GridState = { header: Column[] | null; drawn?: string };
 
 /** The results of one page; the state carries the columns on to the next page. */
 export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
@@ -212,7 +214,9 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
       carried = false;
       continue;
     }
-    if (!state.header || isPageFurniture(row.map((token) => token.str).join(" "))) continue;
+    const text = row.map((token) => token.str).join(" ");
+    state.drawn = collectedOn(text) ?? state.drawn;
+    if (!state.header || isPageFurniture(text)) continue;
     const nameColumn = state.header.find((column) => column.role === "name");
     const linedUp = !carried || (nameColumn !== undefined && Math.abs(row[0].x - nameColumn.x) <= LINED_UP);
     for (const [panel, panelRow] of [...panelRows(row, state.header)].sort(([a], [b]) => a - b)) {
@@ -223,8 +227,8 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
         continue;
       }
       if (!linedUp) panelRow.unaligned = true;
-      rows.push(panelRow);
-      panelOf.set(panelRow, panel);
+      rows.push(state.drawn ? { ...panelRow, drawn: state.drawn } : panelRow);
+      panelOf.set(rows[rows.length - 1], panel);
     }
   }
   for (const row of joinWrappedNames(rows, panelOf)) {

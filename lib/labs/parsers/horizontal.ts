@@ -6,6 +6,7 @@
 // titles is read by those columns. Under such a header, a line that names a
 // test and prints a digit or a result word but cannot be read is held. The
 // fallback layout, tried last.
+import { collectedOn } from "../collectionDate";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
@@ -244,6 +245,10 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
       heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
     }
   });
-  const results = found.map((row) => readRow(row) ?? heldFor(row, "its cells could not be read"));
-  return [...results, ...heldLines.map((row) => heldFor(row, "its cells could not be read"))];
+  // A text of several draws dates each row by the collection line above it.
+  const drawn: Array<string | undefined> = [];
+  text.split("\n").forEach((line, index) => (drawn[index] = collectedOn(line) ?? drawn[index - 1]));
+  const dated = (row: Found): Found => (row.date || !drawn[row.line] ? row : { ...row, date: drawn[row.line] });
+  const results = found.map(dated).map((row) => readRow(row) ?? heldFor(row, "its cells could not be read"));
+  return [...results, ...heldLines.map(dated).map((row) => heldFor(row, "its cells could not be read"))];
 }
