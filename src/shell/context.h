@@ -5,6 +5,7 @@
 #include <expected>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/assets.h"
@@ -38,6 +39,12 @@ struct Context {
 
 inline constexpr const char* kUriScheme = "quorv";
 inline constexpr const char* kOrigin = "quorv://localhost";
+
+// True for the address of one of the app's own pages: kOrigin, then a path.
+inline bool is_own_page(std::string_view uri) {
+  const std::string_view origin = kOrigin;
+  return uri.starts_with(origin) && uri.size() > origin.size() && uri[origin.size()] == '/';
+}
 
 // Builds the context from the tables compiled into this binary. Fails when the
 // embedded export lacks its root page.

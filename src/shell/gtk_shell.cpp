@@ -230,6 +230,11 @@ Reply GtkApp::reply_channel(JSCContext* js, WebKitScriptMessageReply* reply, boo
 
 void GtkApp::answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply) {
   JSCContext* js = jsc_value_get_context(message);
+  // A page of another site that came into the window (a link dropped on it,
+  // say) would otherwise reach every command, the AI-access token among them.
+  const char* shown = webkit_web_view_get_uri(view_);
+  if (!is_own_page(shown ? shown : ""))
+    return reply_channel(js, reply, false).reject("the host answers only the app's own pages");
   GBytes* bytes = jsc_value_is_string(message) ? jsc_value_to_string_as_bytes(message) : nullptr;
   gsize size = 0;
   const char* data = bytes ? static_cast<const char*>(g_bytes_get_data(bytes, &size)) : nullptr;

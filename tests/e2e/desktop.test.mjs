@@ -3,6 +3,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync } from "node:fs";
+import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { startDesktopSession } from "./webdriver.mjs";
@@ -146,5 +147,21 @@ describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
     await session.waitFor("return document.querySelector('input[type=password]') !== null");
     assert.equal(await session.execute("return document.body.classList.contains('theme-taupe')"), true);
     assert.equal(await session.execute("return document.body.classList.contains('theme-calm')"), false);
+  });
+
+  it("answers no command for a page of another site that came into the window", async () => {
+    const site = createServer((_, response) => response.end("<!doctype html><h1>elsewhere</h1>"));
+    await new Promise((done) => site.listen(0, "127.0.0.1", done));
+    try {
+      await session.navigate(`http://127.0.0.1:${site.address().port}/`);
+      await session.waitFor("return document.querySelector('h1')?.textContent === 'elsewhere'");
+      const answer = await session.executeAsync(INVOKE, ["mcp_get_status", {}]);
+      assert.deepEqual(answer, { ok: false, error: "the host answers only the app's own pages", type: "string" });
+    } finally {
+      site.close();
+    }
+    await session.navigate("quorv://localhost/");
+    await session.waitFor("return document.querySelector('input[type=password]') !== null");
+    assert.equal((await session.executeAsync(INVOKE, ["mcp_get_status", {}])).ok, true);
   });
 });

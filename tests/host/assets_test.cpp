@@ -90,6 +90,14 @@ TEST(Assets, CorruptBlobIsAnErrorNotACrash) {
   EXPECT_EQ(served.error(), "asset /index.html: corrupt brotli data");
 }
 
+TEST(Assets, OwnPagesAreThoseOfTheAppsOrigin) {
+  for (const char* own : {"quorv://localhost/", "quorv://localhost/sync?x=1"})
+    EXPECT_TRUE(is_own_page(own)) << own;
+  for (const char* other : {"", "quorv://localhost", "quorv://localhost.example/",
+                            "quorv://localhost:8080/", "http://localhost/", "about:blank"})
+    EXPECT_FALSE(is_own_page(other)) << other;
+}
+
 TEST(Assets, MimeTypesByExtension) {
   EXPECT_EQ(mime_type_for("/pdf.worker.min.mjs"), "text/javascript; charset=utf-8");
   EXPECT_EQ(mime_type_for("/fonts/Inter.WOFF2"), "font/woff2");
