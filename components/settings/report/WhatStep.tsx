@@ -24,6 +24,23 @@ const SWITCHES: readonly Switch[] = [
 
 const field = "rounded-md border border-input bg-background px-3 py-2 text-sm";
 
+const PERIOD_PROBLEM = "report-period-problem";
+
+// One end of the period; the period's problem names the end it is about.
+function PeriodEnd({ label, value, problem, onChange }: { label: string; value: string; problem?: string; onChange: (value: string) => void }) {
+  return (
+    <input
+      type="date"
+      aria-label={label}
+      aria-invalid={problem?.startsWith(label) || undefined}
+      aria-describedby={problem ? PERIOD_PROBLEM : undefined}
+      className={field}
+      value={value}
+      onChange={(event) => onChange(event.target.value)}
+    />
+  );
+}
+
 export function WhatStep({ choices, onChange, tags, onBack, onNext }: Props) {
   const set = (changes: Partial<WizardChoices>) => onChange({ ...choices, ...changes });
   const mentalSelected = MENTAL_HEALTH_TRACKERS.filter((id) => choices.selection.includes(id));
@@ -35,28 +52,12 @@ export function WhatStep({ choices, onChange, tags, onBack, onNext }: Props) {
       <fieldset className="space-y-2">
         <legend className="text-sm font-semibold">Date Range</legend>
         <div className="flex flex-wrap items-center gap-2 text-sm">
-          <input
-            type="date"
-            aria-label="Start date"
-            aria-invalid={period?.startsWith("Start") || undefined}
-            aria-describedby={period ? "report-period-problem" : undefined}
-            className={field}
-            value={choices.start}
-            onChange={(event) => set({ start: event.target.value })}
-          />
+          <PeriodEnd label="Start date" value={choices.start} problem={period} onChange={(start) => set({ start })} />
           <span>to</span>
-          <input
-            type="date"
-            aria-label="End date"
-            aria-invalid={period?.startsWith("End") || undefined}
-            aria-describedby={period ? "report-period-problem" : undefined}
-            className={field}
-            value={choices.end}
-            onChange={(event) => set({ end: event.target.value })}
-          />
+          <PeriodEnd label="End date" value={choices.end} problem={period} onChange={(end) => set({ end })} />
         </div>
         {period && (
-          <p id="report-period-problem" role="alert" className="text-sm text-destructive">
+          <p id={PERIOD_PROBLEM} role="alert" className="text-sm text-destructive">
             {period}
           </p>
         )}
