@@ -190,11 +190,16 @@ describe("a report equals the report of a profile without what it leaves out", (
     expect(await reportText(everything)).toEqual(kept);
   }, 120_000);
 
-  it.each(LEFT_OUT)("%s", async (_name, trackers) => {
-    const choices = { ...everything, selection: ALL_TRACKER_IDS.filter((id) => !trackers.includes(id)) };
-    await seed((tracker, date) => inPeriod(date));
-    const full = await reportText(choices);
+  it.each(LEFT_OUT)("%s, with patterns and without, for a doctor and for the user", async (_name, trackers) => {
+    const selection = ALL_TRACKER_IDS.filter((id) => !trackers.includes(id));
+    const choices = [
+      { ...everything, selection },
+      { ...everything, selection, includePatterns: false },
+      { ...withAudience(everything, "personal"), selection },
+    ];
+    await seed((_tracker, date) => inPeriod(date));
+    const full = await Promise.all(choices.map(reportText));
     await seed((tracker, date) => inPeriod(date) && !trackers.includes(tracker));
-    expect(full).toEqual(await reportText(choices));
+    expect(full).toEqual(await Promise.all(choices.map(reportText)));
   }, 120_000);
 });
