@@ -443,7 +443,25 @@ const twoDrawsOnPages: LabFixture = {
   ],
 };
 
+const bannersWithoutColons: LabFixture = {
+  name: "pasted report whose banners and footers print their labels without colons between the rows",
+  text: pasteLines([
+    "Northfield Medical Center Laboratory Phone (555) 123-4567",
+    "Test Result Flag Units Reference",
+    "Glucose 212 H mg/dL 70-99",
+    "*** Continued on next page ***",
+    "Lab Director John Smith MD CLIA 05D0642827",
+    "Printed 12/02/2026 10:14 AM",
+    "Page 2",
+    "Accession 26-335-0042",
+    "Sodium 128 L mmol/L 136-145",
+    "END OF REPORT",
+  ]),
+  rows: [row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"), row("Sodium", "128", "mmol/L", "136-145", 136, 145, "L")],
+};
+
 export const MORE_LAYOUTS: readonly LabFixture[] = [
+  bannersWithoutColons,
   twoDrawsPasted,
   twoDrawsOnPages,
   oneSidedSigns,

@@ -10,6 +10,11 @@ const FURNITURE = [
   /,\s*[A-Z]{2}\s+\d{5}(?:-\d{4})?\b/,
   /^\s*(?:date\s+)?(?:collected|received|reported|resulted|drawn|collection date|report date|result date|specimen collected)\b/i,
   /\bfor in vitro diagnostic\b|\bresults relate only\b/i,
+  // The same labels printed without a colon before their number or date ("Printed 12/02/2026", "CLIA 05D0642827").
+  /\b(?:MRN|DOB|CLIA|NPI|accession(?: no\.?)?|printed(?: on)?|print date|requisition)\s+#?\d/i,
+  /^\s*page\s+\d+\s*$/i,
+  // A telephone number: "(555) 123-4567", "555-123-4567".
+  /(?:\(\d{3}\)\s*|\b\d{3}[-.])\d{3}[-.]\d{4}\b/,
 ];
 
 /** A banner, footer or stamp line of a report page: never a result. */
