@@ -102,6 +102,7 @@ describe("trends and overview", () => {
   it.each([
     [["pain"], "Based on 1 day of tracked health data across 1 symptom category."],
     [["food-allergens", "food-choice", "head-pain", "sleep-1", "sleep-2", "hydration-1"], "Based on 1 day of tracked health data across 5 symptom categories."],
+    [[], "No tracked health data in this period."],
   ])("counts the days and the trackers of %j", (subcategories, phrase) => {
     const trackerData = subcategories.map((subcategory) => ({ date: "2026-01-02", subcategory, content: {} }));
     expect(texts(executiveSummary(createContext(reportOptions({ trackerData, includePatterns: false }))))[1]).toContain(phrase);

@@ -56,7 +56,9 @@ export const executiveSummary: ReportSection = (context) => {
   // One category per tracker, as "Tracked Symptoms" lists them: Food Choice and
   // Food Reactions are two, a night's own row is still Sleep.
   const categories = new Set(rows.filter((row) => row.subcategory).map((row) => trackerLabelFor(trackerKeyFor(row.subcategory)))).size;
-  text += `Based on ${pluralize(days, "day")} of tracked health data across ${pluralize(categories, "symptom category", "symptom categories")}. `;
+  text += days
+    ? `Based on ${pluralize(days, "day")} of tracked health data across ${pluralize(categories, "symptom category", "symptom categories")}. `
+    : "No tracked health data in this period. ";
   if (context.options.labResults.length) text += `${context.options.labResults.length} laboratory result set(s) included. `;
   return new Blocks().sectionHeader("Executive Summary").body(text.trim()).list;
 };
