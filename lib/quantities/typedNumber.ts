@@ -31,6 +31,9 @@ function asciiDigit(char: string): string {
   return String((code - start) % 10);
 }
 
+/** A text with the decimal digits of every script written as ASCII digits ("١٢٠" is "120"). */
+export const asciiDigits = (text: string): string => text.replace(/\p{Nd}/gu, asciiDigit);
+
 const BLANK = " ";
 const ARABIC_DECIMAL = "\u066B";
 const ARABIC_THOUSANDS = "\u066C";

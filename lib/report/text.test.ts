@@ -22,6 +22,9 @@ describe("sanitizePdfText", () => {
     ["family 👨‍👩‍👧 and 👍🏽 ok ✔️", "family ? and ? ok ?"],
     ["kanji 漢", "kanji ?"],
     ["38.5 °C × 2 … – — é €", "38.5 °C × 2 … – — é €"],
+    // Readings as typed in other locales: digits of other scripts, blanks between thousands.
+    ["Glucose ١٢٠ mg/dL, ९८.६ °F, １２０", "Glucose 120 mg/dL, 98.6 °F, 120"],
+    ["Platelets 250\u202F000, 1\u2009234,5 and 1\u00A0234", "Platelets 250 000, 1 234,5 and 1\u00A0234"],
     ["", ""],
   ])("%s", (input, expected) => {
     expect(sanitizePdfText(input)).toBe(expected);

@@ -1,5 +1,6 @@
 // Text helpers shared by every report section: what the standard PDF fonts
 // can draw, counted nouns, merged tallies, tracker names and lab units.
+import { asciiDigits } from "@/lib/quantities/typedNumber";
 import { DOSING_ABBREVIATIONS, TRACKER_LABELS } from "./labels";
 
 const SYMBOL_WORDS: readonly [RegExp, string][] = [
@@ -19,16 +20,19 @@ const JOINERS = /[\uFE0E\uFE0F\u200D]/g;
 // Helvetica as a standard font draws Windows-1252: ASCII, Latin-1 and these.
 const CP1252_EXTRAS = "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
 const UNDRAWABLE = new RegExp(`[^\\t\\n\\r\\x20-\\x7e\\xa0-\\xff${CP1252_EXTRAS}]`, "gu");
+// Blanks the font lacks, such as those between thousands ("1 234,5" typed in fr-FR).
+const THIN_BLANKS = /[\u2000-\u200A\u202F\u205F]/g;
 
-// Text as the report's fonts can print it: signs spelled out, pictures and
-// other undrawable characters shown as "?", runs of blanks made one.
+// Text as the report's fonts can print it: signs spelled out, digits of any
+// script ("١٢٠") as ASCII digits, thin blanks as spaces, pictures and other
+// undrawable characters shown as "?", runs of blanks made one.
 export function sanitizePdfText(text: string): string;
 export function sanitizePdfText<T>(text: T): T;
 export function sanitizePdfText(text: unknown): unknown {
   if (typeof text !== "string" || text === "") return text;
   let out = text;
   for (const [sign, words] of SYMBOL_WORDS) out = out.replace(sign, words);
-  return out.replace(EMOJI, "?").replace(JOINERS, "").replace(UNDRAWABLE, "?").replace(/ {2,}/g, " ");
+  return asciiDigits(out).replace(THIN_BLANKS, " ").replace(EMOJI, "?").replace(JOINERS, "").replace(UNDRAWABLE, "?").replace(/ {2,}/g, " ");
 }
 
 export function pluralize(count: number, word: string, plural?: string): string {
