@@ -43,6 +43,9 @@ export function mean(numbers: readonly number[]): number {
   return numbers.length ? numbers.reduce((sum, value) => sum + value, 0) / numbers.length : 0;
 }
 
+/** The mean with one decimal, or "—" when nothing was recorded: no figure is made up from an empty list. */
+export const meanOrDash = (numbers: readonly number[]): string => (numbers.length ? mean(numbers).toFixed(1) : "—");
+
 type Counts = Readonly<Record<string, number>> | ReadonlyMap<string, number>;
 
 const mergeKey = (label: string) => label.trim().toLowerCase().replace(/[-_]+/g, " ").replace(/\s+/g, " ");

@@ -9,7 +9,7 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { fixed1, numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
-import { mean, pluralize, provisionalNote, topCounts } from "../../text";
+import { mean, meanOrDash, pluralize, provisionalNote, topCounts } from "../../text";
 import { collectRowEntries, countTable, countWhere, doctorOnly, highest, onScale, numbersOf, Tally } from "./entries";
 
 const onlyKey = (key: string) => (subcategory: string) => subcategory === key;
@@ -61,14 +61,16 @@ function pacingRisk(day: StoredRecord): { over: boolean; high: boolean } {
 export const energy: ReportSection = doctorOnly((context) => {
   const days = collectRowEntries(context.options.trackerData, onlyKey("energy"));
   if (!days.length) return undefined;
-  const [budgets, spent, restored, endOfDay] = ["morningSpoons", "totalSpent", "totalRestored", "endOfDayEnergy"].map((field) => numbersOf(days, field));
+  const [stored, spent, restored, endOfDay] = ["morningSpoons", "totalSpent", "totalRestored", "endOfDayEnergy"].map((field) => numbersOf(days, field));
+  // The page keeps 0 spoons for a day whose budget was never set: no start to average.
+  const budgets = stored.filter((spoons) => spoons > 0);
   const risks = days.map(pacingRisk);
   const over = risks.filter((risk) => risk.over).length;
   const high = risks.filter((risk) => risk.high).length;
 
   const out = new Blocks().sectionHeader("Energy & Pacing Assessment");
   out.body(
-    `${days.length} days tracked (spoon-theory pacing). Mean starting energy ${fixed1(mean(budgets))} spoons; mean spent ${fixed1(mean(spent))}, mean restored ${fixed1(mean(restored))}.`,
+    `${pluralize(days.length, "day")} tracked (spoon-theory pacing). Mean starting energy ${meanOrDash(budgets)} spoons; mean spent ${meanOrDash(spent)}, mean restored ${meanOrDash(restored)}.`,
   );
   if (endOfDay.length) out.body(`Mean end-of-day energy: ${fixed1(mean(endOfDay))}/5.`);
   if (over > 0) {
@@ -117,8 +119,8 @@ export const movement: ReportSection = doctorOnly((context) => {
 
   const out = new Blocks().sectionHeader("Movement & Activity Tolerance");
   out.body(
-    `${pluralize(sessions.length, "movement session")}. Mean energy before ${fixed1(mean(numbersOf(sessions, "energyBefore")))}/10, ` +
-      `after ${fixed1(mean(numbersOf(sessions, "energyAfter")))}/10. Energy dropped after activity on ${dropped}/${sessions.length} sessions${signal}.`,
+    `${pluralize(sessions.length, "movement session")}. Mean energy before ${meanOrDash(numbersOf(sessions, "energyBefore"))}/10, ` +
+      `after ${meanOrDash(numbersOf(sessions, "energyAfter"))}/10. Energy dropped after activity on ${dropped}/${sessions.length} sessions${signal}.`,
   );
   topLines(out, [
     ["Activity types: ", types],

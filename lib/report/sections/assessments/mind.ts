@@ -7,7 +7,7 @@ import { onePerEntry } from "@/lib/trackers/storage/entryCopies";
 import type { ReportContext, ReportSection } from "../../context";
 import { firstText, fixed1, numberOf } from "../../fields";
 import type { StoredRecord } from "../../options";
-import { mean, pluralize, provisionalNote, topCounts } from "../../text";
+import { mean, meanOrDash, pluralize, provisionalNote, topCounts } from "../../text";
 import { collectRowEntries, countTable, countWhere, doctorOnly, entriesOf, episodeTypeTally, flagged, highest, onScale, numbersOf, Tally, times } from "./entries";
 
 function crisisFlags(out: Blocks, entries: StoredRecord[]) {
@@ -44,7 +44,6 @@ export const anxiety: ReportSection = doctorOnly((context) => {
   return out.list;
 });
 
-const meanOrDash = (values: number[]) => (values.length ? fixed1(mean(values)) : "—");
 
 // The page also shows the entries of its older "mind-mood" rows, each entry
 // once (a copy under both keys by its later edit), and so does the report.
@@ -111,8 +110,8 @@ export const crisisEpisodes: ReportSection = doctorOnly((context) => {
 
   const out = new Blocks().sectionHeader("Crisis & Safety Episodes");
   out.body(
-    `${episodes.length} crisis episodes logged. Mean intensity ${fixed1(mean(numbersOf(episodes, "intensityLevel")))}/10. ` +
-      `Mean felt-safety ${fixed1(mean(numbersOf(episodes, "currentSafety")))}/10.`,
+    `${pluralize(episodes.length, "crisis episode")} logged. Mean intensity ${meanOrDash(numbersOf(episodes, "intensityLevel"))}/10. ` +
+      `Mean felt-safety ${meanOrDash(numbersOf(episodes, "currentSafety"))}/10.`,
   );
   if (emergency > 0) out.finding(`Emergency services involved ${times(emergency)} — documents acute-risk history.`);
   out.body(`Protective factors: reached professional help ${times(flagged(episodes, "professionalHelpSought"))}, used safety plan ${times(flagged(episodes, "safetyPlanUsed"))}.`);

@@ -92,9 +92,18 @@ describe("daily life", () => {
     await changeEnergyDay("2026-01-03", (day) => withActivity(withBudget(day, 10), { ...shower, spoonCost: 3 }));
     await changeEnergyDay("2026-01-04", (day) => withActivity(day, shower));
     const text = await sectionText(energy);
-    expect(text).toContain("3 days tracked (spoon-theory pacing). Mean starting energy 6.7 spoons; mean spent 9.0, mean restored 0.0.");
+    expect(text).toContain("3 days tracked (spoon-theory pacing). Mean starting energy 10.0 spoons; mean spent 9.0, mean restored 0.0.");
     expect(text).toContain("Energy over-budget (spent > available) on 1/3 days");
     expect(text).toContain("High/danger post-exertional-malaise risk flagged on 1 days");
+  });
+
+  it.each([
+    ["an energy day without a budget", energy, () => changeEnergyDay("2026-01-02", (day) => day), "1 day tracked (spoon-theory pacing). Mean starting energy — spoons;"],
+    ["a movement session without energy levels", movement, () => movementStore.create({ id: "movement-1", date: "2026-01-02", type: "walk" }), "1 movement session. Mean energy before —/10, after —/10."],
+    ["a crisis episode without levels", crisisEpisodes, () => saveData("2026-01-02", "tracker", "crisis-c1", { id: "c1", date: "2026-01-02", crisisType: "panic" }), "1 crisis episode logged. Mean intensity —/10. Mean felt-safety —/10."],
+  ])("gives %s no made-up mean", async (_what, section, save, phrase) => {
+    await save();
+    expect(await sectionText(section)).toContain(phrase);
   });
 
   it("honours a stored crash risk", async () => {
@@ -136,7 +145,7 @@ describe("mind, crisis and surroundings", () => {
     await trackerStore(TRACKERS["crisis-support"]).create({ ...entryFieldsFromForm(CRISIS_FORM, values), id: "crisis-1", date: "2026-01-02" });
     await saveData("2026-01-03", "tracker", "crisis", { crisisType: "suicidal", intensityLevel: 10 });
     const text = await sectionText(crisisEpisodes);
-    expect(text).toContain("1 crisis episodes logged. Mean intensity 7.0/10. Mean felt-safety 4.0/10.");
+    expect(text).toContain("1 crisis episode logged. Mean intensity 7.0/10. Mean felt-safety 4.0/10.");
     expect(text).toContain("Emergency services involved 1×");
     expect(text).toContain("Panic attack|1");
   });
