@@ -46,6 +46,22 @@ export function livedOffsetOf(entry: object): number | undefined {
 }
 
 /**
+ * The moment of an edited entry's new date and time: on the clock it was
+ * lived on, unless that was this computer's clock and it shows another offset
+ * on the new date (a clock change lies between), where the local clock places
+ * it. 10:00 moved from a winter day to a summer one stays 10:00 here, and
+ * 11:40 PM lived in Los Angeles stays 11:40 PM there.
+ */
+export function editedMoment(entry: { timestamp?: unknown; utcOffset?: unknown }, date: string, time: string): { timestamp: string; offset?: number } {
+  const offset = livedOffsetOf(entry);
+  const onLived = toTimestamp(date, time, offset);
+  const livedHere = offset !== undefined && typeof entry.timestamp === "string" && offset === utcOffsetAt(entry.timestamp);
+  if (!livedHere || utcOffsetAt(onLived) === offset) return { timestamp: onLived, offset };
+  const local = toTimestamp(date, time);
+  return { timestamp: local, offset: utcOffsetAt(local) };
+}
+
+/**
  * The entry with the UTC offset of the clock it was lived on: `offset` when
  * given, else the one it keeps, else this computer's at its moment. Every
  * writer of entries stamps them through here; an entry without a readable

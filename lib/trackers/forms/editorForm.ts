@@ -1,7 +1,7 @@
 // The state of an entry dialog: the schema's values plus the When field, and
 // the steps between it and a stored entry.
 import type { TrackerEntry } from "../storage";
-import { livedOffsetOf, nowTime, splitTimestamp, toTimestamp, todayDate, withLivedOffset } from "../when";
+import { editedMoment, livedOffsetOf, nowTime, splitTimestamp, toTimestamp, todayDate, withLivedOffset } from "../when";
 import { emptyForm, entryFieldsFromForm, formFromEntry, overlayEntry, settleForm, type EntryFormSchema, type FormState } from "./schema";
 
 export type EditorForm = { when: { date: string; time: string }; values: FormState };
@@ -51,9 +51,11 @@ export function entryOfForm(
     return withLivedOffset({ id: newId(now), timestamp: now.toISOString(), date: form.when.date || todayDate(now), ...fields });
   }
   const date = form.when.date || todayDate(now);
-  // An edit keeps the clock the entry was lived on: 11:40 PM typed in Los Angeles stays 11:40 PM there.
-  const offset = previous ? livedOffsetOf(previous) : undefined;
-  const timestamp = form.when.date ? toTimestamp(date, form.when.time, offset) : now.toISOString();
-  if (previous) return withLivedOffset({ ...overlayEntry(schema, previous, fields), date, timestamp }, offset);
+  if (previous) {
+    // An edit keeps the clock the entry was lived on (see `editedMoment`).
+    const { timestamp, offset } = form.when.date ? editedMoment(previous, date, form.when.time) : { timestamp: now.toISOString(), offset: undefined };
+    return withLivedOffset({ ...overlayEntry(schema, previous, fields), date, timestamp }, offset);
+  }
+  const timestamp = form.when.date ? toTimestamp(date, form.when.time) : now.toISOString();
   return withLivedOffset({ id: newId(now), timestamp, date, ...fields });
 }
