@@ -3,7 +3,7 @@
 import { isMobileDevice } from "@/lib/platform";
 import { cancelOsNotification, scheduleRecurringOsNotification } from "./notify";
 import { deleteRemindersWithPrefix, scheduleReminder } from "./reminderRows";
-import { allowedWeekdays, getCheckinSettings, localTimeIn, utcDateOf, weekdayOf } from "./reminderTime";
+import { allowedWeekdays, getCheckinSettings, localTimeIn, fireDateOf, weekdayOf } from "./reminderTime";
 
 export const CHECKIN_KEY = "daily-checkin";
 import { CHECKIN_ACTION } from "./actions";
@@ -50,7 +50,7 @@ export async function armDailyCheckin(force = false): Promise<number> {
       const at = localTimeIn(d, settings, now);
       if (at.getTime() <= now.getTime() || !allowed.includes(weekdayOf(at))) continue;
       await scheduleReminder({
-        id: `${CHECKIN_KEY}-${utcDateOf(at)}`,
+        id: `${CHECKIN_KEY}-${fireDateOf(at)}`,
         title: CHECKIN_TITLE,
         body: CHECKIN_BODY_SCHEDULED,
         fireAt: at.toISOString(),

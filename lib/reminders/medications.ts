@@ -3,7 +3,7 @@
 import { isMobileDevice } from "@/lib/platform";
 import { cancelOsNotification, scheduleRecurringOsNotification } from "./notify";
 import { deleteReminder, scheduleReminder } from "./reminderRows";
-import { localTimeIn, medicationSwitchesOn, parseReminderTime, utcDateOf, type ClockTime } from "./reminderTime";
+import { localTimeIn, medicationSwitchesOn, parseReminderTime, fireDateOf, type ClockTime } from "./reminderTime";
 
 export type ReminderMedication = {
   id: string;
@@ -127,7 +127,7 @@ export async function armMedicationReminders(meds: ReminderMedication[], force =
       for (let d = 0; d < WINDOW_DAYS; d++) {
         const at = localTimeIn(d, time, now);
         if (at.getTime() <= now.getTime()) continue;
-        const id = `${key}-${utcDateOf(at)}`;
+        const id = `${key}-${fireDateOf(at)}`;
         await scheduleReminder({ id, ...texts, fireAt: at.toISOString(), source: "med-reminder" });
         armed.push(id);
       }

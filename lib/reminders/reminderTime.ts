@@ -1,4 +1,5 @@
 // Reading reminder times and the check-in settings from local storage.
+import { formatLocalDate } from "@/lib/store/constants";
 
 export type ClockTime = { hour: number; minute: number };
 
@@ -62,4 +63,8 @@ export function localTimeIn(days: number, time: ClockTime, from = new Date()): D
   return new Date(from.getFullYear(), from.getMonth(), from.getDate() + days, time.hour, time.minute, 0, 0);
 }
 
-export const utcDateOf = (time: Date) => time.toISOString().slice(0, 10);
+// The day a one-off reminder's id names: the local date of its fire time. Its
+// UTC date would not do: across a clock change two fire times 23 hours apart
+// can share one (19:30 on either side of New York's spring change), and the
+// later reminder would take the earlier one's place.
+export const fireDateOf = (time: Date) => formatLocalDate(time);

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { memoryStorage } from "@/lib/testing/memoryStorage";
+import { inZone, localMoment } from "@/lib/testing/zones";
 import { resetCheckinState } from "./checkin";
 import { resetMedicationState } from "./medications";
 import { resetNotificationState } from "./notify";
@@ -249,6 +250,27 @@ describe("medication reminders", () => {
     expect(rows[0].content.body).toBe("Take: Levo and 1 more dose. Tap to mark them taken.");
     expect(rows[0].content.id).toMatch(/^med-reminder-bucket-8-0-\d{4}-\d{2}-\d{2}$/);
   });
+
+  // [zone, dose time, armed at (local), the local times the reminders fire at]: once a day at the time on the clock,
+  // across the change (a time the change skips fires when the clock reaches it, one it repeats fires once).
+  it.each([
+    ["America/New_York", "7:30 PM", "2026-03-07 06:00", ["2026-03-07 19:30", "2026-03-08 19:30", "2026-03-09 19:30"]],
+    ["America/New_York", "2:30 AM", "2026-03-07 06:00", ["2026-03-08 03:30", "2026-03-09 02:30"]],
+    ["America/New_York", "1:30 AM", "2026-10-31 06:00", ["2026-11-01 01:30", "2026-11-02 01:30"]],
+    ["Europe/Berlin", "1:30 AM", "2026-03-29 00:30", ["2026-03-29 01:30", "2026-03-30 01:30", "2026-03-31 01:30"]],
+    ["Australia/Sydney", "10:30 AM", "2026-10-03 06:00", ["2026-10-03 10:30", "2026-10-04 10:30", "2026-10-05 10:30"]],
+    ["Pacific/Chatham", "1:00 PM", "2026-09-26 06:00", ["2026-09-26 13:00", "2026-09-27 13:00", "2026-09-28 13:00"]],
+    ["Asia/Kolkata", "11:59 PM", "2026-03-07 23:58", ["2026-03-07 23:59", "2026-03-08 23:59", "2026-03-09 23:59"]],
+  ])("in %s a dose at %s armed on %s fires at %j", (zone, time, armedAt, fires) =>
+    inZone(zone, async () => {
+      const [day, clock] = armedAt.split(" ");
+      vi.setSystemTime(localMoment(day, clock));
+      switchOn();
+      await expect(armMedicationReminders([med("a", { reminderTimes: [time] })])).resolves.toBe(fires.length);
+      const fireAt = rows.map((row) => new Date(row.content.fireAt).getTime()).sort((a, b) => a - b);
+      expect(fireAt).toEqual(fires.map((f) => localMoment(...(f.split(" ") as [string, string])).getTime()));
+    }),
+  );
 
   it("one medication names its dose; unreadable times are skipped with a warning", async () => {
     at(2026, 3, 4, 6);
