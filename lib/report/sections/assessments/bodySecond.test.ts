@@ -155,3 +155,8 @@ it("writes only autoimmune, dysautonomia and sleep of these sections in human st
   const headers = [...BODY_ASSESSMENTS, ...AUTONOMIC_AND_SLEEP_ASSESSMENTS].flatMap((section) => blockTexts(section(context)?.filter((block) => block.kind === "sectionHeader")));
   expect(headers).toEqual(["Autoimmune / Connective-Tissue Assessment", "Dysautonomia Summary", "Sleep Summary"]);
 });
+
+it("counts one night as a night in the user's own summary", async () => {
+  await savePageEntry("sleep", "2026-01-02", { hoursSlept: 7 }, { newId: (now) => `sleep-${now.getTime()}` });
+  expect(await sectionText(sleep, "personal")).toContain("Averaging 7.0 hours of sleep per night over 1 night (worst: 7.0h, best: 7.0h).");
+});

@@ -76,7 +76,7 @@ export const energy: ReportSection = doctorOnly((context) => {
   if (over > 0) {
     out.finding(`Energy over-budget (spent > available) on ${over}/${days.length} days — post-exertional crash risk; supports activity-limitation in functional assessments.`);
   }
-  if (high > 0) out.finding(`High/danger post-exertional-malaise risk flagged on ${high} days — hallmark of ME/CFS.`);
+  if (high > 0) out.finding(`High/danger post-exertional-malaise risk flagged on ${pluralize(high, "day")} — hallmark of ME/CFS.`);
   return out.list;
 });
 

@@ -94,7 +94,7 @@ describe("daily life", () => {
     const text = await sectionText(energy);
     expect(text).toContain("3 days tracked (spoon-theory pacing). Mean starting energy 10.0 spoons; mean spent 9.0, mean restored 0.0.");
     expect(text).toContain("Energy over-budget (spent > available) on 1/3 days");
-    expect(text).toContain("High/danger post-exertional-malaise risk flagged on 1 days");
+    expect(text).toContain("High/danger post-exertional-malaise risk flagged on 1 day");
   });
 
   it.each([
@@ -108,7 +108,7 @@ describe("daily life", () => {
 
   it("honours a stored crash risk", async () => {
     await changeEnergyDay("2026-01-02", (day) => ({ ...withBudget(day, 10), pemRisk: "high" }));
-    expect(await sectionText(energy)).toContain("High/danger post-exertional-malaise risk flagged on 1 days");
+    expect(await sectionText(energy)).toContain("High/danger post-exertional-malaise risk flagged on 1 day");
   });
 
   it("logs substances by type, context and name", async () => {

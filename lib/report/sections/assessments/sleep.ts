@@ -3,7 +3,7 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { fixed1, isRecord, listOf, parsedContent, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
-import { mean } from "../../text";
+import { mean, pluralize } from "../../text";
 import { countWhere, highest, lowest, numbersOf, Tally } from "./entries";
 
 const s = (count: number) => (count === 1 ? "" : "s");
@@ -17,7 +17,7 @@ function hours(out: Blocks, records: StoredRecord[], doctor: boolean) {
   out.body(
     doctor
       ? `Mean sleep duration: ${average} hours/night (n=${values.length}). Range: ${least}-${most} hours.`
-      : `Averaging ${average} hours of sleep per night over ${values.length} nights (worst: ${least}h, best: ${most}h).`,
+      : `Averaging ${average} hours of sleep per night over ${pluralize(values.length, "night")} (worst: ${least}h, best: ${most}h).`,
   );
 }
 

@@ -55,7 +55,7 @@ export const foodIntake: ReportSection = doctorOnly((context) => {
   }
   if (!meals) return undefined;
   const out = new Blocks().sectionHeader("Food Intake Log");
-  out.body(`${pluralize(meals, "meal")} logged across ${days.length} days (${eaten} confirmed eaten). Supports nutrition / GI and appetite / ARFID assessment.`);
+  out.body(`${pluralize(meals, "meal")} logged across ${pluralize(days.length, "day")} (${eaten} confirmed eaten). Supports nutrition / GI and appetite / ARFID assessment.`);
   if (timing.size) out.body(`Meal timing: ${topCounts(timing.counts)}`);
   if (moods.size) out.body(`Mood around eating: ${topCounts(moods.counts)}`);
   return out.list;
