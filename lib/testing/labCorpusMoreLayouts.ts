@@ -460,7 +460,31 @@ const bannersWithoutColons: LabFixture = {
   rows: [row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"), row("Sodium", "128", "mmol/L", "136-145", 136, 145, "L")],
 };
 
+const twoPanelsUnderOneTitleLine: LabFixture = {
+  name: "two tests to a line under one line of titles printed twice, kept by tabs and by blanks",
+  text: [
+    "Test\tResult\tRange\tTest\tResult\tRange",
+    "Sodium\t139 mmol/L\t136-145\tPotassium\t5.8 mmol/L H\t3.5-5.1",
+    "Chloride\t96 mmol/L L\t98-107\tCO2\t24 mmol/L\t22-29",
+    "",
+    "Test         Result   Flag  Reference      Test         Result   Flag  Reference",
+    "WBC          14.2     H     4.0-10.5       Hemoglobin   9.1      L     12.0-15.5",
+    "Platelets    250            150-400        MCV          88             80-100",
+  ].join("\n"),
+  rows: [
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "5.8", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("Chloride", "96", "mmol/L", "98-107", 98, 107, "L"),
+    row("CO2", "24", "mmol/L", "22-29", 22, 29),
+    row("WBC", "14.2", "", "4.0-10.5", 4, 10.5, "H"),
+    row("Hemoglobin", "9.1", "", "12.0-15.5", 12, 15.5, "L"),
+    row("Platelets", "250", "", "150-400", 150, 400),
+    row("MCV", "88", "", "80-100", 80, 100),
+  ],
+};
+
 export const MORE_LAYOUTS: readonly LabFixture[] = [
+  twoPanelsUnderOneTitleLine,
   bannersWithoutColons,
   twoDrawsPasted,
   twoDrawsOnPages,

@@ -42,6 +42,23 @@ export function cellTitleRole(title: string): ColumnRole | undefined {
   return LOOSE_TITLES.find(([, pattern]) => pattern.test(title))?.[0];
 }
 
+/**
+ * The panel of each column of a header that may print panels side by side:
+ * a name title after a value or reference title starts the next panel.
+ */
+export function panelsOf(roles: readonly ColumnRole[]): number[] {
+  let panel = 0;
+  let seen = new Set<ColumnRole>();
+  return roles.map((role) => {
+    if (role === "name" && (seen.has("value") || seen.has("outOfRange") || seen.has("range"))) {
+      panel++;
+      seen = new Set();
+    }
+    seen.add(role);
+    return panel;
+  });
+}
+
 /** A header has a name column and a value or reference column. */
 export function isHeader(roles: readonly (ColumnRole | undefined)[]): boolean {
   const set = new Set(roles);

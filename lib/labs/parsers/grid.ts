@@ -12,7 +12,7 @@ import { collectedOn } from "../collectionDate";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex } from "./cells";
-import { cellTitleRole, isHeader, titleRole } from "./columns";
+import { cellTitleRole, isHeader, panelsOf, titleRole } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { isUnit } from "./units";
@@ -63,20 +63,14 @@ function titlesOf(row: readonly PageToken[]): Array<{ role: ColumnRole; x: numbe
 
 function headerOf(row: readonly PageToken[]): Column[] | null {
   if (row.some((token) => /\d/.test(token.str))) return null;
-  const columns: Column[] = [];
-  let panel = 0;
-  let roles = new Set<ColumnRole>();
-  for (const { role, x } of titlesOf(row)) {
-    if (role === "name" && (roles.has("value") || roles.has("outOfRange") || roles.has("range"))) {
-      panel++;
-      roles = new Set();
-    }
-    if (roles.has(role)) continue;
-    roles.add(role);
-    columns.push({ role, x, panel });
-  }
+  const titles = titlesOf(row);
+  const panels = panelsOf(titles.map((title) => title.role));
+  // A role printed twice in a panel keeps its first column.
+  const columns = titles
+    .map(({ role, x }, index) => ({ role, x, panel: panels[index] }))
+    .filter((column, index, all) => all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index);
   const readable = (index: number) => isHeader(columns.filter((column) => column.panel === index).map((column) => column.role));
-  return Array.from({ length: panel + 1 }, (_, index) => index).some(readable) ? columns : null;
+  return [...new Set(panels)].some(readable) ? columns : null;
 }
 
 function fits(role: ColumnRole, text: string): boolean {

@@ -10,7 +10,7 @@ import { collectedOn } from "../collectionDate";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
-import { alignedHeader, cellsOf, isColumnTitleLine, titleLine, type TextColumn } from "./columns";
+import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, titleLine, type TextColumn } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { NOT_A_NAME } from "./units";
@@ -153,23 +153,26 @@ function withFlagLeftOver(rows: Omit<Found, "line">[], line: string, leftOver: r
 
 // A line cut at its tabs takes the header's columns one by one; a line cut
 // at runs of blanks takes for each cell the column starting nearest to it.
-function alignedRow(line: string, header: readonly TextColumn[]): { name: string; cells: RoleCell[] } | null {
+// A row is made of each panel's cells.
+function alignedRows(line: string, header: readonly TextColumn[]): Array<{ name: string; cells: RoleCell[] }> {
   const tabbed = line.includes("\t");
   const pieces = tabbed ? line.split("\t").map((text, index) => ({ text: text.trim(), index })) : null;
+  const nearest = (at: number) => header.reduce((best, column, index) => (Math.abs(column.at - at) < Math.abs(header[best].at - at) ? index : best), 0);
   const cells = tabbed
     ? pieces!.length === header.length
-      ? pieces!.filter((piece) => piece.text).map((piece) => ({ text: piece.text, role: header[piece.index].role }))
+      ? pieces!.filter((piece) => piece.text)
       : null
-    : cellsOf(line).map((cell) => ({
-        text: cell.text,
-        role: [...header].sort((a, b) => Math.abs(a.at - cell.at) - Math.abs(b.at - cell.at))[0].role,
-      }));
-  if (!cells || cells.length < 2) return null;
-  const name = cells
-    .filter((cell) => cell.role === "name")
-    .map((cell) => cell.text)
-    .join(" ");
-  return name ? { name: cleanName(name), cells } : null;
+    : cellsOf(line).map((cell) => ({ text: cell.text, index: nearest(cell.at) }));
+  if (!cells || cells.length < 2) return [];
+  const panels = panelsOf(header.map((column) => column.role));
+  return [...new Set(panels)].flatMap((panel) => {
+    const own = cells.filter((cell) => panels[cell.index] === panel).map((cell) => ({ text: cell.text, role: header[cell.index].role }));
+    const name = own
+      .filter((cell) => cell.role === "name")
+      .map((cell) => cell.text)
+      .join(" ");
+    return name && own.length >= 2 ? [{ name: cleanName(name), cells: own }] : [];
+  });
 }
 
 // A long name printed on its own line, its cells on the next ("Alanine
@@ -220,9 +223,10 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
       return;
     }
     const indent = line.length - line.trimStart().length;
-    const row = columns ? alignedRow(line, columns) : null;
-    if (row && nameAllowed(row.name, gate)) {
-      found.push({ ...row, printed: line.trim(), layout: "text", context: contextAround(text, at, line.length), line: index });
+    const alignedFound = columns ? alignedRows(line, columns).filter((row) => nameAllowed(row.name, gate)) : [];
+    if (alignedFound.length > 0) {
+      const printed = (row: { cells: RoleCell[] }) => (alignedFound.length === 1 ? line.trim() : row.cells.map((cell) => cell.text).join("  "));
+      found.push(...alignedFound.map((row) => ({ ...row, printed: printed(row), layout: "text" as const, context: contextAround(text, at, line.length), line: index })));
       rowIndent = indent;
       return;
     }
