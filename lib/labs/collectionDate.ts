@@ -29,6 +29,8 @@ export function findCollectionDate(text: string): string | null {
 
 /** The collection date a line prints beside its label ("Collected: 12/01/2026 08:15"), or null. */
 export function collectedOn(line: string): string | null {
+  // Most lines print no such label: a plain look first.
+  if (!/collect|drawn|draw date|specimen date/i.test(line)) return null;
   LABELS[0].lastIndex = 0;
   const found = LABELS[0].exec(line);
   const date = found ? normalizeDate(found[1].replace(/\s+/g, " ")) : "";
