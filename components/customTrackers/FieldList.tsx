@@ -12,7 +12,6 @@ import { typedNumberValue } from "@/lib/quantities/typedNumber";
 const INPUT = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 type Change = (patch: Partial<CustomField>) => void;
 
-/** A min or max as typed: a blank or unreadable entry gives the fallback. */
 /** A typed bound: its number, or the fallback when the box is empty or holds no number. */
 export const boundOf = (text: string, fallback: number) => typedNumberValue(text) ?? fallback;
 
