@@ -1,5 +1,6 @@
 // "Find Patterns": the profile's tracker rows of the last 90 days through the
 // cross-tracker engine and the red-flag rules, each run kept as a snapshot.
+import { dateDaysBefore } from "@/lib/calendarDays";
 import { getDateRange } from "@/lib/daily-data";
 import { db, formatLocalDate, type DailyDataRecord, type PatternSnapshot } from "@/lib/store";
 import { crossTrackerInsights, type PatternAnalysis } from "@/lib/trackers/pattern-insights";
@@ -55,10 +56,8 @@ export function groupTrackerRows(rows: readonly DailyDataRecord[]) {
   return { data, excluded };
 }
 
-const daysBefore = (today: Date, days: number) => formatLocalDate(new Date(today.getFullYear(), today.getMonth(), today.getDate() - days));
-
 /** The days a run at `at` over `days` days reads, on this computer's calendar. */
-const runWindow = (at: Date, days = WINDOW_DAYS): RunWindow => ({ start: daysBefore(at, days), end: formatLocalDate(at) });
+const runWindow = (at: Date, days = WINDOW_DAYS): RunWindow => ({ start: dateDaysBefore(days, at), end: formatLocalDate(at) });
 
 /** Both engines over the "tracker" rows of the window ending today. */
 export async function findPatterns(now = new Date()): Promise<PatternResults> {

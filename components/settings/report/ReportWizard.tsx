@@ -8,7 +8,7 @@ import { entryTagsOf } from "@/lib/report/gather/assemble";
 import { reportTrackerRows } from "@/lib/report/gather/load";
 import { generateReport } from "@/lib/report/generateReport";
 import { initialChoices, type WizardChoices } from "@/lib/report/wizard/choices";
-import { formatLocalDate } from "@/lib/store";
+import { dateDaysBefore } from "@/lib/calendarDays";
 import { GenerateStep } from "./GenerateStep";
 import { WhatStep } from "./WhatStep";
 import { WhoStep } from "./WhoStep";
@@ -19,12 +19,6 @@ const STEPS = ["Who", "What", "Generate"] as const;
 // profile); each opening starts the period 90 days back and ends it today.
 let remembered: WizardChoices | undefined;
 if (typeof window !== "undefined") window.addEventListener("quorv-pin-changed", () => (remembered = undefined));
-
-function daysAgo(days: number): string {
-  const date = new Date();
-  date.setDate(date.getDate() - days);
-  return formatLocalDate(date);
-}
 
 function StepMarkers({ step }: { step: number }) {
   return (
@@ -45,7 +39,7 @@ function StepMarkers({ step }: { step: number }) {
 export default function ReportWizard({ open, onClose }: PanelProps) {
   const [step, setStep] = useState(1);
   const today = useToday();
-  const [choices, setChoices] = useState<WizardChoices>(() => ({ ...(remembered ?? initialChoices("", "")), start: daysAgo(90), end: today, password: "" }));
+  const [choices, setChoices] = useState<WizardChoices>(() => ({ ...(remembered ?? initialChoices("", "")), start: dateDaysBefore(90), end: today, password: "" }));
   const [providers, setProviders] = useState<Provider[]>([]);
   const [tags, setTags] = useState<string[]>([]);
   const [generating, setGenerating] = useState(false);
