@@ -27,12 +27,15 @@ export function findCollectionDate(text: string): string | null {
   return null;
 }
 
+// The collection labels alone, without the global flag: a shared global
+// pattern keeps where its last match ended, and matchAll would start there.
+const COLLECTED = new RegExp(LABELS[0].source, "iu");
+
 /** The collection date a line prints beside its label ("Collected: 12/01/2026 08:15"), or null. */
 export function collectedOn(line: string): string | null {
   // Most lines print no such label: a plain look first.
   if (!/collect|drawn|draw date|specimen date/i.test(line)) return null;
-  LABELS[0].lastIndex = 0;
-  const found = LABELS[0].exec(line);
+  const found = COLLECTED.exec(line);
   const date = found ? normalizeDate(found[1].replace(/\s+/g, " ")) : "";
   return /^\d{4}-\d{2}-\d{2}$/.test(date) ? date : null;
 }
