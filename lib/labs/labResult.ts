@@ -34,10 +34,36 @@ const DECIMAL_COMMA = String.raw`\d+,\d+`;
 export const NUM = String.raw`${THOUSANDS}|${DECIMAL_COMMA}|\d+(?:\.\d+)?`;
 const THOUSANDS_NUMBER = new RegExp(String.raw`^-?${THOUSANDS}$`);
 
+// A decimal comma no thousands separator could be ("4,5", "0,125", "12,50"),
+// and a decimal point that is no part of a date ("4.5" but not "12.03.2026").
+const PLAIN_DECIMAL_COMMA = /(?<![\d.,])(?:0,\d+|\d+,\d{1,2}|\d+,\d{4,})(?![\d,])/;
+const DECIMAL_POINT = /(?<![\d.,])\d+\.\d+(?![\d.,])/;
+
+/** Whether a report writes its decimals with a comma: some plainly, none with a point. */
+export function writesDecimalCommas(text: string): boolean {
+  return PLAIN_DECIMAL_COMMA.test(text) && !DECIMAL_POINT.test(text);
+}
+
+// Set while a report that writes decimal commas is read: there "1,025" (a
+// specific gravity) is one point zero two five, not a thousand and twenty-five.
+let commaDecimals = false;
+
+/** Runs `read` with the numbers of the report `text` read as that report writes them. */
+export function readingReport<T>(text: string, read: () => T): T {
+  const before = commaDecimals;
+  commaDecimals = writesDecimalCommas(text);
+  try {
+    return read();
+  } finally {
+    commaDecimals = before;
+  }
+}
+
 /** The number of a printed value ("<0.5", "1,200", "11,4"), or null. */
 export function readNumber(text: string): number | null {
   const bare = text.replace(/[<>=\s]/g, "");
-  const cleaned = THOUSANDS_NUMBER.test(bare) ? bare.replace(/,/g, "") : bare.replace(/^(-?\d+),(\d+)$/, "$1.$2");
+  const grouped = !commaDecimals && THOUSANDS_NUMBER.test(bare);
+  const cleaned = grouped ? bare.replace(/,/g, "") : bare.replace(/^(-?\d+),(\d+)$/, "$1.$2");
   if (!/^-?\d+(?:\.\d+)?$/.test(cleaned)) return null;
   return Number(cleaned);
 }

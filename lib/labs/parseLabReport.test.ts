@@ -168,6 +168,19 @@ describe("text layouts", () => {
     ]);
   });
 
+  // [report, the value read of its first row, that row's limits]
+  it.each([
+    // Decimal commas elsewhere in the report: the comma before three digits is one too.
+    ["Spezifisches Gewicht 1,025 1,005 - 1,030\nKalium 4,5 mmol/l 3,5 - 5,1", 1.025, [1.005, 1.03]],
+    ["Kreatinin 1,100 mg/dl 0,50 - 1,20\nDatum 12.03.2026", 1.1, [0.5, 1.2]],
+    // A report writing decimal points, or no decimals at all, groups its thousands.
+    ["Platelets 1,025 K/uL 150 - 400\nPotassium 4.5 mmol/L 3.5 - 5.1", 1025, [150, 400]],
+    ["Triglycerides 1,200 mg/dL 0 - 150", 1200, [0, 150]],
+  ])("reads the numbers of %j as the report writes them", (text, value, [low, high]) => {
+    const first = parseLabText(text).find((row) => text.startsWith(row.testName));
+    expect([first?.value, first?.referenceLow, first?.referenceHigh]).toEqual([value, low, high]);
+  });
+
   it.each([
     ["Specimen Collected: 3/4/24 10:02", "2024-03-04"],
     ["Received 12/31/1999\nReported 01/02/2000", "1999-12-31"],

@@ -2,7 +2,7 @@
 // numbers: the table geometry of a PDF first, then the text layouts.
 import type { PageToken } from "@/lib/documents/extract";
 import { cleanLabNamesWithLlm } from "./cleanLabNames";
-import { finishResults, type ParsedLabResult } from "./labResult";
+import { finishResults, readingReport, type ParsedLabResult } from "./labResult";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
 import { hasFieldLines, parseFields } from "./parsers/fields";
 import { parseGridPage, type GridState } from "./parsers/grid";
@@ -43,10 +43,12 @@ export function parseLabText(text: string, details?: PersonalDetails | null): Pa
   const source = text.endsWith("\n") ? text : text + "\n";
   const gate = new NameGate(personalInfoTerms(details));
   let best: { name: string; results: ParsedLabResult[] } = { name: "none", results: [] };
-  for (const parser of TEXT_PARSERS) {
-    const results = tryParser(parser, source, gate);
-    if (results.length > best.results.length) best = { name: parser.name, results };
-  }
+  readingReport(source, () => {
+    for (const parser of TEXT_PARSERS) {
+      const results = tryParser(parser, source, gate);
+      if (results.length > best.results.length) best = { name: parser.name, results };
+    }
+  });
   console.info(`🧪 Lab parser: ${best.results.length} results via ${best.name}`);
   return best.results.length > 0 ? finishResults(best.results) : [];
 }
@@ -65,7 +67,7 @@ export async function parseLabReport(
   const gate = new NameGate(personalInfoTerms(details));
   // A page without its own header goes on under the columns of the page before.
   const state: GridState = { header: null };
-  let results = pages.flatMap((tokens) => parseGridPage(tokens, gate, state));
+  let results = readingReport(text, () => pages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
   if (results.length > 0) {
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);
