@@ -11,8 +11,6 @@ export type LongText = string | TextInPieces;
 
 export const textInPieces = (pieces: readonly string[]): TextInPieces => ({ [PIECES]: pieces });
 export const piecesOf = (text: LongText): readonly string[] => (typeof text === "string" ? [text] : text[PIECES]);
-export const isLongText = (value: unknown): value is LongText =>
-  typeof value === "string" || (typeof value === "object" && value !== null && Array.isArray((value as TextInPieces)[PIECES]));
 export const lengthOf = (text: LongText): number => piecesOf(text).reduce((sum, piece) => sum + piece.length, 0);
 export const wholeText = (text: LongText): string => (typeof text === "string" ? text : text[PIECES].join(""));
 

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 import { parseInSlices } from "./parseInSlices";
-import { rootInPieces, stringifyInSlices, writeListInSlices } from "./stringifyInSlices";
+import { rootInPieces, writeListInSlices } from "./stringifyInSlices";
 
 const rows = [
   { date: "2024-01-02", content: { entries: [{ id: "1", notes: 'a "quoted" {brace} [bracket] \\ back\\slash' }] } },
@@ -77,7 +77,11 @@ describe("a backup text written in slices", () => {
     ["with members that have no JSON form", { version: "1.1", skipped: undefined, daily_data: [undefined, { a: undefined, b: [undefined] }] }],
     ["with nothing", {}],
   ])("is what JSON.stringify writes: %s", async (_, value) => {
-    expect(await stringifyInSlices(value, "daily_data")).toBe(JSON.stringify(value, null, 2));
+    const rows = (value as { daily_data?: unknown[] }).daily_data ?? [];
+    const written = await writeListInSlices("daily_data", (async function* () {
+      yield rows;
+    })());
+    expect(rootInPieces(value, "daily_data", written).join("")).toBe(JSON.stringify(value, null, 2));
   });
 
   it("is the same when the rows are written page by page as they are read", async () => {

@@ -48,13 +48,3 @@ export function rootInPieces(root: Record<string, unknown>, key: string, list: W
   if (members.length === 0) return ["{}"];
   return ["{\n  ", ...members.flatMap((pieces, at) => (at === 0 ? pieces : [",\n  ", ...pieces])), "\n}"];
 }
-
-/** The text of `root` as JSON.stringify(root, null, 2) writes it; the list under `sliced` goes a slice at a time. */
-export async function stringifyInSlices(root: Record<string, unknown>, sliced: string): Promise<string> {
-  const list = root[sliced];
-  if (!Array.isArray(list)) return JSON.stringify(root, null, 2);
-  const written = await writeListInSlices(sliced, (async function* () {
-    yield list;
-  })());
-  return rootInPieces(root, sliced, written).join("");
-}

@@ -1,6 +1,6 @@
 // The page side of device sync: the open profile's snapshot for the host,
 // rounds with the paired devices, and the merge of what they send back.
-import { invoke, isLongText, lengthOf, reasonCode, type LongText } from "@/lib/host";
+import { invoke, lengthOf, reasonCode, type LongText } from "@/lib/host";
 import { exportInPieces, importData } from "@/lib/backup/exportImport";
 import type { RowCounts } from "@/lib/backup/mergeRows";
 import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
@@ -123,7 +123,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
       continue;
     }
     const code = reasonCode(outcome.reason);
-    if (outcome.success && isLongText(outcome.data)) {
+    if (outcome.success && outcome.data != null) {
       try {
         const merged = (await importData(outcome.data, { profile })).daily_data;
         result.peers_succeeded++;
