@@ -1,7 +1,7 @@
 // The page's own judgement of a lab value: the report's printed flag first,
 // then the critical limits, then the reference range, judged as every lab
 // reader judges a printed value by its range.
-import { judge } from "./labResult";
+import { boundOf, judge } from "./labResult";
 import { firstBrokenRule } from "./panicRules";
 import { unitsAgree } from "./parsers/units";
 
@@ -54,9 +54,9 @@ function readPrintedFlag(flag: string | null | undefined): ReadFlag {
 // A bound says only on which side of its number the value lies: "<3"
 // breaks no upper limit, ">7" no lower one.
 function boundAllows(valueText: string | undefined, direction: "high" | "low"): boolean {
-  const bound = /^\s*([<>≤≥])/.exec(valueText ?? "")?.[1];
+  const bound = boundOf(valueText ?? "");
   if (!bound) return true;
-  return direction === "high" ? bound === ">" || bound === "≥" : bound === "<" || bound === "≤";
+  return bound.startsWith(direction === "high" ? ">" : "<");
 }
 
 export function labVerdict(input: LabVerdictInput): LabVerdict {
