@@ -201,10 +201,13 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
   let nameLine: NameLine | undefined;
   // How far the last line of rows was set in.
   let rowIndent: number | undefined;
+  // A text of several draws dates each row by the collection line above it.
+  const drawn: Array<string | undefined> = [];
   let lineAt = 0;
   text.split("\n").forEach((line, index) => {
     const at = lineAt;
     lineAt += line.length + 1;
+    drawn[index] = collectedOn(line) ?? drawn[index - 1];
     const aligned = alignedHeader(line);
     const titleRoles = titleLine(line);
     if (aligned || titleRoles) {
@@ -249,9 +252,6 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
       heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
     }
   });
-  // A text of several draws dates each row by the collection line above it.
-  const drawn: Array<string | undefined> = [];
-  text.split("\n").forEach((line, index) => (drawn[index] = collectedOn(line) ?? drawn[index - 1]));
   const dated = (row: Found): Found => (row.date || !drawn[row.line] ? row : { ...row, date: drawn[row.line] });
   const results = found.map(dated).map((row) => readRow(row) ?? heldFor(row, "its cells could not be read"));
   return [...results, ...heldLines.map(dated).map((row) => heldFor(row, "its cells could not be read"))];
