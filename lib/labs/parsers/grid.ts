@@ -221,8 +221,9 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
         continue;
       }
       if (!linedUp) panelRow.unaligned = true;
-      rows.push(state.drawn ? { ...panelRow, drawn: state.drawn } : panelRow);
-      panelOf.set(rows[rows.length - 1], panel);
+      panelRow.drawn = state.drawn;
+      rows.push(panelRow);
+      panelOf.set(panelRow, panel);
     }
   }
   for (const row of joinWrappedNames(rows, panelOf)) {
