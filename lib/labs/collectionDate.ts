@@ -16,12 +16,18 @@ const LABELS = [
   String.raw`reported|resulted|report\s+date|result\s+date`,
 ].map((labels) => new RegExp(String.raw`\b(?:${labels})\b${GAP}\b(${DATE})(?!\d)`, "giu"));
 
+/** The printed date as "YYYY-MM-DD", or null when it is no real date. */
+function realDate(printed: string): string | null {
+  const date = normalizeDate(printed.replace(/\s+/g, " "));
+  return /^\d{4}-\d{2}-\d{2}$/.test(date) ? date : null;
+}
+
 /** The collection date of a report ("YYYY-MM-DD"), by the strongest label that prints a real date; else null. */
 export function findCollectionDate(text: string): string | null {
   for (const label of LABELS) {
     for (const found of text.matchAll(label)) {
-      const date = normalizeDate(found[1].replace(/\s+/g, " "));
-      if (/^\d{4}-\d{2}-\d{2}$/.test(date)) return date;
+      const date = realDate(found[1]);
+      if (date) return date;
     }
   }
   return null;
@@ -36,8 +42,7 @@ export function collectedOn(line: string): string | null {
   // Most lines print no such label: a plain look first.
   if (!/collect|drawn|draw date|specimen date/i.test(line)) return null;
   const found = COLLECTED.exec(line);
-  const date = found ? normalizeDate(found[1].replace(/\s+/g, " ")) : "";
-  return /^\d{4}-\d{2}-\d{2}$/.test(date) ? date : null;
+  return found ? realDate(found[1]) : null;
 }
 
 const DATES = new RegExp(DATE, "giu");
