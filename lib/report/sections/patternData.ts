@@ -1,5 +1,6 @@
 // The pattern engine's findings for one report: the in-app run's snapshot
 // when there is one, else computed from the report's own rows.
+import { calendarDaysAgo } from "@/lib/calendarDays";
 import { WINDOW_DAYS } from "@/lib/patterns/analysis";
 import { analyzeRedFlagPatterns } from "@/lib/patterns/redFlags";
 import { crossTrackerInsights } from "@/lib/trackers/pattern-insights";
@@ -14,12 +15,10 @@ const localDate = (stamp: string) => {
   return Number.isNaN(time.getTime()) ? stamp : time.toLocaleDateString("en-US");
 };
 
-const DAY_MS = 86_400_000;
-const dayNumber = (date: string) => Date.parse(`${date}T00:00:00Z`) / DAY_MS;
-
 // The findings speak of the days the report covers (both ends counted), not of the Patterns page's window.
 function periodDays(range: { start: string; end: string } | undefined): number {
-  const days = range ? dayNumber(range.end) - dayNumber(range.start) + 1 : NaN;
+  const before = range ? calendarDaysAgo(range.start, new Date(`${range.end}T12:00:00`)) : null;
+  const days = before === null ? NaN : before + 1;
   return Number.isInteger(days) && days > 0 ? days : WINDOW_DAYS;
 }
 
