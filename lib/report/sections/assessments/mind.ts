@@ -44,7 +44,6 @@ export const anxiety: ReportSection = doctorOnly((context) => {
   return out.list;
 });
 
-
 // The page also shows the entries of its older "mind-mood" rows, each entry
 // once (a copy under both keys by its later edit), and so does the report.
 function checkIns(context: ReportContext): StoredRecord[] {
