@@ -11,13 +11,19 @@ const DATE = /^(\d{4})-(\d{2})-(\d{2})$/;
 // The day's number on one uniform count (days since 1970-01-01), so that
 // subtracting two of them counts calendar days.
 const dayNumberOf = (year: number, month: number, day: number) => Date.UTC(year, month - 1, day) / DAY_MS;
+const localDayNumber = (time: Date) => dayNumberOf(time.getFullYear(), time.getMonth() + 1, time.getDate());
+
+/** Calendar days from one moment's local date to another's. */
+export function calendarDaysBetween(from: Date, to: Date): number {
+  return localDayNumber(to) - localDayNumber(from);
+}
 
 /** Calendar days from a "YYYY-MM-DD" date to the local date of `now` (0 today, 1 yesterday, −1 tomorrow); null when it is no date. */
 export function calendarDaysAgo(date: unknown, now: Date = new Date()): number | null {
   const parts = typeof date === "string" ? DATE.exec(date) : null;
   if (!parts) return null;
   const [year, month, day] = parts.slice(1).map(Number);
-  return dayNumberOf(now.getFullYear(), now.getMonth() + 1, now.getDate()) - dayNumberOf(year, month, day);
+  return localDayNumber(now) - dayNumberOf(year, month, day);
 }
 
 /** The local date `days` calendar days before the date of `now` ("YYYY-MM-DD"). */

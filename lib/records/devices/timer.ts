@@ -1,6 +1,7 @@
 // Device timers and the events of their history.
 import { z } from "zod";
 import { deviceTypeInfo, deviceTypeKey } from "./catalogue";
+import { calendarDaysBetween } from "@/lib/calendarDays";
 import { dateProblem, timeProblem } from "@/lib/dateRules";
 import { numberBoxText } from "@/lib/quantities/locale";
 import { requiredNumberProblem, typedNumberValue } from "@/lib/quantities/typedNumber";
@@ -102,12 +103,6 @@ export function timerFromForm(form: TimerForm, id: string): DeviceTimer {
 }
 
 const two = (n: number) => String(n).padStart(2, "0");
-
-/** Calendar days from one moment's local date to another's; a day that a clock change made 23 or 25 hours long still counts one. */
-export function calendarDaysBetween(from: Date, to: Date): number {
-  const dayNumber = (d: Date) => Date.UTC(d.getFullYear(), d.getMonth(), d.getDate()) / DAY_MS;
-  return dayNumber(to) - dayNumber(from);
-}
 
 export function formFromTimer(timer: DeviceTimer): TimerForm {
   const inserted = new Date(timer.inserted_at);
