@@ -71,9 +71,9 @@ export function happenedAt(e: Dated): { at: number; known: boolean } {
   if (!Number.isNaN(stamp)) {
     const iso = e.timestamp as string;
     const offset = livedOffsetOf(e);
-    const elsewhere = offset !== undefined && offset !== utcOffsetAt(iso) ? splitTimestamp(iso, undefined, offset) : undefined;
-    if (elsewhere && (!date || elsewhere.date === date)) return { at: onDate(elsewhere.date, elsewhere.time), known: true };
-    if (!elsewhere && (!date || format(new Date(stamp), "yyyy-MM-dd") === date)) return { at: stamp, known: true };
+    const elsewhere = offset !== undefined && offset !== utcOffsetAt(iso);
+    const lived = splitTimestamp(iso, undefined, elsewhere ? offset : undefined);
+    if (!date || lived.date === date) return { at: elsewhere ? onDate(lived.date, lived.time) : stamp, known: true };
   }
   return { at: date ? onDate(date, "12:00") : 0, known: false };
 }
