@@ -82,8 +82,15 @@ const savedAt = (e: Dated) => (typeof e.timestamp === "string" ? Date.parse(e.ti
 /** Oldest first by when entries happened; entries of one time in the order they were saved. */
 export const byHappening = (a: Dated, b: Dated) => happenedAt(a).at - happenedAt(b).at || savedAt(a) - savedAt(b);
 
-export const newestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort((a, b) => byHappening(b, a));
-export const oldestFirst = (entries: readonly TrackerEntry[]) => [...entries].sort(byHappening);
+// Sorted with each entry's moment worked out once, not at each of the sort's comparisons.
+function inHappeningOrder(entries: readonly TrackerEntry[], sign: 1 | -1): TrackerEntry[] {
+  const keyed = entries.map((entry) => ({ entry, at: happenedAt(entry).at, saved: savedAt(entry) }));
+  keyed.sort((a, b) => sign * (a.at - b.at) || sign * (a.saved - b.saved));
+  return keyed.map((k) => k.entry);
+}
+
+export const newestFirst = (entries: readonly TrackerEntry[]) => inHappeningOrder(entries, -1);
+export const oldestFirst = (entries: readonly TrackerEntry[]) => inHappeningOrder(entries, 1);
 /** An entry's label on a chart's time axis ("MM/dd"): the day it happened. */
 export const chartLabel = (e: TrackerEntry) => format(new Date(happenedAt(e).at), "MM/dd");
 
