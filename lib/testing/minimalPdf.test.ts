@@ -6,7 +6,7 @@ type Item = { str: string; transform: number[]; width: number };
 
 async function readBack(pages: Array<PdfText[] | PdfPage>) {
   const pdfjs = await import("pdfjs-dist/legacy/build/pdf.mjs");
-  const loading = pdfjs.getDocument({ data: minimalPdf(pages), isEvalSupported: false, verbosity: 0 });
+  const loading = pdfjs.getDocument({ data: minimalPdf(pages), verbosity: 0 });
   const document = await loading.promise;
   const read = [];
   for (let number = 1; number <= document.numPages; number++) {
