@@ -139,6 +139,37 @@ describe("lab results on a report page", () => {
   });
 });
 
+describe("a finding's wording", () => {
+  // Each finding stands beside a sentence that waves something else off; only
+  // its own sentence may say how it was described.
+  const neighbours = [
+    "There is no significant change in the 4 mm nodule.",
+    "Congenital fusion of C2-C3",
+    "Benign-appearing renal cyst",
+    "Stable appearance of the thyroid",
+  ];
+  const findings: [string, string | null][] = [
+    ["Small nodule in the left upper lobe, cannot exclude malignancy", null],
+    ["Incidental hepatic cyst", "incidental"],
+    ["Enlarged lymph node in the right axilla", null],
+    ["Stable 6 mm nodule in the right lower lobe", "stability"],
+    ["Congenital narrowing of the left ureter", "congenital"],
+  ];
+  const cases = neighbours.flatMap((neighbour) =>
+    findings.flatMap(([finding, kind]) =>
+      (["before", "after"] as const).map((side) => [side, neighbour, finding, kind] as const),
+    ),
+  );
+
+  it.each(cases)("a neighbour %s: %s / %s", async (side, neighbour, finding, kind) => {
+    const lines = side === "before" ? [neighbour, finding + "."] : [finding + ".", neighbour];
+    modelSays([finding]);
+    const events = await extractMedicalEvents(["FINDINGS:", ...lines].join("\n"), "ct.pdf");
+    const event = events.find((e) => e.description === finding)!;
+    expect(event.tags.filter((tag) => tag.startsWith("dismissed:"))).toEqual(kind ? ["dismissed:" + kind] : []);
+  });
+});
+
 describe("classifyAssertion", () => {
   it.each([
     ["No evidence of pneumothorax", "negated"],

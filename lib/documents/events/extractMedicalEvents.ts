@@ -62,17 +62,11 @@ function labTitle(finding: ScanFinding): string {
   return (lab.analyte + " " + lab.value + (lab.unit ? " " + lab.unit : "") + label).trim();
 }
 
-// The words around a finding that may wave it off. A lab value's own row
-// decides: "stable" said of the result beside it is not said of this one.
+// The words near a finding, inside its own sentence, that may wave it off:
+// "stable" said of the nodule on the line before is not said of this one.
 function dismissalWindow(text: string, finding: ScanFinding): string {
-  let from = Math.max(0, finding.start - 70);
-  let to = finding.end + 25;
-  if (finding.lab) {
-    const sentence = sentenceBounds(text, finding.start, finding.end);
-    from = Math.max(from, sentence.start);
-    to = Math.min(to, sentence.end);
-  }
-  return text.slice(from, to);
+  const sentence = sentenceBounds(text, finding.start, finding.end);
+  return text.slice(Math.max(finding.start - 70, sentence.start), Math.min(finding.end + 25, sentence.end));
 }
 
 function findingEvent(context: Context, finding: ScanFinding, section: string): ImportedEvent {
