@@ -27,6 +27,57 @@ describe("parseLabLine", () => {
   });
 });
 
+describe("critical blood counts", () => {
+  // Every spelling of a count in thousands per microlitre or 10^9 per litre,
+  // and none at all: a platelet count of 15 or a white count of 0.5 can only
+  // be in thousands.
+  const countUnits = [
+    "", "K/uL", "K/µL", "K/mcL", "K/mm3", "x10^3/uL", "x10E3/uL", "10*3/uL", "10³/µL", "10³/μL", "10^3/mm3",
+    "Thou/mcL", "Thousand/uL", "10^9/L", "x10*9/L", "×10⁹/L", "10⁹/L", "G/L", "Gpt/L", "/nL",
+  ];
+  const counts: Array<[string, number, number, "low" | "high"]> = [
+    ["Platelets", 15, 20, "low"],
+    ["PLT", 1200, 1000, "high"],
+    ["Platelet Count", 8, 20, "low"],
+    ["Thrombozyten", 9, 20, "low"],
+    ["WBC", 0.5, 1, "low"],
+    ["White Blood Cell Count", 0.4, 1, "low"],
+    ["Leukocytes", 62, 50, "high"],
+    ["Leucocytes", 0.6, 1, "low"],
+  ];
+  const cases = counts.flatMap(([name, value, limit, direction]) =>
+    countUnits.filter((unit) => unit !== "" || value < 100).map((unit) => [name, value, unit, limit, direction] as const),
+  );
+
+  it.each(cases)("%s %s %s breaks the limit of %s", (name, value, unit, _, direction) => {
+    expect(labVerdict({ name, value, unit })).toMatchObject({ direction, severity: "critical", basis: "panic-rule" });
+  });
+
+  it.each([
+    ["counted one by one", { name: "Platelets", value: 15000, unit: "/uL" }, "critical"],
+    ["cells per cubic millimetre", { name: "WBC", value: 600, unit: "cells/cumm" }, "critical"],
+    ["in lakhs", { name: "Platelet count", value: 0.12, unit: "lakhs/cumm" }, "critical"],
+    ["a normal count in lakhs", { name: "Platelet count", value: 1.5, unit: "lakhs/cumm" }, "unknown"],
+    ["a normal count one by one", { name: "Platelets", value: 250000, unit: "/mm3" }, "unknown"],
+    ["a normal count in thousands", { name: "Platelets", value: 250, unit: "x10E3/uL" }, "unknown"],
+    // Tests named after the cells that are no count of them.
+    ["platelet volume", { name: "Mean Platelet Volume", value: 9.5, unit: "fL" }, "unknown"],
+    ["platelet volume without a unit", { name: "MPV", value: 9.5 }, "unknown"],
+    ["platelet distribution", { name: "Platelet Distribution Width", value: 12 }, "unknown"],
+    ["a share", { name: "Immature Platelet Fraction", value: 3, unit: "%" }, "unknown"],
+    ["a urine count", { name: "WBC, urine", value: 0.5 }, "unknown"],
+    ["per microscope field", { name: "WBC", value: 0.5, unit: "/HPF" }, "unknown"],
+  ] as const)("%s", (_, input, severity) => {
+    expect(labVerdict(input).severity).toBe(severity);
+  });
+});
+
+describe("a critical TSH", () => {
+  it.each(["mIU/L", "mU/L", "µIU/mL", "uIU/mL", "μIU/mL", "µUI/mL"])("in %s", (unit) => {
+    expect(labVerdict({ name: "TSH", value: 0.005, unit })).toMatchObject({ direction: "low", severity: "critical" });
+  });
+});
+
 describe("labVerdict", () => {
   const cases: Array<[string, LabVerdictInput, string, string, string, string]> = [
     ["panic high", { name: "Potassium", value: 7.1, unit: "mmol/L" }, "high", "critical", "panic-rule", "CRITICAL High"],
@@ -36,7 +87,7 @@ describe("labVerdict", () => {
     ["limit itself is kept", { name: "Sodium", value: 120, unit: "mmol/L" }, "unknown", "unknown", "none", "—"],
     ["platelets in a blood-count unit", { name: "Platelets", value: 15, unit: "x10^3/uL" }, "low", "critical", "panic-rule", "CRITICAL Low"],
     ["WBC", { name: "WBC", value: 0.5, unit: "10^9/L" }, "low", "critical", "panic-rule", "CRITICAL Low"],
-    ["WBC without a blood-count unit", { name: "WBC", value: 0.5 }, "unknown", "unknown", "none", "—"],
+    ["WBC without a unit", { name: "WBC", value: 0.5 }, "low", "critical", "panic-rule", "CRITICAL Low"],
     ["troponin in ng/L", { name: "hs Troponin T", value: 5200, unit: "ng/L" }, "high", "critical", "panic-rule", "CRITICAL High"],
     ["lone letter flag", { name: "Calcium", value: 9, unit: "mg/dL", printedFlag: "L" }, "low", "abnormal", "printed-flag", "Low"],
     ["critical flag with the range", { name: "Iron", value: 20, printedFlag: "panic", refLow: 50 }, "low", "critical", "reference-range", "CRITICAL Low"],
