@@ -14,6 +14,17 @@ describe("provider text parser", () => {
     ["Visit www.example-clinic.org today", { website: "https://www.example-clinic.org" }],
     ["Jane Marie Doe, MD, PhD Cardiology", { name: "Jane Marie Doe", specialty: "Cardiology" }],
     ["Dr. Alan Grant, Accepting New Patients", { name: "Alan Grant", acceptsNewPatients: "Yes" }],
+    // A labelled number goes to its label, whichever comes first.
+    ["F: 555-987-6543 T: 555-123-4567", { phone: "(555) 123-4567", fax: "(555) 987-6543" }],
+    ["Fax: 555-987-6543", { fax: "(555) 987-6543" }],
+    ["Fax 555.987.6543  Tel 555.123.4567", { phone: "(555) 123-4567", fax: "(555) 987-6543" }],
+    ["P. 555-123-4567 F. 555-987-6543", { phone: "(555) 123-4567", fax: "(555) 987-6543" }],
+    ["Facsimile: (555) 987-6543\n(555) 123-4567", { phone: "(555) 123-4567", fax: "(555) 987-6543" }],
+    // A negated phrase never reads as its positive.
+    ["Dr. Alan Grant, Not Accepting New Patients", { name: "Alan Grant", acceptsNewPatients: "No" }],
+    ["Alan Grant, MD — currently not accepting new patients", { name: "Alan Grant", acceptsNewPatients: "No" }],
+    ["Dr. Alan Grant, No longer taking new patients", { name: "Alan Grant", acceptsNewPatients: "No" }],
+    ["Dr. Alan Grant, Closed to New Patients", { name: "Alan Grant", acceptsNewPatients: "No" }],
   ])("%s", (text, expected) => {
     expect(values(text)).toEqual(expected);
   });

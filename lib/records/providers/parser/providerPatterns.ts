@@ -20,6 +20,13 @@ const MAX_NAME_WORDS = 12;
 // more than this many letters and spaces.
 const MAX_ORGANIZATION_CHARS = 100;
 const PHONE = "\\(?[0-9]{3}\\)?[-.\\s]?[0-9]{3}[-.\\s]?[0-9]{4}";
+// A number behind a fax label is the fax, whatever else reads it as a phone.
+const FAX_LABEL = "(?:Fax|Facsimile|F)";
+const NOT_FAX = `(?<!\\b${FAX_LABEL}\\.?[:\\s]*\\(?)(?<![0-9])`;
+// Words for a phone number; a lone letter ("T:", "P.") only with its stop.
+const PHONE_LABEL = "(?:(?:Call|Phone|Telephone|Tel|Contact|Office|Main|Direct)[:\\s]+|\\b(?:T|P|Ph)[.:]\\s*)";
+// Words that turn "accepting new patients" into its opposite.
+const NOT_ACCEPTING = "(?:not|no longer|isn't|is not|currently not)(?:\\s+currently)?\\s+";
 const STREET = "(?:Street|St|Avenue|Ave|Boulevard|Blvd|Drive|Dr|Lane|Ln|Road|Rd|Parkway|Pkwy|Place|Pl|Circle|Cir|Court|Ct|Way)";
 const URL_CHAR = "[^\\s<>\"{}|\\\\^`\\[\\]]";
 
@@ -93,14 +100,14 @@ const ROWS: Row[] = [
   ["name_with_multiple_credentials", "name", 11, 0.8, new RegExp(`(${NAMEWORD}(?:\\s+${NAMEWORD}){1,${MAX_NAME_WORDS - 1}}),?\\s*${CRED}(?:\\s*,\\s*${CRED})*`, "gi"), cleanName],
   ["name_with_credentials", "name", 10, 0.7, new RegExp(`(${NAMEWORD}\\s+(?:${NAMEWORD}\\s+){0,${MAX_NAME_WORDS - 2}}${NAMEWORD}),?\\s*${CRED}`, "gi"), cleanName],
   ["name_with_dr_prefix", "name", 9, 0.65, /Dr\.?\s+([A-Z][a-z'-]+(?:\s+[A-Z][a-z'-]+)+)/gi, cleanName],
-  ["phone_with_extension", "phone", 9, 0.95, new RegExp(`(?:Call|Phone|Tel|Contact|Office)?[:\\s]*(${PHONE})\\s*(?:ext\\.?|x|extension)\\s*([0-9]+)`, "gi"), (_v, m) => formatPhone(m[1]) + " ext. " + m[2]],
-  ["phone_labeled", "phone", 8, 0.95, new RegExp(`(?:Call|Phone|Tel|Contact|Office|Main|Direct)[:\\s]+(${PHONE})`, "gi"), formatPhone],
+  ["phone_with_extension", "phone", 9, 0.95, new RegExp(`(?:Call|Phone|Tel|Contact|Office)?[:\\s]*${NOT_FAX}(${PHONE})\\s*(?:ext\\.?|x|extension)\\s*([0-9]+)`, "gi"), (_v, m) => formatPhone(m[1]) + " ext. " + m[2]],
+  ["phone_labeled", "phone", 8, 0.95, new RegExp(`${PHONE_LABEL}(${PHONE})`, "gi"), formatPhone],
   ["website_full_url", "website", 8, 0.95, new RegExp(`https?:\\/\\/${URL_CHAR}+`, "gi"), ensureScheme],
   ["address_three_numbers_zip_plus_four", "address", 8, 0.8, /([0-9]+[^0-9]+[0-9]+[^0-9]+[0-9]+[^0-9]+[0-9]{5}-[0-9]{4})/gi, cleanAddress],
-  ["phone_standalone", "phone", 7, 0.8, new RegExp(`(${PHONE})`, "g"), formatPhone],
+  ["phone_standalone", "phone", 7, 0.8, new RegExp(`${NOT_FAX}(${PHONE})`, "gi"), formatPhone],
   ["website_www", "website", 7, 0.9, new RegExp(`www\\.${URL_CHAR}+\\.[a-z]{2,}${URL_CHAR}*`, "gi"), ensureScheme],
   ["address_three_numbers_zip", "address", 7, 0.7, /([0-9]+[^0-9]+[0-9]+[^0-9]+[0-9]+[^0-9]+[0-9]{5})/gi, cleanAddress],
-  ["fax_number", "fax", 6, 0.9, new RegExp(`(?:Fax|F)[:\\s]+(${PHONE})`, "gi"), formatPhone],
+  ["fax_number", "fax", 6, 0.9, new RegExp(`\\b${FAX_LABEL}\\.?[:\\s]+(${PHONE})`, "gi"), formatPhone],
   ["specialty_common", "specialty", 6, 0.9, new RegExp(`(?<![a-z])(${alternation(SPECIALTIES)})(?![a-z])`, "gi")],
   ["address_two_numbers_zip_plus_four", "address", 6, 0.7, /([0-9]+[^0-9]*[0-9]+[^0-9]*[0-9]{5}-[0-9]{4})/gi, cleanAddress],
   ["organization_health_system", "organization", 5, 0.9, new RegExp(`(?:${alternation(ORGANIZATIONS)})(?:\\s(?:Medical Group|Health System|Hospital|Clinic))?`, "gi")],
@@ -111,8 +118,8 @@ const ROWS: Row[] = [
   ["address_one_number_zip_plus_four", "address", 4, 0.6, /([0-9]+[^0-9]*[0-9]{5}-[0-9]{4})/gi, cleanAddress],
   ["address_one_number_zip", "address", 3, 0.5, /([0-9]+[^0-9]*[0-9]{5})/gi, cleanAddress],
   ["city_state_zip", "location", 2, 0.9, /([A-Z][a-z\s]+),\s*([A-Z]{2})\s+([0-9]{5}(?:-[0-9]{4})?)/g, wholeMatch],
-  ["accepts_new_patients", "acceptsNewPatients", 1, 0.9, /Accepts New Patients|Accepting New Patients|New Patients Welcome/gi, always("Yes")],
-  ["not_accepting_patients", "acceptsNewPatients", 1, 0.9, /Not Accepting New Patients|Closed to New Patients/gi, always("No")],
+  ["accepts_new_patients", "acceptsNewPatients", 1, 0.9, new RegExp(`(?<!\\b${NOT_ACCEPTING})(?:Accepts|Accepting|Taking) New Patients|New Patients Welcome`, "gi"), always("Yes")],
+  ["not_accepting_patients", "acceptsNewPatients", 1, 0.9, new RegExp(`\\b${NOT_ACCEPTING}(?:Accepting|Accept|Taking) New Patients|Closed to New Patients`, "gi"), always("No")],
 ];
 
 const LOCATION = /^([A-Z][a-zA-Z\s]+),\s*([A-Z]{2})\s+([0-9]{5}(?:-[0-9]{4})?)$/;
