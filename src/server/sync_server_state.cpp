@@ -97,6 +97,7 @@ std::expected<std::optional<std::string>, std::string> admit_request(SyncServerS
   auto accepted = state.accepted_requests.lock();
   if (!accepted) return std::unexpected(accepted.error());
   AcceptedRequests& memory = **accepted;
+  follow_clock(memory, now);
   // What has left the window is refused by its time alone, so it is forgotten;
   // so is the oldest when too many came, and the requests of its time with it.
   auto forget_oldest = [&] {

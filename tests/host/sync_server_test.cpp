@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "common/base64.h"
@@ -227,6 +228,57 @@ TEST(SyncReplayMemory, ForgettingARequestRefusesEveryRequestOfItsTime) {
     ASSERT_EQ(admit(start + 500, start + 500, std::to_string(i)), "ok");
   EXPECT_EQ(admit(start + 500, start + 500, "new"), "replayed_request");
   EXPECT_EQ(admit(start + 501, start + 500, "new"), "ok");
+}
+
+// A device whose clock ran ahead by `ahead` seconds and was set right, with
+// and without a restart in between: it takes new requests at once, and never
+// one that it accepted while its clock was ahead.
+TEST(SyncReplayMemory, AClockThatRanAheadAndCameBackTakesNewRequestsAndNoOldOne) {
+  const uint64_t real = 2'000'000;
+  for (const uint64_t ahead : {uint64_t{60}, kClockWindowSecs, uint64_t{1800}, uint64_t{86'400}}) {
+    for (const bool restarted : {false, true}) {
+      SCOPED_TRACE("ahead " + std::to_string(ahead) + (restarted ? ", restarted" : ""));
+      testing::TempDir dir;
+      const auto file = dir.path() / "sync_accepted.json";
+      SyncServerState state(nullptr);
+      // Started while the clock ran ahead, and took a request from a peer
+      // whose clock ran ahead with it.
+      **state.accepted_requests.lock() = load_accepted_requests(file, real + ahead);
+      auto admit = [&](uint64_t timestamp, uint64_t now, const std::string& signature) {
+        return admit_request(state, signature, timestamp, now).value().value_or("ok");
+      };
+      ASSERT_EQ(admit(real + ahead + 5, real + ahead + 10, "captured"), "ok");
+      ASSERT_EQ(admit(real + ahead + 20, real + ahead + 20, "later"), "ok");
+
+      const uint64_t back = real + 30;  // the clock is right again
+      if (restarted) **state.accepted_requests.lock() = load_accepted_requests(file, back);
+      EXPECT_EQ(admit(back, back, "fresh"), "ok");
+      EXPECT_EQ(admit(back, back + 1, "fresh"), "replayed_request");
+      EXPECT_EQ(admit(back + 40, back + 40, "next"), "ok");
+      // The captured requests again, once their time has come round.
+      EXPECT_EQ(admit(real + ahead + 5, real + ahead + 6, "captured"), "replayed_request");
+      EXPECT_EQ(admit(real + ahead + 20, real + ahead + 21, "later"), "replayed_request");
+    }
+  }
+}
+
+TEST(SyncReplayMemory, AMemoryFileWithoutTheClockStillLoadsAndRecovers) {
+  testing::TempDir dir;
+  const auto file = dir.path() / "sync_accepted.json";
+  const uint64_t real = 2'000'000;
+  {
+    std::ofstream old(file);
+    old << R"({"refused_through":)" << real + 1799 << R"(,"accepted":[[)" << real + 1805
+        << R"(,"captured"]]})";
+  }
+  SyncServerState state(nullptr);
+  **state.accepted_requests.lock() = load_accepted_requests(file, real);
+  auto admit = [&](uint64_t timestamp, uint64_t now, const std::string& signature) {
+    return admit_request(state, signature, timestamp, now).value().value_or("ok");
+  };
+  EXPECT_EQ(admit(real - 1, real, "signed before the start"), "replayed_request");
+  EXPECT_EQ(admit(real + 1, real + 1, "fresh"), "ok");
+  EXPECT_EQ(admit(real + 1805, real + 1805, "captured"), "replayed_request");
 }
 
 TEST_F(SyncServer, AcceptedSyncRecordsTheContactAndQueuesTheData) {
