@@ -7,6 +7,7 @@ import { isLabelledReference, isStatusWord, lex } from "@/lib/labs/parsers/cells
 import { fieldTitles, isColumnTitleLine, titleLine } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
+import { plainLabText } from "@/lib/labs/plainText";
 
 // What a line of a pasted lab report is made of besides test names: values,
 // ranges, units, flags and the labels of a results layout.
@@ -68,7 +69,8 @@ export type PastedParts = {
 };
 
 /** The pasted text parted into its notes and the lines of its lab tables, so that these do not come back as events. */
-export function splitLabTables(text: string, labs: readonly ReadLab[]): PastedParts {
+export function splitLabTables(pasted: string, labs: readonly ReadLab[]): PastedParts {
+  const text = plainLabText(pasted);
   const lines = text.split("\n");
   const trimmed = lines.map((line) => line.trim());
   const nameWords = new Set(labs.flatMap((lab) => lab.test_name.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean)));

@@ -1,6 +1,7 @@
 // The lab results the report parsers produce, and the rules they share:
 // reading numbers and ranges, naming flags, judging against the range, the
 // typo marks and the order results are returned in.
+import { wordDirection } from "./flagWords";
 import { labTypoCheck } from "./labVerdict";
 
 export type LabFlag = "" | "L" | "LL" | "H" | "HH" | "CRITICAL" | "ABNORMAL";
@@ -135,19 +136,36 @@ const FLAG_NAMES: Readonly<Record<string, LabFlag>> = {
   A: "ABNORMAL",
 };
 
+// An arrow ("↑", "▼") points the way, doubled for a critical value.
+function arrowFlag(printed: string): LabFlag | undefined {
+  const arrows = /^(?:([↑▲])|([↓▼]))(\1|\2)?$/u.exec(printed);
+  return arrows ? (((arrows[1] ? "H" : "L").repeat(arrows[3] ? 2 : 1)) as LabFlag) : undefined;
+}
+
+// A flag letter beside an arrow ("H↑", "↓L"): the letter names it when the arrow points its way.
+const LETTER_AND_ARROW = /^(?:(HH|LL|H|L)\s?([↑▲↓▼]{1,2})|([↑▲↓▼]{1,2})\s?(HH|LL|H|L))$/iu;
+
+function letteredArrowFlag(printed: string): LabFlag | undefined {
+  const found = LETTER_AND_ARROW.exec(printed);
+  if (!found) return undefined;
+  const letters = (found[1] ?? found[4]).toUpperCase();
+  return arrowFlag(found[2] ?? found[3])?.[0] === letters[0] ? FLAG_NAMES[letters] : "";
+}
+
 /**
  * A printed flag in the house form, in any printed form: brackets and stars
- * around it are no part of it ("(H)", "[L]", "*H*", "H*"); stars or "!"
- * alone mark the result abnormal; an arrow ("↑", "▼") points the way,
- * doubled for a critical value. Unknown texts give no flag.
+ * around it are no part of it ("(H)", "[L]", "*H*", "H*"); stars, "!" or
+ * plus signs alone mark the result abnormal ("**", "++", "(+)"); an arrow
+ * points the way; a word names it in any of the report languages
+ * ("slightly high", "erhöht", "bajo"). Unknown texts give no flag.
  */
 export function nameFlag(text: string | undefined): LabFlag {
   const printed = (text ?? "").trim();
-  if (/^(?:\*+|!+)$/.test(printed)) return "ABNORMAL";
-  const arrows = /^(?:([↑▲])|([↓▼]))(\1|\2)?$/u.exec(printed);
-  if (arrows) return ((arrows[1] ? "H" : "L").repeat(arrows[3] ? 2 : 1)) as LabFlag;
-  const core = printed.replace(/^[([*!\s]+|[)\]*!\s]+$/g, "").replace(/\s+/g, " ").toUpperCase();
-  return FLAG_NAMES[core] ?? "";
+  if (/^(?:\*+|!+|\+{1,3}|\(\+{1,3}\)|\[\+{1,3}\])$/.test(printed)) return "ABNORMAL";
+  const pointed = arrowFlag(printed) ?? letteredArrowFlag(printed);
+  if (pointed !== undefined) return pointed;
+  const bare = printed.replace(/^[([*!\s]+|[)\]*!\s]+$/g, "").replace(/\s+/g, " ");
+  return FLAG_NAMES[bare.toUpperCase()] ?? wordDirection(bare) ?? "";
 }
 
 /** The comparator a bound value starts with ("<0.5", "≥ 60"), or "" for a plain value. */

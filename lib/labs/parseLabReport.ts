@@ -4,6 +4,7 @@ import type { PageToken } from "@/lib/documents/extract";
 import { cleanLabNamesWithLlm } from "./cleanLabNames";
 import { finishResults, readingReport, type ParsedLabResult } from "./labResult";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
+import { plainLabText } from "./plainText";
 import { hasFieldLines, parseFields } from "./parsers/fields";
 import { parseGridPage, type GridState } from "./parsers/grid";
 import { parseHorizontal } from "./parsers/horizontal";
@@ -40,7 +41,8 @@ function tryParser(parser: TextParser, text: string, gate: NameGate): ParsedLabR
 // layout, the first listed on a tie, so that no reader keeps a part of a
 // report that another reads whole.
 export function parseLabText(text: string, details?: PersonalDetails | null): ParsedLabResult[] {
-  const source = text.endsWith("\n") ? text : text + "\n";
+  const plain = plainLabText(text);
+  const source = plain.endsWith("\n") ? plain : plain + "\n";
   const gate = new NameGate(personalInfoTerms(details));
   let best: { name: string; results: ParsedLabResult[] } = { name: "none", results: [] };
   readingReport(source, () => {
@@ -67,7 +69,8 @@ export async function parseLabReport(
   const gate = new NameGate(personalInfoTerms(details));
   // A page without its own header goes on under the columns of the page before.
   const state: GridState = { header: null };
-  let results = readingReport(text, () => pages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
+  const plainPages = pages.map((tokens) => tokens.map((token) => ({ ...token, str: plainLabText(token.str) })));
+  let results = readingReport(plainLabText(text), () => plainPages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
   if (results.length > 0) {
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);

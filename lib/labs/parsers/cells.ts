@@ -2,6 +2,7 @@
 // text line, is read as a value, a note standing where the value should be
 // ("See Note"), a flag in any printed form, a unit, a reference, or other
 // text. One reader for the grid's cells and the text layouts' lines alike.
+import { DIRECTION_WORDS } from "../flagWords";
 import { NUM } from "../labResult";
 import { isUnit, UNIT_PATTERN } from "./units";
 
@@ -80,16 +81,20 @@ const NOTE_WORDS = [
   "qns",
 ].join("|");
 const FLAG_LETTERS = "HH|LL|HI|LO|AA|CH|CL|H|L|A";
-const FLAG_WORDS = String.raw`(?:critical|panic)[ \t]+(?:high|low)|critical|panic|crit|high|low|abnormal|abn`;
-// Portals print arrows: up or down, doubled for a critical value.
-const ARROWS = "[↑▲]{1,2}|[↓▼]{1,2}";
+const FLAG_WORDS = String.raw`(?:critical|panic)[ \t]+(?:high|low)|critical|panic|crit|abnormal|abn|${DIRECTION_WORDS}`;
+// Portals print arrows: up or down, doubled for a critical value, perhaps
+// beside a flag letter ("H↑", "↓L").
+const ARROWS = String.raw`(?:HH|H)[ \t]?[↑▲]{1,2}|(?:LL|L)[ \t]?[↓▼]{1,2}|[↑▲]{1,2}(?:[ \t]?(?:HH|H)(?![\p{L}]))?|[↓▼]{1,2}(?:[ \t]?(?:LL|L)(?![\p{L}]))?`;
+// Plus signs mark a value abnormal ("+", "++", "(+)"); a grade glued to its
+// number ("2+") is a value of its own.
+const PLUSES = String.raw`\+{1,3}|[(\[]\+{1,3}[)\]]`;
 const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
 const BETWEEN = String.raw`-?(?:${NUM})[ \t]*(?:[-–]|to)[ \t]*-?(?:${NUM})`;
 const UP_TO = String.raw`[Uu]p[ \t]+to[ \t]+(?:${NUM})`;
 const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})|${UP_TO})`;
 // What may stand right after a number and end it: a blank, a unit, or a
 // flag printed against it.
-const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|${ARROWS})`;
+const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|(?:${ARROWS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|[↑▲↓▼])`;
 // The label of a reference printed for a group ("Male:", "Borderline High:").
 const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
 
@@ -109,7 +114,7 @@ const PATTERNS: readonly Pattern[] = [
     first: /[-\d<>nu]/i,
     pattern: new RegExp(String.raw`(?:${BETWEEN}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${UP_TO}|${WORD_REFERENCES})${END}`, "iuy"),
   },
-  { kind: "unit", first: /[\p{L}µ/%\d]/u, pattern: new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy") },
+  { kind: "unit", first: /[\p{L}µ/%\d×]/u, pattern: new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy") },
   // Titers ("1:160", "<1:80"), plus grades ("2+") and numbers, perhaps
   // with a unit or a flag glued on ("19mg/dL", "95L", "1.8(H)", "6.1*").
   { kind: "value", first: /[\d<>≤≥]/, pattern: new RegExp(String.raw`(?:${COMPARATOR}[ \t]?)?1[ \t]?:[ \t]?\d+${END}`, "uy"), either: true },
@@ -122,16 +127,16 @@ const PATTERNS: readonly Pattern[] = [
   },
   { kind: "value", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})${GLUED}`, "uy") },
   { kind: "value", first: /\p{L}/u, pattern: new RegExp(String.raw`(?:${RESULT_WORDS})${END}`, "iuy"), either: true },
+  { kind: "flag", first: /[↑▲↓▼HL]/, pattern: new RegExp(String.raw`(?:${ARROWS})${END}`, "uy") },
   {
     kind: "flag",
-    first: /[([*!A-Z]/,
+    first: /[([*!+A-Z]/,
     pattern: new RegExp(
-      String.raw`(?:[(\[][ \t]*(?:${FLAG_LETTERS})[ \t]*[)\]]|\*(?:${FLAG_LETTERS})\*|(?:${FLAG_LETTERS})\*|\*(?:${FLAG_LETTERS})|!+|\*{1,3}|${FLAG_LETTERS})${END}`,
+      String.raw`(?:[(\[][ \t]*(?:${FLAG_LETTERS})[ \t]*[)\]]|\*(?:${FLAG_LETTERS})\*|(?:${FLAG_LETTERS})\*|\*(?:${FLAG_LETTERS})|!+|\*{1,3}|${PLUSES}|${FLAG_LETTERS})${END}`,
       "uy",
     ),
   },
-  { kind: "flag", first: /[↑▲↓▼]/, pattern: new RegExp(String.raw`(?:${ARROWS})${END}`, "uy") },
-  { kind: "flag", first: /[([a-z]/i, pattern: new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_WORDS})[ \t]*[)\]]|(?:${FLAG_WORDS}))${END}`, "iuy") },
+  { kind: "flag", first: /[([\p{L}]/u, pattern: new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_WORDS})[ \t]*[)\]]|(?:${FLAG_WORDS}))${END}`, "iuy") },
 ];
 // Between lexemes: blanks, list punctuation, and a dash or bar standing alone ("212 mg/dL - Reference: 70-99").
 const GAP = /(?:[\s,;|]|[-–—](?=\s))*/y;

@@ -3,6 +3,7 @@ import { quietModelTests } from "@/lib/testing/quietModel";
 import { nameFlag } from "../labResult";
 import { parseLabText } from "../parseLabReport";
 import { cellTitleRole, titleLine } from "./columns";
+import { unitsAgree } from "./units";
 
 quietModelTests();
 
@@ -33,6 +34,71 @@ describe("one text line read as a lab row", () => {
   });
 });
 
+describe("text copied from a portal page", () => {
+  const limits = (text: string) => parseLabText(text).map((r) => [r.testName, r.value, r.referenceLow, r.referenceHigh, r.flag, r.heldReason ?? ""]);
+  it.each([
+    ["no-break spaces", "Hemoglobin A1c\u00A06.8\u00A0%\u00A0\u00A04.0\u00A0-\u00A05.6", [["Hemoglobin A1c", 6.8, 4, 5.6, "H", ""]]],
+    ["thin and narrow spaces", "Hemoglobin A1c 6.8\u202F% 4.0\u2009–\u20095.6", [["Hemoglobin A1c", 6.8, 4, 5.6, "H", ""]]],
+    ["zero-width spaces", "Hemoglobin A1c 6\u200B.8 % 4.0\u200B-\u200B5.6\uFEFF", [["Hemoglobin A1c", 6.8, 4, 5.6, "H", ""]]],
+    ["minus signs", "Base Excess \u22122.1 mmol/L \u22122.0 - 2.0", [["Base Excess", -2.1, -2, 2, "L", ""]]],
+    [
+      "Windows line ends and blank lines",
+      "Glucose 95 mg/dL 70-99\r\n\r\nSodium 150 mmol/L 135-145\r\n",
+      [
+        ["Sodium", 150, 135, 145, "H", ""],
+        ["Glucose", 95, 70, 99, "", ""],
+      ],
+    ],
+  ])("%s", (_, text, rows) => {
+    expect(limits(text)).toEqual(rows);
+  });
+});
+
+describe("units in their printed spellings", () => {
+  it.each([
+    ["WBC 6.2 ×10⁹/L 4.0-11.0", "×10⁹/L"],
+    ["WBC 6.2 x10*9/L 4.0-11.0", "x10*9/L"],
+    ["WBC 6.2 10^9/L 4.0-11.0", "10^9/L"],
+    ["WBC 6.2 × 10⁹/L 4.0-11.0", "× 10⁹/L"],
+    ["Platelets 250 10³/µL 150-400", "10³/µL"],
+    ["Platelets 250 10³/μL 150-400", "10³/μL"],
+    ["Creatinine 88 µmol/L 62-106", "µmol/L"],
+    ["Creatinine 88 μmol/L 62-106", "μmol/L"],
+    ["eGFR 75 ml/min/1,73m² 60-120", "ml/min/1,73m²"],
+    ["WBC 7800 cells/cumm 4000-11000", "cells/cumm"],
+    ["Platelets 2.5 lakhs/cumm 1.5-4.5", "lakhs/cumm"],
+    ["ALT 32 U/l 0-40", "U/l"],
+    ["CRP 4 mg/l 0-5", "mg/l"],
+    ["TSH 2.1 µUI/mL 0.4-4.0", "µUI/mL"],
+    ["HbA1c 48 mmol/mol 20-42", "mmol/mol"],
+  ])("%s is read with its unit %j", (line, unit) => {
+    const [result] = parseLabText(line);
+    expect(result.unit).toBe(unit);
+    expect(result.heldReason).toBeUndefined();
+    expect(result.referenceLow).not.toBeNull();
+  });
+
+  it.each([
+    ["×10⁹/L", "x10^9/l"],
+    ["10³/µL", "K/uL"],
+    ["10³/μL", "x10E3/uL"],
+    ["µmol/L", "μmol/l"],
+    ["ml/min/1,73m²", "mL/min/1.73m2"],
+    ["cells/cumm", "cells/uL"],
+    ["µUI/mL", "uIU/mL"],
+  ])("%s and %s are one unit", (a, b) => {
+    expect(unitsAgree(a, b)).toBe(true);
+  });
+
+  it.each([
+    ["10³/µL", "10⁹/L"],
+    ["µmol/L", "mmol/L"],
+    ["lakhs/cumm", "cells/cumm"],
+  ])("%s and %s are not", (a, b) => {
+    expect(unitsAgree(a, b)).toBe(false);
+  });
+});
+
 describe("flags in their printed forms", () => {
   it.each([
     ["(H)", "H"],
@@ -50,6 +116,22 @@ describe("flags in their printed forms", () => {
     ["↓↓", "LL"],
     ["↑↓", ""],
     ["Final", ""],
+    ["+", "ABNORMAL"],
+    ["+++", "ABNORMAL"],
+    ["(+)", "ABNORMAL"],
+    ["H↑", "H"],
+    ["↓L", "L"],
+    ["H↓", ""],
+    ["slightly high", "H"],
+    ["Very Low", "L"],
+    ["élevé", "H"],
+    ["erhöht", "H"],
+    ["alto", "H"],
+    ["bajo", "L"],
+    ["bas", "L"],
+    ["niedrig", "L"],
+    ["basso", "L"],
+    ["verhoogd", "H"],
   ])("%s is %j", (printed, flag) => {
     expect(nameFlag(printed)).toBe(flag);
   });

@@ -1,10 +1,12 @@
 // The one table of units the lab readers know. Cell counts come in many
-// spellings ("x10E3/uL", "x10^3/uL", "10*3/uL", "K/uL", "Thousand/uL");
-// longer spellings stand first so that "pg/mL" is not read as "pg".
+// spellings ("x10E3/uL", "x10^3/uL", "10*3/uL", "×10⁹/L", "10³/µL", "K/uL",
+// "Thousand/uL"); longer spellings stand first so that "pg/mL" is not read
+// as "pg". A body surface may be written with a decimal comma ("1,73m²").
+const SUPERSCRIPTS = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const SPELLINGS = [
-  String.raw`(?:x\s?)?10\s?(?:\^|E|\*)\s?\d+\s?\/\s?(?:uL|µL|mcL|L|mm3)`,
-  String.raw`mL\/min\/1\.73\s?m(?:2|²)`,
-  String.raw`mL\/min\/1\.73`,
+  String.raw`(?:[x×]\s?)?10\s?(?:(?:\^|E|\*)\s?\d+|[${SUPERSCRIPTS}]+)\s?\/\s?(?:uL|µL|mcL|nL|L|mm3|mm³|cumm)`,
+  String.raw`mL\/min\/1[.,]73\s?m(?:2|²)`,
+  String.raw`mL\/min\/1[.,]73`,
   String.raw`mg\/g\s?(?:creat(?:inine)?|Cr)`,
   String.raw`Thousand\/uL`,
   String.raw`Million\/uL`,
@@ -20,7 +22,15 @@ const SPELLINGS = [
   String.raw`ug\/mL`,
   String.raw`µIU\/mL`,
   String.raw`uIU\/mL`,
+  String.raw`µUI\/mL`,
+  String.raw`uUI\/mL`,
   String.raw`mIU\/mL`,
+  String.raw`mUI\/mL`,
+  String.raw`mUI\/L`,
+  String.raw`mmol\/mol`,
+  String.raw`cells\/cumm`,
+  String.raw`lakhs?\/cumm`,
+  String.raw`millions?\/cumm`,
   String.raw`mL\/min`,
   String.raw`mm\/hr`,
   String.raw`mIU\/L`,
@@ -61,8 +71,11 @@ const SPELLINGS = [
   "%",
 ];
 
-/** A known unit, as a regular-expression source (match it ignoring case). */
-export const UNIT_PATTERN = String.raw`(?:${SPELLINGS.join("|")})(?![\p{L}\p{N}µ/])`;
+/**
+ * A known unit, as a regular-expression source (match it ignoring case); the
+ * micro sign and the Greek mu are one letter there.
+ */
+export const UNIT_PATTERN = String.raw`(?:${SPELLINGS.join("|").replace(/µ/g, "[µμ]")})(?![\p{L}\p{N}µμ/])`;
 
 const KNOWN_UNIT = new RegExp(`^${UNIT_PATTERN}$`, "iu");
 // A unit of a spelling the table lacks still has a unit's shape: letters per
@@ -85,6 +98,8 @@ export function sameUnitForm(unit: string): string {
     .toLowerCase()
     .replace(/\s+/g, "")
     .replace(/[µμ]/g, "u")
+    .replace(/×/g, "x")
+    .replace(new RegExp(`[${SUPERSCRIPTS}]+`, "g"), (digits) => "^" + [...digits].map((digit) => SUPERSCRIPTS.indexOf(digit)).join(""))
     .replace(/^x?10[\^e*]+(\d)/, "10^$1");
 }
 
@@ -94,8 +109,11 @@ const SYNONYMS: ReadonlyArray<[RegExp, string]> = [
   [/^(?:k|thousand)\//, "10^3/"],
   [/^(?:m|million)\/(?=u|mc)/, "10^6/"],
   [/\/mcl$/, "/ul"],
-  [/\/mm3$/, "/ul"],
-  [/\/1\.73m(?:2|²)$/, "/1.73"],
+  [/\/(?:mm3|mm\^3|cumm)$/, "/ul"],
+  [/\/1[.,]73m(?:2|\^2)$/, "/1.73"],
+  [/\/1,73$/, "/1.73"],
+  // The French order of the letters of an international unit ("µUI/mL", "mUI/L").
+  [/^(u|m)?ui\//, "$1iu/"],
 ];
 
 /** Whether two printed units name the same unit. */

@@ -1,0 +1,12 @@
+// Text copied from a portal page or a PDF carries characters that print as
+// a blank (no-break and thin spaces), as nothing (zero-width spaces, soft
+// hyphens) or as a minus of their own, and Windows line ends. The lab
+// readers read them as the plain blank, nothing, the hyphen-minus and "\n".
+const BLANKS = /[\u00A0\u2002-\u200A\u202F\u205F\u3000]/g;
+const INVISIBLE = /[\u200B-\u200D\u2060\uFEFF\u00AD]/g;
+const MINUS = /[\u2212\u2010\u2011]/g;
+
+/** The text with its blanks, invisible characters, minus signs and line ends in their plain forms. */
+export function plainLabText(text: string): string {
+  return text.replace(/\r\n?/g, "\n").replace(BLANKS, " ").replace(INVISIBLE, "").replace(MINUS, "-");
+}
