@@ -1,6 +1,8 @@
 import { useRef, useState } from "react";
+import { Dialog } from "radix-ui";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useConfirm } from "@/components/hooks/useConfirm";
+import { useDialogFocus } from "@/components/ui/useDialogFocus";
 import { exportAllData, exportBackup, importData, type ImportResult } from "@/lib/backup/exportImport";
 import { encryptBackup, plainFileName, saveBackupFile } from "@/lib/backup/encryptedBackup";
 import { leftOutText } from "@/lib/backup/mergeSummary";
@@ -60,6 +62,7 @@ const DELETE_WARNING = [
 
 export function DataManagementDialog({ onClose }: { onClose: () => void }) {
   const { confirm, dialog } = useConfirm();
+  const focus = useDialogFocus<HTMLDivElement>();
   const [password, setPassword] = useState("");
   const [advanced, setAdvanced] = useState(false);
   const [restoring, setRestoring] = useState(false);
@@ -185,127 +188,132 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
   };
 
   return (
-    <div
-      className="fixed inset-0 z-40 flex items-center justify-center bg-black/50 p-4"
-      onKeyDown={(event) => event.key === "Escape" && onClose()}
-    >
-      <div role="dialog" aria-modal="true" aria-labelledby="data-management-title" className="max-h-[80vh] w-full max-w-lg overflow-y-auto rounded-lg border border-border bg-card p-6 text-card-foreground shadow-lg">
-        <div className="flex items-center justify-between">
-          <h2 id="data-management-title" className="text-lg font-semibold">
-            Data Management
-          </h2>
-          <button type="button" className={`${buttonStyles.ghost} min-h-9 px-2`} aria-label="Close" onClick={onClose} autoFocus>
-            ×
-          </button>
-        </div>
-
-        <section className="mt-4 space-y-2">
-          <h3 className="font-semibold">Export Data</h3>
-          <label className="block text-sm font-medium" htmlFor="backup-password">
-            Backup password
-          </label>
-          <input id="backup-password" type="password" className={field} placeholder="Password to encrypt the file" value={password} onChange={(e) => setPassword(e.target.value)} />
-          <button type="button" className={`${buttonStyles.default} w-full`} onClick={() => void exportEncrypted()}>
-            Export Encrypted Backup
-          </button>
-          <button type="button" className="text-xs text-muted-foreground underline" aria-expanded={advanced} onClick={() => setAdvanced(!advanced)}>
-            {advanced ? "Hide ▴" : "Advanced ▾"}
-          </button>
-          {advanced && (
-            <div className="space-y-2 rounded-md border border-dashed border-border p-3 text-sm">
-              <p>
-                <strong>Advanced — unencrypted export.</strong> Plain-text JSON anyone can read. Only use this if you specifically
-                need a readable copy (e.g. importing elsewhere). For storing or sharing, use the encrypted backup above.
-              </p>
-              <button type="button" className={`${buttonStyles.outline} w-full border-amber-500 text-amber-700`} onClick={() => void exportPlain()}>
-                Export All Data (JSON, unencrypted)
-              </button>
-            </div>
-          )}
-        </section>
-
-        <section className="mt-6 space-y-2">
-          <h3 className="font-semibold">Import / Restore</h3>
-          {!restoring ? (
-            <button type="button" className={`${buttonStyles.outline} w-full`} onClick={() => setRestoring(true)}>
-              Restore from Backup
+    // Modal: the focus stays inside and the settings page under it is inert;
+    // Escape closes it, a click beside it does not (a typed password stays).
+    <Dialog.Root open onOpenChange={(open) => open || onClose()}>
+      <Dialog.Portal>
+        <Dialog.Overlay className="fixed inset-0 z-40 bg-black/50" />
+        <Dialog.Content
+          {...focus}
+          aria-describedby={undefined}
+          onPointerDownOutside={(event) => event.preventDefault()}
+          className="fixed left-1/2 top-1/2 z-40 max-h-[80vh] w-[calc(100%-2rem)] max-w-lg -translate-x-1/2 -translate-y-1/2 overflow-y-auto rounded-lg border border-border bg-card p-6 text-card-foreground shadow-lg"
+        >
+          <div className="flex items-center justify-between">
+            <Dialog.Title className="text-lg font-semibold">Data Management</Dialog.Title>
+            <button type="button" className={`${buttonStyles.ghost} min-h-9 px-2`} aria-label="Close" onClick={onClose}>
+              ×
             </button>
-          ) : (
-            <div className="space-y-2 text-sm">
-              <p>
-                Tap below to pick your backup file. Works with both <code>.qvbackup</code> (encrypted) and <code>.json</code>{" "}
-                (unencrypted) exports — we detect which automatically. For an encrypted backup, enter its password first.
-              </p>
-              <label className="block font-medium" htmlFor="restore-password">
-                Password (encrypted backups only)
-              </label>
-              <input id="restore-password" type="password" className={field} placeholder="The password this backup was saved with" value={restorePassword} onChange={(e) => setRestorePassword(e.target.value)} />
-              <div className="flex gap-2">
-                <button
-                  type="button"
-                  className={buttonStyles.default}
-                  disabled={restoreRunning}
-                  aria-busy={restoreRunning}
-                  onClick={() => void restore()}
-                >
-                  {restoreRunning ? "Restoring…" : "Choose File & Restore"}
-                </button>
-                <button type="button" className={buttonStyles.outline} onClick={closeRestore}>
-                  Cancel
-                </button>
-              </div>
-            </div>
-          )}
-        </section>
+          </div>
 
-        <section className="mt-6 space-y-2">
-          <h3 className="font-semibold text-destructive">Delete This Profile's Data</h3>
-          <p className="text-sm">
-            Permanently erases everything saved under the PIN you're logged in with — no undo, no backup.{" "}
-            <strong>Other PINs on this device are not touched.</strong> If you sync to another device, you'll need to do this there
-            too.
-          </p>
-          {!deleting ? (
-            <button type="button" className={`${buttonStyles.destructive} w-full`} onClick={() => setDeleting(true)}>
-              Delete This Profile's Data…
+          <section className="mt-4 space-y-2">
+            <h3 className="font-semibold">Export Data</h3>
+            <label className="block text-sm font-medium" htmlFor="backup-password">
+              Backup password
+            </label>
+            <input id="backup-password" type="password" className={field} placeholder="Password to encrypt the file" value={password} onChange={(e) => setPassword(e.target.value)} />
+            <button type="button" className={`${buttonStyles.default} w-full`} onClick={() => void exportEncrypted()}>
+              Export Encrypted Backup
             </button>
-          ) : (
-            <div className="space-y-2 text-sm">
-              <p>
-                This cannot be undone. To confirm <strong>whose</strong> data you're deleting, re-type the PIN you're logged in with:
-              </p>
-              <input
-                type="password"
-                className={field}
-                aria-label="Re-enter this profile's PIN"
-                placeholder="Re-enter this profile's PIN"
-                maxLength={20}
-                autoFocus
-                value={deletePin}
-                onChange={(e) => setDeletePin(e.target.value)}
-              />
-              {deleteError && (
-                <p role="alert" className="text-destructive">
-                  {deleteError}
+            <button type="button" className="text-xs text-muted-foreground underline" aria-expanded={advanced} onClick={() => setAdvanced(!advanced)}>
+              {advanced ? "Hide ▴" : "Advanced ▾"}
+            </button>
+            {advanced && (
+              <div className="space-y-2 rounded-md border border-dashed border-border p-3 text-sm">
+                <p>
+                  <strong>Advanced — unencrypted export.</strong> Plain-text JSON anyone can read. Only use this if you specifically
+                  need a readable copy (e.g. importing elsewhere). For storing or sharing, use the encrypted backup above.
                 </p>
-              )}
-              <div className="flex gap-2">
-                <button type="button" className={buttonStyles.destructive} disabled={deletePin.trim().length < 4} onClick={() => void deleteProfile()}>
-                  Yes, delete permanently
-                </button>
-                <button type="button" className={buttonStyles.outline} onClick={closeDelete}>
-                  Cancel
+                <button type="button" className={`${buttonStyles.outline} w-full border-amber-500 text-amber-700`} onClick={() => void exportPlain()}>
+                  Export All Data (JSON, unencrypted)
                 </button>
               </div>
-            </div>
-          )}
-        </section>
+            )}
+          </section>
 
-        <p className="mt-6 text-xs text-muted-foreground">
-          Looking for device-to-device sync? It has its own screen. Logout is at the bottom of the sidebar.
-        </p>
-      </div>
-      {dialog}
-    </div>
+          <section className="mt-6 space-y-2">
+            <h3 className="font-semibold">Import / Restore</h3>
+            {!restoring ? (
+              <button type="button" className={`${buttonStyles.outline} w-full`} onClick={() => setRestoring(true)}>
+                Restore from Backup
+              </button>
+            ) : (
+              <div className="space-y-2 text-sm">
+                <p>
+                  Tap below to pick your backup file. Works with both <code>.qvbackup</code> (encrypted) and <code>.json</code>{" "}
+                  (unencrypted) exports — we detect which automatically. For an encrypted backup, enter its password first.
+                </p>
+                <label className="block font-medium" htmlFor="restore-password">
+                  Password (encrypted backups only)
+                </label>
+                <input id="restore-password" type="password" className={field} placeholder="The password this backup was saved with" value={restorePassword} onChange={(e) => setRestorePassword(e.target.value)} />
+                <div className="flex gap-2">
+                  <button
+                    type="button"
+                    className={buttonStyles.default}
+                    disabled={restoreRunning}
+                    aria-busy={restoreRunning}
+                    onClick={() => void restore()}
+                  >
+                    {restoreRunning ? "Restoring…" : "Choose File & Restore"}
+                  </button>
+                  <button type="button" className={buttonStyles.outline} onClick={closeRestore}>
+                    Cancel
+                  </button>
+                </div>
+              </div>
+            )}
+          </section>
+
+          <section className="mt-6 space-y-2">
+            <h3 className="font-semibold text-destructive">Delete This Profile's Data</h3>
+            <p className="text-sm">
+              Permanently erases everything saved under the PIN you're logged in with — no undo, no backup.{" "}
+              <strong>Other PINs on this device are not touched.</strong> If you sync to another device, you'll need to do this there
+              too.
+            </p>
+            {!deleting ? (
+              <button type="button" className={`${buttonStyles.destructive} w-full`} onClick={() => setDeleting(true)}>
+                Delete This Profile's Data…
+              </button>
+            ) : (
+              <div className="space-y-2 text-sm">
+                <p>
+                  This cannot be undone. To confirm <strong>whose</strong> data you're deleting, re-type the PIN you're logged in with:
+                </p>
+                <input
+                  type="password"
+                  className={field}
+                  aria-label="Re-enter this profile's PIN"
+                  placeholder="Re-enter this profile's PIN"
+                  maxLength={20}
+                  autoFocus
+                  value={deletePin}
+                  onChange={(e) => setDeletePin(e.target.value)}
+                />
+                {deleteError && (
+                  <p role="alert" className="text-destructive">
+                    {deleteError}
+                  </p>
+                )}
+                <div className="flex gap-2">
+                  <button type="button" className={buttonStyles.destructive} disabled={deletePin.trim().length < 4} onClick={() => void deleteProfile()}>
+                    Yes, delete permanently
+                  </button>
+                  <button type="button" className={buttonStyles.outline} onClick={closeDelete}>
+                    Cancel
+                  </button>
+                </div>
+              </div>
+            )}
+          </section>
+
+          <p className="mt-6 text-xs text-muted-foreground">
+            Looking for device-to-device sync? It has its own screen. Logout is at the bottom of the sidebar.
+          </p>
+          {dialog}
+        </Dialog.Content>
+      </Dialog.Portal>
+    </Dialog.Root>
   );
 }

@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { Menu, X } from "lucide-react";
 import { Dialog } from "radix-ui";
+import { useDialogFocus } from "@/components/ui/useDialogFocus";
 import { SidebarLinks } from "./SidebarLinks";
 import { BAR_BUTTON_CLASS } from "./TopBar";
 
@@ -9,6 +10,7 @@ import { BAR_BUTTON_CLASS } from "./TopBar";
 // focus goes back to the button that opened it.
 export function MenuDrawer({ hidden }: { hidden: string[] }) {
   const [open, setOpen] = useState(false);
+  const focus = useDialogFocus<HTMLDivElement>();
   return (
     <Dialog.Root open={open} onOpenChange={setOpen}>
       <Dialog.Trigger asChild>
@@ -19,6 +21,7 @@ export function MenuDrawer({ hidden }: { hidden: string[] }) {
       <Dialog.Portal>
         <Dialog.Overlay className="fixed inset-0 z-40 bg-black/50" />
         <Dialog.Content
+          {...focus}
           aria-describedby={undefined}
           className="fixed inset-y-0 right-0 z-50 flex w-[180px] flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3 pt-[max(0.75rem,env(safe-area-inset-top))]"
         >

@@ -38,7 +38,7 @@ export function ShellFrame({ children }: { children: ReactNode }) {
   return (
     <div className={`flex h-dvh w-full ${folded ? "flex-col" : ""}`}>
       {folded && <TopBar>{narrow ? <MenuDrawer hidden={hidden} /> : <ShowSidebarButton onShow={() => setVisible(true)} />}</TopBar>}
-      <main id={MAIN_CONTENT_ID} className="min-h-0 min-w-0 flex-1 overflow-y-auto overflow-x-hidden overscroll-contain">
+      <main id={MAIN_CONTENT_ID} tabIndex={-1} className="outline-none min-h-0 min-w-0 flex-1 overflow-y-auto overflow-x-hidden overscroll-contain">
         {children}
       </main>
       {!folded && <Sidebar hidden={hidden} />}

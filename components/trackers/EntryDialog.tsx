@@ -1,17 +1,20 @@
 import type { ReactNode } from "react";
 import { Dialog } from "radix-ui";
 import { X } from "lucide-react";
+import { useDialogFocus } from "@/components/ui/useDialogFocus";
 import { KeyboardAwareScroll } from "./KeyboardAwareScroll";
 
 type Props = { open: boolean; onOpenChange: (open: boolean) => void; title: ReactNode; description?: ReactNode; children: ReactNode; widthClass?: string };
 
 /** The dialog that collects one event: scrolls inside 90% of the viewport, with a large Close button. */
 export function EntryDialog({ open, onOpenChange, title, description, children, widthClass = "max-w-3xl" }: Props) {
+  const focus = useDialogFocus<HTMLDivElement>();
   return (
     <Dialog.Root open={open} onOpenChange={onOpenChange}>
       <Dialog.Portal>
         <Dialog.Overlay className="fixed inset-0 z-50 bg-black/60" />
         <Dialog.Content
+          {...focus}
           {...(description ? {} : { "aria-describedby": undefined })}
           className={`fixed left-1/2 top-1/2 z-50 max-h-[90dvh] w-[calc(100%-2rem)] ${widthClass} -translate-x-1/2 -translate-y-1/2 overflow-y-auto rounded-lg border border-border bg-card p-6 pb-[max(1.5rem,env(safe-area-inset-bottom))] text-card-foreground shadow-lg`}
         >

@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { Dialog } from "radix-ui";
+import { useDialogFocus } from "./useDialogFocus";
 
 type Props = {
   open: boolean;
@@ -10,13 +11,16 @@ type Props = {
   widthClass?: string;
 };
 
-// A centred modal dialog over a dimmed page; Escape and a click outside close it.
+// A centred modal dialog over a dimmed page; Escape and a click outside close
+// it, and the focus goes back to what opened it.
 export function SimpleDialog({ open, onOpenChange, title, description, children, widthClass = "max-w-lg" }: Props) {
+  const focus = useDialogFocus<HTMLDivElement>();
   return (
     <Dialog.Root open={open} onOpenChange={onOpenChange}>
       <Dialog.Portal>
         <Dialog.Overlay className="fixed inset-0 z-50 bg-black/60" />
         <Dialog.Content
+          {...focus}
           className={`fixed left-1/2 top-1/2 z-50 grid max-h-[90vh] w-[calc(100%-2rem)] ${widthClass} -translate-x-1/2 -translate-y-1/2 gap-4 overflow-y-auto rounded-lg border border-border bg-card p-6 text-card-foreground shadow-lg`}
           {...(description ? {} : { "aria-describedby": undefined })}
         >
