@@ -1,57 +1,79 @@
-// The day a lab report's specimens were taken, as printed near its label.
-import { normalizeDate } from "@/lib/documents/events/dates";
+// The day a lab report's specimens were taken, as printed near its label
+// ("Collected: 12/01/2026", "Entnahme: 03.11.2025", "Date de prélèvement :
+// 11/08/2025", "your blood was drawn on 3 June 2025"), in the labels of
+// English, German, French, Spanish, Italian, Dutch and Portuguese reports.
+import { DATE_FORM, dayOrderOf, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
 
-const MONTH = String.raw`(?:jan|feb|mar|apr|may|jun|jul|aug|sep|sept|oct|nov|dec)[a-z]*\.?`;
-// ISO first, so that its year is never read as a month and day.
-const DATE = [
-  String.raw`\d{4}[-/]\d{1,2}[-/]\d{1,2}`,
-  String.raw`\d{1,2}[/-]\d{1,2}[/-]\d{2,4}`,
-  String.raw`${MONTH}\s+\d{1,2},?\s+\d{4}`,
-  String.raw`\d{1,2}[-\s]${MONTH}[-\s,]\s*\d{4}`,
+const COLLECTED_LABELS = [
+  String.raw`date\s+(?:of\s+)?(?:collection|draw)|(?:date|time)\s+(?:collected|drawn)|collected|collection|drawn|draw\s+date`,
+  String.raw`(?:specimen|sample)\s+(?:date|collected|taken|drawn)|(?:sample|specimen|blood)s?\s+(?:was|were)\s+(?:taken|collected|drawn)`,
+  String.raw`entnommen|abgenommen|(?:proben)?entnahme\p{L}*|abnahme\p{L}*`,
+  String.raw`prélevée?s?|prélèvements?`,
+  String.raw`extraíd[oa]s?|extracción|toma\s+de\s+(?:la\s+)?muestra|fecha\s+de\s+toma|recolección`,
+  String.raw`prelievo|prelevat[oa]`,
+  String.raw`afname\p{L}*|afgenomen`,
+  String.raw`colheita|coleta|colhid[oa]`,
 ].join("|");
-const GAP = String.raw`[^\n\d]{0,15}?`;
-const LABELS = [
-  String.raw`date\s+collected|date\s+of\s+collection|collected|collection|specimen\s+date|drawn|draw\s+date`,
-  String.raw`received`,
-  String.raw`reported|resulted|report\s+date|result\s+date`,
-].map((labels) => new RegExp(String.raw`\b(?:${labels})\b${GAP}\b(${DATE})(?!\d)`, "giu"));
+const RECEIVED_LABELS = String.raw`received|eingang\p{L}*|eingegangen|reçue?|réception|recibid[oa]|recepción|ricevut[oa]|accettazione|ontvangen|ontvangst|recebid[oa]|rece(?:p)?ção`;
+const REPORTED_LABELS = String.raw`reported|resulted|report\s+date|result\s+date|befund(?:datum|et)|édité|validé|fecha\s+de(?:l)?\s+informe|informad[oa]|refertat[oa]|data\s+(?:del\s+)?referto|rapportdatum|uitslagdatum|emitid[oa]|emissão`;
 
-/** The printed date as "YYYY-MM-DD", or null when it is no real date. */
-function realDate(printed: string): string | null {
-  const date = normalizeDate(printed.replace(/\s+/g, " "));
-  return /^\d{4}-\d{2}-\d{2}$/.test(date) ? date : null;
+const GAP = String.raw`[^\n\d]{0,15}?`;
+const labelled = (labels: string, flags: string) =>
+  new RegExp(String.raw`(?<!\p{L})(?:${labels})(?!\p{L})${GAP}(?<![\p{N}])(${DATE_FORM})(?![\p{N}])`, flags);
+// Strongest first: the collection, then the receipt, then the report.
+const LABELS = [COLLECTED_LABELS, RECEIVED_LABELS, REPORTED_LABELS].map((labels) => labelled(labels, "giu"));
+
+/** What a report prints about its collection date: the date, or the printed date whose day and month cannot be told apart. */
+export type CollectionDate = { date: string | null; ambiguous?: string };
+
+const bothOrders = (printed: string) => readPrintedDate(printed, "day-first") ?? readPrintedDate(printed, "month-first");
+
+/**
+ * The collection date of a report by the strongest label that prints a real
+ * date. When that date may be read either way ("03/04/2025") and the report
+ * does not tell which, no date: the printed text says what was found.
+ */
+export function readCollectionDate(text: string, choice: DateOrderChoice = "us"): CollectionDate {
+  const order = dayOrderOf(text, choice);
+  for (const label of LABELS) {
+    for (const found of text.matchAll(label)) {
+      const printed = found[1].replace(/\s+/g, " ");
+      if (!bothOrders(printed)) continue;
+      const date = readPrintedDate(printed, order);
+      return date ? { date } : { date: null, ambiguous: printed };
+    }
+  }
+  return { date: null };
 }
 
 /** The collection date of a report ("YYYY-MM-DD"), by the strongest label that prints a real date; else null. */
-export function findCollectionDate(text: string): string | null {
-  for (const label of LABELS) {
-    for (const found of text.matchAll(label)) {
-      const date = realDate(found[1]);
-      if (date) return date;
-    }
-  }
-  return null;
+export function findCollectionDate(text: string, choice: DateOrderChoice = "us"): string | null {
+  return readCollectionDate(text, choice).date;
 }
 
 // The collection labels alone, without the global flag: a shared global
 // pattern keeps where its last match ended, and matchAll would start there.
-const COLLECTED = new RegExp(LABELS[0].source, "iu");
+const COLLECTED = labelled(COLLECTED_LABELS, "iu");
+const MAY_BE_COLLECTED = new RegExp(String.raw`collect|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet`, "iu");
 
-/** The collection date a line prints beside its label ("Collected: 12/01/2026 08:15"), or null. */
-export function collectedOn(line: string): string | null {
+/** The collection date a line prints beside its label ("Collected: 12/01/2026 08:15"), read in the report's order; or null. */
+export function collectedOn(line: string, order: DayOrder | null): string | null {
   // Most lines print no such label: a plain look first.
-  if (!/collect|drawn|draw date|specimen date/i.test(line)) return null;
+  if (!MAY_BE_COLLECTED.test(line)) return null;
   const found = COLLECTED.exec(line);
-  return found ? realDate(found[1]) : null;
+  return found ? readPrintedDate(found[1].replace(/\s+/g, " "), order) : null;
 }
 
-const DATES = new RegExp(DATE, "giu");
-const TIMES = /T?\d{1,2}:\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?/gi;
-const DATE_LABEL_WORDS = /\b(?:specimen|date|of|collected|collection|drawn|draw|received|reported|resulted|report|result|time|on|at)\b/gi;
+const ANY_LABEL = labelled([COLLECTED_LABELS, RECEIVED_LABELS, REPORTED_LABELS].join("|"), "giu");
+const DATES = new RegExp(DATE_FORM, "giu");
+const TIMES = /T?\d{1,2}[:h]\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?|\s*uhr)?/giu;
+const FILLER = /(?<!\p{L})(?:specimen|sample|date|datum|fecha|data|time|of|on|at|am|um|le|el|il|op|em|de|du|da|do|del|der|des|la|à|h)(?!\p{L})/giu;
+
+const labelledDates = (line: string) => [...line.matchAll(ANY_LABEL)].some((found) => bothOrders(found[1].replace(/\s+/g, " ")) !== null);
 
 /** A line that prints only a collection (or receipt, report) date with its label, and perhaps a time. */
 export function isCollectionDateLine(line: string): boolean {
-  if (findCollectionDate(line) === null) return false;
-  const rest = line.replace(DATES, " ").replace(TIMES, " ").replace(DATE_LABEL_WORDS, " ");
+  if (!labelledDates(line)) return false;
+  const rest = line.replace(ANY_LABEL, " ").replace(DATES, " ").replace(TIMES, " ").replace(FILLER, " ");
   return !/[\p{L}\p{N}]/u.test(rest);
 }

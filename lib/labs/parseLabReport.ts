@@ -10,11 +10,13 @@ import { parseGridPage, type GridState } from "./parsers/grid";
 import { parseHorizontal } from "./parsers/horizontal";
 import { NORMAL_RANGE, parseMayo } from "./parsers/mayo";
 import { parseVertical, VERTICAL_SIGNATURE } from "./parsers/vertical";
+import { dayOrderOf, type DateOrderChoice, type DayOrder } from "./printedDates";
 
 type TextParser = {
   name: string;
   detect: (text: string) => boolean;
-  parse: (text: string, gate: NameGate) => ParsedLabResult[];
+  // `dayOrder`: how the report writes its dates ("03/04/2025"), or null when that cannot be told.
+  parse: (text: string, gate: NameGate, dayOrder: DayOrder | null) => ParsedLabResult[];
 };
 
 const TEXT_PARSERS: readonly TextParser[] = [
@@ -28,9 +30,9 @@ const TEXT_PARSERS: readonly TextParser[] = [
   { name: "horizontal", detect: () => true, parse: parseHorizontal },
 ];
 
-function tryParser(parser: TextParser, text: string, gate: NameGate): ParsedLabResult[] {
+function tryParser(parser: TextParser, text: string, gate: NameGate, dayOrder: DayOrder | null): ParsedLabResult[] {
   try {
-    return parser.detect(text) ? parser.parse(text, gate) : [];
+    return parser.detect(text) ? parser.parse(text, gate, dayOrder) : [];
   } catch (error) {
     console.warn(`🧪 Lab parser ${parser.name} failed:`, error);
     return [];
@@ -40,14 +42,15 @@ function tryParser(parser: TextParser, text: string, gate: NameGate): ParsedLabR
 // Layouts overlap (a portal page may print a "Normal range:" line too): the layout that reads the most rows of the text is its
 // layout, the first listed on a tie, so that no reader keeps a part of a
 // report that another reads whole.
-export function parseLabText(text: string, details?: PersonalDetails | null): ParsedLabResult[] {
+export function parseLabText(text: string, details?: PersonalDetails | null, dateOrder: DateOrderChoice = "us"): ParsedLabResult[] {
   const plain = plainLabText(text);
   const source = plain.endsWith("\n") ? plain : plain + "\n";
   const gate = new NameGate(personalInfoTerms(details));
+  const dayOrder = dayOrderOf(source, dateOrder);
   let best: { name: string; results: ParsedLabResult[] } = { name: "none", results: [] };
   readingReport(source, () => {
     for (const parser of TEXT_PARSERS) {
-      const results = tryParser(parser, source, gate);
+      const results = tryParser(parser, source, gate, dayOrder);
       if (results.length > best.results.length) best = { name: parser.name, results };
     }
   });
@@ -58,6 +61,8 @@ export function parseLabText(text: string, details?: PersonalDetails | null): Pa
 export type LabReportOptions = {
   // Whether the model, when already resident, may shorten messy name cells.
   cleanNames?: boolean;
+  // The user's date format, for dates the report itself leaves ambiguous.
+  dateOrder?: DateOrderChoice;
 };
 
 export async function parseLabReport(
@@ -68,13 +73,14 @@ export async function parseLabReport(
 ): Promise<ParsedLabResult[]> {
   const gate = new NameGate(personalInfoTerms(details));
   // A page without its own header goes on under the columns of the page before.
-  const state: GridState = { header: null };
+  const plain = plainLabText(text);
+  const state: GridState = { header: null, dayOrder: dayOrderOf(plain, options.dateOrder) };
   const plainPages = pages.map((tokens) => tokens.map((token) => ({ ...token, str: plainLabText(token.str) })));
-  let results = readingReport(plainLabText(text), () => plainPages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
+  let results = readingReport(plain, () => plainPages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
   if (results.length > 0) {
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);
     return finishResults(results);
   }
-  return parseLabText(text, details);
+  return parseLabText(text, details, options.dateOrder);
 }

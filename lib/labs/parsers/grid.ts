@@ -9,6 +9,7 @@
 // the review as printed.
 import type { PageToken } from "@/lib/documents/extract";
 import { collectedOn } from "../collectionDate";
+import type { DayOrder } from "../printedDates";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex } from "./cells";
@@ -192,7 +193,7 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
 }
 
 // The columns, and the collection date printed last (a report of several draws dates each row by the line above it).
-export type GridState = { header: Column[] | null; drawn?: string };
+export type GridState = { header: Column[] | null; drawn?: string; dayOrder?: DayOrder | null };
 
 /** The results of one page; the state carries the columns on to the next page. */
 export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
@@ -209,7 +210,7 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
       continue;
     }
     const text = row.map((token) => token.str).join(" ");
-    state.drawn = collectedOn(text) ?? state.drawn;
+    state.drawn = collectedOn(text, state.dayOrder ?? "month-first") ?? state.drawn;
     if (!state.header || isPageFurniture(text)) continue;
     const nameColumn = state.header.find((column) => column.role === "name");
     const linedUp = !carried || (nameColumn !== undefined && Math.abs(row[0].x - nameColumn.x) <= LINED_UP);

@@ -7,7 +7,8 @@
 // test and prints a digit or a result word but cannot be read is held. The
 // fallback layout, tried last.
 import { collectedOn } from "../collectionDate";
-import { isoDate, type ParsedLabResult } from "../labResult";
+import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
+import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, titleLine, type TextColumn } from "./columns";
@@ -73,19 +74,15 @@ function contextAround(text: string, at: number, length: number): string {
 
 type Found = PrintedRow & { line: number };
 
-// A results history prints each row's date before its name ("12/01/2026 Glucose 212 …").
-const US_DATE = /^(\d{1,2})\/(\d{1,2})\/(\d{4}|\d{2})(?:\s+\d{1,2}:\d{2}(?:\s*[AP]M)?)?\s+(?=\p{L})/iu;
-const ISO_DATE = /^(\d{4})-(\d{2})-(\d{2})(?:[ T]\d{1,2}:\d{2})?\s+(?=\p{L})/u;
+// A results history prints each row's date before its name ("12/01/2026 Glucose 212 …", "24.06.2025 08:15 Natrium …").
+const LEADING_DATE = new RegExp(String.raw`^(${DATE_FORM})(?:[ T]\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?\s+(?=\p{L})`, "iu");
 
-function datedName(name: string): { name: string; date?: string } {
-  const us = US_DATE.exec(name);
-  const iso = us ? null : ISO_DATE.exec(name);
-  const found = us ? { at: us[0].length, date: [us[1], us[2], us[3]] } : iso ? { at: iso[0].length, date: [iso[2], iso[3], iso[1]] } : null;
+function datedName(name: string, dayOrder: DayOrder | null): { name: string; date?: string } {
+  const found = LEADING_DATE.exec(name);
   if (!found) return { name };
-  const [month, day] = found.date.map(Number);
-  // A date printed day first ("25/11/2026") gives no date rather than a wrong one.
-  const date = month >= 1 && month <= 12 && day >= 1 && day <= 31 ? isoDate(found.date[0], found.date[1], found.date[2]) : undefined;
-  return { name: name.slice(found.at), ...(date ? { date } : {}) };
+  // A date whose day and month cannot be told apart gives no date rather than a wrong one.
+  const date = readPrintedDate(found[1], dayOrder);
+  return { name: name.slice(found[0].length), ...(date ? { date } : {}) };
 }
 
 /** The column titles a text table's rows stand under ("Test Flag Result Units"): all of them, and those before the result. */
@@ -105,7 +102,7 @@ function leadsValue(lexeme: Lexeme, titles: Titles): boolean {
   return lexeme.kind === "unit" && titles.beforeValue.has("unit");
 }
 
-function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, titles: Titles): Omit<Found, "line">[] {
+function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, titles: Titles, dayOrder: DayOrder | null): Omit<Found, "line">[] {
   const rows: Omit<Found, "line">[] = [];
   const lexemes = lex(line);
   let rowStart = 0;
@@ -123,7 +120,7 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     let first = at;
     while (first > 0 && lexemes[first - 1].kind === "value" && lexemes[first - 1].start >= rowStart) first--;
     while (first > 1 && leadsValue(lexemes[first - 1], titles) && lexemes[first - 2].start >= rowStart) first--;
-    const { name, date } = datedName(cleanName(line.slice(rowStart, lexemes[first].start)));
+    const { name, date } = datedName(cleanName(line.slice(rowStart, lexemes[first].start)), dayOrder);
     const rowEnd = lexemes[end - 1].end;
     if (nameAllowed(name, gate)) {
       rows.push({
@@ -183,16 +180,16 @@ const isBareName = (line: string, gate: NameGate) =>
   lex(line).every((lexeme) => lexeme.kind === "other") && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate);
 
 /** The rows of a line of cells without a name, read with the name line above it; none when it reads otherwise. */
-function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameGate, titles: Titles): Omit<Found, "line">[] {
+function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameGate, titles: Titles, dayOrder: DayOrder | null): Omit<Found, "line">[] {
   const first = lex(line)[0];
   if (!first || (first.kind !== "value" && first.kind !== "note" && !leadsValue(first, titles))) return [];
-  const rows = rowsOfLine(nameLine.text + " " + line.trim(), nameLine.at, text, gate, titles);
+  const rows = rowsOfLine(nameLine.text + " " + line.trim(), nameLine.at, text, gate, titles, dayOrder);
   return rows[0]?.name === cleanName(nameLine.text) ? rows : [];
 }
 
 const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note" || /\d/.test(lexeme.text));
 
-export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[] {
+export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder | null = "month-first"): ParsedLabResult[] {
   const found: Found[] = [];
   const heldLines: Found[] = [];
   let underHeader = false;
@@ -207,7 +204,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
   text.split("\n").forEach((line, index) => {
     const at = lineAt;
     lineAt += line.length + 1;
-    drawn[index] = collectedOn(line) ?? drawn[index - 1];
+    drawn[index] = collectedOn(line, dayOrder) ?? drawn[index - 1];
     const aligned = alignedHeader(line);
     const titleRoles = titleLine(line);
     if (aligned || titleRoles) {
@@ -233,7 +230,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
       rowIndent = indent;
       return;
     }
-    const wrapped = nameLine?.line === index - 1 ? wrappedRows(nameLine, line, text, gate, titles) : [];
+    const wrapped = nameLine?.line === index - 1 ? wrappedRows(nameLine, line, text, gate, titles, dayOrder) : [];
     if (wrapped.length > 0) {
       if (heldLines[heldLines.length - 1]?.line === nameLine!.line) heldLines.pop();
       found.push(...wrapped.map((row) => ({ ...row, line: index })));
@@ -243,7 +240,7 @@ export function parseHorizontal(text: string, gate: NameGate): ParsedLabResult[]
     // A line set in further than the row above it is a comment on that row
     // ("   Values above 126 mg/dL indicate diabetes"), not a row of its own.
     if (rowIndent !== undefined && indent > rowIndent) return;
-    const rows = rowsOfLine(line, at, text, gate, titles).map((row) => ({ ...row, line: index }));
+    const rows = rowsOfLine(line, at, text, gate, titles, dayOrder).map((row) => ({ ...row, line: index }));
     found.push(...rows);
     rowIndent = rows.length > 0 ? indent : undefined;
     nameLine = underHeader && rows.length === 0 && isBareName(line, gate) ? { text: line.trim(), at, line: index, indent } : undefined;

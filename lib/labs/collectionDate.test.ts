@@ -1,0 +1,195 @@
+import { describe, expect, it } from "vitest";
+import { collectedOn, isCollectionDateLine, readCollectionDate } from "./collectionDate";
+import { dayOrderOf, readPrintedDate, type DateOrderChoice } from "./printedDates";
+
+describe("dates in the forms reports print", () => {
+  it.each([
+    ["2025-06-24", null, "2025-06-24"],
+    ["24/06/2025", null, "2025-06-24"],
+    ["06/24/2025", null, "2025-06-24"],
+    ["03.11.2025", "day-first", "2025-11-03"],
+    ["03.11.2025", "month-first", "2025-03-11"],
+    ["03.11.2025", null, null],
+    ["11/Aug/2025", null, "2025-08-11"],
+    ["11-AUG-2025", null, "2025-08-11"],
+    ["02-Jun-25", null, "2025-06-02"],
+    ["Jun 2, 2025", null, "2025-06-02"],
+    ["June 3rd 2025", null, "2025-06-03"],
+    ["3. Juni 2025", null, "2025-06-03"],
+    ["3 de junio de 2025", null, "2025-06-03"],
+    ["1er juin 2025", null, "2025-06-01"],
+    ["12 febbraio 2025", null, "2025-02-12"],
+    ["5 maart 2025", null, "2025-03-05"],
+    ["7 de março de 2025", null, "2025-03-07"],
+    ["14 décembre 2024", null, "2024-12-14"],
+    ["30/02/2025", "day-first", null],
+    ["13/13/2025", null, null],
+    ["3 Mg 2025", null, null],
+  ] as const)("%j read %s is %s", (printed, order, date) => {
+    expect(readPrintedDate(printed, order)).toBe(date);
+  });
+
+  it.each<[string, DateOrderChoice, ReturnType<typeof dayOrderOf>]>([
+    // A part above 12 anywhere tells the order of every date of the report.
+    ["Collected 03/04/2025\nReported 03/14/2025", "international", "month-first"],
+    ["Collected 03/04/2025\nReported 14/04/2025", "us", "day-first"],
+    ["Drawn 13/04/2025, printed 04/13/2025", "us", null],
+    // Then its language, its units and its decimal commas.
+    ["Entnahme: 03.04.2025\nKalium 4.5 mmol/l", "us", "day-first"],
+    ["Date de prélèvement : 03/04/2025", "us", "day-first"],
+    ["Collected: 03/04/2025\nWBC 6.1 x10^9/L", "us", "day-first"],
+    ["Collected: 03/04/2025\nHaemoglobin 131 g/L", "us", "day-first"],
+    ["Collected: 03/04/2025\nKalium 4,5 mmol/l 3,5 - 5,1", "us", "day-first"],
+    ["Collected: 3 Juni 2025, 03/04/2025", "us", "day-first"],
+    // Then the user's choice.
+    ["Collected: 03/04/2025\nSodium 140 mmol/L", "us", "month-first"],
+    ["Collected: 03/04/2025\nSodium 140 mmol/L", "international", "day-first"],
+  ])("the order of %j with the choice %s", (text, choice, order) => {
+    expect(dayOrderOf(text, choice)).toBe(order);
+  });
+});
+
+describe("the collection date of a report", () => {
+  it.each([
+    ["Entnommen am 03.11.2025 um 08:15", "2025-11-03"],
+    ["Probenentnahme: 24.06.2025", "2025-06-24"],
+    ["Prélevé le 11/08/2025 à 08h15", "2025-08-11"],
+    ["Date de prélèvement : 3 juin 2025", "2025-06-03"],
+    ["Fecha de extracción: 02/06/2025", "2025-06-02"],
+    ["Toma de muestra: 3 de junio de 2025", "2025-06-03"],
+    ["Data prelievo: 11/08/2025", "2025-08-11"],
+    ["Datum afname: 5 maart 2025", "2025-03-05"],
+    ["Data da colheita: 07/03/2025", "2025-03-07"],
+    ["Sample taken: 24/06/2025 09:10", "2025-06-24"],
+    ["Specimen date 11-AUG-2025", "2025-08-11"],
+    ["Your blood was drawn on 3 June 2025 at our clinic.", "2025-06-03"],
+    ["The samples were taken on Jun 2, 2025.", "2025-06-02"],
+    ["Eingang: 04.11.2025\nBefund vom 05.11.2025", "2025-11-04"],
+    ["Collected: 2025-06-24\nReported: 2025-06-25", "2025-06-24"],
+  ])("of %j", (text, date) => {
+    expect(readCollectionDate(text, "us")).toEqual({ date });
+  });
+
+  it("is held when the report's own dates disagree about the order", () => {
+    expect(readCollectionDate("Collected: 03/04/2025\nReceived 13/04/2025\nPrinted 04/14/2025", "us")).toEqual({
+      date: null,
+      ambiguous: "03/04/2025",
+    });
+  });
+
+  it("is none where no label prints a date", () => {
+    expect(readCollectionDate("Glucose 99 mg/dL 70-99\nPrinted 01/02/2024")).toEqual({ date: null });
+  });
+
+  it.each([
+    ["Collected: 03.11.2025 08:15", true],
+    ["Entnahme am 03.11.2025 um 08:15 Uhr", true],
+    ["Date de prélèvement : 3 juin 2025", true],
+    ["Fecha de toma de muestra: 3 de junio de 2025", true],
+    ["Collected 03/11/2025 Glucose 99 mg/dL", false],
+    ["Appendectomy 2015", false],
+  ])("%j is a date line: %s", (line, expected) => {
+    expect(isCollectionDateLine(line)).toBe(expected);
+  });
+
+  it("reads a draw's line in the order of its report", () => {
+    expect(collectedOn("Entnahme: 03.04.2025", "day-first")).toBe("2025-04-03");
+    expect(collectedOn("Collected: 03/04/2025", "month-first")).toBe("2025-03-04");
+    expect(collectedOn("Collected: 03/04/2025", null)).toBeNull();
+  });
+});
+
+// Reports generated from a seed, each written in one order of day and
+// month as real reports are: a draw date in one of the forms, behind a
+// label of one of the languages, perhaps with something else that tells
+// the order, read with a user's choice (which the report overrules where it
+// tells). The truth is the date, or held where the report's own dates
+// disagree and its date reads either way.
+type Order = "day-first" | "month-first";
+type Form = { numeric?: Order; print: (y: number, m: number, d: number) => string };
+const two = (n: number) => String(n).padStart(2, "0");
+const MONTHS_EN = ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"];
+const MONTHS_DE = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"];
+const MONTHS_FR = ["janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre", "décembre"];
+const MONTHS_ES = ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"];
+const FORMS: Form[] = [
+  { print: (y, m, d) => `${y}-${two(m)}-${two(d)}` },
+  { numeric: "day-first", print: (y, m, d) => `${two(d)}/${two(m)}/${y}` },
+  { numeric: "day-first", print: (y, m, d) => `${two(d)}.${two(m)}.${y}` },
+  { numeric: "day-first", print: (y, m, d) => `${d}-${m}-${String(y).slice(2)}` },
+  { numeric: "month-first", print: (y, m, d) => `${m}/${d}/${y}` },
+  { numeric: "month-first", print: (y, m, d) => `${two(m)}-${two(d)}-${String(y).slice(2)}` },
+  { print: (y, m, d) => `${d} ${MONTHS_EN[m - 1]} ${y}` },
+  { print: (y, m, d) => `${MONTHS_EN[m - 1].slice(0, 3)} ${d}, ${y}` },
+  { print: (y, m, d) => `${two(d)}-${MONTHS_EN[m - 1].slice(0, 3).toUpperCase()}-${y}` },
+  { print: (y, m, d) => `${d}/${MONTHS_EN[m - 1].slice(0, 3)}/${y}` },
+  { print: (y, m, d) => `${d}. ${MONTHS_DE[m - 1]} ${y}` },
+  { print: (y, m, d) => `${d} ${MONTHS_FR[m - 1]} ${y}` },
+  { print: (y, m, d) => `${d} de ${MONTHS_ES[m - 1]} de ${y}` },
+];
+// Labels, and whether their language writes the day first.
+const LABELS: Array<[string, boolean]> = [
+  ["Collected: ", false],
+  ["Date Collected ", false],
+  ["Specimen Collected: ", false],
+  ["Sample taken: ", false],
+  ["Your blood was drawn on ", false],
+  ["Entnahme: ", true],
+  ["Entnommen am ", true],
+  ["Date de prélèvement : ", true],
+  ["Prélevé le ", true],
+  ["Fecha de extracción: ", true],
+  ["Toma de muestra: ", true],
+  ["Data prelievo: ", true],
+  ["Datum afname: ", true],
+  ["Data da colheita: ", true],
+];
+// Further lines a report may print: what order they tell, if any.
+const HINTS: Array<{ text: string; tells?: Order; conflict?: true }> = [
+  { text: "" },
+  { text: "Reported: 28/02/2025", tells: "day-first" },
+  { text: "Reported: 02/28/2025", tells: "month-first" },
+  { text: "WBC 6.1 x10^9/L 4.0-11.0", tells: "day-first" },
+  { text: "Reported: 28/02/2025\nPrinted: 02/27/2025", conflict: true },
+];
+
+function random(seed: number) {
+  let state = seed;
+  return (n: number) => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return Math.floor((state / 2147483648) * n);
+  };
+}
+
+function generated(seed: number) {
+  const pick = random(seed);
+  const order: Order = pick(2) ? "day-first" : "month-first";
+  const [y, m, d] = [2019 + pick(8), 1 + pick(12), 1 + pick(28)];
+  const forms = FORMS.filter((form) => !form.numeric || form.numeric === order);
+  const form = forms[pick(forms.length)];
+  const labels = LABELS.filter(([, dayFirst]) => order === "day-first" || !dayFirst);
+  const [label, foreign] = labels[pick(labels.length)];
+  const hints = HINTS.filter((hint) => !hint.tells || hint.tells === order);
+  const hint = hints[pick(hints.length)];
+  const told = foreign || hint.tells !== undefined || hint.conflict;
+  // Where the report tells nothing, the user's choice is the order their reports are written in.
+  const choice: DateOrderChoice = told && pick(2) ? (pick(2) ? "us" : "international") : order === "day-first" ? "international" : "us";
+  const text = [label + form.print(y, m, d), "Glucose 5.1 mmol/L", hint.text].join("\n");
+  const eitherWay = form.numeric !== undefined && d <= 12 && d !== m;
+  return { text, choice, truth: hint.conflict && eitherWay ? null : `${y}-${two(m)}-${two(d)}` };
+}
+
+describe("generated reports", () => {
+  it("give every collection date right, and hold the ones their report leaves open", () => {
+    const outcomes = { read: 0, held: 0 };
+    for (let seed = 1; seed <= 800; seed++) {
+      const { text, choice, truth } = generated(seed);
+      const found = readCollectionDate(text, choice);
+      expect(found.date, `${text}\n(${choice})`).toBe(truth);
+      if (truth === null) expect(found.ambiguous, text).toBeTruthy();
+      outcomes[truth === null ? "held" : "read"]++;
+    }
+    expect(outcomes.held).toBeGreaterThan(10);
+    expect(outcomes.read).toBeGreaterThan(600);
+  });
+});

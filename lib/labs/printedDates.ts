@@ -1,0 +1,160 @@
+// Dates as lab reports print them across the world: "24/06/2025",
+// "03.11.2025", "2025-06-24", "11/Aug/2025", "11-AUG-2025", "Jun 2, 2025",
+// "3. Juni 2025", "3 de junio de 2025", with month names in English, German,
+// French, Spanish, Italian, Dutch and Portuguese. Whether "03/04/2025" is
+// the 3rd of April or the 4th of March is told by the document itself (a
+// part above 12 in any of its dates, its language, its units), then by the
+// user's date-format choice; a date that stays ambiguous is read as none.
+
+import { writesDecimalCommas } from "./labResult";
+
+export type DateOrderChoice = "us" | "international";
+export type DayOrder = "day-first" | "month-first";
+
+const MONTH_WORDS: ReadonlyArray<readonly string[]> = [
+  ["january", "jan", "januar", "janner", "janvier", "janv", "enero", "ene", "gennaio", "gen", "januari", "janeiro"],
+  ["february", "feb", "febr", "februar", "fevrier", "fevr", "fev", "febrero", "febbraio", "februari", "fevereiro"],
+  ["march", "mar", "marz", "maerz", "mrz", "mars", "marzo", "maart", "mrt", "marco"],
+  ["april", "apr", "avril", "avr", "abril", "abr", "aprile"],
+  ["may", "mai", "mayo", "maggio", "mag", "mei", "maio"],
+  ["june", "jun", "juni", "juin", "junio", "giugno", "giu", "junho"],
+  ["july", "jul", "juli", "juillet", "juil", "julio", "luglio", "lug", "julho"],
+  ["august", "aug", "aout", "agosto", "ago", "augustus"],
+  ["september", "sep", "sept", "septembre", "septiembre", "setiembre", "settembre", "set", "setembro"],
+  ["october", "oct", "okt", "oktober", "octobre", "octubre", "ottobre", "ott", "outubro", "out"],
+  ["november", "nov", "novembre", "noviembre", "novembro"],
+  ["december", "dec", "dez", "dezember", "decembre", "diciembre", "dic", "dicembre", "dezembro"],
+];
+
+const plain = (word: string) =>
+  word
+    .normalize("NFD")
+    .replace(/\p{M}/gu, "")
+    .toLowerCase();
+
+const MONTH_OF = new Map(MONTH_WORDS.flatMap((words, index) => words.map((word) => [word, index + 1] as const)));
+
+/** The month a month word names (any of the languages, with or without accents and a point), or null. */
+export function monthNumber(word: string): number | null {
+  return MONTH_OF.get(plain(word).replace(/\.$/, "")) ?? null;
+}
+
+// Letters of a month word; which words name a month is decided by `monthNumber`.
+const MONTH = String.raw`\p{L}{3,10}\.?`;
+const YEAR = String.raw`\d{4}|\d{2}`;
+// Parts of a date never run on into other digits or letters.
+const START = String.raw`(?<![\p{L}\p{N}.,/-])`;
+const END = String.raw`(?![\p{N}]|[.,/-]\p{N}|\p{L})`;
+
+const FORMS: ReadonlyArray<{ pattern: string; parts: "ymd" | "numeric" | "dMy" | "Mdy" }> = [
+  { pattern: String.raw`(\d{4})([-/.])(\d{1,2})\2(\d{1,2})`, parts: "ymd" },
+  { pattern: String.raw`(\d{1,2})([-/.])(\d{1,2})\2(${YEAR})`, parts: "numeric" },
+  // "3 June 2025", "11/Aug/2025", "02-Jun-25", "3. Juni 2025", "3 de junio de 2025", "1er juin 2025".
+  { pattern: String.raw`(\d{1,2})(?:er|st|nd|rd|th)?\.?(?:\s+de\s+|\s*[-/]\s*|\s+)(${MONTH})(?:\s+de\s+|\s*[-/]\s*|,?\s+)(${YEAR})`, parts: "dMy" },
+  // "Jun 2, 2025", "June 3rd 2025".
+  { pattern: String.raw`(${MONTH})\s+(\d{1,2})(?:st|nd|rd|th)?,?\s+(\d{4})`, parts: "Mdy" },
+];
+
+const FORM_PATTERNS = FORMS.map(({ pattern, parts }) => ({ parts, regex: new RegExp(`${START}(?:${pattern})${END}`, "giu") }));
+
+/** Any date form, for use inside larger patterns (no groups of its own). */
+export const DATE_FORM = FORMS.map(({ pattern }) => pattern.replace(/\((?!\?)/g, "(?:").replace(/\\2/g, "[-/.]")).join("|");
+
+const fullYear = (year: string) => (year.length <= 2 ? (Number(year) > 50 ? 1900 : 2000) + Number(year) : Number(year));
+
+function iso(year: number, month: number, day: number): string | null {
+  if (month < 1 || month > 12 || day < 1) return null;
+  const days = new Date(Date.UTC(year, month, 0)).getUTCDate();
+  return day <= days ? `${year}-${String(month).padStart(2, "0")}-${String(day).padStart(2, "0")}` : null;
+}
+
+/** A date as printed, read in the given order of day and month; null when it is no real date or its order is unknown. */
+export function readPrintedDate(printed: string, order: DayOrder | null): string | null {
+  for (const { parts, regex } of FORM_PATTERNS) {
+    regex.lastIndex = 0;
+    const found = regex.exec(printed.trim());
+    if (!found || found.index !== 0 || found[0].length !== printed.trim().length) continue;
+    switch (parts) {
+      case "ymd":
+        return iso(Number(found[1]), Number(found[3]), Number(found[4]));
+      case "numeric": {
+        const [a, b, year] = [Number(found[1]), Number(found[3]), fullYear(found[4])];
+        // A part above 12 can only be the day, whatever the order elsewhere; equal parts read alike either way.
+        const dayFirst = a > 12 || a === b ? true : b > 12 ? false : order === null ? null : order === "day-first";
+        if (dayFirst === null) return null;
+        return dayFirst ? iso(year, b, a) : iso(year, a, b);
+      }
+      case "dMy": {
+        const month = monthNumber(found[2]);
+        return month ? iso(fullYear(found[3]), month, Number(found[1])) : null;
+      }
+      case "Mdy": {
+        const month = monthNumber(found[1]);
+        return month ? iso(Number(found[3]), month, Number(found[2])) : null;
+      }
+    }
+  }
+  return null;
+}
+
+/** Every date form printed in the text, with where it stands, in text order. */
+export function printedDates(text: string): Array<{ text: string; at: number; numeric: boolean }> {
+  const found: Array<{ text: string; at: number; numeric: boolean }> = [];
+  for (const { parts, regex } of FORM_PATTERNS) {
+    for (const match of text.matchAll(regex)) {
+      const overlaps = found.some((date) => match.index < date.at + date.text.length && date.at < match.index + match[0].length);
+      const named = parts === "dMy" ? monthNumber(match[2]) : parts === "Mdy" ? monthNumber(match[1]) : 1;
+      if (!overlaps && named) found.push({ text: match[0], at: match.index, numeric: parts === "numeric" });
+    }
+  }
+  return found.sort((a, b) => a.at - b.at);
+}
+
+// Reports written in these languages, or printing these units and
+// spellings, write the day first. Words are matched whole.
+const DAY_FIRST_WORDS = [
+  // German
+  "befund", "ergebnis", "referenzbereich", "normbereich", "einheit", "entnahme", "entnommen", "abnahme", "eingang", "blutbild", "untersuchung",
+  // French
+  "résultat", "résultats", "valeurs de référence", "unité", "unités", "prélevé", "prélèvement", "hémoglobine", "créatinine", "analyse", "antériorités",
+  // Spanish
+  "resultado", "resultados", "valores de referencia", "unidades", "extraído", "extracción", "toma de muestra", "fecha", "hemograma", "bioquímica",
+  // Italian
+  "risultato", "valori di riferimento", "unità", "prelievo", "prelevato", "emocromo", "referto", "esame",
+  // Dutch
+  "uitslag", "referentiewaarde", "referentiewaarden", "eenheid", "afname", "afgenomen", "datum", "bloedbeeld",
+  // Portuguese
+  "valores de referência", "colheita", "coleta", "colhido", "hemoglobina",
+  // Spellings and units of laboratories that write the day first
+  "haemoglobin", "haematology", "haematocrit", "full blood count", "fbc", "anaemia", "oestradiol", "colour", "cumm", "lakhs", "lakh",
+];
+const DAY_FIRST_TEXT = new RegExp(`(?<!\\p{L})(?:${DAY_FIRST_WORDS.join("|")})(?!\\p{L})`, "iu");
+// Counts in ×10⁹/L (also x10^9/L, 10*9/L, 10E9/L) and an HbA1c in
+// mmol/mol. (Sodium, ammonia and even glucose in mmol/L or µmol/L are
+// printed in reports that write the month first too.)
+const DAY_FIRST_UNITS = [/(?:10\s*(?:\^|\*|e)?\s*(?:9|12)|10[⁹¹²]+)\s*\/\s*l\b/iu, /mmol\s*\/\s*mol\b/iu];
+// Month names only the other languages write ("Juni", "juin", "junio", …).
+const FOREIGN_MONTH = new RegExp(String.raw`(?<!\p{L})(?:${MONTH})(?!\p{L})`, "giu");
+const ENGLISH_MONTHS = new Set(MONTH_WORDS.flatMap((words) => words.filter((word) => /^(?:january|february|march|april|may|june|july|august|september|october|november|december|jan|feb|mar|apr|jun|jul|aug|sep|sept|oct|nov|dec)$/.test(word))));
+
+function writesForeignMonths(text: string): boolean {
+  return printedDates(text)
+    .filter((date) => !date.numeric)
+    .some((date) => [...date.text.matchAll(FOREIGN_MONTH)].some(([word]) => monthNumber(word) !== null && !ENGLISH_MONTHS.has(plain(word).replace(/\.$/, ""))));
+}
+
+/** The order of day and month the text writes its dates in, or null when it cannot be told (its own dates disagree). */
+export function dayOrderOf(text: string, choice: DateOrderChoice = "us"): DayOrder | null {
+  let dayFirst = false;
+  let monthFirst = false;
+  for (const date of printedDates(text).filter((found) => found.numeric)) {
+    const [a, b] = date.text.split(/[-/.]/).map(Number);
+    if (a > 12 && b <= 12) dayFirst = true;
+    if (b > 12 && a <= 12) monthFirst = true;
+  }
+  if (dayFirst && monthFirst) return null;
+  if (dayFirst) return "day-first";
+  if (monthFirst) return "month-first";
+  if (DAY_FIRST_TEXT.test(text) || DAY_FIRST_UNITS.some((units) => units.test(text)) || writesDecimalCommas(text) || writesForeignMonths(text)) return "day-first";
+  return choice === "international" ? "day-first" : "month-first";
+}
