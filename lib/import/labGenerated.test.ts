@@ -1,0 +1,38 @@
+// Generated lab reports of many kinds, each read as the importer reads a
+// picked file (extraction, lab parsing, the rows for the review) and held
+// field by field against its truth: nothing stored wrong, nothing lost
+// without a word, nothing invented.
+import "@/lib/testing/promiseResolvers";
+import { afterAll, describe, expect, it, vi } from "vitest";
+import { generateLabReport } from "@/lib/testing/labReportGenerator";
+import { reportFile } from "@/lib/testing/labReportRender";
+import { faults, judgeReading, tally, type ReadingJudgement } from "@/lib/testing/labReadingJudge";
+import { quietModelTests } from "@/lib/testing/quietModel";
+import { emptyDemographics } from "@/lib/records/demographics/demographics";
+import { readDocument } from "./readDocument";
+
+vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
+
+quietModelTests();
+
+const SEEDS = Array.from({ length: 600 }, (_, n) => 1000 + n);
+const judged: ReadingJudgement[] = [];
+
+afterAll(() => {
+  console.log(tally(judged));
+});
+
+describe("generated lab reports", { timeout: 60_000 }, () => {
+  it.each(SEEDS)("seed %i", async (seed) => {
+    const report = generateLabReport(seed);
+    const file = reportFile(report);
+    const reading = await readDocument(Buffer.from(file.bytes).toString("base64"), file.type, file.name, {
+      mode: "lab",
+      aiEnabled: false,
+      details: { ...emptyDemographics(), legalName: "Jane Doe" },
+    });
+    const judgement = judgeReading(report.truth, reading);
+    judged.push(judgement);
+    expect({ seed, features: [...report.features], faults: faults(judgement) }).toEqual({ seed, features: [...report.features], faults: [] });
+  });
+});

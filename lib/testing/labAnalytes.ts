@@ -1,0 +1,85 @@
+// Common lab tests as reports print them: the test's name, the spellings of
+// its unit, its usual reference interval and how many decimals its values
+// carry. The generated lab reports draw their rows from this table.
+
+export type Analyte = {
+  name: string;
+  /** A longer name labs print instead, broken over two lines where the column is narrow. */
+  longName?: readonly [string, string];
+  /** Plain spellings of the unit; `""` for a test without one (a ratio). */
+  units: readonly string[];
+  /** Spellings in Unicode or locale forms of the same unit. */
+  otherUnits?: readonly string[];
+  low: number;
+  high: number;
+  decimals: number;
+  /** The interval printed as one bound: "<200" gives only a high limit, ">60" only a low one. */
+  bound?: "<" | ">";
+};
+
+const COUNT_PER_MICROLITRE = ["x10E3/uL", "K/uL", "x10^3/uL"];
+const COUNT_OTHER = ["×10⁹/L", "x10*9/L", "10³/µL", "10^9/L"];
+const MICROMOLAR = ["µmol/L", "umol/L"];
+const ENZYME = ["U/L", "IU/L"];
+
+export const ANALYTES: readonly Analyte[] = [
+  { name: "Glucose", units: ["mg/dL"], low: 70, high: 99, decimals: 0 },
+  { name: "Sodium", units: ["mmol/L", "mEq/L"], low: 136, high: 145, decimals: 0 },
+  { name: "Potassium", units: ["mmol/L", "mEq/L"], low: 3.5, high: 5.1, decimals: 1 },
+  { name: "Chloride", units: ["mmol/L"], low: 98, high: 107, decimals: 0 },
+  { name: "Bicarbonate", units: ["mmol/L"], low: 22, high: 29, decimals: 0 },
+  { name: "BUN", longName: ["Blood Urea", "Nitrogen (BUN)"], units: ["mg/dL"], low: 7, high: 20, decimals: 0 },
+  { name: "Creatinine", units: MICROMOLAR, otherUnits: ["μmol/L"], low: 45, high: 90, decimals: 0 },
+  { name: "eGFR", units: ["mL/min/1.73m2"], otherUnits: ["ml/min/1,73m²", "mL/min/1.73m²"], low: 60, high: 0, decimals: 0, bound: ">" },
+  { name: "Calcium", units: ["mg/dL"], low: 8.7, high: 10.2, decimals: 1 },
+  { name: "Albumin", units: ["g/dL"], low: 3.5, high: 5.5, decimals: 1 },
+  { name: "Total Protein", units: ["g/dL"], low: 6.0, high: 8.5, decimals: 1 },
+  { name: "Bilirubin, Total", units: ["mg/dL"], low: 0.1, high: 1.2, decimals: 1 },
+  {
+    name: "Alkaline Phosphatase",
+    longName: ["Alkaline", "Phosphatase"],
+    units: ENZYME,
+    otherUnits: ["U/l"],
+    low: 44,
+    high: 121,
+    decimals: 0,
+  },
+  { name: "ALT", longName: ["Alanine", "Aminotransferase (ALT)"], units: ENZYME, otherUnits: ["U/l"], low: 0, high: 44, decimals: 0, bound: "<" },
+  { name: "AST", units: ENZYME, otherUnits: ["U/l"], low: 0, high: 40, decimals: 0, bound: "<" },
+  { name: "GGT", units: ENZYME, otherUnits: ["U/l"], low: 9, high: 65, decimals: 0 },
+  { name: "Cholesterol, Total", units: ["mg/dL"], low: 0, high: 200, decimals: 0, bound: "<" },
+  { name: "HDL Cholesterol", units: ["mg/dL"], low: 40, high: 0, decimals: 0, bound: ">" },
+  { name: "LDL Cholesterol", units: ["mg/dL"], low: 0, high: 100, decimals: 0, bound: "<" },
+  { name: "Triglycerides", units: ["mg/dL"], low: 0, high: 149, decimals: 0 },
+  { name: "Hemoglobin A1c", units: ["%"], low: 4.8, high: 5.6, decimals: 1 },
+  {
+    name: "TSH",
+    longName: ["Thyroid Stimulating", "Hormone (TSH)"],
+    units: ["mIU/L", "uIU/mL"],
+    otherUnits: ["µIU/mL", "µUI/mL"],
+    low: 0.45,
+    high: 4.5,
+    decimals: 2,
+  },
+  { name: "Free T4", units: ["ng/dL"], low: 0.82, high: 1.77, decimals: 2 },
+  { name: "WBC", longName: ["White Blood", "Cell Count"], units: COUNT_PER_MICROLITRE, otherUnits: COUNT_OTHER, low: 3.4, high: 10.8, decimals: 1 },
+  { name: "RBC", units: ["x10E6/uL", "M/uL"], otherUnits: ["×10¹²/L", "10⁶/µL"], low: 3.77, high: 5.28, decimals: 2 },
+  { name: "Hemoglobin", units: ["g/dL"], low: 11.1, high: 15.9, decimals: 1 },
+  { name: "Hematocrit", units: ["%"], low: 34.0, high: 46.6, decimals: 1 },
+  { name: "MCV", longName: ["Mean Corpuscular", "Volume (MCV)"], units: ["fL"], low: 79, high: 97, decimals: 0 },
+  { name: "MCH", units: ["pg"], low: 26.6, high: 33.0, decimals: 1 },
+  { name: "MCHC", units: ["g/dL"], low: 31.5, high: 35.7, decimals: 1 },
+  { name: "Platelets", units: COUNT_PER_MICROLITRE, otherUnits: COUNT_OTHER, low: 150, high: 450, decimals: 0 },
+  { name: "Neutrophils (Absolute)", units: COUNT_PER_MICROLITRE, otherUnits: COUNT_OTHER, low: 1.4, high: 7.0, decimals: 1 },
+  { name: "Ferritin", units: ["ng/mL"], otherUnits: ["µg/L"], low: 15, high: 150, decimals: 0 },
+  { name: "Iron", units: ["ug/dL", "mcg/dL"], otherUnits: ["µg/dL"], low: 27, high: 159, decimals: 0 },
+  { name: "Vitamin B12", units: ["pg/mL"], low: 232, high: 1245, decimals: 0 },
+  { name: "Vitamin D, 25-Hydroxy", units: ["ng/mL"], low: 30, high: 100, decimals: 1 },
+  { name: "Magnesium", units: ["mg/dL"], low: 1.6, high: 2.3, decimals: 1 },
+  { name: "Phosphorus", units: ["mg/dL"], low: 2.8, high: 4.1, decimals: 1 },
+  { name: "Uric Acid", units: ["mg/dL"], low: 3.4, high: 7.0, decimals: 1 },
+  { name: "CRP", longName: ["C-Reactive", "Protein (CRP)"], units: ["mg/L"], otherUnits: ["mg/l"], low: 0, high: 5, decimals: 1, bound: "<" },
+  { name: "ESR", units: ["mm/hr"], low: 0, high: 20, decimals: 0 },
+  { name: "Prothrombin Time", units: ["sec"], low: 9.4, high: 12.5, decimals: 1 },
+  { name: "PSA", units: ["ng/mL"], low: 0, high: 4.0, decimals: 2, bound: "<" },
+];

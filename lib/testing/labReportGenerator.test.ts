@@ -1,0 +1,38 @@
+// The generated lab reports print what their truth says, whatever kinds are
+// chosen, and a seed always gives the same report.
+import { describe, expect, it } from "vitest";
+import { FEATURES, generateLabReport } from "./labReportGenerator";
+import { reportPages, reportPaste } from "./labReportRender";
+
+const ALL = new Set(FEATURES);
+const SEEDS = Array.from({ length: 300 }, (_, n) => 7000 + n);
+
+const printedText = (seed: number) => {
+  const report = generateLabReport(seed, ALL);
+  if (report.medium !== "pdf") return reportPaste(report).replace(/[\u00a0\u200b]/g, (space) => (space === "\u00a0" ? " " : ""));
+  return reportPages(report)
+    .flat()
+    .map((item) => item.text)
+    .join("\n");
+};
+
+describe("generated lab reports", () => {
+  it("give the same report for the same seed", () => {
+    for (const seed of SEEDS.slice(0, 20)) {
+      expect(generateLabReport(seed, ALL)).toEqual(generateLabReport(seed, ALL));
+      expect(printedText(seed)).toBe(printedText(seed));
+    }
+  });
+
+  it("print every result's value, unit and reference, and a result for every value of every row", () => {
+    for (const seed of SEEDS) {
+      const report = generateLabReport(seed, ALL);
+      const text = printedText(seed);
+      const missing = report.truth.flatMap((result) =>
+        [result.value, result.unit, result.reference].filter((part) => part && !text.includes(part)).map((part) => `${result.name}: ${part}`),
+      );
+      expect({ seed, missing }).toEqual({ seed, missing: [] });
+      expect(report.truth).toHaveLength(report.rows.length * report.draws.length);
+    }
+  });
+});

@@ -1,0 +1,390 @@
+// Lab reports made from a seed: random choices of the kinds real reports
+// come in (column set and order, dated result columns, unit spellings, flag
+// and reference forms, decimal mark, date forms and collection labels in
+// several languages, page furniture, comments), each with its truth: every
+// result as a sound reader stores it, and which results it may hold for the
+// review instead. labReportRender.ts prints a report as PDF pages or a paste.
+import type { LabFlag } from "@/lib/labs/labResult";
+import { ANALYTES, type Analyte } from "./labAnalytes";
+
+/** Every kind the generator can print. */
+export const FEATURES = [
+  // How the report reaches the reader.
+  "pdf",
+  "alignedPaste",
+  "tabPaste",
+  "copiedPaste",
+  // The table.
+  "columnOrder",
+  "flagInValue",
+  "cumulative",
+  "wrappedNames",
+  "banners",
+  "comments",
+  // What the cells print.
+  "otherUnits",
+  "flagSymbols",
+  "flagWords",
+  "boundRanges",
+  "decimalComma",
+  // The collection date.
+  "dayFirstDates",
+  "isoDates",
+  "monthNameDates",
+  "dateLabels",
+] as const;
+
+export type Feature = (typeof FEATURES)[number];
+
+/** The kinds the reader reads soundly today: the generator picks among these only. */
+export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
+  "pdf",
+  "alignedPaste",
+  "tabPaste",
+  "columnOrder",
+  "flagInValue",
+  "banners",
+  "comments",
+  "flagSymbols",
+  "flagWords",
+  "boundRanges",
+  "decimalComma",
+  "isoDates",
+]);
+
+export type Language = "en" | "de" | "fr" | "es" | "it" | "nl" | "pt";
+
+/** One result as a sound reader stores it. */
+export type TruthResult = {
+  name: string;
+  value: string;
+  number: number | null;
+  unit: string;
+  reference: string;
+  low: number | null;
+  high: number | null;
+  /** Any of these is right; a mark that names no direction ("*") may be kept as such or read by the range. */
+  flags: readonly LabFlag[];
+  collected: string;
+  /** A sound reader may hold it for the review rather than store it. */
+  mayHold: boolean;
+};
+
+export type ColumnKind = "name" | "value" | "flag" | "unit" | "range";
+export type Column = { kind: ColumnKind; title: string; draw?: number };
+
+/** A value as printed in its cell, with the flag printed beside it or in the flag column. */
+export type PrintedValue = { value: string; flag: string };
+
+export type ReportRow = {
+  name: string;
+  /** The name broken over two lines, when it is. */
+  wrapped?: readonly [string, string];
+  unit: string;
+  reference: string;
+  /** One per dated result column. */
+  values: readonly PrintedValue[];
+  comment?: string;
+};
+
+export type Draw = { iso: string; printed: string };
+
+export type LabReport = {
+  seed: number;
+  features: ReadonlySet<Feature>;
+  medium: "pdf" | "alignedPaste" | "tabPaste" | "copiedPaste";
+  language: Language;
+  /** The dates of the result columns, in the order printed. */
+  draws: readonly Draw[];
+  /** The line naming the collection date (a cumulative report dates its columns instead). */
+  dateLine?: string;
+  columns: readonly Column[];
+  rows: readonly ReportRow[];
+  /** Lines above the table and below it (lab, patient, page). */
+  banner: readonly string[];
+  footer: readonly string[];
+  truth: readonly TruthResult[];
+};
+
+/** A small seeded generator (mulberry32): the same seed gives the same report. */
+export class Random {
+  private state: number;
+  constructor(seed: number) {
+    this.state = seed >>> 0;
+  }
+  next(): number {
+    this.state = (this.state + 0x6d2b79f5) >>> 0;
+    let t = this.state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  }
+  int(low: number, high: number): number {
+    return low + Math.floor(this.next() * (high - low + 1));
+  }
+  pick<T>(items: readonly T[]): T {
+    return items[Math.floor(this.next() * items.length)];
+  }
+  chance(probability: number): boolean {
+    return this.next() < probability;
+  }
+  shuffle<T>(items: readonly T[]): T[] {
+    const out = [...items];
+    for (let i = out.length - 1; i > 0; i--) {
+      const j = Math.floor(this.next() * (i + 1));
+      [out[i], out[j]] = [out[j], out[i]];
+    }
+    return out;
+  }
+}
+
+// ---- dates
+
+const MONTHS: Readonly<Record<Language, readonly string[]>> = {
+  en: ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"],
+  de: ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"],
+  fr: ["janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre", "décembre"],
+  es: ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"],
+  it: ["gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre"],
+  nl: ["januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus", "september", "oktober", "november", "december"],
+  pt: ["janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"],
+};
+
+// Labels of English reports that name the collection less plainly.
+const OTHER_ENGLISH_LABELS = ["Sample taken:", "Specimen collected:", "Date of collection:", "Received:"];
+
+const COLLECTION_LABELS: Readonly<Record<Language, readonly string[]>> = {
+  en: ["Collected:", "Date Collected:", "Collection Date:", "Specimen Date:", "Drawn:"],
+  de: ["Entnahme:", "Probenentnahme:", "Entnahmedatum:", "Abnahmedatum:"],
+  fr: ["Prélevé le :", "Date de prélèvement :", "Prélèvement :"],
+  es: ["Fecha de toma:", "Fecha de extracción:", "Toma de muestra:"],
+  it: ["Data prelievo:", "Prelievo:", "Data del prelievo:"],
+  nl: ["Afnamedatum:", "Afgenomen:", "Datum afname:"],
+  pt: ["Data da colheita:", "Colheita:", "Data de coleta:"],
+};
+
+type DateForm = "us" | "dayFirst" | "iso" | "monthName";
+
+const pad = (n: number) => String(n).padStart(2, "0");
+
+function printDate(iso: string, form: DateForm, language: Language, random: Random): string {
+  const [year, month, day] = iso.split("-").map(Number);
+  switch (form) {
+    case "us":
+      return `${pad(month)}/${pad(day)}/${year}`;
+    case "iso":
+      return iso;
+    case "dayFirst": {
+      const mark = random.pick(language === "de" ? ["."] : language === "nl" ? ["-", "."] : ["/", ".", "-"]);
+      return [pad(day), pad(month), year].join(mark);
+    }
+    case "monthName": {
+      const name = MONTHS[language][month - 1];
+      if (language === "en") {
+        const short = name.slice(0, 3);
+        return random.pick([`${name} ${day}, ${year}`, `${day} ${short} ${year}`, `${pad(day)}-${short.toUpperCase()}-${year}`, `${pad(day)}/${short}/${year}`]);
+      }
+      if (language === "de") return `${day}. ${name} ${year}`;
+      if (language === "es" || language === "pt") return `${day} de ${name} de ${year}`;
+      return `${day} ${name} ${year}`;
+    }
+  }
+}
+
+const isoOf = (date: Date) => date.toISOString().slice(0, 10);
+
+// Draw dates within the last few years, several weeks apart, newest first.
+function drawDates(random: Random, count: number): string[] {
+  const newest = Date.UTC(2023 + random.int(0, 2), random.int(0, 11), random.int(1, 28));
+  const dates = [newest];
+  for (let i = 1; i < count; i++) dates.push(dates[i - 1] - random.int(20, 120) * 86_400_000);
+  return dates.map((ms) => isoOf(new Date(ms)));
+}
+
+// ---- values, references and flags
+
+type Side = "" | "L" | "H";
+
+const roundTo = (value: number, decimals: number) => Number(value.toFixed(decimals));
+
+function limitsOf(analyte: Analyte): { low: number | null; high: number | null } {
+  if (analyte.bound === "<") return { low: null, high: analyte.high };
+  if (analyte.bound === ">") return { low: analyte.low, high: null };
+  return { low: analyte.low, high: analyte.high };
+}
+
+const sideOf = (value: number, limits: { low: number | null; high: number | null }): Side =>
+  limits.low !== null && value < limits.low ? "L" : limits.high !== null && value > limits.high ? "H" : "";
+
+// A value of the test: mostly within its interval, else out of it on a side the interval has.
+function drawValue(analyte: Analyte, random: Random): number {
+  const { low, high } = limitsOf(analyte);
+  const span = (high ?? (low ?? 1) * 2) - (low ?? 0);
+  const unit = 10 ** -analyte.decimals;
+  const sides: Side[] = ["", "", ""];
+  if (high !== null) sides.push("H");
+  if (low !== null && low > 0) sides.push("L");
+  const side = random.pick(sides);
+  let value: number;
+  if (side === "H") value = high! + unit + random.next() * span * 0.6;
+  else if (side === "L") value = low! * (0.55 + random.next() * 0.4);
+  else value = (low ?? span * 0.1) + unit + random.next() * Math.max(span - 2 * unit, 0);
+  return Math.max(roundTo(value, analyte.decimals), unit);
+}
+
+const FLAG_LETTERS: Readonly<Record<Exclude<Side, "">, readonly string[]>> = { H: ["H", "HIGH", "High"], L: ["L", "LOW", "Low"] };
+const FLAG_SYMBOLS: Readonly<Record<Exclude<Side, "">, readonly string[]>> = { H: ["↑", "▲", "H↑", "+", "*"], L: ["↓", "▼", "L↓", "*"] };
+const FLAG_WORDS: Readonly<Record<Language, Readonly<Record<Exclude<Side, "">, string>>>> = {
+  en: { H: "slightly high", L: "slightly low" },
+  de: { H: "erhöht", L: "erniedrigt" },
+  fr: { H: "élevé", L: "bas" },
+  es: { H: "alto", L: "bajo" },
+  it: { H: "alto", L: "basso" },
+  nl: { H: "verhoogd", L: "verlaagd" },
+  pt: { H: "elevado", L: "baixo" },
+};
+
+// What a sound reader may store for a printed mark on a value out of range on `side`.
+function flagsFor(printed: string, side: Side): LabFlag[] {
+  if (!side) return [""];
+  if (printed === "*") return ["ABNORMAL", side];
+  if (printed === "+") return ["H", "ABNORMAL"];
+  return [side];
+}
+
+function printFlag(side: Side, language: Language, features: ReadonlySet<Feature>, random: Random): string {
+  if (!side) return "";
+  const forms = [...FLAG_LETTERS[side]];
+  if (features.has("flagSymbols")) forms.push(...FLAG_SYMBOLS[side]);
+  if (features.has("flagWords")) forms.push(FLAG_WORDS[language][side]);
+  return random.pick(forms);
+}
+
+function printNumber(value: number, decimals: number, comma: boolean): string {
+  const text = value.toFixed(decimals);
+  return comma ? text.replace(".", ",") : text;
+}
+
+function printReference(analyte: Analyte, comma: boolean, random: Random): string {
+  const number = (value: number) => printNumber(value, analyte.decimals, comma);
+  if (analyte.bound === "<") return random.pick(["<", "< "]) + number(analyte.high);
+  if (analyte.bound === ">") return random.pick([">", "> "]) + number(analyte.low);
+  return number(analyte.low) + random.pick(["-", " - ", "–"]) + number(analyte.high);
+}
+
+// ---- the report
+
+const COLUMN_TITLES: Readonly<Record<Exclude<ColumnKind, "value">, readonly string[]>> = {
+  name: ["Test", "Test Name", "Analyte", "Component"],
+  flag: ["Flag"],
+  unit: ["Units", "Unit"],
+  range: ["Reference Range", "Reference Interval", "Normal Range", "Ref. Range", "Standard Range"],
+};
+const VALUE_TITLES = ["Result", "Value", "Your Value"];
+
+const COMMENTS = [
+  "Specimen slightly hemolyzed.",
+  "Fasting sample.",
+  "Result verified by repeat analysis.",
+  "Please note new reference interval.",
+];
+
+function chooseColumns(features: ReadonlySet<Feature>, draws: readonly Draw[], flagColumn: boolean, random: Random): Column[] {
+  const title = (kind: Exclude<ColumnKind, "value">) => ({ kind, title: random.pick(COLUMN_TITLES[kind]) });
+  const values: Column[] =
+    draws.length > 1
+      ? draws.map((draw, index) => ({ kind: "value" as const, title: draw.printed, draw: index }))
+      : [{ kind: "value", title: random.pick(VALUE_TITLES), draw: 0 }];
+  const after: Column[] = [...(flagColumn ? [title("flag")] : []), title("unit"), title("range")];
+  // The values stay together after the name; the flag, unit and range columns come in any order.
+  return [title("name"), ...values, ...(features.has("columnOrder") ? random.shuffle(after) : after)];
+}
+
+function chooseMedium(features: ReadonlySet<Feature>, random: Random): LabReport["medium"] {
+  const media = (["pdf", "alignedPaste", "tabPaste", "copiedPaste"] as const).filter((medium) => features.has(medium));
+  return random.pick(media);
+}
+
+function chooseDateForm(features: ReadonlySet<Feature>, language: Language, random: Random): DateForm {
+  const forms: DateForm[] = language === "en" ? ["us"] : [];
+  if (features.has("dayFirstDates")) forms.push("dayFirst");
+  if (features.has("isoDates")) forms.push("iso");
+  if (features.has("monthNameDates")) forms.push("monthName");
+  return forms.length > 0 ? random.pick(forms) : "us";
+}
+
+// Day-first and month-first dates tell themselves apart when a part is above
+// 12 or the words are not English; else a sound reader may hold the rows.
+function dateIsSure(form: DateForm, language: Language, isos: readonly string[]): boolean {
+  if (form !== "dayFirst") return true;
+  return language !== "en" || isos.some((iso) => Number(iso.slice(8)) > 12);
+}
+
+/** The report a seed gives, from the kinds enabled (all of ENABLED_FEATURES unless told). */
+export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = ENABLED_FEATURES): LabReport {
+  const random = new Random(seed);
+  const has = (feature: Feature, probability = 0.5) => enabled.has(feature) && random.chance(probability);
+  const features = new Set<Feature>();
+  const take = (feature: Feature, probability?: number) => {
+    const taken = has(feature, probability);
+    if (taken) features.add(feature);
+    return taken;
+  };
+  const medium = chooseMedium(enabled, random);
+  features.add(medium);
+  const language: Language = take("dateLabels", 0.7) && random.chance(0.8) ? random.pick(["de", "fr", "es", "it", "nl", "pt"] as const) : "en";
+  const comma = take("decimalComma", language === "en" ? 0.2 : 0.7);
+  const cumulative = take("cumulative", 0.35);
+  const dateForm = chooseDateForm(enabled, language, random);
+  const isos = drawDates(random, cumulative ? random.int(2, 4) : 1);
+  const draws = isos.map((iso) => ({ iso, printed: printDate(iso, dateForm, language, random) }));
+  const dateSure = dateIsSure(dateForm, language, isos);
+  // A cumulative report prints each flag beside its value; others may have a flag column.
+  const flagColumn = !cumulative && !take("flagInValue", 0.4);
+  take("columnOrder", 0.6);
+  const columns = chooseColumns(features, draws, flagColumn, random);
+  const otherUnits = take("otherUnits", 0.5);
+  const boundRanges = take("boundRanges", 0.7);
+  take("flagSymbols", 0.4);
+  take("flagWords", 0.3);
+  const wrapping = take("wrappedNames", 0.4);
+  const commenting = take("comments", 0.3);
+  const banners = take("banners", 0.6);
+
+  const candidates = ANALYTES.filter((analyte) => boundRanges || !analyte.bound);
+  const chosen = random.shuffle(candidates).slice(0, random.int(4, Math.min(18, candidates.length)));
+  const rows: ReportRow[] = [];
+  const truth: TruthResult[] = [];
+  for (const analyte of chosen) {
+    const units = otherUnits && analyte.otherUnits ? [...analyte.units, ...analyte.otherUnits] : analyte.units;
+    const unit = random.pick(units);
+    const reference = printReference(analyte, comma, random);
+    const limits = limitsOf(analyte);
+    const wrapped = wrapping && analyte.longName && random.chance(0.6) ? analyte.longName : undefined;
+    const name = wrapped ? wrapped.join(" ") : analyte.name;
+    const values = draws.map((draw) => {
+      const number = drawValue(analyte, random);
+      const side = sideOf(number, limits);
+      const flag = printFlag(side, language, features, random);
+      const value = printNumber(number, analyte.decimals, comma);
+      truth.push({
+        name,
+        value,
+        number,
+        unit,
+        reference,
+        ...limits,
+        flags: flagsFor(flag, side),
+        collected: draw.iso,
+        mayHold: !dateSure || wrapped !== undefined,
+      });
+      return { value, flag };
+    });
+    rows.push({ name, wrapped, unit, reference, values, ...(commenting && random.chance(0.3) ? { comment: random.pick(COMMENTS) } : {}) });
+  }
+  const labels = language === "en" && features.has("dateLabels") ? [...COLLECTION_LABELS.en, ...OTHER_ENGLISH_LABELS] : COLLECTION_LABELS[language];
+  const dateLine = cumulative ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
+  const banner = banners ? ["Northfield Clinical Laboratory", "Patient: Jane Doe"] : [];
+  const footer = banners ? ["Results relate only to the sample tested."] : [];
+  return { seed, features, medium, language, draws, dateLine, columns, rows, banner, footer, truth };
+}
