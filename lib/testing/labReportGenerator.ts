@@ -305,12 +305,14 @@ function chooseMedium(features: ReadonlySet<Feature>, random: Random): LabReport
   return random.pick(media);
 }
 
-function chooseDateForm(features: ReadonlySet<Feature>, language: Language, random: Random): DateForm {
-  const forms: DateForm[] = language === "en" ? ["us"] : [];
+// Month-first dates belong to English reports with a decimal point; a report
+// with decimal commas writes its dates day first (or by the year).
+function chooseDateForm(features: ReadonlySet<Feature>, language: Language, comma: boolean, random: Random): DateForm {
+  const forms: DateForm[] = language === "en" && !comma ? ["us"] : [];
   if (features.has("dayFirstDates")) forms.push("dayFirst");
   if (features.has("isoDates")) forms.push("iso");
   if (features.has("monthNameDates")) forms.push("monthName");
-  return forms.length > 0 ? random.pick(forms) : "us";
+  return forms.length > 0 ? random.pick(forms) : comma ? "iso" : "us";
 }
 
 // Day-first and month-first dates tell themselves apart when a part is above
@@ -335,7 +337,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const language: Language = take("dateLabels", 0.7) && random.chance(0.8) ? random.pick(["de", "fr", "es", "it", "nl", "pt"] as const) : "en";
   const comma = take("decimalComma", language === "en" ? 0.2 : 0.7);
   const cumulative = take("cumulative", 0.35);
-  const dateForm = chooseDateForm(enabled, language, random);
+  const dateForm = chooseDateForm(enabled, language, comma, random);
   const isos = drawDates(random, cumulative ? random.int(2, 4) : 1);
   const draws = isos.map((iso) => ({ iso, printed: printDate(iso, dateForm, language, random) }));
   const dateSure = dateIsSure(dateForm, language, isos);
