@@ -39,6 +39,26 @@ function isUnknownUnit(lexemes: readonly Lexeme[], at: number, valueAt: number):
   return afterValue && reference && word.kind === "other" && /^\p{L}[\p{L}\p{N}.]*$/u.test(word.text);
 }
 
+// A token of no role that may stand inside a row ("??", "#", "xq7"): no
+// word of a sentence, which would make the line prose.
+const MAX_STRAYS = 2;
+const isStray = (lexeme: Lexeme) => lexeme.kind === "other" && !/^\p{Ll}{2,}[.,;:]?$/u.test(lexeme.text);
+
+/** Where a row ends that goes on past a few strays to a unit or reference of its own, or nothing. */
+function endPastStrays(lexemes: readonly Lexeme[], from: number): number | undefined {
+  let end = from;
+  let strays = 0;
+  let reached = false;
+  while (end < lexemes.length) {
+    const lexeme = lexemes[end];
+    if (isStray(lexeme) && strays < MAX_STRAYS) strays++;
+    else if (isTail(lexeme)) reached ||= lexeme.kind === "unit" || lexeme.kind === "reference";
+    else break;
+    end++;
+  }
+  return strays > 0 && reached ? end : undefined;
+}
+
 const isWordValue = (lexeme: Lexeme) => lexeme.kind === "note" || (lexeme.kind === "value" && !/\d/.test(lexeme.text));
 
 // A number needs a unit or a reference beside it to be a result; a word
@@ -97,7 +117,7 @@ function titlesOf(roles: readonly ColumnRole[] | null): Titles {
 // reference that the titles print before the result: it is the row's, not
 // its name's. A bare "A" stays in the name ("Vitamin A").
 function leadsValue(lexeme: Lexeme, titles: Titles): boolean {
-  if (lexeme.kind === "flag") return /[()[\]*!]|^(?:HH|LL)$/.test(lexeme.text) || (titles.beforeValue.has("flag") && lexeme.text !== "A");
+  if (lexeme.kind === "flag") return /[()[\]*!+]|^(?:HH|LL)$/.test(lexeme.text) || (titles.beforeValue.has("flag") && lexeme.text !== "A");
   if (lexeme.kind === "reference") return titles.beforeValue.has("range");
   return lexeme.kind === "unit" && titles.beforeValue.has("unit");
 }
@@ -113,8 +133,13 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     if (value.kind !== "value" && value.kind !== "note" && !count) continue;
     let end = at + 1;
     while (end < lexemes.length && (isTail(lexemes[end]) || isUnknownUnit(lexemes, end, at))) end++;
-    const tail = lexemes.slice(at + 1, end);
-    if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : !isRow(value, tail, end === lexemes.length, titles)) continue;
+    let tail = lexemes.slice(at + 1, end);
+    if (!count && !isRow(value, tail, end === lexemes.length, titles)) {
+      // A mark of no role between the value and its unit or reference must not hide the row.
+      end = endPastStrays(lexemes, end) ?? at;
+      tail = lexemes.slice(at + 1, end);
+    }
+    if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : end <= at) continue;
     // Numbers just before the value are values too ("WBC 14.2 12.1 4.0-10.5"):
     // the row holds more than one, and the name stops before them.
     let first = at;
@@ -135,15 +160,16 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     rowStart = rowEnd;
     at = end - 1;
   }
-  return withFlagLeftOver(rows, line, lexemes.filter((lexeme) => lexeme.start >= rowStart));
+  return withLeftOver(rows, line, lexemes.filter((lexeme) => lexeme.start >= rowStart));
 }
 
-// A flag left on the line after its last row ("Glucose 212 mg/dL [70-99] H")
-// must not be lost: text after a row that starts with no name goes on with
-// that row, which is then held for what it prints there.
-function withFlagLeftOver(rows: Omit<Found, "line">[], line: string, leftOver: readonly Lexeme[]): Omit<Found, "line">[] {
+// Text left on the line after its last row ("Glucose 212 mg/dL [70-99] H",
+// "Glucose 180 mg/dL ?? 70-99") must not be lost: it goes on with that row,
+// which is then read with it, and held for what it prints there when that
+// fits no role.
+function withLeftOver(rows: Omit<Found, "line">[], line: string, leftOver: readonly Lexeme[]): Omit<Found, "line">[] {
   const last = rows[rows.length - 1];
-  if (!last || leftOver.length === 0 || !leftOver.some((lexeme) => lexeme.kind === "flag") || /^\p{L}/u.test(leftOver[0].text)) return rows;
+  if (!last || leftOver.length === 0) return rows;
   const rest = line.slice(leftOver[0].start).trim();
   return [...rows.slice(0, -1), { ...last, cells: [{ text: last.cells[0].text + " " + rest }], printed: last.printed + " " + rest }];
 }

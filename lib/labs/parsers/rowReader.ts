@@ -29,6 +29,8 @@ type Reading = {
   extraValue?: string;
   unknownUnit?: string;
   flag?: string;
+  // A second flag the row prints that says otherwise than the first.
+  otherFlag?: string;
   units: string[];
   rangeUnits: string[];
   references: string[];
@@ -57,6 +59,19 @@ function placeValue(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefin
   }
 }
 
+// A mark that only says abnormal ("*", "+") goes with a flag that says
+// which way ("H *"); two flags saying different things leave the row unsure.
+function addFlag(reading: Reading, text: string): void {
+  if (reading.flag === undefined) {
+    reading.flag = text;
+    return;
+  }
+  const [first, second] = [nameFlag(reading.flag), nameFlag(text)];
+  if (first === second || second === "ABNORMAL") return;
+  if (first === "ABNORMAL" && second !== "") reading.flag = text;
+  else reading.otherFlag ??= text;
+}
+
 function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): void {
   switch (lexeme.kind) {
     case "value":
@@ -81,8 +96,10 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       else if (!reading.units.includes(lexeme.text)) reading.units.push(lexeme.text);
       return;
     case "flag":
-      if (role === "range" || role === "unit") reading.stray.push({ role, text: lexeme.text });
-      else reading.flag ??= lexeme.text;
+      // Plus signs before any value may be the result itself ("Protein + Negative").
+      if (role === "range" || role === "unit" || (!reading.value && role !== "flag" && lexeme.text.includes("+")))
+        reading.stray.push({ role, text: lexeme.text });
+      else addFlag(reading, lexeme.text);
       return;
     case "other":
       // "N" in a flag column is the lab's word for no flag.
@@ -131,7 +148,11 @@ function doubt(reading: Reading): string | undefined {
   const stray = reading.stray[0];
   if (stray?.role === "range") return "its reference column holds more than a range";
   if (stray) return `it prints "${stray.text}" where no value, unit, flag or reference stands`;
+  // A word taken for a unit of a spelling we lack, beside a unit we know, was none.
+  if (reading.unknownUnit && reading.units.length > 1) return `it prints "${reading.unknownUnit}" where no value, unit, flag or reference stands`;
   if (reading.unknownUnit) return `its unit "${reading.unknownUnit}" is not one the reader knows`;
+  if (reading.flag !== undefined && nameFlag(reading.flag) === "") return `its flag "${reading.flag}" is not one the reader knows`;
+  if (reading.otherFlag !== undefined) return `it prints two flags, "${reading.flag}" and "${reading.otherFlag}"`;
   const [unit, rangeUnit] = [reading.units.join(" "), reading.rangeUnits[0]];
   if (unit && rangeUnit && !unitsAgree(unit, rangeUnit)) return `its value is in ${unit} but its range in ${rangeUnit}`;
   return undefined;
