@@ -187,6 +187,23 @@ describe("adding", () => {
     expect(changed).toHaveBeenCalledWith("quorv:mcp-data-changed", { date: "2024-03-01", category: "tracker", subcategory: "pain" });
   });
 
+  it("keeps the day's tags and entries, and starts a deleted day afresh where it can be read", async () => {
+    await seed();
+    await db.daily_data.where("date").equals("2024-03-02").modify({ tags: ["flare", "travel"] });
+    await call("quorv_add_entry", { date: "2024-03-02", subcategory: "pain", entry: { painLevel: 2 } });
+    const row = (await db.daily_data.where("date").equals("2024-03-02").first())!;
+    expect(row.tags).toEqual(["flare", "travel"]);
+    expect((row.content as { entries: { id: string }[] }).entries.map((e) => e.id)[0]).toBe("p3");
+
+    await db.daily_data.where("date").equals("2024-03-10").modify({ content: { entries: [{ id: "gone", painLevel: 9 }] } });
+    const answer = await call("quorv_add_entry", { date: "2024-03-10", subcategory: "pain", entry: { painLevel: 1 } });
+    expect(answer).toMatchObject({ saved: true, entries_that_day: 1 });
+    const read = (await call("quorv_read_entries", { subcategory: "pain", start_date: "2024-03-10", end_date: "2024-03-10" })) as unknown;
+    expect(JSON.stringify(read)).toContain('"painLevel":1');
+    expect(JSON.stringify(read)).not.toContain("gone");
+    expect(await db.daily_data.where("date").equals("2024-03-10").count()).toBe(1);
+  });
+
   it("does not count AI entries towards the 80 % rule", async () => {
     await seed();
     await db.daily_data.add(day("2024-03-03", "bathroom", { entries: [{ id: "a", urgency: 3, source: "ai-mcp" }, { id: "b", urgency: 2, source: "ai-mcp" }] }));

@@ -20,7 +20,7 @@ describe("the row writer", () => {
   it.each<[string, WriteOptions, Record<string, unknown>]>([
     ["a replace raises the version and drops other metadata", {}, { version: 5, user_id: "u" }],
     ["a reminder update keeps the version and its metadata", { keepVersion: true }, { version: 4, source: "x", deleted_at: "d" }],
-    ["the AI-access client keeps other metadata", { keepOtherMetadata: true }, { version: 5, source: "x", deleted_at: "d" }],
+    ["the AI-access client keeps other metadata, and the row is alive again", { keepOtherMetadata: true }, { version: 5, source: "x" }],
   ])("%s", async (_name, options, expected) => {
     await seed({ ...old, source: "x", deleted_at: "d" });
     await saveRow(key, { level: 2 }, options);

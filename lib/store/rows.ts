@@ -25,7 +25,7 @@
 // `userId` names the writer on new rows (device timers write "default");
 // `keepVersion` changes only updated_at (reminder rows); `keepOtherMetadata`
 // raises the version but keeps fields such as `source` (the AI-access
-// client's additions to a day); `db` writes to a
+// client's additions to a day), all but `deleted_at`; `db` writes to a
 // bound profile handle (see openProfile.ts) instead of the open profile.
 // Called inside a transaction of the same handle, the writes join it.
 import { DEFAULT_USER_ID, nowIso } from "./constants";
@@ -65,7 +65,10 @@ export function nextMetadata(
   const updated_at = stampAfter(now, old?.updated_at);
   if (options.keepVersion) return { ...old, created_at, user_id, version, updated_at };
   const next = { created_at, updated_at, user_id, version: version + 1 };
-  return options.keepOtherMetadata ? { ...old, ...next } : next;
+  if (!options.keepOtherMetadata) return next;
+  // A replaced row is alive again, whatever else of its metadata is kept.
+  const { deleted_at: _deleted, ...kept } = old ?? {};
+  return { ...kept, ...next };
 }
 
 const profileOf = (options?: WriteOptions) => options?.db ?? openDb;

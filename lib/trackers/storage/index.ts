@@ -12,9 +12,12 @@ import { crossListedStore } from "./crossListing";
 import { olderRowsStore } from "./olderRows";
 export { isCrossListed, saveCrossListedEntry, deleteCrossListedEntry, convertEntryShape } from "./crossListing";
 
-/** The day lists (`content.entries`) under one category and subcategory, tracker or not; `write` as in modifyList. */
+/**
+ * The day lists (`content.entries`) under one category and subcategory, tracker or not; `write` as in modifyList.
+ * A writer from outside the pages adds to the day as it stands: the row keeps its tags.
+ */
 export function dayListStore(key: { category: string; subcategory: string }, write?: WriteOptions): TrackerStore {
-  return listStore(key, ENTRIES_OBJECT, [], write);
+  return listStore(key, ENTRIES_OBJECT, [], write, false);
 }
 
 /** The adapter for a tracker's entries; `kind` picks the row kind or fixed key of trackers that keep several. */

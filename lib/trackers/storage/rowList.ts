@@ -80,7 +80,9 @@ export function modifyList(
 ): Promise<void> {
   const profile = write?.db ?? db;
   return profile.transaction("rw", profile.daily_data, async () => {
-    const row = await readRow(date, key, write);
+    const found = await readRow(date, key, write);
+    // A row marked deleted holds nothing any more: the write starts it afresh.
+    const row = found?.metadata?.deleted_at ? undefined : found;
     const items = row ? codec.decode(row.content) : [];
     if (!items) throw new UnreadableRowError(date, key.subcategory);
     // Items that are not entries a page can edit (no text id) are written back untouched.
@@ -91,7 +93,7 @@ export function modifyList(
     const content = codec.encode(kept, row?.content);
     // Only a row that would hold nothing at all is dropped (other members of the content keep it).
     if (codec.dropsEmptyRow && !write && kept.length === 0 && JSON.stringify(content) === JSON.stringify(codec.encode([], undefined))) {
-      if (row) await deleteData(date, key.category, key.subcategory);
+      if (found) await deleteData(date, key.category, key.subcategory);
       return;
     }
     if (write) await saveRow({ date, ...key }, content, { ...write, tags });
