@@ -73,7 +73,7 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
     });
     if (!confirmed) return;
     try {
-      await removePeer(peer.peer_id);
+      await removePeer(peer.peer_id, pin);
       await reload();
       toast({ title: "Unpaired " + peer.peer_name, duration: 4_000 });
     } catch (error) {
@@ -85,7 +85,7 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
     const answer = window.prompt(`Rename "${peer.peer_name}" to:`, peer.peer_name)?.trim();
     if (!answer || answer === peer.peer_name) return;
     try {
-      await renamePeer(peer.peer_id, answer);
+      await renamePeer(peer.peer_id, answer, pin);
       await reload();
     } catch (error) {
       failed("Rename failed", error, 6_000);

@@ -56,8 +56,10 @@ export function setAutoSyncEnabled(enabled: boolean): void {
 }
 
 export const listPeers = (pin: string) => invoke<Peer[]>("sync_list_peers", { pin });
-export const removePeer = (peerId: string) => invoke<boolean>("sync_remove_peer", { peerId });
-export const renamePeer = (peerId: string, newName: string) => invoke<boolean>("sync_rename_peer", { peerId, newName });
+// A device is paired once per family member: these touch the pairing of the member whose PIN is given.
+export const removePeer = (peerId: string, pin: string) => invoke<boolean>("sync_remove_peer", { peerId, pin });
+export const renamePeer = (peerId: string, newName: string, pin: string) =>
+  invoke<boolean>("sync_rename_peer", { peerId, newName, pin });
 export const syncToPeer = (peerId: string, pin: string, data: LongText) =>
   invoke<SyncOutcome>("sync_to_peer", { peerId, pin, data }, { longTextsInPieces: true });
 // Only the items sent under this PIN: a snapshot pushed while another family

@@ -77,10 +77,10 @@ auto with_file(PeerStore& store, Body body)
   }
 }
 
-// The first peer with the id, compared by length and bytes.
-Peer* find_peer(PeerFile& file, std::string_view peer_id) {
+// The first record that the key names.
+Peer* find_peer(PeerFile& file, const PeerKey& key) {
   for (Peer& peer : file.peers)
-    if (peer.peer_id.size() == peer_id.size() && peer.peer_id == peer_id) return &peer;
+    if (key.matches(peer)) return &peer;
   return nullptr;
 }
 
@@ -187,6 +187,11 @@ std::expected<void, std::string> set_self_port(PeerStore& store, uint16_t port) 
   return saved(store);
 }
 
+// Ids and PIN hashes are compared by length and bytes.
+bool PeerKey::matches(const Peer& peer) const {
+  return peer.peer_id == peer_id && (!pin_hash || peer.pin_hash == *pin_hash);
+}
+
 std::expected<std::vector<Peer>, std::string> all_peers(PeerStore& store) {
   return with_file(store, [](PeerFile& file) { return file.peers; });
 }
@@ -201,17 +206,26 @@ std::expected<std::vector<Peer>, std::string> peers_with_pin_hash(PeerStore& sto
   });
 }
 
-std::expected<std::optional<Peer>, std::string> get_peer(PeerStore& store,
-                                                         std::string_view peer_id) {
+std::expected<std::vector<Peer>, std::string> pairings_of(PeerStore& store,
+                                                          std::string_view peer_id) {
   return with_file(store, [peer_id](PeerFile& file) {
-    const Peer* peer = find_peer(file, peer_id);
+    std::vector<Peer> matching;
+    for (const Peer& peer : file.peers)
+      if (peer.peer_id == peer_id) matching.push_back(peer);
+    return matching;
+  });
+}
+
+std::expected<std::optional<Peer>, std::string> get_peer(PeerStore& store, const PeerKey& key) {
+  return with_file(store, [&key](PeerFile& file) {
+    const Peer* peer = find_peer(file, key);
     return peer ? std::optional<Peer>(*peer) : std::nullopt;
   });
 }
 
 std::expected<void, std::string> upsert_peer(PeerStore& store, Peer peer) {
   auto changed = with_file(store, [&peer](PeerFile& file) {
-    if (Peer* stored = find_peer(file, peer.peer_id))
+    if (Peer* stored = find_peer(file, PeerKey(peer.peer_id, peer.pin_hash)))
       *stored = std::move(peer);
     else
       file.peers.push_back(std::move(peer));
@@ -220,19 +234,18 @@ std::expected<void, std::string> upsert_peer(PeerStore& store, Peer peer) {
   return saved(store);
 }
 
-std::expected<bool, std::string> remove_peer(PeerStore& store, std::string_view peer_id) {
-  auto removed = with_file(store, [peer_id](PeerFile& file) {
-    return std::erase_if(file.peers,
-                         [peer_id](const Peer& peer) { return peer.peer_id == peer_id; }) > 0;
+std::expected<bool, std::string> remove_peer(PeerStore& store, const PeerKey& key) {
+  auto removed = with_file(store, [&key](PeerFile& file) {
+    return std::erase_if(file.peers, [&key](const Peer& peer) { return key.matches(peer); }) > 0;
   });
   if (!removed || !*removed) return removed;
   return saved(store, true);
 }
 
-std::expected<void, std::string> record_contact(PeerStore& store, std::string_view peer_id,
+std::expected<void, std::string> record_contact(PeerStore& store, const PeerKey& key,
                                                 std::string_view ip, uint16_t port, uint64_t now) {
   auto found = with_file(store, [&](PeerFile& file) {
-    Peer* peer = find_peer(file, peer_id);
+    Peer* peer = find_peer(file, key);
     if (!peer) return false;
     peer->last_known_ip = ip;
     peer->last_known_port = port;
@@ -244,10 +257,10 @@ std::expected<void, std::string> record_contact(PeerStore& store, std::string_vi
   return saved(store);
 }
 
-std::expected<void, std::string> record_sync_success(PeerStore& store, std::string_view peer_id,
+std::expected<void, std::string> record_sync_success(PeerStore& store, const PeerKey& key,
                                                      uint64_t now) {
   auto found = with_file(store, [&](PeerFile& file) {
-    Peer* peer = find_peer(file, peer_id);
+    Peer* peer = find_peer(file, key);
     if (!peer) return false;
     peer->last_seen_unix = now;
     peer->last_synced_unix = now;
@@ -260,10 +273,10 @@ std::expected<void, std::string> record_sync_success(PeerStore& store, std::stri
   return saved(store);
 }
 
-std::expected<bool, std::string> record_sync_failure(PeerStore& store, std::string_view peer_id,
+std::expected<bool, std::string> record_sync_failure(PeerStore& store, const PeerKey& key,
                                                      uint64_t now) {
   auto clear = with_file(store, [&](PeerFile& file) {
-    Peer* peer = find_peer(file, peer_id);
+    Peer* peer = find_peer(file, key);
     if (!peer) return false;
     if (peer->consecutive_failures < std::numeric_limits<uint32_t>::max())
       ++peer->consecutive_failures;
@@ -289,10 +302,10 @@ std::expected<std::vector<PeerSummary>, std::string> list_peers(
   return summaries;
 }
 
-std::expected<bool, std::string> rename_peer(PeerStore& store, std::string_view peer_id,
+std::expected<bool, std::string> rename_peer(PeerStore& store, const PeerKey& key,
                                              std::string new_name) {
   auto found = with_file(store, [&](PeerFile& file) {
-    Peer* peer = find_peer(file, peer_id);
+    Peer* peer = find_peer(file, key);
     if (!peer) return false;
     peer->peer_name = std::move(new_name);
     return true;

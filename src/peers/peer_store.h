@@ -68,28 +68,45 @@ std::expected<std::string, std::string> read_self_peer_id(PeerStore& store);
 std::expected<std::optional<uint16_t>, std::string> read_self_port(PeerStore& store);
 std::expected<void, std::string> set_self_port(PeerStore& store, uint16_t port);
 
+// Which stored pairing an operation is about. A device is paired once per
+// family member, so it may have several records: with a PIN hash the key names
+// that member's pairing of it; without one, the device's first record (every
+// record of the device for `remove_peer`).
+struct PeerKey {
+  PeerKey(std::string_view id) : peer_id(id) {}
+  PeerKey(const std::string& id) : peer_id(id) {}
+  PeerKey(const char* id) : peer_id(id) {}
+  PeerKey(std::string_view id, std::string_view pin_hash) : peer_id(id), pin_hash(pin_hash) {}
+  std::string_view peer_id;
+  std::optional<std::string_view> pin_hash;
+  bool matches(const Peer& peer) const;
+};
+
 std::expected<std::vector<Peer>, std::string> all_peers(PeerStore& store);
 std::expected<std::vector<Peer>, std::string> peers_with_pin_hash(PeerStore& store,
                                                                   std::string_view pin_hash);
-// A copy of the first peer with that id.
-std::expected<std::optional<Peer>, std::string> get_peer(PeerStore& store,
-                                                         std::string_view peer_id);
-// Replaces the first peer with the same id in place, or appends.
+// Copies of every record of the device with that id, in store order.
+std::expected<std::vector<Peer>, std::string> pairings_of(PeerStore& store,
+                                                          std::string_view peer_id);
+// A copy of the first record that the key names.
+std::expected<std::optional<Peer>, std::string> get_peer(PeerStore& store, const PeerKey& key);
+// Replaces the record of the same device and family member (id and PIN hash)
+// in place, or appends: a second member's pairing keeps the first's.
 std::expected<void, std::string> upsert_peer(PeerStore& store, Peer peer);
-// Removes every peer with the id; true when one was removed.
-std::expected<bool, std::string> remove_peer(PeerStore& store, std::string_view peer_id);
-std::expected<void, std::string> record_contact(PeerStore& store, std::string_view peer_id,
+// Removes every record that the key names; true when one was removed.
+std::expected<bool, std::string> remove_peer(PeerStore& store, const PeerKey& key);
+std::expected<void, std::string> record_contact(PeerStore& store, const PeerKey& key,
                                                 std::string_view ip, uint16_t port, uint64_t now);
-std::expected<void, std::string> record_sync_success(PeerStore& store, std::string_view peer_id,
+std::expected<void, std::string> record_sync_success(PeerStore& store, const PeerKey& key,
                                                      uint64_t now);
 // Counts one failure; true when the peer has now failed at least three times
 // over at least 72 hours and should be removed by the caller.
-std::expected<bool, std::string> record_sync_failure(PeerStore& store, std::string_view peer_id,
+std::expected<bool, std::string> record_sync_failure(PeerStore& store, const PeerKey& key,
                                                      uint64_t now);
 // All peers, or with a PIN only those paired under its hash, in store order.
 std::expected<std::vector<PeerSummary>, std::string> list_peers(
     PeerStore& store, const std::optional<std::string>& pin);
-std::expected<bool, std::string> rename_peer(PeerStore& store, std::string_view peer_id,
+std::expected<bool, std::string> rename_peer(PeerStore& store, const PeerKey& key,
                                              std::string new_name);
 
 }  // namespace quorv

@@ -2,6 +2,8 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+
 #include "common/base64.h"
 #include "common/brotli_body.h"
 #include "common/crypto.h"
@@ -79,10 +81,11 @@ std::expected<std::variant<SyncSender, SyncResponse>, std::string> identify_send
   const size_t colon = auth.find(':');
   if (colon == std::string_view::npos) return refusal("bad_auth");
   std::string sender_id(auth.substr(0, colon));
-  auto sender = get_peer(*state.peer_store, sender_id);
-  if (!sender) return std::unexpected(sender.error());
-  if (!*sender) return refusal(std::string(kPeerNotFound));
-  return SyncSender{std::move(sender_id), std::string(auth.substr(colon + 1)), std::move(**sender)};
+  auto pairings = pairings_of(*state.peer_store, sender_id);
+  if (!pairings) return std::unexpected(pairings.error());
+  if (pairings->empty()) return refusal(std::string(kPeerNotFound));
+  return SyncSender{std::move(sender_id), std::string(auth.substr(colon + 1)),
+                    std::move(*pairings)};
 }
 
 std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, std::string body,
@@ -91,8 +94,13 @@ std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, st
                                                            SyncServerState& state) {
   const std::string& sender_id = sender.id;
   const std::string_view signature = sender.signature;
-  if (!signature_matches(sender.peer.shared_secret, signature, body))
-    return whole(refusal("bad_auth"));
+  // Each family member's pairing has a secret of its own.
+  auto signer = std::ranges::find_if(sender.pairings, [&](const Peer& pairing) {
+    return signature_matches(pairing.shared_secret, signature, body);
+  });
+  if (signer == sender.pairings.end()) return whole(refusal("bad_auth"));
+  Peer& paired = *signer;
+  const PeerKey key(sender_id, paired.pin_hash);
 
   // Only a signed body is decoded, so no stranger can make this device inflate one.
   auto decoded = decoded_body(std::move(body), codings.body);
@@ -104,7 +112,7 @@ std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, st
 
   auto published = copy_published(state);
   if (!published) return std::unexpected(published.error());
-  if (auto refused = refuse_for(*published, request->pin_hash, sender.peer)) return whole(*refused);
+  if (auto refused = refuse_for(*published, request->pin_hash, paired)) return whole(*refused);
 
   const uint64_t now = unix_now();
   auto admitted = admit_request(state, signature, request->timestamp, now);
@@ -115,16 +123,15 @@ std::expected<AnswerBody, std::string> handle_sync_request(SyncSender sender, st
   refresh_published_snapshot(state);
   published = copy_published(state);
   if (!published) return std::unexpected(published.error());
-  if (auto refused = refuse_for(*published, request->pin_hash, sender.peer)) return whole(*refused);
-  if (auto recorded =
-          record_contact(*state.peer_store, sender_id, peer.ip, sender.peer.last_known_port, now);
+  if (auto refused = refuse_for(*published, request->pin_hash, paired)) return whole(*refused);
+  if (auto recorded = record_contact(*state.peer_store, key, peer.ip, paired.last_known_port, now);
       !recorded)
     return std::unexpected(recorded.error());
-  if (auto recorded = record_sync_success(*state.peer_store, sender_id, now); !recorded)
+  if (auto recorded = record_sync_success(*state.peer_store, key, now); !recorded)
     return std::unexpected(recorded.error());
 
-  InboxItem item{sender_id, std::move(sender.peer.peer_name), std::move(request->data), now,
-                 std::move(sender.peer.pin_hash)};
+  InboxItem item{sender_id, std::move(paired.peer_name), std::move(request->data), now,
+                 std::move(paired.pin_hash)};
   if (auto queued = push_inbox_item(state, std::move(item)); !queued)
     return std::unexpected(queued.error());
   notify_sync_data_received(state, sender_id);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "peers/peer_records.h"
 #include "peers/sync_messages.h"
@@ -37,11 +38,12 @@ SyncCodings sync_codings(const HeaderList& headers);
 
 inline constexpr const char* kAuthHeader = "x-quorv-auth";
 
-// The paired device that the auth header names, with the signature it gives.
+// The paired device that the auth header names, with the signature it gives
+// and its pairings here, one per family member; the signature tells which.
 struct SyncSender {
   std::string id;
   std::string signature;
-  Peer peer;
+  std::vector<Peer> pairings;
 };
 
 // A refusal is a SyncResponse with `success` false and a reason code; an error

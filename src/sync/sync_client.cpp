@@ -102,16 +102,19 @@ bool refused_body(const std::expected<HttpAnswer, std::string>& answer) {
 
 std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std::string& peer_id,
                                                      const std::string& pin, std::string data) {
-  auto found = get_peer(store, peer_id);
+  // The pairing of the family member signed in, when the device has one.
+  std::string pin_hash = hash_to_hex(pin);
+  auto found = get_peer(store, PeerKey(peer_id, pin_hash));
+  if (found && !*found) found = get_peer(store, peer_id);
   if (!found) return std::unexpected(found.error());
   if (!*found) return std::unexpected("Unknown peer: " + peer_id);
   const Peer peer = std::move(**found);
+  const PeerKey pairing(peer.peer_id, peer.pin_hash);
   auto self_id = read_self_peer_id(store);
   if (!self_id) return std::unexpected(self_id.error());
 
   if (peer.last_known_ip.empty() || peer.last_known_port == 0)
     return local_outcome(peer, "no_known_ip");
-  std::string pin_hash = hash_to_hex(pin);
   if (!constant_time_equal(pin_hash, peer.pin_hash))
     return local_outcome(peer, "local_pin_mismatch");
 
@@ -130,10 +133,10 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
   }
   std::string().swap(data);
   if (!answer) {
-    auto cleared = record_sync_failure(store, peer.peer_id, unix_now());
+    auto cleared = record_sync_failure(store, pairing, unix_now());
     if (!cleared) return std::unexpected(cleared.error());
     if (*cleared) {
-      (void)remove_peer(store, peer.peer_id);  // a peer that stays is retried next time
+      (void)remove_peer(store, pairing);  // a peer that stays is retried next time
       return local_outcome(peer, "unreachable_cleared:" + answer.error());
     }
     return local_outcome(peer, "unreachable:" + answer.error());
@@ -146,12 +149,12 @@ std::expected<SyncOutcome, std::string> sync_to_peer(PeerStore& store, const std
   if (!response) return std::unexpected("Failed to parse sync response: " + response.error());
 
   if (response->success) {
-    if (auto recorded = record_sync_success(store, peer.peer_id, unix_now()); !recorded)
+    if (auto recorded = record_sync_success(store, pairing, unix_now()); !recorded)
       return std::unexpected(recorded.error());
   } else if (response->reason == kPeerNotFound) {
     // The other device unpaired this one: forget it here too rather than
     // failing the same way at every sync; a pairing starts afresh.
-    (void)remove_peer(store, peer.peer_id);
+    (void)remove_peer(store, pairing);
   }
   return SyncOutcome{response->success, std::move(response->reason), peer.peer_id,
                      peer.peer_name,    std::move(response->data),   response->snapshot_age_secs};

@@ -3,6 +3,7 @@
 #include "common/stderr_line.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
+#include "peers/sync_primitives.h"
 #include "server/own_device.h"
 #include "server/pairing_window.h"
 #include "server/sync_server.h"
@@ -41,6 +42,14 @@ template <class T>
 Answer boolean_or_error(std::expected<T, std::string> result) {
   if (!result) return std::unexpected(std::move(result.error()));
   return Json(static_cast<bool>(*result));
+}
+
+std::optional<std::string> hash_of(const std::optional<std::string>& pin) {
+  return pin ? std::optional<std::string>(hash_to_hex(*pin)) : std::nullopt;
+}
+
+PeerKey key_of(const std::string& peer_id, const std::optional<std::string>& pin_hash) {
+  return pin_hash ? PeerKey(peer_id, *pin_hash) : PeerKey(peer_id);
 }
 
 }  // namespace
@@ -93,20 +102,24 @@ std::vector<Command> sync_commands() {
          auto& [pin, store] = *args;
          return written(list_peers(*store, pin), write_peer_summaries);
        }},
+      // With a PIN, only that family member's pairing of the device.
       {"sync_rename_peer", RunsOn::MainThread,
        [](const Call& call) -> Answer {
          auto args = all_args(call.string("peerId"), call.string("newName"),
-                              call.state<PeerStore>("peerStore"));
+                              call.optional_string("pin"), call.state<PeerStore>("peerStore"));
          if (!args) return std::unexpected(args.error());
-         auto& [peer_id, new_name, store] = *args;
-         return boolean_or_error(rename_peer(*store, peer_id, new_name));
+         auto& [peer_id, new_name, pin, store] = *args;
+         const std::optional<std::string> pin_hash = hash_of(pin);
+         return boolean_or_error(rename_peer(*store, key_of(peer_id, pin_hash), new_name));
        }},
       {"sync_remove_peer", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto args = all_args(call.string("peerId"), call.state<PeerStore>("peerStore"));
+         auto args = all_args(call.string("peerId"), call.optional_string("pin"),
+                              call.state<PeerStore>("peerStore"));
          if (!args) return std::unexpected(args.error());
-         auto& [peer_id, store] = *args;
-         return boolean_or_error(remove_peer(*store, peer_id));
+         auto& [peer_id, pin, store] = *args;
+         const std::optional<std::string> pin_hash = hash_of(pin);
+         return boolean_or_error(remove_peer(*store, key_of(peer_id, pin_hash)));
        }},
       // Off the main loop: what it writes or reads may be a whole profile.
       {"sync_drain_inbox", RunsOn::Task,

@@ -248,8 +248,9 @@ TEST_F(PeerStoreTest, PeersAreFoundReplacedRenamedAndRemovedById) {
   auto store = load();
   ASSERT_TRUE(upsert_peer(*store, make_peer("a")));
   ASSERT_TRUE(upsert_peer(*store, make_peer("b", "9999")));
-  Peer again = make_peer("a", "5555");
+  Peer again = make_peer("a");
   again.peer_name = "Renamed at pairing";
+  again.shared_secret = base64_encode(std::vector<uint8_t>(32, 2));
   ASSERT_TRUE(upsert_peer(*store, again));
   auto peers = *all_peers(*store);
   ASSERT_EQ(peers.size(), 2u);
@@ -289,6 +290,52 @@ TEST_F(PeerStoreTest, DuplicateIdsActOnTheFirstAndRemoveBoth) {
   EXPECT_EQ((*get_peer(*store, "a"))->pin_hash, hash_to_hex("1234"));
   EXPECT_EQ(remove_peer(*store, "a"), true);
   EXPECT_TRUE(all_peers(*store)->empty());
+}
+
+TEST_F(PeerStoreTest, EachFamilyMemberHasAPairingOfItsOwn) {
+  auto store = load();
+  ASSERT_TRUE(upsert_peer(*store, make_peer("a", "1111")));
+  ASSERT_TRUE(upsert_peer(*store, make_peer("b", "1111")));
+  Peer second = make_peer("a", "2222");
+  second.shared_secret = base64_encode(std::vector<uint8_t>(32, 9));
+  ASSERT_TRUE(upsert_peer(*store, second));
+  const std::string one = hash_to_hex("1111"), two = hash_to_hex("2222");
+  ASSERT_EQ(all_peers(*store)->size(), 3u);
+  EXPECT_EQ(pairings_of(*store, "a")->size(), 2u);
+  EXPECT_EQ(**get_peer(*store, PeerKey("a", two)), second);
+  EXPECT_EQ((*get_peer(*store, PeerKey("a", one)))->pin_hash, one);
+  EXPECT_EQ(*get_peer(*store, PeerKey("b", two)), std::nullopt);
+
+  // Each operation keyed by member touches that member's record alone.
+  ASSERT_TRUE(record_contact(*store, PeerKey("a", two), "198.51.100.2", 2, 700));
+  ASSERT_TRUE(record_sync_success(*store, PeerKey("a", two), 800));
+  EXPECT_EQ(record_sync_failure(*store, PeerKey("a", one), 900), false);
+  EXPECT_EQ(rename_peer(*store, PeerKey("a", two), "Den"), true);
+  EXPECT_EQ(rename_peer(*store, PeerKey("b", two), "Den"), false);
+  auto first = **get_peer(*store, PeerKey("a", one));
+  auto other = **get_peer(*store, PeerKey("a", two));
+  EXPECT_EQ(first.last_known_ip, "192.0.2.7");
+  EXPECT_EQ(first.last_synced_unix, 0u);
+  EXPECT_EQ(first.consecutive_failures, 1u);
+  EXPECT_EQ(first.peer_name, "Device a");
+  EXPECT_EQ(other.last_known_ip, "198.51.100.2");
+  EXPECT_EQ(other.last_synced_unix, 800u);
+  EXPECT_EQ(other.consecutive_failures, 0u);
+  EXPECT_EQ(other.peer_name, "Den");
+
+  // Pairing the same member again replaces that member's record in its place.
+  Peer again = make_peer("a", "1111");
+  again.peer_name = "Paired again";
+  ASSERT_TRUE(upsert_peer(*store, again));
+  EXPECT_EQ((*all_peers(*store))[0], again);
+  EXPECT_EQ(list_peers(*store, "2222")->size(), 1u);
+
+  // The file stays a plain list of records, read as it was written.
+  EXPECT_EQ(read_peer_file(read_file(file()))->peers, *all_peers(*store));
+  EXPECT_EQ(remove_peer(*store, PeerKey("a", one)), true);
+  EXPECT_EQ(remove_peer(*store, PeerKey("a", one)), false);
+  ASSERT_EQ(pairings_of(*store, "a")->size(), 1u);
+  EXPECT_EQ((*pairings_of(*store, "a"))[0].pin_hash, two);
 }
 
 TEST_F(PeerStoreTest, FailureRunClearsAfterThreeFailuresOverSeventyTwoHours) {

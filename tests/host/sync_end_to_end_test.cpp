@@ -156,6 +156,52 @@ TEST_F(TwoDevices, RefusalsFromEitherSide) {
             "Both devices must be signed in as the same family member to pair.");
 }
 
+TEST_F(TwoDevices, ASecondFamilyMemberPairsTheSameDevicesBesideTheFirst) {
+  pair();
+  const std::string second = "1357";
+  for (SyncHost* device : {&host_, &scanner_})
+    ASSERT_TRUE(
+        device->app->call("sync_publish_snapshot", {{"data", "member two"}, {"pin", second}}).ok);
+  auto paired = scanner_.app->call("sync_complete_pairing",
+                                   {{"qrJson", pairing_qr(host_, second)}, {"pin", second}});
+  ASSERT_TRUE(paired.ok && paired.json()["success"].get<bool>()) << paired.text;
+  for (SyncHost* device : {&host_, &scanner_}) {
+    EXPECT_EQ(peers_of(*device, kPin).size(), 1u);
+    EXPECT_EQ(peers_of(*device, second).size(), 1u);
+    EXPECT_EQ(peers_of(*device).size(), 2u);
+  }
+
+  // Each member's sync goes through that member's own pairing, both ways.
+  Json there = sync(scanner_, host_, "member two", second);
+  EXPECT_EQ(there["reason"], "ok") << there;
+  EXPECT_EQ(there["data"], "member two");
+  Json back = sync(host_, scanner_, "member two", second);
+  EXPECT_EQ(back["reason"], "ok") << back;
+  auto items = host_.app->call("sync_drain_inbox", {{"pin", second}}).json();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0]["peer_id"], self_id(scanner_));
+  EXPECT_EQ(peers_of(scanner_, kPin)[0]["last_synced_unix"], 0);
+  EXPECT_GT(peers_of(scanner_, second)[0]["last_synced_unix"].get<uint64_t>(), 0u);
+  // The host shows member two now; member one is told so, and stays paired.
+  EXPECT_EQ(sync(scanner_, host_, "member one")["reason"], "pin_mismatch");
+
+  // Renaming or unpairing one member's pairing leaves the other's.
+  const std::string scanner_id = self_id(scanner_);
+  EXPECT_EQ(
+      host_.app
+          ->call("sync_rename_peer", {{"peerId", scanner_id}, {"newName", "Den"}, {"pin", second}})
+          .text,
+      "true");
+  EXPECT_EQ(peers_of(host_, second)[0]["peer_name"], "Den");
+  EXPECT_NE(peers_of(host_, kPin)[0]["peer_name"], "Den");
+  EXPECT_EQ(host_.app->call("sync_remove_peer", {{"peerId", scanner_id}, {"pin", second}}).text,
+            "true");
+  EXPECT_TRUE(peers_of(host_, second).empty());
+  EXPECT_EQ(peers_of(host_, kPin).size(), 1u);
+  ASSERT_TRUE(host_.app->call("sync_publish_snapshot", {{"data", "host data"}, {"pin", kPin}}).ok);
+  EXPECT_EQ(sync(scanner_, host_, "member one")["reason"], "ok");
+}
+
 TEST_F(TwoDevices, AfterTheOtherDeviceUnpairsThisOneIsToldAndForgetsIt) {
   pair();
   ASSERT_EQ(host_.app->call("sync_remove_peer", {{"peerId", self_id(scanner_)}}).text, "true");
