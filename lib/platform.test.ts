@@ -135,6 +135,17 @@ describe("saveFileWithDialog and pickBackupFile in the desktop app", () => {
   });
 
   it.each([
+    ["a name of 360 characters", "appt-" + "a".repeat(351) + ".ics", "appt-" + "a".repeat(246) + ".ics"],
+    ["a name in letters of two bytes", "é".repeat(200) + ".pdf", "é".repeat(125) + ".pdf"],
+    ["separators and control characters", "../etc\u0000/x\\y.json", "..-etc--x-y.json"],
+  ])("offers %s as a name file systems take", async (_, given, offered) => {
+    const calls = fakeHost({ "plugin:dialog|save": null });
+    await saveFileWithDialog(given, "{}");
+    expect(calls[0]).toEqual(["plugin:dialog|save", { defaultPath: offered }]);
+    expect(new TextEncoder().encode(offered).length).toBeLessThanOrEqual(255);
+  });
+
+  it.each([
     ["C:\\Users\\me\\old.qvbackup", "old.qvbackup"],
     ["/home/me/new.json", "new.json"],
     ["/home/me/", "backup"],

@@ -80,7 +80,28 @@ function download(name: string, blob: Blob): SaveResult {
   return { saved: true, location: name, place: "downloads" };
 }
 
-export async function saveFileWithDialog(name: string, content: FileContent, filters?: FileFilter[]): Promise<SaveResult> {
+// File systems take names of at most 255 bytes, without separators or control characters.
+const NAME_BYTES = 255;
+const NOT_IN_A_NAME = /[\p{Cc}/\\]/gu;
+
+/** The name as every file system takes it: no separator or control character, cut to 255 bytes before its extension. */
+export function fileNameFor(name: string): string {
+  const clean = name.replace(NOT_IN_A_NAME, "-");
+  const bytes = new TextEncoder();
+  if (bytes.encode(clean).length <= NAME_BYTES) return clean;
+  const dot = clean.lastIndexOf(".");
+  const extension = dot > 0 && clean.length - dot <= 16 ? clean.slice(dot) : "";
+  let stem = "";
+  const room = NAME_BYTES - bytes.encode(extension).length;
+  for (const char of clean.slice(0, clean.length - extension.length)) {
+    if (bytes.encode(stem + char).length > room) break;
+    stem += char;
+  }
+  return stem + extension;
+}
+
+export async function saveFileWithDialog(given: string, content: FileContent, filters?: FileFilter[]): Promise<SaveResult> {
+  const name = fileNameFor(given);
   if (isDesktopApp()) return saveInDesktop(name, content, filters);
   const blob =
     content instanceof Blob ? content : new Blob([content as BlobPart], { type: mediaTypeOf(filters) });

@@ -44,6 +44,17 @@ describe("appointment plan rules", () => {
     expect(planIcsName(plan({ providerName: "Dr. Ada Park" }))).toBe("appt-dr-ada-park-2026-03-10.ics");
   });
 
+  it("writes a file any system opens from whatever was typed: a short name and no control characters", () => {
+    const typed = plan({ providerName: "Dr. " + "Bartholomew-Featherstonehaugh ".repeat(12), appointmentGoals: "Ask\u0000 about\u0007 labs\r\nand\u001b scans" });
+    const name = planIcsName(typed);
+    expect(name).toMatch(/^appt-dr-bartholomew-featherstonehaugh-[a-z-]+-2026-03-10\.ics$/);
+    expect(new TextEncoder().encode(name).length).toBeLessThanOrEqual(100);
+    const text = buildIcsEvent(planCalendarEvent(typed));
+    expect(text.replace(/\r\n/g, "")).not.toMatch(/\p{Cc}/u);
+    const vevent = new ICAL.Component(ICAL.parse(text)).getFirstSubcomponent("vevent")!;
+    expect(new ICAL.Event(vevent).description).toBe("Goals:\nAsk about labs\nand scans");
+  });
+
   it("counts a plan for today as upcoming, and as past from tomorrow", () => {
     expect(isUpcoming(plan(), "2026-03-10")).toBe(true);
     expect(isUpcoming(plan(), "2026-03-11")).toBe(false);

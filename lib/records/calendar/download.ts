@@ -13,7 +13,14 @@ export function downloadIcs(
   return saveFileWithDialog(filename, buildIcsCalendar(list), ICS_FILTERS);
 }
 
-// A file name from a label: lower case, every run of non-word characters one "-".
+// Long enough to tell two providers or medicines apart in a folder.
+const SLUG_CHARS = 60;
+
+// A file name from a label: lower case, every run of non-word characters one "-", at most 60 characters.
 export function fileSlug(label: string): string {
-  return label.toLowerCase().replace(/\W+/g, "-");
+  return label
+    .toLowerCase()
+    .replace(/\W+/g, "-")
+    .slice(0, SLUG_CHARS)
+    .replace(/^-+|-+$/g, "");
 }

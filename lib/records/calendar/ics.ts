@@ -29,8 +29,18 @@ const DEFAULT_DURATION_MINUTES = 60;
 const DEFAULT_REMINDER_MINUTES = 60;
 const FOLD_OCTETS = 75;
 
+// Control characters other than a tab have no place in calendar text (a
+// line break is written as "\n").
+const CONTROL = /(?![\t\n])\p{Cc}/gu;
+
 export function escapeText(text: string): string {
-  return text.replace(/\\/g, "\\\\").replace(/;/g, "\\;").replace(/,/g, "\\,").replace(/\n/g, "\\n").replace(/\r/g, "");
+  return text
+    .replace(/\r\n?/g, "\n")
+    .replace(CONTROL, "")
+    .replace(/\\/g, "\\\\")
+    .replace(/;/g, "\\;")
+    .replace(/,/g, "\\,")
+    .replace(/\n/g, "\\n");
 }
 
 const two = (n: number) => String(n).padStart(2, "0");
