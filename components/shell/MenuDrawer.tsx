@@ -1,16 +1,29 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { Menu, X } from "lucide-react";
 import { Dialog } from "radix-ui";
 import { useDialogFocus } from "@/components/ui/useDialogFocus";
+import { focusPageContent } from "@/lib/shell/pageScroll";
 import { SidebarLinks } from "./SidebarLinks";
 import { BAR_BUTTON_CLASS } from "./TopBar";
 
 // The navigation of a narrow window: a modal drawer from the right. Focus
 // moves into it and stays there, Escape or a click beside it closes it, and
-// focus goes back to the button that opened it.
+// focus goes back to the button that opened it, or to the new page's content
+// when one of its links was followed.
 export function MenuDrawer({ hidden }: { hidden: string[] }) {
   const [open, setOpen] = useState(false);
   const focus = useDialogFocus<HTMLDivElement>();
+  const followed = useRef(false);
+  const follow = () => {
+    followed.current = true;
+    setOpen(false);
+  };
+  const onCloseAutoFocus = (event: Event) => {
+    if (!followed.current) return focus.onCloseAutoFocus(event);
+    followed.current = false;
+    event.preventDefault();
+    focusPageContent();
+  };
   return (
     <Dialog.Root open={open} onOpenChange={setOpen}>
       <Dialog.Trigger asChild>
@@ -22,6 +35,7 @@ export function MenuDrawer({ hidden }: { hidden: string[] }) {
         <Dialog.Overlay className="fixed inset-0 z-40 bg-black/50" />
         <Dialog.Content
           {...focus}
+          onCloseAutoFocus={onCloseAutoFocus}
           aria-describedby={undefined}
           className="fixed inset-y-0 right-0 z-50 flex w-[180px] flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3 pt-[max(0.75rem,env(safe-area-inset-top))]"
         >
@@ -34,7 +48,7 @@ export function MenuDrawer({ hidden }: { hidden: string[] }) {
             </Dialog.Close>
           </div>
           <nav aria-label="Main" className="flex flex-col gap-2">
-            <SidebarLinks hidden={hidden} onFollow={() => setOpen(false)} />
+            <SidebarLinks hidden={hidden} onFollow={follow} />
           </nav>
         </Dialog.Content>
       </Dialog.Portal>

@@ -44,12 +44,13 @@ export function useSidebarHidden(): string[] {
   return hidden;
 }
 
-// The desktop column on the right of the content.
+// The desktop column on the right of the content (first in the document, so
+// that the keyboard reaches it before the page).
 export function Sidebar({ hidden }: { hidden: string[] }) {
   return (
     <nav
       aria-label="Main"
-      className="flex h-full w-[10vw] min-w-[150px] max-w-[200px] shrink-0 flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3"
+      className="order-last flex h-full w-[10vw] min-w-[150px] max-w-[200px] shrink-0 flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3"
     >
       <SidebarLinks hidden={hidden} />
     </nav>

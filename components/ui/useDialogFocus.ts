@@ -1,6 +1,6 @@
 import { useCallback, useRef, type FocusEvent } from "react";
 import { inertOutside } from "@/lib/shell/inertOutside";
-import { MAIN_CONTENT_ID } from "@/lib/shell/pageScroll";
+import { focusPageContent } from "@/lib/shell/pageScroll";
 
 // A control that can take the focus back: still on the page, shown and not
 // under another dialog.
@@ -12,7 +12,7 @@ function canTakeFocus(element: HTMLElement | null): element is HTMLElement {
 // or, when the page moved on and that control is gone, to the page's content.
 export function returnFocus(opener: HTMLElement | null): void {
   if (canTakeFocus(opener)) return opener.focus();
-  document.getElementById(MAIN_CONTENT_ID)?.focus();
+  focusPageContent();
 }
 
 // The focus handling of a modal dialog, spread onto its content element: the

@@ -126,6 +126,36 @@ describe("application shell", () => {
     await context.close();
   });
 
+  it("starts the Tab order with a skip link and the navigation; a followed link leaves the focus at the new page", async () => {
+    for (const viewport of [{ width: 1280, height: 900 }, { width: 390, height: 844 }]) {
+      const { context, page } = await openApp("13579", viewport);
+      const focused = () => page.evaluate(() => ({ tag: document.activeElement?.tagName, text: document.activeElement?.textContent?.trim() }));
+      await page.keyboard.press("Tab");
+      assert.deepEqual(await focused(), { tag: "A", text: "Skip to content" }, `first stop at ${viewport.width} px`);
+      assert.ok(await page.getByRole("link", { name: "Skip to content" }).isVisible(), "shown while focused");
+      if (viewport.width === 1280) {
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Tab");
+        assert.match((await focused()).text, /Body$/, "the first section is three presses away");
+        await page.keyboard.press("Shift+Tab");
+        await page.keyboard.press("Shift+Tab");
+      }
+      await page.keyboard.press("Enter");
+      assert.equal((await focused()).tag, "MAIN");
+      await page.keyboard.press("Tab");
+      assert.equal(await page.evaluate(() => !!document.activeElement?.closest("main")), true, "the next stop is in the page");
+      if (viewport.width === 390) {
+        await page.getByRole("button", { name: "Open menu" }).focus();
+        await page.keyboard.press("Enter");
+      }
+      await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Body$/ }).focus();
+      await page.keyboard.press("Enter");
+      await page.getByRole("heading", { name: "Body", level: 1 }).waitFor();
+      await page.waitForFunction(() => document.activeElement?.tagName === "MAIN");
+      await context.close();
+    }
+  });
+
   it("the PIN screen, the dashboard and a hub have no serious accessibility violation", async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
