@@ -14,6 +14,8 @@ export type Lexeme = {
   // A value that may as well be a reference: a comparator number ("<0.04")
   // or a result word ("Negative"). Which one it is, its place decides.
   either?: boolean;
+  // A reference printed for one group ("Female: 15-150", "Luteal phase 43.8-211").
+  labelled?: boolean;
 };
 
 // A lexeme ends at a blank, the end, or list punctuation.
@@ -97,12 +99,54 @@ const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:
 const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|(?:${ARROWS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|[↑▲↓▼])`;
 // The label of a reference printed for a group ("Male:", "Borderline High:").
 const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
+// Labels reports print without a colon, naming a group by a word of this
+// kind ("Follicular phase", "Target on anticoagulation", "Postmenopausal"),
+// or an age band before a colon ("Age 40-44:", "18-49 years:").
+const GROUP_WORDS = [
+  "phase",
+  "follicular",
+  "luteal",
+  String.raw`ovulat\p{L}*`,
+  "mid-?cycle",
+  String.raw`(?:pre|post|peri)?-?menopaus\p{L}*`,
+  String.raw`pregnan\p{L}*`,
+  String.raw`(?:1st|2nd|3rd|first|second|third)[ \t]+trimester`,
+  "trimester",
+  "males?",
+  "females?",
+  "men",
+  "women",
+  "adults?",
+  "child(?:ren)?",
+  "infants?",
+  "newborns?",
+  "neonates?",
+  "target",
+  "therapeutic",
+  "anticoagulation",
+  "desirable",
+  "optimal",
+  String.raw`deficien\p{L}*`,
+  String.raw`insufficien\p{L}*`,
+  String.raw`sufficien\p{L}*`,
+  "toxic",
+  "goal",
+].join("|");
+const LABEL_WORD = String.raw`[\p{L}][\p{L}'-]*`;
+const GROUP_LABEL = String.raw`(?:${LABEL_WORD}[ \t]+){0,3}(?:${GROUP_WORDS})(?![\p{L}])(?:[ \t]+${LABEL_WORD}){0,3}[ \t]*:?`;
+const AGE_LABEL = String.raw`(?:age[ \t]+)?(?:\d+[ \t]*(?:[-–]|to)[ \t]*\d+|[<>≤≥]=?[ \t]*\d+|\d+[ \t]*\+|\d+[ \t]+(?:and|or)[ \t]+(?:over|older|above|under))(?:[ \t]*(?:years?|yrs?|y))?[ \t]*:`;
 
 // Tried in this order at each place; the first that matches is taken. Each
 // is tried only where its first character can stand.
-type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true };
+type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true; labelled?: true };
 const PATTERNS: readonly Pattern[] = [
-  { kind: "reference", first: /[A-Z]/, pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy") },
+  { kind: "reference", first: /[A-Z]/, pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy"), labelled: true },
+  {
+    kind: "reference",
+    first: /[\p{L}\d<>≤≥]/u,
+    pattern: new RegExp(String.raw`(?:${AGE_LABEL}|${GROUP_LABEL})[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "iuy"),
+    labelled: true,
+  },
   { kind: "note", first: /[a-z]/i, pattern: new RegExp(String.raw`(?:${NOTE_WORDS})${END}`, "iuy") },
   {
     kind: "reference",
@@ -144,13 +188,12 @@ const OTHER = /[^\s]+/y;
 
 function lexemeAt(text: string, at: number): Lexeme {
   const first = text[at];
-  for (const { kind, first: starts, pattern, either } of PATTERNS) {
+  for (const { kind, first: starts, pattern, either, labelled } of PATTERNS) {
     if (!starts.test(first)) continue;
     pattern.lastIndex = at;
     const found = pattern.exec(text);
     if (found && found[0].length > 0) {
-      const lexeme: Lexeme = { kind, text: found[0].trim(), start: at, end: at + found[0].length };
-      return either ? { ...lexeme, either } : lexeme;
+      return { kind, text: found[0].trim(), start: at, end: at + found[0].length, ...(either ? { either } : {}), ...(labelled ? { labelled } : {}) };
     }
   }
   OTHER.lastIndex = at;
@@ -200,7 +243,7 @@ export function isFlag(text: string): boolean {
 /** A text of labelled references only ("Female: 11.6-15.0 g/dL"), perhaps with their unit: the rest of a reference printed above. */
 export function isLabelledReference(text: string): boolean {
   const lexemes = lex(text);
-  const labelled = (lexeme: Lexeme) => lexeme.kind === "reference" && lexeme.text.includes(":");
+  const labelled = (lexeme: Lexeme) => lexeme.kind === "reference" && lexeme.labelled === true;
   return lexemes.length > 0 && labelled(lexemes[0]) && lexemes.every((lexeme) => labelled(lexeme) || lexeme.kind === "unit");
 }
 

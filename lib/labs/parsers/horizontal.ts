@@ -242,13 +242,15 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
     }
     if (!line.trim() || isPageFurniture(line)) return;
     const previous = found[found.length - 1];
-    if (previous && previous.line === index - 1 && isLabelledReference(line)) {
+    const indent = line.length - line.trimStart().length;
+    // The references of further groups, each on a line of its own under the row ("Luteal phase 43.8-211").
+    const setInFurther = rowIndent !== undefined && indent > rowIndent;
+    if (previous && previous.line === index - 1 && !setInFurther && isLabelledReference(line)) {
       previous.cells = [...previous.cells, { text: line.trim(), role: previous.cells[0].role && "range" }];
       previous.printed += " " + line.trim();
       previous.line = index;
       return;
     }
-    const indent = line.length - line.trimStart().length;
     const alignedFound = columns ? alignedRows(line, columns).filter((row) => nameAllowed(row.name, gate)) : [];
     if (alignedFound.length > 0) {
       const printed = (row: { cells: RoleCell[] }) => (alignedFound.length === 1 ? line.trim() : row.cells.map((cell) => cell.text).join("  "));
@@ -265,7 +267,7 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
     }
     // A line set in further than the row above it is a comment on that row
     // ("   Values above 126 mg/dL indicate diabetes"), not a row of its own.
-    if (rowIndent !== undefined && indent > rowIndent) return;
+    if (setInFurther) return;
     const rows = rowsOfLine(line, at, text, gate, titles, dayOrder).map((row) => ({ ...row, line: index }));
     found.push(...rows);
     rowIndent = rows.length > 0 ? indent : undefined;
