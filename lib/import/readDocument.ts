@@ -9,6 +9,7 @@ import type { ParsedLabResult } from "@/lib/labs/labResult";
 import { parseLabReport } from "@/lib/labs/parseLabReport";
 import type { Demographics } from "@/lib/records/demographics/demographics";
 import type { LabResult } from "@/lib/records/labs/labReport";
+import { modelFailureText, pdfFailureText } from "./failureText";
 
 export type ImportMode = "auto" | "lab";
 
@@ -97,7 +98,7 @@ async function extractText(base64: string, type: string, name: string) {
     }
     return document;
   } catch (error) {
-    throw new Error("PDF text extraction failed: " + messageOf(error), { cause: error });
+    throw new Error("PDF text extraction failed: " + pdfFailureText(error), { cause: error });
   }
 }
 
@@ -113,7 +114,7 @@ export async function readDocument(base64: string, type: string, name: string, o
       events = await extractMedicalEvents(document.text, name, details, undefined, { validateWithLLM: true });
     } catch (error) {
       const text = messageOf(error);
-      throw new Error(text.includes(AI_VALIDATION_UNAVAILABLE) ? AI_UNAVAILABLE_MESSAGE : "NER model failed: " + text, {
+      throw new Error(text.includes(AI_VALIDATION_UNAVAILABLE) ? AI_UNAVAILABLE_MESSAGE : "NER model failed: " + modelFailureText(error), {
         cause: error,
       });
     }

@@ -1,0 +1,52 @@
+// A failure of the PDF reader or of the model reaches the person as a
+// sentence that says what to do, never as the engine's own text.
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { quietModelTests } from "@/lib/testing/quietModel";
+import { readDocument } from "./readDocument";
+
+const engine = vi.hoisted(() => ({ extract: vi.fn(), events: vi.fn() }));
+vi.mock("@/lib/documents/extract", () => ({ extractDocumentText: engine.extract }));
+vi.mock("@/lib/documents/events/extractMedicalEvents", () => ({ extractMedicalEvents: engine.events }));
+
+quietModelTests();
+
+const named = (name: string, message: string) => Object.assign(new Error(message), { name });
+const failureOf = (aiEnabled = false) =>
+  readDocument("", "application/pdf", "labs.pdf", { mode: "auto", aiEnabled }).then(
+    () => new Error("read"),
+    (caught: Error) => caught,
+  );
+const REPORT = { text: "Glucose 88 mg/dL 70-99 ".repeat(5), tokens: [] };
+
+beforeEach(() => {
+  engine.extract.mockReset();
+  engine.events.mockReset();
+});
+
+describe("a document that cannot be read", () => {
+  it.each([
+    ["the reader overflows its stack", new RangeError("Maximum call stack size exceeded"), "Print it to a new PDF"],
+    ["the reader finds no PDF structure", named("InvalidPDFException", "Invalid PDF structure."), "damaged or is not really a PDF"],
+    ["the reader fails in its own way", named("UnknownErrorException", "xref broken"), "Print it to a new PDF"],
+    ["our own refusal", new Error("This PDF is locked with a password."), "This PDF is locked with a password."],
+  ])("%s", async (_, failure, says) => {
+    engine.extract.mockRejectedValue(failure);
+    const error = await failureOf();
+    expect(error.message).toMatch(/^PDF text extraction failed: /);
+    expect(error.message).toContain(says);
+    if (failure.name !== "Error") expect(error.message).not.toContain(failure.message);
+  });
+
+  it.each([
+    ["the model does not load", "model load: null result from llama cpp", "could not be started"],
+    ["the model stops while generating", "generation: context overflow", "stopped while reading"],
+  ])("%s", async (_, hostText, says) => {
+    engine.extract.mockResolvedValue(REPORT);
+    engine.events.mockRejectedValue(hostText);
+    const error = await failureOf(true);
+    expect(error.message).toMatch(/^NER model failed: /);
+    expect(error.message).toContain(says);
+    expect(error.message).toContain("switch AI parsing off");
+    expect(error.message).not.toContain(hostText);
+  });
+});
