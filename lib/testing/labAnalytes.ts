@@ -8,8 +8,12 @@ export type Analyte = {
   longName?: readonly [string, string];
   /** Plain spellings of the unit; `""` for a test without one (a ratio). */
   units: readonly string[];
-  /** Spellings in Unicode or locale forms of the same unit. */
+  /** Spellings in Unicode forms of the same unit, printed anywhere. */
   otherUnits?: readonly string[];
+  /** Spellings only laboratories that write the day first print (counts per litre, French units). */
+  dayFirstUnits?: readonly string[];
+  /** The name as British and international laboratories spell it. */
+  britishName?: string;
   low: number;
   high: number;
   decimals: number;
@@ -18,7 +22,8 @@ export type Analyte = {
 };
 
 const COUNT_PER_MICROLITRE = ["x10E3/uL", "K/uL", "x10^3/uL"];
-const COUNT_OTHER = ["×10⁹/L", "x10*9/L", "10³/µL", "10^9/L"];
+const COUNT_OTHER = ["10³/µL", "x10³/µL"];
+const COUNT_PER_LITRE = ["×10⁹/L", "x10*9/L", "10^9/L", "x10E9/L"];
 const MICROMOLAR = ["µmol/L", "umol/L"];
 const ENZYME = ["U/L", "IU/L"];
 
@@ -30,7 +35,7 @@ export const ANALYTES: readonly Analyte[] = [
   { name: "Bicarbonate", units: ["mmol/L"], low: 22, high: 29, decimals: 0 },
   { name: "BUN", longName: ["Blood Urea", "Nitrogen (BUN)"], units: ["mg/dL"], low: 7, high: 20, decimals: 0 },
   { name: "Creatinine", units: MICROMOLAR, otherUnits: ["μmol/L"], low: 45, high: 90, decimals: 0 },
-  { name: "eGFR", units: ["mL/min/1.73m2"], otherUnits: ["ml/min/1,73m²", "mL/min/1.73m²"], low: 60, high: 0, decimals: 0, bound: ">" },
+  { name: "eGFR", units: ["mL/min/1.73m2"], otherUnits: ["mL/min/1.73m²"], dayFirstUnits: ["ml/min/1,73m²"], low: 60, high: 0, decimals: 0, bound: ">" },
   { name: "Calcium", units: ["mg/dL"], low: 8.7, high: 10.2, decimals: 1 },
   { name: "Albumin", units: ["g/dL"], low: 3.5, high: 5.5, decimals: 1 },
   { name: "Total Protein", units: ["g/dL"], low: 6.0, high: 8.5, decimals: 1 },
@@ -51,26 +56,27 @@ export const ANALYTES: readonly Analyte[] = [
   { name: "HDL Cholesterol", units: ["mg/dL"], low: 40, high: 0, decimals: 0, bound: ">" },
   { name: "LDL Cholesterol", units: ["mg/dL"], low: 0, high: 100, decimals: 0, bound: "<" },
   { name: "Triglycerides", units: ["mg/dL"], low: 0, high: 149, decimals: 0 },
-  { name: "Hemoglobin A1c", units: ["%"], low: 4.8, high: 5.6, decimals: 1 },
+  { name: "Hemoglobin A1c", britishName: "HbA1c", units: ["%"], low: 4.8, high: 5.6, decimals: 1 },
   {
     name: "TSH",
     longName: ["Thyroid Stimulating", "Hormone (TSH)"],
     units: ["mIU/L", "uIU/mL"],
-    otherUnits: ["µIU/mL", "µUI/mL"],
+    otherUnits: ["µIU/mL", "μIU/mL"],
+    dayFirstUnits: ["µUI/mL"],
     low: 0.45,
     high: 4.5,
     decimals: 2,
   },
   { name: "Free T4", units: ["ng/dL"], low: 0.82, high: 1.77, decimals: 2 },
-  { name: "WBC", longName: ["White Blood", "Cell Count"], units: COUNT_PER_MICROLITRE, otherUnits: COUNT_OTHER, low: 3.4, high: 10.8, decimals: 1 },
-  { name: "RBC", units: ["x10E6/uL", "M/uL"], otherUnits: ["×10¹²/L", "10⁶/µL"], low: 3.77, high: 5.28, decimals: 2 },
-  { name: "Hemoglobin", units: ["g/dL"], low: 11.1, high: 15.9, decimals: 1 },
-  { name: "Hematocrit", units: ["%"], low: 34.0, high: 46.6, decimals: 1 },
+  { name: "WBC", longName: ["White Blood", "Cell Count"], units: COUNT_PER_MICROLITRE, otherUnits: COUNT_OTHER, dayFirstUnits: COUNT_PER_LITRE, low: 3.4, high: 10.8, decimals: 1 },
+  { name: "RBC", units: ["x10E6/uL", "M/uL"], otherUnits: ["10⁶/µL"], dayFirstUnits: ["×10¹²/L", "x10^12/L"], low: 3.77, high: 5.28, decimals: 2 },
+  { name: "Hemoglobin", britishName: "Haemoglobin", units: ["g/dL"], low: 11.1, high: 15.9, decimals: 1 },
+  { name: "Hematocrit", britishName: "Haematocrit", units: ["%"], low: 34.0, high: 46.6, decimals: 1 },
   { name: "MCV", longName: ["Mean Corpuscular", "Volume (MCV)"], units: ["fL"], low: 79, high: 97, decimals: 0 },
   { name: "MCH", units: ["pg"], low: 26.6, high: 33.0, decimals: 1 },
   { name: "MCHC", units: ["g/dL"], low: 31.5, high: 35.7, decimals: 1 },
-  { name: "Platelets", units: COUNT_PER_MICROLITRE, otherUnits: COUNT_OTHER, low: 150, high: 450, decimals: 0 },
-  { name: "Neutrophils (Absolute)", units: COUNT_PER_MICROLITRE, otherUnits: COUNT_OTHER, low: 1.4, high: 7.0, decimals: 1 },
+  { name: "Platelets", units: COUNT_PER_MICROLITRE, otherUnits: COUNT_OTHER, dayFirstUnits: COUNT_PER_LITRE, low: 150, high: 450, decimals: 0 },
+  { name: "Neutrophils (Absolute)", units: COUNT_PER_MICROLITRE, otherUnits: COUNT_OTHER, dayFirstUnits: COUNT_PER_LITRE, low: 1.4, high: 7.0, decimals: 1 },
   { name: "Ferritin", units: ["ng/mL"], otherUnits: ["µg/L"], low: 15, high: 150, decimals: 0 },
   { name: "Iron", units: ["ug/dL", "mcg/dL"], otherUnits: ["µg/dL"], low: 27, high: 159, decimals: 0 },
   { name: "Vitamin B12", units: ["pg/mL"], low: 232, high: 1245, decimals: 0 },

@@ -26,6 +26,8 @@ export type ReadingJudgement = {
   /** Results no sound reader needs to hold. */
   readable: number;
   right: number;
+  /** Of them, results no sound reader needs to hold. */
+  rightReadable: number;
   held: number;
   /** Held though the truth says a sound reader reads them. */
   heldReadable: number;
@@ -81,6 +83,7 @@ export function judgeReading(truth: readonly TruthResult[], reading: Pick<Docume
     results: truth.length,
     readable: truth.filter((result) => !result.mayHold).length,
     right: 0,
+    rightReadable: 0,
     held: 0,
     heldReadable: 0,
     wrong: [],
@@ -102,8 +105,10 @@ export function judgeReading(truth: readonly TruthResult[], reading: Pick<Docume
     }
     unmatched.delete(match);
     const fields = differingFields(match, stored);
-    if (fields.length === 0) judgement.right++;
-    else judgement.wrong.push({ truth: match, stored, fields });
+    if (fields.length === 0) {
+      judgement.right++;
+      if (!match.mayHold) judgement.rightReadable++;
+    } else judgement.wrong.push({ truth: match, stored, fields });
   }
   for (const result of unmatched) {
     if (reading.held.some(({ lab }) => heldSpeaksFor(lab, result))) {
@@ -137,9 +142,10 @@ export function tally(judgements: readonly ReadingJudgement[]): string {
   const results = sum((j) => j.results);
   const readable = sum((j) => j.readable);
   const right = sum((j) => j.right);
+  const rightReadable = sum((j) => j.rightReadable);
   return (
     `generated lab reports: ${judgements.length} documents, ${results} results (${readable} readable): ` +
-    `${right} stored right (${share(right, results)} of all, ${share(right, readable)} of readable), ` +
+    `${right} stored right (${share(right, results)} of all, ${share(rightReadable, readable)} of readable), ` +
     `${sum((j) => j.held)} held (${sum((j) => j.heldReadable)} of them readable), ` +
     `${sum((j) => j.wrong.length)} wrong, ${sum((j) => j.lost.length)} lost, ${sum((j) => j.invented.length)} invented`
   );

@@ -41,15 +41,19 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "pdf",
   "alignedPaste",
   "tabPaste",
+  "copiedPaste",
   "columnOrder",
   "flagInValue",
   "banners",
   "comments",
+  "otherUnits",
   "flagSymbols",
   "flagWords",
   "boundRanges",
   "decimalComma",
   "isoDates",
+  "monthNameDates",
+  "dateLabels",
 ]);
 
 export type Language = "en" | "de" | "fr" | "es" | "it" | "nl" | "pt";
@@ -193,11 +197,14 @@ function printDate(iso: string, form: DateForm, language: Language, random: Rand
 
 const isoOf = (date: Date) => date.toISOString().slice(0, 10);
 
-// Draw dates within the last few years, several weeks apart, newest first.
-function drawDates(random: Random, count: number): string[] {
-  const newest = Date.UTC(2023 + random.int(0, 2), random.int(0, 11), random.int(1, 28));
-  const dates = [newest];
-  for (let i = 1; i < count; i++) dates.push(dates[i - 1] - random.int(20, 120) * 86_400_000);
+const DAY = 86_400_000;
+
+// Draw dates within the last few years, several weeks apart, newest first;
+// each on a day above 12 when asked.
+function drawDates(random: Random, count: number, dayAbove12: boolean): string[] {
+  const onDay = (ms: number) => (dayAbove12 && new Date(ms).getUTCDate() <= 12 ? ms + 12 * DAY : ms);
+  const dates = [onDay(Date.UTC(2023 + random.int(0, 2), random.int(0, 11), random.int(1, 28)))];
+  for (let i = 1; i < count; i++) dates.push(onDay(dates[i - 1] - random.int(20, 120) * DAY));
   return dates.map((ms) => isoOf(new Date(ms)));
 }
 
@@ -305,42 +312,50 @@ function chooseMedium(features: ReadonlySet<Feature>, random: Random): LabReport
   return random.pick(media);
 }
 
-// Month-first dates belong to English reports with a decimal point; a report
-// with decimal commas writes its dates day first (or by the year).
-function chooseDateForm(features: ReadonlySet<Feature>, language: Language, comma: boolean, random: Random): DateForm {
-  const forms: DateForm[] = language === "en" && !comma ? ["us"] : [];
-  if (features.has("dayFirstDates")) forms.push("dayFirst");
-  if (features.has("isoDates")) forms.push("iso");
-  if (features.has("monthNameDates")) forms.push("monthName");
-  return forms.length > 0 ? random.pick(forms) : comma ? "iso" : "us";
+/** Where a report comes from: its language, and how it writes dates and decimals. */
+type Locale = { language: Language; dayFirst: boolean; comma: boolean };
+
+// Chance and the kinds enabled: `take` draws a kind and notes it as taken.
+type Chooser = { random: Random; enabled: ReadonlySet<Feature>; take: (feature: Feature, probability?: number) => boolean };
+
+// An American report writes the month first; a British or international
+// English one and one in another language write the day first.
+function chooseLocale({ random, enabled, take }: Chooser): Locale {
+  if (take("dateLabels", 0.45)) {
+    return { language: random.pick(["de", "fr", "es", "it", "nl", "pt"] as const), dayFirst: true, comma: take("decimalComma", 0.7) };
+  }
+  return { language: "en", dayFirst: enabled.has("dayFirstDates") && random.chance(0.4), comma: false };
 }
 
-// Day-first and month-first dates tell themselves apart when a part is above
-// 12 or the words are not English; else a sound reader may hold the rows.
-function dateIsSure(form: DateForm, language: Language, isos: readonly string[]): boolean {
-  if (form !== "dayFirst") return true;
-  return language !== "en" || isos.some((iso) => Number(iso.slice(8)) > 12);
+function chooseDateForm(locale: Locale, { take }: Chooser): DateForm {
+  if (take("isoDates", 0.2)) return "iso";
+  if (take("monthNameDates", 0.35)) return "monthName";
+  if (!locale.dayFirst) return "us";
+  // Without numeric day-first dates enabled, a report in another language prints the year first.
+  if (locale.language === "en" ? take("dayFirstDates", 1) : take("dayFirstDates", 0.8)) return "dayFirst";
+  return "iso";
 }
 
 /** The report a seed gives, from the kinds enabled (all of ENABLED_FEATURES unless told). */
 export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = ENABLED_FEATURES): LabReport {
   const random = new Random(seed);
-  const has = (feature: Feature, probability = 0.5) => enabled.has(feature) && random.chance(probability);
   const features = new Set<Feature>();
-  const take = (feature: Feature, probability?: number) => {
-    const taken = has(feature, probability);
+  const take = (feature: Feature, probability = 0.5) => {
+    const taken = enabled.has(feature) && random.chance(probability);
     if (taken) features.add(feature);
     return taken;
   };
+  const chooser: Chooser = { random, enabled, take };
   const medium = chooseMedium(enabled, random);
   features.add(medium);
-  const language: Language = take("dateLabels", 0.7) && random.chance(0.8) ? random.pick(["de", "fr", "es", "it", "nl", "pt"] as const) : "en";
-  const comma = take("decimalComma", language === "en" ? 0.2 : 0.7);
+  const locale = chooseLocale(chooser);
+  const { language, comma } = locale;
   const cumulative = take("cumulative", 0.35);
-  const dateForm = chooseDateForm(enabled, language, comma, random);
-  const isos = drawDates(random, cumulative ? random.int(2, 4) : 1);
+  const dateForm = chooseDateForm(locale, chooser);
+  // Numeric dates of an English report that writes the day first tell their
+  // order only by a day above 12; the reader cannot be told otherwise.
+  const isos = drawDates(random, cumulative ? random.int(2, 4) : 1, dateForm === "dayFirst" && language === "en");
   const draws = isos.map((iso) => ({ iso, printed: printDate(iso, dateForm, language, random) }));
-  const dateSure = dateIsSure(dateForm, language, isos);
   // A cumulative report prints each flag beside its value; others may have a flag column.
   const flagColumn = !cumulative && !take("flagInValue", 0.4);
   take("columnOrder", 0.6);
@@ -358,13 +373,17 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const rows: ReportRow[] = [];
   const truth: TruthResult[] = [];
   for (const analyte of chosen) {
-    const units = otherUnits && analyte.otherUnits ? [...analyte.units, ...analyte.otherUnits] : analyte.units;
-    const unit = random.pick(units);
+    const unitSpellings = [
+      ...analyte.units,
+      ...(otherUnits ? (analyte.otherUnits ?? []) : []),
+      ...(otherUnits && locale.dayFirst ? (analyte.dayFirstUnits ?? []) : []),
+    ];
+    const unit = random.pick(unitSpellings);
     const reference = printReference(analyte, comma, random);
     const limits = limitsOf(analyte);
     const wrapped = wrapping && analyte.longName && random.chance(0.6) ? analyte.longName : undefined;
-    const name = wrapped ? wrapped.join(" ") : analyte.name;
-    const values = draws.map((draw) => {
+    const name = wrapped ? wrapped.join(" ") : locale.dayFirst && analyte.britishName && random.chance(0.7) ? analyte.britishName : analyte.name;
+    const values = draws.map((draw, index) => {
       const number = drawValue(analyte, random);
       const side = sideOf(number, limits);
       const flag = printFlag(side, language, features, random);
@@ -378,13 +397,14 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
         ...limits,
         flags: flagsFor(flag, side),
         collected: draw.iso,
-        mayHold: !dateSure || wrapped !== undefined,
+        // A wrapped name may be held; so may the older columns of a cumulative report, said so.
+        mayHold: wrapped !== undefined || index > 0,
       });
       return { value, flag };
     });
     rows.push({ name, wrapped, unit, reference, values, ...(commenting && random.chance(0.3) ? { comment: random.pick(COMMENTS) } : {}) });
   }
-  const labels = language === "en" && features.has("dateLabels") ? [...COLLECTION_LABELS.en, ...OTHER_ENGLISH_LABELS] : COLLECTION_LABELS[language];
+  const labels = language === "en" && take("dateLabels", 0.4) ? OTHER_ENGLISH_LABELS : COLLECTION_LABELS[language];
   const dateLine = cumulative ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
   const banner = banners ? ["Northfield Clinical Laboratory", "Patient: Jane Doe"] : [];
   const footer = banners ? ["Results relate only to the sample tested."] : [];
