@@ -26,6 +26,7 @@ function useClock(running: boolean): number {
 function parsedLine(entry: FileEntry, labMode: boolean): string {
   if (labMode) {
     const found = "✅ Found " + plural(entry.parsedLabCount, "lab result");
+    if (entry.heldForDate) return found + " — not saved yet: no collection date was found in it. Enter the date in the review to save them.";
     return entry.keptOut ? found + " — not saved again, as they are already in your records." : found;
   }
   return (

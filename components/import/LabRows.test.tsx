@@ -28,6 +28,9 @@ async function pasteNotes(text: string, onLabsExtracted = vi.fn<(labs: LabHandov
   return { user, review: await screen.findByRole("dialog"), onLabsExtracted };
 }
 
+// A paste that prints no collection date is saved only once its date is given.
+const enterDate = (review: HTMLElement, date = "2025-02-03") => fireEvent.change(within(review).getByLabelText(/Collection date/), { target: { value: date } });
+
 describe("lab rows of the review", () => {
   it("dates pasted results by the collection date the paste prints", async () => {
     const { user, review, onLabsExtracted } = await pasteNotes("Date Collected: 01/22/2025 07:40\nGlucose 212 mg/dL 70-99 H");
@@ -49,6 +52,7 @@ describe("lab rows of the review", () => {
     fireEvent.change(ranges()[1], { target: { value: "12-150" } });
     fireEvent.change(within(review).getAllByLabelText("Flag")[1], { target: { value: "H" } });
     await user.click(ferritin);
+    enterDate(review);
     await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
     await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(1));
     const saved = onLabsExtracted.mock.calls[0][0].results.find((result) => result.test_name === "Ferritin");
@@ -80,6 +84,7 @@ describe("lab rows of the review", () => {
     expect(within(review).getByText(/No value was read for this row/)).toBeTruthy();
     await user.click(within(review).getByRole("button", { name: "All" }));
     expect(["Ferritin", "Iron", "Sodium"].map((name) => box(name).checked)).toEqual([true, true, false]);
+    enterDate(review);
     await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
     await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(1));
     const { results, notReadCount } = onLabsExtracted.mock.calls[0][0];
@@ -98,11 +103,52 @@ describe("lab rows of the review", () => {
     expect(within(review).getByText(/Held back: its result reads "See Note", not a value/).id).toBe(note.getAttribute("aria-describedby"));
     await user.click(within(review).getByRole("button", { name: "All" }));
     expect(note.checked).toBe(false);
+    enterDate(review);
     await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
     await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(1));
     const { results, notReadCount } = onLabsExtracted.mock.calls[0][0];
     expect(results.map((r) => r.test_name)).toEqual(["Iron"]);
     expect(notReadCount).toBe(1);
+  });
+});
+
+describe("collection dates in the review", () => {
+  it("asks for the date of a paste that prints none, and saves nothing until it is given", async () => {
+    const { user, review, onLabsExtracted } = await pasteNotes("Glucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145");
+    const date = within(review).getByLabelText(/Collection date/) as HTMLInputElement;
+    expect([date.value, date.getAttribute("aria-invalid")]).toEqual(["", "true"]);
+    expect(document.getElementById(date.getAttribute("aria-describedby")!)?.textContent).toBe(
+      "No collection date was found in this report; enter the date the sample was taken.",
+    );
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    expect(within(review).getByRole("alert").textContent).toMatch(/^Enter the collection date of Pasted Notes before saving/);
+    expect(onLabsExtracted).not.toHaveBeenCalled();
+    enterDate(review, "2025-06-24");
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(1));
+    const { date: saved, results } = onLabsExtracted.mock.calls[0][0];
+    expect([saved, ...results.map((result) => result.collection_date)]).toEqual(["2025-06-24", "2025-06-24", "2025-06-24"]);
+  });
+
+  it("says why a date that reads either way was not taken", async () => {
+    const { review } = await pasteNotes("Collected: 03/04/2025\nReceived: 13/04/2025\nPrinted: 04/14/2025\nGlucose 212 mg/dL 70-99 H");
+    expect(within(review).getByText(/The collection date "03\/04\/2025" may be read with the day or the month first/)).toBeTruthy();
+    expect((within(review).getByLabelText(/Collection date/) as HTMLInputElement).value).toBe("");
+  });
+
+  it("saves the results of each draw of a paste as a report of that draw's day", async () => {
+    const { user, review, onLabsExtracted } = await pasteNotes(
+      "Collected: 12/01/2025\nGlucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145\nCollected: 09/14/2025\nGlucose 98 mg/dL 70-99",
+    );
+    expect((within(review).getByLabelText(/Collection date/) as HTMLInputElement).value).toBe("2025-12-01");
+    expect(within(review).getByText(/Collected 2025-09-14, as its own column or collection line prints/)).toBeTruthy();
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(2));
+    const reports = onLabsExtracted.mock.calls.map(([handover]) => [handover.date, handover.results.map((r) => `${r.test_name} ${r.value_text} ${r.collection_date}`)]);
+    expect(reports).toEqual([
+      ["2025-12-01", ["Glucose 212 2025-12-01", "Sodium 139 2025-12-01"]],
+      ["2025-09-14", ["Glucose 98 2025-09-14"]],
+    ]);
   });
 });
 
@@ -133,6 +179,21 @@ describe("lab mode", () => {
     await waitFor(async () => expect((await loadLabReports())[0].results).toHaveLength(3));
     const [report] = await loadLabReports();
     expect([await reportCount(), report.date, report.notReadCount]).toEqual([1, "2026-03-04", undefined]);
+  });
+
+  it("holds a panel without a collection date in the review until its date is given", async () => {
+    const { user, importPanel } = renderLabMode("Glucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145\nPotassium 4.1 mmol/L 3.5-5.1\n");
+    await importPanel();
+    expect(await screen.findByText(/not saved yet: no collection date was found in it/)).toBeTruthy();
+    expect(await reportCount()).toBe(0);
+    await user.click(await screen.findByRole("button", { name: "Review" }));
+    const review = await screen.findByRole("dialog");
+    expect(within(review).getAllByRole("checkbox").map((box) => (box as HTMLInputElement).checked)).toEqual([true, true, true]);
+    enterDate(review, "2026-02-11");
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    await waitFor(async () => expect(await reportCount()).toBe(1));
+    const [report] = await loadLabReports();
+    expect([report.date, report.results.length]).toEqual(["2026-02-11", 3]);
   });
 
   it("stores a panel at once, and asks before storing the same panel again", async () => {

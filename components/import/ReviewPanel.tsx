@@ -113,6 +113,11 @@ export function ReviewPanel({ importer }: { importer: DocumentImporterState }) {
           ⚠️ Please check these against your original document before saving. The {importer.modelRead ? "AI reader" : "reader"} is
           helpful but not perfect — verify anything you’ll rely on or share with your doctors.
         </p>
+        {importer.saveProblem && (
+          <p role="alert" className="text-sm font-medium text-destructive">
+            {importer.saveProblem}
+          </p>
+        )}
         <div className="flex flex-wrap justify-end gap-2">
           <button type="button" className={buttonStyles.outline} onClick={() => setOpen(false)}>
             Continue Editing

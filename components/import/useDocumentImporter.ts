@@ -5,17 +5,17 @@ import { useCallback, useRef, useState } from "react";
 import type { ImportedEvent } from "@/lib/documents/events/importedEvent";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
 import {
+  mainDate,
   messageOf,
-  mostFrequentDate,
+  ownDraw,
   readDocument,
-  sortHeld,
+  readLabs,
   type DocumentReading,
-  type HeldLab,
   type ImportMode,
+  type LabReading,
 } from "@/lib/import/readDocument";
 import { splitLabTables, type PastedParts } from "@/lib/import/labTableLines";
 import { catchAllEvent, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
-import { findCollectionDate } from "@/lib/labs/collectionDate";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import {
   abnormalLabEvent,
@@ -25,6 +25,7 @@ import {
   gutCheck,
   labsByFile,
   savedMessage,
+  undatedFiles,
   type GateResult,
   type ReviewLab,
 } from "@/lib/import/saveGate";
@@ -35,6 +36,7 @@ import type { Demographics } from "@/lib/records/demographics/demographics";
 import type { LabResult } from "@/lib/records/labs/labReport";
 import { stampedId } from "@/lib/records/recordRows";
 import { formatLocalDate } from "@/lib/store/constants";
+import { readLocalization } from "@/lib/settings/localization";
 
 export type FileStatus = "uploading" | "processing" | "parsed" | "error";
 export type FileEntry = {
@@ -48,6 +50,8 @@ export type FileEntry = {
   nameMismatch: boolean;
   // Lab mode: the results were found already saved, and the user chose not to save them again.
   keptOut?: boolean;
+  // Lab mode: no collection date was read, so the results wait in the review for one.
+  heldForDate?: boolean;
   error?: string;
 };
 export type ReviewEvent = ImportedEvent | PastedEvent;
@@ -60,6 +64,9 @@ const ACCEPTED_TYPES = new Set(["application/pdf", "image/jpeg", "image/png", "i
 export const isAccepted = (file: File) => ACCEPTED_TYPES.has(file.type) && file.size <= MAX_FILE_BYTES;
 
 const random36 = (length: number) => Math.random().toString(36).slice(2, 2 + length).padEnd(length, "0");
+
+// The report a file's results of one draw ("" for its main one) went into.
+const panelKey = (filename: string, draw: string) => filename + "|" + draw;
 
 const fileBase64 = async (file: File) => bytesToBase64(new Uint8Array(await file.arrayBuffer()));
 
@@ -94,10 +101,14 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const [events, setEvents] = useState<ReviewEvent[]>([]);
   const [labs, setLabs] = useState<ReviewLab[]>([]);
   const [collectionDates, setCollectionDates] = useState<Record<string, string>>({});
+  // Per file: why its collection date must be given, when none could be read.
+  const [dateProblems, setDateProblems] = useState<Record<string, string>>({});
+  // Why "Save Approved" could not save yet.
+  const [saveProblem, setSaveProblem] = useState<string | null>(null);
   const [gate, setGate] = useState<GateResult | null>(null);
   // While lab mode waits on the gut-check: the answer of its dialog.
   const gateAnswer = useRef<((save: boolean) => void) | null>(null);
-  // Lab mode: the report each file's panel went into, which its held rows join once approved.
+  // Lab mode: the report each file's panel (per draw) went into, which its held rows join once approved.
   const panelReports = useRef(new Map<string, string>());
   const [success, setSuccess] = useState<string | null>(null);
   const [reviewOpen, setReviewOpen] = useState(false);
@@ -108,18 +119,26 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const update = (id: string, change: Partial<FileEntry>) =>
     setFiles((list) => list.map((entry) => (entry.id === id ? { ...entry, ...change } : entry)));
 
-  // Rows read with confidence start ticked; held rows start unticked with their reason.
-  const addReviewLabs = useCallback((filename: string, results: readonly LabResult[], held: readonly HeldLab[] = []) => {
+  // Rows read with confidence start ticked; held rows start unticked with
+  // their reason. A row of another draw than most of its file keeps that
+  // draw's date; the file's date field starts at the date most were drawn
+  // on, or empty with the reason when the document gives none.
+  const addReviewLabs = useCallback((filename: string, reading: LabReading, results: readonly LabResult[] = reading.labs) => {
     const stamp = Date.now();
+    const main = mainDate(reading);
     const pending: Array<LabResult & Pick<ReviewLab, "_included" | "_held">> = [
       ...results.map((result) => ({ ...result, _included: true })),
-      ...held.map(({ lab, reason }) => ({ ...lab, _included: false, _held: reason })),
+      ...reading.held.map(({ lab, reason }) => ({ ...lab, _included: false, _held: reason })),
     ];
-    const rows = pending.map((row, index): ReviewLab => ({ ...row, _id: `lab-${stamp}-${index}-${random36(5)}`, _filename: filename }));
+    const rows = pending.map((row, index): ReviewLab => {
+      const drawn = ownDraw(row, main);
+      return { ...row, ...(drawn ? { _drawn: drawn } : {}), _id: `lab-${stamp}-${index}-${random36(5)}`, _filename: filename };
+    });
     if (rows.length === 0) return;
     setLabs((list) => [...list, ...rows]);
-    const dated = [...results, ...held.map(({ lab }) => lab)];
-    setCollectionDates((dates) => (dates[filename] ? dates : { ...dates, [filename]: mostFrequentDate(dated, formatLocalDate()) }));
+    setCollectionDates((dates) => (filename in dates ? dates : { ...dates, [filename]: main }));
+    const problem = reading.dateProblem;
+    if (problem) setDateProblems((problems) => ({ ...problems, [filename]: problem }));
   }, []);
 
   // The gut-check dialog, answered with whether to save anyway.
@@ -136,25 +155,36 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     return answer !== null;
   };
 
-  // Lab mode stores a panel at once, unless its results are already saved
-  // and the user goes back. Its held rows wait in the review under its date.
+  // Lab mode stores a panel at once, one report per draw, unless its
+  // results are already saved and the user goes back. Its held rows wait in
+  // the review under its date.
   const storeLabPanel = async (filename: string, reading: DocumentReading): Promise<boolean> => {
-    const handover: LabHandover = {
+    const main = mainDate(reading);
+    const draws = new Map<string, LabResult[]>();
+    for (const result of reading.labs) {
+      const draw = ownDraw(result, main) ?? "";
+      draws.set(draw, [...(draws.get(draw) ?? []), result]);
+    }
+    const handovers = [...draws].map(([draw, results], index): LabHandover & { key: string } => ({
+      key: panelKey(filename, draw),
       filename,
-      date: mostFrequentDate(reading.labs, formatLocalDate()),
-      results: reading.labs,
+      date: draw || main,
+      results,
       reportId: stampedId("lab-"),
-      ...(reading.held.length > 0 ? { notReadCount: reading.held.length } : {}),
-    };
+      ...(index === 0 && reading.held.length > 0 ? { notReadCount: reading.held.length } : {}),
+    }));
     try {
-      const duplicates = await findDuplicates(handover.results.map((result) => ({ result, fallbackDate: handover.date })));
+      const rows = handovers.flatMap((handover) => handover.results.map((result) => ({ result, fallbackDate: handover.date })));
+      const duplicates = await findDuplicates(rows);
       if (duplicates.dupCount > 0 && !(await askGate({ ...duplicates, nameFiles: [] }))) return false;
     } catch (error) {
       console.error("Sanity gate errored — saving anyway:", error);
     }
-    await onLabsExtracted(handover);
-    panelReports.current.set(filename, handover.reportId!);
-    setCollectionDates((dates) => ({ ...dates, [filename]: handover.date }));
+    for (const { key, ...handover } of handovers) {
+      await onLabsExtracted(handover);
+      panelReports.current.set(key, handover.reportId!);
+    }
+    setCollectionDates((dates) => ({ ...dates, [filename]: main }));
     return true;
   };
 
@@ -163,8 +193,11 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     try {
       const base64 = await fileBase64(entry.file);
       const details = await demographicsOrNothing();
-      const reading = await readDocument(base64, entry.file.type, entry.file.name, { mode, aiEnabled, details });
-      const keptOut = mode === "lab" && reading.labs.length > 0 && !(await storeLabPanel(entry.file.name, reading));
+      const reading = await readDocument(base64, entry.file.type, entry.file.name, { mode, aiEnabled, details, dateOrder: readLocalization().dateFormat });
+      // Lab mode stores nothing it cannot date: such a panel waits in the review for its date.
+      const heldForDate = mode === "lab" && reading.labs.length > 0 && reading.dateProblem !== undefined;
+      const stored = mode === "lab" && reading.labs.length > 0 && !heldForDate;
+      const keptOut = stored && !(await storeLabPanel(entry.file.name, reading));
       update(entry.id, {
         status: "parsed",
         progress: 100,
@@ -172,11 +205,12 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         parsedLabCount: reading.labs.length + reading.held.length,
         nameMismatch: reading.nameMismatch,
         keptOut,
+        heldForDate,
       });
       setEvents((list) => [...list, ...reading.events]);
       if (useModel) setModelRead(true);
       // Lab mode has stored what it read with confidence; only held rows wait for a look.
-      addReviewLabs(entry.file.name, mode === "lab" ? [] : reading.labs, reading.held);
+      addReviewLabs(entry.file.name, reading, stored ? [] : reading.labs);
     } catch (error) {
       console.error("File processing error:", error);
       update(entry.id, { status: "error", progress: 0, error: "Failed to process document: " + messageOf(error) });
@@ -209,10 +243,11 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         found = await extractMedicalEvents(text, PASTED_NOTES, null, undefined, { validateWithLLM: true });
         setModelRead(true);
       }
-      const { labs: results, held } = sortHeld(parseLabText(text), findCollectionDate(text));
-      labCount = results.length + held.length;
-      if (labCount > 0) addReviewLabs(PASTED_NOTES, results, held);
-      parts = splitLabTables(text, [...results, ...held.map(({ lab }) => lab)]);
+      const dateOrder = readLocalization().dateFormat;
+      const reading = readLabs(parseLabText(text, null, dateOrder), text, dateOrder);
+      labCount = reading.labs.length + reading.held.length;
+      if (labCount > 0) addReviewLabs(PASTED_NOTES, reading);
+      parts = splitLabTables(text, [...reading.labs, ...reading.held.map(({ lab }) => lab)]);
       // The model may list a table's title or column titles as a finding too.
       const tableLines = new Set(parts.tableLines.map((line) => line.toLowerCase()));
       found = found.filter((event) => event.type === "lab" || !tableLines.has(event.title.replace(/^⚠️\s*/u, "").trim().toLowerCase()));
@@ -236,14 +271,25 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     setEvents([]);
     setLabs([]);
     setCollectionDates({});
+    setDateProblems({});
+    setSaveProblem(null);
     setModelRead(false);
   };
 
+  // Results are never stored without the day they were drawn: the review asks for it.
+  const undatedProblem = () => {
+    const undated = undatedFiles(labs, collectionDates);
+    if (undated.length === 0) return null;
+    return `Enter the collection date of ${undated.join(", ")} before saving: results are not stored without the day the sample was taken.`;
+  };
+
   const save = async () => {
+    const problem = undatedProblem();
+    setSaveProblem(problem);
+    if (problem) return false;
     try {
-      const today = formatLocalDate();
-      const groups = labsByFile(labs, collectionDates, today).map((group) => {
-        const reportId = panelReports.current.get(group.filename);
+      const groups = labsByFile(labs, collectionDates).map(({ draw, ...group }) => {
+        const reportId = panelReports.current.get(panelKey(group.filename, draw ?? ""));
         return reportId ? { ...group, reportId } : group;
       });
       for (const group of groups) await onLabsExtracted(group);
@@ -265,6 +311,9 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
 
   /** Runs the gut-check; saves at once when nothing looks off. True when saved. */
   const approve = async (): Promise<boolean> => {
+    const problem = undatedProblem();
+    setSaveProblem(problem);
+    if (problem) return false;
     try {
       const nameFiles = files.filter((entry) => entry.nameMismatch).map((entry) => entry.file.name);
       const result = await gutCheck(labs, collectionDates, nameFiles, formatLocalDate());
@@ -288,6 +337,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     events,
     labs,
     collectionDates,
+    dateProblems,
+    saveProblem,
     gate,
     success,
     reviewOpen,
@@ -318,7 +369,10 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         }),
       ),
     includeAll: (included: boolean) => setLabs((list) => list.map((lab) => ({ ...lab, _included: included && canStore(lab) }))),
-    setCollectionDate: (filename: string, date: string) => setCollectionDates((dates) => ({ ...dates, [filename]: date })),
+    setCollectionDate: (filename: string, date: string) => {
+      setSaveProblem(null);
+      setCollectionDates((dates) => ({ ...dates, [filename]: date }));
+    },
   };
 }
 

@@ -4,7 +4,9 @@
 import { extractDocumentText } from "@/lib/documents/extract";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
 import { AI_VALIDATION_UNAVAILABLE, type ImportedEvent } from "@/lib/documents/events/importedEvent";
-import { findCollectionDate } from "@/lib/labs/collectionDate";
+import { readCollectionDate } from "@/lib/labs/collectionDate";
+import { plainLabText } from "@/lib/labs/plainText";
+import type { DateOrderChoice } from "@/lib/labs/printedDates";
 import type { ParsedLabResult } from "@/lib/labs/labResult";
 import { parseLabReport } from "@/lib/labs/parseLabReport";
 import type { Demographics } from "@/lib/records/demographics/demographics";
@@ -23,6 +25,8 @@ export type DocumentReading = {
   /** Rows for the review only: never stored without the user's look. */
   held: HeldLab[];
   nameMismatch: boolean;
+  // Why some of its results have no collection date: they wait for the user's.
+  dateProblem?: string;
 };
 
 const MIN_TEXT = 50;
@@ -69,6 +73,25 @@ export function sortHeld(parsed: readonly ParsedLabResult[], documentDate: strin
   return { labs, held };
 }
 
+export const NO_COLLECTION_DATE = "No collection date was found in this report; enter the date the sample was taken.";
+const eitherDay = (printed: string) =>
+  `The collection date "${printed}" may be read with the day or the month first, and this report does not tell which; enter the date the sample was taken.`;
+
+export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem">;
+
+/**
+ * The results of a report as stored, each dated by its own printed date or
+ * the report's collection date. Results left without a date say why: they
+ * are never dated today without a word.
+ */
+export function readLabs(parsed: readonly ParsedLabResult[], text: string, dateOrder?: DateOrderChoice): LabReading {
+  const found = readCollectionDate(plainLabText(text), dateOrder);
+  const { labs, held } = sortHeld(parsed, found.date);
+  const undated = [...labs, ...held.map(({ lab }) => lab)].some((lab) => !lab.collection_date);
+  if (!undated) return { labs, held };
+  return { labs, held, dateProblem: found.ambiguous ? eitherDay(found.ambiguous) : NO_COLLECTION_DATE };
+}
+
 /** The most frequent collection date of the results (the first on a tie), else the fallback. */
 export function mostFrequentDate(results: readonly LabResult[], fallback: string): string {
   const counts = new Map<string, number>();
@@ -79,6 +102,17 @@ export function mostFrequentDate(results: readonly LabResult[], fallback: string
   for (const [date, count] of counts) if (best === undefined || count > counts.get(best)!) best = date;
   return best ?? fallback;
 }
+
+/**
+ * The date most of a reading's results were drawn on: the date its review
+ * asks about. Empty when some have no date (the user gives it).
+ */
+export function mainDate(reading: LabReading): string {
+  return reading.dateProblem ? "" : mostFrequentDate([...reading.labs, ...reading.held.map(({ lab }) => lab)], "");
+}
+
+/** The date of the result's own draw, where it is not the reading's main date; else nothing. */
+export const ownDraw = (lab: LabResult, main: string) => (lab.collection_date && lab.collection_date !== main ? lab.collection_date : undefined);
 
 /** The user's first names (legal first word, preferred words), lower-cased, at least 2 characters. */
 export function firstNames(details: Demographics | null | undefined): string[] {
@@ -102,10 +136,10 @@ async function extractText(base64: string, type: string, name: string) {
   }
 }
 
-export type ReadOptions = { mode: ImportMode; aiEnabled: boolean; details?: Demographics | null };
+export type ReadOptions = { mode: ImportMode; aiEnabled: boolean; details?: Demographics | null; dateOrder?: DateOrderChoice };
 
 export async function readDocument(base64: string, type: string, name: string, options: ReadOptions): Promise<DocumentReading> {
-  const { mode, aiEnabled, details } = options;
+  const { mode, aiEnabled, details, dateOrder } = options;
   const document = await extractText(base64, type, name);
   let events: ImportedEvent[] = [];
   const useModel = mode !== "lab" && aiEnabled;
@@ -119,12 +153,12 @@ export async function readDocument(base64: string, type: string, name: string, o
       });
     }
   }
-  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames: useModel });
-  const { labs, held } = sortHeld(parsed, findCollectionDate(document.text));
+  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames: useModel, dateOrder });
+  const labs = readLabs(parsed, document.text, dateOrder);
   const names = firstNames(details);
   const lower = document.text.toLowerCase();
   const nameMismatch = names.length > 0 && !names.some((first) => lower.includes(first));
-  return { text: document.text, events, labs, held, nameMismatch };
+  return { text: document.text, events, ...labs, nameMismatch };
 }
 
 export { messageOf };

@@ -44,7 +44,7 @@ describe("the save gate", () => {
   });
 
   it("hands over included rows per file and one event for a file's abnormal results", () => {
-    const [file] = labsByFile([lab("Potassium", 2.1, "LL", { _read: { value_text: "2.1", printedFlag: "LL" } }), lab("Sodium", 128, "L"), lab("Calcium", 9.1)], { "labs.pdf": "2024-03-04" }, "2024-06-01");
+    const [file] = labsByFile([lab("Potassium", 2.1, "LL", { _read: { value_text: "2.1", printedFlag: "LL" } }), lab("Sodium", 128, "L"), lab("Calcium", 9.1)], { "labs.pdf": "2024-03-04" });
     expect(file.results.map((r) => Object.keys(r).some((k) => k.startsWith("_")))).toEqual([false, false, false]);
     expect(abnormalLabEvent(file)).toMatchObject({
       title: "Abnormal labs: labs.pdf",

@@ -11,11 +11,15 @@ import { plural } from "./saveImported";
 // sentences refusing what was typed into its value or reference box; such a
 // row cannot be ticked until they are mended. `_read`: the value as the
 // document printed it and the flag it printed, kept from the first edit on.
+// `_drawn`: the date printed for this row's own draw (its result column or
+// the collection line above it) where the document holds several draws;
+// such a row is stored in the report of that date, not under its file's.
 export type ReviewLab = LabResult & {
   _id: string;
   _filename: string;
   _included: boolean;
   _held?: string;
+  _drawn?: string;
   _refused?: { value?: string; reference?: string };
   _read?: { value_text: string; printedFlag: string };
 };
@@ -67,44 +71,61 @@ export async function gutCheck(
   today: string,
 ): Promise<GateResult> {
   const included = labs.filter((lab) => lab._included && canStore(lab));
-  const duplicates = await findDuplicates(included.map((lab) => ({ result: lab, fallbackDate: collectionDates[lab._filename] || today })));
+  const duplicates = await findDuplicates(included.map((lab) => ({ result: lab, fallbackDate: dateOf(lab, collectionDates) || today })));
   return { ...duplicates, nameFiles: [...new Set(nameMismatchFiles)] };
 }
 
 export const gateIsClear = (gate: GateResult) => gate.dupCount === 0 && gate.nameFiles.length === 0;
 
-export type FileLabs = { filename: string; date: string; results: LabResult[]; notReadCount?: number };
+// `draw`: the date of the draw these results are of, where their document holds several.
+export type FileLabs = { filename: string; date: string; results: LabResult[]; notReadCount?: number; draw?: string };
 
-function withoutReviewFields({ _id, _filename, _included, _held, _refused, _read, ...result }: ReviewLab): LabResult {
-  void [_id, _filename, _included, _held, _refused, _read];
+function withoutReviewFields({ _id, _filename, _included, _held, _drawn, _refused, _read, ...result }: ReviewLab): LabResult {
+  void [_id, _filename, _included, _held, _drawn, _refused, _read];
   return result;
+}
+
+/** The date a review row is stored under: its own draw's, else the one given for its file (empty when none is). */
+export const dateOf = (lab: ReviewLab, collectionDates: Readonly<Record<string, string>>) => lab._drawn ?? collectionDates[lab._filename] ?? "";
+
+/** The files whose rows ticked for saving have no collection date yet. */
+export function undatedFiles(labs: readonly ReviewLab[], collectionDates: Readonly<Record<string, string>>): string[] {
+  const undated = labs.filter((lab) => lab._included && canStore(lab) && !dateOf(lab, collectionDates));
+  return [...new Set(undated.map((lab) => lab._filename))];
 }
 
 /** A review row that may be stored: it names a test, holds its value and nothing typed into it was refused. */
 export const canStore = (lab: ReviewLab) => lab.test_name.trim() !== "" && hasValue(lab) && !lab._refused?.value && !lab._refused?.reference;
 
 /**
- * The included rows per file, without the review's own fields. A row without
- * a value is never stored; it and any held row left unticked are counted as
- * not read, so that the report never passes for complete (a row the user
- * unticked as no real result is not).
+ * The included rows per file and draw, without the review's own fields, each
+ * dated by its draw or its file's collection date. A row without a value is
+ * never stored; it and any held row left unticked are counted as not read
+ * (on the file's first report), so that the report never passes for
+ * complete (a row the user unticked as no real result is not). Rows without
+ * a date are not handed over: the review asks for it first.
  */
-export function labsByFile(labs: readonly ReviewLab[], collectionDates: Readonly<Record<string, string>>, today: string): FileLabs[] {
-  const groups = new Map<string, { results: LabResult[]; notRead: number }>();
+export function labsByFile(labs: readonly ReviewLab[], collectionDates: Readonly<Record<string, string>>): FileLabs[] {
+  const groups = new Map<string, FileLabs>();
+  const notRead = new Map<string, number>();
   for (const lab of labs) {
-    const group = groups.get(lab._filename) ?? { results: [], notRead: 0 };
-    groups.set(lab._filename, group);
-    if (lab._included && canStore(lab)) group.results.push(withoutReviewFields(lab));
-    else if (lab._held || !canStore(lab)) group.notRead++;
+    if (!(lab._included && canStore(lab))) {
+      if (lab._held || !canStore(lab)) notRead.set(lab._filename, (notRead.get(lab._filename) ?? 0) + 1);
+      continue;
+    }
+    const date = dateOf(lab, collectionDates);
+    if (!date) continue;
+    const key = lab._filename + "|" + (lab._drawn ?? "");
+    const group = groups.get(key) ?? { filename: lab._filename, date, results: [], ...(lab._drawn ? { draw: lab._drawn } : {}) };
+    groups.set(key, group);
+    group.results.push({ ...withoutReviewFields(lab), collection_date: date });
   }
-  return [...groups]
-    .filter(([, group]) => group.results.length > 0)
-    .map(([filename, { results, notRead }]) => ({
-      filename,
-      date: collectionDates[filename] || today,
-      results,
-      ...(notRead > 0 ? { notReadCount: notRead } : {}),
-    }));
+  const files = [...groups.values()];
+  for (const [filename, count] of notRead) {
+    const first = files.find((group) => group.filename === filename);
+    if (first) first.notReadCount = count;
+  }
+  return files;
 }
 
 const random36 = (length: number) =>
