@@ -3,6 +3,8 @@
 # everything is already there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/quietly.sh
+logs=$PWD/.deps/logs
 
 packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates clang-format
@@ -33,11 +35,12 @@ fi
 read -r -a missing <<<"${missing[*]}"
 if ((${#missing[@]})); then
   echo "setup: installing ${#missing[@]} Debian packages: ${missing[*]}" \
-    "(a few minutes the first time, mostly the download)"
+    "(a few minutes the first time, mostly the download; the package manager's output goes to $logs/apt.log)"
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  mkdir -p "$logs" && : >"$logs/apt.log"
+  quietly "$logs/apt.log" "${sudo_cmd[@]}" apt-get update
+  quietly "$logs/apt.log" "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
 # The Node.js the packages need, fetched into .deps/node when the system's is
@@ -51,8 +54,9 @@ bash scripts/node.sh
 npm_ci=
 trap 'if [ -n "$npm_ci" ]; then kill "$npm_ci" 2>/dev/null || true; fi' EXIT
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-  echo "setup: installing the page packages with npm ci (a minute or two)"
-  npm ci --no-audit --no-fund &
+  echo "setup: installing the page packages with npm ci (a minute or two; its output goes to $logs/npm-ci.log)"
+  mkdir -p "$logs" && : >"$logs/npm-ci.log"
+  quietly "$logs/npm-ci.log" npm ci --no-audit --no-fund &
   npm_ci=$!
 fi
 

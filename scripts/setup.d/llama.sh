@@ -8,6 +8,7 @@
 # reference for generation speed (.deps/llama/bin/stamp records those).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/quietly.sh
 
 version=3.21.1
 deps=$PWD/.deps
@@ -40,7 +41,8 @@ if [ ! -f "$source_stamp" ] || [ "$(cat "$source_stamp")" != "$version" ]; then
 fi
 
 build_dir=$source_dir/build
-cmake -S "$source_dir" -B "$build_dir" -G Ninja \
+: >"$deps/llama-build.log"
+quietly "$deps/llama-build.log" cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
   -DBUILD_SHARED_LIBS=OFF \
@@ -53,11 +55,10 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DLLAMA_BUILD_EXAMPLES=OFF \
   -DLLAMA_BUILD_SERVER=OFF \
   -DLLAMA_BUILD_APP=OFF \
-  -DLLAMA_BUILD_TOOLS=ON \
-  >"$deps/llama-configure.log"
+  -DLLAMA_BUILD_TOOLS=ON
 if [ -n "$need_libraries" ]; then
   echo "setup: building llama.cpp, the language model's engine (about 2 minutes on 8 cores, longer on fewer; once)"
-  cmake --build "$build_dir" -j "$(nproc)" --target llama ggml >"$deps/llama-build.log"
+  quietly "$deps/llama-build.log" cmake --build "$build_dir" -j "$(nproc)" --target llama ggml
   # Only the public headers and static libraries are installed; src/llm links them.
   rm -rf "$install_dir"
   mkdir -p "$install_dir/include" "$install_dir/lib"
@@ -69,7 +70,7 @@ if [ -n "$need_libraries" ]; then
 fi
 if [ "${QUORV_LLAMA_TOOLS:-}" = 1 ] && ! built "$tools_stamp"; then
   echo "setup: building llama-quantize and llama-bench for the tests and benchmarks (a minute or two)"
-  cmake --build "$build_dir" -j "$(nproc)" --target llama-quantize llama-bench >>"$deps/llama-build.log"
+  quietly "$deps/llama-build.log" cmake --build "$build_dir" -j "$(nproc)" --target llama-quantize llama-bench
   mkdir -p "$install_dir/bin"
   cp "$build_dir/bin/llama-quantize" "$build_dir/bin/llama-bench" "$install_dir/bin/"
   echo "$wanted" >"$tools_stamp"
