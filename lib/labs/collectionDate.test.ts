@@ -36,6 +36,10 @@ describe("dates in the forms reports print", () => {
     ["Drawn 13/04/2025, printed 04/13/2025", "us", null],
     // Then its language, its units and its decimal commas.
     ["Entnahme: 03.04.2025\nKalium 4.5 mmol/l", "us", "day-first"],
+    ["Probenentnahme: 03.04.2025\nSodium 140 mmol/L", "us", "day-first"],
+    ["Entnahmedatum: 03.04.2025\nSodium 140 mmol/L", "us", "day-first"],
+    ["Abnahmedatum: 03.04.2025\nSodium 140 mmol/L", "us", "day-first"],
+    ["Afnamedatum: 03-04-2025\nSodium 140 mmol/L", "us", "day-first"],
     ["Date de prélèvement : 03/04/2025", "us", "day-first"],
     ["Collected: 03/04/2025\nWBC 6.1 x10^9/L", "us", "day-first"],
     ["Collected: 03/04/2025\nHaemoglobin 131 g/L", "us", "day-first"],

@@ -111,10 +111,12 @@ export function printedDates(text: string): Array<{ text: string; at: number; nu
 }
 
 // Reports written in these languages, or printing these units and
-// spellings, write the day first. Words are matched whole.
+// spellings, write the day first. Words are matched whole; a German or
+// Dutch collection word also inside a compound ("Probenentnahme",
+// "Entnahmedatum", "Afnamedatum").
 const DAY_FIRST_WORDS = [
   // German
-  "befund", "ergebnis", "referenzbereich", "normbereich", "einheit", "entnahme", "entnommen", "abnahme", "eingang", "blutbild", "untersuchung",
+  "befund", "ergebnis", "referenzbereich", "normbereich", "einheit", String.raw`\p{L}*entnahme\p{L}*`, "entnommen", String.raw`abnahme\p{L}*`, "eingang", "blutbild", "untersuchung",
   // French
   "résultat", "résultats", "valeurs de référence", "unité", "unités", "prélevé", "prélèvement", "hémoglobine", "créatinine", "analyse", "antériorités",
   // Spanish
@@ -122,7 +124,7 @@ const DAY_FIRST_WORDS = [
   // Italian
   "risultato", "valori di riferimento", "unità", "prelievo", "prelevato", "emocromo", "referto", "esame",
   // Dutch
-  "uitslag", "referentiewaarde", "referentiewaarden", "eenheid", "afname", "afgenomen", "datum", "bloedbeeld",
+  "uitslag", "referentiewaarde", "referentiewaarden", "eenheid", String.raw`afname\p{L}*`, "afgenomen", "datum", "bloedbeeld",
   // Portuguese
   "valores de referência", "colheita", "coleta", "colhido", "hemoglobina",
   // Spellings and units of laboratories that write the day first
