@@ -52,6 +52,7 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "boundRanges",
   "decimalComma",
   "isoDates",
+  "dayFirstDates",
   "monthNameDates",
   "dateLabels",
 ]);
