@@ -76,7 +76,7 @@ function TrendChart({ tracker, entries }: { tracker: CustomTrackerDef; entries: 
             <Tooltip />
             <Legend />
             {numeric.map((field, i) => (
-              <Line key={field.id} type="monotone" dataKey={field.id} name={field.name} stroke={LINE_COLOURS[i % LINE_COLOURS.length]} connectNulls dot />
+              <Line key={field.id} type="monotone" dataKey={field.id} name={field.name} stroke={LINE_COLOURS[i % LINE_COLOURS.length]} connectNulls dot isAnimationActive={false} />
             ))}
           </LineChart>
         </ResponsiveContainer>

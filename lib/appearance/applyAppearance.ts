@@ -3,11 +3,11 @@
 // (which has set the classes already) and again on every login and logout.
 import { getPref, getPrefInt } from "@/lib/prefs";
 import { clearColorOverrides, applyThemeColors, getThemeColors } from "./customColors";
+import { motionWanted, NO_MOTION_CLASS } from "./motion";
 import {
   DEFAULT_FONT,
   DEFAULT_THEME,
   FONT_IDS,
-  PREF_ANIMATIONS,
   PREF_BOUNCE,
   PREF_FONT,
   PREF_TEXT_SCALE,
@@ -53,14 +53,14 @@ export function applyAppearance(): void {
   if (typeof document === "undefined") return;
   const theme = getPref(PREF_THEME) || DEFAULT_THEME;
   const font = getPref(PREF_FONT) || DEFAULT_FONT;
-  const motion = getPref(PREF_ANIMATIONS) !== "false";
+  const motion = motionWanted();
   const scale = getPrefInt(PREF_TEXT_SCALE, 100);
 
   applyTheme(theme);
   clearColorOverrides();
   applyThemeColors(getThemeColors(theme));
   setFontClass(font);
-  document.body.classList.toggle("no-animations", !motion);
+  document.body.classList.toggle(NO_MOTION_CLASS, !motion);
   document.documentElement.style.fontSize = scale === 100 ? "" : `${scale}%`;
 }
 
@@ -70,5 +70,5 @@ export function applyMotionStrength(): void {
   const value = getPrefInt(PREF_BOUNCE, 10);
   document.documentElement.style.setProperty("--bounce-scale", String(value / 100));
   document.body.classList.toggle("bounce-low", value >= 1 && value <= 25);
-  if (value === 0 || getPref(PREF_ANIMATIONS) === "false") document.body.classList.add("no-animations");
+  if (value === 0 || !motionWanted()) document.body.classList.add(NO_MOTION_CLASS);
 }

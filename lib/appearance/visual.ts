@@ -3,6 +3,7 @@
 // the start-up script and the applier produce.
 import { getPref, getPrefInt, setPref } from "@/lib/prefs";
 import { loadThemeSheet, replaceThemeClass, setFontClass } from "./applyAppearance";
+import { motionWanted } from "./motion";
 import { DEFAULT_FONT, DEFAULT_THEME, PREF_ANIMATIONS, PREF_BOUNCE, PREF_FONT, PREF_TEXT_SCALE, PREF_THEME } from "./themes";
 
 export const DEFAULT_BOUNCE = 10;
@@ -59,7 +60,7 @@ export function applyStoredVisuals(): VisualState {
   const state: VisualState = {
     theme: getPref(PREF_THEME) || DEFAULT_THEME,
     font: getPref(PREF_FONT) || DEFAULT_FONT,
-    animations: getPref(PREF_ANIMATIONS) !== "false",
+    animations: motionWanted(),
     bounce: getPrefInt(PREF_BOUNCE, DEFAULT_BOUNCE),
     textScale: getPrefInt(PREF_TEXT_SCALE, 100),
   };

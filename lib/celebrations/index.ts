@@ -1,6 +1,7 @@
 // Celebrations: the shared entry point every tracker page calls after a save,
 // the sparkle celebration and the list celebration of the dashboard.
 import { getPref, removePref, setPref } from "@/lib/prefs";
+import { motionOff } from "@/lib/appearance/motion";
 import {
   AVAILABLE_EMOJIS,
   CELEBRATION_EMOJI_PREF,
@@ -23,9 +24,9 @@ let engine: Promise<CelebrationEngine> | undefined;
 
 // The engine module loads on first use; every burst fired while it loads
 // waits for that one engine, so a page never runs two of them at once.
-// Without a document nothing fires.
+// Without a document, or while motion is off, nothing fires.
 async function celebrate(options: CelebrationOptions): Promise<void> {
-  if (typeof document === "undefined") return;
+  if (typeof document === "undefined" || motionOff()) return;
   engine ??= import("./engine").then((module) => new module.CelebrationEngine());
   (await engine).celebrate(options);
 }
@@ -69,7 +70,7 @@ export function fireSparkleCelebration(options: SparkleOptions = {}): { confetti
       ? favourite
       : DEFAULT_SPARKLE_EMOJIS[Math.floor(Math.random() * DEFAULT_SPARKLE_EMOJIS.length)],
   );
-  if (typeof document !== "undefined") floatSparkleEmoji(emojis);
+  if (typeof document !== "undefined" && !motionOff()) floatSparkleEmoji(emojis);
   return { confetti, emojis };
 }
 
@@ -96,7 +97,7 @@ export function fireListCelebration(): void {
   const octopusSet = Math.random() < 0.25;
   const set = octopusSet ? LIST_SETS[0] : LIST_SETS[1];
   const count = Math.max(1, Math.round((octopusSet ? 10 : 8) * intensity));
-  if (typeof document !== "undefined") {
+  if (typeof document !== "undefined" && !motionOff()) {
     bounceEmoji(Array.from({ length: count }, () => set[Math.floor(Math.random() * set.length)]));
   }
 }

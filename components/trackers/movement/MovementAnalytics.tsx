@@ -70,7 +70,7 @@ function Charts({ entries }: { entries: TrackerEntry[] }) {
       <div className="grid gap-4 lg:grid-cols-2">
         <ChartCard title="Movement Types" text="What kinds of movement you do most">
           <PieChart>
-            <Pie data={types} dataKey="value" nameKey="name" outerRadius={80}>
+            <Pie data={types} dataKey="value" nameKey="name" outerRadius={80} isAnimationActive={false}>
               {types.map((t, i) => <Cell key={t.name} fill={COLORS[i % COLORS.length]} />)}
             </Pie>
             <Legend />
@@ -83,12 +83,12 @@ function Charts({ entries }: { entries: TrackerEntry[] }) {
             <XAxis type="number" domain={[-5, 5]} />
             <YAxis type="category" dataKey="name" width={120} />
             <Tooltip formatter={(value, _name, item) => [`${Number(value) > 0 ? "+" : ""}${String(value)} energy (${String(item.payload.count)} sessions)`, "Avg Change"]} />
-            <Bar dataKey="change" fill="#ec4899" />
+            <Bar dataKey="change" fill="#ec4899" isAnimationActive={false} />
           </BarChart>
         </ChartCard>
         <ChartCard title="Intensity Distribution" text="How hard you push yourself">
           <PieChart>
-            <Pie data={intensities} dataKey="value" nameKey="name" outerRadius={80} label={(p) => String(p.name)}>
+            <Pie data={intensities} dataKey="value" nameKey="name" outerRadius={80} label={(p) => String(p.name)} isAnimationActive={false}>
               {intensities.map((t, i) => <Cell key={t.name} fill={COLORS[i % COLORS.length]} />)}
             </Pie>
             <Tooltip />
@@ -100,7 +100,7 @@ function Charts({ entries }: { entries: TrackerEntry[] }) {
             <XAxis dataKey="name" />
             <YAxis allowDecimals={false} />
             <Tooltip />
-            <Bar dataKey="count" fill="#8b5cf6" />
+            <Bar dataKey="count" fill="#8b5cf6" isAnimationActive={false} />
           </BarChart>
         </ChartCard>
       </div>
@@ -112,8 +112,8 @@ function Charts({ entries }: { entries: TrackerEntry[] }) {
           <YAxis yAxisId="right" orientation="right" domain={[-5, 5]} />
           <Tooltip />
           <Legend />
-          <Line yAxisId="left" dataKey="sessions" name="Sessions" stroke="#ec4899" />
-          <Line yAxisId="right" dataKey="change" name="Avg Energy Change" stroke="#3b82f6" />
+          <Line yAxisId="left" dataKey="sessions" name="Sessions" stroke="#ec4899" isAnimationActive={false} />
+          <Line yAxisId="right" dataKey="change" name="Avg Energy Change" stroke="#3b82f6" isAnimationActive={false} />
         </LineChart>
       </ChartCard>
       <Card className="space-y-2 p-4">
