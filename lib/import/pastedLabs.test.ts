@@ -57,3 +57,35 @@ describe("references printed for several groups, a line each", () => {
     expect(pasted(text)).toEqual({ stored: [row], held: [], notes: [] });
   });
 });
+
+describe("a long name wrapped over two lines", () => {
+  it.each([
+    ["an adjective over the head word", "Alkaline\nPhosphatase 88 U/L 40-129", [["Alkaline Phosphatase", "88", "U/L", "40-129", 40, 129, ""]]],
+    [
+      "two words over the rest and its short form",
+      "Thyroid Stimulating\nHormone (TSH) 2.1 mIU/L 0.4-4.0",
+      [["Thyroid Stimulating Hormone (TSH)", "2.1", "mIU/L", "0.4-4.0", 0.4, 4, ""]],
+    ],
+    ["words that read as a result alone", "Red Blood Cell\nCount 3.9 M/uL 4.2-5.4", [["Red Blood Cell Count", "3.9", "M/uL", "4.2-5.4", 4.2, 5.4, "L"]]],
+    [
+      "under column titles kept by blanks",
+      "Test                 Result   Units          Reference\nGamma Glutamyl\nTransferase          45       U/L            0-55\nEstimated Glomerular\nFiltration Rate      75       mL/min/1.73m2  >60",
+      [
+        ["Estimated Glomerular Filtration Rate", "75", "mL/min/1.73m2", ">60", 60, null, ""],
+        ["Gamma Glutamyl Transferase", "45", "U/L", "0-55", 0, 55, ""],
+      ],
+    ],
+    ["under column titles kept by tabs", "Test\tResult\tUnits\tReference\nAlkaline\nPhosphatase\t130\tU/L\t40-129", [["Alkaline Phosphatase", "130", "U/L", "40-129", 40, 129, "H"]]],
+  ])("%s is one name", (_, text, rows) => {
+    expect(pasted(text)).toEqual({ stored: rows, held: [], notes: [] });
+  });
+
+  it.each([
+    ["a section's title", "Liver Function\nALT 32 U/L 0-40", ["ALT", "32", "U/L", "0-40", 0, 40, ""]],
+    ["a title in capitals", "THYROID\nTSH 2.1 mIU/L 0.4-4.0", ["TSH", "2.1", "mIU/L", "0.4-4.0", 0.4, 4, ""]],
+    ["the test's name over its short form", "Hemoglobin\nHgb 13.2 g/dL 12.0-15.5", ["Hgb", "13.2", "g/dL", "12.0-15.5", 12, 15.5, ""]],
+    ["a note", "Asthma\nGlucose 212 mg/dL 70-99 H", ["Glucose", "212", "mg/dL", "70-99", 70, 99, "H"]],
+  ])("%s above a row is no part of its name", (_, text, row) => {
+    expect(pasted(text).stored).toEqual([row]);
+  });
+});

@@ -62,6 +62,25 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     expect(results[0]).toMatchObject({ needs_typo_check: true, typo_check_severity: "critical" });
   });
 
+  it("joins a name wrapped in its column without brackets, and no section title above a row", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [380, "Units"], [450, "Reference Interval"]]),
+      ...row(680, [[72, "LIVER FUNCTION"]]),
+      ...row(662, [[72, "Alkaline"]]),
+      ...row(652, [[72, "Phosphatase"], [250, "160"], [320, "H"], [380, "U/L"], [450, "44-121"]]),
+      ...row(634, [[72, "Thyroid Stimulating"]]),
+      ...row(624, [[72, "Hormone (TSH)"], [250, "2.1"], [380, "mIU/L"], [450, "0.4-4.0"]]),
+      ...row(606, [[72, "Hemoglobin"]]),
+      ...row(596, [[72, "Hgb"], [250, "13.2"], [380, "g/dL"], [450, "12.0-15.5"]]),
+    ]);
+    const results = await parseLabReport(document.tokens, document.text, null);
+    expect(brief(results)).toEqual([
+      ["Alkaline Phosphatase", "160", "U/L", "44-121", "H"],
+      ["Hgb", "13.2", "g/dL", "12.0-15.5", ""],
+      ["Thyroid Stimulating Hormone (TSH)", "2.1", "mIU/L", "0.4-4.0", ""],
+    ]);
+  });
+
   it("never asks a model that is not resident, and reads a horizontal layout from the text", async () => {
     const run = vi.fn(async () => null);
     registerLlmRunner({ isReady: () => false, run });

@@ -17,6 +17,7 @@ import { cellTitleRole, isHeader, panelsOf, titleRole } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { isUnit } from "./units";
+import { startsWrappedName } from "./wrappedNames";
 
 type Column = { role: ColumnRole; x: number; panel: number };
 
@@ -240,13 +241,17 @@ const BRACKETED = /^\(.*\)$/;
 // A long name wraps in its column, its second line most often an
 // abbreviation in brackets: "Aspartate Aminotransferase" over "(AST/SGOT)
 // 95 H", or "Alanine Aminotransferase 88 H" over "(ALT/SGPT)". The bracketed
-// line goes on with the name of the row it wrapped from.
+// line goes on with the name of the row it wrapped from. A name wrapped
+// without brackets ("Alkaline" over "Phosphatase 88") joins when its first
+// line reads as the start of a name.
 function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>): PanelRow[] {
   const joined: PanelRow[] = [];
   for (const row of rows) {
     const previous = joined[joined.length - 1];
     const name = nameCell(row);
-    if (!previous || panelOf.get(previous) !== panelOf.get(row) || !BRACKETED.test(name)) {
+    const samePanel = previous !== undefined && panelOf.get(previous) === panelOf.get(row);
+    const unbracketed = samePanel && !BRACKETED.test(name) && onlyName(previous) && !onlyName(row) && startsWrappedName(nameCell(previous), name);
+    if (!samePanel || (!BRACKETED.test(name) && !unbracketed)) {
       joined.push(row);
       continue;
     }

@@ -14,6 +14,7 @@ import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } fro
 import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, titleLine, type TextColumn } from "./columns";
 import { isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
+import { startsWrappedName } from "./wrappedNames";
 import { NOT_A_NAME } from "./units";
 
 const MAX_NAME = 60;
@@ -205,12 +206,27 @@ type NameLine = { text: string; at: number; line: number; indent: number };
 const isBareName = (line: string, gate: NameGate) =>
   lex(line).every((lexeme) => lexeme.kind === "other") && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate);
 
+// Words only, though some may read as a result or flag alone ("Red Blood Cell").
+const isNameWords = (line: string, gate: NameGate) => {
+  const lexemes = lex(line);
+  const words = lexemes.length > 1 && lexemes.every((lexeme) => /^[\p{L}][\p{L}'-]*$/u.test(lexeme.text));
+  return (words || isBareName(line, gate)) && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate);
+};
+
 /** The rows of a line of cells without a name, read with the name line above it; none when it reads otherwise. */
 function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameGate, titles: Titles, dayOrder: DayOrder | null): Omit<Found, "line">[] {
   const first = lex(line)[0];
   if (!first || (first.kind !== "value" && first.kind !== "note" && !leadsValue(first, titles))) return [];
   const rows = rowsOfLine(nameLine.text + " " + line.trim(), nameLine.at, text, gate, titles, dayOrder);
   return rows[0]?.name === cleanName(nameLine.text) ? rows : [];
+}
+
+/** The rows of a line, the first taking the line above as the start of its name when it is one. */
+function withWrappedName<Row extends { name: string; printed?: string }>(rows: Row[], above: NameLine | undefined): Row[] {
+  const [first, ...rest] = rows;
+  if (!first || !above || !startsWrappedName(above.text, first.name)) return rows;
+  const name = cleanName(above.text) + " " + first.name;
+  return [{ ...first, name, ...(first.printed !== undefined ? { printed: above.text + " " + first.printed } : {}) }, ...rest];
 }
 
 const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note" || /\d/.test(lexeme.text));
@@ -222,6 +238,8 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
   let columns: TextColumn[] | null = null;
   let titles = titlesOf(null);
   let nameLine: NameLine | undefined;
+  // A line of words just above, which may be the start of a wrapped name.
+  let fragment: NameLine | undefined;
   // How far the last line of rows was set in.
   let rowIndent: number | undefined;
   // A text of several draws dates each row by the collection line above it.
@@ -251,7 +269,9 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
       previous.line = index;
       return;
     }
-    const alignedFound = columns ? alignedRows(line, columns).filter((row) => nameAllowed(row.name, gate)) : [];
+    const above = fragment?.line === index - 1 ? fragment : undefined;
+    fragment = undefined;
+    const alignedFound = columns ? withWrappedName(alignedRows(line, columns), above).filter((row) => nameAllowed(row.name, gate)) : [];
     if (alignedFound.length > 0) {
       const printed = (row: { cells: RoleCell[] }) => (alignedFound.length === 1 ? line.trim() : row.cells.map((cell) => cell.text).join("  "));
       found.push(...alignedFound.map((row) => ({ ...row, printed: printed(row), layout: "text" as const, context: contextAround(text, at, line.length), line: index })));
@@ -268,10 +288,12 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
     // A line set in further than the row above it is a comment on that row
     // ("   Values above 126 mg/dL indicate diabetes"), not a row of its own.
     if (setInFurther) return;
-    const rows = rowsOfLine(line, at, text, gate, titles, dayOrder).map((row) => ({ ...row, line: index }));
+    const rows = withWrappedName(rowsOfLine(line, at, text, gate, titles, dayOrder), above).map((row) => ({ ...row, line: index }));
     found.push(...rows);
     rowIndent = rows.length > 0 ? indent : undefined;
-    nameLine = underHeader && rows.length === 0 && isBareName(line, gate) ? { text: line.trim(), at, line: index, indent } : undefined;
+    const bare = rows.length === 0 ? { text: line.trim(), at, line: index, indent } : undefined;
+    nameLine = underHeader && bare && isBareName(line, gate) ? bare : undefined;
+    fragment = bare && isNameWords(line, gate) ? bare : undefined;
     const name = cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
     if (rows.length === 0 && underHeader && printsResult(line) && nameAllowed(name, gate)) {
       heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
