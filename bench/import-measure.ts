@@ -1,7 +1,8 @@
 // Times the import of a 20-page lab PDF by stage — text extraction, lab
 // parsing, the model scan and the review rows — next to a bare read of the
 // same file's text items, and prints each stage's ratio to the bare read;
-// then the lab report corpus through extraction, parsing and review.
+// then the lab report corpus through extraction, parsing and review, and a
+// large set of generated reports with the share of their results read right.
 // Node has no host, so the model is a stand-in that answers at once with a
 // list of the document's own lines: what is timed is the page's side of the
 // scan (prompting, splitting, grounding, judging), not the generation
@@ -11,10 +12,12 @@ import * as reader from "pdfjs-dist/legacy/build/pdf.mjs";
 import { readPdf } from "../lib/documents/extract";
 import { registerLlmRunner } from "../lib/llm/runner";
 import { corpusLine, timeCorpus } from "./import-corpus";
+import { generatedLines, readGenerated } from "./import-generated";
 import { labPdf, PAGES, stageLines, timeImport, type ImportRun, type StageTimes } from "./import-stages";
 
 const ROUNDS = 3;
 const CORPUS_ROUNDS = 30;
+const GENERATED_REPORTS = 3000;
 const pdf = labPdf();
 const run: ImportRun = { reader, pdf, extract: () => readPdf(reader, pdf.slice()) };
 console.info = () => {};
@@ -31,3 +34,4 @@ for (const line of stageLines(`import ${PAGES} pages`, rounds)) console.log(line
 // The corpus once untimed, so that both sides start warm.
 await timeCorpus(reader, 1);
 console.log(corpusLine(await timeCorpus(reader, CORPUS_ROUNDS), CORPUS_ROUNDS));
+for (const line of generatedLines(await readGenerated(reader, GENERATED_REPORTS))) console.log(line);

@@ -30,6 +30,7 @@ describe("generated lab reports", { timeout: 60_000 }, () => {
       mode: "lab",
       aiEnabled: false,
       details: { ...emptyDemographics(), legalName: "Jane Doe" },
+      dateOrder: report.dateOrder,
     });
     const judgement = judgeReading(report.truth, reading);
     judged.push(judgement);

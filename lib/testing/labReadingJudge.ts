@@ -77,7 +77,7 @@ function heldSpeaksFor(lab: LabResult, truth: TruthResult): boolean {
 }
 
 /** The reading held against the truth. */
-export function judgeReading(truth: readonly TruthResult[], reading: Pick<DocumentReading, "labs" | "held">): ReadingJudgement {
+export function judgeReading(truth: readonly TruthResult[], reading: Pick<DocumentReading, "labs" | "held" | "dateProblem">): ReadingJudgement {
   const unmatched = new Set(truth);
   const judgement: ReadingJudgement = {
     results: truth.length,
@@ -90,7 +90,11 @@ export function judgeReading(truth: readonly TruthResult[], reading: Pick<Docume
     lost: [],
     invented: [],
   };
+  // Results left without a date, where the reading says why, wait for the user's date in the review.
+  const waiting = reading.labs.filter((lab) => !lab.collection_date && reading.dateProblem);
+  const held = [...reading.held.map(({ lab }) => lab), ...waiting];
   for (const lab of reading.labs) {
+    if (waiting.includes(lab)) continue;
     const stored = storedRow(lab);
     const named = [...unmatched].filter((result) => sameName(result.name, stored.name));
     // The result of its own draw first, then the one of its value.
@@ -111,7 +115,7 @@ export function judgeReading(truth: readonly TruthResult[], reading: Pick<Docume
     } else judgement.wrong.push({ truth: match, stored, fields });
   }
   for (const result of unmatched) {
-    if (reading.held.some(({ lab }) => heldSpeaksFor(lab, result))) {
+    if (held.some((lab) => heldSpeaksFor(lab, result))) {
       judgement.held++;
       if (!result.mayHold) judgement.heldReadable++;
     } else judgement.lost.push(result);

@@ -11,7 +11,7 @@ const printedText = (seed: number) => {
   const report = generateLabReport(seed, ALL);
   if (report.medium !== "pdf") return reportPaste(report).replace(/[\u00a0\u200b]/g, (space) => (space === "\u00a0" ? " " : ""));
   return reportPages(report)
-    .flat()
+    .flatMap((page) => page.texts)
     .map((item) => item.text)
     .join("\n");
 };

@@ -5,6 +5,7 @@
 // result as a sound reader stores it, and which results it may hold for the
 // review instead. labReportRender.ts prints a report as PDF pages or a paste.
 import type { LabFlag } from "@/lib/labs/labResult";
+import type { DateOrderChoice } from "@/lib/labs/printedDates";
 import { ANALYTES, type Analyte } from "./labAnalytes";
 
 /** Every kind the generator can print. */
@@ -21,6 +22,14 @@ export const FEATURES = [
   "wrappedNames",
   "banners",
   "comments",
+  // How a PDF draws its pages and texts.
+  "landscape",
+  "rotatedPages",
+  "upwardText",
+  "fontSizes",
+  "letterSpacing",
+  "glyphByGlyph",
+  "rightAlignedValues",
   // What the cells print.
   "otherUnits",
   "flagSymbols",
@@ -46,6 +55,10 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "flagInValue",
   "banners",
   "comments",
+  "landscape",
+  "fontSizes",
+  "glyphByGlyph",
+  "rightAlignedValues",
   "otherUnits",
   "flagSymbols",
   "flagWords",
@@ -99,6 +112,8 @@ export type LabReport = {
   features: ReadonlySet<Feature>;
   medium: "pdf" | "alignedPaste" | "tabPaste" | "copiedPaste";
   language: Language;
+  /** The date order the user chose, as one who gets such reports would. */
+  dateOrder: DateOrderChoice;
   /** The dates of the result columns, in the order printed. */
   draws: readonly Draw[];
   /** The line naming the collection date (a cumulative report dates its columns instead). */
@@ -368,6 +383,13 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const wrapping = take("wrappedNames", 0.4);
   const commenting = take("comments", 0.3);
   const banners = take("banners", 0.6);
+  if (medium === "pdf") {
+    if (!take("rotatedPages", 0.15) && !take("upwardText", 0.1)) take("landscape", 0.2);
+    take("fontSizes", 0.4);
+    take("letterSpacing", 0.15);
+    take("glyphByGlyph", 0.15);
+    take("rightAlignedValues", 0.3);
+  }
 
   const candidates = ANALYTES.filter((analyte) => boundRanges || !analyte.bound);
   const chosen = random.shuffle(candidates).slice(0, random.int(4, Math.min(18, candidates.length)));
@@ -409,5 +431,6 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const dateLine = cumulative ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
   const banner = banners ? ["Northfield Clinical Laboratory", "Patient: Jane Doe"] : [];
   const footer = banners ? ["Results relate only to the sample tested."] : [];
-  return { seed, features, medium, language, draws, dateLine, columns, rows, banner, footer, truth };
+  const dateOrder = locale.dayFirst ? "international" : "us";
+  return { seed, features, medium, language, dateOrder, draws, dateLine, columns, rows, banner, footer, truth };
 }

@@ -2,7 +2,7 @@
 // positioned texts (through minimalPdf), or a paste (columns kept by blanks,
 // by tabs, or a table copied from a portal page with its no-break and
 // zero-width spaces, Windows line ends and blank lines).
-import { minimalPdf, type PdfText } from "./minimalPdf.mjs";
+import { minimalPdf, textWidth, type PdfPage, type PdfText } from "./minimalPdf.mjs";
 import { Random, type Column, type LabReport, type ReportRow } from "./labReportGenerator";
 
 const NBSP = "\u00a0";
@@ -46,63 +46,126 @@ const titles = (report: LabReport) => report.columns.map((column) => column.titl
 
 // ---- PDF
 
-const PAGE = { width: 612, height: 792 };
-// Helvetica at 12 points is about 6 points a character on average; capitals and wide letters more.
-const CHAR_WIDTH = 7;
+const PORTRAIT = { width: 612, height: 792 };
+const MARGIN = 40;
 const COLUMN_GAP = 18;
-const LEFT = 40;
-const ROW_STEP = 18;
-const WRAP_STEP = 13;
 const LOWEST_ROW = 90;
+const LARGEST_SIZE = 12;
+const SMALLEST_SIZE = 7;
 
-function columnPositions(report: LabReport, lines: readonly PrintedLine[]): number[] {
-  const widths = report.columns.map((column, index) =>
-    Math.max(column.title.length, ...lines.filter((line) => line.extra !== "comment").map((line) => line.cells[index].length)),
+/** How a page is laid out: its size as shown, how its content is turned, and how its texts are drawn. */
+type PageLook = {
+  shown: { width: number; height: number };
+  // "rotated": the page's /Rotate turns content drawn upward upright; "upward": the same content on a page without one.
+  turn: "none" | "rotate90" | "rotate270" | "upward";
+  landscape: boolean;
+  size: number;
+  charSpacing: number;
+  glyphByGlyph: boolean;
+  rightAlignedValues: boolean;
+};
+
+// A text at a place of the page as shown, drawn so that it shows there upright.
+function drawn(look: PageLook, x: number, y: number, text: string, extra: Partial<PdfText> = {}): PdfText {
+  const item = { text, size: look.size, ...(look.charSpacing ? { charSpacing: look.charSpacing } : {}), ...extra };
+  switch (look.turn) {
+    case "none":
+      return { ...item, x, y };
+    // Shown turned a quarter clockwise: user x runs down the shown page, user y along it.
+    case "rotate90":
+    case "upward":
+      return { ...item, x: PORTRAIT.width - y, y: x, matrix: [0, 1, -1, 0] };
+    case "rotate270":
+      return { ...item, x: y, y: PORTRAIT.height - x, matrix: [0, -1, 1, 0] };
+  }
+}
+
+function pageLook(report: LabReport, random: Random): PageLook {
+  const has = (feature: Parameters<LabReport["features"]["has"]>[0]) => report.features.has(feature);
+  const turn: PageLook["turn"] = has("rotatedPages") ? random.pick(["rotate90", "rotate270"] as const) : has("upwardText") ? "upward" : "none";
+  const wide = turn !== "none" || has("landscape");
+  return {
+    shown: wide ? { width: PORTRAIT.height, height: PORTRAIT.width } : PORTRAIT,
+    turn,
+    landscape: has("landscape"),
+    size: has("fontSizes") ? random.pick([8, 9, 10, 11, 12]) : LARGEST_SIZE,
+    charSpacing: has("letterSpacing") ? random.pick([0.8, 1.5, 2.5]) : 0,
+    glyphByGlyph: has("glyphByGlyph"),
+    rightAlignedValues: has("rightAlignedValues"),
+  };
+}
+
+// Each column's widest text, at the look's size and spacing.
+function columnWidths(report: LabReport, lines: readonly PrintedLine[], look: PageLook): number[] {
+  const measure = { size: look.size, charSpacing: look.charSpacing };
+  return report.columns.map((column, index) =>
+    Math.max(textWidth(column.title, measure), ...lines.filter((line) => line.extra !== "comment").map((line) => textWidth(line.cells[index], measure))),
   );
+}
+
+// Where each column starts, the look's size made smaller until the table fits the page.
+function columnPositions(report: LabReport, lines: readonly PrintedLine[], look: PageLook): number[] {
+  const room = look.shown.width - 2 * MARGIN;
+  let widths = columnWidths(report, lines, look);
+  while (look.size > SMALLEST_SIZE && widths.reduce((sum, width) => sum + width + COLUMN_GAP, -COLUMN_GAP) > room) {
+    look.size--;
+    widths = columnWidths(report, lines, look);
+  }
   const positions: number[] = [];
-  let x = LEFT;
+  let x = MARGIN;
   for (const width of widths) {
     positions.push(x);
-    x += width * CHAR_WIDTH + COLUMN_GAP;
+    x += width + COLUMN_GAP;
   }
   return positions;
 }
 
-/** The report as PDF pages of positioned texts: banner, date, column titles, rows and footer, page after page. */
-export function reportPages(report: LabReport): PdfText[][] {
+/** The report as PDF pages: banner, date, column titles, rows and footer, page after page, in the report's page look. */
+export function reportPages(report: LabReport): PdfPage[] {
   const random = new Random(report.seed ^ 0x5eed);
+  const look = pageLook(report, random);
   const rows = report.rows.map((row) => printedLines(report, row, random));
-  const xs = columnPositions(report, rows.flat());
-  const pages: PdfText[][] = [];
+  const xs = columnPositions(report, rows.flat(), look);
+  const widths = columnWidths(report, rows.flat(), look);
+  const rowStep = Math.round(look.size * 1.5);
+  const wrapStep = look.size + 1;
+  const pages: PdfPage[] = [];
   let page: PdfText[] = [];
   let y = 0;
-  const text = (x: number, at: number, printed: string) => {
-    if (printed) page.push({ x, y: at, text: printed });
+  const text = (x: number, at: number, printed: string, extra?: Partial<PdfText>) => {
+    if (printed) page.push(drawn(look, x, at, printed, extra));
+  };
+  const cell = (column: number, at: number, printed: string) => {
+    const kind = report.columns[column].kind;
+    if (kind === "value" && look.rightAlignedValues) text(xs[column] + widths[column], at, printed, { align: "right" });
+    else text(xs[column], at, printed, look.glyphByGlyph && kind !== "name" ? { pieces: "glyphs" } : {});
   };
   const startPage = () => {
     page = [];
-    pages.push(page);
-    y = PAGE.height - 40;
+    const shownPage: PdfPage = { texts: page };
+    if (look.turn === "rotate90") shownPage.rotate = 90;
+    if (look.turn === "rotate270") shownPage.rotate = 270;
+    if (look.landscape && look.turn === "none") shownPage.mediaBox = [look.shown.width, look.shown.height];
+    pages.push(shownPage);
+    y = look.shown.height - MARGIN;
     for (const line of [...report.banner, ...(report.dateLine ? [report.dateLine] : [])]) {
-      text(LEFT, y, line);
-      y -= 16;
+      text(MARGIN, y, line);
+      y -= rowStep;
     }
-    y -= 12;
+    y -= look.size;
     titles(report).forEach((title, index) => text(xs[index], y, title));
-    y -= ROW_STEP + 2;
+    y -= rowStep + 2;
   };
   startPage();
   for (const lines of rows) {
-    if (y - (lines.length - 1) * WRAP_STEP < LOWEST_ROW) startPage();
-    lines.forEach((line, index) => {
-      const at = y - index * WRAP_STEP;
-      line.cells.forEach((cell, column) => text(xs[column], at, cell));
-    });
-    y -= ROW_STEP + (lines.length - 1) * WRAP_STEP;
+    if (y - (lines.length - 1) * wrapStep < LOWEST_ROW) startPage();
+    lines.forEach((line, index) => line.cells.forEach((printed, column) => cell(column, y - index * wrapStep, printed)));
+    y -= rowStep + (lines.length - 1) * wrapStep;
   }
   pages.forEach((printed, index) => {
-    report.footer.forEach((line, n) => printed.push({ x: LEFT, y: 60 - n * 14, text: line }));
-    if (report.footer.length > 0) printed.push({ x: 280, y: 30, text: `Page ${index + 1} of ${pages.length}` });
+    page = printed.texts;
+    report.footer.forEach((line, n) => text(MARGIN, 60 - n * 14, line));
+    if (report.footer.length > 0) text(look.shown.width / 2 - 30, 30, `Page ${index + 1} of ${pages.length}`);
   });
   return pages;
 }

@@ -1,0 +1,65 @@
+// A large set of generated lab reports read as the importer reads them
+// (extraction, lab parsing, the review rows), each held against its truth,
+// with the PDFs' reading timed next to a bare read of their text items.
+import type { PdfReader } from "../lib/documents/pdfReader";
+import { readPdf } from "../lib/documents/extract";
+import { readLabs } from "../lib/import/readDocument";
+import { parseLabReport } from "../lib/labs/parseLabReport";
+import { emptyDemographics } from "../lib/records/demographics/demographics";
+import { generateLabReport, type LabReport } from "../lib/testing/labReportGenerator";
+import { reportFile } from "../lib/testing/labReportRender";
+import { faults, judgeReading, tally, type ReadingJudgement } from "../lib/testing/labReadingJudge";
+import { bareRead } from "./import-stages";
+
+const GOAL = 1.5;
+// Seeds of their own, apart from those the tests read.
+const FIRST_SEED = 100_000;
+const DETAILS = { ...emptyDemographics(), legalName: "Jane Doe" };
+
+type Generated = { report: LabReport; bytes: Uint8Array; pdf: boolean };
+
+async function importerRead(reader: PdfReader, { report, bytes, pdf }: Generated) {
+  const document = pdf ? await readPdf(reader, bytes.slice()) : { text: new TextDecoder().decode(bytes), tokens: [] };
+  const parsed = await parseLabReport(document.tokens, document.text, DETAILS, { cleanNames: false, dateOrder: report.dateOrder });
+  return readLabs(parsed, document.text, report.dateOrder);
+}
+
+export type GeneratedRun = { judgements: ReadingJudgement[]; faults: string[]; pdfs: number; bare: number; importer: number };
+
+// Enough of the faults found to start from.
+const FAULTS_SHOWN = 10;
+
+/** Reads `count` generated reports once, timing the PDFs' reads and a bare read of each PDF just before. */
+export async function readGenerated(reader: PdfReader, count: number): Promise<GeneratedRun> {
+  const run: GeneratedRun = { judgements: [], faults: [], pdfs: 0, bare: 0, importer: 0 };
+  for (let seed = FIRST_SEED; seed < FIRST_SEED + count; seed++) {
+    const report = generateLabReport(seed);
+    const generated = { report, bytes: reportFile(report).bytes, pdf: report.medium === "pdf" };
+    if (generated.pdf) {
+      const started = performance.now();
+      await bareRead(reader, generated.bytes);
+      run.bare += performance.now() - started;
+    }
+    const started = performance.now();
+    const reading = await importerRead(reader, generated);
+    if (generated.pdf) {
+      run.importer += performance.now() - started;
+      run.pdfs++;
+    }
+    const judgement = judgeReading(report.truth, reading);
+    run.judgements.push(judgement);
+    run.faults.push(...faults(judgement).map((fault) => `seed ${seed} (${[...report.features].join(", ")}): ${fault}`));
+  }
+  return run;
+}
+
+export function generatedLines(run: GeneratedRun): string[] {
+  const shown = run.faults.slice(0, FAULTS_SHOWN);
+  if (run.faults.length > shown.length) shown.push(`… and ${run.faults.length - shown.length} more faults`);
+  return [
+    tally(run.judgements),
+    ...shown,
+    `generated lab reports, ${run.pdfs} PDFs, extraction + parsing + review: ${run.importer.toFixed(1)} ms, ` +
+      `bare extraction ${run.bare.toFixed(1)} ms, ratio ${(run.importer / run.bare).toFixed(2)} (goal at most ${GOAL})`,
+  ];
+}
