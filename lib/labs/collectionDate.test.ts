@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { collectedOn, isCollectionDateLine, readCollectionDate } from "./collectionDate";
-import { dayOrderOf, readPrintedDate, type DateOrderChoice } from "./printedDates";
+import { dayOrderOf, printedDates, readPrintedDate, type DateOrderChoice } from "./printedDates";
 
 describe("dates in the forms reports print", () => {
   it.each([
@@ -27,6 +27,13 @@ describe("dates in the forms reports print", () => {
     ["3 Mg 2025", null, null],
   ] as const)("%j read %s is %s", (printed, order, date) => {
     expect(readPrintedDate(printed, order)).toBe(date);
+  });
+
+  it("finds a text's dates whatever date was read before", () => {
+    expect(readPrintedDate("26/12/2024", null)).toBe("2024-12-26");
+    expect(printedDates("on 07/10/2024").map((date) => date.text)).toEqual(["07/10/2024"]);
+    expect(readPrintedDate("26.12.2024", null)).toBe("2024-12-26");
+    expect(dayOrderOf("On 26.12.2024", "us")).toBe("day-first");
   });
 
   it.each<[string, DateOrderChoice, ReturnType<typeof dayOrderOf>]>([

@@ -55,7 +55,10 @@ const FORMS: ReadonlyArray<{ pattern: string; parts: "ymd" | "numeric" | "dMy" |
   { pattern: String.raw`(${MONTH})\s+(\d{1,2})(?:st|nd|rd|th)?,?\s+(\d{4})`, parts: "Mdy" },
 ];
 
+// To find dates in a text, and to read one date whole. (Two sets: a global
+// pattern keeps where its last match ended, and matchAll would start there.)
 const FORM_PATTERNS = FORMS.map(({ pattern, parts }) => ({ parts, regex: new RegExp(`${START}(?:${pattern})${END}`, "giu") }));
+const WHOLE_FORMS = FORMS.map(({ pattern, parts }) => ({ parts, regex: new RegExp(`^(?:${pattern})$`, "iu") }));
 
 /** Any date form, for use inside larger patterns (no groups of its own). */
 export const DATE_FORM = FORMS.map(({ pattern }) => pattern.replace(/\((?!\?)/g, "(?:").replace(/\\2/g, "[-/.]")).join("|");
@@ -70,10 +73,9 @@ function iso(year: number, month: number, day: number): string | null {
 
 /** A date as printed, read in the given order of day and month; null when it is no real date or its order is unknown. */
 export function readPrintedDate(printed: string, order: DayOrder | null): string | null {
-  for (const { parts, regex } of FORM_PATTERNS) {
-    regex.lastIndex = 0;
+  for (const { parts, regex } of WHOLE_FORMS) {
     const found = regex.exec(printed.trim());
-    if (!found || found.index !== 0 || found[0].length !== printed.trim().length) continue;
+    if (!found) continue;
     switch (parts) {
       case "ymd":
         return iso(Number(found[1]), Number(found[3]), Number(found[4]));
