@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "common/os_error.h"
+#include "peers/device_name.h"
 #include "peers/peer_store.h"
 #include "server/socket.h"
 #include "server/sync_server_state.h"
@@ -47,6 +48,14 @@ std::string local_device_name() {
   std::string text(name);
   if (text.empty() || text == "localhost") return kFallbackDeviceName;
   return text;
+}
+
+std::string introduced_name(PeerStore* store, const std::optional<std::string>& given) {
+  if (given) {
+    if (std::string name = clean_device_name(*given); !name.empty()) return name;
+  }
+  auto self_id = store ? read_self_peer_id(*store) : std::expected<std::string, std::string>();
+  return name_with_id(local_device_name(), self_id ? *self_id : "");
 }
 
 std::expected<SelfInfo, std::string> self_info(SyncServerState& state) {

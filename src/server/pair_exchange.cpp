@@ -1,6 +1,7 @@
 #include "server/pair_exchange.h"
 
 #include "common/crypto.h"
+#include "peers/device_name.h"
 #include "peers/peer_store.h"
 #include "peers/sync_primitives.h"
 #include "server/own_device.h"
@@ -55,7 +56,7 @@ std::expected<PairResponse, std::string> handle_pair_request(std::string_view bo
 
   Peer scanner;
   scanner.peer_id = std::move(request->scanner_peer_id);
-  scanner.peer_name = std::move(request->scanner_device_name);
+  scanner.peer_name = clean_device_name(request->scanner_device_name);
   scanner.shared_secret = std::move(request->shared_secret);
   scanner.pin_hash = window.pin_hash;
   scanner.last_known_ip = peer.ip;
@@ -70,7 +71,9 @@ std::expected<PairResponse, std::string> handle_pair_request(std::string_view bo
   PairResponse accepted;
   accepted.success = true;
   accepted.host_peer_id = std::move(*self_id);
-  accepted.host_device_name = local_device_name();
+  accepted.host_device_name = introduced_name(
+      state.peer_store.get(),
+      window.device_name.empty() ? std::nullopt : std::optional(window.device_name));
   accepted.host_pin_hash = std::move(window.pin_hash);
   return accepted;
 }

@@ -14,8 +14,8 @@ constexpr size_t kTokenBytes = 12;
 
 }  // namespace
 
-std::expected<PairQr, std::string> open_pairing_window(std::string_view pin,
-                                                       SyncServerState& state) {
+std::expected<PairQr, std::string> open_pairing_window(
+    std::string_view pin, SyncServerState& state, const std::optional<std::string>& device_name) {
   std::string pin_hash = hash_to_hex(pin);
   auto port = bound_port_or_error(state, kServerNotRunning);
   if (!port) return std::unexpected(port.error());
@@ -25,7 +25,8 @@ std::expected<PairQr, std::string> open_pairing_window(std::string_view pin,
   {
     auto slot = state.pairing_window.lock();
     if (!slot) return std::unexpected(slot.error());
-    **slot = PairingWindow{token, std::move(pin_hash), unix_now() + kPairingWindowSecs};
+    **slot = PairingWindow{token, std::move(pin_hash), unix_now() + kPairingWindowSecs, 0,
+                           device_name.value_or("")};
   }
   auto peer_id = read_self_peer_id(*state.peer_store);
   if (!peer_id) return std::unexpected(peer_id.error());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,12 @@ inline constexpr const char* kTooManyWrongPins =
 
 enum class PairingWindowState { Closed, Open, TooManyWrongPins };
 
-// Opens (or replaces) the window and returns the payload for the QR code.
-std::expected<PairQr, std::string> open_pairing_window(std::string_view pin,
-                                                       SyncServerState& state);
+// Opens (or replaces) the window and returns the payload for the QR code. The
+// device that pairs through it is told `device_name`, or without one this
+// device's own name.
+std::expected<PairQr, std::string> open_pairing_window(
+    std::string_view pin, SyncServerState& state,
+    const std::optional<std::string>& device_name = std::nullopt);
 
 std::expected<void, std::string> close_pairing_window(SyncServerState& state);
 

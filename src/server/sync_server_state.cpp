@@ -25,7 +25,7 @@ std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::s
                                                   std::optional<std::string> device_name,
                                                   uint64_t request_id) {
   Snapshot fresh{std::move(data), hash_to_hex(pin),
-                 device_name ? std::move(*device_name) : local_device_name(), unix_now()};
+                 introduced_name(state.peer_store.get(), device_name), unix_now()};
   {
     auto slot = state.snapshot.lock();
     if (!slot) return std::unexpected(slot.error());

@@ -42,6 +42,8 @@ struct PairingWindow {
   // PIN hashes tried with the right token that did not match; at the limit
   // the window takes no more requests, from anyone.
   uint32_t wrong_pins = 0;
+  // The name this device's person gave it for this pairing; empty: none.
+  std::string device_name;
 };
 
 // A snapshot received from a peer and not yet collected by the pages.
@@ -113,7 +115,7 @@ std::expected<std::optional<std::string>, std::string> admit_request(SyncServerS
                                                                      uint64_t now);
 
 // Replaces the published snapshot. Without a device name this device's own is
-// used. `request_id` is the last refresh request that the pages had seen when
+// used (`introduced_name`). `request_id` is the last refresh request that the pages had seen when
 // they exported it (0: none).
 std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::string data,
                                                   std::string_view pin,

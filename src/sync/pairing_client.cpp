@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include "common/crypto.h"
+#include "peers/device_name.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
 #include "peers/sync_primitives.h"
@@ -39,10 +40,9 @@ bool is_ipv4_literal(const std::string& ip) {
 
 }  // namespace
 
-std::expected<PairOutcome, std::string> sync_complete_pairing(const std::string& qr_json,
-                                                              const std::string& pin,
-                                                              SyncServerState& server,
-                                                              PeerStore& store) {
+std::expected<PairOutcome, std::string> sync_complete_pairing(
+    const std::string& qr_json, const std::string& pin, SyncServerState& server, PeerStore& store,
+    const std::optional<std::string>& device_name) {
   auto qr = read_pair_qr(qr_json);
   if (!qr) return std::unexpected("Invalid QR: " + qr.error());
   if (!is_ipv4_literal(qr->ip))
@@ -54,13 +54,12 @@ std::expected<PairOutcome, std::string> sync_complete_pairing(const std::string&
   auto secret_bytes = random_bytes(kSharedSecretBytes);
   if (!secret_bytes) return std::unexpected(secret_bytes.error());
   const std::string secret = base64_encode(*secret_bytes);
-  std::string device_name = local_device_name();
   auto port = bound_port_or_error(server, "Sync server isn't running yet \u2014 can't pair");
   if (!port) return std::unexpected(port.error());
 
-  const std::string body =
-      write_pair_request(PairRequest{std::move(qr->pairing_token), std::move(*self_id),
-                                     std::move(device_name), pin_hash, secret, *port});
+  const std::string body = write_pair_request(
+      PairRequest{std::move(qr->pairing_token), std::move(*self_id),
+                  introduced_name(&store, device_name), pin_hash, secret, *port});
   auto answer = http_post({"http://" + qr->ip + ":" + std::to_string(qr->port) + "/pair",
                            {"Content-Type: application/json"},
                            body,
@@ -77,16 +76,16 @@ std::expected<PairOutcome, std::string> sync_complete_pairing(const std::string&
 
   Peer host;
   host.peer_id = response->host_peer_id;
-  host.peer_name = response->host_device_name;
+  host.peer_name = clean_device_name(response->host_device_name);
   host.shared_secret = secret;
   host.pin_hash = std::move(pin_hash);
   host.last_known_ip = qr->ip;
   host.last_known_port = qr->port;
   host.last_seen_unix = unix_now();
+  std::string host_name = host.peer_name;
   if (auto stored = upsert_peer(store, std::move(host)); !stored)
     return std::unexpected(stored.error());
-  return PairOutcome{true, std::move(response->host_peer_id), std::move(response->host_device_name),
-                     std::nullopt};
+  return PairOutcome{true, std::move(response->host_peer_id), std::move(host_name), std::nullopt};
 }
 
 }  // namespace quorv

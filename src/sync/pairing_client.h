@@ -23,9 +23,10 @@ struct PairOutcome {
   std::optional<std::string> message;
 };
 
-std::expected<PairOutcome, std::string> sync_complete_pairing(const std::string& qr_json,
-                                                              const std::string& pin,
-                                                              SyncServerState& server,
-                                                              PeerStore& store);
+// `device_name`: the name the other device is to list this one by; without
+// one, this device's own name.
+std::expected<PairOutcome, std::string> sync_complete_pairing(
+    const std::string& qr_json, const std::string& pin, SyncServerState& server, PeerStore& store,
+    const std::optional<std::string>& device_name = std::nullopt);
 
 }  // namespace quorv

@@ -2,6 +2,7 @@
 
 #include "common/brotli_body.h"
 #include "common/crypto.h"
+#include "peers/device_name.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
 #include "peers/sync_primitives.h"
@@ -46,8 +47,8 @@ std::expected<OutgoingRequest, std::string> coded_request(const Peer& peer,
                                                           const std::string& pin_hash,
                                                           std::string_view data) {
   OutgoingRequest request;
-  request.frame =
-      write_sync_request_frame(SyncRequest{{}, pin_hash, unix_now(), local_device_name()});
+  request.frame = write_sync_request_frame(
+      SyncRequest{{}, pin_hash, unix_now(), name_with_id(local_device_name(), self_id)});
   FramedMessage message(request.frame, data);
   request.plain_size = message.size();
   if (auto compressed = brotli_compress([&] { return message.next(); }, message.size())) {

@@ -1,6 +1,7 @@
 #include "sync/sync_commands.h"
 
 #include "common/stderr_line.h"
+#include "peers/device_name.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
 #include "peers/sync_primitives.h"
@@ -66,19 +67,21 @@ std::vector<Command> sync_commands() {
        }},
       {"sync_complete_pairing", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
-         auto args = all_args(call.string("qrJson"), call.string("pin"),
-                              call.state<SyncServerState>("serverState"),
-                              call.state<PeerStore>("peerStore"));
+         auto args = all_args(
+             call.string("qrJson"), call.string("pin"), call.optional_string("deviceName"),
+             call.state<SyncServerState>("serverState"), call.state<PeerStore>("peerStore"));
          if (!args) return std::unexpected(args.error());
-         auto& [qr_json, pin, server, store] = *args;
-         return written(sync_complete_pairing(qr_json, pin, *server, *store), write_pair_outcome);
+         auto& [qr_json, pin, device_name, server, store] = *args;
+         return written(sync_complete_pairing(qr_json, pin, *server, *store, device_name),
+                        write_pair_outcome);
        }},
       {"sync_open_pairing_window", RunsOn::MainThread,
        [](const Call& call) -> Answer {
-         auto args = all_args(call.string("pin"), call.state<SyncServerState>("serverState"));
+         auto args = all_args(call.string("pin"), call.optional_string("deviceName"),
+                              call.state<SyncServerState>("serverState"));
          if (!args) return std::unexpected(args.error());
-         auto& [pin, server] = *args;
-         return written(open_pairing_window(pin, *server),
+         auto& [pin, device_name, server] = *args;
+         return written(open_pairing_window(pin, *server, device_name),
                         [](const PairQr& qr) { return write_pair_qr(qr); });
        }},
       {"sync_close_pairing_window", RunsOn::MainThread,
@@ -110,7 +113,8 @@ std::vector<Command> sync_commands() {
          if (!args) return std::unexpected(args.error());
          auto& [peer_id, new_name, pin, store] = *args;
          const std::optional<std::string> pin_hash = hash_of(pin);
-         return boolean_or_error(rename_peer(*store, key_of(peer_id, pin_hash), new_name));
+         return boolean_or_error(
+             rename_peer(*store, key_of(peer_id, pin_hash), clean_device_name(new_name)));
        }},
       {"sync_remove_peer", RunsOn::MainThread,
        [](const Call& call) -> Answer {

@@ -7,10 +7,12 @@
 
 #include "common/brotli_body.h"
 #include "loopback_client.h"
+#include "peers/device_name.h"
 #include "peers/peer_store.h"
 #include "peers/sync_messages.h"
 #include "peers/sync_primitives.h"
 #include "server/http_request.h"
+#include "server/own_device.h"
 #include "server/pairing_window.h"
 #include "server/snapshot_refresh.h"
 #include "sync_test_support.h"
@@ -28,16 +30,19 @@ std::string self_id(SyncHost& host) { return read_self_peer_id(*host.state->peer
 // The payload the host's pairing page would show, pointed at loopback so the
 // test needs no network. A machine without a default route cannot find its
 // own address; the window is then opened by hand with the same token rules.
-std::string pairing_qr(SyncHost& host, const std::string& pin) {
-  auto answer = host.app->call("sync_open_pairing_window", {{"pin", pin}});
+std::string pairing_qr(SyncHost& host, const std::string& pin,
+                       const std::optional<std::string>& device_name = std::nullopt) {
+  Json args{{"pin", pin}};
+  if (device_name) args["deviceName"] = *device_name;
+  auto answer = host.app->call("sync_open_pairing_window", args);
   PairQr qr;
   if (answer.ok) {
     qr = read_pair_qr(answer.text).value();
   } else {
     EXPECT_TRUE(answer.text.starts_with("Failed to determine local IP: ")) << answer.text;
     qr = {"", host.port(), self_id(host), "0123456789abcdef01234567"};
-    **host.state->pairing_window.lock() =
-        PairingWindow{qr.pairing_token, hash_to_hex(pin), unix_now() + 120};
+    **host.state->pairing_window.lock() = PairingWindow{
+        qr.pairing_token, hash_to_hex(pin), unix_now() + 120, 0, device_name.value_or("")};
   }
   qr.ip = "127.0.0.1";
   return write_pair_qr(qr);
@@ -200,6 +205,35 @@ TEST_F(TwoDevices, ASecondFamilyMemberPairsTheSameDevicesBesideTheFirst) {
   EXPECT_EQ(peers_of(host_, kPin).size(), 1u);
   ASSERT_TRUE(host_.app->call("sync_publish_snapshot", {{"data", "host data"}, {"pin", kPin}}).ok);
   EXPECT_EQ(sync(scanner_, host_, "member one")["reason"], "ok");
+}
+
+TEST_F(TwoDevices, DevicesAreListedByTheNamesGivenAtPairingOrTheirOwnToldApart) {
+  // Without a name given, each is listed by its computer's name and the start of its id.
+  pair();
+  const std::string host_name = peers_of(scanner_)[0]["peer_name"];
+  const std::string scanner_name = peers_of(host_)[0]["peer_name"];
+  EXPECT_EQ(host_name, name_with_id(local_device_name(), self_id(host_)));
+  EXPECT_EQ(scanner_name, name_with_id(local_device_name(), self_id(scanner_)));
+  EXPECT_NE(host_name, scanner_name);
+
+  // Names given at pairing come through cleaned and bounded, on both sides.
+  const std::string long_name = "‮" + std::string(3000, 'k');
+  auto paired = scanner_.app->call("sync_complete_pairing",
+                                   {{"qrJson", pairing_qr(host_, kPin, "Den ⁦desk⁩")},
+                                    {"pin", kPin},
+                                    {"deviceName", long_name}});
+  ASSERT_TRUE(paired.ok && paired.json()["success"].get<bool>()) << paired.text;
+  EXPECT_EQ(paired.json()["host_device_name"], "Den desk");
+  EXPECT_EQ(peers_of(scanner_)[0]["peer_name"], "Den desk");
+  EXPECT_EQ(peers_of(host_)[0]["peer_name"], clean_device_name(long_name));
+  EXPECT_EQ(clean_device_name(long_name), std::string(63, 'k') + "…");
+
+  EXPECT_EQ(host_.app
+                ->call("sync_rename_peer",
+                       {{"peerId", self_id(scanner_)}, {"newName", "‮evil"}, {"pin", kPin}})
+                .text,
+            "true");
+  EXPECT_EQ(peers_of(host_)[0]["peer_name"], "evil");
 }
 
 TEST_F(TwoDevices, AfterTheOtherDeviceUnpairsThisOneIsToldAndForgetsIt) {
