@@ -116,6 +116,7 @@ export const PREF_KEYS: readonly PrefKey[] = [
   ...[
     "quorv-auto-sync",
     "quorv-auto-sync-last-run",
+    "quorv-device-name",
     "quorv-notifications-enabled",
     "quorv-daily-checkins",
     "quorv-medication-reminders",

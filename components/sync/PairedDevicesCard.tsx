@@ -10,6 +10,7 @@ import { bindOpenProfile } from "@/lib/store/openProfile";
 import { kilobytes, publishExport, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
 import { deviceCount, peerDetails } from "@/lib/sync/peerText";
 import { syncErrorText, syncFailureText } from "@/lib/sync/failureText";
+import { DeviceNameText } from "./DeviceNameText";
 
 const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 const failed = (title: string, error: unknown, duration: number) =>
@@ -107,7 +108,7 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
           return (
             <li key={peer.peer_id} className="flex items-center gap-2 py-2">
               <div className="min-w-0 flex-1">
-                <p className="truncate font-medium">{peer.peer_name}</p>
+                <DeviceNameText name={peer.peer_name} />
                 <p className="text-xs text-muted-foreground">
                   {peerDetails(peer).join(" · ")}
                   {peer.consecutive_failures > 0 && (

@@ -1,6 +1,8 @@
+import { useState } from "react";
 import { CheckCircle2, Loader2, QrCode, ScanLine } from "lucide-react";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { DEVICE_NAME_MAX, readDeviceName, saveDeviceName } from "@/lib/sync/client";
 import { SCANNER_ELEMENT_ID, type usePairing } from "./usePairing";
 
 type Pairing = ReturnType<typeof usePairing>;
@@ -20,6 +22,33 @@ function Tile({ icon, title, text, best, onClick }: { icon: React.ReactNode; tit
   );
 }
 
+// The name the other device will list this one by, kept for every pairing from this computer.
+function DeviceNameField() {
+  const [name, setName] = useState(readDeviceName);
+  return (
+    <div className="mt-4">
+      <label htmlFor="pairing-device-name" className="text-sm font-medium">
+        Name of this device
+      </label>
+      <input
+        id="pairing-device-name"
+        className="mt-1 min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm"
+        value={name}
+        maxLength={DEVICE_NAME_MAX}
+        autoComplete="off"
+        aria-describedby="pairing-device-name-hint"
+        onChange={(event) => {
+          setName(event.target.value);
+          saveDeviceName(event.target.value);
+        }}
+      />
+      <p id="pairing-device-name-hint" className="mt-1 text-xs text-muted-foreground">
+        The other device lists this one by this name. Left empty, it uses this computer's name.
+      </p>
+    </div>
+  );
+}
+
 export function PairingCard({ pairing }: { pairing: Pairing }) {
   const { state, status } = pairing;
   const cancelButton = (
@@ -33,6 +62,7 @@ export function PairingCard({ pairing }: { pairing: Pairing }) {
       <p className="mt-1 text-sm text-muted-foreground">
         One device shows the QR, the other scans it. Both keep a long-lived shared key so future syncs don't need a QR.
       </p>
+      {state === "idle" && <DeviceNameField />}
       <div className="mt-4" aria-live="polite">
         {state === "idle" && (
           <div className="grid gap-4 sm:grid-cols-2">

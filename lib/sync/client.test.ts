@@ -6,7 +6,17 @@ import { db } from "@/lib/store";
 import { toastState } from "@/lib/feedback/toast";
 import { exportAllData } from "@/lib/backup/exportImport";
 import { textInPieces, wholeText, type LongText } from "@/lib/host";
-import { AUTO_SYNC_LAST_RUN_KEY, runAutoSync, setAutoSyncEnabled, SNAPSHOT_WANTED_EVENT } from "./client";
+import {
+  AUTO_SYNC_LAST_RUN_KEY,
+  completePairingFromQr,
+  openPairingWindow,
+  removePeer,
+  renamePeer,
+  runAutoSync,
+  saveDeviceName,
+  setAutoSyncEnabled,
+  SNAPSHOT_WANTED_EVENT,
+} from "./client";
 import { inboxDrainer, startSnapshotPublisher } from "./background";
 
 type Handler = (args: Record<string, unknown>) => unknown;
@@ -123,5 +133,32 @@ describe("snapshot publisher", () => {
     expect(published).toEqual([undefined, 7]);
     stop();
     expect(listeners.has(SNAPSHOT_WANTED_EVENT)).toBe(false);
+  });
+});
+
+describe("pairing and the paired-device commands", () => {
+  it("send the name given for this computer, none when it is empty, and the member's PIN with a rename or unpair", async () => {
+    stubHost({
+      sync_open_pairing_window: () => ({ ip: "10.0.0.2", port: 1, host_peer_id: "h", pairing_token: "t" }),
+      sync_complete_pairing: () => ({ success: true, host_device_name: "Den", message: "" }),
+      sync_rename_peer: () => true,
+      sync_remove_peer: () => true,
+    });
+    await openPairingWindow("1357");
+    saveDeviceName("  ");
+    await completePairingFromQr("{}", "1357");
+    saveDeviceName("Kitchen laptop");
+    await openPairingWindow("1357");
+    await completePairingFromQr("{}", "1357");
+    await renamePeer("a", "Den", "1357");
+    await removePeer("a", "1357");
+    expect(calls).toEqual([
+      ["sync_open_pairing_window", { pin: "1357" }],
+      ["sync_complete_pairing", { qrJson: "{}", pin: "1357" }],
+      ["sync_open_pairing_window", { pin: "1357", deviceName: "Kitchen laptop" }],
+      ["sync_complete_pairing", { qrJson: "{}", pin: "1357", deviceName: "Kitchen laptop" }],
+      ["sync_rename_peer", { peerId: "a", newName: "Den", pin: "1357" }],
+      ["sync_remove_peer", { peerId: "a", pin: "1357" }],
+    ]);
   });
 });

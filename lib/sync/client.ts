@@ -7,6 +7,10 @@ import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
 
 export const AUTO_SYNC_KEY = "quorv-auto-sync";
 export const AUTO_SYNC_LAST_RUN_KEY = "quorv-auto-sync-last-run";
+// The name this computer is listed by on the devices it pairs with; empty: the host's own.
+export const DEVICE_NAME_KEY = "quorv-device-name";
+// The host keeps a device name to this many characters.
+export const DEVICE_NAME_MAX = 64;
 export const AUTO_SYNC_INTERVAL_MS = 3_600_000;
 export const DATA_RECEIVED_EVENT = "quorv:sync-data-received";
 // The host is answering a sync and asks for a snapshot as of now.
@@ -55,6 +59,16 @@ export function setAutoSyncEnabled(enabled: boolean): void {
   localStorage.setItem(AUTO_SYNC_KEY, enabled ? "true" : "false");
 }
 
+export const readDeviceName = (): string => readKey(DEVICE_NAME_KEY) ?? "";
+export function saveDeviceName(name: string): void {
+  localStorage.setItem(DEVICE_NAME_KEY, name);
+}
+// The name given for this computer, when one was; the host then cleans and bounds it.
+const givenName = () => {
+  const name = readDeviceName().trim();
+  return name ? { deviceName: name } : {};
+};
+
 export const listPeers = (pin: string) => invoke<Peer[]>("sync_list_peers", { pin });
 // A device is paired once per family member: these touch the pairing of the member whose PIN is given.
 export const removePeer = (peerId: string, pin: string) => invoke<boolean>("sync_remove_peer", { peerId, pin });
@@ -65,9 +79,10 @@ export const syncToPeer = (peerId: string, pin: string, data: LongText) =>
 // Only the items sent under this PIN: a snapshot pushed while another family
 // member was logged in stays for that profile.
 export const drainInbox = (pin: string) => invoke<InboxItem[]>("sync_drain_inbox", { pin }, { longTextsInPieces: true });
-export const openPairingWindow = (pin: string) => invoke<PairQr>("sync_open_pairing_window", { pin });
+// The other device lists this one by the name given for it, if any.
+export const openPairingWindow = (pin: string) => invoke<PairQr>("sync_open_pairing_window", { pin, ...givenName() });
 export const completePairingFromQr = (qrJson: string, pin: string | null) =>
-  invoke<PairOutcome>("sync_complete_pairing", { qrJson, pin });
+  invoke<PairOutcome>("sync_complete_pairing", { qrJson, pin, ...givenName() });
 export const closePairingWindow = () => invoke("sync_close_pairing_window");
 // "too_many_wrong_pins" once the other device tried too many PINs through this window's QR.
 export type PairingWindowState = "open" | "closed" | "too_many_wrong_pins";

@@ -14,4 +14,11 @@ export function peerDetails(peer: Peer, nowUnix: number = Date.now() / 1000): st
   return parts;
 }
 
+// Device names longer than this are shown cut, with a way to see them whole.
+const SHOWN_NAME = 32;
+export const shownName = (name: string): string => {
+  const characters = Array.from(name);
+  return characters.length <= SHOWN_NAME ? name : characters.slice(0, SHOWN_NAME - 1).join("") + "…";
+};
+
 export const deviceCount = (n: number) => n + (n === 1 ? " device" : " devices");
