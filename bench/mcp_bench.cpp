@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/connection_gate.h"
+#include "mcp/grants.h"
 #include "mcp/relay.h"
 #include "mcp/server.h"
 #include "mcp/state.h"
@@ -72,11 +73,21 @@ int serve_mcp() {
   std::filesystem::create_directories(dir);
   {
     FILE* file = std::fopen((dir / "mcp_access.json").c_str(), "w");
-    std::fprintf(file, "{\"enabled\":true,\"token\":\"%s\",\"port\":0}",
-                 std::string(64, 'b').c_str());
+    std::fprintf(file, "{\"enabled\":true,\"token\":\"\",\"port\":0}");
+    std::fclose(file);
+    // One profile, holding the token the load sends, is signed in.
+    file = std::fopen((dir / "mcp_tokens.json").c_str(), "w");
+    std::fprintf(
+        file, "%s",
+        quorv::mcp::format_mcp_tokens({quorv::mcp::token_digest(std::string(64, 'b'))}).c_str());
     std::fclose(file);
   }
   auto state = quorv::mcp::load_mcp_config(dir);
+  if (!quorv::mcp::open_mcp_session(*state, std::string(64, 'b'),
+                                    quorv::mcp::AccessLevel::ReadWrite)) {
+    std::cerr << "could not sign the profile in\n";
+    return 1;
+  }
   auto app = std::make_shared<AnsweringApp>(state);
   quorv::mcp::set_mcp_app_handle(*state, app);
   if (auto started = quorv::mcp::start_mcp_server(state); !started) {

@@ -3,17 +3,8 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useConfirm } from "@/components/hooks/useConfirm";
 import { errorText } from "@/lib/feedback/errorText";
 import { toast } from "@/lib/feedback/toast";
-import {
-  assistantCommand,
-  clientConfig,
-  getMcpStatus,
-  maskToken,
-  mcpAddress,
-  regenerateMcpToken,
-  setMcpAccessLevel,
-  setMcpEnabled,
-  type McpStatus,
-} from "@/lib/mcp/status";
+import { assistantCommand, clientConfig, getMcpStatus, maskToken, mcpAddress, type McpStatus } from "@/lib/mcp/status";
+import { chooseAccessLevel, issueProfileToken, readProfileToken } from "@/lib/mcp/profileToken";
 import { getMcpAccessLevel, type AccessLevel } from "@/lib/mcp/tools";
 import { isMobileDevice } from "@/lib/platform";
 import { CopyField } from "./CopyField";
@@ -27,9 +18,9 @@ const LEVELS: readonly { value: AccessLevel; label: string; hint: string }[] = [
 ];
 
 const NOTES = [
-  "Only programs on this computer that hold the token can connect. Anything that can read your files could find it, so treat it like a password.",
+  "Only programs on this computer that hold this profile's token can connect. Treat it like a password: anyone who has it reads this profile while you're logged in.",
   "It works while the app is running and unlocked — also minimized or in the tray. When the app is locked or closed, your AI is told to ask you to unlock it.",
-  "Each profile decides for itself: turning it on here doesn't open any other profile.",
+  "Each profile decides for itself and has its own token: turning it on here doesn't open any other profile, and an AI set up with this token reads only this profile.",
   "The AI can read everything in this profile, journals and therapy notes included. With “Read & write” it can also add entries; those are marked as AI-added and announced with a notice.",
   "What the AI does with what it reads is up to its service. An AI that also browses the web can be talked into things by a web page.",
 ];
@@ -40,11 +31,13 @@ export default function AiAccessDialog({ open, onClose }: PanelProps) {
   const [error, setError] = useState<string | undefined>();
   const [showToken, setShowToken] = useState(false);
   const [level, setLevel] = useState<AccessLevel>("off");
+  const [token, setToken] = useState("");
 
   useEffect(() => {
     if (!open) return;
     setShowToken(false);
     setLevel(getMcpAccessLevel());
+    setToken("");
     if (isMobileDevice()) {
       setStatus(undefined);
       setError("AI Access is only available in the desktop app.");
@@ -55,14 +48,20 @@ export default function AiAccessDialog({ open, onClose }: PanelProps) {
       (found) => live && (setStatus(found), setError(undefined)),
       () => live && setError("AI Access only works in the desktop app."),
     );
+    readProfileToken().then(
+      (found) => live && setToken(found ?? ""),
+      () => live && setToken(""),
+    );
     return () => {
       live = false;
     };
   }, [open]);
 
-  const run = async (command: Promise<McpStatus>) => {
+  const run = async (command: Promise<{ token?: string; status: McpStatus }>) => {
     try {
-      setStatus(await command);
+      const done = await command;
+      setStatus(done.status);
+      setToken(done.token ?? "");
       setError(undefined);
       return true;
     } catch (failure) {
@@ -71,10 +70,8 @@ export default function AiAccessDialog({ open, onClose }: PanelProps) {
     }
   };
 
-  const choose = (next: AccessLevel) => {
-    setMcpAccessLevel(next);
-    setLevel(next);
-    void run(setMcpEnabled(next !== "off"));
+  const choose = async (next: AccessLevel) => {
+    if (await run(chooseAccessLevel(next))) setLevel(next);
   };
 
   const renew = async () => {
@@ -83,13 +80,12 @@ export default function AiAccessDialog({ open, onClose }: PanelProps) {
       description: "Any AI using the old token loses access right away. You'll paste the new one into its settings.",
       confirmText: "New token",
     });
-    if (yes && (await run(regenerateMcpToken()))) toast({ title: "New token made", description: "The old one stopped working." });
+    if (yes && level !== "off" && (await run(issueProfileToken(level)))) toast({ title: "New token made", description: "The old one stopped working." });
   };
 
-  const active = Boolean(status?.enabled) && level !== "off";
+  const active = Boolean(status?.enabled) && level !== "off" && token !== "";
   const shown = active ? level : "off";
   const address = status ? mcpAddress(status) : "";
-  const token = status?.token ?? "";
   const displayed = showToken ? token : maskToken(token);
 
   return (
@@ -109,7 +105,7 @@ export default function AiAccessDialog({ open, onClose }: PanelProps) {
           <legend className="mb-1 text-sm font-medium">AI Access for this profile</legend>
           {LEVELS.map((option) => (
             <label key={option.value} className="flex items-center gap-2 text-sm">
-              <input type="radio" name="ai-access-level" value={option.value} checked={shown === option.value} onChange={() => choose(option.value)} />
+              <input type="radio" name="ai-access-level" value={option.value} checked={shown === option.value} onChange={() => void choose(option.value)} />
               {option.label}
             </label>
           ))}
@@ -117,7 +113,7 @@ export default function AiAccessDialog({ open, onClose }: PanelProps) {
             {LEVELS.find((option) => option.value === shown)?.hint}
             {active && !status.running && " (The door couldn't open: try Off, then on again.)"}
           </p>
-          <p className="text-xs text-muted-foreground">“Off” stops the connection point for every profile on this computer.</p>
+          <p className="text-xs text-muted-foreground">“Off” retires this profile's token at once; the connection point closes when no profile uses it.</p>
         </fieldset>
       )}
       <ul className="list-disc space-y-1 pl-5 text-sm">

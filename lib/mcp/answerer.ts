@@ -1,7 +1,8 @@
 // Answers the host's relayed AI tool calls while a profile is open.
 import { invoke, listen } from "@/lib/host";
 import { toast } from "@/lib/feedback/toast";
-import { handleMcpRequest, type AddedEntry, type McpRequest } from "./tools";
+import { currentAiSession } from "./profileToken";
+import { handleMcpRequest, LOCKED, type AddedEntry, type McpRequest } from "./tools";
 
 export const REQUEST_EVENT = "quorv:mcp-request";
 const ADDED_TOAST_MS = 6_000;
@@ -20,6 +21,8 @@ function messageOf(error: unknown): string {
 
 export async function answerMcpRequest(request: McpRequest): Promise<void> {
   try {
+    // A call let in for another sign-in (another member, or before a lock) is not this profile's.
+    if (request.session === undefined || request.session !== currentAiSession()) throw new Error(LOCKED);
     const result = await handleMcpRequest(request, showAdded);
     await invoke("mcp_respond", { id: request.id, ok: true, result });
   } catch (error) {

@@ -1,6 +1,6 @@
-// The host's AI-access server as the settings see it: its status, the
-// commands that switch it and renew its token, and the texts built from them
-// (address, masked token, ready-made client configurations).
+// The host's AI-access server as the settings see it: its status, and the
+// texts built from it and a profile's token (address, masked token,
+// ready-made client configurations).
 import { z } from "zod";
 import { invoke } from "@/lib/host";
 import { setPref } from "@/lib/prefs";
@@ -12,19 +12,13 @@ const McpStatusSchema = z.object({
   enabled: z.boolean(),
   running: z.boolean(),
   port: z.number().int().nullish(),
-  token: z.string(),
   url: z.string().nullish(),
 });
 
 export type McpStatus = z.infer<typeof McpStatusSchema>;
 
-const statusOf = (command: string, args: Record<string, unknown> = {}) =>
-  invoke(command, args).then((answer) => McpStatusSchema.parse(answer));
-
-export const getMcpStatus = () => statusOf("mcp_get_status");
-// The server is one switch of the whole computer: off stops it for every profile.
-export const setMcpEnabled = (enabled: boolean) => statusOf("mcp_set_enabled", { enabled });
-export const regenerateMcpToken = () => statusOf("mcp_regenerate_token");
+export const parseMcpStatus = (answer: unknown): McpStatus => McpStatusSchema.parse(answer);
+export const getMcpStatus = () => invoke("mcp_get_status").then(parseMcpStatus);
 
 export function setMcpAccessLevel(level: AccessLevel): void {
   setPref(ACCESS_PREF, level === "off" ? "false" : level);

@@ -1,9 +1,10 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
+import { clearSessionKey, encryptValue, unlockProfile } from "@/lib/session/crypto";
 import { setPref } from "@/lib/prefs";
 import { db } from "@/lib/store";
 import { answerMcpRequest } from "./answerer";
+import { signInAiAccess, TOKEN_PREF as PROFILE_TOKEN_PREF } from "./profileToken";
 import * as T from "./tools";
 
 const meta = (extra = {}) => ({ created_at: "2024-01-01T00:00:00.000Z", updated_at: "2024-01-01T00:00:00.000Z", user_id: "u", version: 1, ...extra });
@@ -235,13 +236,16 @@ describe("answering the host", () => {
     let refuse = true;
     (globalThis as { __QUORV__?: unknown }).__QUORV__ = {
       invoke: async (command: string, args: Record<string, unknown>) => {
+        if (command === "mcp_open_session") return { session: 4 };
         calls.push([command, args]);
         if (refuse && args.ok) throw "result too large";
       },
       listen: () => () => {},
     };
     try {
-      await answerMcpRequest({ id: 7, tool: "quorv_list_trackers" });
+      setPref(PROFILE_TOKEN_PREF, await encryptValue("t".repeat(64)));
+      await signInAiAccess();
+      await answerMcpRequest({ id: 7, tool: "quorv_list_trackers", session: 4 });
       expect(calls).toEqual([
         ["mcp_respond", { id: 7, ok: true, result: expect.objectContaining({ tracker_count: 3 }) }],
         ["mcp_respond", { id: 7, ok: false, result: "result too large" }],
@@ -249,7 +253,7 @@ describe("answering the host", () => {
       calls.length = 0;
       refuse = false;
       setPref(T.ACCESS_PREF, "false");
-      await answerMcpRequest({ id: 8, tool: "quorv_today" });
+      await answerMcpRequest({ id: 8, tool: "quorv_today", session: 4 });
       expect(calls).toEqual([["mcp_respond", { id: 8, ok: false, result: T.ACCESS_OFF }]]);
     } finally {
       delete (globalThis as { __QUORV__?: unknown }).__QUORV__;

@@ -32,7 +32,8 @@ const DATE_FORM = /^\d{4}-\d{2}-\d{2}$/;
 const ISO_TIME = /^\d{4}-\d{2}-\d{2}(T\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:?\d{2})?)?$/;
 
 export type AccessLevel = "off" | "read" | "readwrite";
-export type McpRequest = { id: number; tool: string; args?: unknown };
+// `session`: the sign-in the host let the call in for.
+export type McpRequest = { id: number; tool: string; args?: unknown; session?: number };
 export type AddedEntry = { date: string; subcategory: string };
 
 type Args = Record<string, unknown>;

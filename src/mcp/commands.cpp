@@ -1,6 +1,7 @@
 #include "mcp/commands.h"
 
 #include "common/stderr_line.h"
+#include "mcp/grants.h"
 #include "mcp/relay.h"
 #include "mcp/server.h"
 #include "mcp/state.h"
@@ -28,6 +29,54 @@ Answer set_enabled(McpState& state, const std::shared_ptr<McpState>& shared, boo
   return mcp::status_json(mcp::mcp_status(state));
 }
 
+std::expected<mcp::AccessLevel, std::string> level_of(const Call& call) {
+  auto text = call.string("level");
+  if (!text) return std::unexpected(text.error());
+  auto level = mcp::parse_access_level(*text);
+  if (!level) return std::unexpected(std::string(mcp::kUnknownLevelText));
+  return *level;
+}
+
+// A new token for the profile asking, in place of its `previous` one; the
+// server is switched on, as the profile turned access on.
+Answer issue_token(const Call& call) {
+  auto previous = call.optional_string("previous");
+  if (!previous) return std::unexpected(previous.error());
+  auto level = level_of(call);
+  if (!level) return std::unexpected(level.error());
+  auto state = call.state<McpState>("state");
+  if (!state) return std::unexpected(state.error());
+  auto token = mcp::issue_profile_token(**state, std::move(*previous), *level);
+  if (!token) return std::unexpected(token.error());
+  auto status = set_enabled(**state, *state, true);
+  if (!status) return std::unexpected(status.error());
+  return Json{{"token", std::move(*token)}, {"status", std::move(*status)}};
+}
+
+// Forgets the profile's token; the server is switched off once no profile has one.
+Answer retire_token(const Call& call) {
+  auto token = call.string("token");
+  if (!token) return std::unexpected(token.error());
+  auto state = call.state<McpState>("state");
+  if (!state) return std::unexpected(state.error());
+  auto remaining = mcp::retire_profile_token(**state, *token);
+  if (!remaining) return std::unexpected(remaining.error());
+  if (*remaining == 0) return set_enabled(**state, *state, false);
+  return mcp::status_json(mcp::mcp_status(**state));
+}
+
+Answer open_session(const Call& call) {
+  auto token = call.string("token");
+  if (!token) return std::unexpected(token.error());
+  auto level = level_of(call);
+  if (!level) return std::unexpected(level.error());
+  auto state = call.state<McpState>("state");
+  if (!state) return std::unexpected(state.error());
+  auto session = mcp::open_mcp_session(**state, *token, *level);
+  if (!session) return std::unexpected(session.error());
+  return Json{{"session", *session}};
+}
+
 }  // namespace
 
 std::vector<Command> mcp_commands() {
@@ -53,13 +102,15 @@ std::vector<Command> mcp_commands() {
          if (!state) return std::unexpected(state.error());
          return mcp::status_json(mcp::mcp_status(**state));
        }},
-      {"mcp_regenerate_token", RunsOn::MainThread,
+      {"mcp_issue_token", RunsOn::Task, issue_token},
+      {"mcp_retire_token", RunsOn::Task, retire_token},
+      {"mcp_open_session", RunsOn::MainThread, open_session},
+      {"mcp_close_session", RunsOn::MainThread,
        [](const Call& call) -> Answer {
          auto state = call.state<McpState>("state");
          if (!state) return std::unexpected(state.error());
-         auto status = mcp::regenerate_mcp_token(**state);
-         if (!status) return std::unexpected(status.error());
-         return mcp::status_json(*status);
+         mcp::close_mcp_session(**state);
+         return nullptr;
        }},
       {"mcp_set_enabled", RunsOn::Task,
        [](const Call& call) -> Answer {

@@ -9,7 +9,9 @@
 
 namespace quorv {
 
-// mcp_get_status, mcp_set_enabled, mcp_regenerate_token and mcp_respond.
+// mcp_get_status, mcp_set_enabled and mcp_respond; each profile's token
+// (mcp_issue_token, mcp_retire_token) and sign-in (mcp_open_session,
+// mcp_close_session).
 std::vector<Command> mcp_commands();
 
 // Loads the settings into a new McpState, hands it the app handle, starts the

@@ -66,10 +66,11 @@ size_t header_count(const HeaderList& headers, std::string_view lower_name) {
 
 using Response = std::pair<uint16_t, std::optional<Json>>;
 
-// The check that refuses the request, as its status and body, or none when it passes.
-std::optional<Response> refusal(const RequestHead& request, McpState& state) {
+// The checks of the head: the request's caller when they pass, or the
+// refusal as its status and body.
+std::expected<McpCaller, Response> admitted(const RequestHead& request, McpState& state) {
   auto error = [](uint16_t status, const char* text) {
-    return std::make_pair(status, std::optional<Json>(Json{{"error", text}}));
+    return std::unexpected(std::make_pair(status, std::optional<Json>(Json{{"error", text}})));
   };
   // A second Host or Origin could make this check and a proxy in front see two different ones.
   auto host = first_header(request.headers, "host");
@@ -88,17 +89,18 @@ std::optional<Response> refusal(const RequestHead& request, McpState& state) {
   }
   if (std::string_view(request.path).substr(0, request.path.find('?')) != "/mcp")
     return error(404, "not found \u2014 the endpoint is /mcp");
-  if (request.method != "POST") return std::make_pair(uint16_t{405}, std::optional<Json>());
+  if (request.method != "POST")
+    return std::unexpected(std::make_pair(uint16_t{405}, std::optional<Json>()));
   std::string given;
   if (auto authorization = first_header(request.headers, "authorization")) {
     if (auto bearer = strip_bearer(*authorization)) given = std::string(trim_white_space(*bearer));
   }
-  std::string expected = mcp_token(state);
-  if (expected.empty() || !constant_time_equal(given, expected))
+  auto caller = mcp_caller(state, given);
+  if (!caller)
     return error(
         401,
         "missing or wrong token \u2014 copy it from Quorvane \u2192 Settings \u2192 AI Access");
-  return std::nullopt;
+  return std::move(*caller);
 }
 
 // "syntax error while parsing value - ... at line 1 column 2" from the reader's own message.
@@ -161,23 +163,34 @@ std::optional<std::string> refused_shape(std::string_view body) {
   return std::nullopt;
 }
 
-Response answer(std::string_view body, McpState& state) {
+std::string compact(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The status and body text of the answer; a batch's answers are written out one by one.
+std::pair<uint16_t, std::optional<std::string>> answer(std::string_view body, McpState& state,
+                                                       const McpCaller& caller) {
   if (auto refused = refused_shape(body))
-    return {400, jsonrpc_error(nullptr, -32700, "parse error: " + *refused)};
+    return {400, compact(jsonrpc_error(nullptr, -32700, "parse error: " + *refused))};
   Json message;
   try {
     message = Json::parse(body, nullptr, true, false);
   } catch (const Json::parse_error& e) {
-    return {400, jsonrpc_error(nullptr, -32700, "parse error: " + describe_parse_error(e))};
+    return {400,
+            compact(jsonrpc_error(nullptr, -32700, "parse error: " + describe_parse_error(e)))};
   }
   if (message.is_array()) {
-    auto answers = dispatch_jsonrpc_batch(message, state);
+    if (message.size() > kMaxBatchRequests)
+      return {400, compact(oversized_batch_error(message.size()))};
+    auto answers = dispatch_jsonrpc_batch(message, state, caller);
     if (answers.empty()) return {202, std::nullopt};
-    return {200, Json(std::move(answers))};
+    std::string joined = "[";
+    for (const auto& text : answers) joined += (joined.size() > 1 ? "," : "") + text;
+    return {200, joined + "]"};
   }
-  auto single = dispatch_jsonrpc(message, state);
+  auto single = dispatch_jsonrpc(message, state, caller);
   if (!single) return {202, std::nullopt};
-  return {200, std::move(*single)};
+  return {200, compact(*single)};
 }
 
 const char* reason_phrase(uint16_t status) {
@@ -256,8 +269,13 @@ bool expects_continue(const HeaderList& headers) {
 
 std::expected<void, std::string> write_mcp_response(int connection, uint16_t status,
                                                     const std::optional<Json>& body) {
-  std::string text =
-      body ? body->dump(-1, ' ', false, Json::error_handler_t::replace) : std::string();
+  return write_mcp_text_response(connection, status,
+                                 body ? std::optional(compact(*body)) : std::nullopt);
+}
+
+std::expected<void, std::string> write_mcp_text_response(int connection, uint16_t status,
+                                                         const std::optional<std::string>& body) {
+  const std::string& text = body ? *body : std::string();
   std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason_phrase(status) + "\r\n";
   head += "Content-Length: " + std::to_string(text.size()) + "\r\n";
   head += "Connection: close\r\n";
@@ -298,12 +316,13 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
   if (expects_continue(request->headers)) {
     if (auto written = write_all(fd, kContinue); !written) return written;
   }
-  if (auto refused = refusal(*request, state)) return refuse(*refused);
+  auto caller = admitted(*request, state);
+  if (!caller) return refuse(caller.error());
 
   auto body = read_body(source, *request, kBodyTexts);
   if (!body) return std::unexpected(body.error());
-  auto [status, answer_body] = answer(*body, state);
-  return write_mcp_response(fd, status, answer_body);
+  auto [status, answer_body] = answer(*body, state, *caller);
+  return write_mcp_text_response(fd, status, answer_body);
 }
 
 }  // namespace quorv::mcp

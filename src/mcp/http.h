@@ -31,6 +31,9 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
 // close, and the type, Allow or WWW-Authenticate header where they belong.
 std::expected<void, std::string> write_mcp_response(int connection, uint16_t status,
                                                     const std::optional<Json>& body);
+// The same with a body already written out as JSON text.
+std::expected<void, std::string> write_mcp_text_response(int connection, uint16_t status,
+                                                         const std::optional<std::string>& body);
 
 // True when a Host value (or an Origin without its scheme) names loopback.
 bool is_local_host(std::string_view value);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "mcp/relay.h"
+#include "mcp/server.h"
 #include "mcp/tools.h"
 
 namespace quorv::mcp {
@@ -35,23 +36,46 @@ Json text_content(std::string text) {
   return Json::array({{{"type", "text"}, {"text", std::move(text)}}});
 }
 
+constexpr int64_t kNotRunCode = -32000;
+
+Json failed_tool(std::string text) {
+  return {{"content", text_content(std::move(text))}, {"isError", true}};
+}
+
 // The MCP tool result. Structured content must be an object by the protocol,
 // so other values travel as text only.
 Json tool_result(ToolCallOutcome outcome) {
-  if (!outcome) return {{"content", text_content(std::move(outcome.error()))}, {"isError", true}};
-  Json result = {
-      {"content", text_content(outcome->dump(2, ' ', false, Json::error_handler_t::replace))}};
+  if (!outcome) return failed_tool(std::move(outcome.error()));
+  std::string text = outcome->dump(2, ' ', false, Json::error_handler_t::replace);
+  if (text.size() > kMaxToolAnswerBytes)
+    return failed_tool("The answer came to " + std::to_string(text.size() / 1024) +
+                       " KB, more than the " + std::to_string(kMaxToolAnswerBytes / 1024) +
+                       " KB one answer may hold, so it was not sent. Narrow the date range or "
+                       "name one category and subcategory.");
+  Json result = {{"content", text_content(std::move(text))}};
   if (outcome->is_object()) result["structuredContent"] = std::move(*outcome);
   return result;
 }
 
-Json call_tool(const Json& id, const Json& params, McpState& state) {
+Json call_tool(const Json& id, const Json& params, McpState& state, const McpCaller& caller) {
   const Json* name = member(params, "name");
   std::string tool = name && name->is_string() ? name->get<std::string>() : std::string();
   if (!is_mcp_tool(tool)) return jsonrpc_error(id, -32602, "unknown tool: " + tool);
+  auto session = session_for_call(state, caller, tool);
+  if (!session) return jsonrpc_result(id, failed_tool(std::move(session.error())));
   const Json* arguments = member(params, "arguments");
-  return jsonrpc_result(
-      id, tool_result(forward_tool_call(state, tool, arguments ? *arguments : Json::object())));
+  return jsonrpc_result(id, tool_result(forward_tool_call(
+                                state, tool, arguments ? *arguments : Json::object(), *session)));
+}
+
+// The id an answer to `message` would carry, or none when it gets no answer.
+std::optional<Json> answered_id(const Json& message) {
+  const Json* id = member(message, "id");
+  const Json* method = member(message, "method");
+  if (!method || !method->is_string() || method->get_ref<const std::string&>().empty())
+    return std::nullopt;
+  if (!id || id->is_null()) return std::nullopt;
+  return id->is_string() || id->is_number() ? *id : Json(nullptr);
 }
 
 }  // namespace
@@ -66,7 +90,8 @@ Json jsonrpc_error(Json id, int64_t code, std::string message) {
           {"error", {{"code", code}, {"message", std::move(message)}}}};
 }
 
-std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state) {
+std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state,
+                                     const McpCaller& caller) {
   const Json* id = member(message, "id");
   const Json* method = member(message, "method");
   if (!method || !method->is_string()) return std::nullopt;
@@ -88,16 +113,40 @@ std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state) {
                                 {"instructions", kInstructions}});
   }
   if (name == "tools/list") return jsonrpc_result(*id, {{"tools", mcp_tool_descriptors()}});
-  if (name == "tools/call") return call_tool(*id, params, state);
+  if (name == "tools/call") return call_tool(*id, params, state, caller);
   return jsonrpc_error(*id, -32601, "method not found: " + name);
 }
 
-std::vector<Json> dispatch_jsonrpc_batch(const Json& elements, McpState& state) {
-  std::vector<Json> answers;
+std::vector<std::string> dispatch_jsonrpc_batch(const Json& elements, McpState& state,
+                                                const McpCaller& caller) {
+  std::vector<std::string> answers;
+  size_t answered_bytes = 0;
   for (const Json& element : elements) {
-    if (auto answer = dispatch_jsonrpc(element, state)) answers.push_back(std::move(*answer));
+    std::optional<Json> answer;
+    if (caller.stop && caller.stop->load()) {
+      if (auto id = answered_id(element))
+        answer = jsonrpc_error(*id, kNotRunCode, kSwitchedOffText);
+    } else if (answered_bytes >= kMaxBatchAnswerBytes) {
+      if (auto id = answered_id(element))
+        answer = jsonrpc_error(*id, kNotRunCode,
+                               "not run: this batch's answers already came to " +
+                                   std::to_string(kMaxBatchAnswerBytes / 1'048'576) +
+                                   " MB; send this request again in a later batch");
+    } else {
+      answer = dispatch_jsonrpc(element, state, caller);
+    }
+    if (!answer) continue;
+    answers.push_back(answer->dump(-1, ' ', false, Json::error_handler_t::replace));
+    answered_bytes += answers.back().size();
   }
   return answers;
+}
+
+Json oversized_batch_error(size_t elements) {
+  return jsonrpc_error(nullptr, -32600,
+                       "invalid request: a batch holds at most " +
+                           std::to_string(kMaxBatchRequests) + " requests, and this one holds " +
+                           std::to_string(elements) + "; send them in smaller batches");
 }
 
 }  // namespace quorv::mcp

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/version.h"
+#include "mcp/grants.h"
 #include "mcp/state.h"
 
 namespace quorv::mcp {
@@ -25,13 +26,29 @@ inline constexpr const char* kInstructions =
     "marked as added "
     "by an AI.";
 
+// A batch holds at most this many elements; a longer one is refused whole.
+inline constexpr size_t kMaxBatchRequests = 50;
+// A tool's answer, as written into the result, is refused above this size.
+inline constexpr size_t kMaxToolAnswerBytes = 1'048'576;
+// Once a batch's answers come to this size, its remaining requests are not run.
+inline constexpr size_t kMaxBatchAnswerBytes = 4 * 1'048'576;
+
 Json jsonrpc_result(Json id, Json result);
 Json jsonrpc_error(Json id, int64_t code, std::string message);
 
 // The answer to one message, or none for notifications and anything that is
-// not a request. A tools/call blocks until the relay returns.
-std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state);
-// The answers to a batch's elements, in order, leaving out the unanswered ones.
-std::vector<Json> dispatch_jsonrpc_batch(const Json& elements, McpState& state);
+// not a request. A tools/call runs only in the session of `caller`'s profile
+// and blocks until the relay returns; without a caller it is answered as locked.
+std::optional<Json> dispatch_jsonrpc(const Json& message, McpState& state,
+                                     const McpCaller& caller = {});
+// The answers to a batch's elements, in order, leaving out the unanswered
+// ones, each written out compactly as soon as it is made. Once the caller's
+// server run is switched off, or the answers reach kMaxBatchAnswerBytes, the
+// remaining requests are answered with an error instead of being run. The
+// caller refuses batches longer than kMaxBatchRequests beforehand.
+std::vector<std::string> dispatch_jsonrpc_batch(const Json& elements, McpState& state,
+                                                const McpCaller& caller = {});
+// The error answer to a batch longer than kMaxBatchRequests.
+Json oversized_batch_error(size_t elements);
 
 }  // namespace quorv::mcp

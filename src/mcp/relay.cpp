@@ -16,7 +16,8 @@ std::expected<void, std::string> forget(McpState& state, uint64_t id) {
 
 }  // namespace
 
-ToolCallOutcome forward_tool_call(McpState& state, std::string_view tool, Json args) {
+ToolCallOutcome forward_tool_call(McpState& state, std::string_view tool, Json args,
+                                  uint64_t session) {
   std::shared_ptr<shell::AppHandle> app;
   {
     auto slot = state.app_handle.lock();
@@ -34,8 +35,10 @@ ToolCallOutcome forward_tool_call(McpState& state, std::string_view tool, Json a
   }
 
   try {
-    app->emit(kMcpRequestEvent,
-              Json{{"id", id}, {"tool", std::string(tool)}, {"args", std::move(args)}});
+    app->emit(kMcpRequestEvent, Json{{"id", id},
+                                     {"tool", std::string(tool)},
+                                     {"args", std::move(args)},
+                                     {"session", session}});
   } catch (const std::exception& e) {
     if (auto forgotten = forget(state, id); !forgotten) return std::unexpected(forgotten.error());
     return std::unexpected(std::string("Couldn't reach the app window: ") + e.what());

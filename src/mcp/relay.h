@@ -21,7 +21,10 @@ inline constexpr const char* kNoAnswerText =
 
 // Numbers the call, registers its answer channel, emits the event and waits
 // (state.timings.tool_answer_wait) for the pages' answer or the switch-off.
-ToolCallOutcome forward_tool_call(McpState& state, std::string_view tool, Json args);
+// The event names the `session` the call was let in for: the pages answer it
+// only while that session is theirs.
+ToolCallOutcome forward_tool_call(McpState& state, std::string_view tool, Json args,
+                                  uint64_t session);
 
 // Hands the pages' answer to the call waiting under `id`; an id nobody waits
 // for is ignored. Fails only on a poisoned lock.

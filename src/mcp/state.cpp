@@ -8,12 +8,14 @@
 #include "common/crypto.h"
 #include "common/private_file.h"
 #include "common/stderr_line.h"
+#include "mcp/grants.h"
 
 namespace quorv::mcp {
 
 namespace {
 
 constexpr const char* kConfigFile = "mcp_access.json";
+constexpr const char* kTokensFile = "mcp_tokens.json";
 constexpr size_t kTokenBytes = 32;
 
 std::optional<McpConfig> config_from_values(const Json& enabled, const Json& token,
@@ -81,8 +83,14 @@ std::shared_ptr<McpState> load_mcp_config(const std::filesystem::path& app_data_
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (!file.bad()) config = parse_mcp_config(text);
   }
-  if (!config) config = McpConfig{false, fresh_token(), kDefaultPort};
-  return std::make_shared<McpState>(std::move(path), std::move(*config));
+  if (!config) config = McpConfig{false, "", kDefaultPort};
+  // Earlier versions kept one token for every profile, in clear: it is
+  // retired, and the next save leaves the member empty.
+  config->token.clear();
+  std::filesystem::path grants_path = app_data_dir / kTokensFile;
+  auto grants = load_mcp_grants(grants_path);
+  return std::make_shared<McpState>(std::move(path), std::move(*config), std::move(grants_path),
+                                    std::move(grants));
 }
 
 std::expected<void, std::string> save_mcp_config(McpState& state) {
@@ -103,17 +111,10 @@ void set_mcp_app_handle(McpState& state, std::shared_ptr<shell::AppHandle> app) 
   if (auto slot = state.app_handle.lock()) **slot = std::move(app);
 }
 
-std::string mcp_token(McpState& state) {
-  auto config = state.config.lock();
-  if (!config) return {};
-  return (*config)->token;
-}
-
 McpStatus mcp_status(McpState& state) {
   McpStatus status;
   if (auto config = state.config.lock()) {
     status.enabled = (*config)->enabled;
-    status.token = (*config)->token;
   }
   if (auto port = state.bound_port.lock()) status.port = **port;
   status.running = state.running.load();
@@ -121,21 +122,10 @@ McpStatus mcp_status(McpState& state) {
   return status;
 }
 
-std::expected<McpStatus, std::string> regenerate_mcp_token(McpState& state) {
-  {
-    auto config = state.config.lock();
-    if (!config) return std::unexpected(config.error());
-    (*config)->token = fresh_token();
-  }
-  if (auto saved = save_mcp_config(state); !saved) return std::unexpected(saved.error());
-  return mcp_status(state);
-}
-
 Json status_json(const McpStatus& status) {
   return {{"enabled", status.enabled},
           {"running", status.running},
           {"port", status.port ? Json(*status.port) : Json(nullptr)},
-          {"token", status.token},
           {"url", status.url ? Json(*status.url) : Json(nullptr)}};
 }
 

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/poison_mutex.h"
 #include "mcp/relay_channel.h"
@@ -27,6 +28,7 @@ inline constexpr uint16_t kDefaultPort = 47320;
 
 struct McpConfig {
   bool enabled = false;
+  // Read and written for the file's sake only: tokens are the profiles' own (mcp/grants.h).
   std::string token;
   uint16_t port = kDefaultPort;
 };
@@ -44,9 +46,28 @@ struct McpTimings {
 // connection for one tool wait per call.
 inline constexpr size_t kMaxMcpConnections = 32;
 
+enum class AccessLevel { Read, ReadWrite };
+
+// The profile signed in now, as far as AI access goes: the digest of its
+// token, what it allows, and a number that changes at every sign-in.
+struct McpSession {
+  std::string token_digest;
+  AccessLevel level = AccessLevel::Read;
+  uint64_t number = 0;
+};
+
+// Every profile's own token, known by its SHA-256 only, and the one session.
+struct McpGrants {
+  std::vector<std::string> token_digests;
+  std::optional<McpSession> session;
+  uint64_t sessions_opened = 0;
+};
+
 struct McpState {
   std::filesystem::path config_path;
   PoisonMutex<McpConfig> config;
+  std::filesystem::path grants_path;
+  PoisonMutex<McpGrants> grants;
   // The stop flag of the current accept loop; every start puts a fresh one here.
   PoisonMutex<std::shared_ptr<std::atomic<bool>>> stop_flag{
       std::make_shared<std::atomic<bool>>(false)};
@@ -59,15 +80,18 @@ struct McpState {
   // Held by a whole start or stop, so the two never overlap.
   std::mutex lifecycle;
 
-  McpState(std::filesystem::path path, McpConfig settings)
-      : config_path(std::move(path)), config(std::move(settings)) {}
+  McpState(std::filesystem::path path, McpConfig settings, std::filesystem::path grants_file = {},
+           McpGrants known = {})
+      : config_path(std::move(path)),
+        config(std::move(settings)),
+        grants_path(std::move(grants_file)),
+        grants(std::move(known)) {}
 };
 
 struct McpStatus {
   bool enabled = false;
   bool running = false;
   std::optional<uint16_t> port;
-  std::string token;
   std::optional<std::string> url;
 };
 
@@ -82,17 +106,15 @@ std::optional<McpConfig> parse_mcp_config(std::string_view file_text);
 // The settings file's text: the three members in order, two-space indent.
 std::string format_mcp_config(const McpConfig& config);
 
-// Reads "mcp_access.json" in `app_data_dir`; a missing or invalid file gives
-// access off, port 47320 and a fresh token. Writes nothing; removes the
-// temporary files of saves that never finished.
+// Reads "mcp_access.json" and the profiles' token digests ("mcp_tokens.json")
+// in `app_data_dir`; a missing or invalid settings file gives access off and
+// port 47320. A token found in the settings file is dropped. Writes nothing;
+// removes the temporary files of saves that never finished.
 std::shared_ptr<McpState> load_mcp_config(const std::filesystem::path& app_data_dir);
 // Replaces the file whole (temporary file, mode 0600, rename); "save mcp config: " + cause.
 std::expected<void, std::string> save_mcp_config(McpState& state);
 void set_mcp_app_handle(McpState& state, std::shared_ptr<shell::AppHandle> app);
-// The current token; the empty text when the settings lock is poisoned.
-std::string mcp_token(McpState& state);
 McpStatus mcp_status(McpState& state);
-std::expected<McpStatus, std::string> regenerate_mcp_token(McpState& state);
 
 // The status as the commands answer it.
 Json status_json(const McpStatus& status);

@@ -1,6 +1,7 @@
-// AI access end to end: an AI client's tool call on the loopback endpoint is
-// answered by the page of the real desktop host while a profile is unlocked,
-// and an added entry lands in that profile.
+// AI access end to end: an AI client's tool call on the loopback endpoint,
+// with the token the profile's own panel showed, is answered by the page of
+// the real desktop host while that profile is unlocked, and an added entry
+// lands in that profile.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, writeFileSync } from "node:fs";
@@ -8,9 +9,9 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { startDesktopSession } from "./webdriver.mjs";
+import { turnOnAiAccess } from "./ai-access-panel.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
-const token = "e2eai".padEnd(64, "0");
 const DEMO_PIN = "0000";
 const FIRST_VISIT_BUTTONS = ["Skip — Just Open the App", "Skip for now", "Got it", "I understand — continue"];
 
@@ -31,12 +32,10 @@ const CLOSE_FIRST_VISIT = `
   button?.click();
   return Boolean(button);`;
 
-const ALLOW_READ_WRITE = `
-  localStorage.setItem("quorv-pref:" + localStorage.getItem("qv.ns") + ":quorv-mcp-profile-allowed", "readwrite");
-  return true;`;
+let token;
 
-async function callTool(port, name, args) {
-  const response = await fetch(`http://127.0.0.1:${port}/mcp`, {
+async function callTool(address, name, args) {
+  const response = await fetch(address, {
     method: "POST",
     headers: { authorization: `Bearer ${token}`, "content-type": "application/json" },
     body: JSON.stringify({ jsonrpc: "2.0", id: 1, method: "tools/call", params: { name, arguments: args } }),
@@ -47,18 +46,14 @@ async function callTool(port, name, args) {
 
 describe("AI access answered by an unlocked profile", { skip: !process.env.DISPLAY && "no display" }, () => {
   let session;
-  let port;
+  let address;
   before(async () => {
     const home = mkdtempSync(join(tmpdir(), "quorv-e2e-ai-"));
     const dataDir = join(home, "data", "com.plimbrook.quorvane");
     mkdirSync(dataDir, { recursive: true });
-    writeFileSync(join(dataDir, "mcp_access.json"), JSON.stringify({ enabled: true, token, port: 0 }));
+    writeFileSync(join(dataDir, "mcp_access.json"), JSON.stringify({ enabled: false, token: "", port: 0 }));
     session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
     await session.waitFor("return document.querySelector('input[placeholder=\"Enter your PIN\"]') !== null");
-    const status = await session.executeAsync(
-      "const done = arguments[0]; window.__QUORV__.invoke('mcp_get_status', {}).then(done, () => done(null));",
-    );
-    port = status.port;
   });
   after(async () => session?.close());
 
@@ -69,27 +64,27 @@ describe("AI access answered by an unlocked profile", { skip: !process.env.DISPL
       quiet = (await session.execute(CLOSE_FIRST_VISIT, [FIRST_VISIT_BUTTONS])) ? 0 : quiet + 1;
       await sleep(300);
     }
-    await session.execute(ALLOW_READ_WRITE);
+    ({ address, token } = await turnOnAiAccess(session, "Read & write"));
 
-    const listed = await callTool(port, "quorv_list_trackers", {});
+    const listed = await callTool(address, "quorv_list_trackers", {});
     assert.equal(listed.error, undefined);
     const tracker = listed.value.trackers.find((t) => t.keeps_entry_list);
     assert.ok(tracker, "the demo profile has a tracker with an entry list");
 
     const date = "2026-01-15";
     const base = { date, category: tracker.category, subcategory: tracker.subcategory };
-    let added = await callTool(port, "quorv_add_entry", { ...base, entry: { note: "from the e2e client" } });
+    let added = await callTool(address, "quorv_add_entry", { ...base, entry: { note: "from the e2e client" } });
     // The fields the app always records must be given; null means "not recorded".
     const required = [...(added.error ?? "").matchAll(/"(\w+)" is missing/g)].map((m) => m[1]);
     if (required.length > 0) {
       const entry = Object.fromEntries([["note", "from the e2e client"], ...required.map((f) => [f, null])]);
-      added = await callTool(port, "quorv_add_entry", { ...base, entry });
+      added = await callTool(address, "quorv_add_entry", { ...base, entry });
     }
     assert.equal(added.error, undefined);
     assert.equal(added.value.saved, true);
     assert.equal(added.value.entry.source, "ai-mcp");
 
-    const read = await callTool(port, "quorv_read_entries", { start_date: date, end_date: date, subcategory: tracker.subcategory });
+    const read = await callTool(address, "quorv_read_entries", { start_date: date, end_date: date, subcategory: tracker.subcategory });
     const entries = read.value.records.flatMap((r) => r.content.entries ?? []);
     assert.ok(entries.some((e) => e.id === added.value.entry.id));
   });
@@ -97,7 +92,7 @@ describe("AI access answered by an unlocked profile", { skip: !process.env.DISPL
   it("answers with the locked sentence or the host's time-out once the window is locked", async () => {
     await session.execute("location.reload(); return true");
     await session.waitFor("return document.querySelector('input[placeholder=\"Enter your PIN\"]') !== null", { tries: 300 });
-    const answer = await callTool(port, "quorv_today", {});
+    const answer = await callTool(address, "quorv_today", {});
     assert.ok(answer.error, "a locked window gives no data");
     assert.equal(answer.value, undefined);
   });

@@ -10,7 +10,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { startDesktopSession } from "./webdriver.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
-const token = "e2e".padEnd(64, "0");
+let token;
 
 const INVOKE = `
   const [command, args, done] = arguments;
@@ -41,19 +41,23 @@ describe("AI access through the desktop host", { skip: !process.env.DISPLAY && "
     const home = mkdtempSync(join(tmpdir(), "quorv-e2e-mcp-"));
     const dataDir = join(home, "data", "com.plimbrook.quorvane");
     mkdirSync(dataDir, { recursive: true });
-    writeFileSync(join(dataDir, "mcp_access.json"), JSON.stringify({ enabled: true, token, port: 0 }));
+    writeFileSync(join(dataDir, "mcp_access.json"), JSON.stringify({ enabled: true, token: "", port: 0 }));
     session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
     await session.waitFor("return document.querySelector('h1') !== null");
   });
   after(async () => session?.close());
 
-  it("runs the server that the settings file switched on", async () => {
+  it("runs the server that the settings file switched on, and issues a profile's token once", async () => {
     const status = await session.executeAsync(INVOKE, ["mcp_get_status", {}]);
     assert.equal(status.ok, true);
     assert.equal(status.value.running, true);
-    assert.equal(status.value.token, token);
+    assert.equal("token" in status.value, false);
     port = status.value.port;
     assert.equal(status.value.url, `http://127.0.0.1:${port}/mcp`);
+    const issued = await session.executeAsync(INVOKE, ["mcp_issue_token", { previous: null, level: "read" }]);
+    assert.equal(issued.ok, true);
+    token = issued.value.token;
+    assert.match(token, /^[0-9a-f]{64}$/);
   });
 
   it("relays a tool call to the page and returns its answer", async () => {
@@ -75,7 +79,7 @@ describe("AI access through the desktop host", { skip: !process.env.DISPLAY && "
   it("refuses a wrong token and, once switched off, stops listening", async () => {
     assert.equal((await rpc(port, { id: 1, method: "ping" }, "wrong")).status, 401);
     const off = await session.executeAsync(INVOKE, ["mcp_set_enabled", { enabled: false }]);
-    assert.deepEqual(off.value, { enabled: false, port: null, running: false, token, url: null });
+    assert.deepEqual(off.value, { enabled: false, port: null, running: false, url: null });
     // The listener sees its stop flag between connections: it is gone once a ping is refused.
     const ping = () => rpc(port, { id: 1, method: "ping" });
     for (let tries = 0; tries < 50 && (await ping().then(() => true, () => false)); tries++) await sleep(100);

@@ -1,7 +1,8 @@
 // The settings' AI Access panel in the real desktop host, with a client of the
-// protocol's own SDK: "Read only" chosen in the panel lets it list the four
-// tools and read entries; a profile level of off gets the refusal, and "Off"
-// stops the server.
+// protocol's own SDK: "Read only" chosen in the panel gives this profile its
+// own token, which lets the client list the four tools and read entries; a
+// profile level of off gets the refusal, and "Off" retires the token and stops
+// the server.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -12,9 +13,9 @@ import { StreamableHTTPClientTransport } from "@modelcontextprotocol/sdk/client/
 import { createRequire } from "node:module";
 import { startDesktopSession } from "./webdriver.mjs";
 import { unlock } from "./desktop-profile.mjs";
+import { turnOnAiAccess } from "./ai-access-panel.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
-const token = "e2esettings".padEnd(64, "7");
 
 const clickText = (text) => `
   const target = [...document.querySelectorAll("button, label")].find((b) => b.textContent.trim().startsWith(${JSON.stringify(text)}));
@@ -32,7 +33,7 @@ const SERIOUS_VIOLATIONS = `
     (result) => done(result.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id)),
     (error) => done(["axe failed: " + error]));`;
 
-async function connect(address) {
+async function connect(address, token) {
   const client = new Client({ name: "settings-e2e", version: "1.0.0" });
   const transport = new StreamableHTTPClientTransport(new URL(address), { requestInit: { headers: { Authorization: `Bearer ${token}` } } });
   await client.connect(transport);
@@ -41,11 +42,12 @@ async function connect(address) {
 
 describe("AI Access panel in the desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
   let session;
+  let dataDir;
   before(async () => {
     const home = mkdtempSync(join(tmpdir(), "quorv-e2e-settings-"));
-    const dataDir = join(home, "data", "com.plimbrook.quorvane");
+    dataDir = join(home, "data", "com.plimbrook.quorvane");
     mkdirSync(dataDir, { recursive: true });
-    writeFileSync(join(dataDir, "mcp_access.json"), JSON.stringify({ enabled: false, token, port: 0 }));
+    writeFileSync(join(dataDir, "mcp_access.json"), JSON.stringify({ enabled: false, token: "", port: 0 }));
     session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
     await unlock(session, "35791");
   });
@@ -72,16 +74,11 @@ describe("AI Access panel in the desktop host", { skip: !process.env.DISPLAY && 
   });
 
   it("lets a protocol client in at the level chosen for the profile", async () => {
-    for (const path of ["/", "/settings?section=aiaccess"]) {
-      await session.execute(`history.pushState(null, "", "${path}"); dispatchEvent(new PopStateEvent("popstate"));`);
-    }
-    await session.waitFor(clickText("Read only"), { tries: 200 });
-    const address = await session.waitFor(`
-      const label = [...document.querySelectorAll("span")].find((s) => s.textContent === "Address");
-      return label?.parentElement.querySelector("code")?.textContent ?? false;`);
+    const { address, token } = await turnOnAiAccess(session, "Read only");
     assert.match(address, /^http:\/\/127\.0\.0\.1:\d+\/mcp$/);
+    assert.equal(readFileSync(join(dataDir, "mcp_tokens.json"), "utf8").includes(token), false);
 
-    const client = await connect(address);
+    const client = await connect(address, token);
     const { tools } = await client.listTools();
     assert.deepEqual(tools.map((tool) => tool.name).sort(), ["quorv_add_entry", "quorv_list_trackers", "quorv_read_entries", "quorv_today"]);
     const read = await client.callTool({ name: "quorv_read_entries", arguments: { start_date: "2026-01-01", end_date: "2026-01-31" } });
@@ -95,6 +92,6 @@ describe("AI Access panel in the desktop host", { skip: !process.env.DISPLAY && 
 
     await session.execute(clickText("Off"));
     await session.waitFor(`return !document.body.textContent.includes("Address")`);
-    await assert.rejects(connect(address));
+    await assert.rejects(connect(address, token));
   });
 });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mcp/commands.h"
+#include "mcp/grants.h"
 #include "mcp/server.h"
 #include "mcp_support.h"
 
@@ -44,7 +45,7 @@ TEST_F(McpCommands, SetUpWithoutASettingsFileLeavesAccessOffAndWritesNothing) {
   EXPECT_EQ(status["running"], false);
   EXPECT_TRUE(status["port"].is_null());
   EXPECT_TRUE(status["url"].is_null());
-  EXPECT_EQ(status["token"].get<std::string>().size(), 64u);
+  EXPECT_FALSE(status.contains("token"));  // tokens are the profiles' own
   EXPECT_FALSE(std::filesystem::exists(dir_ / "mcp_access.json"));
 }
 
@@ -68,9 +69,7 @@ TEST_F(McpCommands, SwitchingOnAndOff) {
   EXPECT_EQ(again["url"], on["url"]);
 
   auto off = call("mcp_set_enabled", {{"enabled", false}});
-  EXPECT_EQ(off,
-            Json::parse(R"({"enabled":false,"running":false,"port":null,"url":null,"token":")" +
-                        on["token"].get<std::string>() + "\"}"));
+  EXPECT_EQ(off, Json::parse(R"({"enabled":false,"running":false,"port":null,"url":null})"));
   EXPECT_EQ(saved()["enabled"], false);
 
   // Straight back on: the port is free again once the old loop lets go of it.
@@ -93,25 +92,53 @@ TEST_F(McpCommands, ABusyPortFallsBackToAFreeOneThatIsSaved) {
   stop_mcp_server(*holder);
 }
 
-TEST_F(McpCommands, ANewTokenRefusesTheOldOneAndKeepsTheListener) {
-  start(test::enabled_dir("renew"));
-  auto before = call("mcp_get_status");
-  auto after = call("mcp_regenerate_token");
-  EXPECT_NE(after["token"], before["token"]);
-  EXPECT_EQ(after["running"], true);
-  EXPECT_EQ(after["port"], before["port"]);
-  EXPECT_EQ(saved()["token"], after["token"]);
-  uint16_t port = after["port"];
-  EXPECT_TRUE(post(port, kPing).starts_with("HTTP/1.1 401 Unauthorized\r\n"));
-  EXPECT_TRUE(post(port, kPing, after["token"]).starts_with("HTTP/1.1 200 OK\r\n"));
+TEST_F(McpCommands, EachProfileGetsItsOwnTokenOnlyOnceAndOnlyItsOwnSessionReads) {
+  start(test::temp_dir("profiles"));
+  auto first = call("mcp_issue_token", {{"previous", nullptr}, {"level", "read"}});
+  ASSERT_EQ(first["status"]["running"], true);  // turning access on starts the server
+  uint16_t port = first["status"]["port"];
+  auto second = call("mcp_issue_token", {{"level", "readwrite"}});
+  std::string a = first["token"], b = second["token"];
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a.size(), 64u);
+  // Neither token is kept in clear, and the status names none.
+  for (const char* file : {"mcp_access.json", "mcp_tokens.json"}) {
+    auto text = read_file(dir_ / file);
+    EXPECT_EQ(text.find(a), std::string::npos) << file;
+    EXPECT_EQ(text.find(b), std::string::npos) << file;
+  }
+  EXPECT_FALSE(call("mcp_get_status").contains("token"));
+
+  EXPECT_EQ(call("mcp_open_session", {{"token", a}, {"level", "read"}})["session"], 3);
+  EXPECT_TRUE(post(port, kPing, a).starts_with("HTTP/1.1 200 OK\r\n"));
+  EXPECT_TRUE(post(port, kPing, b).starts_with("HTTP/1.1 200 OK\r\n"));
+  EXPECT_TRUE(post(port, kPing, kToken).starts_with("HTTP/1.1 401 Unauthorized\r\n"));
+  EXPECT_EQ(*session_for_call(*state_, *mcp_caller(*state_, a), "quorv_today"), 3u);
+  EXPECT_EQ(session_for_call(*state_, *mcp_caller(*state_, b), "quorv_today").error(), kLockedText);
+  call("mcp_close_session");
+  EXPECT_EQ(session_for_call(*state_, *mcp_caller(*state_, a), "quorv_today").error(), kLockedText);
+
+  // Renewing a token retires the old one; the server stays on its port.
+  auto renewed = call("mcp_issue_token", {{"previous", a}, {"level", "read"}});
+  EXPECT_EQ(renewed["status"]["port"], port);
+  EXPECT_TRUE(post(port, kPing, a).starts_with("HTTP/1.1 401 Unauthorized\r\n"));
+  auto unknown = app_->call("mcp_open_session", {{"token", a}, {"level", "read"}});
+  EXPECT_EQ(unknown.text, kUnknownTokenText);
+  // The server goes off once the last profile turns access off.
+  EXPECT_EQ(call("mcp_retire_token", {{"token", b}})["running"], true);
+  EXPECT_EQ(call("mcp_retire_token", {{"token", renewed["token"]}})["running"], false);
+  EXPECT_EQ(saved()["enabled"], false);
 }
 
-TEST_F(McpCommands, AnEmptyConfiguredTokenRefusesEveryRequest) {
-  auto dir = test::temp_dir("empty-token");
-  test::write_file(dir / "mcp_access.json", R"({"enabled":true,"token":"","port":0})");
+TEST_F(McpCommands, ATokenOfAnEarlierVersionIsRetiredAndDroppedFromTheFile) {
+  auto dir = test::temp_dir("legacy-token");
+  test::write_file(dir / "mcp_access.json",
+                   "{\"enabled\":true,\"token\":\"" + kToken + "\",\"port\":0}");
   start(dir);
   uint16_t port = call("mcp_get_status")["port"];
+  EXPECT_TRUE(post(port, kPing).starts_with("HTTP/1.1 401 Unauthorized\r\n"));
   EXPECT_TRUE(post(port, kPing, "").starts_with("HTTP/1.1 401 Unauthorized\r\n"));
+  EXPECT_EQ(saved()["token"], "");
 }
 
 TEST_F(McpCommands, APoisonedSettingsLockFailsTheSwitchButNotTheStatus) {
@@ -120,10 +147,10 @@ TEST_F(McpCommands, APoisonedSettingsLockFailsTheSwitchButNotTheStatus) {
   auto answer = app_->call("mcp_set_enabled", {{"enabled", true}});
   EXPECT_FALSE(answer.ok);
   EXPECT_EQ(answer.text, kPoisonedLock);
-  EXPECT_EQ(app_->call("mcp_regenerate_token").text, kPoisonedLock);
+  { (*state_->grants.lock()).poison(); }
+  EXPECT_EQ(app_->call("mcp_issue_token", {{"level", "read"}}).text, kPoisonedLock);
   auto status = call("mcp_get_status");
   EXPECT_EQ(status["enabled"], false);
-  EXPECT_EQ(status["token"], "");
 }
 
 struct ArgCase {
@@ -156,6 +183,15 @@ const ArgCase kArgCases[] = {
      "invalid args `result` for command `mcp_respond`: command mcp_respond missing required key "
      "result"},
     {"respond_null_result", "mcp_respond", R"({"id":1,"ok":false,"result":null})", true, "null"},
+    {"issue_unknown_level", "mcp_issue_token", R"({"level":"write"})", false, kUnknownLevelText},
+    {"issue_without_level", "mcp_issue_token", R"({"previous":null})", false,
+     "invalid args `level` for command `mcp_issue_token`: command mcp_issue_token missing required "
+     "key level"},
+    {"open_unknown_token", "mcp_open_session", R"({"token":"x","level":"read"})", false,
+     kUnknownTokenText},
+    {"retire_without_token", "mcp_retire_token", R"({})", false,
+     "invalid args `token` for command `mcp_retire_token`: command mcp_retire_token missing "
+     "required key token"},
     {"set_enabled_string", "mcp_set_enabled", R"({"enabled":"yes"})", false,
      "invalid args `enabled` for command `mcp_set_enabled`: invalid type: string \"yes\", expected "
      "a boolean"},

@@ -16,11 +16,12 @@ class McpJsonRpc : public ::testing::TestWithParam<RpcCase> {
  protected:
   // No app handle is stored, so a tool call fails at once with "not ready".
   std::shared_ptr<McpState> state_ = load_mcp_config(test::temp_dir("rpc"));
+  McpCaller caller_ = test::signed_in_caller(*state_);
 };
 
 TEST_P(McpJsonRpc, Answers) {
   const RpcCase& c = GetParam();
-  auto answer = dispatch_jsonrpc(Json::parse(c.message), *state_);
+  auto answer = dispatch_jsonrpc(Json::parse(c.message), *state_, caller_);
   EXPECT_EQ(answer ? answer->dump() : "", c.answer) << c.message;
 }
 
@@ -123,7 +124,9 @@ TEST(McpJsonRpcBatch, AnswersRequestsInOrderAndSkipsTheRest) {
           R"([{"id":1,"method":"ping"},{"method":"ping"},{"id":2,"method":"x"},{"id":1,"method":"ping"},)"
           R"([{"id":9,"method":"ping"}],5,"s",null])"),
       *state);
-  EXPECT_EQ(Json(answers).dump(),
+  std::string joined;
+  for (const auto& answer : answers) joined += (joined.empty() ? "[" : ",") + answer;
+  EXPECT_EQ(joined + "]",
             R"([{"id":1,"jsonrpc":"2.0","result":{}},)"
             R"({"error":{"code":-32601,"message":"method not found: x"},"id":2,"jsonrpc":"2.0"},)"
             R"({"id":1,"jsonrpc":"2.0","result":{}}])");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 
 #include "mcp/commands.h"
+#include "mcp/jsonrpc.h"
 #include "mcp/relay.h"
 #include "mcp/server.h"
 #include "mcp_support.h"
@@ -38,6 +40,7 @@ class McpRelay : public ::testing::Test {
     state_ = app_->state().try_get<McpState>();
     ASSERT_TRUE(state_);
     state_->timings.tool_answer_wait = std::chrono::milliseconds(300);
+    session_ = test::sign_in(*state_);
     port_ = *mcp_status(*state_).port;
   }
   void TearDown() override { stop_mcp_server(*state_); }
@@ -55,6 +58,7 @@ class McpRelay : public ::testing::Test {
 
   std::shared_ptr<AnsweringApp> app_;
   std::shared_ptr<McpState> state_;
+  uint64_t session_ = 0;
   uint16_t port_ = 0;
 };
 
@@ -68,8 +72,9 @@ TEST_F(McpRelay, AnObjectComesBackAsIndentedTextAndStructuredContent) {
           R"("structuredContent":{"entry":{"a":{},"b":[1,2]},"saved":true}})"));
   auto sent = requests();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].dump(),
-            R"({"args":{"a":{"b":null,"y":[]},"z":1},"id":1,"tool":"quorv_add_entry"})");
+  EXPECT_EQ(
+      sent[0].dump(),
+      R"({"args":{"a":{"b":null,"y":[]},"z":1},"id":1,"session":1,"tool":"quorv_add_entry"})");
 }
 
 TEST_F(McpRelay, OtherValuesComeBackAsTextOnly) {
@@ -88,9 +93,9 @@ TEST_F(McpRelay, ArgumentsAreHandedOnAsSent) {
   post(port_, tool_call("quorv_read_entries", R"("text")"));
   auto sent = requests();
   ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent[0].dump(), R"({"args":{},"id":1,"tool":"quorv_today"})");
-  EXPECT_EQ(sent[1].dump(), R"({"args":null,"id":2,"tool":"quorv_list_trackers"})");
-  EXPECT_EQ(sent[2].dump(), R"({"args":"text","id":3,"tool":"quorv_read_entries"})");
+  EXPECT_EQ(sent[0].dump(), R"({"args":{},"id":1,"session":1,"tool":"quorv_today"})");
+  EXPECT_EQ(sent[1].dump(), R"({"args":null,"id":2,"session":1,"tool":"quorv_list_trackers"})");
+  EXPECT_EQ(sent[2].dump(), R"({"args":"text","id":3,"session":1,"tool":"quorv_read_entries"})");
 }
 
 TEST_F(McpRelay, RefusalsBecomeErrorResults) {
@@ -159,9 +164,114 @@ TEST_F(McpRelay, IdsKeepCountingAcrossRestartsAndAnswersFindTheirOwnCall) {
   EXPECT_EQ(requests().back()["id"], 2);
 }
 
+const std::string kOtherToken(64, 'e');
+
+TEST_F(McpRelay, OnlyTheProfileSignedInNowIsAnsweredAndOnlyAsItsLevelAllows) {
+  answer_with(true, "answered");
+  auto other = issue_profile_token(*state_, std::nullopt, AccessLevel::Read);
+  ASSERT_TRUE(other) << other.error();
+  const std::string answered =
+      tool_answer(R"({"content":[{"text":"\"answered\"","type":"text"}]})");
+  struct Case {
+    const char* what;
+    std::string token;
+    const char* tool;
+    std::string body;
+  };
+  // The other profile is signed in now, with reading only.
+  const Case cases[] = {
+      {"its own read", *other, "quorv_today", answered},
+      {"its own add", *other, "quorv_add_entry", failed(kReadOnlyText)},
+      {"a member not signed in", test::kToken, "quorv_read_entries", failed(kLockedText)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(body_of(post(port_, tool_call(c.tool), c.token)), c.body) << c.what;
+  EXPECT_EQ(requests().size(), 1u);  // nothing refused reached the pages
+  EXPECT_EQ(requests()[0]["session"], 2);
+  EXPECT_TRUE(post(port_, tool_call("quorv_today"), kOtherToken).starts_with("HTTP/1.1 401"));
+}
+
+TEST_F(McpRelay, RetiringOrRenewingATokenRefusesItAtOnce) {
+  answer_with(true, "answered");
+  auto renewed = issue_profile_token(*state_, test::kToken, AccessLevel::ReadWrite);
+  ASSERT_TRUE(renewed) << renewed.error();
+  EXPECT_TRUE(post(port_, tool_call("quorv_today")).starts_with("HTTP/1.1 401"));
+  EXPECT_TRUE(post(port_, tool_call("quorv_today"), *renewed).starts_with("HTTP/1.1 200"));
+  auto other = issue_profile_token(*state_, std::nullopt, AccessLevel::Read);
+  ASSERT_TRUE(app_->call("mcp_retire_token", {{"token", *renewed}}).ok);
+  EXPECT_TRUE(post(port_, tool_call("quorv_today"), *renewed).starts_with("HTTP/1.1 401"));
+  ASSERT_TRUE(app_->call("mcp_retire_token", {{"token", *other}}).ok);
+  EXPECT_EQ(mcp_status(*state_).running, false);  // no profile holds a token any more
+}
+
+// A batch of `count` tool calls with ids 0 to count - 1.
+std::string batch_of_calls(size_t count) {
+  std::string body = "[";
+  for (size_t i = 0; i < count; ++i)
+    body += (i ? "," : "") + std::string(R"({"jsonrpc":"2.0","id":)") + std::to_string(i) +
+            R"(,"method":"tools/call","params":{"name":"quorv_today"}})";
+  return body + "]";
+}
+
+TEST_F(McpRelay, ALockOrASwitchOffStopsARunningBatchBeforeItsNextCall) {
+  struct Case {
+    const char* what;
+    std::function<void(McpState&)> act;
+    std::function<bool(const Json&)> refused;
+  };
+  const Case cases[] = {
+      {"lock", [](McpState& state) { close_mcp_session(state); },
+       [](const Json& answer) { return answer["result"]["content"][0]["text"] == kLockedText; }},
+      {"switch off", [](McpState& state) { stop_mcp_server(state); },
+       [](const Json& answer) { return answer["error"]["message"] == kSwitchedOffText; }},
+  };
+  for (const auto& c : cases) {
+    test::sign_in(*state_);
+    ASSERT_TRUE(start_mcp_server(state_));
+    port_ = *mcp_status(*state_).port;
+    // The pages answer the third call and then the profile locks or access goes off.
+    std::atomic<int> seen{0};
+    app_->set_answerer([&](const Json&) {
+      if (++seen == 3) c.act(*state_);
+      return std::make_optional(std::make_pair(true, Json("answered")));
+    });
+    auto answers = Json::parse(body_of(post(port_, batch_of_calls(10))));
+    ASSERT_EQ(answers.size(), 10u) << c.what;
+    EXPECT_EQ(seen.load(), 3) << c.what;
+    for (size_t i = 3; i < 10; ++i) EXPECT_TRUE(c.refused(answers[i])) << c.what << " " << i;
+  }
+}
+
+TEST_F(McpRelay, ABatchOverTheLimitIsRefusedWholeAndLargeAnswersAreNotSent) {
+  answer_with(true, "answered");
+  auto refused = post(port_, batch_of_calls(kMaxBatchRequests + 1));
+  EXPECT_TRUE(refused.starts_with("HTTP/1.1 400")) << refused;
+  EXPECT_EQ(Json::parse(body_of(refused))["error"]["code"], -32600);
+  EXPECT_TRUE(requests().empty());
+  EXPECT_EQ(Json::parse(body_of(post(port_, batch_of_calls(kMaxBatchRequests)))).size(),
+            kMaxBatchRequests);
+
+  // Each answer just under the one-answer limit: the batch stops running calls
+  // once its answers reach the batch limit.
+  answer_with(true, std::string(kMaxToolAnswerBytes - 16, 'x'));
+  auto answers = Json::parse(body_of(post(port_, batch_of_calls(10))));
+  ASSERT_EQ(answers.size(), 10u);
+  size_t run = 0;
+  for (const auto& answer : answers) run += answer.contains("result");
+  EXPECT_GT(run, 0u);
+  EXPECT_LE(run, kMaxBatchAnswerBytes / (kMaxToolAnswerBytes / 2));
+  EXPECT_EQ(answers.back()["error"]["code"], -32000);
+
+  answer_with(true, std::string(kMaxToolAnswerBytes, 'x'));
+  auto single = Json::parse(body_of(post(port_, tool_call("quorv_today"))));
+  EXPECT_EQ(single["result"]["isError"], true);
+  EXPECT_TRUE(
+      single["result"]["content"][0]["text"].get<std::string>().starts_with("The answer came to"));
+}
+
 TEST(McpRelayReady, ACallBeforeTheAppHandleUsesNoId) {
   auto state = load_mcp_config(test::temp_dir("ready"));
-  EXPECT_EQ(forward_tool_call(*state, "quorv_today", Json::object()).error(), kNotReadyText);
+  EXPECT_EQ(forward_tool_call(*state, "quorv_today", Json::object(), 1).error(), kNotReadyText);
   EXPECT_EQ(state->next_request_id.load(), 1u);
 }
 

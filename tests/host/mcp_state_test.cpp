@@ -68,7 +68,7 @@ const FileCase kFileCases[] = {
 INSTANTIATE_TEST_SUITE_P(Reading, McpConfigFile, ::testing::ValuesIn(kFileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(McpConfigLoad, MissingFileGivesAccessOffAFreshTokenAndWritesNothing) {
+TEST(McpConfigLoad, MissingFileGivesAccessOffAndWritesNothing) {
   auto dir = temp_dir("missing");
   auto first = load_mcp_config(dir);
   auto second = load_mcp_config(dir);
@@ -77,13 +77,12 @@ TEST(McpConfigLoad, MissingFileGivesAccessOffAFreshTokenAndWritesNothing) {
   EXPECT_FALSE(status.running);
   EXPECT_FALSE(status.port);
   EXPECT_FALSE(status.url);
-  EXPECT_TRUE(is_hex_token(status.token));
-  EXPECT_NE(status.token, mcp_token(*second));
   EXPECT_EQ((*first->config.lock())->port, kDefaultPort);
+  EXPECT_TRUE((*second->grants.lock())->token_digests.empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "mcp_access.json"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "mcp_tokens.json"));
   EXPECT_EQ(status_json(status).dump(),
-            R"({"enabled":false,"port":null,"running":false,"token":")" + status.token +
-                R"(","url":null})");
+            R"({"enabled":false,"port":null,"running":false,"url":null})");
 }
 
 TEST(McpConfigLoad, InvalidFileFallsBackToDefaultsAndIsLeftAlone) {
@@ -92,7 +91,6 @@ TEST(McpConfigLoad, InvalidFileFallsBackToDefaultsAndIsLeftAlone) {
   write_file(dir / "mcp_access.json", text);
   auto state = load_mcp_config(dir);
   EXPECT_FALSE(mcp_status(*state).enabled);
-  EXPECT_TRUE(is_hex_token(mcp_token(*state)));
   EXPECT_EQ(read_file(dir / "mcp_access.json"), text);
 }
 
@@ -116,10 +114,11 @@ TEST(McpConfigLoad, RemovesTheTemporaryFilesOfSavesCutShort) {
 
 TEST(McpConfigSave, WritesTheThreeMembersInOrderWithMode0600AndReadsBack) {
   auto dir = temp_dir("save");
-  write_file(dir / "mcp_access.json", R"({"enabled":true,"token":"","port":41000,"extra":1})");
+  // A token an earlier version kept in clear is not written back.
+  write_file(dir / "mcp_access.json",
+             R"({"enabled":true,"token":"shared-by-all","port":41000,"extra":1})");
   chmod((dir / "mcp_access.json").c_str(), 0644);
   auto state = load_mcp_config(dir);
-  EXPECT_EQ(mcp_token(*state), "");  // an empty token loads as such
   ASSERT_TRUE(save_mcp_config(*state));
   EXPECT_EQ(read_file(dir / "mcp_access.json"),
             "{\n  \"enabled\": true,\n  \"token\": \"\",\n  \"port\": 41000\n}");
@@ -143,39 +142,14 @@ TEST(McpConfigSave, CreatesMissingDirectories) {
   EXPECT_TRUE(parse_mcp_config(read_file(dir / "mcp_access.json")));
 }
 
-TEST(McpToken, RegeneratingKeepsTheNewTokenInMemoryWhenTheSaveFails) {
-  auto parent = temp_dir("blocked");
-  write_file(parent / "file", "not a directory");
-  auto state = load_mcp_config(parent / "file");
-  std::string old_token = mcp_token(*state);
-  auto renewed = regenerate_mcp_token(*state);
-  ASSERT_FALSE(renewed);
-  EXPECT_TRUE(renewed.error().starts_with("save mcp config: ")) << renewed.error();
-  EXPECT_NE(mcp_token(*state), old_token);
-  EXPECT_TRUE(is_hex_token(mcp_token(*state)));
-}
-
-TEST(McpToken, RegeneratingSavesAndAnswersTheNewToken) {
-  auto dir = temp_dir("renew");
-  auto state = load_mcp_config(dir);
-  std::string old_token = mcp_token(*state);
-  auto renewed = regenerate_mcp_token(*state);
-  ASSERT_TRUE(renewed) << renewed.error();
-  EXPECT_NE(renewed->token, old_token);
-  EXPECT_EQ(parse_mcp_config(read_file(dir / "mcp_access.json"))->token, renewed->token);
-}
-
 TEST(McpPoisonedLocks, StatusReadsOffAndEmptyWhileWritersFail) {
   auto state = load_mcp_config(temp_dir("poison"));
   { (*state->config.lock()).poison(); }
   { (*state->bound_port.lock()).poison(); }
   auto status = mcp_status(*state);
   EXPECT_FALSE(status.enabled);
-  EXPECT_EQ(status.token, "");
   EXPECT_FALSE(status.port);
-  EXPECT_EQ(mcp_token(*state), "");
   EXPECT_EQ(save_mcp_config(*state).error(), kPoisonedLock);
-  EXPECT_EQ(regenerate_mcp_token(*state).error(), kPoisonedLock);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "mcp/grants.h"
 #include "mcp/state.h"
 #include "test_app.h"
 
@@ -37,11 +38,29 @@ inline std::string read_file(const std::filesystem::path& path) {
 
 inline const std::string kToken(64, 'a');
 
-// A settings file switched on, on a port the system picks, with kToken.
+// The tokens file of a computer where one profile holds `token`.
+inline void write_known_token(const std::filesystem::path& dir, const std::string& token) {
+  write_file(dir / "mcp_tokens.json", format_mcp_tokens({token_digest(token)}));
+}
+
+// A settings file switched on, on a port the system picks, and one profile
+// holding kToken (not signed in: sign_in opens its session).
 inline std::filesystem::path enabled_dir(const std::string& tag) {
   auto dir = temp_dir(tag);
-  write_file(dir / "mcp_access.json", "{\"enabled\":true,\"token\":\"" + kToken + "\",\"port\":0}");
+  write_file(dir / "mcp_access.json", "{\"enabled\":true,\"token\":\"\",\"port\":0}");
+  write_known_token(dir, kToken);
   return dir;
+}
+
+// The caller of a profile that was just given a token and is signed in with it.
+inline McpCaller signed_in_caller(McpState& state) {
+  auto token = issue_profile_token(state, std::nullopt, AccessLevel::ReadWrite);
+  return mcp_caller(state, token.value_or("")).value_or(McpCaller{});
+}
+
+inline uint64_t sign_in(McpState& state, const std::string& token = kToken,
+                        AccessLevel level = AccessLevel::ReadWrite) {
+  return open_mcp_session(state, token, level).value_or(0);
 }
 
 // Sends `request` whole, then reads until the server closes; "" when it closed unanswered.
