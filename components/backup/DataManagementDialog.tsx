@@ -9,12 +9,11 @@ import { leftOutText } from "@/lib/backup/mergeSummary";
 import { markBackupDone } from "@/lib/backup/nudge";
 import { exportTextOfFile, UnopenedBackupError } from "@/lib/backup/restore";
 import { pickBackupFile } from "@/lib/platform";
-import { clearNamespace, clearSessionKey, currentNamespace, namespaceForPin } from "@/lib/session/crypto";
-import { deleteCurrentProfileDb } from "@/lib/store";
+import { currentNamespace, namespaceForPin } from "@/lib/session/crypto";
+import { eraseOpenProfile } from "@/lib/session/eraseProfile";
 import { ProfileChangedError } from "@/lib/store/openProfile";
 
 const messageOf = (error: unknown) => (error instanceof Error && error.message ? error.message : "Unknown error");
-const LOGIN_KEYS = ["currentUserPin", "quorv-user-pin", "isLoggedIn", "quorv-demo-fixture-version"];
 const field = "w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 const SHOWN_REFUSED = 5;
 
@@ -166,16 +165,7 @@ export function DataManagementDialog({ onClose }: { onClose: () => void }) {
     });
     if (!confirmed) return closeDelete();
     try {
-      await deleteCurrentProfileDb();
-      clearSessionKey();
-      clearNamespace();
-      for (const key of LOGIN_KEYS) {
-        try {
-          localStorage.removeItem(key);
-        } catch {
-          // The lock screen follows either way.
-        }
-      }
+      await eraseOpenProfile(deletePin.trim());
       alert(
         "🗑️ Done. This profile's data has been permanently deleted from this device.\n\nThe app will now return to the locked screen. Other PINs on this device are untouched.\n\nRemember: if you synced this profile to another device, its copy is still there until you delete it there too.",
       );
