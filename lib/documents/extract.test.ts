@@ -11,7 +11,7 @@ const pdf = (...pages: PdfText[][]) => base64(minimalPdf(pages));
 
 // Loading the reader and its worker in Node takes a while on a busy machine.
 describe("PDF extraction", { timeout: 60_000 }, () => {
-  it("joins lines by position and pages with the page-break line, keeping tokens per page", async () => {
+  it("joins lines by position and pages with the page-break line, keeping words as drawn and tokens per page", async () => {
     const file = pdf(
       [
         { x: 72, y: 700, text: "Potassium" },
@@ -22,7 +22,7 @@ describe("PDF extraction", { timeout: 60_000 }, () => {
     );
     const document = await extractDocumentText(file, "application/pdf", "labs.pdf");
     expect(document.text).toBe(
-      "Potassium 7.1 mmol/L\nHgb A1c 5.4 mg/dL,stable\n\n--- Page Break ---\n\nImpression:\nElevated Glucose",
+      "Potassium 7.1 mmol/L\nHgbA1c 5.4 mg/dL,stable\n\n--- Page Break ---\n\nImpression:\nElevatedGlucose",
     );
     expect(document.tokens).toEqual([
       [
@@ -76,7 +76,7 @@ describe("other files", () => {
     ["application/octet-stream", "Summary.MD"],
   ])("decodes %s %s as UTF-8 without cleaning", async (type, name) => {
     const document = await extractDocumentText(text("Naïve  text\r\n\n\n end "), type, name);
-    expect(document).toEqual({ text: "Naïve  text\r\n\n\n end ", tokens: [] });
+    expect(document).toEqual({ text: "Naïve  text\r\n\n\n end ", tokens: [], doubtful: [] });
   });
 
   it("refuses an image with the OCR sentence", async () => {

@@ -1,12 +1,17 @@
 // Turns one picked file into plain text; a PDF also into the positioned text
 // tokens of each page. Images are refused: there is no text recognition.
 import { cleanPdfText } from "./cleanText";
+import { layOutPage, MIXED_DIRECTIONS, type PageLayout, type PageToken } from "./pageLayout";
+import { pageGlyphs, type PdfPage } from "./pdfGlyphs";
 import { loadPdfReader, type PdfReader } from "./pdfReader";
 import { base64ToBytes } from "@/lib/session/base64";
 
-export type PageToken = { x: number; y: number; str: string };
+export type { PageToken };
 
-export type ExtractedDocument = { text: string; tokens: PageToken[][] };
+/** A page whose text cannot be joined with confidence (pages count from 1), and why. */
+export type DoubtfulPage = { page: number; reason: string };
+
+export type ExtractedDocument = { text: string; tokens: PageToken[][]; doubtful: DoubtfulPage[] };
 
 export const PAGE_SEPARATOR = "\n\n--- Page Break ---\n\n";
 
@@ -47,6 +52,21 @@ export function joinPageItems(items: readonly TextItem[]): { text: string; token
   return { text: text.trim(), tokens };
 }
 
+// A page read by where its glyphs are drawn; where that cannot be replayed,
+// by the reader's own text items, which hold only for upright text.
+async function readPage(reader: PdfReader, page: PdfPage): Promise<PageLayout> {
+  const view = page.view as [number, number, number, number];
+  try {
+    return layOutPage(await pageGlyphs(reader, page), view);
+  } catch (error) {
+    console.warn("📄 The page's glyphs could not be placed; reading its text items instead:", error);
+    const items = (await page.getTextContent()).items as TextItem[];
+    const joined = joinPageItems(items);
+    const upright = items.every((item) => !Array.isArray(item.transform) || (item.transform[1] === 0 && item.transform[0] > 0));
+    return { lines: [joined.text], tokens: joined.tokens, ...(upright ? {} : { doubt: MIXED_DIRECTIONS }) };
+  }
+}
+
 export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<ExtractedDocument> {
   // Extra data is fetched by the page, never by the worker; nothing in the
   // document is run as script, and no code is compiled at run time (the
@@ -66,14 +86,14 @@ export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<Ext
     });
     const texts: string[] = [];
     const tokens: PageToken[][] = [];
+    const doubtful: DoubtfulPage[] = [];
     for (let number = 1; number <= document.numPages; number++) {
-      const page = await document.getPage(number);
-      const content = await page.getTextContent();
-      const joined = joinPageItems(content.items as TextItem[]);
-      texts.push(joined.text);
-      tokens.push(joined.tokens);
+      const layout = await readPage(reader, await document.getPage(number));
+      texts.push(layout.lines.join("\n"));
+      tokens.push(layout.tokens);
+      if (layout.doubt) doubtful.push({ page: number, reason: layout.doubt });
     }
-    return { text: cleanPdfText(texts.join(PAGE_SEPARATOR)), tokens };
+    return { text: cleanPdfText(texts.join(PAGE_SEPARATOR)), tokens, doubtful };
   } finally {
     await loading.destroy();
   }
@@ -96,5 +116,5 @@ export async function extractDocumentText(
 ): Promise<ExtractedDocument> {
   const isPdf = mediaType === "application/pdf" || /\.pdf$/i.test(fileName);
   if (isPdf) return readPdf(await loadPdfReader(), base64ToBytes(base64));
-  return { text: decodeOther(base64, mediaType, fileName), tokens: [] };
+  return { text: decodeOther(base64, mediaType, fileName), tokens: [], doubtful: [] };
 }

@@ -1,0 +1,165 @@
+import "@/lib/testing/promiseResolvers";
+import { describe, expect, it, vi } from "vitest";
+import { minimalPdf, type PdfPage, type PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { extractDocumentText, type ExtractedDocument } from "./extract";
+import { MIXED_DIRECTIONS } from "./pageLayout";
+
+// In Node the reader comes from the package itself rather than the page origin.
+vi.mock("./pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
+
+const read = (...pages: PdfPage[]): Promise<ExtractedDocument> =>
+  extractDocumentText(Buffer.from(minimalPdf(pages)).toString("base64"), "application/pdf", "labs.pdf");
+
+// A small results table as the reader sees it upright: cells at columns,
+// the value column right-aligned.
+const SIZE = 10;
+const COLUMNS = { name: 40, valueEnd: 250, unit: 290, range: 400 };
+const TABLE = [
+  ["Test", "Result", "Units", "Reference Range"],
+  ["Glucose", "88", "mg/dL", "70 - 99"],
+  ["Platelets", "250", "x10E3/uL", "150-400"],
+  ["TSH", "2.10", "µUI/mL", "0.45 - 4.50"],
+  ["Hemoglobin A1c", "5.4", "%", "4.0-5.6"],
+  ["MCV", "88", "fL", "80 - 100"],
+];
+
+type Orientation = { name: string; degrees: 0 | 90 | 180 | 270; rotate: 0 | 90 | 180 | 270; landscape?: boolean };
+const ORIENTATIONS: Orientation[] = [
+  { name: "upright", degrees: 0, rotate: 0 },
+  { name: "landscape", degrees: 0, rotate: 0, landscape: true },
+  { name: "page turned, text upright", degrees: 0, rotate: 90 },
+  { name: "turned 90, text upward", degrees: 90, rotate: 90 },
+  { name: "turned 270, text downward", degrees: 270, rotate: 270 },
+  { name: "turned 180, text upside down", degrees: 180, rotate: 180 },
+  { name: "upward on an unturned page", degrees: 90, rotate: 0 },
+];
+
+// How each cell is drawn: whole, letter-spaced (one text or glyph by
+// glyph), or cut into pieces.
+type Drawing = { name: string; spacing: number; pieces: "whole" | "glyphs" | "cut" };
+const DRAWINGS: Drawing[] = [
+  { name: "whole", spacing: 0, pieces: "whole" },
+  { name: "character spacing 0.08 em", spacing: 0.08, pieces: "whole" },
+  { name: "character spacing 0.3 em", spacing: 0.3, pieces: "whole" },
+  { name: "glyph by glyph", spacing: 0, pieces: "glyphs" },
+  { name: "glyph by glyph, 0.2 em apart", spacing: 0.2, pieces: "glyphs" },
+  { name: "cut into pieces", spacing: 0, pieces: "cut" },
+  { name: "letter-spaced pieces", spacing: 0.15, pieces: "cut" },
+];
+
+// A fixed pseudo-random sequence, so that every run draws the same pieces.
+function random(seed: number) {
+  let state = seed >>> 0 || 1;
+  return () => ((state = (state * 1664525 + 1013904223) >>> 0) / 2 ** 32);
+}
+
+function cuts(text: string, next: () => number): number[] {
+  const count = 1 + Math.floor(next() * 3);
+  const at = new Set<number>();
+  for (let i = 0; i < count && text.length > 1; i++) at.add(1 + Math.floor(next() * (text.length - 1)));
+  return [...at].sort((a, b) => a - b);
+}
+
+// The page in the orientation: each upright position (x, y) goes to where
+// the text's own direction puts it, inside a media box that holds it.
+function drawTable(orientation: Orientation, drawing: Drawing, seed: number): PdfPage {
+  const [width, height] = orientation.landscape ? [792, 612] : [612, 792];
+  const turn = orientation.degrees;
+  const along = [Math.round(Math.cos((turn * Math.PI) / 180)), Math.round(Math.sin((turn * Math.PI) / 180))] as const;
+  const up = [-along[1], along[0]] as const;
+  const sideways = turn === 90 || turn === 270;
+  const box: [number, number] = sideways ? [height, width] : [width, height];
+  const origin = { 0: [0, 0], 90: [height, 0], 180: [width, height], 270: [0, width] }[turn];
+  const place = (x: number, y: number) => ({ x: origin[0] + x * along[0] + y * up[0], y: origin[1] + x * along[1] + y * up[1] });
+  const next = random(seed);
+  const texts: PdfText[] = [];
+  TABLE.forEach(([name, value, unit, range], row) => {
+    const y = 700 - row * 20 - (orientation.landscape ? 200 : 0);
+    const cells: Array<[number, string, "left" | "right"]> = [
+      [COLUMNS.name, name, "left"],
+      [COLUMNS.valueEnd, value, "right"],
+      [COLUMNS.unit, unit, "left"],
+      [COLUMNS.range, range, "left"],
+    ];
+    for (const [x, text, align] of cells) {
+      const pieces = drawing.pieces === "whole" ? undefined : drawing.pieces === "glyphs" ? "glyphs" : cuts(text, next);
+      const spacing = drawing.spacing * SIZE;
+      const letterSpacing = drawing.pieces === "glyphs" ? { gap: spacing } : { charSpacing: spacing };
+      texts.push({ ...place(x, y), text, size: SIZE, align, matrix: [along[0], along[1], up[0], up[1]], pieces, ...letterSpacing });
+    }
+  });
+  // The stream order of the texts does not matter to the reader.
+  texts.sort(() => next() - 0.5);
+  return { texts, rotate: orientation.rotate, mediaBox: box };
+}
+
+describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, () => {
+  const cases = ORIENTATIONS.flatMap((orientation) => DRAWINGS.map((drawing) => [orientation.name, drawing.name, orientation, drawing] as const));
+
+  it.each(cases)("%s, %s: every cell comes out as printed", async (_, __, orientation, drawing) => {
+    const seed = ORIENTATIONS.indexOf(orientation) * 31 + DRAWINGS.indexOf(drawing) + 1;
+    const document = await read(drawTable(orientation, drawing, seed));
+    expect(document.text.split("\n")).toEqual(TABLE.map((cells) => cells.join(" ")));
+    const [tokens] = document.tokens;
+    expect(tokens.map((token) => token.str)).toEqual(TABLE.flat());
+    // Left-aligned cells start where they were drawn, on the upright page.
+    const names = tokens.filter((_, index) => index % 4 === 0);
+    for (const [row, token] of names.entries()) {
+      expect(token.x).toBeCloseTo(COLUMNS.name, 3);
+      expect(token.y).toBeCloseTo(700 - row * 20 - (orientation.landscape ? 200 : 0), 3);
+    }
+    expect(document.doubtful).toEqual([]);
+  });
+
+  it.each([
+    ["a normal word space", 0.278, "Neg Pos"],
+    ["a space under a letter's width", 0.15, "Neg Pos"],
+    ["kerning", -0.05, "NegPos"],
+    ["a hair apart", 0.05, "NegPos"],
+  ])("joins or parts two pieces by their gap: %s", async (_, gapEm, text) => {
+    const document = await read({ texts: [{ x: 72, y: 700, text: "NegPos", pieces: [3], gap: gapEm * 12 }] });
+    expect(document.text).toBe(text);
+  });
+
+  it("reads single letters drawn a space apart as letters apart, unless the line is letter-spaced", async () => {
+    const document = await read({
+      texts: [
+        { x: 72, y: 700, text: "Rh D positive A B O" },
+        { x: 72, y: 680, text: "Sodium 140 mmol/L", charSpacing: 3 },
+      ],
+    });
+    expect(document.text).toBe("Rh D positive A B O\nSodium 140 mmol/L");
+  });
+
+  it("keeps a bold copy drawn over a text once, and a raised smaller digit as a superscript on its line", async () => {
+    const document = await read({
+      texts: [
+        { x: 72, y: 700, text: "WBC" },
+        { x: 72.3, y: 700, text: "WBC" },
+        { x: 200, y: 700, text: "6.1 x10" },
+        { x: 200 + 40.02, y: 703.5, text: "9", size: 7 },
+        { x: 200 + 43.9, y: 700, text: "/L" },
+      ],
+    });
+    expect(document.text).toBe("WBC 6.1 x10⁹/L");
+  });
+
+  it("keeps a margin label in another direction as a line of text, out of the table", async () => {
+    const table = TABLE.map(([name, value], row) => [
+      { x: 72, y: 700 - row * 20, text: name },
+      { x: 300, y: 700 - row * 20, text: value },
+    ]).flat();
+    const label: PdfText = { x: 30, y: 300, text: "Printed 12/14/2025", matrix: [0, 1, -1, 0] };
+    const document = await read({ texts: [...table, label] });
+    expect(document.text.split("\n").at(-1)).toBe("Printed 12/14/2025");
+    expect(document.tokens[0].map((token) => token.str)).not.toContain("Printed 12/14/2025");
+    expect(document.doubtful).toEqual([]);
+  });
+
+  it("says which page it cannot read when its text runs in several directions", async () => {
+    const upright = TABLE.map(([name], row) => ({ x: 72, y: 700 - row * 20, text: name }));
+    const upward = TABLE.map(([name], row) => ({ x: 400 - row * 20, y: 100, text: name, matrix: [0, 1, -1, 0] as PdfText["matrix"] }));
+    const document = await read({ texts: [{ x: 72, y: 700, text: "Page one" }] }, { texts: [...upright, ...upward] });
+    expect(document.doubtful).toEqual([{ page: 2, reason: MIXED_DIRECTIONS }]);
+  });
+});

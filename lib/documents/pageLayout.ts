@@ -1,0 +1,202 @@
+// Turns a page's glyphs into lines of text and positioned tokens by their
+// geometry alone. Glyphs are read along their own baseline, so a page that
+// is turned, landscape, or drawn upward reads like an upright one. Within a
+// line, the gap between two glyphs against the font size decides: a small
+// gap joins them into a word, a wider one is a blank inside a cell, a much
+// wider one starts the next cell. A letter-spaced line is read against its
+// own spacing, so "G l u c o s e" drawn glyph by glyph is "Glucose".
+import type { Glyph } from "./pdfGlyphs";
+
+export type PageToken = { x: number; y: number; str: string };
+
+export type PageLayout = {
+  lines: string[];
+  tokens: PageToken[];
+  /** Why the page's text cannot be joined with confidence, if it cannot. */
+  doubt?: string;
+};
+
+// In ems of the larger of the two glyphs, after the line's own letter spacing.
+const WORD_GAP = 0.12;
+const CELL_GAP = 0.6;
+// Glyphs whose baselines are this close (in ems) are on one line.
+const SAME_LINE = 0.42;
+// A glyph that starts this far back inside the one before overlaps it.
+const OVERLAP = -0.2;
+// A smaller glyph raised this far (in ems of the glyph it follows) is a
+// superscript: "10" with a raised "9" is "10⁹", never "109".
+const RAISED = 0.25;
+const SMALLER = 0.85;
+const SUPERSCRIPTS: Record<string, string> = { 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹", "+": "⁺", "-": "⁻", "−": "⁻" };
+// A glyph repeated this close over itself is a bold or shadow copy.
+const SAME_PLACE = 0.15;
+// Text in another direction than the page's main one, up to this many
+// lines, is a margin label or a stamp: its lines are kept as text but take
+// no part in the page's table. More (titles turned over their columns, a
+// second table turned) mix directions that cannot be read as one table.
+const MINOR_DIRECTION_LINES = 2;
+
+export const MIXED_DIRECTIONS = "its text runs in several directions";
+export const MIRRORED_TEXT = "its text is drawn mirrored";
+
+type Placed = { text: string; font: string; x: number; y: number; size: number; width: number };
+type Box = [number, number, number, number];
+
+const directionOf = (glyph: Glyph) => Math.round((Math.atan2(glyph.along[1], glyph.along[0]) * 180) / Math.PI);
+const isMirrored = (glyph: Glyph) => glyph.along[0] * glyph.up[1] - glyph.along[1] * glyph.up[0] < 0;
+
+// Glyphs of one direction (within two degrees), most glyphs first.
+function byDirection(glyphs: readonly Glyph[]): Glyph[][] {
+  const groups: Array<{ degrees: number; glyphs: Glyph[] }> = [];
+  for (const glyph of glyphs) {
+    const degrees = directionOf(glyph);
+    const turn = (d: number) => Math.abs((((d - degrees) % 360) + 540) % 360 - 180);
+    const group = groups.find((candidate) => turn(candidate.degrees) <= 2);
+    if (group) group.glyphs.push(glyph);
+    else groups.push({ degrees, glyphs: [glyph] });
+  }
+  return groups.map((group) => group.glyphs).sort((a, b) => b.length - a.length);
+}
+
+// The glyphs in their own reading frame: x along the baseline, y up, both
+// counted from the corner of the page that this frame sees bottom left.
+function upright(glyphs: readonly Glyph[], view: Box): Placed[] {
+  const [ax, ay] = glyphs[0].along;
+  const [ux, uy] = [-ay, ax];
+  const corners = [
+    [view[0], view[1]],
+    [view[2], view[1]],
+    [view[0], view[3]],
+    [view[2], view[3]],
+  ];
+  const left = Math.min(...corners.map(([x, y]) => x * ax + y * ay));
+  const bottom = Math.min(...corners.map(([x, y]) => x * ux + y * uy));
+  return glyphs.map((glyph) => ({
+    text: glyph.text,
+    font: glyph.font,
+    x: glyph.x * ax + glyph.y * ay - left,
+    y: glyph.x * ux + glyph.y * uy - bottom,
+    size: glyph.size,
+    width: glyph.width,
+  }));
+}
+
+// The glyphs as drawn: a run goes on while each glyph follows the one before
+// on its line, close enough to belong to the same cell.
+function runsOf(glyphs: readonly Placed[]): Placed[][] {
+  const runs: Placed[][] = [];
+  let previous: Placed | undefined;
+  for (const glyph of glyphs) {
+    const em = previous ? Math.max(previous.size, glyph.size) : 0;
+    const follows =
+      previous !== undefined &&
+      Math.abs(glyph.y - previous.y) <= SAME_LINE * em &&
+      (glyph.x - (previous.x + previous.width)) / em >= OVERLAP &&
+      (glyph.x - (previous.x + previous.width)) / em < CELL_GAP;
+    if (follows) runs[runs.length - 1].push(glyph);
+    else runs.push([glyph]);
+    previous = glyph;
+  }
+  return runs;
+}
+
+// Runs whose baselines are close are one line, read left to right by where
+// each run starts.
+function linesOf(runs: readonly Placed[][]): Placed[][][] {
+  const sorted = [...runs].sort((a, b) => b[0].y - a[0].y || a[0].x - b[0].x);
+  const lines: Placed[][][] = [];
+  let previous: Placed | undefined;
+  for (const run of sorted) {
+    const first = run[0];
+    if (!previous || previous.y - first.y > SAME_LINE * Math.max(previous.size, first.size)) lines.push([]);
+    lines[lines.length - 1].push(run);
+    previous = first;
+  }
+  return lines.map((line) => line.sort((a, b) => a[0].x - b[0].x));
+}
+
+const gapBetween = (before: Placed, glyph: Placed) => (glyph.x - (before.x + before.width)) / Math.max(before.size, glyph.size);
+
+// The gaps between neighbouring glyphs of a line, in ems; a glyph of no
+// width (a combining mark) has none before it.
+function gapsOf(line: readonly Placed[][]): number[] {
+  const glyphs = line.flat();
+  return glyphs.slice(1).flatMap((glyph, i) => (glyph.width === 0 ? [] : [gapBetween(glyphs[i], glyph)]));
+}
+
+const lowerQuartile = (values: readonly number[]) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 4)];
+
+// A line's letter spacing: the gap most of its glyphs keep. A line of a few
+// glyphs, or one whose gaps are all alike (single letters apart), shows no
+// spacing of its own and is read by the page's.
+function letterSpacing(gaps: readonly number[], pageSpacing: number): number {
+  if (gaps.length < 3) return pageSpacing;
+  const spacing = lowerQuartile(gaps);
+  const wider = gaps.some((gap) => gap - spacing >= CELL_GAP / 3);
+  return wider ? Math.max(0, spacing) : pageSpacing;
+}
+
+const runText = (run: readonly Placed[]) => run.map((glyph) => glyph.text).join("");
+
+// A run drawn again over itself (a bold or shadow copy) counts once.
+function withoutCopies(line: readonly Placed[][]): Placed[][] {
+  const kept: Placed[][] = [];
+  for (const run of line) {
+    const [first] = run;
+    const near = (other: Placed) => Math.abs(other.x - first.x) < SAME_PLACE * first.size && Math.abs(other.y - first.y) < SAME_PLACE * first.size;
+    if (!kept.some((other) => near(other[0]) && runText(other) === runText(run))) kept.push(run);
+  }
+  return kept;
+}
+
+// A line's tokens. Runs that overlap (a text running on under the next
+// column) stay apart, as drawn.
+function readLine(drawn: readonly Placed[][], pageSpacing: number): PageToken[] {
+  const line = withoutCopies(drawn);
+  const spacing = letterSpacing(gapsOf(line), pageSpacing);
+  const tokens: PageToken[] = [];
+  let previous: Placed | undefined;
+  // The last glyph on the line's baseline, that a superscript stands over.
+  let base: Placed | undefined;
+  for (const run of line) {
+    run.forEach((glyph, index) => {
+      const raised = base !== undefined && glyph.y - base.y >= RAISED * base.size && glyph.size <= SMALLER * base.size;
+      if (!raised) base = glyph;
+      const text = raised ? (SUPERSCRIPTS[glyph.text] ?? glyph.text) : glyph.text;
+      const start = () => tokens.push({ x: glyph.x, y: glyph.y, str: text });
+      if (!previous) {
+        start();
+        previous = glyph;
+        return;
+      }
+      const gap = glyph.width === 0 ? 0 : gapBetween(previous, glyph) - spacing;
+      const overlapsRun = index === 0 && gapBetween(previous, glyph) < OVERLAP;
+      if (overlapsRun || gap >= CELL_GAP || (gap >= WORD_GAP && glyph.font !== previous.font)) start();
+      else tokens[tokens.length - 1].str += (gap >= WORD_GAP ? " " : "") + text;
+      previous = glyph;
+    });
+  }
+  return tokens;
+}
+
+function readGroup(glyphs: readonly Glyph[], view: Box): PageToken[][] {
+  const lines = linesOf(runsOf(upright(glyphs, view)));
+  const pageGaps = lines.flatMap(gapsOf);
+  const pageSpacing = pageGaps.length > 0 ? Math.max(0, lowerQuartile(pageGaps)) : 0;
+  return lines.map((line) => readLine(line, pageSpacing));
+}
+
+/** The page's lines and tokens; `view` is the page's box [x0, y0, x1, y1]. */
+export function layOutPage(glyphs: readonly Glyph[], view: Box): PageLayout {
+  if (glyphs.length === 0) return { lines: [], tokens: [] };
+  const [main, ...others] = byDirection(glyphs);
+  const mainLines = readGroup(main, view);
+  const otherLines = others.flatMap((group) => readGroup(group, view));
+  const layout: PageLayout = {
+    lines: [...mainLines, ...otherLines].map((line) => line.map((token) => token.str).join(" ")),
+    tokens: mainLines.flat(),
+  };
+  if (glyphs.some(isMirrored)) layout.doubt = MIRRORED_TEXT;
+  else if (otherLines.length > MINOR_DIRECTION_LINES) layout.doubt = MIXED_DIRECTIONS;
+  return layout;
+}

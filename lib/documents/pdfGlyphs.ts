@@ -1,0 +1,177 @@
+// Where a PDF page draws each glyph. The reader's own text items merge the
+// glyphs of a run and guess the blanks between them, which loses what a
+// letter-spaced or piece-drawn text needs; so the page's drawing operations
+// are replayed through the text state (matrices, spacing, scaling, rise) and
+// every glyph comes out with its origin, direction, size and advance.
+import type { PdfReader } from "./pdfReader";
+
+export type Glyph = {
+  text: string;
+  /** The font's name and size, which part a run where they change. */
+  font: string;
+  /** Origin on the baseline, in page space. */
+  x: number;
+  y: number;
+  /** Unit vector along the baseline, and the glyph's up. */
+  along: [number, number];
+  up: [number, number];
+  /** The font's em in page space. */
+  size: number;
+  /** How far the glyph itself reaches along the baseline (spacing not counted). */
+  width: number;
+};
+
+export type PdfPage = Awaited<ReturnType<Awaited<ReturnType<PdfReader["getDocument"]>["promise"]>["getPage"]>>;
+
+type Matrix = [number, number, number, number, number, number];
+const IDENTITY: Matrix = [1, 0, 0, 1, 0, 0];
+
+// The matrix that applies m first, then n (the PDF's order: m × n).
+const times = (m: Matrix, n: Matrix): Matrix => [
+  m[0] * n[0] + m[1] * n[2],
+  m[0] * n[1] + m[1] * n[3],
+  m[2] * n[0] + m[3] * n[2],
+  m[2] * n[1] + m[3] * n[3],
+  m[4] * n[0] + m[5] * n[2] + n[4],
+  m[4] * n[1] + m[5] * n[3] + n[5],
+];
+const translation = (x: number, y: number): Matrix => [1, 0, 0, 1, x, y];
+
+type FontState = { name: string; size: number };
+type GraphicsState = {
+  ctm: Matrix;
+  font: FontState | null;
+  charSpacing: number;
+  wordSpacing: number;
+  hScale: number;
+  leading: number;
+  rise: number;
+};
+
+type DrawnGlyph = { unicode?: unknown; width?: unknown; isSpace?: unknown };
+type FontInfo = { fontMatrix?: unknown; vertical?: unknown };
+
+/** The page's glyphs in drawing order; throws where a text cannot be placed (a vertical font). */
+export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyph[]> {
+  const { OPS } = reader;
+  const list = await page.getOperatorList({ annotationMode: reader.AnnotationMode.DISABLE });
+  const fontInfo = (name: string): FontInfo => {
+    try {
+      return (page.commonObjs.has(name) ? page.commonObjs.get(name) : {}) as FontInfo;
+    } catch {
+      return {};
+    }
+  };
+  const glyphs: Glyph[] = [];
+  let state: GraphicsState = { ctm: IDENTITY, font: null, charSpacing: 0, wordSpacing: 0, hScale: 1, leading: 0, rise: 0 };
+  const saved: GraphicsState[] = [];
+  let textMatrix = IDENTITY;
+  let lineMatrix = IDENTITY;
+  const moveLine = (x: number, y: number) => {
+    lineMatrix = times(translation(x, y), lineMatrix);
+    textMatrix = lineMatrix;
+  };
+  const show = (items: readonly unknown[]) => {
+    const font = state.font;
+    if (!font || font.size === 0) return;
+    const info = fontInfo(font.name);
+    if (info.vertical === true) throw new Error("a font written top to bottom");
+    const fontMatrix = Array.isArray(info.fontMatrix) || ArrayBuffer.isView(info.fontMatrix) ? Array.from(info.fontMatrix as ArrayLike<number>) : [0.001];
+    const scale = fontMatrix[0] ?? 0.001;
+    for (const item of items) {
+      if (typeof item === "number") {
+        textMatrix = times(translation((-item / 1000) * font.size * state.hScale, 0), textMatrix);
+        continue;
+      }
+      const glyph = item as DrawnGlyph;
+      const width = (typeof glyph.width === "number" ? glyph.width : 0) * scale * font.size;
+      const text = typeof glyph.unicode === "string" ? glyph.unicode : "";
+      const rendering = times(times([font.size * state.hScale, 0, 0, font.size, 0, state.rise], textMatrix), state.ctm);
+      const alongLength = Math.hypot(rendering[0], rendering[1]);
+      const upLength = Math.hypot(rendering[2], rendering[3]);
+      if (text.trim() && alongLength > 0 && upLength > 0) {
+        glyphs.push({
+          text,
+          font: `${font.name} ${font.size}`,
+          x: rendering[4],
+          y: rendering[5],
+          along: [rendering[0] / alongLength, rendering[1] / alongLength],
+          up: [rendering[2] / upLength, rendering[3] / upLength],
+          size: upLength,
+          width: (width / font.size) * alongLength,
+        });
+      }
+      const spacing = state.charSpacing + (glyph.isSpace === true ? state.wordSpacing : 0);
+      textMatrix = times(translation((width + spacing) * state.hScale, 0), textMatrix);
+    }
+  };
+  const { fnArray, argsArray } = list;
+  for (let index = 0; index < fnArray.length; index++) {
+    const args = (argsArray[index] ?? []) as unknown[];
+    const number = (at: number) => (typeof args[at] === "number" ? (args[at] as number) : 0);
+    switch (fnArray[index]) {
+      case OPS.save:
+        saved.push({ ...state });
+        break;
+      case OPS.restore:
+        state = saved.pop() ?? state;
+        break;
+      case OPS.transform:
+        state.ctm = times(args.map(Number) as Matrix, state.ctm);
+        break;
+      case OPS.paintFormXObjectBegin: {
+        saved.push({ ...state });
+        const matrix = args[0];
+        if (matrix && (Array.isArray(matrix) || ArrayBuffer.isView(matrix))) state.ctm = times(Array.from(matrix as ArrayLike<number>) as Matrix, state.ctm);
+        break;
+      }
+      case OPS.paintFormXObjectEnd:
+        state = saved.pop() ?? state;
+        break;
+      case OPS.beginText:
+        textMatrix = lineMatrix = IDENTITY;
+        break;
+      case OPS.setFont:
+        state.font = { name: String(args[0]), size: number(1) };
+        break;
+      case OPS.setGState:
+        for (const entry of (args[0] ?? []) as unknown[][]) {
+          if (entry[0] === "Font" && Array.isArray(entry[1])) state.font = { name: String(entry[1][0]), size: Number(entry[1][1]) || 0 };
+        }
+        break;
+      case OPS.setCharSpacing:
+        state.charSpacing = number(0);
+        break;
+      case OPS.setWordSpacing:
+        state.wordSpacing = number(0);
+        break;
+      case OPS.setHScale:
+        state.hScale = number(0) / 100;
+        break;
+      case OPS.setLeading:
+        state.leading = number(0);
+        break;
+      case OPS.setTextRise:
+        state.rise = number(0);
+        break;
+      case OPS.setTextMatrix:
+        textMatrix = lineMatrix = Array.from(args[0] as ArrayLike<number>) as Matrix;
+        break;
+      case OPS.moveText:
+        moveLine(number(0), number(1));
+        break;
+      case OPS.setLeadingMoveText:
+        state.leading = -number(1);
+        moveLine(number(0), number(1));
+        break;
+      case OPS.nextLine:
+        moveLine(0, -state.leading);
+        break;
+      case OPS.showText:
+      case OPS.showSpacedText:
+        show((args[0] ?? []) as unknown[]);
+        break;
+    }
+  }
+  return glyphs;
+}
