@@ -78,32 +78,44 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
     if (info.vertical === true) throw new Error("a font written top to bottom");
     const fontMatrix = Array.isArray(info.fontMatrix) || ArrayBuffer.isView(info.fontMatrix) ? Array.from(info.fontMatrix as ArrayLike<number>) : [0.001];
     const scale = fontMatrix[0] ?? 0.001;
+    // Text space to page space; a glyph's advance only moves the origin
+    // along the baseline, so one matrix serves the whole text.
+    const page = times(textMatrix, state.ctm);
+    const alongX = font.size * state.hScale * page[0];
+    const alongY = font.size * state.hScale * page[1];
+    const upX = font.size * page[2];
+    const upY = font.size * page[3];
+    const alongLength = Math.hypot(alongX, alongY);
+    const upLength = Math.hypot(upX, upY);
+    const along: [number, number] = [alongX / alongLength, alongY / alongLength];
+    const up: [number, number] = [upX / upLength, upY / upLength];
+    const name = `${font.name} ${font.size}`;
+    // How far along the baseline the text has gone, in text space.
+    let advanced = 0;
     for (const item of items) {
       if (typeof item === "number") {
-        textMatrix = times(translation((-item / 1000) * font.size * state.hScale, 0), textMatrix);
+        advanced += (-item / 1000) * font.size * state.hScale;
         continue;
       }
       const glyph = item as DrawnGlyph;
       const width = (typeof glyph.width === "number" ? glyph.width : 0) * scale * font.size;
       const text = typeof glyph.unicode === "string" ? glyph.unicode : "";
-      const rendering = times(times([font.size * state.hScale, 0, 0, font.size, 0, state.rise], textMatrix), state.ctm);
-      const alongLength = Math.hypot(rendering[0], rendering[1]);
-      const upLength = Math.hypot(rendering[2], rendering[3]);
       if (text.trim() && alongLength > 0 && upLength > 0) {
         glyphs.push({
           text,
-          font: `${font.name} ${font.size}`,
-          x: rendering[4],
-          y: rendering[5],
-          along: [rendering[0] / alongLength, rendering[1] / alongLength],
-          up: [rendering[2] / upLength, rendering[3] / upLength],
+          font: name,
+          x: page[4] + state.rise * page[2] + advanced * page[0],
+          y: page[5] + state.rise * page[3] + advanced * page[1],
+          along,
+          up,
           size: upLength,
           width: (width / font.size) * alongLength,
         });
       }
       const spacing = state.charSpacing + (glyph.isSpace === true ? state.wordSpacing : 0);
-      textMatrix = times(translation((width + spacing) * state.hScale, 0), textMatrix);
+      advanced += (width + spacing) * state.hScale;
     }
+    textMatrix = times(translation(advanced, 0), textMatrix);
   };
   const { fnArray, argsArray } = list;
   for (let index = 0; index < fnArray.length; index++) {
