@@ -20,6 +20,7 @@ export const FEATURES = [
   "flagInValue",
   "cumulative",
   "wrappedNames",
+  "wrappedNamesBelow",
   "banners",
   "comments",
   // How a PDF draws its pages and texts.
@@ -96,8 +97,8 @@ export type PrintedValue = { value: string; flag: string };
 
 export type ReportRow = {
   name: string;
-  /** The name broken over two lines, when it is. */
-  wrapped?: readonly [string, string];
+  /** The name broken over two lines, when it is: the values on the line of its second part, or of its first. */
+  wrapped?: { parts: readonly [string, string]; valuesOn: "second" | "first" };
   unit: string;
   reference: string;
   /** One per dated result column. */
@@ -380,7 +381,9 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const boundRanges = take("boundRanges", 0.7);
   take("flagSymbols", 0.4);
   take("flagWords", 0.3);
-  const wrapping = take("wrappedNames", 0.4);
+  // Only a page or a fixed-width export wraps a long name; a copied table keeps it in its cell.
+  const wraps = medium === "pdf" || medium === "alignedPaste";
+  const wrapping = (["wrappedNames", "wrappedNamesBelow"] as const).filter((feature) => wraps && take(feature, 0.3));
   const commenting = take("comments", 0.3);
   const banners = take("banners", 0.6);
   if (medium === "pdf") {
@@ -404,8 +407,9 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
     const unit = random.pick(unitSpellings);
     const reference = printReference(analyte, comma, random);
     const limits = limitsOf(analyte);
-    const wrapped = wrapping && analyte.longName && random.chance(0.6) ? analyte.longName : undefined;
-    const name = wrapped ? wrapped.join(" ") : locale.dayFirst && analyte.britishName && random.chance(0.7) ? analyte.britishName : analyte.name;
+    const wrapKind = analyte.longName && wrapping.length > 0 && random.chance(0.6) ? random.pick(wrapping) : undefined;
+    const wrapped = wrapKind && { parts: analyte.longName!, valuesOn: wrapKind === "wrappedNames" ? ("second" as const) : ("first" as const) };
+    const name = wrapped ? wrapped.parts.join(" ") : locale.dayFirst && analyte.britishName && random.chance(0.7) ? analyte.britishName : analyte.name;
     const values = draws.map((draw, index) => {
       const number = drawValue(analyte, random);
       const side = sideOf(number, limits);

@@ -29,15 +29,16 @@ function cellOf(row: ReportRow, column: Column, flagInValue: boolean, name: stri
 }
 
 // A wrapped name prints its first part alone on a line above the row, or its second part alone below it.
-function printedLines(report: LabReport, row: ReportRow, random: Random): PrintedLine[] {
+function printedLines(report: LabReport, row: ReportRow): PrintedLine[] {
   const flagInValue = !report.columns.some((column) => column.kind === "flag");
   const cells = (name: string) => report.columns.map((column) => cellOf(row, column, flagInValue, name));
   const nameOnly = (name: string): PrintedLine => ({ cells: report.columns.map((column) => (column.kind === "name" ? name : "")), extra: "nameOnly" });
-  const lines: PrintedLine[] = row.wrapped
-    ? random.chance(0.5)
-      ? [nameOnly(row.wrapped[0]), { cells: cells(row.wrapped[1]) }]
-      : [{ cells: cells(row.wrapped[0]) }, nameOnly(row.wrapped[1])]
-    : [{ cells: cells(row.name) }];
+  const { wrapped } = row;
+  const lines: PrintedLine[] = !wrapped
+    ? [{ cells: cells(row.name) }]
+    : wrapped.valuesOn === "second"
+      ? [nameOnly(wrapped.parts[0]), { cells: cells(wrapped.parts[1]) }]
+      : [{ cells: cells(wrapped.parts[0]) }, nameOnly(wrapped.parts[1])];
   if (row.comment) lines.push({ cells: report.columns.map((column) => (column.kind === "name" ? row.comment! : "")), extra: "comment" });
   return lines;
 }
@@ -124,7 +125,7 @@ function columnPositions(report: LabReport, lines: readonly PrintedLine[], look:
 export function reportPages(report: LabReport): PdfPage[] {
   const random = new Random(report.seed ^ 0x5eed);
   const look = pageLook(report, random);
-  const rows = report.rows.map((row) => printedLines(report, row, random));
+  const rows = report.rows.map((row) => printedLines(report, row));
   const xs = columnPositions(report, rows.flat(), look);
   const widths = columnWidths(report, rows.flat(), look);
   const rowStep = Math.round(look.size * 1.5);
@@ -201,7 +202,7 @@ function copiedLines(report: LabReport, rows: readonly PrintedLine[], random: Ra
 /** The report as a pasted text, in the report's paste form. */
 export function reportPaste(report: LabReport): string {
   const random = new Random(report.seed ^ 0x7a57e);
-  const rows = report.rows.flatMap((row) => printedLines(report, row, random));
+  const rows = report.rows.flatMap((row) => printedLines(report, row));
   const head = [...report.banner, ...(report.dateLine ? [report.dateLine] : []), ""];
   const table =
     report.medium === "tabPaste" ? tabLines(report, rows) : report.medium === "copiedPaste" ? copiedLines(report, rows, random) : alignedLines(report, rows);
