@@ -4,9 +4,10 @@
 // the furniture around them, never timeline events.
 import { isCollectionDateLine } from "@/lib/labs/collectionDate";
 import { isLabelledReference, isStatusWord, lex } from "@/lib/labs/parsers/cells";
-import { fieldTitles, isColumnTitleLine, titleLine } from "@/lib/labs/parsers/columns";
+import { fieldTitles, isColumnTitleLine, titleLine, titleRoles } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
-import { isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
+import { DATE_OR_TIME, isDrawHeading, isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
+import { isCommentOn } from "@/lib/labs/parsers/horizontal";
 import { plainLabText } from "@/lib/labs/plainText";
 
 // What a line of a pasted lab report is made of besides test names: values,
@@ -59,6 +60,30 @@ function titleOf(line: string): string {
   return title.replace(/\s*[([][^)\]]*[)\]]$/, "");
 }
 
+// The lines of an e-mail or letter around what it says: its header fields,
+// the greeting, and the sign-off with the signature under it.
+const MAIL_HEADER = /^(?:from|sent|to|cc|bcc|subject|date|reply-to)\s*:/i;
+const GREETING = /^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening))\b[^.!?\d]{0,40}[,!:]?$/i;
+const SIGN_OFF =
+  /^(?:(?:best|kind|warm|warmest|with best)\s+(?:regards|wishes)|regards|best|all the best|sincerely(?: yours)?|yours(?: sincerely| truly| faithfully)?|thanks(?: again)?|thank you|many thanks|cheers|take care|warmly|respectfully)\s*[,!.]?$/i;
+const SENT_FROM = /^sent from my\b/i;
+const SIGNATURE_LINES = 6;
+const SIGNATURE_LENGTH = 80;
+
+/** Which lines are a letter's header fields, greeting, sign-off and signature. */
+function letterLines(lines: readonly string[]): boolean[] {
+  const signOff = lines.findIndex((line) => SIGN_OFF.test(line));
+  const after = signOff >= 0 ? lines.slice(signOff + 1).filter(Boolean) : [];
+  const signature = after.length <= SIGNATURE_LINES && after.every((line) => line.length <= SIGNATURE_LENGTH);
+  return lines.map((line, at) => MAIL_HEADER.test(line) || GREETING.test(line) || SENT_FROM.test(line) || (signOff >= 0 && at >= signOff && (at === signOff || signature)));
+}
+
+// A line of a table's column titles with the dates of its result columns ("Test  12/01/25  09/14/25  Units  Range").
+function isDateTitleLine(line: string): boolean {
+  const rest = line.replace(DATE_OR_TIME, " ").trim();
+  return rest !== line.trim() && (rest === "" || titleRoles(rest) !== null);
+}
+
 type ReadLab = { test_name: string; value_text: string };
 
 export type PastedParts = {
@@ -82,15 +107,22 @@ export function splitLabTables(pasted: string, labs: readonly ReadLab[]): Pasted
     const cells = cellsOf(line);
     return cells.length > 0 && cells.every((cell) => LAB_CELL.test(cell) || nameWords.has(cell.toLowerCase()));
   };
+  // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
+  const commentLine = (line: string) => /\d/.test(line) && labs.some((lab) => isCommentOn(line, lab.test_name));
   const rowLine = (line: string) =>
-    line !== "" && (isColumnTitleLine(line) || readRow(line) || cellLine(line) || isLabLikeRow(line) || isLabelledCell(line) || isLabelledReference(line));
+    line !== "" &&
+    (isColumnTitleLine(line) || isDateTitleLine(line) || readRow(line) || cellLine(line) || isLabLikeRow(line) || isLabelledCell(line) || isLabelledReference(line) || commentLine(line));
+  const letter = letterLines(trimmed);
   const inTable = trimmed.map(rowLine);
-  if (!inTable.some(Boolean)) return { notes: text, tableLines: [] };
+  if (!inTable.some(Boolean)) {
+    return letter.some(Boolean) ? { notes: lines.filter((_, at) => !letter[at]).join("\n"), tableLines: trimmed.filter((_, at) => letter[at]) } : { notes: text, tableLines: [] };
+  }
 
   // A date line; and in a printed report (it has column titles) its banners
   // and footers, which in notes could as well be a sentence ("Physician: …").
-  const printed = trimmed.some(isColumnTitleLine);
-  const furniture = (line: string) => isCollectionDateLine(line) || (printed && isPageFurniture(line));
+  const titles = (line: string) => isColumnTitleLine(line) || isDateTitleLine(line);
+  const printed = trimmed.some(titles);
+  const furniture = (line: string) => isCollectionDateLine(line) || isDrawHeading(line) || (printed && isPageFurniture(line));
   // The nearest non-blank line before (step -1) or after (step 1), or -1.
   const neighbour = (at: number, step: 1 | -1) => {
     for (let i = at + step; i >= 0 && i < trimmed.length; i += step) if (trimmed[i] !== "") return i;
@@ -101,12 +133,12 @@ export function splitLabTables(pasted: string, labs: readonly ReadLab[]): Pasted
   // field under a title of its own and the fields of no result role.
   const dropped = trimmed.map((line, at) => {
     if (line === "") return false;
-    if (inTable[at] || furniture(line)) return true;
+    if (inTable[at] || letter[at] || furniture(line)) return true;
     const after = neighbour(at, 1);
     // The test a line of field titles stands under ("Hemoglobin A1c" over "Your Value Standard Range").
     if (after >= 0 && fieldTitles(trimmed[after]) && isTestLike(line)) return true;
     if (after >= 0 && isShortTitle(titleOf(line))) {
-      const heads = isColumnTitleLine(trimmed[after]) || furniture(trimmed[after]);
+      const heads = titles(trimmed[after]) || furniture(trimmed[after]);
       if (heads || (inTable[after] && PANEL_WORDS.test(line))) return true;
     }
     const before = neighbour(at, -1);

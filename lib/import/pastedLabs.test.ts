@@ -2,6 +2,7 @@
 // results (stored or held), and the lines left over to be read as notes.
 import { describe, expect, it } from "vitest";
 import { parseLabText } from "@/lib/labs/parseLabReport";
+import { SENTENCE_REASON } from "@/lib/labs/parsers/prose";
 import { quietModelTests } from "@/lib/testing/quietModel";
 import { splitLabTables } from "./labTableLines";
 import { sortHeld } from "./readDocument";
@@ -88,4 +89,94 @@ describe("a long name wrapped over two lines", () => {
   ])("%s above a row is no part of its name", (_, text, row) => {
     expect(pasted(text).stored).toEqual([row]);
   });
+});
+
+describe("text around the rows that is neither a row nor a note", () => {
+  it("reads an e-mail from a doctor's office: its rows, the values in its sentences held, and only what it says left as notes", () => {
+    const text = [
+      "From: Riverside Family Clinic <results@riversideclinic.example>",
+      "Sent: Tuesday, June 24, 2025 9:14 AM",
+      "To: Jane Doe",
+      "Subject: Your recent lab results",
+      "",
+      "Hi Jane,",
+      "",
+      "Your results from 06/20/2025 are below. Your cholesterol came back at 245, which is a bit high. The A1c is 6.8 %, up from 6.1 %.",
+      "",
+      "Glucose 132 mg/dL 70-99 H",
+      "TSH 2.1 mIU/L 0.4-4.0",
+      "",
+      "Please continue your metformin and we will recheck in 3 months.",
+      "",
+      "Best regards,",
+      "Dr. Alan Smith",
+      "Riverside Family Clinic",
+      "(555) 123-4567",
+    ].join("\n");
+    expect(pasted(text)).toEqual({
+      stored: [
+        ["Glucose", "132", "mg/dL", "70-99", 70, 99, "H"],
+        ["TSH", "2.1", "mIU/L", "0.4-4.0", 0.4, 4, ""],
+      ],
+      held: [
+        ["A1c", "6.8", SENTENCE_REASON],
+        ["Cholesterol", "245", SENTENCE_REASON],
+      ],
+      notes: ["Please continue your metformin and we will recheck in 3 months."],
+    });
+  });
+
+  it.each([
+    ["Your cholesterol came back at 245.", [["Cholesterol", "245", ""]]],
+    ["Hi, the A1c is 6.8 %, up from 6.1 % last spring.", [["A1c", "6.8", "%"]]],
+    ["Good news: your TSH was 2.1 mIU/L and your ferritin level is now 45 ng/mL.", [["Ferritin", "45", "ng/mL"], ["TSH", "2.1", "mIU/L"]]],
+    ["Your potassium of 5.9 was a little high, so please repeat it.", [["Potassium", "5.9", ""]]],
+    ["We will recheck your A1c in 3 months.", []],
+    ["Your cholesterol medication dose is 20 mg.", []],
+    ["Started metformin 500 mg twice daily", []],
+    ["Your glucose was 3 times higher than last year", []],
+    ["Your sodium was 140 last week and your iron is 60.", [["Iron", "60", ""], ["Sodium", "140", ""]]],
+  ])("%s", (sentence, values) => {
+    const results = parseLabText(sentence);
+    expect(results.map((r) => [r.testName, r.valueText, r.unit])).toEqual(values);
+    expect(results.every((r) => r.heldReason === SENTENCE_REASON)).toBe(true);
+  });
+
+  it("reads comments under results that repeat the test's name with a number of their own as no rows and no notes, nor the patient's name or the date titles", () => {
+    const text = [
+      "Patient: Jane Doe   DOB: 01/02/1980",
+      "Jane Doe",
+      "Test            12/01/25    Units   Range",
+      "HCV Antibody    Non-Reactive    Non-Reactive",
+      "HCV Antibody S/CO ratio 0.12",
+      "HIV 1/2 Ag/Ab Screen Non-Reactive Non-Reactive",
+      "HIV Ag/Ab signal to cutoff 0.21",
+      "Hepatitis B Surface Ag Negative Negative",
+      "Hepatitis B Surface Ag Index 0.3",
+      "Free T4 1.2 ng/dL 0.8-1.8",
+      "Free Thyroxine Index 2.1 1.2-4.9",
+    ].join("\n");
+    const { stored, held, notes } = pasted(text);
+    expect(stored.map(([name, value]) => [name, value])).toEqual([
+      ["Free T4", "1.2"],
+      ["Free Thyroxine Index", "2.1"],
+      ["HCV Antibody", "Non-Reactive"],
+      ["Hepatitis B Surface Ag", "Negative"],
+      ["HIV 1/2 Ag/Ab Screen", "Non-Reactive"],
+    ]);
+    expect({ held, notes }).toEqual({ held: [], notes: [] });
+  });
+
+  it.each(["Repeat draw 03/11/2025 14:32", "SECOND SAMPLE - 12/01/2025 10:45", "Repeat: 03/11/2025 at 14:32"])(
+    "reads the heading %j of a second draw as no test and no note",
+    (heading) => {
+      const text = ["Potassium 5.9 H mmol/L 3.5-5.1", heading, "Potassium 4.6 mmol/L 3.5-5.1"].join("\n");
+      const { stored, held, notes } = pasted(text);
+      expect(stored.map(([name, value]) => [name, value])).toEqual([
+        ["Potassium", "5.9"],
+        ["Potassium", "4.6"],
+      ]);
+      expect({ held, notes }).toEqual({ held: [], notes: [] });
+    },
+  );
 });

@@ -1,7 +1,9 @@
 // What a lab report prints around its tables: page banners and footers
 // (the patient with record number and print date, page numbers, the
-// laboratory's address and contacts, collection stamps), and the test-like
-// names a row must have to be held when it cannot be read.
+// laboratory's address and contacts, collection stamps, a repeat draw's
+// heading), comments under a result, and the test-like names a row must
+// have to be held when it cannot be read.
+import { DATE_FORM } from "../printedDates";
 
 const FURNITURE = [
   /\bpage\s+\d+\s*(?:of|\/)\s*\d+\b/i,
@@ -17,8 +19,37 @@ const FURNITURE = [
   /(?:\(\d{3}\)\s*|\b\d{3}[-.])\d{3}[-.]\d{4}\b/,
 ];
 
-/** A banner, footer or stamp line of a report page: never a result. */
-export const isPageFurniture = (text: string) => FURNITURE.some((pattern) => pattern.test(text));
+/** A printed date or time of day. */
+export const DATE_OR_TIME = new RegExp(String.raw`(?:${DATE_FORM})|(?<!\d)\d{1,2}:\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?`, "giu");
+const DRAW_WORD = /^(?:repeat(?:ed)?|re-?draws?|re-?collect\p{L}*|second|2nd|third|3rd)(?!\p{L})/iu;
+const MAX_HEADING_WORDS = 5;
+
+/** A heading naming a repeat or further draw by its date or time ("Repeat draw 03/11/2025 14:32", "SECOND SAMPLE - 12/01/2025"). */
+export function isDrawHeading(line: string): boolean {
+  const text = line.trim();
+  if (!DRAW_WORD.test(text)) return false;
+  const rest = text.replace(DATE_OR_TIME, " ");
+  return rest !== text && /^[\p{L}\s:()\-–—,.#@]*$/u.test(rest) && rest.trim().split(/\s+/).length <= MAX_HEADING_WORDS;
+}
+
+/** A banner, footer or stamp line of a report page, or a draw's heading: never a result. */
+export const isPageFurniture = (text: string) => FURNITURE.some((pattern) => pattern.test(text)) || isDrawHeading(text);
+
+// What a comment under a result adds to the test's name before a number of
+// its own: a signal-to-cutoff ratio, an index, a dilution.
+const COMMENT_WORDS = /(?:^|[\s(])(?:signal|cut-?off|s\/co|index|dilution|diluted|dil\.)(?![\p{L}])/iu;
+const firstWord = (name: string) => name.trim().split(/[\s,]+/)[0].toLowerCase();
+
+/**
+ * Whether a line without a reference of its own names the test of the result
+ * above it with what a comment on it adds ("HCV Antibody S/CO ratio 0.12"
+ * under "HCV Antibody", "HIV Ag/Ab signal to cutoff 0.21" under "HIV 1/2
+ * Ag/Ab Screen").
+ */
+export function isResultComment(name: string, above: string | undefined): boolean {
+  if (!above || !name.trim()) return false;
+  return firstWord(name) === firstWord(above) && COMMENT_WORDS.test(name) && !COMMENT_WORDS.test(above);
+}
 
 // Labels of report lines that are no tests, alone or before a colon.
 const NOT_TESTS =

@@ -14,7 +14,7 @@ import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex } from "./cells";
 import { cellTitleRole, isHeader, panelsOf, titleRole } from "./columns";
-import { isPageFurniture, isTestLike } from "./furniture";
+import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { isUnit } from "./units";
 import { startsWrappedName } from "./wrappedNames";
@@ -228,7 +228,12 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
       panelOf.set(panelRow, panel);
     }
   }
+  let above: string | undefined;
   for (const row of joinWrappedNames(rows, panelOf)) {
+    // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
+    const referenced = row.cells.some((cell) => cell.role === "range" && cell.text.trim());
+    if (!referenced && isResultComment(nameCell(row), above)) continue;
+    above = nameCell(row);
     const result = readPanelRow(row, gate);
     if (result) results.push(result);
   }

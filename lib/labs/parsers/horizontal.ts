@@ -12,8 +12,9 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, titleLine, type TextColumn } from "./columns";
-import { isPageFurniture, isTestLike } from "./furniture";
+import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
+import { proseRows, SENTENCE_REASON } from "./prose";
 import { startsWrappedName } from "./wrappedNames";
 import { NOT_A_NAME } from "./units";
 
@@ -229,11 +230,18 @@ function withWrappedName<Row extends { name: string; printed?: string }>(rows: R
   return [{ ...first, name, ...(first.printed !== undefined ? { printed: above.text + " " + first.printed } : {}) }, ...rest];
 }
 
+const printedName = (line: string) => cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
+
+/** A line commenting on the result `name` above it: no reference of its own. */
+export const isCommentOn = (line: string, name: string) =>
+  !lex(line).some((lexeme) => lexeme.kind === "reference") && isResultComment(printedName(line), name);
+
 const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note" || /\d/.test(lexeme.text));
 
 export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder | null = "month-first"): ParsedLabResult[] {
   const found: Found[] = [];
   const heldLines: Found[] = [];
+  const inSentences: Found[] = [];
   let underHeader = false;
   let columns: TextColumn[] | null = null;
   let titles = titlesOf(null);
@@ -269,6 +277,11 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
       previous.line = index;
       return;
     }
+    // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
+    if (previous && previous.line === index - 1 && isCommentOn(line, previous.name)) {
+      previous.line = index;
+      return;
+    }
     const above = fragment?.line === index - 1 ? fragment : undefined;
     fragment = undefined;
     const alignedFound = columns ? withWrappedName(alignedRows(line, columns), above).filter((row) => nameAllowed(row.name, gate)) : [];
@@ -294,12 +307,19 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
     const bare = rows.length === 0 ? { text: line.trim(), at, line: index, indent } : undefined;
     nameLine = underHeader && bare && isBareName(line, gate) ? bare : undefined;
     fragment = bare && isNameWords(line, gate) ? bare : undefined;
-    const name = cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
-    if (rows.length === 0 && underHeader && printsResult(line) && nameAllowed(name, gate)) {
+    const name = printedName(line);
+    const sentences = rows.length === 0 ? proseRows(line) : [];
+    if (sentences.length > 0) {
+      inSentences.push(...sentences.map((row) => ({ ...row, line: index })));
+    } else if (rows.length === 0 && underHeader && printsResult(line) && nameAllowed(name, gate)) {
       heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
     }
   });
   const dated = (row: Found): Found => (row.date || !drawn[row.line] ? row : { ...row, date: drawn[row.line] });
   const results = found.map(dated).map((row) => readRow(row) ?? heldFor(row, "its cells could not be read"));
-  return [...results, ...heldLines.map(dated).map((row) => heldFor(row, "its cells could not be read"))];
+  return [
+    ...results,
+    ...heldLines.map(dated).map((row) => heldFor(row, "its cells could not be read")),
+    ...inSentences.filter((row) => !gate.blocked(row.name)).map(dated).map((row) => heldFor(row, SENTENCE_REASON)),
+  ];
 }

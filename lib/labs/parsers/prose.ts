@@ -1,0 +1,95 @@
+// Lab values written in sentences, as a doctor's letter or a portal message
+// gives them: "Your cholesterol came back at 245", "the A1c is 6.8 %, up
+// from 6.1 %". A sentence says less than a row (no range, its words may
+// qualify the number), so each value found is held for the review, never
+// stored as read. The value is the first number after the test's name and
+// its verb; a later one ("up from 6.1") is an earlier result.
+import { NUM } from "../labResult";
+import type { PrintedRow } from "./rowReader";
+import { UNIT_PATTERN } from "./units";
+
+// Tests a letter names in words, as patients and doctors write them.
+const TESTS = [
+  "total cholesterol",
+  "ldl(?:[ -]cholesterol)?",
+  "hdl(?:[ -]cholesterol)?",
+  "cholesterol",
+  "triglycerides?",
+  "hemoglobin a1c",
+  "haemoglobin a1c",
+  "hba1c",
+  "a1c",
+  "fasting glucose",
+  "blood sugar",
+  "glucose",
+  "tsh",
+  "free t4",
+  "t4",
+  "vitamin d",
+  "vitamin b-?12",
+  "b12",
+  "folate",
+  "ferritin",
+  "iron",
+  "hemoglobin",
+  "haemoglobin",
+  "hematocrit",
+  "platelets?(?: count)?",
+  "white (?:blood )?(?:cell )?count",
+  "wbc",
+  "creatinine",
+  "e?gfr",
+  "kidney function",
+  "potassium",
+  "sodium",
+  "calcium",
+  "magnesium",
+  "psa",
+  "alt",
+  "ast",
+  "bilirubin",
+  "albumin",
+  "inr",
+  "crp",
+  "esr",
+  "uric acid",
+  "insulin",
+  "cortisol",
+  "testosterone",
+  "estradiol",
+  "bun",
+  "urea",
+  "troponin",
+  "bnp",
+].join("|");
+const NOUN = String.raw`(?:[ \t]+(?:level|levels|count|value|result|reading|number))?`;
+const VERB = String.raw`(?:is|was|were|are|came[ \t]+back(?:[ \t]+(?:at|as))?|came[ \t]+in[ \t]+at|measured(?:[ \t]+at)?|reads?|of|at|rose[ \t]+to|fell[ \t]+to|dropped[ \t]+to|went[ \t]+(?:up|down)[ \t]+to|is[ \t]+now|was[ \t]+now|now|=|:)`;
+const ABOUT = String.raw`(?:(?:about|around|approximately|just|only|still)[ \t]+)?`;
+const VALUE = String.raw`((?:[<>≤≥][ \t]?)?-?(?:${NUM}))`;
+// The whole number, perhaps with its unit; a number counting something else
+// ("3 months", "2 tablets", "3 times higher") is no value.
+const OTHER_COUNTS = String.raw`times?|months?|weeks?|days?|years?|hours?|minutes?|tablets?|pills?|doses?|capsules?|units?|mg|mcg|g|kg|lbs?|pounds?|points?|percent`;
+const AFTER = String.raw`(?![\d.,]*\d)(?:[ \t]*(${UNIT_PATTERN}))?(?![ \t]*(?:${OTHER_COUNTS})(?![\p{L}]))`;
+const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})${NOUN}[ \t]+${VERB}[ \t]*${ABOUT}${VALUE}${AFTER}`, "giu");
+
+/** A sentence's value as a row to hold, with the test's name, or nothing. */
+export type ProseRow = PrintedRow;
+
+const capitalised = (name: string) => name.charAt(0).toUpperCase() + name.slice(1);
+
+/** The values a line of prose gives, one per test it names, each a row to hold. */
+export function proseRows(line: string): ProseRow[] {
+  const rows: ProseRow[] = [];
+  const named = new Set<string>();
+  for (const found of line.matchAll(SENTENCE_VALUE)) {
+    const name = capitalised(found[1].replace(/\s+/g, " "));
+    if (named.has(name.toLowerCase())) continue;
+    named.add(name.toLowerCase());
+    const cells = [{ text: found[2] + (found[3] ? " " + found[3] : "") }];
+    rows.push({ name, cells, printed: found[0].trim(), layout: "text", context: "Sentence: " + line.trim().slice(0, 200) });
+  }
+  return rows;
+}
+
+/** Why a value read from a sentence is held. */
+export const SENTENCE_REASON = "it is written in a sentence, not printed as a result";
