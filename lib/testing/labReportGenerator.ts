@@ -30,6 +30,7 @@ export const FEATURES = [
   "fontSizes",
   "letterSpacing",
   "glyphByGlyph",
+  "splitTexts",
   "rightAlignedValues",
   // What the cells print.
   "otherUnits",
@@ -58,7 +59,11 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "comments",
   "landscape",
   "fontSizes",
+  "rotatedPages",
+  "upwardText",
+  "letterSpacing",
   "glyphByGlyph",
+  "splitTexts",
   "rightAlignedValues",
   "otherUnits",
   "flagSymbols",
@@ -391,6 +396,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
     take("fontSizes", 0.4);
     take("letterSpacing", 0.15);
     take("glyphByGlyph", 0.15);
+    take("splitTexts", 0.2);
     take("rightAlignedValues", 0.3);
   }
 

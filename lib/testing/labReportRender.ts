@@ -63,6 +63,7 @@ type PageLook = {
   size: number;
   charSpacing: number;
   glyphByGlyph: boolean;
+  splitTexts: boolean;
   rightAlignedValues: boolean;
 };
 
@@ -92,6 +93,7 @@ function pageLook(report: LabReport, random: Random): PageLook {
     size: has("fontSizes") ? random.pick([8, 9, 10, 11, 12]) : LARGEST_SIZE,
     charSpacing: has("letterSpacing") ? random.pick([0.8, 1.5, 2.5]) : 0,
     glyphByGlyph: has("glyphByGlyph"),
+    splitTexts: has("splitTexts"),
     rightAlignedValues: has("rightAlignedValues"),
   };
 }
@@ -121,6 +123,19 @@ function columnPositions(report: LabReport, lines: readonly PrintedLine[], look:
   return positions;
 }
 
+// How a cell's text is drawn: glyph by glyph, or a range as three texts
+// ("70", "-", "99") and a name cut inside a word, as some writers draw them.
+function piecesOf(look: PageLook, kind: Column["kind"], printed: string): Partial<PdfText> {
+  if (look.glyphByGlyph && kind !== "name") return { pieces: "glyphs" };
+  if (!look.splitTexts) return {};
+  if (kind === "range") {
+    const dash = /\s*[-–]\s*/.exec(printed.slice(1));
+    return dash ? { pieces: [dash.index + 1, dash.index + 1 + dash[0].length] } : {};
+  }
+  const inWord = /\p{L}{4,}/u.exec(printed);
+  return kind === "name" && inWord ? { pieces: [inWord.index + 2] } : {};
+}
+
 /** The report as PDF pages: banner, date, column titles, rows and footer, page after page, in the report's page look. */
 export function reportPages(report: LabReport): PdfPage[] {
   const random = new Random(report.seed ^ 0x5eed);
@@ -139,7 +154,7 @@ export function reportPages(report: LabReport): PdfPage[] {
   const cell = (column: number, at: number, printed: string) => {
     const kind = report.columns[column].kind;
     if (kind === "value" && look.rightAlignedValues) text(xs[column] + widths[column], at, printed, { align: "right" });
-    else text(xs[column], at, printed, look.glyphByGlyph && kind !== "name" ? { pieces: "glyphs" } : {});
+    else text(xs[column], at, printed, piecesOf(look, kind, printed));
   };
   const startPage = () => {
     page = [];
