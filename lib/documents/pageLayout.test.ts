@@ -145,10 +145,7 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
   });
 
   it("keeps a margin label in another direction as a line of text, out of the table", async () => {
-    const table = TABLE.map(([name, value], row) => [
-      { x: 72, y: 700 - row * 20, text: name },
-      { x: 300, y: 700 - row * 20, text: value },
-    ]).flat();
+    const table = TABLE.map((cells, row) => cells.map((text, column) => ({ x: 72 + column * 120, y: 700 - row * 20, text }))).flat();
     const label: PdfText = { x: 30, y: 300, text: "Printed 12/14/2025", matrix: [0, 1, -1, 0] };
     const document = await read({ texts: [...table, label] });
     expect(document.text.split("\n").at(-1)).toBe("Printed 12/14/2025");

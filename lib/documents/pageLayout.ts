@@ -30,14 +30,16 @@ const SMALLER = 0.85;
 const SUPERSCRIPTS: Record<string, string> = { 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹", "+": "⁺", "-": "⁻", "−": "⁻" };
 // A glyph repeated this close over itself is a bold or shadow copy.
 const SAME_PLACE = 0.15;
-// Text in another direction than the page's main one, up to this many
-// lines, is a margin label or a stamp: its lines are kept as text but take
-// no part in the page's table. More (titles turned over their columns, a
-// second table turned) mix directions that cannot be read as one table.
+// Text in another direction than the page's main one, in a line or two and
+// a small share of the page's glyphs, is a margin label or a stamp: its lines
+// are kept as text but take no part in the page's table. More (titles turned
+// over their columns, a second table turned) mixes directions that cannot be
+// read as one table.
 const MINOR_DIRECTION_LINES = 2;
+const MINOR_DIRECTION_SHARE = 0.25;
 
-export const MIXED_DIRECTIONS = "its text runs in several directions";
-export const MIRRORED_TEXT = "its text is drawn mirrored";
+export const MIXED_DIRECTIONS = "the text runs in several directions, so its rows cannot be read with confidence";
+export const MIRRORED_TEXT = "the text is drawn mirrored, so its rows cannot be read with confidence";
 
 type Placed = { text: string; font: string; x: number; y: number; size: number; width: number };
 type Box = [number, number, number, number];
@@ -197,6 +199,6 @@ export function layOutPage(glyphs: readonly Glyph[], view: Box): PageLayout {
     tokens: mainLines.flat(),
   };
   if (glyphs.some(isMirrored)) layout.doubt = MIRRORED_TEXT;
-  else if (otherLines.length > MINOR_DIRECTION_LINES) layout.doubt = MIXED_DIRECTIONS;
+  else if (otherLines.length > MINOR_DIRECTION_LINES || glyphs.length - main.length > MINOR_DIRECTION_SHARE * main.length) layout.doubt = MIXED_DIRECTIONS;
   return layout;
 }

@@ -153,7 +153,7 @@ export async function readDocument(base64: string, type: string, name: string, o
       });
     }
   }
-  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames: useModel, dateOrder });
+  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames: useModel, dateOrder, doubtful: document.doubtful });
   const labs = readLabs(parsed, document.text, dateOrder);
   const names = firstNames(details);
   const lower = document.text.toLowerCase();

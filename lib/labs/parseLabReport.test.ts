@@ -1,6 +1,7 @@
 import "@/lib/testing/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { extractDocumentText } from "@/lib/documents/extract";
+import { MIXED_DIRECTIONS } from "@/lib/documents/pageLayout";
 import { registerLlmRunner } from "@/lib/llm/runner";
 import { quietModelTests } from "@/lib/testing/quietModel";
 import { minimalPdf, type PdfText } from "@/lib/testing/minimalPdf.mjs";
@@ -97,6 +98,33 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ["Hgb", "13.2", "g/dL", "", ""],
       ["Potassium", "4.1", "mmol/L", "3.5-5.1", ""],
     ]);
+  });
+});
+
+describe("a PDF page whose text cannot be joined with confidence", { timeout: 60_000 }, () => {
+  const header = (y: number) => row(y, [[72, "Test"], [250, "Result"], [320, "Units"], [400, "Reference Range"]]);
+  const upright = [...header(700), ...row(680, [[72, "Potassium"], [250, "4.1"], [320, "mmol/L"], [400, "3.5-5.1"]])];
+  // A second table turned a quarter: its lines run upward from the left margin.
+  const turned: PdfText[] = ["Calcium 8.1 L mg/dL 8.7-10.2", "Sodium 139 mmol/L 136-145", "Chloride 101 mmol/L 98-107"].map((text, line) => ({
+    x: 60 + line * 16,
+    y: 100,
+    text,
+    matrix: [0, 1, -1, 0],
+  }));
+
+  it.each([
+    ["after a page read with confidence", [upright, [...header(700), ...row(680, [[72, "Glucose"], [250, "88"], [320, "mg/dL"], [400, "70-99"]]), ...turned]]],
+    ["alone", [[...row(700, [[72, "Glucose 88 mg/dL 70-99"]]), ...turned]]],
+  ])("holds every row read from it, naming the page: %s", async (_, pages) => {
+    const document = await extractDocumentText(Buffer.from(minimalPdf(pages)).toString("base64"), "application/pdf", "labs.pdf");
+    const page = pages.length;
+    expect(document.doubtful).toEqual([{ page, reason: MIXED_DIRECTIONS }]);
+    const results = await parseLabReport(document.tokens, document.text, null, { doubtful: document.doubtful });
+    const sure = results.filter((result) => !result.heldReason).map((result) => result.testName);
+    const heldBack = results.filter((result) => result.heldReason);
+    expect(sure).toEqual(page === 2 ? ["Potassium"] : []);
+    expect(heldBack.map((result) => result.testName).sort()).toEqual(["Calcium", "Chloride", "Glucose", "Sodium"]);
+    expect(new Set(heldBack.map((result) => result.heldReason))).toEqual(new Set([`on page ${page}, ${MIXED_DIRECTIONS}`]));
   });
 });
 

@@ -1,8 +1,8 @@
 // Turns a lab report into lab results without trusting a model with the
 // numbers: the table geometry of a PDF first, then the text layouts.
-import type { PageToken } from "@/lib/documents/extract";
+import { PAGE_SEPARATOR, type DoubtfulPage, type PageToken } from "@/lib/documents/extract";
 import { cleanLabNamesWithLlm } from "./cleanLabNames";
-import { finishResults, readingReport, type ParsedLabResult } from "./labResult";
+import { finishResults, held, readingReport, type ParsedLabResult } from "./labResult";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
 import { plainLabText } from "./plainText";
 import { hasFieldLines, parseFields } from "./parsers/fields";
@@ -63,9 +63,11 @@ export type LabReportOptions = {
   cleanNames?: boolean;
   // The user's date format, for dates the report itself leaves ambiguous.
   dateOrder?: DateOrderChoice;
+  // Pages whose text could not be joined with confidence: what is read from them is held.
+  doubtful?: readonly DoubtfulPage[];
 };
 
-export async function parseLabReport(
+async function readReport(
   pages: readonly (readonly PageToken[])[],
   text: string,
   details?: PersonalDetails | null,
@@ -83,4 +85,29 @@ export async function parseLabReport(
     return finishResults(results);
   }
   return parseLabText(text, details, options.dateOrder);
+}
+
+const PAGE_BREAK = /\n*--- Page Break ---\n*/;
+
+const holdAll = (results: readonly ParsedLabResult[], why: string) =>
+  results.map((result) => (result.heldReason ? result : held(result, why)));
+
+export async function parseLabReport(
+  pages: readonly (readonly PageToken[])[],
+  text: string,
+  details?: PersonalDetails | null,
+  options: LabReportOptions = {},
+): Promise<ParsedLabResult[]> {
+  const doubtful = options.doubtful ?? [];
+  if (doubtful.length === 0) return readReport(pages, text, details, options);
+  const why = (doubt: DoubtfulPage) => `on page ${doubt.page}, ${doubt.reason}`;
+  const texts = text.split(PAGE_BREAK);
+  // Where the text cannot be cut into its pages, every row read from it is held.
+  if (texts.length !== pages.length) return holdAll(await readReport(pages, text, details, options), why(doubtful[0]));
+  // A doubtful page is read from its text, every direction of it, and all it gives is held.
+  const isDoubtful = (index: number) => doubtful.some((doubt) => doubt.page === index + 1);
+  const surePages = pages.map((tokens, index) => (isDoubtful(index) ? [] : tokens));
+  const sure = await readReport(surePages, texts.filter((_, index) => !isDoubtful(index)).join(PAGE_SEPARATOR), details, options);
+  const heldPages = doubtful.flatMap((doubt) => holdAll(parseLabText(texts[doubt.page - 1] ?? "", details, options.dateOrder), why(doubt)));
+  return [...sure, ...heldPages];
 }
