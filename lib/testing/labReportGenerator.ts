@@ -74,6 +74,7 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "dayFirstDates",
   "monthNameDates",
   "dateLabels",
+  "cumulative",
 ]);
 
 export type Language = "en" | "de" | "fr" | "es" | "it" | "nl" | "pt";

@@ -2,7 +2,8 @@
 // synonyms reports print. A column of no result role (status, site, the
 // performing lab, earlier results, dates) is read as "ignore": its text is
 // never a value, unit, reference or flag.
-import type { ColumnRole } from "./rowReader";
+import { readPrintedDate, type DayOrder } from "../printedDates";
+import type { ColumnRole, RoleCell } from "./rowReader";
 
 // Tried in this order; the first that matches the whole title decides.
 const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
@@ -100,8 +101,47 @@ export function fieldTitles(line: string): ColumnRole[] | null {
   return roles && roles.length > 1 && !roles.includes("name") && roles.some((role) => role === "value" || role === "outOfRange") ? roles : null;
 }
 
-/** A column of a header kept by tabs or by runs of blanks: its title's role and where it starts on its line. */
-export type TextColumn = { role: ColumnRole; at: number };
+/**
+ * The draw a result column stands for where its title is a date ("12/01/25",
+ * "Jun 2, 2025", "02-Jun-25"), as cumulative reports print one column per
+ * draw: its date, or null when its day and month cannot be told apart.
+ */
+export type Draw = { title: string; date: string | null };
+
+const TITLE_TIME = /\s+\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?$/i;
+
+/** The draw a column title names when it is a date alone (perhaps with a time); undefined for any other title. */
+export function drawTitle(title: string, order: DayOrder | null): Draw | undefined {
+  const date = title.trim().replace(TITLE_TIME, "");
+  const either = readPrintedDate(date, "day-first") ?? readPrintedDate(date, "month-first");
+  return either ? { title: title.trim(), date: readPrintedDate(date, order) } : undefined;
+}
+
+/** A cell of a row under a header, with the draw of its column (if dated) and which column that is. */
+export type DrawCell = RoleCell & { column?: number; draw?: Draw };
+
+/** Why a value under a dated column whose day and month cannot be told apart is held. */
+export const undatedDraw = (title: string) => `its column's date "${title}" may be read with the day or the month first`;
+
+/**
+ * A row of a table whose result columns are dated, as one row per draw: the
+ * cells of that draw's column with those of the undated columns (name,
+ * unit, reference). A draw whose cell is empty gives no row; so does a row
+ * of no dated column (null).
+ */
+export function rowsPerDraw(cells: readonly DrawCell[]): Array<{ draw: Draw; cells: RoleCell[] }> | null {
+  const dated = cells.filter((cell) => cell.draw);
+  if (dated.length === 0) return null;
+  const shared = cells.filter((cell) => !cell.draw).map(({ text, role }) => ({ text, role }));
+  const columns = [...new Set(dated.map((cell) => cell.column))];
+  return columns.map((column) => {
+    const own = dated.filter((cell) => cell.column === column);
+    return { draw: own[0].draw!, cells: [...shared, ...own.map(({ text, role }) => ({ text, role }))] };
+  });
+}
+
+/** A column of a header kept by tabs or by runs of blanks: its title's role, where it starts on its line, and its draw when dated. */
+export type TextColumn = { role: ColumnRole; at: number; draw?: Draw };
 const CELL = /[^\s](?:[^\s]| (?=[^\s]))*/g;
 
 /** The cells of a line kept apart by tabs or runs of blanks, with where each starts. */
@@ -114,9 +154,13 @@ export function cellsOf(line: string): Array<{ text: string; at: number }> {
  * as a table's cell is ("Current Result and Flag", "Previous Result and
  * Date"); null for any other line.
  */
-export function alignedHeader(line: string): TextColumn[] | null {
+export function alignedHeader(line: string, order: DayOrder | null = "month-first"): TextColumn[] | null {
   if (!/\t| {2,}/.test(line.trim())) return null;
-  const columns = cellsOf(line).map((cell) => ({ role: cellTitleRole(cell.text), at: cell.at }));
+  const columns = cellsOf(line).map((cell) => {
+    const role = cellTitleRole(cell.text);
+    const draw = role ? undefined : drawTitle(cell.text, order);
+    return { role: role ?? (draw ? ("value" as const) : undefined), at: cell.at, ...(draw ? { draw } : {}) };
+  });
   const roles = columns.map((column) => column.role);
   return columns.length >= 3 && roles.every(Boolean) && isHeader(roles) ? (columns as TextColumn[]) : null;
 }

@@ -13,13 +13,15 @@ import type { DayOrder } from "../printedDates";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex } from "./cells";
-import { cellTitleRole, isHeader, panelsOf, titleRole } from "./columns";
+import { cellTitleRole, drawTitle, isHeader, panelsOf, rowsPerDraw, titleRole, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
-import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
+import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
 import { startsWrappedName } from "./wrappedNames";
 
-type Column = { role: ColumnRole; x: number; panel: number };
+// `draw`: the draw a result column titled by its date stands for.
+type Column = { role: ColumnRole; x: number; panel: number; draw?: Draw };
+type Title = { role: ColumnRole; x: number; draw?: Draw };
 
 const NOISE_TOKEN = /^0\d$/;
 const STAMP = /\b(?:Date\/Time|DateTime)\s*:?\s*(\d{1,2})\/(\d{1,2})\/(\d{4}|\d{2})(?:\s+\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?/i;
@@ -50,27 +52,39 @@ function rowsOf(tokens: readonly PageToken[]): PageToken[][] {
 const TITLE_WORDS = 4;
 const TITLE_GAP = 80;
 
-function titlesOf(row: readonly PageToken[]): Array<{ role: ColumnRole; x: number }> {
-  const titles: Array<{ role: ColumnRole; x: number }> = [];
+// A date title may be drawn in pieces ("Jun" "2," "2025").
+const DATE_PIECES = [3, 2, 1];
+
+/** The titles of a row, or null when it prints a digit that is no part of a date title. */
+function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | null {
+  const titles: Title[] = [];
   for (let at = 0; at < row.length; ) {
     const run = (length: number) => row.slice(at, at + length);
     const nearby = (tokens: readonly PageToken[]) => tokens.every((token, i) => i === 0 || token.x - tokens[i - 1].x <= TITLE_GAP);
-    const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(run(n).map((t) => t.str).join(" ")));
-    const role = length ? titleRole(run(length).map((t) => t.str).join(" ")) : cellTitleRole(row[at].str);
+    const joined = (length: number) => run(length).map((t) => t.str).join(" ");
+    const dateLength = DATE_PIECES.find((n) => at + n <= row.length && nearby(run(n)) && drawTitle(joined(n), order));
+    if (dateLength) {
+      titles.push({ role: "value", x: row[at].x, draw: drawTitle(joined(dateLength), order) });
+      at += dateLength;
+      continue;
+    }
+    if (/\d/.test(row[at].str)) return null;
+    const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)));
+    const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
     if (role) titles.push({ role, x: row[at].x });
     at += length ?? 1;
   }
   return titles;
 }
 
-function headerOf(row: readonly PageToken[]): Column[] | null {
-  if (row.some((token) => /\d/.test(token.str))) return null;
-  const titles = titlesOf(row);
+function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] | null {
+  const titles = titlesOf(row, order);
+  if (!titles) return null;
   const panels = panelsOf(titles.map((title) => title.role));
-  // A role printed twice in a panel keeps its first column.
+  // A role printed twice in a panel keeps its first column; each dated result column is a draw of its own.
   const columns = titles
-    .map(({ role, x }, index) => ({ role, x, panel: panels[index] }))
-    .filter((column, index, all) => all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index);
+    .map(({ role, x, draw }, index) => ({ role, x, panel: panels[index], ...(draw ? { draw } : {}) }))
+    .filter((column, index, all) => column.draw || all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index);
   const readable = (index: number) => isHeader(columns.filter((column) => column.panel === index).map((column) => column.role));
   return [...new Set(panels)].some(readable) ? columns : null;
 }
@@ -98,17 +112,35 @@ function fits(role: ColumnRole, text: string): boolean {
 
 // One panel's part of a printed row: its cells, its text as printed, and
 // whether a token stood between this panel's columns and another's.
-type PanelRow = { cells: RoleCell[]; printed: string[]; between: boolean; unaligned?: boolean; drawn?: string };
+// `unreadDraw`: the title of the dated column its value stands in, when that date cannot be read.
+type PanelRow = { cells: DrawCell[]; printed: string[]; between: boolean; unaligned?: boolean; drawn?: string; unreadDraw?: string };
 
-const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role;
+const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role && a.draw === b.draw;
 const distinctPlaces = (columns: readonly Column[]) =>
   columns.filter((column, index) => columns.findIndex((other) => samePlace(other, column)) === index);
+
+// Dated result columns stand side by side, their values often set flush
+// right under long date titles: a token belongs to the dated column it
+// starts inside (from its title to the next one), not to the nearest title.
+const SPAN_SLACK = 3;
+
+function datedColumnAt(header: readonly Column[], x: number): Column | undefined {
+  const starting = header.filter((column) => column.x <= x + SPAN_SLACK);
+  const column = starting.reduce<Column | undefined>((last, next) => (!last || next.x > last.x ? next : last), undefined);
+  return column?.draw ? column : undefined;
+}
 
 function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<number, PanelRow> {
   const panels = new Map<number, PanelRow>();
   const panelRow = (panel: number) => panels.get(panel) ?? panels.set(panel, { cells: [], printed: [], between: false }).get(panel)!;
   for (const token of row) {
     if (NOISE_TOKEN.test(token.str)) continue;
+    const dated = datedColumnAt(header, token.x);
+    if (dated && fits("value", token.str)) {
+      panelRow(dated.panel).cells.push({ text: token.str, role: "value", column: header.indexOf(dated), draw: dated.draw });
+      panelRow(dated.panel).printed.push(token.str);
+      continue;
+    }
     const distance = (column: Column) => Math.abs(column.x - token.x);
     const ranked = [...header].sort((a, b) => distance(a) - distance(b));
     const close = distinctPlaces(ranked.filter((column) => distance(column) - distance(ranked[0]) < BETWEEN_COLUMNS));
@@ -121,7 +153,7 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
       continue;
     }
     const target = panelRow(fitting[0].panel);
-    target.cells.push({ text: token.str, role: fitting[0].role });
+    target.cells.push({ text: token.str, role: fitting[0].role, column: header.indexOf(fitting[0]), draw: fitting[0].draw });
     target.printed.push(token.str);
   }
   return panels;
@@ -171,6 +203,7 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   const printed: PrintedRow = { name: nameless ? asPrinted : cellName, cells: row.cells, printed: asPrinted, layout: "grid", date: date ?? row.drawn };
   if (printed.name.length < 2 || gate.blocked(printed.name) || gate.blocked(cellName)) return null;
   if (row.between) return heldFor(printed, "a cell stands between two columns");
+  if (row.unreadDraw) return heldFor(printed, undatedDraw(row.unreadDraw));
   // Cells that do not line up with the columns are read by what they are.
   if (row.unaligned) {
     const cells = row.cells.map((cell) => (cell.role === "name" ? cell : { text: cell.text }));
@@ -204,7 +237,7 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
   const panelOf = new Map<PanelRow, number>();
   let carried = state.header !== null;
   for (const row of rowsOf(tokens)) {
-    const rowHeader = headerOf(row);
+    const rowHeader = headerOf(row, state.dayOrder ?? "month-first");
     if (rowHeader) {
       state.header = rowHeader;
       carried = false;
@@ -234,10 +267,19 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
     const referenced = row.cells.some((cell) => cell.role === "range" && cell.text.trim());
     if (!referenced && isResultComment(nameCell(row), above)) continue;
     above = nameCell(row);
-    const result = readPanelRow(row, gate);
-    if (result) results.push(result);
+    for (const drawRow of perDraw(row)) {
+      const result = readPanelRow(drawRow, gate);
+      if (result) results.push(result);
+    }
   }
   return results;
+}
+
+// A row under dated result columns is one row per draw, each dated by its column.
+function perDraw(row: PanelRow): PanelRow[] {
+  const draws = rowsPerDraw(row.cells);
+  if (!draws) return [row];
+  return draws.map(({ draw, cells }) => ({ ...row, cells, drawn: draw.date ?? undefined, ...(draw.date ? {} : { unreadDraw: draw.title }) }));
 }
 
 const onlyName = (row: PanelRow) => !row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "name");

@@ -11,7 +11,7 @@ import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
-import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, titleLine, type TextColumn } from "./columns";
+import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, undatedDraw, type DrawCell, type TextColumn } from "./columns";
 import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { proseRows, SENTENCE_REASON } from "./prose";
@@ -94,7 +94,8 @@ function contextAround(text: string, at: number, length: number): string {
     .slice(0, CONTEXT_LIMIT);
 }
 
-type Found = PrintedRow & { line: number };
+// `unreadDraw`: the title of the dated column a row's value stands in, when that date cannot be read.
+type Found = PrintedRow & { line: number; unreadDraw?: string };
 
 // A results history prints each row's date before its name ("12/01/2026 Glucose 212 …", "24.06.2025 08:15 Natrium …").
 const LEADING_DATE = new RegExp(String.raw`^(${DATE_FORM})(?:[ T]\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?\s+(?=\p{L})`, "iu");
@@ -178,8 +179,11 @@ function withLeftOver(rows: Omit<Found, "line">[], line: string, leftOver: reado
 
 // A line cut at its tabs takes the header's columns one by one; a line cut
 // at runs of blanks takes for each cell the column starting nearest to it.
-// A row is made of each panel's cells.
-function alignedRows(line: string, header: readonly TextColumn[]): Array<{ name: string; cells: RoleCell[] }> {
+// A row is made of each panel's cells, and under dated result columns of
+// each draw's cell with the panel's undated ones.
+type AlignedRow = { name: string; cells: RoleCell[]; date?: string; unreadDraw?: string };
+
+function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] {
   const tabbed = line.includes("\t");
   const pieces = tabbed ? line.split("\t").map((text, index) => ({ text: text.trim(), index })) : null;
   const nearest = (at: number) => header.reduce((best, column, index) => (Math.abs(column.at - at) < Math.abs(header[best].at - at) ? index : best), 0);
@@ -190,13 +194,22 @@ function alignedRows(line: string, header: readonly TextColumn[]): Array<{ name:
     : cellsOf(line).map((cell) => ({ text: cell.text, index: nearest(cell.at) }));
   if (!cells || cells.length < 2) return [];
   const panels = panelsOf(header.map((column) => column.role));
-  return [...new Set(panels)].flatMap((panel) => {
-    const own = cells.filter((cell) => panels[cell.index] === panel).map((cell) => ({ text: cell.text, role: header[cell.index].role }));
+  return [...new Set(panels)].flatMap((panel): AlignedRow[] => {
+    const own: DrawCell[] = cells
+      .filter((cell) => panels[cell.index] === panel)
+      .map((cell) => ({ text: cell.text, role: header[cell.index].role, column: cell.index, draw: header[cell.index].draw }));
     const name = own
       .filter((cell) => cell.role === "name")
       .map((cell) => cell.text)
       .join(" ");
-    return name && own.length >= 2 ? [{ name: cleanName(name), cells: own }] : [];
+    if (!name || own.length < 2) return [];
+    const draws = rowsPerDraw(own);
+    if (!draws) return [{ name: cleanName(name), cells: own.map(({ text, role }) => ({ text, role })) }];
+    return draws.map(({ draw, cells: drawCells }) => ({
+      name: cleanName(name),
+      cells: drawCells,
+      ...(draw.date ? { date: draw.date } : { unreadDraw: draw.title }),
+    }));
   });
 }
 
@@ -257,7 +270,7 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
     const at = lineAt;
     lineAt += line.length + 1;
     drawn[index] = collectedOn(line, dayOrder) ?? drawn[index - 1];
-    const aligned = alignedHeader(line);
+    const aligned = alignedHeader(line, dayOrder);
     const titleRoles = titleLine(line);
     if (aligned || titleRoles) {
       underHeader = true;
@@ -315,8 +328,11 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
       heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
     }
   });
-  const dated = (row: Found): Found => (row.date || !drawn[row.line] ? row : { ...row, date: drawn[row.line] });
-  const results = found.map(dated).map((row) => readRow(row) ?? heldFor(row, "its cells could not be read"));
+  const dated = (row: Found): Found => (row.date || row.unreadDraw || !drawn[row.line] ? row : { ...row, date: drawn[row.line] });
+  const results = found.map(dated).map((row) => {
+    if (row.unreadDraw) return heldFor(row, undatedDraw(row.unreadDraw));
+    return readRow(row) ?? heldFor(row, "its cells could not be read");
+  });
   return [
     ...results,
     ...heldLines.map(dated).map((row) => heldFor(row, "its cells could not be read")),

@@ -1,0 +1,135 @@
+// Cumulative reports (one test a row, one result column per draw, newest
+// first or last) read as the importer reads a picked file: every value is
+// stored under the date of its own column, or held when that date cannot be
+// read; never under another column's date, never glued into the name.
+import "@/lib/testing/promiseResolvers";
+import { describe, expect, it, vi } from "vitest";
+import { minimalPdf } from "@/lib/testing/minimalPdf.mjs";
+import type { PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { quietModelTests } from "@/lib/testing/quietModel";
+import { readDocument } from "./readDocument";
+
+vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
+
+quietModelTests();
+
+type Medium = "pdf" | "aligned" | "tabs";
+type DateForm = (iso: string) => string;
+
+const MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
+const parts = (iso: string) => iso.split("-").map(Number);
+const two = (n: number) => String(n).padStart(2, "0");
+const FORMS: Record<string, DateForm> = {
+  "mm/dd/yy": (iso) => {
+    const [y, m, d] = parts(iso);
+    return `${two(m)}/${two(d)}/${String(y).slice(2)}`;
+  },
+  "Mon d, yyyy": (iso) => {
+    const [y, m, d] = parts(iso);
+    return `${MONTHS[m - 1]} ${d}, ${y}`;
+  },
+  "dd-Mon-yy": (iso) => {
+    const [y, m, d] = parts(iso);
+    return `${two(d)}-${MONTHS[m - 1]}-${String(y).slice(2)}`;
+  },
+  "dd.mm.yyyy": (iso) => {
+    const [y, m, d] = parts(iso);
+    return `${two(d)}.${two(m)}.${y}`;
+  },
+  "yyyy-mm-dd": (iso) => iso,
+};
+
+const TESTS = [
+  { name: "Hemoglobin", unit: "g/dL", range: "12.0-15.5", low: 12, high: 15.5, decimals: 1 },
+  { name: "Creatinine", unit: "mg/dL", range: "0.57-1.00", low: 0.57, high: 1, decimals: 2 },
+  { name: "Sodium", unit: "mmol/L", range: "136-145", low: 136, high: 145, decimals: 0 },
+  { name: "Platelets", unit: "x10E3/uL", range: "150-450", low: 150, high: 450, decimals: 0 },
+  { name: "TSH", unit: "uIU/mL", range: "0.45-4.50", low: 0.45, high: 4.5, decimals: 2 },
+];
+
+function random(seed: number) {
+  let state = seed;
+  return (n: number) => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return Math.floor((state / 2147483648) * n);
+  };
+}
+
+type Case = { medium: Medium; text: string; bytes: Uint8Array; type: string; truth: Map<string, string | null> };
+
+/** A cumulative report of 2 to 4 draws from a seed, with each value's date (null: held for its unreadable date). */
+function cumulative(seed: number, medium: Medium): Case {
+  const pick = random(seed);
+  const form = Object.values(FORMS)[pick(5)];
+  const count = 2 + pick(3);
+  // Draws some weeks apart, on days above 12 so that their order is plain; newest first or last.
+  const draws = Array.from({ length: count }, (_, i) => new Date(Date.UTC(2025, 10 - i * 2 - pick(2), 13 + pick(15))).toISOString().slice(0, 10));
+  if (pick(2)) draws.reverse();
+  const tests = TESTS.slice(0, 3 + pick(3));
+  const truth = new Map<string, string | null>();
+  const rows = tests.map((test) => {
+    const values = draws.map((draw) => {
+      const value = (test.low + (pick(1000) / 1000) * (test.high - test.low) * 1.4).toFixed(test.decimals);
+      truth.set(`${test.name} ${value}`, draw);
+      return value;
+    });
+    return [test.name, ...values, test.unit, test.range];
+  });
+  const header = ["Test", ...draws.map(form), "Units", medium === "pdf" ? "Range" : "Reference Range"];
+  const lines = [header, ...rows];
+  if (medium === "pdf") {
+    // Columns as wide as their longest text at about 7 points a character, 16 points apart.
+    const x = header.map((_, column) => 30 + header.slice(0, column).reduce((sum, __, i) => sum + Math.max(...lines.map((cells) => cells[i].length)) * 7 + 16, 0));
+    const cell = (text: string, row: number, column: number) => ({ x: x[column], y: 720 - row * 18, text });
+    const pages: PdfText[][] = [[{ x: 40, y: 760, text: "Cumulative Report" }, ...lines.flatMap((cells, row) => cells.map((text, column) => cell(text, row, column)))]];
+    return { medium, text: "", bytes: minimalPdf(pages), type: "application/pdf", truth };
+  }
+  const widths = header.map((_, column) => Math.max(...lines.map((cells) => cells[column].length)));
+  const printed = lines.map((cells) => (medium === "tabs" ? cells.join("\t") : cells.map((cell, i) => cell.padEnd(widths[i] + 3)).join("").trimEnd()));
+  const text = ["Cumulative Report", ...printed].join("\n");
+  return { medium, text, bytes: new TextEncoder().encode(text), type: "text/plain", truth };
+}
+
+async function read(bytes: Uint8Array, type: string) {
+  const reading = await readDocument(Buffer.from(bytes).toString("base64"), type, type === "application/pdf" ? "trend.pdf" : "trend.txt", { mode: "lab", aiEnabled: false });
+  return reading;
+}
+
+describe("cumulative reports", { timeout: 60_000 }, () => {
+  const seeds = Array.from({ length: 40 }, (_, n) => n + 1);
+  it.each((["pdf", "aligned", "tabs"] as const).flatMap((medium) => seeds.map((seed) => [medium, seed] as const)))(
+    "%s, seed %i: each value under its own column's date",
+    async (medium, seed) => {
+      const { bytes, type, truth } = cumulative(seed, medium);
+      const reading = await read(bytes, type);
+      const stored = new Map(reading.labs.map((lab) => [`${lab.test_name} ${lab.value_text}`, lab.collection_date ?? null]));
+      // Nothing glued into a name, nothing under another draw's date, nothing lost.
+      expect(Object.fromEntries(stored)).toEqual(Object.fromEntries(truth));
+      expect(reading.held).toEqual([]);
+    },
+  );
+
+  it("holds the values of a column whose date reads either way, and dates the others", async () => {
+    const text = ["Test         12/20/25   03/04/25   Units    Reference Range", "Hemoglobin   10.9       12.8       g/dL     12.0-15.5", "Sodium       139        140        mmol/L   136-145"].join("\n");
+    const reading = await read(new TextEncoder().encode(text), "text/plain");
+    expect(reading.labs.map((lab) => [lab.test_name, lab.value_text, lab.collection_date])).toEqual(
+      expect.arrayContaining([
+        ["Hemoglobin", "10.9", "2025-12-20"],
+        ["Sodium", "139", "2025-12-20"],
+      ]),
+    );
+    // The report tells the month first by "12/20/25": "03/04/25" is the 4th of March.
+    expect(reading.labs.filter((lab) => lab.value_text === "12.8" || lab.value_text === "140").map((lab) => lab.collection_date)).toEqual(["2025-03-04", "2025-03-04"]);
+
+    const open = text.replace("12/20/25", "20/12/25") + "\nPrinted 12/21/2025";
+    const held = await read(new TextEncoder().encode(open), "text/plain");
+    expect(held.held.map(({ lab, reason }) => [lab.test_name, lab.value_text, reason])).toEqual([
+      ["Hemoglobin", "12.8", `its column's date "03/04/25" may be read with the day or the month first`],
+      ["Sodium", "140", `its column's date "03/04/25" may be read with the day or the month first`],
+    ]);
+    expect(held.labs.map((lab) => [lab.value_text, lab.collection_date])).toEqual([
+      ["10.9", "2025-12-20"],
+      ["139", "2025-12-20"],
+    ]);
+  });
+});
