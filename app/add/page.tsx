@@ -16,7 +16,7 @@ export default function QuickAddPage() {
           <p className="text-muted-foreground">Add a medical event or a lab result by hand. No uploads, no model download — works everywhere.</p>
         </header>
         <Tabs.Root defaultValue="event">
-          <Tabs.List className="mb-4 flex gap-2 rounded-lg bg-muted p-1" aria-label="What to add">
+          <Tabs.List className="mb-4 flex flex-wrap gap-2 rounded-lg bg-muted p-1" aria-label="What to add">
             <Tabs.Trigger className={TAB} value="event">
               Event
             </Tabs.Trigger>

@@ -95,7 +95,7 @@ export default function MedicationsPage() {
         </div>
 
         <div className="flex flex-wrap gap-2">
-          <div className="relative min-w-60 flex-1">
+          <div className="relative min-w-[min(15rem,100%)] flex-1">
             <Search aria-hidden className="absolute left-3 top-3.5 h-4 w-4 text-muted-foreground" />
             <input
               type="search"

@@ -109,7 +109,7 @@ export default function TimelinePage() {
               <Waypoints aria-hidden className="h-4 w-4" /> Timeline
             </button>
           </div>
-          <label className="relative min-w-48 flex-1">
+          <label className="relative min-w-[min(12rem,100%)] flex-1">
             <Search aria-hidden className="absolute left-3 top-3.5 h-4 w-4 text-muted-foreground" />
             <input className={`${FIELD} w-full pl-9`} placeholder="Search events..." aria-label="Search events..." value={search} onChange={(e) => setSearch(e.target.value)} />
           </label>

@@ -102,7 +102,7 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
 
   return (
     <Tabs.Root value={tab} onValueChange={setTab}>
-      <Tabs.List aria-label={tracker.name} className="flex gap-1 rounded-lg bg-muted p-1">
+      <Tabs.List aria-label={tracker.name} className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
         <Tabs.Trigger value="track" className={TAB}>Track</Tabs.Trigger>
         <Tabs.Trigger value="history" className={TAB}>History</Tabs.Trigger>
         <Tabs.Trigger value="analytics" className={TAB}>Analytics</Tabs.Trigger>

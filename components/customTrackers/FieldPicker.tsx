@@ -99,7 +99,7 @@ export function FieldPicker({ onAdd }: { onAdd: (field: CustomField) => void }) 
       <h2 className="font-semibold">Add Fields</h2>
       <p className="text-sm text-muted-foreground">Choose from medical dictionaries or create custom fields</p>
       <Tabs.Root defaultValue="terms">
-        <Tabs.List aria-label="Add fields" className="flex gap-1 rounded-lg bg-muted p-1">
+        <Tabs.List aria-label="Add fields" className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
           <Tabs.Trigger value="terms" className={TAB}>Medical Terms</Tabs.Trigger>
           <Tabs.Trigger value="custom" className={TAB}>Custom Field</Tabs.Trigger>
         </Tabs.List>

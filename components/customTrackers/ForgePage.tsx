@@ -131,7 +131,7 @@ export function ForgePage() {
         {loadState === "failed" && <p role="alert">Failed to load the tracker for editing.</p>}
         {loadState === "ready" && (
           <Tabs.Root value={tab} onValueChange={setTab}>
-            <Tabs.List aria-label="Forge" className="flex gap-1 rounded-lg bg-muted p-1">
+            <Tabs.List aria-label="Forge" className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
               <Tabs.Trigger value="builder" className={TAB}>Builder</Tabs.Trigger>
               <Tabs.Trigger value="preview" className={TAB}>Preview</Tabs.Trigger>
               <Tabs.Trigger value="deploy" className={TAB}>Save &amp; Deploy</Tabs.Trigger>

@@ -8,12 +8,12 @@ type Props = { title: ReactNode; folded: boolean; onToggle: () => void; actions?
 export function FoldableCard({ title, folded, onToggle, actions, children }: Props) {
   return (
     <Card className="p-5">
-      <div className="flex items-center gap-2">
+      <div className="flex flex-wrap items-center gap-2">
         <button
           type="button"
           aria-expanded={!folded}
           onClick={onToggle}
-          className="flex min-h-11 flex-1 items-center gap-2 text-left text-lg font-semibold"
+          className="flex min-h-11 min-w-0 flex-1 items-center gap-2 text-left text-lg font-semibold"
         >
           {folded ? <ChevronRight aria-hidden className="h-5 w-5" /> : <ChevronDown aria-hidden className="h-5 w-5" />}
           {title}

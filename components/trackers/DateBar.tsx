@@ -16,15 +16,15 @@ export function DateBar({ date, onChange, dayIsToday = false }: { date: string; 
   const day = format(noonOf(date), "EEEE, MMMM d, yyyy");
   return (
     <div className="flex items-center justify-between gap-2" role="group" aria-label="Selected day">
-      <button type="button" className={buttonStyles.outline} aria-label="Previous day" onClick={() => onChange(stepDate(date, -1))}>
+      <button type="button" className={`${buttonStyles.outline} shrink-0`} aria-label="Previous day" onClick={() => onChange(stepDate(date, -1))}>
         ←
       </button>
       {dayIsToday ? (
-        <button type="button" className={`${buttonStyles.ghost} text-base`} aria-live="polite" title="Back to today" onClick={() => onChange(today)}>
+        <button type="button" className={`${buttonStyles.ghost} min-w-0 text-base`} aria-live="polite" title="Back to today" onClick={() => onChange(today)}>
           {day}
         </button>
       ) : (
-        <div className="text-center">
+        <div className="min-w-0 text-center">
           <p className="font-medium" aria-live="polite">
             {day}
           </p>
@@ -35,7 +35,7 @@ export function DateBar({ date, onChange, dayIsToday = false }: { date: string; 
           )}
         </div>
       )}
-      <button type="button" className={buttonStyles.outline} aria-label="Next day" onClick={() => onChange(stepDate(date, 1))}>
+      <button type="button" className={`${buttonStyles.outline} shrink-0`} aria-label="Next day" onClick={() => onChange(stepDate(date, 1))}>
         →
       </button>
     </div>

@@ -30,7 +30,7 @@ export function TabbedPage({ icon, title, subtitle, tabsLabel, tabs, children }:
         <p className="text-muted-foreground">{subtitle}</p>
       </header>
       <Tabs.Root value={tab} onValueChange={setTab}>
-        <Tabs.List aria-label={tabsLabel} className="flex gap-1 rounded-lg bg-muted p-1">
+        <Tabs.List aria-label={tabsLabel} className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
           {tabs.map((t) => (
             <Tabs.Trigger key={t.value} value={t.value} className={TAB}>
               {t.label}

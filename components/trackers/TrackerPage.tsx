@@ -244,7 +244,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
         <EmergencyCriteriaCard storageKey={record.emergencyKey} criteria={def.EMERGENCY_CRITERIA} title={texts.emergencyTitle} footerNote={texts.emergencyFooter} />
       )}
       <Tabs.Root value={tab} onValueChange={setTab}>
-        <Tabs.List aria-label={texts.tabsLabel} className="flex gap-1 rounded-lg bg-muted p-1">
+        <Tabs.List aria-label={texts.tabsLabel} className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
           <Tabs.Trigger value="add" className={TAB}>{texts.tabs.add}</Tabs.Trigger>
           <Tabs.Trigger value="history" className={TAB}>{texts.tabs.history}</Tabs.Trigger>
           <Tabs.Trigger value="analytics" className={TAB}>{texts.tabs.analytics}</Tabs.Trigger>

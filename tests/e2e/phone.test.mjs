@@ -4,34 +4,11 @@
 // the dashboard open at their top.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { readdirSync } from "node:fs";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
-import { closeFirstVisitScreens, unlock } from "./shell-helpers.mjs";
+import { closeFirstVisitScreens, ROUTES, unlock, visit } from "./shell-helpers.mjs";
 
 const PHONE = { width: 390, height: 844 };
 const DESKTOP = { width: 1280, height: 900 };
-
-// Every page of the folder tree but the one that logs out and the
-// development-only tools.
-const ROUTES = readdirSync(new URL("../../app", import.meta.url), { recursive: true })
-  .filter((file) => file === "page.tsx" || file.endsWith("/page.tsx"))
-  .map((file) => "/" + file.replace(/\/?page\.tsx$/, ""))
-  .filter((route) => route !== "/logout" && route !== "/test-pins")
-  .sort();
-
-// Client-side, like a followed link: a reload would lock the profile.
-async function visit(page, route) {
-  await page.evaluate((path) => {
-    history.pushState(null, "", path);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, route);
-  await page
-    .locator("main :is(h1, h2)")
-    .first()
-    .waitFor({ timeout: 10_000 })
-    .catch(() => undefined);
-  await page.waitForTimeout(150);
-}
 
 // Headings, buttons, links and fields whose box meets the button's box.
 const coveredBy = (page, buttonName) =>

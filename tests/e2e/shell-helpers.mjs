@@ -1,6 +1,6 @@
 // Driving the web build as a person would: unlock a profile and close the
 // first-visit dialogs.
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 
 const require = createRequire(import.meta.url);
@@ -68,4 +68,26 @@ export async function axeViolations(page) {
   return results.violations
     .filter((v) => v.impact === "serious" || v.impact === "critical")
     .map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).slice(0, 3).join(", ")})`);
+}
+
+// Every page of the folder tree but the one that logs out and the
+// development-only tools.
+export const ROUTES = readdirSync(new URL("../../app", import.meta.url), { recursive: true })
+  .filter((file) => file === "page.tsx" || file.endsWith("/page.tsx"))
+  .map((file) => "/" + file.replace(/\/?page\.tsx$/, ""))
+  .filter((route) => route !== "/logout" && route !== "/test-pins")
+  .sort();
+
+// Client-side, like a followed link: a reload would lock the profile.
+export async function visit(page, route) {
+  await page.evaluate((path) => {
+    history.pushState(null, "", path);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, route);
+  await page
+    .locator("main :is(h1, h2)")
+    .first()
+    .waitFor({ timeout: 10_000 })
+    .catch(() => undefined);
+  await page.waitForTimeout(150);
 }

@@ -95,7 +95,7 @@ export function EnergyTracker() {
         </Card>
       )}
       <Tabs.Root value={tab} onValueChange={setTab}>
-        <Tabs.List aria-label="Energy pacing" className="flex gap-1 rounded-lg bg-muted p-1">
+        <Tabs.List aria-label="Energy pacing" className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
           <Tabs.Trigger value="entry" className={TAB}>Pacing</Tabs.Trigger>
           <Tabs.Trigger value="history" className={TAB}>History</Tabs.Trigger>
           <Tabs.Trigger value="analytics" className={TAB}>Analytics</Tabs.Trigger>

@@ -124,7 +124,7 @@ export function FoodChoiceTracker() {
         <p className="text-muted-foreground">Feed your flesh suit with kindness</p>
       </header>
       <Tabs.Root value={tab} onValueChange={setTab}>
-        <Tabs.List aria-label="Food choice" className="flex gap-1 rounded-lg bg-muted p-1">
+        <Tabs.List aria-label="Food choice" className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
           <Tabs.Trigger value="gentle" className={TAB}>Feed Flesh Suit</Tabs.Trigger>
           <Tabs.Trigger value="detailed" className={TAB}>Detailed</Tabs.Trigger>
           <Tabs.Trigger value="history" className={TAB}>History</Tabs.Trigger>

@@ -110,7 +110,7 @@ export function MovementTracker() {
         <TextField label="Date" type="date" value={date} onChange={(v) => String(v) && setDate(String(v))} />
       </Card>
       <Tabs.Root value={tab} onValueChange={setTab}>
-        <Tabs.List aria-label="Movement" className="flex gap-1 rounded-lg bg-muted p-1">
+        <Tabs.List aria-label="Movement" className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
           <Tabs.Trigger value="track" className={TAB}>💖 Track Movement</Tabs.Trigger>
           <Tabs.Trigger value="history" className={TAB}>📅 History</Tabs.Trigger>
           <Tabs.Trigger value="analytics" className={TAB}>📊 Analytics</Tabs.Trigger>

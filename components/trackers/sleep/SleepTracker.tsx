@@ -81,7 +81,7 @@ export function SleepTracker() {
         <TextField label="Date" type="date" value={date} onChange={setDate} />
       </Card>
       <Tabs.Root value={tab} onValueChange={setTab}>
-        <Tabs.List aria-label="Sleep" className="flex gap-1 rounded-lg bg-muted p-1">
+        <Tabs.List aria-label="Sleep" className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
           <Tabs.Trigger value="entry" className={TAB}>Sleep Entry</Tabs.Trigger>
           <Tabs.Trigger value="history" className={TAB}>Sleep History</Tabs.Trigger>
           <Tabs.Trigger value="analytics" className={TAB}>Analytics</Tabs.Trigger>

@@ -157,7 +157,7 @@ export function WeatherEnvironmentTracker({ selectedDate }: { selectedDate?: str
         <DateBar date={date} onChange={setDate} />
       </Card>
       <Tabs.Root value={tab} onValueChange={setTab}>
-        <Tabs.List aria-label="Weather and environment" className="flex gap-1 rounded-lg bg-muted p-1">
+        <Tabs.List aria-label="Weather and environment" className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
           <Tabs.Trigger value="weather" className={TAB}>Weather</Tabs.Trigger>
           <Tabs.Trigger value="allergens" className={TAB}>Allergens</Tabs.Trigger>
           <Tabs.Trigger value="history" className={TAB}>History</Tabs.Trigger>
