@@ -82,6 +82,14 @@ function recordsOf(lines: readonly string[]): Record[] {
     if (field?.role === "name") return start(field.text);
     if (field && record) return add(field.text, field.role);
     const next = lines[at + 1];
+    // The heading a portal prints over each result ("Glucose" over
+    // "Component" / "Glucose"): the record above has ended, and the heading
+    // is none of its fields.
+    if (next !== undefined && lineRole(next) === "name" && isTestLike(line)) {
+      record = undefined;
+      lastRole = undefined;
+      return;
+    }
     if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line);
     if (!record || !record.name) return;
     // "Female: 11.6 - 15.0 g/dL" on the line after "Male: …".

@@ -1,0 +1,61 @@
+// Portal pages copied one field to a line, generated from seeds: each result
+// under a heading of its own ("Glucose"), then "Component" and the name
+// again, its value, range and flag each under a title of its own line, in
+// the orders portals print them. Every result is read whole, and none takes
+// the next result's heading as a field of its own.
+import { describe, expect, it } from "vitest";
+import { parseLabText } from "../parseLabReport";
+
+const TESTS = [
+  { name: "Hemoglobin A1c", value: "6.9", unit: "%", range: "4.0 - 5.6", flag: "H" },
+  { name: "Glucose", value: "105", unit: "mg/dL", range: "70 - 99", flag: "H" },
+  { name: "Sodium", value: "139", unit: "mmol/L", range: "136 - 145", flag: "" },
+  { name: "Hemoglobin", value: "10.9", unit: "g/dL", range: "12.0 - 15.5", flag: "L" },
+  { name: "TSH", value: "2.10", unit: "uIU/mL", range: "0.45 - 4.50", flag: "" },
+  { name: "Potassium", value: "5.9", unit: "mmol/L", range: "3.5 - 5.1", flag: "H" },
+  { name: "LDL Cholesterol", value: "92", unit: "mg/dL", range: "0 - 99", flag: "" },
+];
+const VALUE_TITLES = ["Your Value", "Value", "Result"];
+const RANGE_TITLES = ["Standard Range", "Normal Range", "Reference Range"];
+const FLAG_WORDS: Record<string, string[]> = { H: ["High", "H"], L: ["Low", "L"] };
+
+function random(seed: number) {
+  let state = seed;
+  return (n: number) => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return Math.floor((state / 2147483648) * n);
+  };
+}
+
+function portalPage(seed: number) {
+  const pick = random(seed);
+  const tests = [...TESTS].sort(() => pick(3) - 1).slice(0, 2 + pick(5));
+  const lines: string[] = [];
+  for (const test of tests) {
+    const fields: string[][] = [
+      [VALUE_TITLES[pick(3)], `${test.value} ${test.unit}`],
+      [RANGE_TITLES[pick(3)], `${test.range} ${test.unit}`],
+    ];
+    if (test.flag) fields.push(["Flag", FLAG_WORDS[test.flag][pick(2)]]);
+    if (pick(2)) fields.reverse();
+    lines.push(test.name, "Component", test.name, ...fields.flat());
+    if (pick(3) === 0) lines.push("Status", "Final");
+  }
+  return { text: lines.join("\n"), tests };
+}
+
+describe("portal pages one field to a line", () => {
+  it.each(Array.from({ length: 60 }, (_, n) => n + 1))("seed %i reads every result whole", (seed) => {
+    const { text, tests } = portalPage(seed);
+    const read = parseLabText(text).map((result) => ({
+      name: result.testName,
+      value: result.valueText,
+      unit: result.unit,
+      flag: result.flag,
+      held: result.heldReason,
+    }));
+    const expected = tests.map((test) => ({ name: test.name, value: test.value, unit: test.unit, flag: test.flag, held: undefined }));
+    const byName = (a: { name: string }, b: { name: string }) => a.name.localeCompare(b.name);
+    expect(read.sort(byName), text).toEqual(expected.sort(byName));
+  });
+});
