@@ -76,6 +76,13 @@ describe("a long name wrapped over two lines", () => {
         ["Gamma Glutamyl Transferase", "45", "U/L", "0-55", 0, 55, ""],
       ],
     ],
+    ["the rest of the name under its row", "Alkaline 130 U/L 40-129\nPhosphatase\nSodium 140 mmol/L 135-145", [["Alkaline Phosphatase", "130", "U/L", "40-129", 40, 129, "H"], ["Sodium", "140", "mmol/L", "135-145", 135, 145, ""]]],
+    ["the rest after a word no name ends with", "White Blood 3.6 ×10⁹/L 3.4-10.8\nCell Count", [["White Blood Cell Count", "3.6", "×10⁹/L", "3.4-10.8", 3.4, 10.8, ""]]],
+    [
+      "the rest of one name under its row and the start of the next above it",
+      "Thyroid Stimulating 2.1 mIU/L 0.4-4.0\nHormone (TSH)\nAlkaline\nPhosphatase 88 U/L 40-129",
+      [["Alkaline Phosphatase", "88", "U/L", "40-129", 40, 129, ""], ["Thyroid Stimulating Hormone (TSH)", "2.1", "mIU/L", "0.4-4.0", 0.4, 4, ""]],
+    ],
     ["under column titles kept by tabs", "Test\tResult\tUnits\tReference\nAlkaline\nPhosphatase\t130\tU/L\t40-129", [["Alkaline Phosphatase", "130", "U/L", "40-129", 40, 129, "H"]]],
   ])("%s is one name", (_, text, rows) => {
     expect(pasted(text)).toEqual({ stored: rows, held: [], notes: [] });
@@ -86,6 +93,8 @@ describe("a long name wrapped over two lines", () => {
     ["a title in capitals", "THYROID\nTSH 2.1 mIU/L 0.4-4.0", ["TSH", "2.1", "mIU/L", "0.4-4.0", 0.4, 4, ""]],
     ["the test's name over its short form", "Hemoglobin\nHgb 13.2 g/dL 12.0-15.5", ["Hgb", "13.2", "g/dL", "12.0-15.5", 12, 15.5, ""]],
     ["a note", "Asthma\nGlucose 212 mg/dL 70-99 H", ["Glucose", "212", "mg/dL", "70-99", 70, 99, "H"]],
+    ["the next section's title under a row", "Creatinine 0.9 mg/dL 0.6-1.2\nComplete Blood Count", ["Creatinine", "0.9", "mg/dL", "0.6-1.2", 0.6, 1.2, ""]],
+    ["the next section's title under a name that may end there", "Glucose, Fasting 95 mg/dL 70-99\nLiver Function Tests", ["Glucose, Fasting", "95", "mg/dL", "70-99", 70, 99, ""]],
   ])("%s above a row is no part of its name", (_, text, row) => {
     expect(pasted(text).stored).toEqual([row]);
   });

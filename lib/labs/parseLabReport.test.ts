@@ -73,11 +73,16 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(624, [[72, "Hormone (TSH)"], [250, "2.1"], [380, "mIU/L"], [450, "0.4-4.0"]]),
       ...row(606, [[72, "Hemoglobin"]]),
       ...row(596, [[72, "Hgb"], [250, "13.2"], [380, "g/dL"], [450, "12.0-15.5"]]),
+      ...row(578, [[72, "Blood Urea"], [250, "31"], [320, "H"], [380, "mg/dL"], [450, "7-20"]]),
+      ...row(568, [[72, "Nitrogen (BUN)"]]),
+      ...row(550, [[72, "Sodium"], [250, "140"], [380, "mmol/L"], [450, "135-145"]]),
     ]);
     const results = await parseLabReport(document.tokens, document.text, null);
     expect(brief(results)).toEqual([
       ["Alkaline Phosphatase", "160", "U/L", "44-121", "H"],
+      ["Blood Urea Nitrogen (BUN)", "31", "mg/dL", "7-20", "H"],
       ["Hgb", "13.2", "g/dL", "12.0-15.5", ""],
+      ["Sodium", "140", "mmol/L", "135-145", ""],
       ["Thyroid Stimulating Hormone (TSH)", "2.1", "mIU/L", "0.4-4.0", ""],
     ]);
   });

@@ -17,7 +17,7 @@ import { cellTitleRole, drawTitle, isHeader, panelsOf, rowsPerDraw, titleRole, u
 import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
-import { startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for.
 type Column = { role: ColumnRole; x: number; panel: number; draw?: Draw };
@@ -293,20 +293,25 @@ const BRACKETED = /^\(.*\)$/;
 // line reads as the start of a name.
 function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>): PanelRow[] {
   const joined: PanelRow[] = [];
-  for (const row of rows) {
+  rows.forEach((row, index) => {
     const previous = joined[joined.length - 1];
     const name = nameCell(row);
     const samePanel = previous !== undefined && panelOf.get(previous) === panelOf.get(row);
-    const unbracketed = samePanel && !BRACKETED.test(name) && onlyName(previous) && !onlyName(row) && startsWrappedName(nameCell(previous), name);
+    const next = rows[index + 1];
+    // Its first line over the rest and the row ("Alkaline" over "Phosphatase 88"), or the row over the rest of its name.
+    const startsAbove = samePanel && onlyName(previous) && !onlyName(row) && startsWrappedName(nameCell(previous), name);
+    const endsBelow =
+      samePanel && !onlyName(previous) && onlyName(row) && endsWrappedName(nameCell(previous), name) && !(next && !onlyName(next) && startsWrappedName(name, nameCell(next)));
+    const unbracketed = !BRACKETED.test(name) && (startsAbove || endsBelow);
     if (!samePanel || (!BRACKETED.test(name) && !unbracketed)) {
       joined.push(row);
-      continue;
+      return;
     }
     const previousHasResult = !onlyName(previous);
     if (onlyName(row) === previousHasResult) {
       const cells = [{ text: nameCell(previous) + " " + name, role: "name" as const }, ...[previous, row].flatMap((r) => r.cells.filter((cell) => cell.role !== "name"))];
       joined[joined.length - 1] = { ...previous, cells, printed: [...previous.printed, ...row.printed] };
     } else joined.push(row);
-  }
+  });
   return joined;
 }

@@ -15,7 +15,7 @@ import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, title
 import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { proseRows, SENTENCE_REASON } from "./prose";
-import { startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, startsWrappedName } from "./wrappedNames";
 import { NOT_A_NAME } from "./units";
 
 const MAX_NAME = 60;
@@ -266,7 +266,8 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
   // A text of several draws dates each row by the collection line above it.
   const drawn: Array<string | undefined> = [];
   let lineAt = 0;
-  text.split("\n").forEach((line, index) => {
+  const lines = text.split("\n");
+  lines.forEach((line, index) => {
     const at = lineAt;
     lineAt += line.length + 1;
     drawn[index] = collectedOn(line, dayOrder) ?? drawn[index - 1];
@@ -294,6 +295,16 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
     if (previous && previous.line === index - 1 && isCommentOn(line, previous.name)) {
       previous.line = index;
       return;
+    }
+    // The rest of a long name printed under its row ("Alkaline 88 U/L" over "Phosphatase"), unless it starts the next row's name.
+    if (previous && previous.line === index - 1 && !setInFurther && endsWrappedName(previous.name, line) && isNameWords(line, gate)) {
+      const next = lines[index + 1]?.trim() ?? "";
+      if (!next || !startsWrappedName(line, printedName(next))) {
+        previous.name += " " + cleanName(line.trim());
+        previous.printed += " " + line.trim();
+        previous.line = index;
+        return;
+      }
     }
     const above = fragment?.line === index - 1 ? fragment : undefined;
     fragment = undefined;

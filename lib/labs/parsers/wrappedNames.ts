@@ -1,9 +1,11 @@
 // A long test name wrapped over two lines without brackets ("Alkaline" over
 // "Phosphatase 88 U/L 40-129", "Thyroid Stimulating" over "Hormone (TSH)
-// 2.1 mIU/L"). A line of words above a row is the start of its name only
+// 2.1 mIU/L", or the values on the first line and the rest of the name
+// under it). A line of words above a row is the start of its name only
 // when it reads as one: it ends on a word that names no test alone (an
 // adjective such as "Alkaline", "Stimulating", "Total"), or the row's name
-// starts with the head word of a test name ("Phosphatase", "Count"). A
+// starts with the head word of a test name ("Phosphatase", "Count") or is a
+// last word and the short form in brackets ("Nitrogen (BUN)"). A
 // section title ("Liver Function", "THYROID") or a test's own name above
 // its short form ("Hemoglobin" over "Hgb 13.2 g/dL") is no part of it.
 
@@ -13,12 +15,19 @@ export const PANEL_WORDS =
 const SECTION_WORDS =
   /^(?:thyroid|liver|kidney|renal|hepatic|cardiac|heart|diabetes|iron|urine|blood|inflammation|anemia|anaemia|bone|pancreas|allergy|hormones?|vitamins?|minerals?|general|routine|other)$/i;
 
-// Words that start a name and end none: adjectives and the modifiers of a test name.
-const NAME_START_WORD =
-  /(?:ine|ing|ate|yl|ic|ar|al|ed|ive|ous|ble|ent|ant)$|^(?:free|total|serum|plasma|fasting|random|direct|indirect|mean|red|white|cell|blood|c-reactive|high|low|non-hdl|ldl|hdl|vitamin|gamma|alpha|beta|anti)$/i;
-// Head words a wrapped name's second line starts with.
+// Words that start a name and end none: modifiers of a test name, and
+// adjectives by their endings (some of which end nouns too: "Creatinine").
+const NEVER_LAST = /^(?:mean|red|white|cell|blood|gamma|alpha|beta|anti|c-reactive)$/i;
+const MODIFIER = /^(?:free|total|serum|plasma|fasting|random|direct|indirect|high|low|non-hdl|ldl|hdl|vitamin)$/i;
+const ADJECTIVE = /(?:ing|yl|ic|ar|ed|ive|ous|ble|ent|ant)$/i;
+const ADJECTIVE_OR_NOUN = /(?:ine|ate|al)$/i;
+const NAME_START_WORD = (word: string) => NEVER_LAST.test(word) || MODIFIER.test(word) || ADJECTIVE.test(word) || ADJECTIVE_OR_NOUN.test(word);
+// Head words a wrapped name's second line starts with, which name no test alone.
 const HEAD_WORDS =
-  /^(?:phosphatase|hormone|aminotransferase|transaminase|transferase|transpeptidase|dehydrogenase|kinase|antigen|antibod(?:y|ies)|rate|width|volume|count|concentration|clearance|protein|peptide|factor|time|ratio|saturation|capacity|index|globulin|hemoglobin|haemoglobin|cholesterol|acid|binding|distribution|filtration|corpuscular|stimulating|esterase|albumin)\b/i;
+  /^(?:phosphatase|hormone|nitrogen|aminotransferase|transaminase|transferase|transpeptidase|dehydrogenase|kinase|antigen|antibod(?:y|ies)|rate|width|volume|count|concentration|clearance|peptide|factor|time|ratio|saturation|capacity|index|acid|binding|distribution|filtration|corpuscular|stimulating|esterase)\b/i;
+
+// One word and the short form in brackets: the end of a long name ("Nitrogen (BUN)").
+const ENDS_LONG_NAME = /^\p{L}[\p{L}-]*\s+\([\p{Lu}\p{N}/-]{2,}\)$/u;
 
 const isCaps = (text: string) => /\p{Lu}{2}/u.test(text) && text === text.toUpperCase();
 
@@ -28,12 +37,31 @@ export function isSectionHeading(line: string): boolean {
   return PANEL_WORDS.test(text) || SECTION_WORDS.test(text);
 }
 
+// A short line of words, no section's title, in capitals only beside a name in capitals.
+function mayWrap(line: string, name: string): boolean {
+  const words = line.trim().split(/\s+/);
+  if (words.length > 4 || isSectionHeading(line)) return false;
+  return !isCaps(line) || isCaps(name);
+}
+
+const lastWord = (name: string) => name.trim().split(/\s+/).pop() ?? "";
+
 /** Whether the line of words `above` is the start of the name `name` of the row below it. */
 export function startsWrappedName(above: string, name: string): boolean {
-  const text = above.trim();
-  const words = text.split(/\s+/);
-  if (words.length > 4 || !words.every((word) => /^\p{L}[\p{L}'-]*$/u.test(word)) || isSectionHeading(text)) return false;
-  // A title in capitals over rows in small letters is the section's.
-  if (isCaps(text) && !isCaps(name)) return false;
-  return NAME_START_WORD.test(words[words.length - 1]) || HEAD_WORDS.test(name.trim());
+  if (!above.trim().split(/\s+/).every((word) => /^\p{L}[\p{L}'-]*$/u.test(word)) || !mayWrap(above, name)) return false;
+  return NAME_START_WORD(lastWord(above)) || HEAD_WORDS.test(name.trim()) || ENDS_LONG_NAME.test(name.trim());
+}
+
+/**
+ * Whether the line of words `below` is the rest of the name `name` of the row
+ * above it ("Alkaline 88 U/L" over "Phosphatase"). A line there may as well be
+ * the next section's title, so it must follow a word no name ends with
+ * ("White Blood" over "Cell Count"), or start with a head word or end a long
+ * name and be no title.
+ */
+export function endsWrappedName(name: string, below: string): boolean {
+  const rest = below.trim();
+  if (!/^[\p{L}(]/u.test(rest) || rest.split(/\s+/).length > 4 || (isCaps(rest) && !isCaps(name))) return false;
+  if (NEVER_LAST.test(lastWord(name))) return true;
+  return !isSectionHeading(rest) && (HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest));
 }
