@@ -18,7 +18,8 @@ const TABLE = [
   ["Test", "Result", "Units", "Reference Range"],
   ["Glucose", "88", "mg/dL", "70 - 99"],
   ["Platelets", "250", "x10E3/uL", "150-400"],
-  ["TSH", "2.10", "µUI/mL", "0.45 - 4.50"],
+  // Greek mu: the reader gives the micro sign as mu, as its own text does.
+  ["TSH", "2.10", "μUI/mL", "0.45 - 4.50"],
   ["Hemoglobin A1c", "5.4", "%", "4.0-5.6"],
   ["MCV", "88", "fL", "80 - 100"],
 ];
@@ -142,6 +143,17 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
       ],
     });
     expect(document.text).toBe("WBC 6.1 x10⁹/L");
+  });
+
+  it("reads a ligature as its letters, and no text drawn off the page", async () => {
+    const document = await read({
+      texts: [
+        { x: 72, y: 700, text: "Speciﬁc gravity 1.020" },
+        { x: 72, y: 900, text: "Hidden 99" },
+        { x: -300, y: 680, text: "Left 12" },
+      ],
+    });
+    expect(document.text).toBe("Specific gravity 1.020");
   });
 
   it("keeps a margin label in another direction as a line of text, out of the table", async () => {

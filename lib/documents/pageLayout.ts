@@ -189,7 +189,9 @@ function readGroup(glyphs: readonly Glyph[], view: Box): PageToken[][] {
 }
 
 /** The page's lines and tokens; `view` is the page's box [x0, y0, x1, y1]. */
-export function layOutPage(glyphs: readonly Glyph[], view: Box): PageLayout {
+export function layOutPage(drawn: readonly Glyph[], view: Box): PageLayout {
+  // Glyphs drawn off the page are not shown, and not read.
+  const glyphs = drawn.filter((glyph) => glyph.x + glyph.width >= view[0] && glyph.x <= view[2] && glyph.y >= view[1] && glyph.y <= view[3]);
   if (glyphs.length === 0) return { lines: [], tokens: [] };
   const [main, ...others] = byDirection(glyphs);
   const mainLines = readGroup(main, view);

@@ -99,7 +99,8 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
       }
       const glyph = item as DrawnGlyph;
       const width = (typeof glyph.width === "number" ? glyph.width : 0) * scale * font.size;
-      const text = typeof glyph.unicode === "string" ? glyph.unicode : "";
+      // Ligatures and compatibility forms as the reader's own text gives them ("ﬁ" is "fi").
+      const text = typeof glyph.unicode === "string" ? reader.normalizeUnicode(glyph.unicode) : "";
       if (text.trim() && alongLength > 0 && upLength > 0) {
         glyphs.push({
           text,
