@@ -42,6 +42,7 @@ const DRAWINGS: Drawing[] = [
   { name: "whole", spacing: 0, pieces: "whole" },
   { name: "character spacing 0.08 em", spacing: 0.08, pieces: "whole" },
   { name: "character spacing 0.3 em", spacing: 0.3, pieces: "whole" },
+  { name: "character spacing 0.5 em", spacing: 0.5, pieces: "whole" },
   { name: "glyph by glyph", spacing: 0, pieces: "glyphs" },
   { name: "glyph by glyph, 0.2 em apart", spacing: 0.2, pieces: "glyphs" },
   { name: "cut into pieces", spacing: 0, pieces: "cut" },

@@ -171,9 +171,12 @@ function readLine(drawn: readonly Placed[][], pageSpacing: number): PageToken[] 
         previous = glyph;
         return;
       }
-      const gap = glyph.width === 0 ? 0 : gapBetween(previous, glyph) - spacing;
-      const overlapsRun = index === 0 && gapBetween(previous, glyph) < OVERLAP;
-      if (overlapsRun || gap >= CELL_GAP || (gap >= WORD_GAP && glyph.font !== previous.font)) start();
+      const drawnGap = glyph.width === 0 ? 0 : gapBetween(previous, glyph);
+      const gap = drawnGap - spacing;
+      // A blank in a letter-spaced line has the spacing on both its sides.
+      const cellGap = drawnGap - 2 * spacing;
+      const overlapsRun = index === 0 && drawnGap < OVERLAP;
+      if (overlapsRun || cellGap >= CELL_GAP || (gap >= WORD_GAP && glyph.font !== previous.font)) start();
       else tokens[tokens.length - 1].str += (gap >= WORD_GAP ? " " : "") + text;
       previous = glyph;
     });
