@@ -235,12 +235,15 @@ function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameG
   return rows[0]?.name === cleanName(nameLine.text) ? rows : [];
 }
 
-/** The rows of a line, the first taking the line above as the start of its name when it is one. */
+/**
+ * The rows of a line, the first (with the rows of its other dated columns)
+ * taking the line above as the start of its name when it is one.
+ */
 function withWrappedName<Row extends { name: string; printed?: string }>(rows: Row[], above: NameLine | undefined): Row[] {
-  const [first, ...rest] = rows;
+  const first = rows[0];
   if (!first || !above || !startsWrappedName(above.text, first.name)) return rows;
   const name = cleanName(above.text) + " " + first.name;
-  return [{ ...first, name, ...(first.printed !== undefined ? { printed: above.text + " " + first.printed } : {}) }, ...rest];
+  return rows.map((row) => (row.name === first.name ? { ...row, name, ...(row.printed !== undefined ? { printed: above.text + " " + row.printed } : {}) } : row));
 }
 
 const printedName = (line: string) => cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
@@ -300,9 +303,12 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
     if (previous && previous.line === index - 1 && !setInFurther && endsWrappedName(previous.name, line) && isNameWords(line, gate)) {
       const next = lines[index + 1]?.trim() ?? "";
       if (!next || !startsWrappedName(line, printedName(next))) {
-        previous.name += " " + cleanName(line.trim());
-        previous.printed += " " + line.trim();
-        previous.line = index;
+        const name = previous.name;
+        for (const row of found.filter((row) => row.line === index - 1 && row.name === name)) {
+          row.name += " " + cleanName(line.trim());
+          row.printed += " " + line.trim();
+          row.line = index;
+        }
         return;
       }
     }
