@@ -19,7 +19,14 @@ export type Analyte = {
   decimals: number;
   /** The interval printed as one bound: "<200" gives only a high limit, ">60" only a low one. */
   bound?: "<" | ">";
+  /** A value beyond what the method measures, printed as a bound ("<0.3", ">90"). */
+  boundValue?: string;
+  /** References for groups, the first in the row's reference cell and the others a line each under it; with them no one range judges the value. */
+  groups?: readonly string[];
 };
+
+/** A test whose result is a word, judged by the word its reference names. */
+export type WordAnalyte = { name: string; reference: string; normal: readonly string[]; abnormal: readonly string[] };
 
 const COUNT_PER_MICROLITRE = ["x10E3/uL", "K/uL", "x10^3/uL"];
 const COUNT_OTHER = ["10³/µL", "x10³/µL"];
@@ -35,7 +42,17 @@ export const ANALYTES: readonly Analyte[] = [
   { name: "Bicarbonate", units: ["mmol/L"], low: 22, high: 29, decimals: 0 },
   { name: "BUN", longName: ["Blood Urea", "Nitrogen (BUN)"], units: ["mg/dL"], low: 7, high: 20, decimals: 0 },
   { name: "Creatinine", units: MICROMOLAR, otherUnits: ["μmol/L"], low: 45, high: 90, decimals: 0 },
-  { name: "eGFR", units: ["mL/min/1.73m2"], otherUnits: ["mL/min/1.73m²"], dayFirstUnits: ["ml/min/1,73m²"], low: 60, high: 0, decimals: 0, bound: ">" },
+  {
+    name: "eGFR",
+    units: ["mL/min/1.73m2"],
+    otherUnits: ["mL/min/1.73m²"],
+    dayFirstUnits: ["ml/min/1,73m²"],
+    low: 60,
+    high: 0,
+    decimals: 0,
+    bound: ">",
+    boundValue: ">90",
+  },
   { name: "Calcium", units: ["mg/dL"], low: 8.7, high: 10.2, decimals: 1 },
   { name: "Albumin", units: ["g/dL"], low: 3.5, high: 5.5, decimals: 1 },
   { name: "Total Protein", units: ["g/dL"], low: 6.0, high: 8.5, decimals: 1 },
@@ -84,8 +101,25 @@ export const ANALYTES: readonly Analyte[] = [
   { name: "Magnesium", units: ["mg/dL"], low: 1.6, high: 2.3, decimals: 1 },
   { name: "Phosphorus", units: ["mg/dL"], low: 2.8, high: 4.1, decimals: 1 },
   { name: "Uric Acid", units: ["mg/dL"], low: 3.4, high: 7.0, decimals: 1 },
-  { name: "CRP", longName: ["C-Reactive", "Protein (CRP)"], units: ["mg/L"], otherUnits: ["mg/l"], low: 0, high: 5, decimals: 1, bound: "<" },
+  { name: "CRP", longName: ["C-Reactive", "Protein (CRP)"], units: ["mg/L"], otherUnits: ["mg/l"], low: 0, high: 5, decimals: 1, bound: "<", boundValue: "<0.3" },
   { name: "ESR", units: ["mm/hr"], low: 0, high: 20, decimals: 0 },
   { name: "Prothrombin Time", units: ["sec"], low: 9.4, high: 12.5, decimals: 1 },
-  { name: "PSA", units: ["ng/mL"], low: 0, high: 4.0, decimals: 2, bound: "<" },
+  { name: "PSA", units: ["ng/mL"], low: 0, high: 4.0, decimals: 2, bound: "<", boundValue: "<0.01" },
+  {
+    name: "Estradiol",
+    units: ["pg/mL"],
+    low: 12.5,
+    high: 498,
+    decimals: 1,
+    groups: ["Follicular phase 12.5-166", "Ovulation phase 85.8-498", "Luteal phase 43.8-211", "Postmenopausal <54.7"],
+  },
+  { name: "INR", units: [""], low: 0.8, high: 1.2, decimals: 1, groups: ["0.8-1.2", "Target on anticoagulation 2.0–3.0"] },
+  { name: "LDL Cholesterol (Calc)", units: ["mg/dL"], low: 0, high: 130, decimals: 0, groups: ["Age 20-39: <130", "Age 40-59: <160", "Age 60 and over: <190"] },
+];
+
+export const WORD_ANALYTES: readonly WordAnalyte[] = [
+  { name: "Urine Protein", reference: "Negative", normal: ["Negative"], abnormal: ["Positive"] },
+  { name: "Nitrite", reference: "Negative", normal: ["Negative"], abnormal: ["Positive"] },
+  { name: "Occult Blood", reference: "Not Detected", normal: ["Not Detected"], abnormal: ["Detected"] },
+  { name: "HIV-1/2 Antibody", reference: "Non-Reactive", normal: ["Non-Reactive"], abnormal: ["Reactive"] },
 ];

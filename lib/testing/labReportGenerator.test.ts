@@ -29,7 +29,8 @@ describe("generated lab reports", () => {
       const report = generateLabReport(seed, ALL);
       const text = printedText(seed);
       const missing = report.truth.flatMap((result) =>
-        [result.value, result.unit, result.reference].filter((part) => part && !text.includes(part)).map((part) => `${result.name}: ${part}`),
+        // A reference for several groups prints a line each: each of its words is printed.
+        [result.value, result.unit, ...result.reference.split(" ")].filter((part) => part && !text.includes(part)).map((part) => `${result.name}: ${part}`),
       );
       expect({ seed, missing }).toEqual({ seed, missing: [] });
       expect(report.truth).toHaveLength(report.rows.length * report.draws.length);

@@ -6,7 +6,7 @@
 // review instead. labReportRender.ts prints a report as PDF pages or a paste.
 import type { LabFlag } from "@/lib/labs/labResult";
 import type { DateOrderChoice } from "@/lib/labs/printedDates";
-import { ANALYTES, type Analyte } from "./labAnalytes";
+import { ANALYTES, WORD_ANALYTES, type Analyte, type WordAnalyte } from "./labAnalytes";
 
 /** Every kind the generator can print. */
 export const FEATURES = [
@@ -15,6 +15,8 @@ export const FEATURES = [
   "alignedPaste",
   "tabPaste",
   "copiedPaste",
+  "fieldLinesPaste",
+  "emailPaste",
   // The table.
   "columnOrder",
   "flagInValue",
@@ -36,6 +38,11 @@ export const FEATURES = [
   "otherUnits",
   "flagSymbols",
   "flagWords",
+  "unflaggedValues",
+  "boundValues",
+  "wordValues",
+  "labelledReferences",
+  "fieldHeadings",
   "boundRanges",
   "decimalComma",
   // The collection date.
@@ -68,6 +75,9 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "otherUnits",
   "flagSymbols",
   "flagWords",
+  "unflaggedValues",
+  "boundValues",
+  "wordValues",
   "boundRanges",
   "decimalComma",
   "isoDates",
@@ -76,6 +86,9 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "dateLabels",
   "cumulative",
 ]);
+
+export const MEDIA = ["pdf", "alignedPaste", "tabPaste", "copiedPaste", "fieldLinesPaste", "emailPaste"] as const;
+export type Medium = (typeof MEDIA)[number];
 
 export type Language = "en" | "de" | "fr" | "es" | "it" | "nl" | "pt";
 
@@ -98,8 +111,8 @@ export type TruthResult = {
 export type ColumnKind = "name" | "value" | "flag" | "unit" | "range";
 export type Column = { kind: ColumnKind; title: string; draw?: number };
 
-/** A value as printed in its cell, with the flag printed beside it or in the flag column. */
-export type PrintedValue = { value: string; flag: string };
+/** A value as printed in its cell, with the flag printed beside it or in the flag column, and the side of its range it lies on. */
+export type PrintedValue = { value: string; flag: string; side: Side };
 
 export type ReportRow = {
   name: string;
@@ -107,6 +120,8 @@ export type ReportRow = {
   wrapped?: { parts: readonly [string, string]; valuesOn: "second" | "first" };
   unit: string;
   reference: string;
+  /** References for further groups, a line each under the row. */
+  moreReferences?: readonly string[];
   /** One per dated result column. */
   values: readonly PrintedValue[];
   comment?: string;
@@ -117,7 +132,7 @@ export type Draw = { iso: string; printed: string };
 export type LabReport = {
   seed: number;
   features: ReadonlySet<Feature>;
-  medium: "pdf" | "alignedPaste" | "tabPaste" | "copiedPaste";
+  medium: Medium;
   language: Language;
   /** The date order the user chose, as one who gets such reports would. */
   dateOrder: DateOrderChoice;
@@ -233,7 +248,7 @@ function drawDates(random: Random, count: number, dayAbove12: boolean): string[]
 
 // ---- values, references and flags
 
-type Side = "" | "L" | "H";
+export type Side = "" | "L" | "H";
 
 const roundTo = (value: number, decimals: number) => Number(value.toFixed(decimals));
 
@@ -263,7 +278,7 @@ function drawValue(analyte: Analyte, random: Random): number {
 }
 
 const FLAG_LETTERS: Readonly<Record<Exclude<Side, "">, readonly string[]>> = { H: ["H", "HIGH", "High"], L: ["L", "LOW", "Low"] };
-const FLAG_SYMBOLS: Readonly<Record<Exclude<Side, "">, readonly string[]>> = { H: ["↑", "▲", "H↑", "+", "*"], L: ["↓", "▼", "L↓", "*"] };
+const FLAG_SYMBOLS: Readonly<Record<Exclude<Side, "">, readonly string[]>> = { H: ["↑", "▲", "H↑", "+", "++", "+++", "(+)", "*"], L: ["↓", "▼", "L↓", "*"] };
 const FLAG_WORDS: Readonly<Record<Language, Readonly<Record<Exclude<Side, "">, string>>>> = {
   en: { H: "slightly high", L: "slightly low" },
   de: { H: "erhöht", L: "erniedrigt" },
@@ -278,12 +293,13 @@ const FLAG_WORDS: Readonly<Record<Language, Readonly<Record<Exclude<Side, "">, s
 function flagsFor(printed: string, side: Side): LabFlag[] {
   if (!side) return [""];
   if (printed === "*") return ["ABNORMAL", side];
-  if (printed === "+") return ["H", "ABNORMAL"];
+  if (/^\(?\++\)?$/.test(printed)) return ["ABNORMAL", "H"];
   return [side];
 }
 
+// Some reports mark no value out of its range: the range alone says so.
 function printFlag(side: Side, language: Language, features: ReadonlySet<Feature>, random: Random): string {
-  if (!side) return "";
+  if (!side || (features.has("unflaggedValues") && random.chance(0.4))) return "";
   const forms = [...FLAG_LETTERS[side]];
   if (features.has("flagSymbols")) forms.push(...FLAG_SYMBOLS[side]);
   if (features.has("flagWords")) forms.push(FLAG_WORDS[language][side]);
@@ -321,17 +337,16 @@ const COMMENTS = [
 
 function chooseColumns(features: ReadonlySet<Feature>, draws: readonly Draw[], flagColumn: boolean, random: Random): Column[] {
   const title = (kind: Exclude<ColumnKind, "value">) => ({ kind, title: random.pick(COLUMN_TITLES[kind]) });
-  const values: Column[] =
-    draws.length > 1
-      ? draws.map((draw, index) => ({ kind: "value" as const, title: draw.printed, draw: index }))
-      : [{ kind: "value", title: random.pick(VALUE_TITLES), draw: 0 }];
+  // A cumulative report prints its newest draw first or last.
+  const dated = draws.map((draw, index) => ({ kind: "value" as const, title: draw.printed, draw: index }));
+  const values: Column[] = draws.length > 1 ? (random.chance(0.5) ? dated : dated.reverse()) : [{ kind: "value", title: random.pick(VALUE_TITLES), draw: 0 }];
   const after: Column[] = [...(flagColumn ? [title("flag")] : []), title("unit"), title("range")];
   // The values stay together after the name; the flag, unit and range columns come in any order.
   return [title("name"), ...values, ...(features.has("columnOrder") ? random.shuffle(after) : after)];
 }
 
 function chooseMedium(features: ReadonlySet<Feature>, random: Random): LabReport["medium"] {
-  const media = (["pdf", "alignedPaste", "tabPaste", "copiedPaste"] as const).filter((medium) => features.has(medium));
+  const media = MEDIA.filter((medium) => features.has(medium));
   return random.pick(media);
 }
 
@@ -359,6 +374,103 @@ function chooseDateForm(locale: Locale, { take }: Chooser): DateForm {
   return "iso";
 }
 
+// What the rows of a report share: its place, its draws and the kinds it prints.
+type RowContext = {
+  random: Random;
+  features: ReadonlySet<Feature>;
+  locale: Locale;
+  draws: readonly Draw[];
+  wrapping: ReadonlyArray<"wrappedNames" | "wrappedNamesBelow">;
+};
+
+const has = (context: RowContext, feature: Feature) => context.features.has(feature);
+
+function unitOf(analyte: Analyte, context: RowContext): string {
+  const other = has(context, "otherUnits");
+  return context.random.pick([
+    ...analyte.units,
+    ...(other ? (analyte.otherUnits ?? []) : []),
+    ...(other && context.locale.dayFirst ? (analyte.dayFirstUnits ?? []) : []),
+  ]);
+}
+
+function nameOf(analyte: Analyte, context: RowContext): Pick<ReportRow, "name" | "wrapped"> {
+  const { random, wrapping, locale } = context;
+  const wrapKind = analyte.longName && wrapping.length > 0 && random.chance(0.6) ? random.pick(wrapping) : undefined;
+  if (wrapKind) {
+    const parts = analyte.longName!;
+    return { name: parts.join(" "), wrapped: { parts, valuesOn: wrapKind === "wrappedNames" ? "second" : "first" } };
+  }
+  return { name: locale.dayFirst && analyte.britishName && random.chance(0.7) ? analyte.britishName : analyte.name };
+}
+
+// A value of one draw: a number, or now and then the bound the method reaches.
+function valueOf(analyte: Analyte, context: RowContext): { value: string; number: number; bounded: boolean } {
+  if (analyte.boundValue && has(context, "boundValues") && context.random.chance(0.4)) {
+    const number = Number(analyte.boundValue.replace(/[<>]/g, ""));
+    return { value: context.locale.comma ? analyte.boundValue.replace(".", ",") : analyte.boundValue, number, bounded: true };
+  }
+  const number = drawValue(analyte, context.random);
+  return { value: printNumber(number, analyte.decimals, context.locale.comma), number, bounded: false };
+}
+
+/** One printed row of a test, with the truth of each of its values. */
+function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; truth: TruthResult[] } {
+  const { random, features, locale, draws } = context;
+  const groups = analyte.groups && has(context, "labelledReferences") ? analyte.groups : undefined;
+  const reference = groups ? groups[0] : printReference(analyte, locale.comma, random);
+  const limits = groups ? { low: null, high: null } : limitsOf(analyte);
+  const unit = unitOf(analyte, context);
+  const { name, wrapped } = nameOf(analyte, context);
+  const truth: TruthResult[] = [];
+  const values = draws.map((draw, index) => {
+    const { value, number, bounded } = valueOf(analyte, context);
+    // A bound is out of range only when all it allows is; the values drawn here never are.
+    const side = bounded ? "" : sideOf(number, limitsOf(analyte));
+    // A letter says in words where a value lies.
+    const flag = has(context, "emailPaste") ? "" : printFlag(side, locale.language, features, random);
+    truth.push({
+      name,
+      value,
+      number,
+      unit,
+      reference: groups ? groups.join(" ") : reference,
+      ...limits,
+      // With references for groups only a printed flag judges the value.
+      flags: groups && !flag ? [""] : flagsFor(flag, side),
+      collected: draw.iso,
+      // A wrapped name may be held; so may the older columns of a cumulative report (said so) and a sentence of a letter.
+      mayHold: wrapped !== undefined || index > 0 || has(context, "emailPaste"),
+    });
+    return { value, flag, side };
+  });
+  const comment = has(context, "comments") && random.chance(0.3) ? { comment: random.pick(COMMENTS) } : {};
+  return { row: { name, wrapped, unit, reference, ...(groups ? { moreReferences: groups.slice(1) } : {}), values, ...comment }, truth };
+}
+
+// A test whose result is a word ("Negative"): abnormal when it finds what the reference expects none of.
+function wordRow(analyte: WordAnalyte, context: RowContext): { row: ReportRow; truth: TruthResult[] } {
+  const truth: TruthResult[] = [];
+  const values = context.draws.map((draw) => {
+    const abnormal = context.random.chance(0.3);
+    const value = context.random.pick(abnormal ? analyte.abnormal : analyte.normal);
+    truth.push({
+      name: analyte.name,
+      value,
+      number: null,
+      unit: "",
+      reference: analyte.reference,
+      low: null,
+      high: null,
+      flags: abnormal ? ["ABNORMAL"] : [""],
+      collected: draw.iso,
+      mayHold: false,
+    });
+    return { value, flag: "", side: "" as const };
+  });
+  return { row: { name: analyte.name, unit: "", reference: analyte.reference, values }, truth };
+}
+
 /** The report a seed gives, from the kinds enabled (all of ENABLED_FEATURES unless told). */
 export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = ENABLED_FEATURES): LabReport {
   const random = new Random(seed);
@@ -372,8 +484,9 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const medium = chooseMedium(enabled, random);
   features.add(medium);
   const locale = chooseLocale(chooser);
-  const { language, comma } = locale;
-  const cumulative = take("cumulative", 0.35);
+  const { language } = locale;
+  const table = medium !== "fieldLinesPaste" && medium !== "emailPaste";
+  const cumulative = table && take("cumulative", 0.35);
   const dateForm = chooseDateForm(locale, chooser);
   // Numeric dates of an English report that writes the day first tell their
   // order only by a day above 12; the reader cannot be told otherwise.
@@ -383,14 +496,18 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const flagColumn = !cumulative && !take("flagInValue", 0.4);
   take("columnOrder", 0.6);
   const columns = chooseColumns(features, draws, flagColumn, random);
-  const otherUnits = take("otherUnits", 0.5);
+  take("otherUnits", 0.5);
+  take("boundValues", 0.3);
+  if (medium !== "emailPaste") take("labelledReferences", 0.3);
+  if (medium === "fieldLinesPaste") take("fieldHeadings", 0.5);
   const boundRanges = take("boundRanges", 0.7);
   take("flagSymbols", 0.4);
   take("flagWords", 0.3);
+  take("unflaggedValues", 0.3);
   // Only a page or a fixed-width export wraps a long name; a copied table keeps it in its cell.
   const wraps = medium === "pdf" || medium === "alignedPaste";
   const wrapping = (["wrappedNames", "wrappedNamesBelow"] as const).filter((feature) => wraps && take(feature, 0.3));
-  const commenting = take("comments", 0.3);
+  take("comments", 0.3);
   const banners = take("banners", 0.6);
   if (medium === "pdf") {
     if (!take("rotatedPages", 0.15) && !take("upwardText", 0.1)) take("landscape", 0.2);
@@ -401,43 +518,16 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
     take("rightAlignedValues", 0.3);
   }
 
+  const context: RowContext = { random, features, locale, draws, wrapping };
   const candidates = ANALYTES.filter((analyte) => boundRanges || !analyte.bound);
-  const chosen = random.shuffle(candidates).slice(0, random.int(4, Math.min(18, candidates.length)));
-  const rows: ReportRow[] = [];
-  const truth: TruthResult[] = [];
-  for (const analyte of chosen) {
-    const unitSpellings = [
-      ...analyte.units,
-      ...(otherUnits ? (analyte.otherUnits ?? []) : []),
-      ...(otherUnits && locale.dayFirst ? (analyte.dayFirstUnits ?? []) : []),
-    ];
-    const unit = random.pick(unitSpellings);
-    const reference = printReference(analyte, comma, random);
-    const limits = limitsOf(analyte);
-    const wrapKind = analyte.longName && wrapping.length > 0 && random.chance(0.6) ? random.pick(wrapping) : undefined;
-    const wrapped = wrapKind && { parts: analyte.longName!, valuesOn: wrapKind === "wrappedNames" ? ("second" as const) : ("first" as const) };
-    const name = wrapped ? wrapped.parts.join(" ") : locale.dayFirst && analyte.britishName && random.chance(0.7) ? analyte.britishName : analyte.name;
-    const values = draws.map((draw, index) => {
-      const number = drawValue(analyte, random);
-      const side = sideOf(number, limits);
-      const flag = printFlag(side, language, features, random);
-      const value = printNumber(number, analyte.decimals, comma);
-      truth.push({
-        name,
-        value,
-        number,
-        unit,
-        reference,
-        ...limits,
-        flags: flagsFor(flag, side),
-        collected: draw.iso,
-        // A wrapped name may be held; so may the older columns of a cumulative report, said so.
-        mayHold: wrapped !== undefined || index > 0,
-      });
-      return { value, flag };
-    });
-    rows.push({ name, wrapped, unit, reference, values, ...(commenting && random.chance(0.3) ? { comment: random.pick(COMMENTS) } : {}) });
+  const count = medium === "emailPaste" ? random.int(2, 5) : random.int(4, 18);
+  const chosen = random.shuffle(candidates).slice(0, count);
+  const made = chosen.map((analyte) => numericRow(analyte, context));
+  if (medium !== "emailPaste" && take("wordValues", 0.3)) {
+    made.push(...random.shuffle(WORD_ANALYTES).slice(0, random.int(1, 3)).map((analyte) => wordRow(analyte, context)));
   }
+  const rows = made.map(({ row }) => row);
+  const truth = made.flatMap((one) => one.truth);
   const labels = language === "en" && take("dateLabels", 0.4) ? OTHER_ENGLISH_LABELS : COLLECTION_LABELS[language];
   const dateLine = cumulative ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
   const banner = banners ? ["Northfield Clinical Laboratory", "Patient: Jane Doe"] : [];

@@ -9,7 +9,7 @@ const NBSP = "\u00a0";
 const ZWSP = "\u200b";
 
 // The texts of one printed row, by column, and the lines a wrapped name or a comment adds.
-type PrintedLine = { cells: string[]; extra?: "nameOnly" | "comment" };
+type PrintedLine = { cells: string[]; extra?: "nameOnly" | "comment" | "reference" };
 
 function cellOf(row: ReportRow, column: Column, flagInValue: boolean, name: string): string {
   switch (column.kind) {
@@ -39,6 +39,8 @@ function printedLines(report: LabReport, row: ReportRow): PrintedLine[] {
     : wrapped.valuesOn === "second"
       ? [nameOnly(wrapped.parts[0]), { cells: cells(wrapped.parts[1]) }]
       : [{ cells: cells(wrapped.parts[0]) }, nameOnly(wrapped.parts[1])];
+  const rangeOnly = (reference: string): PrintedLine => ({ cells: report.columns.map((column) => (column.kind === "range" ? reference : "")), extra: "reference" });
+  lines.push(...(row.moreReferences ?? []).map(rangeOnly));
   if (row.comment) lines.push({ cells: report.columns.map((column) => (column.kind === "name" ? row.comment! : "")), extra: "comment" });
   return lines;
 }
@@ -214,15 +216,76 @@ function copiedLines(report: LabReport, rows: readonly PrintedLine[], random: Ra
   return [copied(titles(report)), ...rows.flatMap((line) => ["", line.extra === "comment" ? line.cells[0] : copied(line.cells)])];
 }
 
-/** The report as a pasted text, in the report's paste form. */
-export function reportPaste(report: LabReport): string {
-  const random = new Random(report.seed ^ 0x7a57e);
+// A portal page pasted one field to a line, each result perhaps under a heading line of its name.
+function fieldLines(report: LabReport, random: Random): string[] {
+  const valueTitle = random.pick(["Your Value", "Value", "Result"]);
+  const rangeTitle = random.pick(["Standard Range", "Normal Range", "Reference Range"]);
+  return report.rows.flatMap((row) => {
+    const { value, flag } = row.values[0];
+    const withUnit = (text: string) => (row.unit ? `${text} ${row.unit}` : text);
+    const range = /\d/.test(row.reference) && random.chance(0.5) ? withUnit(row.reference) : row.reference;
+    return [
+      ...(report.features.has("fieldHeadings") ? [row.name] : []),
+      "Component",
+      row.name,
+      valueTitle,
+      withUnit(value),
+      rangeTitle,
+      range,
+      ...(row.moreReferences ?? []),
+      ...(flag ? ["Flag", flag] : []),
+      ...(row.comment ? [row.comment] : []),
+    ];
+  });
+}
+
+const VERDICTS = { H: "which is above the normal range", L: "which is below the normal range", "": "which is within the normal range" } as const;
+
+// An e-mail from a doctor's office giving the results in sentences.
+function emailLines(report: LabReport, random: Random): string[] {
+  const sentences = report.rows.map((row) => {
+    const { value, side } = row.values[0];
+    const shown = row.unit ? `${value} ${row.unit}` : value;
+    return random.pick([
+      `Your ${row.name} came back at ${shown}, ${VERDICTS[side]} (normal range ${row.reference}).`,
+      `The ${row.name} was ${shown} (reference ${row.reference}), ${VERDICTS[side]}.`,
+    ]);
+  });
+  return [
+    "From: Northfield Family Practice <results@northfield.example>",
+    "To: Jane Doe",
+    "Subject: Your recent lab results",
+    "",
+    "Dear Jane,",
+    "",
+    `Your blood was drawn on ${report.draws[0].printed} and the results are back.`,
+    ...sentences,
+    "",
+    "Please call the office if you have any questions.",
+    "",
+    "Kind regards,",
+    "Dr. Alex Moreno",
+    "Northfield Family Practice",
+  ];
+}
+
+function tableLines(report: LabReport, random: Random): string[] {
   const rows = report.rows.flatMap((row) => printedLines(report, row));
   const head = [...report.banner, ...(report.dateLine ? [report.dateLine] : []), ""];
   const table =
     report.medium === "tabPaste" ? tabLines(report, rows) : report.medium === "copiedPaste" ? copiedLines(report, rows, random) : alignedLines(report, rows);
-  const lines = [...head, ...table, "", ...report.footer];
-  return lines.join(report.medium === "copiedPaste" ? "\r\n" : "\n");
+  return [...head, ...table, "", ...report.footer];
+}
+
+/** The report as a pasted text, in the report's paste form. */
+export function reportPaste(report: LabReport): string {
+  const random = new Random(report.seed ^ 0x7a57e);
+  if (report.medium === "emailPaste") return emailLines(report, random).join("\n");
+  if (report.medium === "fieldLinesPaste") {
+    const head = [...report.banner, ...(report.dateLine ? [report.dateLine] : []), ""];
+    return [...head, ...fieldLines(report, random), "", ...report.footer].join("\n");
+  }
+  return tableLines(report, random).join(report.medium === "copiedPaste" ? "\r\n" : "\n");
 }
 
 /** The report as the file a user would pick. */
