@@ -98,6 +98,16 @@ describe("a long name wrapped over two lines", () => {
   ])("%s above a row is no part of its name", (_, text, row) => {
     expect(pasted(text).stored).toEqual([row]);
   });
+
+  it.each([
+    ["words", "Occult Blood Detected Not Detected\nNitrite Negative Negative"],
+    ["cells kept by tabs", "Test\tResult\tReference\nOccult Blood\tDetected\tNot Detected\nNitrite\tNegative\tNegative"],
+  ])("a row of result %s under a name that may go on is a row of its own", (_, text) => {
+    expect(pasted(text).stored).toEqual([
+      ["Occult Blood", "Detected", "", "Not Detected", null, null, "ABNORMAL"],
+      ["Nitrite", "Negative", "", "Negative", null, null, ""],
+    ]);
+  });
 });
 
 describe("text around the rows that is neither a row nor a note", () => {

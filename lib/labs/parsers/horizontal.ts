@@ -227,6 +227,12 @@ const isNameWords = (line: string, gate: NameGate) => {
   return (words || isBareName(line, gate)) && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate);
 };
 
+// The rest of a long name under its row is one cell of words of no result's
+// kind: a line printing a result word ("Nitrite  Negative  Negative") or
+// cells of its own is the next row.
+const isNameRest = (line: string, gate: NameGate) =>
+  cellsOf(line).length === 1 && lex(line).every((lexeme) => lexeme.kind === "other") && isNameWords(line, gate);
+
 /** The rows of a line of cells without a name, read with the name line above it; none when it reads otherwise. */
 function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameGate, titles: Titles, dayOrder: DayOrder | null): Omit<Found, "line">[] {
   const first = lex(line)[0];
@@ -300,7 +306,7 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
       return;
     }
     // The rest of a long name printed under its row ("Alkaline 88 U/L" over "Phosphatase"), unless it starts the next row's name.
-    if (previous && previous.line === index - 1 && !setInFurther && endsWrappedName(previous.name, line) && isNameWords(line, gate)) {
+    if (previous && previous.line === index - 1 && !setInFurther && endsWrappedName(previous.name, line) && isNameRest(line, gate)) {
       const next = lines[index + 1]?.trim() ?? "";
       if (!next || !startsWrappedName(line, printedName(next))) {
         const name = previous.name;
