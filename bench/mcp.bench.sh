@@ -4,8 +4,11 @@
 # request per connection, a tool call's answer handed over by one thread that
 # stands in for the pages), at 1, 8 and 64 concurrent clients; then pings,
 # which neither server hands over, at 8 clients: the endpoint's own path of
-# checks, body and JSON-RPC alone. The two servers are loaded in turns. Ends
-# with the peak resident memory of each server process.
+# checks, body and JSON-RPC alone. The two servers are loaded in turns. Then
+# the bounds: 32 batches of 1,500 reads at once (refused whole), 32 of the
+# largest batch of reads (about 140 KB each) at once, and a client asking for
+# today's date while 40 busy clients send such batches to pages that take 2 ms
+# an answer. Ends with the peak resident memory of each server process.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 bench="$build/src/mcp/mcp_bench"
@@ -21,7 +24,7 @@ start() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  "$bench" "$1" >"$fifo" 2>/dev/null &
+  "$bench" "$@" >"$fifo" 2>/dev/null &
   pid=$!
   pids+=("$pid")
   read -r port <"$fifo"
@@ -58,6 +61,26 @@ for clients in 1 8 64; do
 done
 measure 8 ping
 echo "$goal_line"
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+at_rest=$(rss_kib "$mcp_pid")
+"$bench" flood "$mcp_port" "$token" 32 1500 >/dev/null
+refused_peak=$(peak_rss_kib "$mcp_pid")
+read -r statuses bytes < <("$bench" flood "$mcp_port" "$token" 32 50)
+flood_peak=$(peak_rss_kib "$mcp_pid")
+awk -v r="$at_rest" -v a="$refused_peak" -v b="$flood_peak" -v s="$statuses" -v n="$bytes" 'BEGIN {
+  printf "32 batches of 1500 reads at once: refused whole, peak %.0f MiB (%.2f of the server at rest)\n", a / 1024, (r > 0 ? a / r : 0)
+  printf "32 batches of 50 reads at once (%s, %.0f MiB of answers): peak %.0f MiB (%.2f of the server at rest; goal: under 256 MiB)\n", s, n / 1048576, b / 1024, (r > 0 ? b / r : 0)
+}'
+
+start serve-mcp 2
+slow_port=$port
+read -r _ alone_p50 _ alone_max _ < <("$bench" busy "$slow_port" "$token" 0 "$seconds")
+read -r requests busy_p50 busy_p99 busy_max failures < <("$bench" busy "$slow_port" "$token" 40 "$seconds")
+awk -v a="$alone_max" -v p="$busy_p99" -v m="$busy_max" -v n="$requests" -v f="$failures" -v q="$busy_p50" -v r="$alone_p50" 'BEGIN {
+  printf "a client beside 40 busy clients: %d requests, p50 %.1f ms (%.2f of alone), p99 %.1f ms, max %.1f ms (goal: under 1000 ms), %d failures\n", n, q, (r > 0 ? q / r : 0), p, m, f
+}'
+
 mcp_rss=$(peak_rss_kib "$mcp_pid")
 echo_rss=$(peak_rss_kib "$echo_pid")
 awk -v a="$mcp_rss" -v b="$echo_rss" \

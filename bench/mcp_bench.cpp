@@ -1,12 +1,20 @@
-// Load for the AI-access benchmark (bench/mcp.bench.sh), in three modes:
-//   mcp_bench serve-mcp           the AI-access server with pages that answer at once
+// Load for the AI-access benchmark (bench/mcp.bench.sh), in these modes:
+//   mcp_bench serve-mcp [PAGE_MS] the AI-access server with pages that answer
+//                                 at once, or after PAGE_MS milliseconds each;
+//                                 a read is answered with about 140 KB of records
 //   mcp_bench serve-echo          a minimal loopback HTTP echo served like the
 //                                 endpoint (pooled workers, tool calls answered
 //                                 by a stand-in for the pages), the reference
 //   mcp_bench load MCP_PORT ECHO_PORT CLIENTS SECONDS TOKEN METHOD
+//   mcp_bench flood MCP_PORT TOKEN CONNECTIONS CALLS
+//   mcp_bench busy MCP_PORT TOKEN CLIENTS SECONDS
 // The servers print their port on the first line and run until killed; the load
 // sends JSON-RPC METHOD ("tools/call" or "ping") to both servers in turns and
-// prints "server requests rps p50_ms p99_ms failures" for each.
+// prints "server requests rps p50_ms p99_ms failures" for each. The flood sends
+// CONNECTIONS batches of CALLS reads at once and prints "status:count,... answer_bytes";
+// busy keeps CLIENTS clients sending full batches of reads while one more
+// client asks for today's date, and prints that client's "requests p50_ms
+// p99_ms max_ms failures".
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -20,6 +28,7 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,6 +36,7 @@
 
 #include "common/connection_gate.h"
 #include "mcp/grants.h"
+#include "mcp/jsonrpc.h"
 #include "mcp/relay.h"
 #include "mcp/server.h"
 #include "mcp/state.h"
@@ -43,13 +53,28 @@ using Clock = std::chrono::steady_clock;
 // a hand-over to it and back.
 using Pages = quorv::shell::WorkerPool;
 
+// About what a read of a few weeks of a busy tracker gives: 400 day-records.
+Json read_answer() {
+  Json records = Json::array();
+  for (int day = 0; day < 400; ++day)
+    records.push_back(
+        {{"date", "2026-01-01"},
+         {"category", "tracker"},
+         {"subcategory", "pain"},
+         {"content", {{"entries", {{{"id", day}, {"note", std::string(250, 'n')}}}}}}});
+  return {{"count", 400}, {"truncated", false}, {"records", std::move(records)}};
+}
+
 class AnsweringApp : public quorv::shell::AppHandle {
  public:
-  explicit AnsweringApp(std::shared_ptr<quorv::mcp::McpState> state) : state_(std::move(state)) {}
+  AnsweringApp(std::shared_ptr<quorv::mcp::McpState> state, std::chrono::milliseconds page_time)
+      : state_(std::move(state)), page_time_(page_time) {}
   void emit(std::string_view, const Json& payload) override {
-    pages_.post([state = state_, id = payload["id"].get<uint64_t>()] {
-      (void)quorv::mcp::resolve_mcp_request(*state, id, true,
-                                            Json{{"date", "2026-01-01"}, {"time", "09:30"}});
+    bool read = payload["tool"] == "quorv_read_entries";
+    pages_.post([this, read, id = payload["id"].get<uint64_t>()] {
+      if (page_time_.count() > 0) std::this_thread::sleep_for(page_time_);
+      (void)quorv::mcp::resolve_mcp_request(
+          *state_, id, true, read ? read_answer_ : Json{{"date", "2026-01-01"}, {"time", "09:30"}});
     });
   }
   void exit(int) override {}
@@ -62,12 +87,14 @@ class AnsweringApp : public quorv::shell::AppHandle {
 
  private:
   std::shared_ptr<quorv::mcp::McpState> state_;
+  std::chrono::milliseconds page_time_;
+  const Json read_answer_ = read_answer();
   Pages pages_{"bench-pages", 1};
   quorv::shell::StateRegistry registry_;
   quorv::shell::Runtime runtime_;
 };
 
-int serve_mcp() {
+int serve_mcp(std::chrono::milliseconds page_time) {
   auto dir =
       std::filesystem::temp_directory_path() / ("quorv-mcp-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
@@ -88,7 +115,7 @@ int serve_mcp() {
     std::cerr << "could not sign the profile in\n";
     return 1;
   }
-  auto app = std::make_shared<AnsweringApp>(state);
+  auto app = std::make_shared<AnsweringApp>(state, page_time);
   quorv::mcp::set_mcp_app_handle(*state, app);
   if (auto started = quorv::mcp::start_mcp_server(state); !started) {
     std::cerr << started.error() << "\n";
@@ -228,6 +255,69 @@ void print_tally(const char* server, Tally& tally) {
               latencies.size() / tally.seconds, at(0.5), at(0.99), tally.failures);
 }
 
+std::string post_request(const std::string& token, const std::string& body) {
+  return "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+         "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\n\r\n" + body;
+}
+
+std::string read_batch(int calls) {
+  std::string body = "[";
+  for (int i = 0; i < calls; ++i)
+    body += std::string(i ? "," : "") + R"({"jsonrpc":"2.0","id":)" + std::to_string(i) +
+            R"(,"method":"tools/call","params":{"name":"quorv_read_entries","arguments":)"
+            R"({"start_date":"2026-01-01","end_date":"2026-03-01"}}})";
+  return body + "]";
+}
+
+int flood(uint16_t port, const std::string& token, int connections, int calls) {
+  const std::string request = post_request(token, read_batch(calls));
+  std::vector<std::future<std::string>> answers;
+  for (int i = 0; i < connections; ++i)
+    answers.push_back(std::async(std::launch::async, [&] { return exchange(port, request); }));
+  std::map<std::string, int> statuses;
+  size_t bytes = 0;
+  for (auto& answer : answers) {
+    std::string text = answer.get();
+    ++statuses[text.substr(9, 3)];
+    bytes += text.size();
+  }
+  std::string tally;
+  for (const auto& [status, count] : statuses)
+    tally += (tally.empty() ? "" : ",") + status + ":" + std::to_string(count);
+  std::printf("%s %zu\n", tally.c_str(), bytes);
+  return 0;
+}
+
+int busy(uint16_t port, const std::string& token, int clients, double seconds) {
+  const std::string batch = post_request(token, read_batch(quorv::mcp::kMaxBatchRequests));
+  std::atomic<bool> done{false};
+  std::vector<std::thread> load;
+  for (int i = 0; i < clients; ++i)
+    load.emplace_back([&] {
+      while (!done.load()) exchange(port, batch);
+    });
+  // Lets the busy clients take every place first.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Tally real;
+  run_clients(
+      port, 1, seconds,
+      post_request(
+          token,
+          R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"quorv_today"}})"),
+      real);
+  done.store(true);
+  for (auto& thread : load) thread.join();
+  auto& latencies = real.latencies;
+  std::sort(latencies.begin(), latencies.end());
+  auto at = [&](double q) {
+    return latencies.empty() ? 0.0 : latencies[static_cast<size_t>(q * (latencies.size() - 1))];
+  };
+  std::printf("%zu %.1f %.1f %.1f %d\n", latencies.size(), at(0.5), at(0.99),
+              latencies.empty() ? 0.0 : latencies.back(), real.failures);
+  return 0;
+}
+
 // Loads the two servers in turns of a quarter second, so that what else the
 // machine does at the time weighs on both alike.
 int load(uint16_t mcp_port, uint16_t echo_port, int clients, double seconds,
@@ -255,13 +345,21 @@ int load(uint16_t mcp_port, uint16_t echo_port, int clients, double seconds,
 
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "serve-mcp") return serve_mcp();
+  if (mode == "serve-mcp")
+    return serve_mcp(std::chrono::milliseconds(argc > 2 ? std::stoi(argv[2]) : 0));
   if (mode == "serve-echo") return serve_echo();
   if (mode == "load" && argc == 8)
     return load(static_cast<uint16_t>(std::stoi(argv[2])),
                 static_cast<uint16_t>(std::stoi(argv[3])), std::stoi(argv[4]), std::stod(argv[5]),
                 argv[6], argv[7]);
-  std::cerr << "usage: mcp_bench serve-mcp | serve-echo | load MCP_PORT ECHO_PORT CLIENTS SECONDS "
-               "TOKEN METHOD\n";
+  if (mode == "flood" && argc == 6)
+    return flood(static_cast<uint16_t>(std::stoi(argv[2])), argv[3], std::stoi(argv[4]),
+                 std::stoi(argv[5]));
+  if (mode == "busy" && argc == 6)
+    return busy(static_cast<uint16_t>(std::stoi(argv[2])), argv[3], std::stoi(argv[4]),
+                std::stod(argv[5]));
+  std::cerr << "usage: mcp_bench serve-mcp [PAGE_MS] | serve-echo | load MCP_PORT ECHO_PORT "
+               "CLIENTS SECONDS TOKEN METHOD | flood MCP_PORT TOKEN CONNECTIONS CALLS | busy "
+               "MCP_PORT TOKEN CLIENTS SECONDS\n";
   return 2;
 }

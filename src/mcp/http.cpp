@@ -2,9 +2,11 @@
 
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/uio.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <span>
 
 #include "common/crypto.h"
 #include "common/deadline_socket.h"
@@ -35,6 +37,39 @@ std::expected<void, std::string> write_all(int fd, std::string_view bytes) {
     if (n < 0) return std::unexpected(read_error_text(errno));
     if (n == 0) return std::unexpected(std::string("failed to write whole buffer"));
     bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return {};
+}
+
+// Sends the pieces in order with as few system calls as it can.
+std::expected<void, std::string> write_gathered(int fd, std::span<const std::string_view> pieces) {
+  constexpr size_t kMaxVectors = 64;
+  size_t first = 0, offset = 0;  // the next byte to send: pieces[first][offset]
+  while (first < pieces.size()) {
+    iovec vectors[kMaxVectors];
+    size_t count = 0;
+    for (size_t i = first; i < pieces.size() && count < kMaxVectors; ++i, ++count) {
+      size_t skip = i == first ? offset : 0;
+      vectors[count].iov_base = const_cast<char*>(pieces[i].data() + skip);
+      vectors[count].iov_len = pieces[i].size() - skip;
+    }
+    msghdr message{};
+    message.msg_iov = vectors;
+    message.msg_iovlen = count;
+    ssize_t n = sendmsg(fd, &message, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::unexpected(read_error_text(errno));
+    if (n == 0 && count > 0) return std::unexpected(std::string("failed to write whole buffer"));
+    for (auto sent = static_cast<size_t>(n); first < pieces.size();) {
+      size_t left = pieces[first].size() - offset;
+      if (sent < left) {
+        offset += sent;
+        break;
+      }
+      sent -= left;
+      ++first;
+      offset = 0;
+    }
   }
   return {};
 }
@@ -167,30 +202,72 @@ std::string compact(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// The status and body text of the answer; a batch's answers are written out one by one.
-std::pair<uint16_t, std::optional<std::string>> answer(std::string_view body, McpState& state,
-                                                       const McpCaller& caller) {
+// A place among the kMaxRunningBatches batches that may run at once.
+class BatchPlace {
+ public:
+  explicit BatchPlace(McpState& state) : state_(state) {
+    taken_ = state_.running_batches.fetch_add(1) < kMaxRunningBatches;
+    if (!taken_) state_.running_batches.fetch_sub(1);
+  }
+  ~BatchPlace() {
+    if (taken_) state_.running_batches.fetch_sub(1);
+  }
+  BatchPlace(const BatchPlace&) = delete;
+  BatchPlace& operator=(const BatchPlace&) = delete;
+  bool taken() const { return taken_; }
+
+ private:
+  McpState& state_;
+  bool taken_;
+};
+
+// The status and the body of the answer, as the pieces it is sent in: a
+// batch's answers are never joined into one more copy.
+std::pair<uint16_t, std::optional<BodyPieces>> answer(std::string_view body, McpState& state,
+                                                      const McpCaller& caller) {
+  auto one = [](uint16_t status, std::string text) {
+    return std::make_pair(status, std::optional<BodyPieces>(BodyPieces{std::move(text)}));
+  };
   if (auto refused = refused_shape(body))
-    return {400, compact(jsonrpc_error(nullptr, -32700, "parse error: " + *refused))};
+    return one(400, compact(jsonrpc_error(nullptr, -32700, "parse error: " + *refused)));
   Json message;
+  // A batch's elements past the limit are counted but not kept, so that a body
+  // of many small requests is refused without building all of them.
+  bool batch = false;
+  size_t elements = 0;
+  auto keep = [&](int depth, Json::parse_event_t event, Json&) {
+    using Event = Json::parse_event_t;
+    if (depth == 0 && event == Event::array_start) batch = true;
+    if (!batch || depth != 1) return true;
+    if (event != Event::value && event != Event::object_end && event != Event::array_end)
+      return true;
+    return ++elements <= kMaxBatchRequests;
+  };
   try {
-    message = Json::parse(body, nullptr, true, false);
+    message = Json::parse(body, keep, true, false);
   } catch (const Json::parse_error& e) {
-    return {400,
-            compact(jsonrpc_error(nullptr, -32700, "parse error: " + describe_parse_error(e)))};
+    return one(400,
+               compact(jsonrpc_error(nullptr, -32700, "parse error: " + describe_parse_error(e))));
   }
   if (message.is_array()) {
-    if (message.size() > kMaxBatchRequests)
-      return {400, compact(oversized_batch_error(message.size()))};
+    if (elements > kMaxBatchRequests) return one(400, compact(oversized_batch_error(elements)));
+    std::optional<BatchPlace> place;
+    if (elements > 1 && !place.emplace(state).taken()) return one(503, compact(busy_error()));
     auto answers = dispatch_jsonrpc_batch(message, state, caller);
+    message = Json();  // the batch's requests are done with
     if (answers.empty()) return {202, std::nullopt};
-    std::string joined = "[";
-    for (const auto& text : answers) joined += (joined.size() > 1 ? "," : "") + text;
-    return {200, joined + "]"};
+    BodyPieces pieces;
+    pieces.reserve(2 * answers.size() + 1);
+    for (auto& text : answers) {
+      pieces.emplace_back(pieces.empty() ? "[" : ",");
+      pieces.push_back(std::move(text));
+    }
+    pieces.emplace_back("]");
+    return {200, std::move(pieces)};
   }
   auto single = dispatch_jsonrpc(message, state, caller);
   if (!single) return {202, std::nullopt};
-  return {200, compact(*single)};
+  return one(200, compact(*single));
 }
 
 const char* reason_phrase(uint16_t status) {
@@ -213,6 +290,8 @@ const char* reason_phrase(uint16_t status) {
       return "Content Too Large";
     case 431:
       return "Request Header Fields Too Large";
+    case 503:
+      return "Service Unavailable";
     default:
       return "Error";
   }
@@ -269,22 +348,28 @@ bool expects_continue(const HeaderList& headers) {
 
 std::expected<void, std::string> write_mcp_response(int connection, uint16_t status,
                                                     const std::optional<Json>& body) {
-  return write_mcp_text_response(connection, status,
-                                 body ? std::optional(compact(*body)) : std::nullopt);
+  return write_mcp_pieces_response(connection, status,
+                                   body ? std::optional(BodyPieces{compact(*body)}) : std::nullopt);
 }
 
-std::expected<void, std::string> write_mcp_text_response(int connection, uint16_t status,
-                                                         const std::optional<std::string>& body) {
-  const std::string& text = body ? *body : std::string();
+std::expected<void, std::string> write_mcp_pieces_response(int connection, uint16_t status,
+                                                           const std::optional<BodyPieces>& body) {
+  size_t length = 0;
+  if (body)
+    for (const auto& piece : *body) length += piece.size();
   std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason_phrase(status) + "\r\n";
-  head += "Content-Length: " + std::to_string(text.size()) + "\r\n";
+  head += "Content-Length: " + std::to_string(length) + "\r\n";
   head += "Connection: close\r\n";
   if (body) head += "Content-Type: application/json\r\n";
   if (status == 405) head += "Allow: POST\r\n";
   if (status == 401) head += "WWW-Authenticate: Bearer realm=\"quorvane\"\r\n";
+  if (status == 503) head += "Retry-After: 1\r\n";
   head += "\r\n";
-  // One write for head and body, so the body never waits behind Nagle for the head's ACK.
-  return write_all(connection, head + text);
+  // One gathered write for head and body, so the body never waits behind
+  // Nagle for the head's ACK.
+  std::vector<std::string_view> pieces{head};
+  if (body) pieces.insert(pieces.end(), body->begin(), body->end());
+  return write_gathered(connection, pieces);
 }
 
 std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpState& state) {
@@ -322,7 +407,7 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
   auto body = read_body(source, *request, kBodyTexts);
   if (!body) return std::unexpected(body.error());
   auto [status, answer_body] = answer(*body, state, *caller);
-  return write_mcp_text_response(fd, status, answer_body);
+  return write_mcp_pieces_response(fd, status, answer_body);
 }
 
 }  // namespace quorv::mcp

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/http_head.h"
 #include "common/unique_fd.h"
@@ -31,9 +32,11 @@ std::expected<void, std::string> handle_mcp_connection(UniqueFd connection, McpS
 // close, and the type, Allow or WWW-Authenticate header where they belong.
 std::expected<void, std::string> write_mcp_response(int connection, uint16_t status,
                                                     const std::optional<Json>& body);
-// The same with a body already written out as JSON text.
-std::expected<void, std::string> write_mcp_text_response(int connection, uint16_t status,
-                                                         const std::optional<std::string>& body);
+// A body already written out as JSON text, in pieces sent one after another.
+using BodyPieces = std::vector<std::string>;
+// The same as write_mcp_response with such a body.
+std::expected<void, std::string> write_mcp_pieces_response(int connection, uint16_t status,
+                                                           const std::optional<BodyPieces>& body);
 
 // True when a Host value (or an Origin without its scheme) names loopback.
 bool is_local_host(std::string_view value);

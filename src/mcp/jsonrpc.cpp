@@ -142,6 +142,13 @@ std::vector<std::string> dispatch_jsonrpc_batch(const Json& elements, McpState& 
   return answers;
 }
 
+Json busy_error() {
+  return jsonrpc_error(nullptr, kNotRunCode,
+                       "busy: " + std::to_string(kMaxRunningBatches) +
+                           " batches are running already, so this one was not run; send it again "
+                           "in a moment");
+}
+
 Json oversized_batch_error(size_t elements) {
   return jsonrpc_error(nullptr, -32600,
                        "invalid request: a batch holds at most " +

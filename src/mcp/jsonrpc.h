@@ -50,5 +50,7 @@ std::vector<std::string> dispatch_jsonrpc_batch(const Json& elements, McpState& 
                                                 const McpCaller& caller = {});
 // The error answer to a batch longer than kMaxBatchRequests.
 Json oversized_batch_error(size_t elements);
+// The error answer to a batch while kMaxRunningBatches others run.
+Json busy_error();
 
 }  // namespace quorv::mcp

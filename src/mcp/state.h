@@ -45,6 +45,10 @@ struct McpTimings {
 // request has a deadline; answering it has none, as a batch may hold its
 // connection for one tool wait per call.
 inline constexpr size_t kMaxMcpConnections = 32;
+// Batches of more than one request running at once. One more is refused at
+// once rather than queued, so that long batches never hold every connection
+// place and a single request always finds one soon.
+inline constexpr size_t kMaxRunningBatches = 16;
 
 enum class AccessLevel { Read, ReadWrite };
 
@@ -76,6 +80,7 @@ struct McpState {
   PoisonMutex<std::map<uint64_t, AnswerSender>> pending;
   PoisonMutex<std::optional<uint16_t>> bound_port;
   std::atomic<bool> running{false};
+  std::atomic<size_t> running_batches{0};
   McpTimings timings;
   // Held by a whole start or stop, so the two never overlap.
   std::mutex lifecycle;

@@ -269,6 +269,27 @@ TEST_F(McpRelay, ABatchOverTheLimitIsRefusedWholeAndLargeAnswersAreNotSent) {
       single["result"]["content"][0]["text"].get<std::string>().starts_with("The answer came to"));
 }
 
+TEST_F(McpRelay, BatchesBeyondThoseRunningAreRefusedAtOnceWhileSingleRequestsGoOn) {
+  state_->timings.tool_answer_wait = std::chrono::seconds(60);
+  std::vector<std::future<std::string>> held;
+  for (size_t i = 0; i < kMaxRunningBatches; ++i)
+    held.push_back(std::async(std::launch::async, [&] { return post(port_, batch_of_calls(2)); }));
+  for (int i = 0; i < 1000 && requests().size() < kMaxRunningBatches; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(requests().size(), kMaxRunningBatches);
+
+  auto refused = post(port_, batch_of_calls(2));
+  EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << refused;
+  EXPECT_NE(refused.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+  EXPECT_EQ(Json::parse(body_of(refused))["error"]["message"], busy_error()["error"]["message"]);
+  EXPECT_EQ(requests().size(), kMaxRunningBatches);  // it ran nothing
+  EXPECT_TRUE(post(port_, R"({"id":1,"method":"ping"})").starts_with("HTTP/1.1 200 OK\r\n"));
+
+  stop_mcp_server(*state_);
+  for (auto& batch : held) EXPECT_TRUE(batch.get().starts_with("HTTP/1.1 200 OK\r\n"));
+  EXPECT_EQ(state_->running_batches.load(), 0u);
+}
+
 TEST(McpRelayReady, ACallBeforeTheAppHandleUsesNoId) {
   auto state = load_mcp_config(test::temp_dir("ready"));
   EXPECT_EQ(forward_tool_call(*state, "quorv_today", Json::object(), 1).error(), kNotReadyText);
