@@ -199,3 +199,28 @@ describe("text around the rows that is neither a row nor a note", () => {
     },
   );
 });
+
+describe("pastes whose columns are kept by blanks or tabs", () => {
+  it.each([
+    [
+      "a flag after the reference, beyond the last title",
+      "Test            Result    Units     Reference Range\nGlucose         132       mg/dL     70 - 99          H\nPotassium       2.9       mmol/L    3.5 - 5.1   L\nSodium          140       mmol/L    135 - 145",
+    ],
+    [
+      "a flag after the reference under titles with a flag column",
+      "Test            Result    Flag   Units     Reference Range\nGlucose         132              mg/dL     70 - 99          H\nPotassium       2.9       L      mmol/L    3.5 - 5.1\nSodium          140              mmol/L    135 - 145",
+    ],
+    [
+      "a range copied with no-break spaces around its dash",
+      "Test            Result    Units     Reference Range\nGlucose         132       mg/dL     70\u00A0\u00A0-\u00A0\u00A099      H\nPotassium       2.9       mmol/L    3.5\u00A0-\u00A05.1   L\nSodium          140       mmol/L    135\u200B-\u200B145",
+    ],
+    ["tabs, no-break and zero-width spaces", "Test\tResult\tUnits\tReference Range\tFlag\r\nGlucose\t132\tmg/dL\t70\u00A0-\u00A099\tH\r\n\r\nPotassium\t2.9\tmmol/L\t3.5\u200B-\u200B5.1\tL\r\nSodium\t140\tmmol/L\t135 - 145\t\r\n"],
+  ])("%s", (_, text) => {
+    expect(pasted(text).stored.map(([name, value, , , low, high, flag]) => [name, value, low, high, flag])).toEqual([
+      ["Glucose", "132", 70, 99, "H"],
+      ["Potassium", "2.9", 3.5, 5.1, "L"],
+      ["Sodium", "140", 135, 145, ""],
+    ]);
+    expect(pasted(text).held).toEqual([]);
+  });
+});

@@ -177,6 +177,17 @@ function withLeftOver(rows: Omit<Found, "line">[], line: string, leftOver: reado
   return [...rows.slice(0, -1), { ...last, cells: [{ text: last.cells[0].text + " " + rest }], printed: last.printed + " " + rest }];
 }
 
+// Pieces of one column kept apart by runs of blanks ("4.0  -  5.6") are one cell.
+function joinedInColumns(cells: Array<{ text: string; index: number }>): Array<{ text: string; index: number }> {
+  const joined: Array<{ text: string; index: number }> = [];
+  for (const cell of cells) {
+    const last = joined[joined.length - 1];
+    if (last?.index === cell.index) last.text += " " + cell.text;
+    else joined.push({ ...cell });
+  }
+  return joined;
+}
+
 // A line cut at its tabs takes the header's columns one by one; a line cut
 // at runs of blanks takes for each cell the column starting nearest to it.
 // A row is made of each panel's cells, and under dated result columns of
@@ -191,7 +202,7 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
     ? pieces!.length === header.length
       ? pieces!.filter((piece) => piece.text)
       : null
-    : cellsOf(line).map((cell) => ({ text: cell.text, index: nearest(cell.at) }));
+    : joinedInColumns(cellsOf(line).map((cell) => ({ text: cell.text, index: nearest(cell.at) })));
   if (!cells || cells.length < 2) return [];
   const panels = panelsOf(header.map((column) => column.role));
   return [...new Set(panels)].flatMap((panel): AlignedRow[] => {

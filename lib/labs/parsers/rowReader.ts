@@ -125,9 +125,15 @@ const unlabelled = (reference: string) => reference.replace(/^(?:ref(?:erence)?\
 
 function readCells(cells: readonly RoleCell[]): Reading {
   const reading: Reading = { units: [], rangeUnits: [], references: [], stray: [] };
+  // A flag printed after the reference at the end of a line falls in the reference's column.
+  let referenced = false;
   for (const cell of cells) {
     if (cell.role === "ignore" || cell.role === "name") continue;
-    for (const lexeme of lex(cell.text)) place(reading, lexeme, cell.role);
+    for (const lexeme of lex(cell.text)) {
+      if (cell.role === "range" && referenced && lexeme.kind === "flag") addFlag(reading, lexeme.text);
+      else place(reading, lexeme, cell.role);
+      referenced ||= cell.role === "range" && lexeme.kind === "reference";
+    }
   }
   // A range in the value column is the value only beside a reference of its
   // own: alone it may be a reference printed off its column.
