@@ -1,6 +1,6 @@
 import "@/lib/testing/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
-import { minimalPdf, type PdfPage, type PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { minimalPdf, textWidth, type PdfPage, type PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { extractDocumentText, type ExtractedDocument } from "./extract";
 import { MIXED_DIRECTIONS } from "./pageLayout";
 
@@ -49,10 +49,16 @@ const DRAWINGS: Drawing[] = [
   { name: "letter-spaced pieces", spacing: 0.15, pieces: "cut" },
 ];
 
-// A fixed pseudo-random sequence, so that every run draws the same pieces.
+// A fixed pseudo-random sequence (mulberry32), so that every run draws the
+// same pages; neighbouring seeds give unrelated sequences.
 function random(seed: number) {
-  let state = seed >>> 0 || 1;
-  return () => ((state = (state * 1664525 + 1013904223) >>> 0) / 2 ** 32);
+  let state = Math.imul(seed, 0x9e3779b9) >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(state ^ (state >>> 15), 1 | state);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+  };
 }
 
 function cuts(text: string, next: () => number): number[] {
@@ -62,17 +68,25 @@ function cuts(text: string, next: () => number): number[] {
   return [...at].sort((a, b) => a - b);
 }
 
-// The page in the orientation: each upright position (x, y) goes to where
-// the text's own direction puts it, inside a media box that holds it.
-function drawTable(orientation: Orientation, drawing: Drawing, seed: number): PdfPage {
-  const [width, height] = orientation.landscape ? [792, 612] : [612, 792];
+// Texts laid out on an upright page of the size, turned to the orientation:
+// each upright position (x, y) goes where the text's own direction puts it,
+// inside a media box that holds it.
+function turned(texts: readonly PdfText[], orientation: Orientation, width: number, height: number, rotate: PdfPage["rotate"]): PdfPage {
   const turn = orientation.degrees;
   const along = [Math.round(Math.cos((turn * Math.PI) / 180)), Math.round(Math.sin((turn * Math.PI) / 180))] as const;
   const up = [-along[1], along[0]] as const;
   const sideways = turn === 90 || turn === 270;
-  const box: [number, number] = sideways ? [height, width] : [width, height];
   const origin = { 0: [0, 0], 90: [height, 0], 180: [width, height], 270: [0, width] }[turn];
   const place = (x: number, y: number) => ({ x: origin[0] + x * along[0] + y * up[0], y: origin[1] + x * along[1] + y * up[1] });
+  return {
+    texts: texts.map((text) => ({ ...text, ...place(text.x, text.y), matrix: [along[0], along[1], up[0], up[1]] })),
+    rotate,
+    mediaBox: sideways ? [height, width] : [width, height],
+  };
+}
+
+function drawTable(orientation: Orientation, drawing: Drawing, seed: number): PdfPage {
+  const [width, height] = orientation.landscape ? [792, 612] : [612, 792];
   const next = random(seed);
   const texts: PdfText[] = [];
   TABLE.forEach(([name, value, unit, range], row) => {
@@ -87,12 +101,67 @@ function drawTable(orientation: Orientation, drawing: Drawing, seed: number): Pd
       const pieces = drawing.pieces === "whole" ? undefined : drawing.pieces === "glyphs" ? "glyphs" : cuts(text, next);
       const spacing = drawing.spacing * SIZE;
       const letterSpacing = drawing.pieces === "glyphs" ? { gap: spacing } : { charSpacing: spacing };
-      texts.push({ ...place(x, y), text, size: SIZE, align, matrix: [along[0], along[1], up[0], up[1]], pieces, ...letterSpacing });
+      texts.push({ x, y, text, size: SIZE, align, pieces, ...letterSpacing });
     }
   });
   // The stream order of the texts does not matter to the reader.
   texts.sort(() => next() - 0.5);
-  return { texts, rotate: orientation.rotate, mediaBox: box };
+  return turned(texts, orientation, width, height, orientation.rotate);
+}
+
+// Generated tables: any size, font, spacing, piece drawing, alignment,
+// direction and page turn, with the cells as the truth.
+const NAMES = ["Glucose", "WBC", "Hemoglobin A1c", "eGFR", "Free T4", "Vitamin B12", "pH", "LDL Cholesterol", "Anti-CCP Ab", "HbA1c"];
+const VALUES = ["88", "1,200", "5.4", "<0.5", "7.25", "140", ">90", "0.012", "Negative", "6,8"];
+const UNITS = ["mg/dL", "x10E3/uL", "×10⁹/L", "μmol/L", "mL/min/1.73m²", "%", "fL", "U/l", "µUI/mL".normalize("NFKC"), "mmol/L"];
+const RANGES = ["70 - 99", "4.0-5.6", "<5.0", "≥ 60", "0.45 – 4.50", "Negative", "12 - 16 g", "3,5 - 5,1"];
+
+type Generated = { page: PdfPage; rows: string[][] };
+
+function generatedTable(seed: number): Generated {
+  const next = random(seed);
+  const pick = <T,>(list: readonly T[]): T => list[Math.floor(next() * list.length)];
+  const font = next() < 0.3 ? "Courier" : "Helvetica";
+  const spacingEm = pick([0, 0, 0.04, 0.1, 0.2, 0.3, 0.45]);
+  const drawing = pick(["whole", "glyphs", "cut"] as const);
+  const orientation = pick(ORIENTATIONS);
+  const rows = Array.from({ length: 2 + Math.floor(next() * 7) }, () => [pick(NAMES), pick(VALUES), pick(UNITS), pick(RANGES)]);
+  const [width, height] = orientation.landscape ? [792, 612] : [612, 792];
+  const rightAligned = next() < 0.5;
+  const gapEm = 1.2 + next() * 3;
+  // The largest size whose table fits across the page.
+  let size = pick([14, 12, 11, 10, 9]);
+  let columns: number[] = [];
+  for (; size >= 6; size--) {
+    const measure = { size, font, charSpacing: spacingEm * size } as const;
+    const widths = [0, 1, 2, 3].map((column) => Math.max(...rows.map((row) => textWidth(row[column], measure))));
+    columns = widths.reduce<number[]>((starts, _, column) => [...starts, column === 0 ? 36 : starts[column - 1] + widths[column - 1] + (gapEm + 2 * spacingEm) * size], []);
+    if (columns[3] + widths[3] < width - 36) {
+      if (rightAligned) columns[1] += widths[1];
+      break;
+    }
+  }
+  const pitch = size * (1.3 + next());
+  const texts: PdfText[] = [];
+  rows.forEach((row, line) => {
+    row.forEach((text, column) => {
+      const y = height - 72 - line * pitch + (next() - 0.5) * 0.2 * size;
+      const pieces = drawing === "whole" ? undefined : drawing === "glyphs" ? "glyphs" : cuts(text, next);
+      const spacing = spacingEm * size;
+      texts.push({
+        x: columns[column],
+        y,
+        text,
+        size,
+        font,
+        pieces,
+        align: column === 1 && rightAligned ? "right" : "left",
+        ...(drawing === "glyphs" ? { gap: spacing } : { charSpacing: spacing }),
+      });
+    });
+  });
+  texts.sort(() => next() - 0.5);
+  return { page: turned(texts, orientation, width, height, pick([0, 90, 180, 270] as const)), rows };
 }
 
 describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, () => {
@@ -111,6 +180,17 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
       expect(token.y).toBeCloseTo(700 - row * 20 - (orientation.landscape ? 200 : 0), 3);
     }
     expect(document.doubtful).toEqual([]);
+  });
+
+  it("reads generated tables cell by cell, whatever their size, font, spacing, pieces, alignment and turn", async () => {
+    for (let seed = 1; seed <= 160; seed++) {
+      const { page, rows } = generatedTable(seed);
+      const document = await read(page);
+      const settings = JSON.stringify({ seed, ...page.texts[0], text: undefined, x: undefined, y: undefined, rotate: page.rotate });
+      expect(document.text.split("\n"), settings).toEqual(rows.map((cells) => cells.join(" ")));
+      expect(document.tokens[0].map((token) => token.str), settings).toEqual(rows.flat());
+      expect(document.doubtful, settings).toEqual([]);
+    }
   });
 
   it.each([

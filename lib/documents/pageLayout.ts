@@ -19,6 +19,9 @@ export type PageLayout = {
 // In ems of the larger of the two glyphs, after the line's own letter spacing.
 const WORD_GAP = 0.12;
 const CELL_GAP = 0.6;
+// A cell gap is wider than this many of the font's own blanks (a typewriter
+// font's blank is as wide as its letters).
+const CELL_BLANKS = 1.5;
 // Glyphs whose baselines are this close (in ems) are on one line.
 const SAME_LINE = 0.42;
 // A glyph that starts this far back inside the one before overlaps it.
@@ -41,7 +44,7 @@ const MINOR_DIRECTION_SHARE = 0.25;
 export const MIXED_DIRECTIONS = "the text runs in several directions, so its rows cannot be read with confidence";
 export const MIRRORED_TEXT = "the text is drawn mirrored, so its rows cannot be read with confidence";
 
-type Placed = { text: string; font: string; x: number; y: number; size: number; width: number };
+type Placed = { text: string; font: string; x: number; y: number; size: number; width: number; blank: number };
 type Box = [number, number, number, number];
 
 const directionOf = (glyph: Glyph) => Math.round((Math.atan2(glyph.along[1], glyph.along[0]) * 180) / Math.PI);
@@ -80,6 +83,7 @@ function upright(glyphs: readonly Glyph[], view: Box): Placed[] {
     y: glyph.x * ux + glyph.y * uy - bottom,
     size: glyph.size,
     width: glyph.width,
+    blank: glyph.blank ?? 0,
   }));
 }
 
@@ -176,7 +180,8 @@ function readLine(drawn: readonly Placed[][], pageSpacing: number): PageToken[] 
       // A blank in a letter-spaced line has the spacing on both its sides.
       const cellGap = drawnGap - 2 * spacing;
       const overlapsRun = index === 0 && drawnGap < OVERLAP;
-      if (overlapsRun || cellGap >= CELL_GAP || (gap >= WORD_GAP && glyph.font !== previous.font)) start();
+      const cellWidth = Math.max(CELL_GAP, CELL_BLANKS * Math.max(previous.blank, glyph.blank));
+      if (overlapsRun || cellGap >= cellWidth || (gap >= WORD_GAP && glyph.font !== previous.font)) start();
       else tokens[tokens.length - 1].str += (gap >= WORD_GAP ? " " : "") + text;
       previous = glyph;
     });

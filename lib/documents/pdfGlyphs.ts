@@ -19,6 +19,8 @@ export type Glyph = {
   size: number;
   /** How far the glyph itself reaches along the baseline (spacing not counted). */
   width: number;
+  /** The width of its font's blank, in ems, where the page draws one. */
+  blank?: number;
 };
 
 export type PdfPage = Awaited<ReturnType<Awaited<ReturnType<PdfReader["getDocument"]>["promise"]>["getPage"]>>;
@@ -63,6 +65,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
     }
   };
   const glyphs: Glyph[] = [];
+  const blanks = new Map<string, number>();
   let state: GraphicsState = { ctm: IDENTITY, font: null, charSpacing: 0, wordSpacing: 0, hScale: 1, leading: 0, rise: 0 };
   const saved: GraphicsState[] = [];
   let textMatrix = IDENTITY;
@@ -101,6 +104,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
       const width = (typeof glyph.width === "number" ? glyph.width : 0) * scale * font.size;
       // Ligatures and compatibility forms as the reader's own text gives them ("ﬁ" is "fi").
       const text = typeof glyph.unicode === "string" ? reader.normalizeUnicode(glyph.unicode) : "";
+      if (glyph.isSpace === true && width > 0) blanks.set(name, width / font.size);
       if (text.trim() && alongLength > 0 && upLength > 0) {
         glyphs.push({
           text,
@@ -186,5 +190,6 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
         break;
     }
   }
+  for (const glyph of glyphs) glyph.blank = blanks.get(glyph.font);
   return glyphs;
 }
