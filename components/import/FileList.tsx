@@ -23,7 +23,19 @@ function useClock(running: boolean): number {
   return now;
 }
 
+/** What a file's rows that could not be read at all say, or nothing. */
+function unreadLine(unread: FileEntry["unread"]): string {
+  if (!unread) return "";
+  const flagged = unread.flagged > 0 ? ` (${unread.flagged} of them flagged)` : "";
+  const rows = unread.count === 1 ? "1 more row that looks like a result" : `${unread.count} more rows that look like results`;
+  return ` ${rows}${flagged} could not be read: check ${unread.count === 1 ? "it" : "them"} against the document.`;
+}
+
 function parsedLine(entry: FileEntry, labMode: boolean): string {
+  return foundLine(entry, labMode) + unreadLine(entry.unread);
+}
+
+function foundLine(entry: FileEntry, labMode: boolean): string {
   if (labMode) {
     const found = "✅ Found " + plural(entry.parsedLabCount, "lab result");
     if (entry.heldForDate) return found + " — not saved yet: no collection date was found in it. Enter the date in the review to save them.";

@@ -196,6 +196,14 @@ describe("lab mode", () => {
     expect([report.date, report.results.length]).toEqual(["2026-02-11", 3]);
   });
 
+  it("says how many rows of a panel could not be read, and stores the count with the report", async () => {
+    const { importPanel } = renderLabMode("Date Collected: 03/04/2026\nSodium\nYour value: 131 mmol/L\nStandard range: 135 - 145 mmol/L\nFlag: Low\nGlucose 212 H mg/dL 70-99\n");
+    await importPanel();
+    expect(await screen.findByText(/1 more row that looks like a result \(1 of them flagged\) could not be read: check it against the document\./)).toBeTruthy();
+    await waitFor(async () => expect(await reportCount()).toBe(1));
+    expect((await loadLabReports())[0]).toMatchObject({ date: "2026-03-04", notReadCount: 1 });
+  });
+
   it("stores a panel at once, and asks before storing the same panel again", async () => {
     const { user, importPanel } = renderLabMode(PANEL);
 

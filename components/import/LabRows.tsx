@@ -3,6 +3,7 @@
 // parser could not read with confidence start unticked and say why.
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { canStore, type ReviewLab } from "@/lib/import/saveGate";
+import { plural } from "@/lib/import/saveImported";
 import { typedLabChange, type TypedLabBox } from "@/lib/import/typedLab";
 import type { DocumentImporterState } from "./useDocumentImporter";
 
@@ -48,7 +49,7 @@ function TypedBox({ row, box, label, placeholder, width, importer }: TypedBoxPro
 }
 
 export function LabRows({ importer }: { importer: DocumentImporterState }) {
-  const { labs, collectionDates, dateProblems } = importer;
+  const { labs, collectionDates, dateProblems, unreadCounts } = importer;
   if (labs.length === 0) return null;
   const included = labs.filter((lab) => lab._included).length;
   const byFile = new Map<string, ReviewLab[]>();
@@ -80,6 +81,7 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
               <span className="font-medium">📄 {filename}</span>
               <span className="text-sm text-muted-foreground">
                 {rows.filter((row) => row._included).length}/{rows.length} included
+                {unreadCounts[filename] ? ` · ${plural(unreadCounts[filename], "more row")} that read like results could not be read` : ""}
               </span>
               <label className="ml-auto text-sm">
                 Collection date:{" "}

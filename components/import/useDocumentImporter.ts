@@ -15,6 +15,7 @@ import {
   type LabReading,
 } from "@/lib/import/readDocument";
 import { splitLabTables, type PastedParts } from "@/lib/import/labTableLines";
+import type { UnreadRows } from "@/lib/import/unreadRows";
 import { catchAllEvent, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import {
@@ -52,6 +53,8 @@ export type FileEntry = {
   keptOut?: boolean;
   // Lab mode: no collection date was read, so the results wait in the review for one.
   heldForDate?: boolean;
+  // Rows that read like results but that could not be read at all.
+  unread?: UnreadRows;
   error?: string;
 };
 export type ReviewEvent = ImportedEvent | PastedEvent;
@@ -103,6 +106,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const [collectionDates, setCollectionDates] = useState<Record<string, string>>({});
   // Per file: why its collection date must be given, when none could be read.
   const [dateProblems, setDateProblems] = useState<Record<string, string>>({});
+  // Per file: its rows that read like results but could not be read at all.
+  const [unreadCounts, setUnreadCounts] = useState<Record<string, number>>({});
   // Why "Save Approved" could not save yet.
   const [saveProblem, setSaveProblem] = useState<string | null>(null);
   const [gate, setGate] = useState<GateResult | null>(null);
@@ -139,6 +144,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     setCollectionDates((dates) => (filename in dates ? dates : { ...dates, [filename]: main }));
     const problem = reading.dateProblem;
     if (problem) setDateProblems((problems) => ({ ...problems, [filename]: problem }));
+    const unread = reading.unread?.count;
+    if (unread) setUnreadCounts((counts) => ({ ...counts, [filename]: (counts[filename] ?? 0) + unread }));
   }, []);
 
   // The gut-check dialog, answered with whether to save anyway.
@@ -160,6 +167,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   // the review under its date.
   const storeLabPanel = async (filename: string, reading: DocumentReading): Promise<boolean> => {
     const main = mainDate(reading);
+    const notRead = reading.held.length + (reading.unread?.count ?? 0);
     const draws = new Map<string, LabResult[]>();
     for (const result of reading.labs) {
       const draw = ownDraw(result, main) ?? "";
@@ -171,7 +179,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
       date: draw || main,
       results,
       reportId: stampedId("lab-"),
-      ...(index === 0 && reading.held.length > 0 ? { notReadCount: reading.held.length } : {}),
+      ...(index === 0 && notRead > 0 ? { notReadCount: notRead } : {}),
     }));
     try {
       const rows = handovers.flatMap((handover) => handover.results.map((result) => ({ result, fallbackDate: handover.date })));
@@ -206,6 +214,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         nameMismatch: reading.nameMismatch,
         keptOut,
         heldForDate,
+        unread: reading.unread,
       });
       setEvents((list) => [...list, ...reading.events]);
       if (useModel) setModelRead(true);
@@ -272,6 +281,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     setLabs([]);
     setCollectionDates({});
     setDateProblems({});
+    setUnreadCounts({});
     setSaveProblem(null);
     setModelRead(false);
   };
@@ -288,7 +298,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     setSaveProblem(problem);
     if (problem) return false;
     try {
-      const groups = labsByFile(labs, collectionDates).map(({ draw, ...group }) => {
+      const groups = labsByFile(labs, collectionDates, unreadCounts).map(({ draw, ...group }) => {
         const reportId = panelReports.current.get(panelKey(group.filename, draw ?? ""));
         return reportId ? { ...group, reportId } : group;
       });
@@ -338,6 +348,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     labs,
     collectionDates,
     dateProblems,
+    unreadCounts,
     saveProblem,
     gate,
     success,

@@ -11,6 +11,7 @@ import type { ParsedLabResult } from "@/lib/labs/labResult";
 import { parseLabReport } from "@/lib/labs/parseLabReport";
 import type { Demographics } from "@/lib/records/demographics/demographics";
 import type { LabResult } from "@/lib/records/labs/labReport";
+import { unreadRows, type UnreadRows } from "./unreadRows";
 import { modelFailureText, pdfFailureText } from "./failureText";
 
 export type ImportMode = "auto" | "lab";
@@ -27,6 +28,8 @@ export type DocumentReading = {
   nameMismatch: boolean;
   // Why some of its results have no collection date: they wait for the user's.
   dateProblem?: string;
+  // Rows that read like results but that gave none, not even a held one.
+  unread?: UnreadRows;
 };
 
 const MIN_TEXT = 50;
@@ -77,7 +80,7 @@ export const NO_COLLECTION_DATE = "No collection date was found in this report; 
 const eitherDay = (printed: string) =>
   `The collection date "${printed}" may be read with the day or the month first, and this report does not tell which; enter the date the sample was taken.`;
 
-export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem">;
+export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem" | "unread">;
 
 /**
  * The results of a report as stored, each dated by its own printed date or
@@ -87,9 +90,15 @@ export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem">;
 export function readLabs(parsed: readonly ParsedLabResult[], text: string, dateOrder?: DateOrderChoice): LabReading {
   const found = readCollectionDate(plainLabText(text), dateOrder);
   const { labs, held } = sortHeld(parsed, found.date);
-  const undated = [...labs, ...held.map(({ lab }) => lab)].some((lab) => !lab.collection_date);
-  if (!undated) return { labs, held };
-  return { labs, held, dateProblem: found.ambiguous ? eitherDay(found.ambiguous) : NO_COLLECTION_DATE };
+  const taken = [...labs, ...held.map(({ lab }) => lab)];
+  const unread = unreadRows(text, taken);
+  const undated = taken.some((lab) => !lab.collection_date);
+  return {
+    labs,
+    held,
+    ...(undated ? { dateProblem: found.ambiguous ? eitherDay(found.ambiguous) : NO_COLLECTION_DATE } : {}),
+    ...(unread.count > 0 ? { unread } : {}),
+  };
 }
 
 /** The most frequent collection date of the results (the first on a tie), else the fallback. */

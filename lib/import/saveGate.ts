@@ -100,14 +100,19 @@ export const canStore = (lab: ReviewLab) => lab.test_name.trim() !== "" && hasVa
 /**
  * The included rows per file and draw, without the review's own fields, each
  * dated by its draw or its file's collection date. A row without a value is
- * never stored; it and any held row left unticked are counted as not read
- * (on the file's first report), so that the report never passes for
+ * never stored; it, any held row left unticked and the rows of the file that
+ * could not be read at all (`unreadCounts`) are counted as not read (on the
+ * file's first report), so that the report never passes for
  * complete (a row the user unticked as no real result is not). Rows without
  * a date are not handed over: the review asks for it first.
  */
-export function labsByFile(labs: readonly ReviewLab[], collectionDates: Readonly<Record<string, string>>): FileLabs[] {
+export function labsByFile(
+  labs: readonly ReviewLab[],
+  collectionDates: Readonly<Record<string, string>>,
+  unreadCounts: Readonly<Record<string, number>> = {},
+): FileLabs[] {
   const groups = new Map<string, FileLabs>();
-  const notRead = new Map<string, number>();
+  const notRead = new Map<string, number>(Object.entries(unreadCounts));
   for (const lab of labs) {
     if (!(lab._included && canStore(lab))) {
       if (lab._held || !canStore(lab)) notRead.set(lab._filename, (notRead.get(lab._filename) ?? 0) + 1);

@@ -47,6 +47,15 @@ export function hasFieldLines(text: string): boolean {
   return (roles.has("value") || roles.has("outOfRange")) && (roles.has("name") || roles.has("range"));
 }
 
+// A test's name, then its value with a unit, flag or reference after it.
+function isRowOfItsOwn(line: string): boolean {
+  const lexemes = lex(line);
+  const value = lexemes.findIndex((lexeme) => lexeme.kind === "value");
+  if (value < 1 || !lexemes.slice(0, value).every((lexeme) => lexeme.kind === "other")) return false;
+  const after = lexemes.slice(value + 1);
+  return isTestLike(line.slice(0, lexemes[value].start)) && after.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "reference");
+}
+
 type Record = { name: string; cells: RoleCell[]; lines: string[] };
 
 function recordsOf(lines: readonly string[]): Record[] {
@@ -92,6 +101,11 @@ function recordsOf(lines: readonly string[]): Record[] {
     }
     if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line);
     if (!record || !record.name) return;
+    // A row of its own ("Glucose 212 H mg/dL 70-99") is no field of the record above: that record has ended.
+    if (isRowOfItsOwn(line)) {
+      record = undefined;
+      return;
+    }
     // "Female: 11.6 - 15.0 g/dL" on the line after "Male: …".
     if (lastRole === "range" && isLabelledReference(line)) add(line, "range");
     else add(line);

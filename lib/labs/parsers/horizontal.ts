@@ -11,7 +11,7 @@ import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
-import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, undatedDraw, type DrawCell, type TextColumn } from "./columns";
+import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type DrawCell, type TextColumn } from "./columns";
 import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { proseRows, SENTENCE_REASON } from "./prose";
@@ -83,8 +83,12 @@ function cleanName(text: string): string {
     .replace(/\s+/g, " ");
 }
 
+// The title of a result's field is no test's name ("Your value: 131 mmol/L"
+// is a labelled field); "Prothrombin Time" is a name, though a title's shape.
+const FIELD_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange", "range", "flag", "unit"]);
+
 function nameAllowed(name: string, gate: NameGate): boolean {
-  return name.length >= 2 && name.length <= MAX_NAME && !NOT_A_NAME.test(name) && isTestLike(name) && !gate.blocked(name);
+  return name.length >= 2 && name.length <= MAX_NAME && !NOT_A_NAME.test(name) && isTestLike(name) && !FIELD_ROLES.has(titleRole(name)) && !gate.blocked(name);
 }
 
 function contextAround(text: string, at: number, length: number): string {

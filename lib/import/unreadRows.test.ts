@@ -1,0 +1,62 @@
+import "@/lib/testing/promiseResolvers";
+import { describe, expect, it, vi } from "vitest";
+import { minimalPdf } from "@/lib/testing/minimalPdf.mjs";
+import { quietModelTests } from "@/lib/testing/quietModel";
+import { parseLabText } from "@/lib/labs/parseLabReport";
+import { readDocument, readLabs } from "./readDocument";
+import { unreadRows } from "./unreadRows";
+
+vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
+
+quietModelTests();
+
+const taken = [
+  { test_name: "Sodium", value_text: "131" },
+  { test_name: "Alanine Aminotransferase (ALT/SGPT)", value_text: "88" },
+];
+
+describe("rows that look like results but gave none", () => {
+  it.each([
+    ["Glucose 212 H mg/dL 70-99", { count: 1, flagged: 1 }],
+    ["Potassium 4.2 mmol/L 3.5-5.1", { count: 1, flagged: 0 }],
+    // Read, also where the name was joined from two lines.
+    ["Sodium 131 L mmol/L 135-145", { count: 0, flagged: 0 }],
+    ["Alanine Aminotransferase 88 H U/L 7-56", { count: 0, flagged: 0 }],
+    // A labelled field, a reference for a group, a sentence, a title line.
+    ["Your value: 4.2 mmol/L", { count: 0, flagged: 0 }],
+    ["Female: 11.6 - 15.0 g/dL", { count: 0, flagged: 0 }],
+    ["Values above 126 mg/dL indicate diabetes", { count: 0, flagged: 0 }],
+    ["Test Result Flag Units Reference", { count: 0, flagged: 0 }],
+  ])("%j", (line, expected) => {
+    expect(unreadRows(line, taken)).toEqual(expected);
+  });
+
+  it("counts the rows of a PDF printed above its column titles, which the table reader never reaches", async () => {
+    const line = (y: number, cells: string[]) => cells.map((text, i) => ({ x: [60, 250, 320, 370, 450][i], y, text })).filter((cell) => cell.text);
+    const pdf = minimalPdf([
+      [
+        { x: 60, y: 770, text: "Collected: 03/04/2026" },
+        ...line(740, ["Troponin I", "2.41", "HH", "ng/mL", "<0.04"]),
+        ...line(710, ["Test", "Result", "Flag", "Units", "Reference Interval"]),
+        ...line(690, ["Glucose", "99", "", "mg/dL", "70-99"]),
+        ...line(672, ["Sodium", "139", "", "mmol/L", "136-145"]),
+      ],
+    ]);
+    const reading = await readDocument(Buffer.from(pdf).toString("base64"), "application/pdf", "labs.pdf", { mode: "lab", aiEnabled: false });
+    expect(reading.labs.map((lab) => lab.test_name).sort()).toEqual(["Glucose", "Sodium"]);
+    expect(reading.unread).toEqual({ count: 1, flagged: 1 });
+  });
+
+  it("counts a pasted row the field reader of a portal page leaves, and makes no test of a field's title", () => {
+    const text = [
+      "Sodium",
+      "Your value: 131 mmol/L",
+      "Standard range: 135 - 145 mmol/L",
+      "Flag: Low",
+      "Glucose 212 H mg/dL 70-99",
+    ].join("\n");
+    const reading = readLabs(parseLabText(text), text);
+    expect(reading.labs.map((lab) => [lab.test_name, lab.value_text])).toEqual([["Sodium", "131"]]);
+    expect(reading.unread).toEqual({ count: 1, flagged: 1 });
+  });
+});

@@ -1,0 +1,37 @@
+// Rows of a report that look like results but that no reader took, neither
+// read nor held for a look ("Glucose 212 H mg/dL 70-99" under no column
+// titles, on a page of its own): they are counted, so that a report of
+// which only some rows were read never passes for complete.
+import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
+import { labelledField } from "@/lib/labs/parsers/fields";
+import { plainLabText } from "@/lib/labs/plainText";
+import { isLabLikeRow } from "./labTableLines";
+
+type Taken = { test_name: string; value_text: string };
+
+export type UnreadRows = { count: number; flagged: number };
+
+// The name a row prints before its first value.
+function printedName(line: string): string {
+  const first = lex(line).find((lexeme) => lexeme.kind === "value" || lexeme.kind === "note");
+  return (first ? line.slice(0, first.start) : line).trim().toLowerCase();
+}
+
+/** The lines of the text that read like a result and give none of the results taken. */
+export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
+  const results = taken.map((lab) => ({ name: lab.test_name.toLowerCase(), value: lab.value_text.toLowerCase() }));
+  // A result's name may be longer than its line's (a name wrapped over two lines) or shorter (a code cut off).
+  const gave = (line: string) => {
+    const lower = line.toLowerCase();
+    const name = printedName(line);
+    return results.some((result) => lower.includes(result.value) && (result.name.includes(name) || name.includes(result.name)));
+  };
+  let count = 0;
+  let flagged = 0;
+  for (const line of plainLabText(text).split("\n").map((part) => part.trim())) {
+    if (!isLabLikeRow(line) || isLabelledReference(line) || labelledField(line) || gave(line)) continue;
+    count++;
+    if (lex(line).some((lexeme) => lexeme.kind === "flag")) flagged++;
+  }
+  return { count, flagged };
+}
