@@ -13,7 +13,8 @@ export type ScanLab = ParsedLabLine & { verdict: LabVerdict };
 // Troponin is also printed in ng/L, so that unit counts too.
 export const LAB_CUE = new RegExp(
   "(?<![a-z])(?:mg/d ?l|mmol/ ?l|meq/ ?l|g/d ?l|k/ ?l|k ?l|k/mc ?l|kmc ?l|k/[uµ] ?l|iu/l|u/l|ng/ml|ng/l|mcg|pg|fl|ml/min" +
-    "|[uµm]iu/ml|miu/l|iu/ml|pg/ml|ng/dl|mcg/dl|µg/dl|cells/(?:mc|[uµ])l|x?10(?:\\^|e|\\*)\\d+/[uµ]l)(?![a-z0-9])" +
+    "|[uµm]iu/ml|miu/l|iu/ml|pg/ml|ng/dl|mcg/dl|µg/dl|cells/(?:mc|[uµ])l|[x×]?10(?:(?:\\^|e|\\*)\\d+|[⁰¹²³⁴⁵⁶⁷⁸⁹]+)/[uµμ]?l" +
+    "|[uµμnp]mol/ ?l|[µμu]ui/ml|mui/ ?l)(?![a-z0-9])" +
     "|(?<![a-z0-9])(?:critical|panic|high|low)(?![a-z0-9])",
   "i",
 );

@@ -18,6 +18,9 @@ describe("parseLabLine", () => {
     ["Glucose 19 LL mg/dL", { analyte: "Glucose", value: 19, unit: "mg/dL" }],
     ["WBC 12.5 x10E3/uL H", { analyte: "WBC", value: 12.5, unit: "x10E3/uL" }],
     ["INR 5.8 HH", { analyte: "INR", value: 5.8, unit: "" }],
+    ["WBC 6.2 ×10⁹/L", { analyte: "WBC", value: 6.2, unit: "×10⁹/L" }],
+    ["Platelets 250 10³/µL", { analyte: "Platelets", value: 250, unit: "10³/µL" }],
+    ["Creatinine 88 μmol/L", { analyte: "Creatinine", value: 88, unit: "μmol/L" }],
   ])("%s", (line, parsed) => {
     expect(parseLabLine(line)).toEqual(parsed);
   });

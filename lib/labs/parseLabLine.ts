@@ -2,8 +2,8 @@
 
 export type ParsedLabLine = { analyte: string; value: number; unit: string };
 
-// A power-of-ten unit of a count: "x10^3/uL", "x10E3/uL", "10*3/uL".
-const POWER_UNIT = String.raw`x?10[\^Ee*]\d+\/[\p{L}µ]+`;
+// A power-of-ten unit of a count: "x10^3/uL", "x10E3/uL", "10*3/uL", "×10⁹/L", "10³/µL".
+const POWER_UNIT = String.raw`[x×]?10(?:[\^Ee*]\d+|[⁰¹²³⁴⁵⁶⁷⁸⁹]+)\/[\p{L}µ]+`;
 
 // A unit of words per words; past its first slash a part may hold digits
 // ("mL/min/1.73m2", "mg/g").
