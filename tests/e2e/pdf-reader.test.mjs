@@ -1,6 +1,7 @@
 // The PDF text reader shipped with the pages: its module and worker are served
-// at the site root, and read a document's text in Chromium and in the desktop
-// host under its content-security policy (no eval, scripts from 'self' only).
+// at the site root, and read a document's text and glyphs in Chromium and in
+// the desktop host under its content-security policy (no eval, scripts from
+// 'self' only).
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync } from "node:fs";
@@ -23,13 +24,21 @@ async function readInPage(base64) {
   const document = await reader.getDocument(options).promise;
   const pages = [];
   for (let number = 1; number <= document.numPages; number++) {
-    const content = await (await document.getPage(number)).getTextContent();
-    pages.push(content.items.map((item) => item.str).join(""));
+    const page = await document.getPage(number);
+    const content = await page.getTextContent();
+    // The pages place each glyph from the drawing operations: they must come through here too.
+    const drawn = await page.getOperatorList({ annotationMode: reader.AnnotationMode.DISABLE });
+    const glyphs = drawn.fnArray.flatMap((fn, index) => (fn === reader.OPS.showText ? drawn.argsArray[index][0] : []));
+    const glyphText = glyphs.map((glyph) => (typeof glyph === "object" ? glyph.unicode : "")).join("");
+    pages.push({ text: content.items.map((item) => item.str).join(""), glyphText });
   }
   return pages;
 }
 
-const expected = ["Potassium 7.1 mmol/L", "Impression"];
+const expected = [
+  { text: "Potassium 7.1 mmol/L", glyphText: "Potassium 7.1 mmol/L" },
+  { text: "Impression", glyphText: "Impression" },
+];
 
 describe("PDF reader in the web build", () => {
   let server;
@@ -37,7 +46,7 @@ describe("PDF reader in the web build", () => {
   before(async () => ({ server, browser } = await openWebBuild()));
   after(() => closeWebBuild({ server, browser }));
 
-  it("reads the pages' text through its worker", async () => {
+  it("reads the pages' text and glyphs through its worker", async () => {
     const page = await browser.newPage();
     await page.goto(server.url + "/");
     assert.deepEqual(await page.evaluate(readInPage, pdfBase64), expected);
@@ -56,7 +65,7 @@ describe("PDF reader in the desktop host", { skip: !process.env.DISPLAY && "no d
   });
   after(async () => session?.close());
 
-  it("reads the pages' text from the embedded assets", async () => {
+  it("reads the pages' text and glyphs from the embedded assets", async () => {
     const script = `const done = arguments[1];
       (${readInPage.toString()})(arguments[0]).then(done, (error) => done({ error: String(error) }));`;
     assert.deepEqual(await session.executeAsync(script, [pdfBase64]), expected);
