@@ -87,6 +87,32 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     ]);
   });
 
+  it("reads units in Unicode and locale spellings and flags in their other forms from a table, and holds a row with a mark of no role", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [380, "Units"], [450, "Reference Interval"]]),
+      ...row(680, [[72, "WBC"], [250, "14.2"], [320, "++"], [380, "×10⁹/L"], [450, "4.0-11.0"]]),
+      ...row(660, [[72, "Platelets"], [250, "250"], [380, "10³/µL"], [450, "150-400"]]),
+      ...row(640, [[72, "Creatinine"], [250, "130"], [320, "H↑"], [380, "μmol/L"], [450, "62-106"]]),
+      ...row(620, [[72, "Glucose"], [250, "180"], [320, "erhöht"], [380, "mg/dL"], [450, "70-99"]]),
+      ...row(600, [[72, "Sodium"], [250, "130"], [320, "bajo"], [380, "mmol/L"], [450, "135-145"]]),
+      ...row(580, [[72, "eGFR"], [250, "75"], [380, "ml/min/1,73m²"], [450, ">60"]]),
+      ...row(560, [[72, "Potassium"], [250, "5.9"], [320, "??"], [380, "mmol/L"], [450, "3.5-5.1"]]),
+      ...row(540, [[72, "Calcium"], [250, "11.2"], [380, "mg/dL"], [450, "8.5-10.5 H"]]),
+    ]);
+    const results = await parseLabReport(document.tokens, document.text, null);
+    expect(results.map((r) => [r.testName, r.valueText, r.referenceLow, r.referenceHigh, r.flag, r.heldReason ?? ""])).toEqual([
+      ["Calcium", "11.2", 8.5, 10.5, "H", ""],
+      ["Creatinine", "130", 62, 106, "H", ""],
+      ["Glucose", "180", 70, 99, "H", ""],
+      ["Sodium", "130", 135, 145, "L", ""],
+      ["WBC", "14.2", 4, 11, "ABNORMAL", ""],
+      ["eGFR", "75", 60, null, "", ""],
+      ["Platelets", "250", 150, 400, "", ""],
+      ["Potassium", "5.9", null, null, "", 'it prints "??" where no value, unit, flag or reference stands'],
+    ]);
+    expect(results.map((r) => r.unit.replace("µ", "μ")).slice(0, 7)).toEqual(["mg/dL", "μmol/L", "mg/dL", "mmol/L", "×10⁹/L", "ml/min/1,73m²", "10³/μL"]);
+  });
+
   it("never asks a model that is not resident, and reads a horizontal layout from the text", async () => {
     const run = vi.fn(async () => null);
     registerLlmRunner({ isReady: () => false, run });
