@@ -2,8 +2,9 @@ import { useEffect, useRef } from "react";
 import { useNavigate } from "react-router";
 import { isDesktopApp } from "@/lib/host";
 import { notification as notificationPlugin } from "@/lib/desktop";
+import { toast } from "@/lib/feedback/toast";
+import { currentNamespace } from "@/lib/session/crypto";
 import {
-  ACTION_ROUTES,
   armDailyCheckin,
   armMedicationReminders,
   desktopLoopTick,
@@ -11,12 +12,18 @@ import {
   sendBackgroundMode,
   setReminderRowStore,
   startReminderTicker,
+  targetOfAction,
   watchLocalDate,
   type ReminderMedication,
 } from "@/lib/reminders";
 import { profileReminderRows } from "@/lib/reminders/profileRowStore";
 
 const MINUTE_MS = 60_000;
+// Names no one: the reminder's owner is not told to whoever is logged in.
+const OTHER_PROFILE_NOTICE = {
+  title: "That reminder is for another profile",
+  description: "It isn't for the profile logged in now. To see it, lock the app and log in with that profile's PIN.",
+};
 
 type Props = { loadMedications?: () => Promise<ReminderMedication[]> };
 
@@ -77,8 +84,9 @@ export function ReminderServices({ loadMedications }: Props) {
     // On the desktop only a click navigates: a reminder arriving while the page
     // is visible leaves the user where they are.
     const stop = notificationPlugin.onAction(({ actionTypeId }) => {
-      const route = ACTION_ROUTES[actionTypeId as keyof typeof ACTION_ROUTES];
-      if (route) navigate(route);
+      const target = targetOfAction(actionTypeId, currentNamespace());
+      if (target.kind === "open") navigate(target.route);
+      if (target.kind === "otherProfile") toast(OTHER_PROFILE_NOTICE);
     });
     return () => void stop.then((unlisten) => unlisten());
   }, [navigate]);

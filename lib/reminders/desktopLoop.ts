@@ -1,9 +1,12 @@
 // While the app runs in the tray, this loop fires the daily check-in and the
-// medication doses itself, once per key and local day.
+// medication doses itself, once per key and local day. It fires them under the
+// keys and with the texts of their reminder rows, so that a dose the ticker
+// announced already is not announced again.
 import { invoke } from "@/lib/host";
-import { CHECKIN_BODY_DESKTOP, CHECKIN_TITLE } from "./checkin";
-import { remindingDoses, singleDoseTexts, type ReminderMedication } from "./medications";
+import { CHECKIN_BODY_DESKTOP, CHECKIN_KEY, CHECKIN_TITLE } from "./checkin";
+import { doseGroupKey, groupDoses, groupTexts, type ReminderMedication } from "./medications";
 import { CHECKIN_ACTION, MED_ACTION } from "./actions";
+import { claimFiring } from "./firedMarks";
 import { fireNotification } from "./notify";
 import { getCheckinSettings, localTimeIn, medicationSwitchesOn, weekdayOf, type ClockTime } from "./reminderTime";
 
@@ -19,10 +22,6 @@ export function sendBackgroundMode(): Promise<void> {
   );
 }
 
-function firedKey(key: string, now: Date): string {
-  return `quorv-desktop-fired-${key}-${now.getFullYear()}-${now.getMonth() + 1}-${now.getDate()}`;
-}
-
 function dueNow(time: ClockTime, now: Date): boolean {
   const since = now.getTime() - localTimeIn(0, time, now).getTime();
   return since >= 0 && since < DUE_WINDOW_MS;
@@ -36,23 +35,16 @@ function checkinAllowedToday(frequency: string, now: Date): boolean {
   return false;
 }
 
-async function fireOncePerDay(key: string, now: Date, title: string, body: string, action: string): Promise<void> {
-  const stamp = firedKey(key, now);
-  if (localStorage.getItem(stamp) === "1") return;
-  await fireNotification(title, body, action);
-  localStorage.setItem(stamp, "1");
-}
-
 export async function desktopLoopTick(meds: ReminderMedication[], now = new Date()): Promise<void> {
   if (!backgroundOn()) return;
   const checkin = getCheckinSettings();
   if (checkin.enabled && checkinAllowedToday(checkin.frequency, now) && dueNow(checkin, now)) {
-    await fireOncePerDay("checkin", now, CHECKIN_TITLE, CHECKIN_BODY_DESKTOP, CHECKIN_ACTION);
+    if (claimFiring(CHECKIN_KEY, now)) await fireNotification(CHECKIN_TITLE, CHECKIN_BODY_DESKTOP, CHECKIN_ACTION);
   }
   if (!medicationSwitchesOn()) return;
-  for (const { med, time } of remindingDoses(meds)) {
-    if (!dueNow(time, now)) continue;
-    const { title, body } = singleDoseTexts(med);
-    await fireOncePerDay(`med-${med.id}-${time.hour}-${time.minute}`, now, title, body, MED_ACTION);
+  for (const { time, meds: group } of groupDoses(meds)) {
+    if (!dueNow(time, now) || !claimFiring(doseGroupKey(time), now)) continue;
+    const { title, body } = groupTexts(time, group);
+    await fireNotification(title, body, MED_ACTION);
   }
 }

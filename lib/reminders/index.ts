@@ -18,7 +18,7 @@ export {
   type ReminderRowStore,
 } from "./reminderRows";
 export { getCheckinSettings, parseReminderTime } from "./reminderTime";
-export { ACTION_ROUTES, CHECKIN_ACTION, MED_ACTION, type ReminderAction } from "./actions";
+export { ACTION_ROUTES, CHECKIN_ACTION, MED_ACTION, targetOfAction, type ReminderAction } from "./actions";
 export { armDailyCheckin } from "./checkin";
 export { armMedicationReminders, type ReminderMedication } from "./medications";
 export { desktopLoopTick, sendBackgroundMode } from "./desktopLoop";

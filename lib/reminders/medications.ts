@@ -30,11 +30,11 @@ export function resetMedicationState(): void {
 
 export const labelOf = (med: ReminderMedication) => med.reminderLabel?.trim() || "medication";
 
-export function singleDoseTexts(med: ReminderMedication): { title: string; body: string } {
+function singleDoseTexts(med: ReminderMedication): { title: string; body: string } {
   const dose = med.dose?.trim();
   return {
     title: `💊 Time for your ${labelOf(med)}`,
-    body: `Take your dose${dose ? ` · ${dose}` : ""}. Tap to mark it taken.`,
+    body: `Take your dose${dose ? ` · ${dose}` : ""}. Open your medications to mark it taken.`,
   };
 }
 
@@ -43,7 +43,8 @@ export function clockText({ hour, minute }: ClockTime): string {
   return `${shown}:${String(minute).padStart(2, "0")} ${hour < 12 ? "AM" : "PM"}`;
 }
 
-function groupTexts(time: ClockTime, meds: ReminderMedication[]): { title: string; body: string } {
+// A click opens the medication list, where the dose is marked: the texts say so.
+export function groupTexts(time: ClockTime, meds: ReminderMedication[]): { title: string; body: string } {
   if (meds.length === 1) return singleDoseTexts(meds[0]);
   const labels = meds.map((med) => med.reminderLabel?.trim()).filter((label): label is string => !!label);
   const unlabelled = meds.length - labels.length;
@@ -51,10 +52,13 @@ function groupTexts(time: ClockTime, meds: ReminderMedication[]): { title: strin
   if (labels.length === 0) body = `You have ${meds.length} doses to take`;
   else if (unlabelled === 0) body = `Take: ${labels.join(", ")}`;
   else body = `Take: ${labels.join(", ")} and ${unlabelled} more dose${unlabelled === 1 ? "" : "s"}`;
-  return { title: `💊 Time for your ${clockText(time)} meds`, body: `${body}. Tap to mark them taken.` };
+  return { title: `💊 Time for your ${clockText(time)} meds`, body: `${body}. Open your medications to mark them taken.` };
 }
 
 export type DoseGroup = { time: ClockTime; meds: ReminderMedication[] };
+
+// The key of the doses at one clock time; a reminder row's id adds its date.
+export const doseGroupKey = (time: ClockTime) => `med-reminder-bucket-${time.hour}-${time.minute}`;
 
 // Medications that remind, each dose time parsed; unreadable times are skipped.
 export function remindingDoses(meds: ReminderMedication[]): { med: ReminderMedication; time: ClockTime }[] {
@@ -118,7 +122,7 @@ export async function armMedicationReminders(meds: ReminderMedication[], force =
   if (switchesOn) {
     const now = new Date();
     for (const { time, meds: group } of groupDoses(meds)) {
-      const key = `med-reminder-bucket-${time.hour}-${time.minute}`;
+      const key = doseGroupKey(time);
       const texts = groupTexts(time, group);
       if (mobile) {
         if (await scheduleRecurringOsNotification({ key, match: time, actionTypeId: MED_ACTION, ...texts })) armed.push(key);

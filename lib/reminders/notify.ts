@@ -3,6 +3,8 @@
 import { isDesktopApp } from "@/lib/host";
 import { notification as notificationPlugin } from "@/lib/desktop";
 import { isMobileDevice } from "@/lib/platform";
+import { currentNamespace } from "@/lib/session/crypto";
+import { ownedAction } from "./actions";
 import { notificationIdOf } from "./notificationId";
 
 export const CHANNEL_ID = "quorv-reminders";
@@ -59,7 +61,8 @@ async function ensureChannel(): Promise<void> {
 
 const channelField = () => (channelReady ? { channelId: CHANNEL_ID } : {});
 
-// On the desktop `actionTypeId` makes the notification clickable: a click opens its page.
+// On the desktop `actionTypeId` makes the notification clickable: a click opens
+// its page, when the profile it was fired for is the one open then.
 export async function fireNotification(title: string, body: string, actionTypeId?: string): Promise<void> {
   if (!(await ensureNotificationPermission())) {
     console.warn("[notification] permission not granted, a notification was not shown");
@@ -68,7 +71,12 @@ export async function fireNotification(title: string, body: string, actionTypeId
   try {
     await ensureChannel();
     if (isDesktopApp())
-      await notificationPlugin.notify({ title, body, ...channelField(), ...(actionTypeId ? { actionTypeId } : {}) });
+      await notificationPlugin.notify({
+        title,
+        body,
+        ...channelField(),
+        ...(actionTypeId ? { actionTypeId: ownedAction(actionTypeId, currentNamespace()) } : {}),
+      });
     else new Notification(title, { body });
   } catch (error) {
     console.error("Failed to fire notification:", error);

@@ -1,6 +1,7 @@
 // Reminder rows: one row of the open profile's store per reminder, swept by a
 // ticker that fires the ones that fall due.
 import { actionOfSource } from "./actions";
+import { claimFiring } from "./firedMarks";
 import { fireNotification } from "./notify";
 
 export type ReminderStatus = "pending" | "fired" | "missed";
@@ -66,6 +67,13 @@ export function deleteRemindersWithPrefix(prefix: string): Promise<void> {
 
 export type SweepResult = { fired: number; missed: number };
 
+// The key under which a row's notification is fired once a day: a dose group's
+// or the check-in's is the one the desktop loop fires under too.
+function firingKeyOf(record: ReminderRecord): string {
+  if (record.source === "med-reminder" || record.source === "daily-checkin") return record.id.replace(/-\d{4}-\d{2}-\d{2}$/, "");
+  return record.id;
+}
+
 export async function sweepDueReminders(): Promise<SweepResult> {
   const result: SweepResult = { fired: 0, missed: 0 };
   const pending = (await store().all()).filter((row) => row.content?.status === "pending");
@@ -74,7 +82,8 @@ export async function sweepDueReminders(): Promise<SweepResult> {
     const due = Date.parse(row.content.fireAt);
     if (!(due <= now)) continue;
     const status: ReminderStatus = now - due > MISSED_AFTER_MS ? "missed" : "fired";
-    if (status === "fired")
+    // Claimed before the await, so an overlapping sweep or the desktop loop does not fire it again.
+    if (status === "fired" && claimFiring(firingKeyOf(row.content), new Date(due)))
       await fireNotification(row.content.title, row.content.body, actionOfSource(row.content.source));
     await store().replaceContent(row.id!, { ...row.content, status }, new Date(now).toISOString());
     result[status]++;

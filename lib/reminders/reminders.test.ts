@@ -1,4 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+// The profile open now, as the reminders see it.
+const session = vi.hoisted(() => ({ owner: undefined as string | undefined }));
+vi.mock("@/lib/session/crypto", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("@/lib/session/crypto")>()),
+  currentNamespace: () => session.owner,
+}));
 import { memoryStorage } from "@/lib/testing/memoryStorage";
 import { inZone, localMoment } from "@/lib/testing/zones";
 import { resetCheckinState } from "./checkin";
@@ -14,6 +21,7 @@ import {
   setReminderRowStore,
   startReminderTicker,
   sweepDueReminders,
+  targetOfAction,
   type ReminderMedication,
   type ReminderRecord,
   type ReminderRowStore,
@@ -70,6 +78,7 @@ beforeEach(() => {
   resetNotificationState();
   resetCheckinState();
   resetMedicationState();
+  session.owner = undefined;
 });
 
 afterEach(() => {
@@ -247,7 +256,7 @@ describe("medication reminders", () => {
     const count = await armMedicationReminders([med("a", { reminderLabel: "Levo" }), med("b")]);
     expect(count).toBe(3);
     expect(rows[0].content.title).toBe("💊 Time for your 8:00 AM meds");
-    expect(rows[0].content.body).toBe("Take: Levo and 1 more dose. Tap to mark them taken.");
+    expect(rows[0].content.body).toBe("Take: Levo and 1 more dose. Open your medications to mark them taken.");
     expect(rows[0].content.id).toMatch(/^med-reminder-bucket-8-0-\d{4}-\d{2}-\d{2}$/);
   });
 
@@ -279,7 +288,7 @@ describe("medication reminders", () => {
     await armMedicationReminders([med("a", { dose: "50 mcg", reminderTimes: ["8:00 AM", "25:00"] })]);
     expect(warn).toHaveBeenCalledWith("[med-reminder] could not parse a time of med a — skipped");
     expect(rows[0].content.title).toBe("💊 Time for your medication");
-    expect(rows[0].content.body).toBe("Take your dose · 50 mcg. Tap to mark it taken.");
+    expect(rows[0].content.body).toBe("Take your dose · 50 mcg. Open your medications to mark it taken.");
   });
 
   it("turning the switch off removes every armed reminder", async () => {
@@ -319,5 +328,77 @@ describe("desktop loop", () => {
     localStorage.setItem("quorv-desktop-background", "false");
     await desktopLoopTick(meds, new Date(2026, 2, 4, 20, 0));
     expect(shown).toEqual([]);
+  });
+});
+
+// A small seeded generator, so that a failing case can be run again.
+function seeded(seed: number) {
+  return () => {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+describe("one notification per reminder, whichever path fires it", () => {
+  beforeEach(() => {
+    for (const key of ["quorv-desktop-background", "quorv-notifications-enabled", "quorv-medication-reminders", "quorv-daily-checkins"])
+      localStorage.setItem(key, "true");
+    localStorage.setItem("quorv-reminder-time", "21:30");
+  });
+
+  const TIMES = ["8:00 AM", "8:00 AM", "1:15 PM", "6:45 PM", "9:30 PM"];
+
+  it.each(Array.from({ length: 12 }, (_, i) => i + 1))("seed %i: each dose time and the check-in come once", async (seed) => {
+    const random = seeded(seed);
+    const meds = Array.from({ length: 1 + Math.floor(random() * 4) }, (_, i) => ({
+      id: `m${i}`,
+      enableReminders: true,
+      reminderTimes: [TIMES[Math.floor(random() * TIMES.length)]],
+      reminderLabel: random() < 0.5 ? `Label ${i}` : undefined,
+    }));
+    at(2026, 3, 4, 0, 1);
+    await armDailyCheckin();
+    await armMedicationReminders(meds);
+    // The truth: one notification per distinct time, and the check-in.
+    const due = [...new Set(meds.flatMap((m) => m.reminderTimes).concat("9:30 PM"))].map((text) => parseReminderTime(text)!);
+    due.sort((a, b) => a.hour * 60 + a.minute - (b.hour * 60 + b.minute));
+    for (const time of due) {
+      at(2026, 3, 4, time.hour, time.minute + Math.floor(random() * 3));
+      // The ticker's sweeps and the loop's ticks, overlapping at their awaits.
+      const paths = Array.from({ length: 2 + Math.floor(random() * 3) }, () =>
+        random() < 0.5 ? sweepDueReminders() : desktopLoopTick(meds, new Date()),
+      );
+      await Promise.all(paths);
+    }
+    const doseTimes = new Set(meds.flatMap((m) => m.reminderTimes)).size;
+    expect(shown.filter((n) => n.title.startsWith("💊"))).toHaveLength(doseTimes);
+    expect(shown.filter((n) => n.title === "Daily check-in 💜")).toHaveLength(1);
+  });
+
+  it("marks are each profile's own: one member's dose does not silence another's at the same time", async () => {
+    const meds = [{ id: "m1", enableReminders: true, reminderTimes: ["8:00 PM"] }];
+    session.owner = "parent";
+    await Promise.all([desktopLoopTick(meds, new Date(2026, 2, 4, 20, 0)), desktopLoopTick(meds, new Date(2026, 2, 4, 20, 0))]);
+    session.owner = "teen";
+    await desktopLoopTick(meds, new Date(2026, 2, 4, 20, 2));
+    session.owner = "parent";
+    await desktopLoopTick(meds, new Date(2026, 2, 4, 20, 3));
+    expect(shown.filter((n) => n.title.startsWith("💊"))).toHaveLength(2);
+  });
+});
+
+describe("a click on a reminder", () => {
+  it.each([
+    ["the open profile's dose", "quorv-med-reminder@parent", "parent", { kind: "open", route: "/maintain/medications" }],
+    ["the open profile's check-in", "quorv-daily-checkin@parent", "parent", { kind: "open", route: "/routines" }],
+    ["another profile's dose", "quorv-med-reminder@teen", "parent", { kind: "otherProfile" }],
+    ["a dose while locked", "quorv-med-reminder@teen", undefined, { kind: "otherProfile" }],
+    ["a phone's recurring reminder, which names no profile", "quorv-med-reminder", "parent", { kind: "open", route: "/maintain/medications" }],
+    ["an unknown action", "something-else@parent", "parent", { kind: "none" }],
+    ["no action", undefined, "parent", { kind: "none" }],
+  ])("%s", (_, action, open, target) => {
+    expect(targetOfAction(action, open)).toEqual(target);
   });
 });
