@@ -14,6 +14,7 @@ const TESTS = [
   { name: "TSH", value: "2.10", unit: "uIU/mL", range: "0.45 - 4.50", flag: "" },
   { name: "Potassium", value: "5.9", unit: "mmol/L", range: "3.5 - 5.1", flag: "H" },
   { name: "LDL Cholesterol", value: "92", unit: "mg/dL", range: "0 - 99", flag: "" },
+  { name: "Prothrombin Time", value: "13.8", unit: "sec", range: "9.4 - 12.5", flag: "H" },
 ];
 const VALUE_TITLES = ["Your Value", "Value", "Result"];
 const RANGE_TITLES = ["Standard Range", "Normal Range", "Reference Range"];
