@@ -3,6 +3,7 @@
 import { describe, expect, it } from "vitest";
 import { FEATURES, generateLabReport } from "./labReportGenerator";
 import { reportPages, reportPaste } from "./labReportRender";
+import { textWidth } from "./minimalPdf.mjs";
 
 const ALL = new Set(FEATURES);
 const SEEDS = Array.from({ length: 300 }, (_, n) => 7000 + n);
@@ -34,6 +35,27 @@ describe("generated lab reports", () => {
       );
       expect({ seed, missing }).toEqual({ seed, missing: [] });
       expect(report.truth).toHaveLength(report.rows.length * report.draws.length);
+    }
+  });
+
+  it("draw every text of a PDF inside its page", () => {
+    // Reports of all kinds, and of those read today.
+    for (const report of SEEDS.flatMap((seed) => [generateLabReport(seed, ALL), generateLabReport(seed - 6000)])) {
+      const { seed } = report;
+      if (report.medium !== "pdf") continue;
+      const outside = reportPages(report).flatMap((page) => {
+        const [width, height] = page.mediaBox ?? [612, 792];
+        return page.texts.filter((item) => {
+          const [a, b] = item.matrix ?? [1, 0];
+          const length = textWidth(item.text, { size: item.size, charSpacing: item.charSpacing }) * (item.align === "right" ? -1 : 1);
+          const ends = [
+            [item.x, item.y],
+            [item.x + a * length, item.y + b * length],
+          ];
+          return ends.some(([x, y]) => x < 0 || y < 0 || x > width || y > height);
+        });
+      });
+      expect({ seed, outside: outside.map((item) => item.text) }).toEqual({ seed, outside: [] });
     }
   });
 });

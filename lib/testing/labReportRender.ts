@@ -108,14 +108,29 @@ function columnWidths(report: LabReport, lines: readonly PrintedLine[], look: Pa
   );
 }
 
-// Where each column starts, the look's size made smaller until the table fits the page.
+const tableWidth = (widths: readonly number[]) => widths.reduce((sum, width) => sum + width + COLUMN_GAP, -COLUMN_GAP);
+
+// Where each column starts: the look's size made smaller until the table
+// fits the page, and a table too wide for an upright page printed on a
+// landscape one, as wide cumulative reports are.
 function columnPositions(report: LabReport, lines: readonly PrintedLine[], look: PageLook): number[] {
-  const room = look.shown.width - 2 * MARGIN;
-  let widths = columnWidths(report, lines, look);
-  while (look.size > SMALLEST_SIZE && widths.reduce((sum, width) => sum + width + COLUMN_GAP, -COLUMN_GAP) > room) {
-    look.size--;
-    widths = columnWidths(report, lines, look);
+  const size = look.size;
+  const fits = () => {
+    look.size = size;
+    let widths = columnWidths(report, lines, look);
+    while (look.size > SMALLEST_SIZE && tableWidth(widths) > look.shown.width - 2 * MARGIN) {
+      look.size--;
+      widths = columnWidths(report, lines, look);
+    }
+    return tableWidth(widths) <= look.shown.width - 2 * MARGIN ? widths : null;
+  };
+  let widths = fits();
+  if (!widths && look.shown === PORTRAIT) {
+    look.shown = { width: PORTRAIT.height, height: PORTRAIT.width };
+    look.landscape = true;
+    widths = fits();
   }
+  if (!widths) throw new Error(`the table of report ${report.seed} is wider than its page`);
   const positions: number[] = [];
   let x = MARGIN;
   for (const width of widths) {
