@@ -1,7 +1,8 @@
 // Reads pasted notes into events without the model: a short list of one
 // item per line, or paragraphs and bullets of a longer text.
 import { formatLocalDate } from "@/lib/store/constants";
-import { normalizeDate } from "@/lib/documents/events/dates";
+import { isCollectionDateLine } from "@/lib/labs/collectionDate";
+import { dayOrderOf, printedDates, readPrintedDate, type DayOrder } from "@/lib/labs/printedDates";
 
 export type PastedEvent = {
   id: string;
@@ -30,36 +31,44 @@ const HISTORY = words("hx of|history of|hx|previous|prior|past");
 const REMOVED = /\b(?:removed|repair|repaired)\b|ectomy/i;
 const RESOLVED = words("removed|repaired|had");
 const YEAR = /\b(?:19|20)\d{2}\b/g;
-const DATES = [
-  /\b\d{1,2}\/\d{1,2}\/\d{2,4}\b/,
-  /\b\d{4}-\d{2}-\d{2}\b/,
-  /\b[A-Za-z]{3,}\.?\s+\d{1,2},?\s+\d{4}\b/,
-  /\b\d{1,2}\s+[A-Za-z]{3,}\.?\s+\d{4}\b/,
-];
-
 function typeOf(item: string): string {
   for (const [type, pattern] of TYPES) if (pattern.test(item)) return type;
   if (HISTORY.test(item) && (TYPES[1][1].test(item) || REMOVED.test(item))) return "surgery";
   return "diagnosis";
 }
 
-function dateOf(item: string, today: string): string {
-  for (const pattern of DATES) {
-    const found = pattern.exec(item);
-    if (found) {
-      const date = normalizeDate(found[0]);
-      if (/^\d{4}-\d{2}-\d{2}$/.test(date)) return date;
-    }
+// The day an item prints, read in the order the notes write their dates. A
+// date printed whole that cannot be read (its day and month may be either)
+// is not its year's 1 January: the item is dated today, for the review.
+function dateOf(item: string, today: string, order: DayOrder | null): string {
+  const printed = printedDates(item);
+  for (const { text } of printed) {
+    const date = readPrintedDate(text, order);
+    if (date) return date;
   }
+  if (printed.length > 0) return today;
   const thisYear = Number(today.slice(0, 4));
   const year = (item.match(YEAR) ?? []).map(Number).find((y) => y >= 1900 && y <= thisYear);
   return year ? `${year}-01-01` : today;
+}
+
+const DATE_WORDS = /(?<!\p{L})(?:date|dated|datum|fecha|data|time|year|on|of|am|um|uhr|le|el|il|op|em|de|du|da|do)(?!\p{L})/giu;
+const TIME = /\d{1,2}[:h]\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?/giu;
+
+/** A line of nothing but a date or a year and their labels ("Datum: 03.11.2025", "Date: 2025"): no event of its own. */
+function isDateLine(item: string): boolean {
+  if (isCollectionDateLine(item)) return true;
+  let rest = item;
+  for (const { text } of printedDates(item)) rest = rest.replace(text, " ");
+  rest = rest.replace(TIME, " ").replace(YEAR, " ").replace(DATE_WORDS, " ");
+  return rest !== item && !/[\p{L}\p{N}]/u.test(rest);
 }
 
 const random36 = (length: number) => Math.random().toString(36).slice(2, 2 + length).padEnd(length, "0");
 
 export function parsePastedNotes(text: string, now = new Date()): PastedEvent[] {
   const today = formatLocalDate(now);
+  const order = dayOrderOf(text);
   let lines = text.split("\n").map((line) => line.trim()).filter(Boolean);
   const years = (text.match(YEAR) ?? []).length;
   if (lines.length <= 2 && years >= 3) {
@@ -74,7 +83,7 @@ export function parsePastedNotes(text: string, now = new Date()): PastedEvent[] 
   const stamp = now.getTime();
   const events: PastedEvent[] = [];
   for (const item of items) {
-    if (item.length < (simple ? 2 : 10)) continue;
+    if (item.length < (simple ? 2 : 10) || isDateLine(item)) continue;
     const type = typeOf(item);
     let title = simple ? item.replace(/^(?:hx of|history of|dx of|diagnosis of)\s*/i, "") : item.split(/[.\n]/)[0];
     if (title.length > 80) title = title.slice(0, 80) + "...";
@@ -84,7 +93,7 @@ export function parsePastedNotes(text: string, now = new Date()): PastedEvent[] 
       id: `paste-${stamp}-${random36(9)}`,
       type,
       title,
-      date: dateOf(item, today),
+      date: dateOf(item, today, order),
       description: simple ? title : item,
       status: resolved ? "resolved" : "ongoing",
       tags: ["pasted", "needs-review"],

@@ -1,5 +1,6 @@
 // Dates printed in reports, read into "YYYY-MM-DD" without any time-zone
 // shift, and the exam date named by its label.
+import { DATE_FORM, dayOrderOf, printedDates, readPrintedDate, type DayOrder } from "@/lib/labs/printedDates";
 
 const MONTHS = ["jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"];
 const MONTH_WORD = String.raw`[A-Za-z]{3,}\.?`;
@@ -48,25 +49,24 @@ export function birthDateForms(dateOfBirth: string | undefined): Set<string> {
   return forms;
 }
 
-// Every date printed in the text, in text order.
-const CANDIDATE = new RegExp(
-  String.raw`\b(?:\d{1,2}\/\d{1,2}\/\d{2,4}|\d{4}-\d{2}-\d{2}|${MONTH_WORD}\s+\d{1,2},?\s+\d{4}|\d{1,2}(?:\s+|-)${MONTH_WORD}(?:\s+|-)\d{4})\b`,
-  "g",
-);
-
 export type DateCandidate = { raw: string; date: string };
 
-export function dateCandidates(text: string, birth: ReadonlySet<string>): DateCandidate[] {
+/**
+ * Every date printed in the text that is no birth date, in text order, in
+ * the forms reports print the world over; a date whose day and month the
+ * text does not tell apart is none.
+ */
+export function dateCandidates(text: string, birth: ReadonlySet<string>, order: DayOrder | null = dayOrderOf(text)): DateCandidate[] {
   const found: DateCandidate[] = [];
-  for (const match of text.matchAll(CANDIDATE)) {
-    const date = normalizeDate(match[0]);
-    if (!isReadableDate(match[0]) || birth.has(date) || birth.has(match[0])) continue;
-    found.push({ raw: match[0], date });
+  for (const { text: raw } of printedDates(text)) {
+    const date = readPrintedDate(raw, order);
+    if (!date || birth.has(date) || birth.has(raw)) continue;
+    found.push({ raw, date });
   }
   return found;
 }
 
-const LABEL_DATE = String.raw`\s*[:\-]?\s*(\d{1,2}(?:\s+|-)${MONTH_WORD}(?:\s+|-)\d{4}(?:\s*@\s*\d{4})?|\d{1,2}\/\d{1,2}\/\d{2,4}|${MONTH_WORD}\s+\d{1,2},?\s+\d{4}|\d{4}-\d{2}-\d{2})`;
+const LABEL_DATE = String.raw`\s*[:\-]?\s*(${DATE_FORM})(?:\s*@\s*\d{4})?(?!\d)`;
 const EXAM_LABELS = [
   String.raw`Date of (?:Exam|Study|Procedure|Service)`,
   String.raw`(?:Exam|Examination) Date(?:\s*\/\s*Time)?`,
@@ -88,14 +88,15 @@ const EXAM_LABELS = [
   String.raw`Date reported`,
   String.raw`Date of Report`,
   String.raw`Reported(?: on)?`,
-].map((label) => new RegExp(String.raw`\b${label}${LABEL_DATE}`, "gi"));
+].map((label) => new RegExp(String.raw`\b${label}${LABEL_DATE}`, "giu"));
 
 /** The first labelled exam date, in the labels' order, that is not a birth date. */
 export function findExamDate(text: string, birth: ReadonlySet<string>): string | null {
+  const order = dayOrderOf(text);
   for (const label of EXAM_LABELS) {
     for (const match of text.matchAll(label)) {
-      const date = normalizeDate(match[1].replace(/\s*@\s*\d{4}$/, ""));
-      if (isReadableDate(date) && !birth.has(date)) return date;
+      const date = readPrintedDate(match[1].replace(/\s+/g, " "), order);
+      if (date && !birth.has(date)) return date;
     }
   }
   return null;

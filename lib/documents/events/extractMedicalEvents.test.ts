@@ -195,6 +195,12 @@ describe("the exam date of a document", () => {
     ["Date collected 2025-03-14", "2025-03-14"],
     ["Date of Service: 14 March 2025 @ 0815", "2025-03-14"],
     ["DOB: 01/02/1980\nReported 14-Foo-2025", null],
+    // Day first where the document says so, in any of the forms.
+    ["Exam Date: 24/06/2025", "2025-06-24"],
+    ["Study Date: 03.11.2025\nPrinted 24.11.2025", "2025-11-03"],
+    ["Date of Service: 11-AUG-2025", "2025-08-11"],
+    // Its own dates disagree about the order: a date that reads either way is none.
+    ["Exam Date: 03/04/2025\nPrinted 13/04/2025, 04/14/2025", null],
   ])("%j gives %s", (text, date) => {
     expect(findExamDate(text, new Set(["1980-01-02"]))).toBe(date);
   });
