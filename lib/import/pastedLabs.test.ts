@@ -2,6 +2,7 @@
 // results (stored or held), and the lines left over to be read as notes.
 import { describe, expect, it } from "vitest";
 import { parseLabText } from "@/lib/labs/parseLabReport";
+import type { PersonalDetails } from "@/lib/labs/personalInfo";
 import { SENTENCE_REASON } from "@/lib/labs/parsers/prose";
 import { quietModelTests } from "@/lib/testing/quietModel";
 import { splitLabTables } from "./labTableLines";
@@ -9,8 +10,8 @@ import { sortHeld } from "./readDocument";
 
 quietModelTests();
 
-function pasted(text: string) {
-  const { labs, held } = sortHeld(parseLabText(text), null);
+function pasted(text: string, details?: PersonalDetails) {
+  const { labs, held } = sortHeld(parseLabText(text, details), null);
   const notes = splitLabTables(text, [...labs, ...held.map(({ lab }) => lab)])
     .notes.split("\n")
     .map((line) => line.trim())
@@ -97,6 +98,12 @@ describe("a long name wrapped over two lines", () => {
     ["the next section's title under a name that may end there", "Glucose, Fasting 95 mg/dL 70-99\nLiver Function Tests", ["Glucose, Fasting", "95", "mg/dL", "70-99", 70, 99, ""]],
   ])("%s above a row is no part of its name", (_, text, row) => {
     expect(pasted(text).stored).toEqual([row]);
+  });
+
+  it("takes the user's name above a row for no part of its name", () => {
+    const text = "Raj Kumar\nWhite Blood\nCell Count 3.6 ×10⁹/L 3.4-10.8";
+    expect(pasted(text, { legalName: "Raj Kumar" }).stored).toEqual([["White Blood Cell Count", "3.6", "×10⁹/L", "3.4-10.8", 3.4, 10.8, ""]]);
+    expect(pasted("Raj Kumar\nGlucose 95 mg/dL 70-99", { legalName: "Raj Kumar" }).stored).toEqual([["Glucose", "95", "mg/dL", "70-99", 70, 99, ""]]);
   });
 
   it.each([

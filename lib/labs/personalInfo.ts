@@ -46,4 +46,9 @@ export class NameGate {
   blocked(name: string): boolean {
     return this.personal.has(name.toLowerCase());
   }
+
+  /** Whether a word of the text is a personal term: a line naming the user is no part of a test's name. */
+  blocksPart(text: string): boolean {
+    return text.split(/[\s,]+/).some((word) => word && this.blocked(word));
+  }
 }

@@ -262,7 +262,7 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
     }
   }
   let above: string | undefined;
-  for (const row of joinWrappedNames(rows, panelOf)) {
+  for (const row of joinWrappedNames(rows, panelOf, gate)) {
     // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
     const referenced = row.cells.some((cell) => cell.role === "range" && cell.text.trim());
     if (!referenced && isResultComment(nameCell(row), above)) continue;
@@ -291,12 +291,12 @@ const BRACKETED = /^\(.*\)$/;
 // line goes on with the name of the row it wrapped from. A name wrapped
 // without brackets ("Alkaline" over "Phosphatase 88") joins when its first
 // line reads as the start of a name.
-function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>): PanelRow[] {
+function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, gate: NameGate): PanelRow[] {
   const joined: PanelRow[] = [];
   rows.forEach((row, index) => {
     const previous = joined[joined.length - 1];
     const name = nameCell(row);
-    const samePanel = previous !== undefined && panelOf.get(previous) === panelOf.get(row);
+    const samePanel = previous !== undefined && panelOf.get(previous) === panelOf.get(row) && !gate.blocksPart(nameCell(previous)) && !gate.blocksPart(name);
     const next = rows[index + 1];
     // Its first line over the rest and the row ("Alkaline" over "Phosphatase 88"), or the row over the rest of its name.
     const startsAbove = samePanel && onlyName(previous) && !onlyName(row) && startsWrappedName(nameCell(previous), name);

@@ -239,7 +239,7 @@ const isBareName = (line: string, gate: NameGate) =>
 const isNameWords = (line: string, gate: NameGate) => {
   const lexemes = lex(line);
   const words = lexemes.length > 1 && lexemes.every((lexeme) => /^[\p{L}][\p{L}'-]*$/u.test(lexeme.text));
-  return (words || isBareName(line, gate)) && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate);
+  return (words || isBareName(line, gate)) && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate) && !gate.blocksPart(line);
 };
 
 // The rest of a long name under its row is one cell of words of no result's
