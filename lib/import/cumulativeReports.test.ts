@@ -80,9 +80,10 @@ function cumulative(seed: number, medium: Medium): Case {
   if (medium === "pdf") {
     // Columns as wide as their longest text at about 7 points a character, 16 points apart.
     const x = header.map((_, column) => 30 + header.slice(0, column).reduce((sum, __, i) => sum + Math.max(...lines.map((cells) => cells[i].length)) * 7 + 16, 0));
-    const cell = (text: string, row: number, column: number) => ({ x: x[column], y: 720 - row * 18, text });
-    const pages: PdfText[][] = [[{ x: 40, y: 760, text: "Cumulative Report" }, ...lines.flatMap((cells, row) => cells.map((text, column) => cell(text, row, column)))]];
-    return { medium, text: "", bytes: minimalPdf(pages), type: "application/pdf", truth };
+    // A table of four draws is wider than an upright page: it is printed on a landscape one, as such reports are.
+    const cell = (text: string, row: number, column: number) => ({ x: x[column], y: 540 - row * 18, text });
+    const texts: PdfText[] = [{ x: 40, y: 580, text: "Cumulative Report" }, ...lines.flatMap((cells, row) => cells.map((text, column) => cell(text, row, column)))];
+    return { medium, text: "", bytes: minimalPdf([{ texts, mediaBox: [792, 612] }]), type: "application/pdf", truth };
   }
   const widths = header.map((_, column) => Math.max(...lines.map((cells) => cells[column].length)));
   const printed = lines.map((cells) => (medium === "tabs" ? cells.join("\t") : cells.map((cell, i) => cell.padEnd(widths[i] + 3)).join("").trimEnd()));

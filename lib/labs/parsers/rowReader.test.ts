@@ -41,6 +41,19 @@ describe("one text line read as a lab row", () => {
   });
 });
 
+describe("a unit column", () => {
+  it.each([
+    ["a unit of a spelling the reader lacks", "Test\tResult\tUnits\nHbA1c\t48\tmmol/mol", [["HbA1c", "48", "mmol/mol", "", "", ""]]],
+    [
+      "a text of no letter beside the unit",
+      "Test\tResult\tUnits\nAlbumin\t4.6\tg/dL 3.5-5.",
+      [["Albumin", "4.6", "g/dL 3.5-5.", "", "", 'it prints "3.5-5." where no value, unit, flag or reference stands']],
+    ],
+  ])("holding %s: the row is read or held", (_, text, rows) => {
+    expect(read(text)).toEqual(rows);
+  });
+});
+
 describe("text copied from a portal page", () => {
   const limits = (text: string) => parseLabText(text).map((r) => [r.testName, r.value, r.referenceLow, r.referenceHigh, r.flag, r.heldReason ?? ""]);
   it.each([

@@ -104,8 +104,9 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
     case "other":
       // "N" in a flag column is the lab's word for no flag.
       if (isStatusWord(lexeme.text) || (role === "flag" && lexeme.text === "N")) return;
-      // A unit column prints the unit as it is, of a spelling we know or not.
-      if (role === "unit") reading.units.push(lexeme.text);
+      // A unit column prints the unit as it is, of a spelling we know or not;
+      // a text of no letter there ("3.5-5.", a range cut short) is no unit.
+      if (role === "unit" && /[\p{L}%]/u.test(lexeme.text)) reading.units.push(lexeme.text);
       // In a text line, a word between the value and its reference is a unit we do not know.
       else if (role === undefined && reading.value && reading.units.length === 0 && reading.references.length === 0) {
         reading.units.push(lexeme.text);
