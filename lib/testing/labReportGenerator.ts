@@ -49,6 +49,8 @@ export const FEATURES = [
   "dayFirstDates",
   "isoDates",
   "monthNameDates",
+  "ambiguousDates",
+  "undatedReports",
   "dateLabels",
 ] as const;
 
@@ -87,6 +89,8 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "isoDates",
   "dayFirstDates",
   "monthNameDates",
+  "ambiguousDates",
+  "undatedReports",
   "dateLabels",
   "cumulative",
 ]);
@@ -107,6 +111,7 @@ export type TruthResult = {
   high: number | null;
   /** Any of these is right; a mark that names no direction ("*") may be kept as such or read by the range. */
   flags: readonly LabFlag[];
+  /** The draw's date, "YYYY-MM-DD"; empty where the report prints none. */
   collected: string;
   /** A sound reader may hold it for the review rather than store it. */
   mayHold: boolean;
@@ -142,7 +147,7 @@ export type LabReport = {
   dateOrder: DateOrderChoice;
   /** The dates of the result columns, in the order printed. */
   draws: readonly Draw[];
-  /** The line naming the collection date (a cumulative report dates its columns instead). */
+  /** The line naming the collection date (a cumulative report dates its columns instead; an undated report has none). */
   dateLine?: string;
   columns: readonly Column[];
   rows: readonly ReportRow[];
@@ -385,6 +390,7 @@ type RowContext = {
   locale: Locale;
   draws: readonly Draw[];
   wrapping: ReadonlyArray<"wrappedNames" | "wrappedNamesBelow">;
+  undated: boolean;
 };
 
 const has = (context: RowContext, feature: Feature) => context.features.has(feature);
@@ -442,9 +448,9 @@ function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; tr
       ...limits,
       // With references for groups only a printed flag judges the value.
       flags: groups && !flag ? [""] : flagsFor(flag, side),
-      collected: draw.iso,
-      // A wrapped name may be held; so may the older columns of a cumulative report (said so) and a sentence of a letter.
-      mayHold: wrapped !== undefined || index > 0 || has(context, "emailPaste"),
+      collected: context.undated ? "" : draw.iso,
+      // A wrapped name may be held; so may the older columns of a cumulative report (said so), a sentence of a letter and an undated result.
+      mayHold: wrapped !== undefined || index > 0 || has(context, "emailPaste") || context.undated,
     });
     return { value, flag, side };
   });
@@ -467,8 +473,8 @@ function wordRow(analyte: WordAnalyte, context: RowContext): { row: ReportRow; t
       low: null,
       high: null,
       flags: abnormal ? ["ABNORMAL"] : [""],
-      collected: draw.iso,
-      mayHold: false,
+      collected: context.undated ? "" : draw.iso,
+      mayHold: context.undated,
     });
     return { value, flag: "", side: "" as const };
   });
@@ -494,7 +500,11 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const dateForm = chooseDateForm(locale, chooser);
   // Numeric dates of an English report that writes the day first tell their
   // order only by a day above 12; the reader cannot be told otherwise.
-  const isos = drawDates(random, cumulative ? random.int(2, 4) : 1, dateForm === "dayFirst" && language === "en");
+  // An English reader who chose the day first is told by that choice: a day of 12 or less is theirs to read.
+  const englishDayFirst = dateForm === "dayFirst" && language === "en";
+  const isos = drawDates(random, cumulative ? random.int(2, 4) : 1, englishDayFirst && !take("ambiguousDates", 0.5));
+  // A report may print no date at all: its results wait for the user's.
+  const undated = medium !== "emailPaste" && !cumulative && take("undatedReports", 0.1);
   const draws = isos.map((iso) => ({ iso, printed: printDate(iso, dateForm, language, random) }));
   // A cumulative report prints each flag beside its value; others may have a flag column.
   const flagColumn = !cumulative && !take("flagInValue", 0.4);
@@ -522,7 +532,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
     take("rightAlignedValues", 0.3);
   }
 
-  const context: RowContext = { random, features, locale, draws, wrapping };
+  const context: RowContext = { random, features, locale, draws, wrapping, undated };
   const candidates = ANALYTES.filter((analyte) => boundRanges || !analyte.bound);
   const count = medium === "emailPaste" ? random.int(2, 5) : random.int(4, 18);
   const chosen = random.shuffle(candidates).slice(0, count);
@@ -533,7 +543,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const rows = made.map(({ row }) => row);
   const truth = made.flatMap((one) => one.truth);
   const labels = language === "en" && take("dateLabels", 0.4) ? OTHER_ENGLISH_LABELS : COLLECTION_LABELS[language];
-  const dateLine = cumulative ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
+  const dateLine = cumulative || undated ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
   const banner = banners ? ["Northfield Clinical Laboratory", "Patient: Jane Doe"] : [];
   const footer = banners ? ["Results relate only to the sample tested."] : [];
   const dateOrder = locale.dayFirst ? "international" : "us";
