@@ -62,8 +62,8 @@ function titleOf(line: string): string {
 
 // The lines of an e-mail or letter around what it says: its header fields,
 // the greeting, and the sign-off with the signature under it.
-const MAIL_HEADER = /^(?:from|sent|to|cc|bcc|subject|date|reply-to)\s*:/i;
-const GREETING = /^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening))\b[^.!?\d]{0,40}[,!:]?$/i;
+const MAIL_HEADER = /^(?:(?:from|sent|to|cc|bcc|subject|date|reply-to)\s*:|-{2,}\s*original message\s*-{2,}$|on\s.{6,80}\swrote:$)/i;
+const GREETING = /^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening))\b(?:\s+[\p{L}.'-]+){0,4}\s*[,!:]?$/iu;
 const SIGN_OFF =
   /^(?:(?:best|kind|warm|warmest|with best)\s+(?:regards|wishes)|regards|best|all the best|sincerely(?: yours)?|yours(?: sincerely| truly| faithfully)?|thanks(?: again)?|thank you|many thanks|cheers|take care|warmly|respectfully)\s*[,!.]?$/i;
 const SENT_FROM = /^sent from my\b/i;

@@ -152,6 +152,11 @@ describe("text around the rows that is neither a row nor a note", () => {
     });
   });
 
+  it("reads a reply's header and a greeting with a title as no notes, and a sentence after a greeting as one", () => {
+    const text = "Dear Ms. Doe,\nHello, your results are normal.\nOn Tue, Jun 24, 2025 at 9:14 AM, Clinic <a@b.example> wrote:\n-----Original Message-----\nGlucose 95 mg/dL 70-99";
+    expect(pasted(text).notes).toEqual(["Hello, your results are normal."]);
+  });
+
   it.each([
     ["Your cholesterol came back at 245.", [["Cholesterol", "245", ""]]],
     ["Hi, the A1c is 6.8 %, up from 6.1 % last spring.", [["A1c", "6.8", "%"]]],

@@ -1,6 +1,6 @@
 // Flags printed in words, in the languages reports come in: "High",
-// "slightly high", "élevé", "erhöht", "alto", "bajo", "niedrig". One list
-// serves the lexer of row cells and the naming of a flag.
+// "slightly high", "élevé", "erhöht", "alto", "bajo", "niedrig", "anormal".
+// One list serves the lexer of row cells and the naming of a flag.
 const HIGH = [
   "high",
   "elevated",
@@ -61,14 +61,20 @@ const QUALIFIERS = [
 ];
 const QUALIFIED = (words: readonly string[]) => String.raw`(?:(?:${QUALIFIERS.join("|")})[ \t]+)?(?:${words.join("|")})`;
 
-/** A flag in words pointing high or low, as a regular-expression source (match it ignoring case, with the u flag). */
-export const DIRECTION_WORDS = `${QUALIFIED(HIGH)}|${QUALIFIED(LOW)}`;
+// Words that say a value is out of range without saying which way.
+const ABNORMAL = ["anormale?", "anomal[oa]", "abnormaal", "auffällig", "pathologisch", "anormal"];
+
+/** A flag in words, as a regular-expression source (match it ignoring case, with the u flag). */
+export const FLAG_IN_WORDS = `${QUALIFIED(HIGH)}|${QUALIFIED(LOW)}|${ABNORMAL.join("|")}`;
 
 const HIGH_WORD = new RegExp(`^${QUALIFIED(HIGH)}$`, "iu");
 const LOW_WORD = new RegExp(`^${QUALIFIED(LOW)}$`, "iu");
+const ABNORMAL_WORD = new RegExp(`^(?:${ABNORMAL.join("|")})$`, "iu");
 
-/** The direction a flag in words points, or nothing for any other text. */
-export function wordDirection(text: string): "H" | "L" | undefined {
+/** The flag a flag in words names, or nothing for any other text. */
+export function wordFlag(text: string): "H" | "L" | "ABNORMAL" | undefined {
   const words = text.trim().replace(/\s+/g, " ");
-  return HIGH_WORD.test(words) ? "H" : LOW_WORD.test(words) ? "L" : undefined;
+  if (HIGH_WORD.test(words)) return "H";
+  if (LOW_WORD.test(words)) return "L";
+  return ABNORMAL_WORD.test(words) ? "ABNORMAL" : undefined;
 }

@@ -1,7 +1,7 @@
 // The lab results the report parsers produce, and the rules they share:
 // reading numbers and ranges, naming flags, judging against the range, the
 // typo marks and the order results are returned in.
-import { wordDirection } from "./flagWords";
+import { wordFlag } from "./flagWords";
 import { labTypoCheck } from "./labVerdict";
 
 export type LabFlag = "" | "L" | "LL" | "H" | "HH" | "CRITICAL" | "ABNORMAL";
@@ -165,7 +165,7 @@ export function nameFlag(text: string | undefined): LabFlag {
   const pointed = arrowFlag(printed) ?? letteredArrowFlag(printed);
   if (pointed !== undefined) return pointed;
   const bare = printed.replace(/^[([*!\s]+|[)\]*!\s]+$/g, "").replace(/\s+/g, " ");
-  return FLAG_NAMES[bare.toUpperCase()] ?? wordDirection(bare) ?? "";
+  return FLAG_NAMES[bare.toUpperCase()] ?? wordFlag(bare) ?? "";
 }
 
 /** The comparator a bound value starts with ("<0.5", "≥ 60"), or "" for a plain value. */

@@ -2,7 +2,7 @@
 // text line, is read as a value, a note standing where the value should be
 // ("See Note"), a flag in any printed form, a unit, a reference, or other
 // text. One reader for the grid's cells and the text layouts' lines alike.
-import { DIRECTION_WORDS } from "../flagWords";
+import { FLAG_IN_WORDS } from "../flagWords";
 import { NUM } from "../labResult";
 import { isUnit, UNIT_PATTERN } from "./units";
 
@@ -83,7 +83,7 @@ const NOTE_WORDS = [
   "qns",
 ].join("|");
 const FLAG_LETTERS = "HH|LL|HI|LO|AA|CH|CL|H|L|A";
-const FLAG_WORDS = String.raw`(?:critical|panic)[ \t]+(?:high|low)|critical|panic|crit|abnormal|abn|${DIRECTION_WORDS}`;
+const FLAG_WORDS = String.raw`(?:critical|panic)[ \t]+(?:high|low)|critical|panic|crit|abnormal|abn|${FLAG_IN_WORDS}`;
 // Portals print arrows: up or down, doubled for a critical value, perhaps
 // beside a flag letter ("H↑", "↓L").
 const ARROWS = String.raw`(?:HH|H)[ \t]?[↑▲]{1,2}|(?:LL|L)[ \t]?[↓▼]{1,2}|[↑▲]{1,2}(?:[ \t]?(?:HH|H)(?![\p{L}]))?|[↓▼]{1,2}(?:[ \t]?(?:LL|L)(?![\p{L}]))?`;

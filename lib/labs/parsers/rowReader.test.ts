@@ -91,6 +91,10 @@ describe("units in their printed spellings", () => {
     ["CRP 4 mg/l 0-5", "mg/l"],
     ["TSH 2.1 µUI/mL 0.4-4.0", "µUI/mL"],
     ["HbA1c 48 mmol/mol 20-42", "mmol/mol"],
+    ["Glucose 95 mg% 70-110", "mg%"],
+    ["Hemoglobin 13.2 gm/dL 12-16", "gm/dL"],
+    ["ESR 25 mm/1st hr 0-20", "mm/1st hr"],
+    ["ESR 25 mm/h 0-20", "mm/h"],
   ])("%s is read with its unit %j", (line, unit) => {
     const [result] = parseLabText(line);
     expect(result.unit).toBe(unit);
@@ -152,6 +156,8 @@ describe("flags in their printed forms", () => {
     ["niedrig", "L"],
     ["basso", "L"],
     ["verhoogd", "H"],
+    ["anormal", "ABNORMAL"],
+    ["auffällig", "ABNORMAL"],
   ])("%s is %j", (printed, flag) => {
     expect(nameFlag(printed)).toBe(flag);
   });

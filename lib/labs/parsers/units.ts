@@ -32,7 +32,9 @@ const SPELLINGS = [
   String.raw`lakhs?\/cumm`,
   String.raw`millions?\/cumm`,
   String.raw`mL\/min`,
-  String.raw`mm\/hr`,
+  String.raw`mm\/(?:1st[ \t]?)?(?:hr|h)`,
+  String.raw`mm\/1[ \t]?h`,
+  String.raw`gm\/dL`,
   String.raw`mIU\/L`,
   String.raw`mmol\/L`,
   String.raw`umol\/L`,
@@ -68,6 +70,8 @@ const SPELLINGS = [
   "sec",
   "fL",
   "pg",
+  // Percent by weight, as Indian reports print it.
+  "(?:mg|gm|g)%",
   "%",
 ];
 
