@@ -13,7 +13,7 @@ vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs
 
 quietModelTests();
 
-type Medium = "pdf" | "aligned" | "tabs";
+type Medium = "pdf" | "aligned" | "tabs" | "spaced" | "bars";
 type DateForm = (iso: string) => string;
 
 const MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
@@ -86,7 +86,8 @@ function cumulative(seed: number, medium: Medium): Case {
     return { medium, text: "", bytes: minimalPdf([{ texts, mediaBox: [792, 612] }]), type: "application/pdf", truth };
   }
   const widths = header.map((_, column) => Math.max(...lines.map((cells) => cells[column].length)));
-  const printed = lines.map((cells) => (medium === "tabs" ? cells.join("\t") : cells.map((cell, i) => cell.padEnd(widths[i] + 3)).join("").trimEnd()));
+  const spaced = (cells: string[]) => (medium === "bars" ? `| ${cells.join(" | ")} |` : cells.join(medium === "tabs" ? "\t" : " "));
+  const printed = lines.map((cells) => (medium === "aligned" ? cells.map((cell, i) => cell.padEnd(widths[i] + 3)).join("").trimEnd() : spaced(cells)));
   const text = ["Cumulative Report", ...printed].join("\n");
   return { medium, text, bytes: new TextEncoder().encode(text), type: "text/plain", truth };
 }
@@ -98,7 +99,7 @@ async function read(bytes: Uint8Array, type: string) {
 
 describe("cumulative reports", { timeout: 60_000 }, () => {
   const seeds = Array.from({ length: 40 }, (_, n) => n + 1);
-  it.each((["pdf", "aligned", "tabs"] as const).flatMap((medium) => seeds.map((seed) => [medium, seed] as const)))(
+  it.each((["pdf", "aligned", "tabs", "spaced", "bars"] as const).flatMap((medium) => seeds.map((seed) => [medium, seed] as const)))(
     "%s, seed %i: each value under its own column's date",
     async (medium, seed) => {
       const { bytes, type, truth } = cumulative(seed, medium);
@@ -132,5 +133,16 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
       ["10.9", "2025-12-20"],
       ["139", "2025-12-20"],
     ]);
+  });
+
+  it("holds a single-spaced row whose values cannot be matched to the dated columns one to one", async () => {
+    const text = ["Test 12/14/25 09/14/25 06/15/25 Units Range", "Hemoglobin 10.9 L 12.8 13.4 g/dL 12.0-15.5", "Sodium 139 140 mmol/L 136-145"].join("\n");
+    const reading = await read(new TextEncoder().encode(text), "text/plain");
+    expect(reading.labs.map((lab) => [lab.test_name, lab.value_text, lab.collection_date])).toEqual([
+      ["Hemoglobin", "10.9", "2025-12-14"],
+      ["Hemoglobin", "12.8", "2025-09-14"],
+      ["Hemoglobin", "13.4", "2025-06-15"],
+    ]);
+    expect(reading.held.map(({ lab, reason }) => [lab.test_name, reason])).toEqual([["Sodium", "its values cannot be matched to its dated columns one to one"]]);
   });
 });

@@ -11,8 +11,9 @@ import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
-import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type DrawCell, type TextColumn } from "./columns";
+import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
+import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { proseRows, SENTENCE_REASON } from "./prose";
 import { endsWrappedName, startsWrappedName } from "./wrappedNames";
@@ -98,8 +99,9 @@ function contextAround(text: string, at: number, length: number): string {
     .slice(0, CONTEXT_LIMIT);
 }
 
-// `unreadDraw`: the title of the dated column a row's value stands in, when that date cannot be read.
-type Found = PrintedRow & { line: number; unreadDraw?: string };
+// `unreadDraw`: the title of the dated column a row's value stands in, when
+// that date cannot be read; `heldWhy`: why the row is held as printed.
+type Found = PrintedRow & { line: number; unreadDraw?: string; heldWhy?: string };
 
 // A results history prints each row's date before its name ("12/01/2026 Glucose 212 …", "24.06.2025 08:15 Natrium …").
 const LEADING_DATE = new RegExp(String.raw`^(${DATE_FORM})(?:[ T]\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?\s+(?=\p{L})`, "iu");
@@ -275,12 +277,20 @@ export const isCommentOn = (line: string, name: string) =>
 
 const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note" || /\d/.test(lexeme.text));
 
-export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder | null = "month-first"): ParsedLabResult[] {
+// A table copied with its cells kept apart by bars ("Test | 12/01/25 | Units")
+// is read as one kept apart by tabs; the bars at its edges go.
+const BARRED = /^\s*\|?[^|\n]*(?:\|[^|\n]*){2,}\|?\s*$/;
+const barsAsTabs = (line: string) => (BARRED.test(line) ? line.trim().replace(/^\|\s*|\s*\|$/g, "").replace(/\s*\|\s*/g, "\t") : line);
+
+export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOrder | null = "month-first"): ParsedLabResult[] {
+  const text = printed.split("\n").map(barsAsTabs).join("\n");
   const found: Found[] = [];
   const heldLines: Found[] = [];
   const inSentences: Found[] = [];
   let underHeader = false;
   let columns: TextColumn[] | null = null;
+  // The draws of a single-spaced header of dated result columns.
+  let spaced: Draw[] | null = null;
   let titles = titlesOf(null);
   let nameLine: NameLine | undefined;
   // A line of words just above, which may be the start of a wrapped name.
@@ -290,6 +300,19 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
   // A text of several draws dates each row by the collection line above it.
   const drawn: Array<string | undefined> = [];
   let lineAt = 0;
+  // A single-spaced row under dated columns, one row per draw; held whole
+  // when its values cannot be matched to the draws; undefined for no row.
+  const rowsPerSpacedDraw = (line: string, draws: readonly Draw[], at: number, index: number): Found[] | undefined => {
+    const perDraw = drawLines(line, draws);
+    if (perDraw === undefined) return undefined;
+    const rows = perDraw?.map(({ text: drawText, draw }) => ({ draw, rows: rowsOfLine(drawText, at, text, gate, titles, dayOrder) }));
+    if (rows && rows.every((row) => row.rows.length === 1)) {
+      return rows.map(({ draw, rows: [row] }) => ({ ...row, printed: line.trim(), line: index, ...(draw.date ? { date: draw.date } : { unreadDraw: draw.title }) }));
+    }
+    const name = cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
+    if (!nameAllowed(name, gate)) return undefined;
+    return [{ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index, heldWhy: "its values cannot be matched to its dated columns one to one" }];
+  };
   const lines = text.split("\n");
   lines.forEach((line, index) => {
     const at = lineAt;
@@ -297,14 +320,21 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
     drawn[index] = collectedOn(line, dayOrder) ?? drawn[index - 1];
     const aligned = alignedHeader(line, dayOrder);
     const titleRoles = titleLine(line);
-    if (aligned || titleRoles) {
+    const draws = aligned || titleRoles ? null : spacedDrawHeader(line, dayOrder);
+    if (aligned || titleRoles || draws) {
       underHeader = true;
       columns = aligned;
+      spaced = draws;
       rowIndent = undefined;
       titles = titlesOf(titleRoles);
       return;
     }
     if (!line.trim() || isPageFurniture(line)) return;
+    const drawRows = spaced ? rowsPerSpacedDraw(line, spaced, at, index) : undefined;
+    if (drawRows) {
+      found.push(...drawRows);
+      return;
+    }
     const previous = found[found.length - 1];
     const indent = line.length - line.trimStart().length;
     // The references of further groups, each on a line of its own under the row ("Luteal phase 43.8-211").
@@ -368,6 +398,7 @@ export function parseHorizontal(text: string, gate: NameGate, dayOrder: DayOrder
   });
   const dated = (row: Found): Found => (row.date || row.unreadDraw || !drawn[row.line] ? row : { ...row, date: drawn[row.line] });
   const results = found.map(dated).map((row) => {
+    if (row.heldWhy) return heldFor(row, row.heldWhy);
     if (row.unreadDraw) return heldFor(row, undatedDraw(row.unreadDraw));
     return readRow(row) ?? heldFor(row, "its cells could not be read");
   });
