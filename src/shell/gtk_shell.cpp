@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "common/stderr_line.h"
@@ -20,16 +21,27 @@ namespace quorv::shell {
 
 namespace {
 
-// Runs `fn` on the main loop (at once when already there).
+// Static initialisation runs on the thread that starts the program: GTK's.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
+// Runs `fn` on the main thread: at once when called there, otherwise queued to
+// its loop. Never on another thread, not even while no loop runs (before the
+// start, after the end): GTK, WebKit and JavaScriptCore are touched from the
+// main thread alone.
 void on_main(std::function<void()> fn) {
-  auto* heap = new std::function<void()>(std::move(fn));
-  g_main_context_invoke_full(
-      nullptr, G_PRIORITY_DEFAULT,
+  if (std::this_thread::get_id() == kMainThread) return fn();
+  GSource* source = g_idle_source_new();
+  g_source_set_priority(source, G_PRIORITY_DEFAULT);
+  g_source_set_callback(
+      source,
       [](gpointer data) -> gboolean {
         (*static_cast<std::function<void()>*>(data))();
         return G_SOURCE_REMOVE;
       },
-      heap, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+      new std::function<void()>(std::move(fn)),
+      [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+  g_source_attach(source, nullptr);
+  g_source_unref(source);
 }
 
 std::string random_nonce() {
@@ -125,7 +137,7 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
  private:
   std::expected<WebKitWebContext*, std::string> create_web_context();
   void create_main_window(const WindowConfig& config, WebKitWebContext* web_context);
-  Reply reply_channel(JSCContext* js, WebKitScriptMessageReply* reply, bool cut_long);
+  Reply reply_channel(WebKitScriptMessageReply* reply, bool cut_long);
   void answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply);
   void serve(WebKitURISchemeRequest* request);
 
@@ -137,6 +149,10 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
   std::shared_ptr<GtkWindowHandle> main_window_;
   std::vector<std::unique_ptr<SniTray>> trays_;  // main thread only
   std::shared_ptr<LongTexts> long_texts_ = std::make_shared<LongTexts>();
+  // The JavaScript context every answer to the page is made in, for the whole
+  // run. Not the context a message came in: WebKit drops that one once the
+  // bridge has been idle a while, and an answer may come minutes later.
+  JSCContext* answer_context_ = nullptr;  // main thread only
 };
 
 GdkPixbuf* window_icon() {
@@ -201,17 +217,20 @@ void GtkApp::serve(WebKitURISchemeRequest* request) {
   g_bytes_unref(bytes);
 }
 
-Reply GtkApp::reply_channel(JSCContext* js, WebKitScriptMessageReply* reply, bool cut_long) {
-  g_object_ref(js);
+Reply GtkApp::reply_channel(WebKitScriptMessageReply* reply, bool cut_long) {
   webkit_script_message_reply_ref(reply);
   // The answer travels back as one JSON text, so a rejection is always a plain string.
-  auto deliver = [js, reply](std::string envelope) {
-    on_main([js, reply, envelope = std::move(envelope)] {
-      JSCValue* value = jsc_value_new_string(js, envelope.c_str());
-      webkit_script_message_reply_return_value(reply, value);
-      g_object_unref(value);
+  auto deliver = [weak = weak_from_this(), reply](std::string envelope) {
+    on_main([weak, reply, envelope = std::move(envelope)] {
+      auto app = weak.lock();
+      if (app && app->answer_context_) {
+        JSCValue* value = jsc_value_new_string(app->answer_context_, envelope.c_str());
+        webkit_script_message_reply_return_value(reply, value);
+        g_object_unref(value);
+      } else {
+        webkit_script_message_reply_return_error_message(reply, "the application is closing");
+      }
       webkit_script_message_reply_unref(reply);
-      g_object_unref(js);
     });
   };
   return Reply(
@@ -229,18 +248,17 @@ Reply GtkApp::reply_channel(JSCContext* js, WebKitScriptMessageReply* reply, boo
 }
 
 void GtkApp::answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply) {
-  JSCContext* js = jsc_value_get_context(message);
   // A page of another site that came into the window (a link dropped on it,
   // say) would otherwise reach every command, the AI-access token among them.
   const char* shown = webkit_web_view_get_uri(view_);
   if (!is_own_page(shown ? shown : ""))
-    return reply_channel(js, reply, false).reject("the host answers only the app's own pages");
+    return reply_channel(reply, false).reject("the host answers only the app's own pages");
   GBytes* bytes = jsc_value_is_string(message) ? jsc_value_to_string_as_bytes(message) : nullptr;
   gsize size = 0;
   const char* data = bytes ? static_cast<const char*>(g_bytes_get_data(bytes, &size)) : nullptr;
   const std::string_view raw(data ? data : "", size);
   if (raw.starts_with(kPieceMessage)) {
-    answer_piece_message(*long_texts_, raw, reply_channel(js, reply, false));
+    answer_piece_message(*long_texts_, raw, reply_channel(reply, false));
     if (bytes) g_bytes_unref(bytes);
     return;
   }
@@ -249,7 +267,7 @@ void GtkApp::answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply) {
   const bool valid = call.is_object() && call.contains("cmd") && call["cmd"].is_string();
   std::string command = valid ? call["cmd"].get<std::string>() : "";
   // A piece of a long text is no longer than one.
-  Reply channel = reply_channel(js, reply, command != kTakeCommand);
+  Reply channel = reply_channel(reply, command != kTakeCommand);
   if (!valid) return channel.reject("invalid bridge message");
   Json args = call.contains("args") ? std::move(call["args"]) : Json::object();
   if (command == kTakeCommand) return answer_take_call(*long_texts_, args, channel);
@@ -361,6 +379,7 @@ std::expected<int, std::string> GtkApp::run() {
   if (!gtk_init_check(nullptr, nullptr)) return failed_to_run("gtk init: cannot open the display");
   auto web_context = create_web_context();
   if (!web_context) return failed_to_run(web_context.error());
+  answer_context_ = jsc_context_new();
 #ifdef QUORV_AUTOMATION
   webkit_web_context_set_automation_allowed(*web_context, TRUE);
   g_signal_connect(
@@ -402,6 +421,7 @@ std::expected<int, std::string> GtkApp::run() {
       },
       &setup_args, nullptr);
   gtk_main();
+  g_clear_object(&answer_context_);
   if (!setup_error.empty())
     return std::unexpected("Failed to setup app: error encountered during setup hook: " +
                            setup_error);
