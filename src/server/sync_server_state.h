@@ -43,7 +43,7 @@ struct PairingWindow {
   // the window takes no more requests, from anyone.
   uint32_t wrong_pins = 0;
   // The name this device's person gave it for this pairing; empty: none.
-  std::string device_name;
+  std::string device_name{};
 };
 
 // A snapshot received from a peer and not yet collected by the pages.

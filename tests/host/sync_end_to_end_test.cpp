@@ -217,20 +217,20 @@ TEST_F(TwoDevices, DevicesAreListedByTheNamesGivenAtPairingOrTheirOwnToldApart) 
   EXPECT_NE(host_name, scanner_name);
 
   // Names given at pairing come through cleaned and bounded, on both sides.
-  const std::string long_name = "‮" + std::string(3000, 'k');
+  const std::string long_name = "\u202E" + std::string(3000, 'k');
   auto paired = scanner_.app->call("sync_complete_pairing",
-                                   {{"qrJson", pairing_qr(host_, kPin, "Den ⁦desk⁩")},
+                                   {{"qrJson", pairing_qr(host_, kPin, "Den \u2066desk\u2069")},
                                     {"pin", kPin},
                                     {"deviceName", long_name}});
   ASSERT_TRUE(paired.ok && paired.json()["success"].get<bool>()) << paired.text;
   EXPECT_EQ(paired.json()["host_device_name"], "Den desk");
   EXPECT_EQ(peers_of(scanner_)[0]["peer_name"], "Den desk");
   EXPECT_EQ(peers_of(host_)[0]["peer_name"], clean_device_name(long_name));
-  EXPECT_EQ(clean_device_name(long_name), std::string(63, 'k') + "…");
+  EXPECT_EQ(clean_device_name(long_name), std::string(63, 'k') + "\u2026");
 
   EXPECT_EQ(host_.app
                 ->call("sync_rename_peer",
-                       {{"peerId", self_id(scanner_)}, {"newName", "‮evil"}, {"pin", kPin}})
+                       {{"peerId", self_id(scanner_)}, {"newName", "\u202Eevil"}, {"pin", kPin}})
                 .text,
             "true");
   EXPECT_EQ(peers_of(host_)[0]["peer_name"], "evil");
