@@ -16,7 +16,7 @@ constexpr size_t kShortestName = 9;
 constexpr size_t kLongestName = 25;
 
 std::expected<CommandResult, std::string> run(const Command& command,
-                                              const shell::Invocation& invocation) {
+                                              shell::Invocation& invocation) {
   try {
     return command.body(Call(invocation));
   } catch (const std::exception& e) {
@@ -26,9 +26,10 @@ std::expected<CommandResult, std::string> run(const Command& command,
   }
 }
 
-void answer(const shell::Reply& reply, const std::expected<CommandResult, std::string>& result) {
+// Hands the result over: an answer may be a whole profile snapshot, never copied.
+void answer(const shell::Reply& reply, std::expected<CommandResult, std::string> result) {
   if (result)
-    result->answer(reply);
+    std::move(*result).answer(reply);
   else
     reply.reject(result.error());
 }
@@ -62,7 +63,9 @@ bool dispatch_command(std::span<const Command> table, shell::Invocation invocati
   const Command* command = find_command(table, invocation.command);
   if (!command) return false;
   if (command->runs_on == RunsOn::MainThread) {
-    answer(invocation.reply, run(*command, invocation));
+    auto result = run(*command, invocation);
+    invocation.args = shell::Json();  // what the call was given is not held beside its answer
+    answer(invocation.reply, std::move(result));
     return true;
   }
   shell::Runtime& runtime = invocation.app->runtime();
@@ -71,7 +74,8 @@ bool dispatch_command(std::span<const Command> table, shell::Invocation invocati
     // Let go of the application before answering, so that whoever waits for the
     // answer holds the last reference and the application never ends on its own worker.
     invocation.app.reset();
-    answer(invocation.reply, result);
+    invocation.args = shell::Json();
+    answer(invocation.reply, std::move(result));
   };
   if (command->runs_on == RunsOn::OwnThread)
     runtime.spawn_blocking(std::move(job));

@@ -64,6 +64,12 @@ std::expected<std::string, std::string> Call::string(std::string_view key) const
   return value->get<std::string>();
 }
 
+std::expected<std::string, std::string> Call::take_string(std::string_view key) const {
+  auto text = own_args_ ? own_args_->find(key) : shell::Json::iterator();
+  if (!own_args_ || text == own_args_->end() || !text->is_string()) return string(key);
+  return std::move(text->get_ref<std::string&>());
+}
+
 std::expected<std::optional<std::string>, std::string> Call::optional_string(
     std::string_view key) const {
   const Json* value = find(key);

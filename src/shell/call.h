@@ -23,12 +23,18 @@ std::string describe_json(const Json& value);
 class Call {
  public:
   explicit Call(const shell::Invocation& invocation) : invocation_(invocation) {}
+  // A call whose argument texts may be taken rather than copied.
+  explicit Call(shell::Invocation& invocation)
+      : invocation_(invocation), own_args_(&invocation.args) {}
 
   const std::string& command() const { return invocation_.command; }
   shell::AppHandle& app() const { return *invocation_.app; }
   std::shared_ptr<shell::AppHandle> app_handle() const { return invocation_.app; }
 
   std::expected<std::string, std::string> string(std::string_view key) const;
+  // The same text moved out of the arguments where the call allows it, so that
+  // a whole profile snapshot is not held twice; the key then reads as empty.
+  std::expected<std::string, std::string> take_string(std::string_view key) const;
   std::expected<std::optional<std::string>, std::string> optional_string(
       std::string_view key) const;
   std::expected<bool, std::string> boolean(std::string_view key) const;
@@ -52,6 +58,7 @@ class Call {
   std::string state_not_managed(std::string_view key) const;
 
   const shell::Invocation& invocation_;
+  shell::Json* own_args_ = nullptr;  // the same arguments, when they may be taken
 };
 
 }  // namespace quorv

@@ -30,9 +30,9 @@ class CommandResult {
     result.written_ = true;
     return result;
   }
-  void answer(const shell::Reply& reply) const {
+  void answer(const shell::Reply& reply) && {
     if (written_)
-      reply.resolve_text(text_);
+      reply.resolve_text(std::move(text_));
     else
       reply.resolve(value_);
   }

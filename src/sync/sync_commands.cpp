@@ -59,7 +59,7 @@ std::vector<Command> sync_commands() {
   return {
       {"sync_to_peer", RunsOn::OwnThread,
        [](const Call& call) -> Answer {
-         auto args = all_args(call.string("peerId"), call.string("pin"), call.string("data"),
+         auto args = all_args(call.string("peerId"), call.string("pin"), call.take_string("data"),
                               call.state<PeerStore>("peerStore"));
          if (!args) return std::unexpected(args.error());
          auto& [peer_id, pin, data, store] = *args;
@@ -136,9 +136,9 @@ std::vector<Command> sync_commands() {
        }},
       {"sync_publish_snapshot", RunsOn::Task,
        [](const Call& call) -> Answer {
-         auto args =
-             all_args(call.string("data"), call.string("pin"), call.optional_string("deviceName"),
-                      call.optional_u64("requestId"), call.state<SyncServerState>("serverState"));
+         auto args = all_args(call.take_string("data"), call.string("pin"),
+                              call.optional_string("deviceName"), call.optional_u64("requestId"),
+                              call.state<SyncServerState>("serverState"));
          if (!args) return std::unexpected(args.error());
          auto& [data, pin, device_name, request_id, server] = *args;
          return null_or_error(publish_snapshot(*server, std::move(data), pin,

@@ -114,6 +114,13 @@ TEST(Dispatcher, ExtractionKinds) {
       {"test_read_u32", RunsOn::Task,
        reader([](const Call& c) { return c.optional_u32("maxTokens"); })},
       {"test_read_any", RunsOn::MainThread, reader([](const Call& c) { return c.any("result"); })},
+      {"test_take_text", RunsOn::OwnThread,
+       reader([](const Call& c) { return c.take_string("data"); })},
+      // A taken text is moved out, not copied: a second read finds it empty.
+      {"test_take_twice", RunsOn::Task,
+       [](const Call& c) -> std::expected<Json, std::string> {
+         return Json::array({c.take_string("data").value(), c.string("data").value()});
+       }},
   };
   auto app = std::make_shared<TestApp>();
   auto call = [&](const char* name, const char* args) {
@@ -157,6 +164,14 @@ TEST(Dispatcher, ExtractionKinds) {
       {"test_read_any", R"({})", false,
        "invalid args `result` for command `test_read_any`: command test_read_any missing required "
        "key result"},
+      {"test_take_text", R"({"data":"snapshot"})", true, R"("snapshot")"},
+      {"test_take_text", R"({"data":7})", false,
+       "invalid args `data` for command `test_take_text`: invalid type: integer `7`, expected a "
+       "string"},
+      {"test_take_text", R"({})", false,
+       "invalid args `data` for command `test_take_text`: command test_take_text missing required "
+       "key data"},
+      {"test_take_twice", R"({"data":"snapshot"})", true, R"(["snapshot",""])"},
   };
   for (const Row& row : rows) {
     auto answer = call(row.command, row.args);
