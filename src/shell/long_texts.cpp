@@ -51,7 +51,120 @@ void each_string(Json& value, Visit&& visit) {
     for (Json& item : value) each_string(item, visit);
 }
 
+// Where each string literal of `json` at least kLongTextBytes long opens and
+// closes (the places of its quotation marks); none when a literal never closes.
+std::optional<std::vector<std::pair<size_t, size_t>>> long_string_literals(
+    const std::string& json) {
+  std::vector<std::pair<size_t, size_t>> found;
+  for (size_t open = json.find('"'); open != std::string::npos; open = json.find('"', open + 1)) {
+    size_t close = open + 1;
+    for (;;) {
+      close = json.find_first_of("\"\\", close);
+      if (close == std::string::npos) return std::nullopt;
+      if (json[close] == '"') break;
+      close += 2;  // an escape and the character it escapes
+    }
+    if (close - open - 1 >= kLongTextBytes) found.emplace_back(open, close);
+    open = close;
+  }
+  return found;
+}
+
+unsigned hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 16;
+}
+
+// The four hexadecimal digits at `at`, or none.
+std::optional<char32_t> hex4(std::string_view raw, size_t at) {
+  if (at + 4 > raw.size()) return std::nullopt;
+  char32_t unit = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    const unsigned digit = hex_digit(raw[at + k]);
+    if (digit > 15) return std::nullopt;
+    unit = unit << 4 | digit;
+  }
+  return unit;
+}
+
+void append_utf8(std::string& out, char32_t point) {
+  if (point < 0x80) {
+    out += static_cast<char>(point);
+  } else if (point < 0x800) {
+    out += static_cast<char>(0xC0 | point >> 6);
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    out += static_cast<char>(0xE0 | point >> 12);
+    out += static_cast<char>(0x80 | (point >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | point >> 18);
+    out += static_cast<char>(0x80 | (point >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (point >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  }
+}
+
 }  // namespace
+
+std::optional<std::string> decode_json_string(std::string_view raw) {
+  std::string out;
+  out.reserve(raw.size());
+  for (size_t at = 0; at < raw.size();) {
+    const size_t escape = raw.find('\\', at);
+    out.append(raw.substr(at, escape - at));
+    if (escape == std::string_view::npos) break;
+    if (escape + 1 >= raw.size()) return std::nullopt;
+    at = escape + 2;
+    switch (raw[escape + 1]) {
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '/':
+        out += '/';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'u': {
+        auto unit = hex4(raw, at);
+        if (!unit) return std::nullopt;
+        at += 4;
+        char32_t point = *unit;
+        if (point >= 0xDC00 && point <= 0xDFFF) return std::nullopt;
+        if (point >= 0xD800 && point <= 0xDBFF) {
+          // A high surrogate is followed by its low one.
+          auto low = raw.substr(at, 2) == "\\u" ? hex4(raw, at + 2) : std::nullopt;
+          if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
+          at += 6;
+          point = 0x10000 + ((point - 0xD800) << 10) + (*low - 0xDC00);
+        }
+        append_utf8(out, point);
+        break;
+      }
+      default:
+        return std::nullopt;
+    }
+  }
+  return out;
+}
 
 std::expected<void, std::string> LongTexts::append(const std::string& id, std::string_view piece,
                                                    size_t whole) {
@@ -98,23 +211,19 @@ std::expected<void, std::string> LongTexts::splice(Json& args, const Json& ids) 
   return {};
 }
 
-CutAnswer LongTexts::cut(Json value) {
-  CutAnswer cut{std::move(value), Json::array()};
+std::vector<std::string> LongTexts::keep(std::vector<std::string> texts, Json& entries) {
   std::vector<std::pair<std::string, Answer>> taken;
   {
     std::lock_guard lock(mutex_);
     static const std::string prefix = answer_prefix();
-    each_string(cut.value, [&](Json& text) {
-      if (text.get_ref<const std::string&>().size() < kLongTextBytes) return;
-      std::string id = prefix + std::to_string(next_answer_++);
-      Answer answer{std::move(text.get_ref<std::string&>()), {}, 0};
-      text = std::string(kLongTextMark) + id;
-      taken.emplace_back(std::move(id), std::move(answer));
-    });
+    for (std::string& text : texts)
+      taken.emplace_back(prefix + std::to_string(next_answer_++), Answer{std::move(text), {}, 0});
   }
+  std::vector<std::string> ids;
   for (auto& [id, answer] : taken) {
     answer.ends = piece_ends(answer.text);
-    cut.long_texts.push_back({{"id", id}, {"pieces", answer.ends.size()}});
+    entries.push_back({{"id", id}, {"pieces", answer.ends.size()}});
+    ids.push_back(id);
   }
   std::lock_guard lock(mutex_);
   for (auto& [id, answer] : taken) {
@@ -125,6 +234,20 @@ CutAnswer LongTexts::cut(Json value) {
     answers_.erase(answer_order_.front());
     answer_order_.erase(answer_order_.begin());
   }
+  return ids;
+}
+
+CutAnswer LongTexts::cut(Json value) {
+  CutAnswer cut{std::move(value), Json::array()};
+  std::vector<Json*> places;
+  std::vector<std::string> texts;
+  each_string(cut.value, [&](Json& text) {
+    if (text.get_ref<const std::string&>().size() < kLongTextBytes) return;
+    texts.push_back(std::move(text.get_ref<std::string&>()));
+    places.push_back(&text);
+  });
+  const std::vector<std::string> ids = keep(std::move(texts), cut.long_texts);
+  for (size_t i = 0; i < ids.size(); ++i) *places[i] = std::string(kLongTextMark) + ids[i];
   return cut;
 }
 
@@ -179,18 +302,30 @@ void answer_take_call(LongTexts& texts, const Json& args, const Reply& reply) {
 }
 
 std::string answer_envelope(LongTexts& texts, std::string value_json) {
-  if (value_json.size() >= kLongTextBytes) {
-    Json value = Json::parse(value_json, nullptr, false);
-    if (!value.is_discarded()) {
-      CutAnswer cut = texts.cut(std::move(value));
-      if (!cut.long_texts.empty())
-        return Json{{"ok", true},
-                    {"value", std::move(cut.value)},
-                    {"long_texts", std::move(cut.long_texts)}}
-            .dump(-1, ' ', false, Json::error_handler_t::replace);
-    }
+  if (value_json.size() < kLongTextBytes) return ok_envelope(value_json);
+  // Cut in the text itself: a parsed copy of a whole snapshot would be held
+  // beside the text, and the parser's buffers beside both.
+  auto literals = long_string_literals(value_json);
+  if (!literals || literals->empty()) return ok_envelope(value_json);
+  std::vector<std::string> decoded;
+  for (const auto& [open, close] : *literals) {
+    auto text = decode_json_string(std::string_view(value_json).substr(open + 1, close - open - 1));
+    if (!text) return ok_envelope(value_json);
+    decoded.push_back(std::move(*text));
   }
-  return ok_envelope(value_json);
+  Json entries = Json::array();
+  const std::vector<std::string> ids = texts.keep(std::move(decoded), entries);
+  std::string envelope = "{\"ok\":true,\"value\":";
+  size_t at = 0;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const auto [open, close] = (*literals)[i];
+    envelope.append(value_json, at, open - at);
+    envelope += Json(std::string(kLongTextMark) + ids[i]).dump();
+    at = close + 1;
+  }
+  envelope.append(value_json, at);
+  std::string().swap(value_json);
+  return ((envelope += ",\"long_texts\":") += entries.dump()) += '}';
 }
 
 std::string ok_envelope(std::string_view value_json) {

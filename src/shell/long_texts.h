@@ -14,6 +14,7 @@
 #include <expected>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ class LongTexts {
   std::expected<void, std::string> splice(Json& args, const Json& ids);
   // Takes the long strings out of `value`, to be taken by the page.
   CutAnswer cut(Json value);
+  // Keeps each text to be taken by the page; their ids, in order, with their
+  // entries of `long_texts` appended to `entries`.
+  std::vector<std::string> keep(std::vector<std::string> texts, Json& entries);
   // The next piece of an answer's text; the text is dropped after its last piece.
   std::expected<std::string, std::string> take(const std::string& id);
   // The page was replaced: what it had in flight will never be asked for.
@@ -77,6 +81,9 @@ void answer_take_call(LongTexts& texts, const Json& args, const Reply& reply);
 
 // The JSON text of an answer's envelope; a long answer has its long strings cut out.
 std::string answer_envelope(LongTexts& texts, std::string value_json);
+// The content of a JSON string literal (what lies between its quotation marks)
+// decoded; none when it is not well formed.
+std::optional<std::string> decode_json_string(std::string_view raw);
 // The envelope of an answer as it is.
 std::string ok_envelope(std::string_view value_json);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace quorv::shell {
 namespace {
@@ -63,6 +65,61 @@ TEST(LongTexts, AnAnswerWithoutLongStringsIsSentAsItIs) {
   EXPECT_EQ(envelope["ok"], true);
   ASSERT_EQ(envelope["long_texts"].size(), 1u);
   EXPECT_EQ(taken_whole(texts, envelope["long_texts"][0]), long_answer["data"]);
+
+  // Long in all but made of short strings: sent whole, as it was.
+  Json many = Json::array();
+  for (int i = 0; i < 20'000; ++i) many.push_back(std::string(60, 'r') + std::to_string(i));
+  ASSERT_GE(many.dump().size(), kLongTextBytes);
+  Json whole = Json::parse(answer_envelope(texts, many.dump()));
+  EXPECT_EQ(whole["ok"], true);
+  EXPECT_EQ(whole["value"], many);
+  EXPECT_FALSE(whole.contains("long_texts"));
+}
+
+// Answers written as JSON text, as the commands write them (with and without
+// escaped non-ASCII): each long string comes back as it was, around it the
+// answer is unchanged, and the text is never parsed whole.
+TEST(LongTexts, AWrittenAnswerIsCutInItsTextAndComesBackUnchanged) {
+  LongTexts texts;
+  const std::string snapshot = long_text(2 * kLongTextBytes + 3);
+  const Json answer{{"success", true},
+                    {"reason", "ok \"quoted\""},
+                    {"data", snapshot},
+                    {"items", {{{"data", snapshot + "\x01\x7f"}, {"name", "Den \\ desk"}}}},
+                    {"snapshot_age_secs", 12}};
+  for (const bool ascii : {false, true}) {
+    Json envelope = Json::parse(answer_envelope(texts, answer.dump(-1, ' ', ascii)));
+    ASSERT_EQ(envelope["ok"], true);
+    ASSERT_EQ(envelope["long_texts"].size(), 2u);
+    Json value = envelope["value"];
+    value["data"] = taken_whole(texts, envelope["long_texts"][0]);
+    value["items"][0]["data"] = taken_whole(texts, envelope["long_texts"][1]);
+    EXPECT_EQ(value, answer) << (ascii ? "escaped" : "as UTF-8");
+  }
+}
+
+// Strings of every kind of character, written by the JSON writer and read
+// back: the truth is the string itself.
+TEST(LongTexts, JsonStringLiteralsDecodeToWhatWasWritten) {
+  const std::vector<std::string> kinds = {
+      "a",          "\"",   "\\",     "/",      "\n",
+      "\t",         "\b",   "\f",     "\r",     std::string(1, '\0'),
+      "\x1f",       "\x7f", "\u00e9", "\u2028", "\u202e",
+      "\U0001F600", " "};
+  std::mt19937 random(56);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    for (size_t n = random() % 200; n > 0; --n) text += kinds[random() % kinds.size()];
+    for (const bool ascii : {false, true}) {
+      const std::string literal = Json(text).dump(-1, ' ', ascii);
+      auto decoded = decode_json_string(std::string_view(literal).substr(1, literal.size() - 2));
+      ASSERT_TRUE(decoded) << literal;
+      ASSERT_EQ(*decoded, text) << literal;
+    }
+  }
+  for (const char* malformed :
+       {"\\", "a\\x", "\\u12", "\\u12G4", "\\uD83D", "\\uD83Dx", "\\uD83D\\u0041", "\\uDE00"})
+    EXPECT_FALSE(decode_json_string(malformed)) << malformed;
 }
 
 TEST(LongTexts, UploadedPiecesAreSplicedIntoTheCallWhole) {
