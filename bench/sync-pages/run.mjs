@@ -5,7 +5,7 @@
 // a heartbeat in each page and one on each host's GTK main loop record the
 // longest pause. Prints those, the time to each side's toast and the toasts'
 // counts next to the ones the seeding implies.
-import { mkdtempSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { loadavg, tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -86,6 +86,17 @@ async function seeded(session, script, device) {
   return rows;
 }
 
+// A host's memory in KiB from /proc: "VmRSS" now, "VmHWM" its peak since the last reset.
+const memoryKib = (pid, field) => Number(readFileSync(`/proc/${pid}/status`, "utf8").match(new RegExp(`${field}:\\s+(\\d+)`))[1]);
+// Starts a fresh peak at what the host holds now, and answers that.
+function resetPeak(pid) {
+  writeFileSync(`/proc/${pid}/clear_refs`, "5");
+  return memoryKib(pid, "VmRSS");
+}
+
+// The size a toast gives: "… 35000.0 KB pulled." on the sender, "… KB merged." on the responder.
+const toastKb = (word) => `const m = document.body.innerText.match(/([\\d.]+) KB ${word}/); return m ? Number(m[1]) : 0;`;
+
 const ms = (value) => `${Math.round(value)} ms`;
 const seconds = (value) => `${(value / 1000).toFixed(1)} s`;
 
@@ -105,18 +116,25 @@ try {
   await Promise.all([startBeats(first), startBeats(second)]);
   await Promise.all([untilQuiet(first, 5_000, 180_000), untilQuiet(second, 5_000, 180_000)]);
   await Promise.all([startBeats(first), startBeats(second)]);
+  const hosts = [first.hostPid(), second.hostPid()];
+  const before = hosts.map(resetPeak);
   const loadAtStart = loadavg();
   const started = Date.now();
   await first.execute(clickButton("Sync now"));
   await first.waitFor(showing("Synced with "), { tries: 3000, every: 200 });
   const firstDone = Date.now() - started;
   const firstCounts = await first.execute(COUNTS);
+  const pulledKb = await first.execute(toastKb("pulled"));
   await second.waitFor(showing("Pulled changes from "), { tries: 3000, every: 200 });
   const secondDone = Date.now() - started;
   const secondCounts = await second.execute(COUNTS);
+  const mergedKb = await second.execute(toastKb("merged"));
   // The second device publishes its merged profile afterwards; that counts too.
   await Promise.all([untilQuiet(first, 3_000, 60_000), untilQuiet(second, 3_000, 60_000)]);
   const [a, b] = await Promise.all([readBeats(first), readBeats(second)]);
+  const rise = hosts.map((pid, i) => (memoryKib(pid, "VmHWM") - before[i]) / 1024);
+  // Against the larger snapshot of the two: the five-year one, which the responder merged.
+  const snapshotMib = Math.max(pulledKb, mergedKb) / 1024;
 
   console.log(
     `two-device sync: ${firstRows} rows (five years) with ${secondRows} rows (a year, same days); ` +
@@ -133,6 +151,11 @@ try {
   console.log(
     `most main-thread processor time within one stall: sender ${ms(a.host.longest_busy_ms)}, responder ${ms(b.host.longest_busy_ms)}` +
       ` (machine load ${load(loadAtStart)} at the start, ${load(loadavg())} at the end: on a busy machine a stall also waits for a processor)`,
+  );
+  const times = (mib) => (snapshotMib > 0 ? ` (${(mib / snapshotMib).toFixed(2)} times the ${snapshotMib.toFixed(1)} MiB snapshot)` : "");
+  console.log(
+    `host memory rise during the sync (peak over what it held before): sender ${rise[0].toFixed(1)} MiB${times(rise[0])}, ` +
+      `responder ${rise[1].toFixed(1)} MiB${times(rise[1])}; goal: at most 3 times the snapshot`,
   );
   const worst = (beats) => beats.page.worst.map(([gap, at]) => `${gap} ms at ${at} s`).join(", ");
   console.log(`longest page pauses: sender ${worst(a)}; responder ${worst(b)}`);
