@@ -96,6 +96,7 @@ describe("a long name wrapped over two lines", () => {
     ["a note", "Asthma\nGlucose 212 mg/dL 70-99 H", ["Glucose", "212", "mg/dL", "70-99", 70, 99, "H"]],
     ["the next section's title under a row", "Creatinine 0.9 mg/dL 0.6-1.2\nComplete Blood Count", ["Creatinine", "0.9", "mg/dL", "0.6-1.2", 0.6, 1.2, ""]],
     ["the next section's title under a name that may end there", "Glucose, Fasting 95 mg/dL 70-99\nLiver Function Tests", ["Glucose, Fasting", "95", "mg/dL", "70-99", 70, 99, ""]],
+    ["the lab's comment under a name that may go on", "Occult Blood Detected Not Detected\nSpecimen slightly hemolyzed.", ["Occult Blood", "Detected", "", "Not Detected", null, null, "ABNORMAL"]],
   ])("%s above a row is no part of its name", (_, text, row) => {
     expect(pasted(text).stored).toEqual([row]);
   });

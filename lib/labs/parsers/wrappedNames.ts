@@ -57,11 +57,12 @@ export function startsWrappedName(above: string, name: string): boolean {
  * above it ("Alkaline 88 U/L" over "Phosphatase"). A line there may as well be
  * the next section's title, so it must follow a word no name ends with
  * ("White Blood" over "Cell Count"), or start with a head word or end a long
- * name and be no title.
+ * name and be no title. A sentence's end ("Specimen slightly hemolyzed.")
+ * makes it the lab's comment.
  */
 export function endsWrappedName(name: string, below: string): boolean {
   const rest = below.trim();
-  if (!/^[\p{L}(]/u.test(rest) || rest.split(/\s+/).length > 4 || (isCaps(rest) && !isCaps(name))) return false;
+  if (!/^[\p{L}(]/u.test(rest) || /[.!?]$/.test(rest) || rest.split(/\s+/).length > 4 || (isCaps(rest) && !isCaps(name))) return false;
   if (NEVER_LAST.test(lastWord(name))) return true;
   return !isSectionHeading(rest) && (HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest));
 }
