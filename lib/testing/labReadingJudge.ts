@@ -31,6 +31,8 @@ export type ReadingJudgement = {
   held: number;
   /** Held though the truth says a sound reader reads them. */
   heldReadable: number;
+  /** Neither stored nor held, but counted by the reading as rows not read. */
+  counted: number;
   wrong: WrongRow[];
   lost: TruthResult[];
   invented: StoredRow[];
@@ -77,7 +79,7 @@ function heldSpeaksFor(lab: LabResult, truth: TruthResult): boolean {
 }
 
 /** The reading held against the truth. */
-export function judgeReading(truth: readonly TruthResult[], reading: Pick<DocumentReading, "labs" | "held" | "dateProblem">): ReadingJudgement {
+export function judgeReading(truth: readonly TruthResult[], reading: Pick<DocumentReading, "labs" | "held" | "dateProblem" | "unread">): ReadingJudgement {
   const unmatched = new Set(truth);
   const judgement: ReadingJudgement = {
     results: truth.length,
@@ -86,6 +88,7 @@ export function judgeReading(truth: readonly TruthResult[], reading: Pick<Docume
     rightReadable: 0,
     held: 0,
     heldReadable: 0,
+    counted: 0,
     wrong: [],
     lost: [],
     invented: [],
@@ -120,6 +123,9 @@ export function judgeReading(truth: readonly TruthResult[], reading: Pick<Docume
       if (!result.mayHold) judgement.heldReadable++;
     } else judgement.lost.push(result);
   }
+  // Rows the reading says it did not read are not lost without a word; which ones they are it does not say.
+  judgement.counted = Math.min(reading.unread?.count ?? 0, judgement.lost.length);
+  judgement.lost.splice(0, judgement.counted);
   return judgement;
 }
 
@@ -150,7 +156,7 @@ export function tally(judgements: readonly ReadingJudgement[]): string {
   return (
     `generated lab reports: ${judgements.length} documents, ${results} results (${readable} readable): ` +
     `${right} stored right (${share(right, results)} of all, ${share(rightReadable, readable)} of readable), ` +
-    `${sum((j) => j.held)} held (${sum((j) => j.heldReadable)} of them readable), ` +
+    `${sum((j) => j.held)} held (${sum((j) => j.heldReadable)} of them readable), ${sum((j) => j.counted)} counted as not read, ` +
     `${sum((j) => j.wrong.length)} wrong, ${sum((j) => j.lost.length)} lost, ${sum((j) => j.invented.length)} invented`
   );
 }
