@@ -25,6 +25,7 @@ export const FEATURES = [
   "wrappedNamesBelow",
   "banners",
   "comments",
+  "numberComments",
   // How a PDF draws its pages and texts.
   "landscape",
   "rotatedPages",
@@ -70,6 +71,7 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "wrappedNamesBelow",
   "banners",
   "comments",
+  "numberComments",
   "landscape",
   "fontSizes",
   "rotatedPages",
@@ -424,6 +426,18 @@ function valueOf(analyte: Analyte, context: RowContext): { value: string; number
   return { value: printNumber(number, analyte.decimals, context.locale.comma), number, bounded: false };
 }
 
+// A comment under a result: a note of the lab's, or one that names the test
+// again with a number of its own (a dilution, a signal-to-cutoff ratio) and is no result.
+function commentFor(name: string, kind: "number" | "word", { random, features }: RowContext): { comment?: string } {
+  if (features.has("numberComments") && random.chance(0.25)) {
+    const ratio = (random.int(5, 90) / 100).toFixed(2);
+    return {
+      comment: kind === "word" ? `${name} signal-to-cutoff ratio ${ratio}` : random.pick([`${name} measured on a 1:${random.int(2, 10)} dilution.`, `${name} repeated: ${ratio} difference.`]),
+    };
+  }
+  return features.has("comments") && random.chance(0.3) ? { comment: random.pick(COMMENTS) } : {};
+}
+
 /** One printed row of a test, with the truth of each of its values. */
 function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; truth: TruthResult[] } {
   const { random, features, locale, draws } = context;
@@ -454,7 +468,7 @@ function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; tr
     });
     return { value, flag, side };
   });
-  const comment = has(context, "comments") && random.chance(0.3) ? { comment: random.pick(COMMENTS) } : {};
+  const comment = commentFor(name, "number", context);
   return { row: { name, wrapped, unit, reference, ...(groups ? { moreReferences: groups.slice(1) } : {}), values, ...comment }, truth };
 }
 
@@ -478,7 +492,7 @@ function wordRow(analyte: WordAnalyte, context: RowContext): { row: ReportRow; t
     });
     return { value, flag: "", side: "" as const };
   });
-  return { row: { name: analyte.name, unit: "", reference: analyte.reference, values }, truth };
+  return { row: { name: analyte.name, unit: "", reference: analyte.reference, values, ...commentFor(analyte.name, "word", context) }, truth };
 }
 
 /** The report a seed gives, from the kinds enabled (all of ENABLED_FEATURES unless told). */
@@ -522,6 +536,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const wraps = medium === "pdf" || medium === "alignedPaste";
   const wrapping = (["wrappedNames", "wrappedNamesBelow"] as const).filter((feature) => wraps && take(feature, 0.3));
   take("comments", 0.3);
+  if (medium !== "emailPaste") take("numberComments", 0.25);
   const banners = take("banners", 0.6);
   if (medium === "pdf") {
     if (!take("rotatedPages", 0.15) && !take("upwardText", 0.1)) take("landscape", 0.2);
