@@ -204,6 +204,17 @@ describe("lab mode", () => {
     expect((await loadLabReports())[0]).toMatchObject({ date: "2026-03-04", notReadCount: 1 });
   });
 
+  it("stores a cumulative panel as one report per draw, each value under its own column's date", async () => {
+    const { importPanel } = renderLabMode("Test\t12/14/2025\t09/16/2025\tUnits\tRange\nHemoglobin\t10.9 L\t12.8\tg/dL\t12.0-15.5\nCreatinine\t1.45 H\t1.10 H\tmg/dL\t0.57-1.00\n");
+    await importPanel();
+    await waitFor(async () => expect(await reportCount()).toBe(2));
+    const reports = (await loadLabReports()).map((report) => [report.date, report.results.map((r) => `${r.test_name} ${r.value_text}`).sort()]);
+    expect(reports.sort()).toEqual([
+      ["2025-09-16", ["Creatinine 1.10", "Hemoglobin 12.8"]],
+      ["2025-12-14", ["Creatinine 1.45", "Hemoglobin 10.9"]],
+    ]);
+  });
+
   it("stores a panel at once, and asks before storing the same panel again", async () => {
     const { user, importPanel } = renderLabMode(PANEL);
 

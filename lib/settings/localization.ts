@@ -1,5 +1,6 @@
 // Units, date format, first day of the week and temperature: device choices
-// read only by the localisation dialog itself.
+// read by the localisation dialog, and the date format also by the importer,
+// for dates a report leaves ambiguous ("03/04/2025").
 import { readDevicePref, writeDevicePref } from "./devicePrefs";
 
 export const LOCALE_KEYS = {
