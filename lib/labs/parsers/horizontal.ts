@@ -169,18 +169,24 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     rowStart = rowEnd;
     at = end - 1;
   }
-  return withLeftOver(rows, line, lexemes.filter((lexeme) => lexeme.start >= rowStart));
+  return withLeftOver(rows, line, lexemes.filter((lexeme) => lexeme.start >= rowStart), dayOrder);
 }
+
+const TRAILING_DATE = new RegExp(String.raw`^(${DATE_FORM})(?:[ T]\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?$`, "iu");
 
 // Text left on the line after its last row ("Glucose 212 mg/dL [70-99] H",
 // "Glucose 180 mg/dL ?? 70-99") must not be lost: it goes on with that row,
 // which is then read with it, and held for what it prints there when that
-// fits no role.
-function withLeftOver(rows: Omit<Found, "line">[], line: string, leftOver: readonly Lexeme[]): Omit<Found, "line">[] {
+// fits no role. A date there is the row's own ("Glucose 95 mg/dL 70-99
+// 12/01/2025"), when it reads as one date.
+function withLeftOver(rows: Omit<Found, "line">[], line: string, leftOver: readonly Lexeme[], dayOrder: DayOrder | null): Omit<Found, "line">[] {
   const last = rows[rows.length - 1];
   if (!last || leftOver.length === 0) return rows;
   const rest = line.slice(leftOver[0].start).trim();
-  return [...rows.slice(0, -1), { ...last, cells: [{ text: last.cells[0].text + " " + rest }], printed: last.printed + " " + rest }];
+  const dated = TRAILING_DATE.exec(rest);
+  const date = dated && !last.date ? readPrintedDate(dated[1], dayOrder) : null;
+  const read = date ? { ...last, date, printed: last.printed + " " + rest } : { ...last, cells: [{ text: last.cells[0].text + " " + rest }], printed: last.printed + " " + rest };
+  return [...rows.slice(0, -1), read];
 }
 
 // Pieces of one column kept apart by runs of blanks ("4.0  -  5.6") are one cell.

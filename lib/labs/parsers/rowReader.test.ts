@@ -183,3 +183,15 @@ describe("column titles by role", () => {
     expect(titleLine("Test results are in the normal range")).toBeNull();
   });
 });
+
+describe("a date printed after a row's reference", () => {
+  it.each([
+    ["Glucose 95 mg/dL 70-99 12/01/2025", "2025-12-01"],
+    ["Glucose 95 mg/dL 70-99 12/01/2025 08:15", "2025-12-01"],
+    ["Glucose 95 mg/dL 70-99 2025-12-01", "2025-12-01"],
+    ["Glucose 95 mg/dL 70-99 25/11/2025", "2025-11-25"],
+  ])("%s is the row's date", (line, date) => {
+    const [result] = parseLabText(line);
+    expect([result.valueText, result.referenceLow, result.referenceHigh, result.date, result.heldReason]).toEqual(["95", 70, 99, date, undefined]);
+  });
+});
