@@ -44,28 +44,30 @@ const MINOR_DIRECTION_SHARE = 0.25;
 export const MIXED_DIRECTIONS = "the text runs in several directions, so its rows cannot be read with confidence";
 export const MIRRORED_TEXT = "the text is drawn mirrored, so its rows cannot be read with confidence";
 
-type Placed = { text: string; font: string; x: number; y: number; size: number; width: number; blank: number };
+type Placed = Pick<Glyph, "text" | "font" | "x" | "y" | "size" | "width" | "blank">;
 type Box = [number, number, number, number];
 
-const directionOf = (glyph: Glyph) => Math.round((Math.atan2(glyph.along[1], glyph.along[0]) * 180) / Math.PI);
 const isMirrored = (glyph: Glyph) => glyph.along[0] * glyph.up[1] - glyph.along[1] * glyph.up[0] < 0;
 
 // Glyphs of one direction (within two degrees), most glyphs first.
+type DirectionGroup = { degrees: number; glyphs: Glyph[] };
 function byDirection(glyphs: readonly Glyph[]): Glyph[][] {
-  const groups: Array<{ degrees: number; glyphs: Glyph[] }> = [];
+  const groups: DirectionGroup[] = [];
+  const apart = (a: number, b: number) => Math.abs(((((a - b) % 360) + 540) % 360) - 180);
+  let group: DirectionGroup | undefined;
   for (const glyph of glyphs) {
-    const degrees = directionOf(glyph);
-    const turn = (d: number) => Math.abs((((d - degrees) % 360) + 540) % 360 - 180);
-    const group = groups.find((candidate) => turn(candidate.degrees) <= 2);
-    if (group) group.glyphs.push(glyph);
-    else groups.push({ degrees, glyphs: [glyph] });
+    if (group?.degrees !== glyph.degrees) {
+      group = groups.find((other) => apart(other.degrees, glyph.degrees) <= 2);
+      if (!group) groups.push((group = { degrees: glyph.degrees, glyphs: [] }));
+    }
+    group.glyphs.push(glyph);
   }
-  return groups.map((group) => group.glyphs).sort((a, b) => b.length - a.length);
+  return groups.map((each) => each.glyphs).sort((a, b) => b.length - a.length);
 }
 
 // The glyphs in their own reading frame: x along the baseline, y up, both
 // counted from the corner of the page that this frame sees bottom left.
-function upright(glyphs: readonly Glyph[], view: Box): Placed[] {
+function upright(glyphs: readonly Glyph[], view: Box): readonly Placed[] {
   const [ax, ay] = glyphs[0].along;
   const [ux, uy] = [-ay, ax];
   const corners = [
@@ -76,6 +78,8 @@ function upright(glyphs: readonly Glyph[], view: Box): Placed[] {
   ];
   const left = Math.min(...corners.map(([x, y]) => x * ax + y * ay));
   const bottom = Math.min(...corners.map(([x, y]) => x * ux + y * uy));
+  // Upright text on a page whose box starts at the origin is in its frame already.
+  if (ax === 1 && ay === 0 && left === 0 && bottom === 0) return glyphs;
   return glyphs.map((glyph) => ({
     text: glyph.text,
     font: glyph.font,
@@ -83,7 +87,7 @@ function upright(glyphs: readonly Glyph[], view: Box): Placed[] {
     y: glyph.x * ux + glyph.y * uy - bottom,
     size: glyph.size,
     width: glyph.width,
-    blank: glyph.blank ?? 0,
+    blank: glyph.blank,
   }));
 }
 
@@ -126,11 +130,18 @@ const gapBetween = (before: Placed, glyph: Placed) => (glyph.x - (before.x + bef
 // The gaps between neighbouring glyphs of a line, in ems; a glyph of no
 // width (a combining mark) has none before it.
 function gapsOf(line: readonly Placed[][]): number[] {
-  const glyphs = line.flat();
-  return glyphs.slice(1).flatMap((glyph, i) => (glyph.width === 0 ? [] : [gapBetween(glyphs[i], glyph)]));
+  const gaps: number[] = [];
+  let before: Placed | undefined;
+  for (const run of line) {
+    for (const glyph of run) {
+      if (before && glyph.width !== 0) gaps.push(gapBetween(before, glyph));
+      before = glyph;
+    }
+  }
+  return gaps;
 }
 
-const lowerQuartile = (values: readonly number[]) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 4)];
+const lowerQuartile = (values: readonly number[]) => new Float64Array(values).sort()[Math.floor((values.length - 1) / 4)];
 
 // A line's letter spacing: the gap most of its glyphs keep. A line of a few
 // glyphs, or one whose gaps are all alike (single letters apart), shows no
@@ -157,43 +168,56 @@ function withoutCopies(line: readonly Placed[][]): Placed[][] {
 
 // A line's tokens. Runs that overlap (a text running on under the next
 // column) stay apart, as drawn.
-function readLine(drawn: readonly Placed[][], pageSpacing: number): PageToken[] {
-  const line = withoutCopies(drawn);
-  const spacing = letterSpacing(gapsOf(line), pageSpacing);
+function readLine(line: readonly Placed[][], spacing: number): PageToken[] {
   const tokens: PageToken[] = [];
   let previous: Placed | undefined;
   // The last glyph on the line's baseline, that a superscript stands over.
   let base: Placed | undefined;
   for (const run of line) {
-    run.forEach((glyph, index) => {
+    for (let index = 0; index < run.length; index++) {
+      const glyph = run[index];
       const raised = base !== undefined && glyph.y - base.y >= RAISED * base.size && glyph.size <= SMALLER * base.size;
       if (!raised) base = glyph;
       const text = raised ? (SUPERSCRIPTS[glyph.text] ?? glyph.text) : glyph.text;
-      const start = () => tokens.push({ x: glyph.x, y: glyph.y, str: text });
-      if (!previous) {
-        start();
-        previous = glyph;
-        return;
-      }
-      const drawnGap = glyph.width === 0 ? 0 : gapBetween(previous, glyph);
+      const drawnGap = !previous || glyph.width === 0 ? 0 : gapBetween(previous, glyph);
       const gap = drawnGap - spacing;
       // A blank in a letter-spaced line has the spacing on both its sides.
       const cellGap = drawnGap - 2 * spacing;
       const overlapsRun = index === 0 && drawnGap < OVERLAP;
-      const cellWidth = Math.max(CELL_GAP, CELL_BLANKS * Math.max(previous.blank, glyph.blank));
-      if (overlapsRun || cellGap >= cellWidth || (gap >= WORD_GAP && glyph.font !== previous.font)) start();
-      else tokens[tokens.length - 1].str += (gap >= WORD_GAP ? " " : "") + text;
+      const cellWidth = previous ? Math.max(CELL_GAP, CELL_BLANKS * Math.max(previous.blank ?? 0, glyph.blank ?? 0)) : 0;
+      if (!previous || overlapsRun || cellGap >= cellWidth || (gap >= WORD_GAP && glyph.font !== previous.font)) {
+        tokens.push({ x: glyph.x, y: glyph.y, str: text });
+      } else tokens[tokens.length - 1].str += (gap >= WORD_GAP ? " " : "") + text;
       previous = glyph;
-    });
+    }
   }
   return tokens;
 }
 
+// The lower quartile of all the lines' gaps, counted in hundredths of an em
+// (a page has thousands of gaps; no spacing that matters is finer).
+function pageSpacingOf(gaps: readonly (readonly number[])[]): number {
+  const counts = new Uint32Array(101);
+  let total = 0;
+  for (const line of gaps) {
+    for (const gap of line) {
+      counts[Math.min(100, Math.max(0, Math.round(gap * 100)))]++;
+      total++;
+    }
+  }
+  if (total === 0) return 0;
+  for (let hundredths = 0, seen = 0; hundredths <= 100; hundredths++) {
+    seen += counts[hundredths];
+    if (seen > (total - 1) / 4) return hundredths / 100;
+  }
+  return 1;
+}
+
 function readGroup(glyphs: readonly Glyph[], view: Box): PageToken[][] {
-  const lines = linesOf(runsOf(upright(glyphs, view)));
-  const pageGaps = lines.flatMap(gapsOf);
-  const pageSpacing = pageGaps.length > 0 ? Math.max(0, lowerQuartile(pageGaps)) : 0;
-  return lines.map((line) => readLine(line, pageSpacing));
+  const lines = linesOf(runsOf(upright(glyphs, view))).map(withoutCopies);
+  const gaps = lines.map(gapsOf);
+  const pageSpacing = pageSpacingOf(gaps);
+  return lines.map((line, index) => readLine(line, letterSpacing(gaps[index], pageSpacing)));
 }
 
 /** The page's lines and tokens; `view` is the page's box [x0, y0, x1, y1]. */

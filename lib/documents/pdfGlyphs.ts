@@ -12,8 +12,9 @@ export type Glyph = {
   /** Origin on the baseline, in page space. */
   x: number;
   y: number;
-  /** Unit vector along the baseline, and the glyph's up. */
+  /** Unit vector along the baseline, its angle in whole degrees, and the glyph's up. */
   along: [number, number];
+  degrees: number;
   up: [number, number];
   /** The font's em in page space. */
   size: number;
@@ -66,6 +67,9 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
   };
   const glyphs: Glyph[] = [];
   const blanks = new Map<string, number>();
+  const normalForms = new Map<string, string>();
+  const normalized = (unicode: string) =>
+    unicode.length === 1 && unicode < "\u0080" ? unicode : (normalForms.get(unicode) ?? normalForms.set(unicode, reader.normalizeUnicode(unicode)).get(unicode)!);
   let state: GraphicsState = { ctm: IDENTITY, font: null, charSpacing: 0, wordSpacing: 0, hScale: 1, leading: 0, rise: 0 };
   const saved: GraphicsState[] = [];
   let textMatrix = IDENTITY;
@@ -92,6 +96,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
     const upLength = Math.hypot(upX, upY);
     const along: [number, number] = [alongX / alongLength, alongY / alongLength];
     const up: [number, number] = [upX / upLength, upY / upLength];
+    const degrees = Math.round((Math.atan2(along[1], along[0]) * 180) / Math.PI);
     const name = `${font.name} ${font.size}`;
     // How far along the baseline the text has gone, in text space.
     let advanced = 0;
@@ -103,7 +108,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
       const glyph = item as DrawnGlyph;
       const width = (typeof glyph.width === "number" ? glyph.width : 0) * scale * font.size;
       // Ligatures and compatibility forms as the reader's own text gives them ("ﬁ" is "fi").
-      const text = typeof glyph.unicode === "string" ? reader.normalizeUnicode(glyph.unicode) : "";
+      const text = typeof glyph.unicode === "string" ? normalized(glyph.unicode) : "";
       if (glyph.isSpace === true && width > 0) blanks.set(name, width / font.size);
       if (text.trim() && alongLength > 0 && upLength > 0) {
         glyphs.push({
@@ -112,6 +117,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
           x: page[4] + state.rise * page[2] + advanced * page[0],
           y: page[5] + state.rise * page[3] + advanced * page[1],
           along,
+          degrees,
           up,
           size: upLength,
           width: (width / font.size) * alongLength,
