@@ -18,20 +18,29 @@ const DETAILS = { ...emptyDemographics(), legalName: "Jane Doe" };
 
 type Generated = { report: LabReport; bytes: Uint8Array; pdf: boolean };
 
-async function importerRead(reader: PdfReader, { report, bytes, pdf }: Generated) {
-  const document = pdf ? await readPdf(reader, bytes.slice()) : { text: new TextDecoder().decode(bytes), tokens: [] };
-  const parsed = await parseLabReport(document.tokens, document.text, DETAILS, { cleanNames: false, dateOrder: report.dateOrder });
-  return readLabs(parsed, document.text, report.dateOrder);
-}
+export type GeneratedRun = { judgements: ReadingJudgement[]; faults: string[]; pdfs: number; bare: number; extraction: number; importer: number };
 
-export type GeneratedRun = { judgements: ReadingJudgement[]; faults: string[]; pdfs: number; bare: number; importer: number };
+// The importer's read of one report; a PDF's extraction and the whole read timed into the run.
+async function importerRead(reader: PdfReader, { report, bytes, pdf }: Generated, run: GeneratedRun) {
+  const started = performance.now();
+  const document = pdf ? await readPdf(reader, bytes.slice()) : { text: new TextDecoder().decode(bytes), tokens: [] };
+  const extracted = performance.now();
+  const parsed = await parseLabReport(document.tokens, document.text, DETAILS, { cleanNames: false, dateOrder: report.dateOrder });
+  const reading = readLabs(parsed, document.text, report.dateOrder);
+  if (pdf) {
+    run.extraction += extracted - started;
+    run.importer += performance.now() - started;
+    run.pdfs++;
+  }
+  return reading;
+}
 
 // Enough of the faults found to start from.
 const FAULTS_SHOWN = 10;
 
 /** Reads `count` generated reports once, timing the PDFs' reads and a bare read of each PDF just before. */
 export async function readGenerated(reader: PdfReader, count: number): Promise<GeneratedRun> {
-  const run: GeneratedRun = { judgements: [], faults: [], pdfs: 0, bare: 0, importer: 0 };
+  const run: GeneratedRun = { judgements: [], faults: [], pdfs: 0, bare: 0, extraction: 0, importer: 0 };
   for (let seed = FIRST_SEED; seed < FIRST_SEED + count; seed++) {
     const report = generateLabReport(seed);
     const generated = { report, bytes: reportFile(report).bytes, pdf: report.medium === "pdf" };
@@ -40,12 +49,7 @@ export async function readGenerated(reader: PdfReader, count: number): Promise<G
       await bareRead(reader, generated.bytes);
       run.bare += performance.now() - started;
     }
-    const started = performance.now();
-    const reading = await importerRead(reader, generated);
-    if (generated.pdf) {
-      run.importer += performance.now() - started;
-      run.pdfs++;
-    }
+    const reading = await importerRead(reader, generated, run);
     const judgement = judgeReading(report.truth, reading);
     run.judgements.push(judgement);
     run.faults.push(...faults(judgement).map((fault) => `seed ${seed} (${[...report.features].join(", ")}): ${fault}`));
@@ -59,7 +63,7 @@ export function generatedLines(run: GeneratedRun): string[] {
   return [
     tally(run.judgements),
     ...shown,
-    `generated lab reports, ${run.pdfs} PDFs, extraction + parsing + review: ${run.importer.toFixed(1)} ms, ` +
-      `bare extraction ${run.bare.toFixed(1)} ms, ratio ${(run.importer / run.bare).toFixed(2)} (goal at most ${GOAL})`,
+    `generated lab reports, ${run.pdfs} PDFs, extraction + parsing + review: ${run.importer.toFixed(1)} ms ` +
+      `(extraction ${run.extraction.toFixed(1)} ms), bare extraction ${run.bare.toFixed(1)} ms, ratio ${(run.importer / run.bare).toFixed(2)} (goal at most ${GOAL})`,
   ];
 }
