@@ -145,4 +145,23 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
     ]);
     expect(reading.held.map(({ lab, reason }) => [lab.test_name, reason])).toEqual([["Sodium", "its values cannot be matched to its dated columns one to one"]]);
   });
+
+  it("dates a result column without a date by the report, the dated columns beside it by theirs, and holds rows whose flag column serves several", async () => {
+    const current = ["Collected: 12/14/2025", "Test\tResult\t09/16/2025\t06/17/2025\tUnits\tRange", "Hemoglobin\t10.9 L\t12.8\t13.4\tg/dL\t12.0-15.5"].join("\n");
+    const reading = await read(new TextEncoder().encode(current), "text/plain");
+    expect(reading.labs.map((lab) => [lab.value_text, lab.collection_date])).toEqual([
+      ["10.9", "2025-12-14"],
+      ["12.8", "2025-09-16"],
+      ["13.4", "2025-06-17"],
+    ]);
+    const flagged = ["Test\t12/14/2025\t09/16/2025\tFlag\tUnits\tRange", "Hemoglobin\t10.9\t12.8\tL\tg/dL\t12.0-15.5"].join("\n");
+    const held = await read(new TextEncoder().encode(flagged), "text/plain");
+    expect([held.labs, held.held.map(({ lab, reason }) => [lab.value_text, reason])]).toEqual([
+      [],
+      [
+        ["10.9", "its flag column does not say which of its results it flags"],
+        ["12.8", "its flag column does not say which of its results it flags"],
+      ],
+    ]);
+  });
 });

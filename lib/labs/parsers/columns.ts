@@ -124,21 +124,32 @@ export type DrawCell = RoleCell & { column?: number; draw?: Draw };
 /** Why a value under a dated column whose day and month cannot be told apart is held. */
 export const undatedDraw = (title: string) => `its column's date "${title}" may be read with the day or the month first`;
 
+const RESULT_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange"]);
+
+/** One draw's part of a row under dated result columns; `draw` is none for an undated result column (the report's own draw). */
+export type DrawRow = { draw?: Draw; cells: RoleCell[]; heldWhy?: string };
+
 /**
  * A row of a table whose result columns are dated, as one row per draw: the
- * cells of that draw's column with those of the undated columns (name,
- * unit, reference). A draw whose cell is empty gives no row; so does a row
- * of no dated column (null).
+ * cells of that draw's column with those of the columns of no result (name,
+ * unit, reference). A result column without a date beside them is a draw of
+ * its own, the report's. A draw whose cell is empty gives no row; so does a
+ * row of no dated column (null). A flag column shared by several draws
+ * flags none of them for sure: such rows are held.
  */
-export function rowsPerDraw(cells: readonly DrawCell[]): Array<{ draw: Draw; cells: RoleCell[] }> | null {
-  const dated = cells.filter((cell) => cell.draw);
-  if (dated.length === 0) return null;
-  const shared = cells.filter((cell) => !cell.draw).map(({ text, role }) => ({ text, role }));
-  const columns = [...new Set(dated.map((cell) => cell.column))];
-  return columns.map((column) => {
-    const own = dated.filter((cell) => cell.column === column);
-    return { draw: own[0].draw!, cells: [...shared, ...own.map(({ text, role }) => ({ text, role }))] };
+export function rowsPerDraw(cells: readonly DrawCell[]): DrawRow[] | null {
+  if (!cells.some((cell) => cell.draw)) return null;
+  const plain = ({ text, role }: RoleCell) => ({ text, role });
+  const shared = cells.filter((cell) => !cell.draw && !RESULT_ROLES.has(cell.role)).map(plain);
+  const undated = cells.filter((cell) => !cell.draw && RESULT_ROLES.has(cell.role) && cell.text.trim());
+  const columns = [...new Set(cells.filter((cell) => cell.draw).map((cell) => cell.column))];
+  const rows: DrawRow[] = columns.map((column) => {
+    const own = cells.filter((cell) => cell.draw && cell.column === column);
+    return { draw: own[0].draw!, cells: [...shared, ...own.map(plain)] };
   });
+  if (undated.length > 0) rows.unshift({ cells: [...shared, ...undated.map(plain)] });
+  const flagged = rows.length > 1 && shared.some((cell) => cell.role === "flag" && cell.text.trim());
+  return flagged ? rows.map((row) => ({ ...row, heldWhy: "its flag column does not say which of its results it flags" })) : rows;
 }
 
 /** A column of a header kept by tabs or by runs of blanks: its title's role, where it starts on its line, and its draw when dated. */

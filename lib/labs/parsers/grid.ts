@@ -112,8 +112,9 @@ function fits(role: ColumnRole, text: string): boolean {
 
 // One panel's part of a printed row: its cells, its text as printed, and
 // whether a token stood between this panel's columns and another's.
-// `unreadDraw`: the title of the dated column its value stands in, when that date cannot be read.
-type PanelRow = { cells: DrawCell[]; printed: string[]; between: boolean; unaligned?: boolean; drawn?: string; unreadDraw?: string };
+// `unreadDraw`: the title of the dated column its value stands in, when that
+// date cannot be read; `heldWhy`: why the row is held as printed.
+type PanelRow = { cells: DrawCell[]; printed: string[]; between: boolean; unaligned?: boolean; drawn?: string; unreadDraw?: string; heldWhy?: string };
 
 const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role && a.draw === b.draw;
 const distinctPlaces = (columns: readonly Column[]) =>
@@ -203,6 +204,7 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   const printed: PrintedRow = { name: nameless ? asPrinted : cellName, cells: row.cells, printed: asPrinted, layout: "grid", date: date ?? row.drawn };
   if (printed.name.length < 2 || gate.blocked(printed.name) || gate.blocked(cellName)) return null;
   if (row.between) return heldFor(printed, "a cell stands between two columns");
+  if (row.heldWhy) return heldFor(printed, row.heldWhy);
   if (row.unreadDraw) return heldFor(printed, undatedDraw(row.unreadDraw));
   // Cells that do not line up with the columns are read by what they are.
   if (row.unaligned) {
@@ -279,7 +281,13 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
 function perDraw(row: PanelRow): PanelRow[] {
   const draws = rowsPerDraw(row.cells);
   if (!draws) return [row];
-  return draws.map(({ draw, cells }) => ({ ...row, cells, drawn: draw.date ?? undefined, ...(draw.date ? {} : { unreadDraw: draw.title }) }));
+  return draws.map(({ draw, cells, heldWhy }) => ({
+    ...row,
+    cells,
+    drawn: draw ? (draw.date ?? undefined) : row.drawn,
+    ...(draw && !draw.date ? { unreadDraw: draw.title } : {}),
+    ...(heldWhy ? { heldWhy } : {}),
+  }));
 }
 
 const onlyName = (row: PanelRow) => !row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "name");

@@ -204,7 +204,7 @@ function joinedInColumns(cells: Array<{ text: string; index: number }>): Array<{
 // at runs of blanks takes for each cell the column starting nearest to it.
 // A row is made of each panel's cells, and under dated result columns of
 // each draw's cell with the panel's undated ones.
-type AlignedRow = { name: string; cells: RoleCell[]; date?: string; unreadDraw?: string };
+type AlignedRow = { name: string; cells: RoleCell[]; date?: string; unreadDraw?: string; heldWhy?: string };
 
 function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] {
   const tabbed = line.includes("\t");
@@ -228,10 +228,11 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
     if (!name || own.length < 2) return [];
     const draws = rowsPerDraw(own);
     if (!draws) return [{ name: cleanName(name), cells: own.map(({ text, role }) => ({ text, role })) }];
-    return draws.map(({ draw, cells: drawCells }) => ({
+    return draws.map(({ draw, cells: drawCells, heldWhy }) => ({
       name: cleanName(name),
       cells: drawCells,
-      ...(draw.date ? { date: draw.date } : { unreadDraw: draw.title }),
+      ...(draw?.date ? { date: draw.date } : draw ? { unreadDraw: draw.title } : {}),
+      ...(heldWhy ? { heldWhy } : {}),
     }));
   });
 }
