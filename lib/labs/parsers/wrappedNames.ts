@@ -4,8 +4,9 @@
 // under it). A line of words above a row is the start of its name only
 // when it reads as one: it ends on a word that names no test alone (an
 // adjective such as "Alkaline", "Stimulating", "Total"), or the row's name
-// starts with the head word of a test name ("Phosphatase", "Count") or is a
-// last word and the short form in brackets ("Nitrogen (BUN)"). A
+// starts with the head word of a test name ("Phosphatase", "Count"), is a
+// last word and the short form in brackets ("Nitrogen (BUN)"), or is the
+// short form alone ("(ALT)"). A
 // section title ("Liver Function", "THYROID") or a test's own name above
 // its short form ("Hemoglobin" over "Hgb 13.2 g/dL") is no part of it.
 
@@ -24,7 +25,7 @@ const ADJECTIVE_OR_NOUN = /(?:ine|ate|al)$/i;
 const NAME_START_WORD = (word: string) => NEVER_LAST.test(word) || MODIFIER.test(word) || ADJECTIVE.test(word) || ADJECTIVE_OR_NOUN.test(word);
 // Head words a wrapped name's second line starts with, which name no test alone.
 const HEAD_WORDS =
-  /^(?:phosphatase|hormone|nitrogen|aminotransferase|transaminase|transferase|transpeptidase|dehydrogenase|kinase|antigen|antibod(?:y|ies)|rate|width|volume|count|concentration|clearance|peptide|factor|time|ratio|saturation|capacity|index|acid|binding|distribution|filtration|corpuscular|stimulating|esterase)\b/i;
+  /^(?:phosphatase|hormone|nitrogen|aminotransferase|transaminase|transferase|transpeptidase|dehydrogenase|kinase|antigen|antibod(?:y|ies)|rate|width|volume|count|concentration|clearance|peptide|factor|time|ratio|saturation|capacity|index|acid|binding|distribution|filtration|sedimentation|corpuscular|stimulating|esterase)\b/i;
 
 // One word and the short form in brackets: the end of a long name ("Nitrogen (BUN)").
 const ENDS_LONG_NAME = /^\p{L}[\p{L}-]*\s+\([\p{Lu}\p{N}/-]{2,}\)$/u;
@@ -37,10 +38,12 @@ export function isSectionHeading(line: string): boolean {
   return PANEL_WORDS.test(text) || SECTION_WORDS.test(text);
 }
 
-// A short line of words, no section's title, in capitals only beside a name in capitals.
+// A short line of words, no section's title, in capitals only beside a name
+// in capitals. A section's word may start a name whose rest starts with a
+// head word ("Thyroid" over "Stimulating Hormone").
 function mayWrap(line: string, name: string): boolean {
   const words = line.trim().split(/\s+/);
-  if (words.length > 4 || isSectionHeading(line)) return false;
+  if (words.length > 4 || PANEL_WORDS.test(line) || (SECTION_WORDS.test(line.trim()) && !HEAD_WORDS.test(name.trim()))) return false;
   return !isCaps(line) || isCaps(name);
 }
 
@@ -49,7 +52,8 @@ const lastWord = (name: string) => name.trim().split(/\s+/).pop() ?? "";
 /** Whether the line of words `above` is the start of the name `name` of the row below it. */
 export function startsWrappedName(above: string, name: string): boolean {
   if (!above.trim().split(/\s+/).every((word) => /^\p{L}[\p{L}'-]*$/u.test(word)) || !mayWrap(above, name)) return false;
-  return NAME_START_WORD(lastWord(above)) || HEAD_WORDS.test(name.trim()) || ENDS_LONG_NAME.test(name.trim());
+  const rest = name.trim();
+  return NAME_START_WORD(lastWord(above)) || HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest) || rest.startsWith("(");
 }
 
 /**
