@@ -203,6 +203,16 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
     expect(document.text).toBe(text);
   });
 
+  it("parts cells a blank apart where a tagged page marks each cell, and joins word pieces however marked", async () => {
+    const [result, flag] = [{ x: 72, text: "Result" }, { x: 72 + textWidth("Result") + 1.5, text: "Flag" }];
+    const marked = await read({ texts: [result, flag].map((text) => ({ ...text, y: 700, marked: true })) });
+    const unmarked = await read({ texts: [result, flag].map((text) => ({ ...text, y: 700 })) });
+    const pieces = await read({ texts: [{ x: 72, y: 700, text: "Glucose", pieces: [3], marked: true }] });
+    expect(marked.tokens[0].map((token) => token.str)).toEqual(["Result", "Flag"]);
+    expect(unmarked.tokens[0].map((token) => token.str)).toEqual(["Result Flag"]);
+    expect(pieces.tokens[0].map((token) => token.str)).toEqual(["Glucose"]);
+  });
+
   it("reads single letters drawn a space apart as letters apart, unless the line is letter-spaced", async () => {
     const document = await read({
       texts: [

@@ -1,10 +1,11 @@
 // Turns a page's glyphs into lines of text and positioned tokens by their
-// geometry alone. Glyphs are read along their own baseline, so a page that
-// is turned, landscape, or drawn upward reads like an upright one. Within a
+// geometry. Glyphs are read along their own baseline, so a page that is
+// turned, landscape, or drawn upward reads like an upright one. Within a
 // line, the gap between two glyphs against the font size decides: a small
 // gap joins them into a word, a wider one is a blank inside a cell, a much
-// wider one starts the next cell. A letter-spaced line is read against its
-// own spacing, so "G l u c o s e" drawn glyph by glyph is "Glucose".
+// wider one starts the next cell; a blank where the font or the page's marked
+// part changes starts the next cell too. A letter-spaced line is read against
+// its own spacing, so "G l u c o s e" drawn glyph by glyph is "Glucose".
 import type { Glyph } from "./pdfGlyphs";
 
 export type PageToken = { x: number; y: number; str: string };
@@ -44,7 +45,7 @@ const MINOR_DIRECTION_SHARE = 0.25;
 export const MIXED_DIRECTIONS = "the text runs in several directions, so its rows cannot be read with confidence";
 export const MIRRORED_TEXT = "the text is drawn mirrored, so its rows cannot be read with confidence";
 
-type Placed = Pick<Glyph, "text" | "font" | "x" | "y" | "size" | "width" | "blank">;
+type Placed = Pick<Glyph, "text" | "font" | "part" | "x" | "y" | "size" | "width" | "blank">;
 type Box = [number, number, number, number];
 
 const isMirrored = (glyph: Glyph) => glyph.along[0] * glyph.up[1] - glyph.along[1] * glyph.up[0] < 0;
@@ -83,6 +84,7 @@ function upright(glyphs: readonly Glyph[], view: Box): readonly Placed[] {
   return glyphs.map((glyph) => ({
     text: glyph.text,
     font: glyph.font,
+    part: glyph.part,
     x: glyph.x * ax + glyph.y * ay - left,
     y: glyph.x * ux + glyph.y * uy - bottom,
     size: glyph.size,
@@ -185,7 +187,8 @@ function readLine(line: readonly Placed[][], spacing: number): PageToken[] {
       const cellGap = drawnGap - 2 * spacing;
       const overlapsRun = index === 0 && drawnGap < OVERLAP;
       const cellWidth = previous ? Math.max(CELL_GAP, CELL_BLANKS * Math.max(previous.blank ?? 0, glyph.blank ?? 0)) : 0;
-      if (!previous || overlapsRun || cellGap >= cellWidth || (gap >= WORD_GAP && glyph.font !== previous.font)) {
+      const otherDrawing = glyph.font !== previous?.font || glyph.part !== previous.part;
+      if (!previous || overlapsRun || cellGap >= cellWidth || (gap >= WORD_GAP && otherDrawing)) {
         tokens.push({ x: glyph.x, y: glyph.y, str: text });
       } else tokens[tokens.length - 1].str += (gap >= WORD_GAP ? " " : "") + text;
       previous = glyph;

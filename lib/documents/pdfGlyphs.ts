@@ -9,6 +9,11 @@ export type Glyph = {
   text: string;
   /** The font's name and size, which part a run where they change. */
   font: string;
+  /**
+   * Which marked part of the page's content it is drawn in: a tagged page
+   * marks each cell, so a blank where the part changes parts the cells too.
+   */
+  part: number;
   /** Origin on the baseline, in page space. */
   x: number;
   y: number;
@@ -73,6 +78,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
   let state: GraphicsState = { ctm: IDENTITY, font: null, charSpacing: 0, wordSpacing: 0, hScale: 1, leading: 0, rise: 0 };
   const saved: GraphicsState[] = [];
   let textMatrix = IDENTITY;
+  let part = 0;
   let lineMatrix = IDENTITY;
   const moveLine = (x: number, y: number) => {
     lineMatrix = times(translation(x, y), lineMatrix);
@@ -114,6 +120,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
         glyphs.push({
           text,
           font: name,
+          part,
           x: page[4] + state.rise * page[2] + advanced * page[0],
           y: page[5] + state.rise * page[3] + advanced * page[1],
           along,
@@ -142,13 +149,20 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
       case OPS.transform:
         state.ctm = times(args.map(Number) as Matrix, state.ctm);
         break;
+      case OPS.beginMarkedContent:
+      case OPS.beginMarkedContentProps:
+      case OPS.endMarkedContent:
+        part++;
+        break;
       case OPS.paintFormXObjectBegin: {
+        part++;
         saved.push({ ...state });
         const matrix = args[0];
         if (matrix && (Array.isArray(matrix) || ArrayBuffer.isView(matrix))) state.ctm = times(Array.from(matrix as ArrayLike<number>) as Matrix, state.ctm);
         break;
       }
       case OPS.paintFormXObjectEnd:
+        part++;
         state = saved.pop() ?? state;
         break;
       case OPS.beginText:

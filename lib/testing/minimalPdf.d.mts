@@ -15,6 +15,8 @@ export type PdfText = {
   gap?: number;
   /** "right": x is where the text ends. */
   align?: "left" | "right";
+  /** Each piece drawn inside marked content of its own, as tagged PDFs draw their cells. */
+  marked?: boolean;
 };
 
 export type PdfPage = {

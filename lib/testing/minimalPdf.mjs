@@ -1,8 +1,9 @@
 // Writes a small PDF whose pages show texts at known positions, for tests of
 // text extraction. Helvetica or Courier, no compression, a correct
 // cross-reference table. A text may be sized, turned by its own text matrix,
-// letter-spaced, or drawn in pieces (glyph by glyph, or cut into parts); a
-// page may be turned (/Rotate) or given another media box (landscape).
+// letter-spaced, drawn in pieces (glyph by glyph, or cut into parts), or
+// marked as a part of its own as tagged PDFs mark their cells; a page may be
+// turned (/Rotate) or given another media box (landscape).
 // Characters outside the fonts' encoding are drawn under spare codes that the
 // font's ToUnicode map names, so any text reads back as written.
 // Plain JavaScript so that the end-to-end tests can use it as well.
@@ -116,7 +117,8 @@ function showText(item, codes) {
       along += textWidth(piece, measure) + charSpacing + gap;
       const bytes = [...piece].map((char) => String.fromCharCode(codes.get(char))).join("");
       // Character spacing outlives its text object, so every text sets its own.
-      return `BT /${fontName} ${size} Tf ${charSpacing} Tc ${a} ${b} ${c} ${d} ${round(px)} ${round(py)} Tm (${escapePdfString(bytes)}) Tj ET`;
+      const text = `BT /${fontName} ${size} Tf ${charSpacing} Tc ${a} ${b} ${c} ${d} ${round(px)} ${round(py)} Tm (${escapePdfString(bytes)}) Tj ET`;
+      return item.marked ? `/Span BMC ${text} EMC` : text;
     })
     .join("\n");
 }
