@@ -5,6 +5,7 @@
 // Standard Range Flag"). A record starts at a name title ("Component" /
 // "Hemoglobin A1c") or at a name line followed by a field. Lines after a
 // field that carry no title of their own ("High") are read by what they are.
+import { isCollectionDateLine } from "../collectionDate";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isLabelledReference, lex } from "./cells";
@@ -65,6 +66,13 @@ function recordsOf(lines: readonly string[]): Record[] {
   // holds the fields of a line of titles, read by what they are.
   let waiting: ColumnRole | "fields" | undefined;
   let lastRole: ColumnRole | undefined;
+  // Set under titles printed one to a line before any field ("Component" /
+  // "Your Value" / "Standard Range" / "Flag", then "Glucose" / "105 mg/dL"
+  // / …): each record is then a name and its fields, read by what they are.
+  let byKind = false;
+  // The last line of such a run of titles; a name title whose next line is a title starts one.
+  let runEnd = -1;
+  const isTitle = (other: string | undefined) => other !== undefined && lineRole(other) !== undefined;
   const start = (name: string) => {
     record = { name, cells: [], lines: [] };
     records.push(record);
@@ -84,7 +92,17 @@ function recordsOf(lines: readonly string[]): Record[] {
     }
     const titled = lineRole(line) ?? (fieldTitles(line) ? "fields" : undefined);
     if (titled) {
-      if (titled === "name" || record) waiting = titled;
+      byKind = (titled === "name" && isTitle(lines[at + 1])) || (byKind && runEnd === at - 1);
+      // A section word over a name title ("Results" over "Component") is no field's title.
+      if (!byKind && lineRole(lines[at + 1] ?? "") === "name") {
+        record = undefined;
+        return;
+      }
+      if (byKind) {
+        runEnd = at;
+        record = undefined;
+        lastRole = undefined;
+      } else if (titled === "name" || record) waiting = titled;
       return;
     }
     const field = labelledField(line);
@@ -99,6 +117,7 @@ function recordsOf(lines: readonly string[]): Record[] {
       lastRole = undefined;
       return;
     }
+    if (byKind && mayName(line) && !isRowOfItsOwn(line)) return start(line);
     if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line);
     if (!record || !record.name) return;
     // A row of its own ("Glucose 212 H mg/dL 70-99") is no field of the record above: that record has ended.
@@ -117,7 +136,7 @@ export function parseFields(text: string, gate: NameGate): ParsedLabResult[] {
   const lines = text
     .split("\n")
     .map((line) => line.trim())
-    .filter((line) => line && !isPageFurniture(line));
+    .filter((line) => line && !isPageFurniture(line) && !isCollectionDateLine(line));
   const results: ParsedLabResult[] = [];
   for (const record of recordsOf(lines)) {
     if (!isTestLike(record.name) || lineRole(record.name) || gate.blocked(record.name)) continue;

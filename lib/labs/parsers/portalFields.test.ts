@@ -1,8 +1,9 @@
 // Portal pages copied one field to a line, generated from seeds: each result
 // under a heading of its own ("Glucose"), then "Component" and the name
 // again, its value, range and flag each under a title of its own line, in
-// the orders portals print them. Every result is read whole, and none takes
-// the next result's heading as a field of its own.
+// the orders portals print them; or the titles first, one to a line, then
+// each result's name and fields. Every result is read whole, and none takes
+// the next result's heading or name as a field of its own.
 import { describe, expect, it } from "vitest";
 import { parseLabText } from "../parseLabReport";
 
@@ -28,10 +29,23 @@ function random(seed: number) {
   };
 }
 
+// Either each result with its fields under titles of their own, or a
+// panel's titles printed one to a line first, then each result's name and
+// fields in their order (a result without a flag prints no flag line).
 function portalPage(seed: number) {
   const pick = random(seed);
   const tests = [...TESTS].sort(() => pick(3) - 1).slice(0, 2 + pick(5));
   const lines: string[] = [];
+  if (pick(2)) {
+    lines.push("Lab Results", "Collected on Jun 2, 2025 8:15 AM");
+    if (pick(2)) lines.push("Results");
+    lines.push("Component", VALUE_TITLES[pick(3)], RANGE_TITLES[pick(3)], "Flag");
+    for (const test of tests) {
+      lines.push(test.name, `${test.value} ${test.unit}`, `${test.range} ${test.unit}`);
+      if (test.flag) lines.push(FLAG_WORDS[test.flag][pick(2)]);
+    }
+    return { text: lines.join("\n"), tests };
+  }
   for (const test of tests) {
     const fields: string[][] = [
       [VALUE_TITLES[pick(3)], `${test.value} ${test.unit}`],
@@ -46,7 +60,7 @@ function portalPage(seed: number) {
 }
 
 describe("portal pages one field to a line", () => {
-  it.each(Array.from({ length: 60 }, (_, n) => n + 1))("seed %i reads every result whole", (seed) => {
+  it.each(Array.from({ length: 80 }, (_, n) => n + 1))("seed %i reads every result whole", (seed) => {
     const { text, tests } = portalPage(seed);
     const read = parseLabText(text).map((result) => ({
       name: result.testName,
