@@ -77,9 +77,11 @@ const BELOW = new RegExp(String.raw`(?:<\s*(?:or\s*)?=?|≤|\bup\s+to)\s*(${NUM}
 const ABOVE = new RegExp(String.raw`(?:>\s*(?:or\s*)?=?|≥)\s*(${NUM})`, "i");
 
 /** Low and high of a printed range: "3.5-5.1", "0.1 to 1.2", "<200", "≤0.04", "Up to 40" or ">60" (also "> or = 60", "≥60"); none for a titer. */
-function readRange(text: string): RangeLimits {
+function readRange(printed: string): RangeLimits {
   // A titer ("<1:80") has no limits to judge a number by.
-  if (/\d\s*:\s*\d/.test(text)) return { low: null, high: null };
+  if (/\d\s*:\s*\d/.test(printed)) return { low: null, high: null };
+  // The numbers of a group's label ("Age 20-39: <130") are no limits.
+  const text = printed.replace(/^\s*\p{L}[^:]*:\s*/u, "");
   const between = BETWEEN.exec(text);
   if (between) return { low: readNumber(between[1]), high: readNumber(between[2]) };
   const below = BELOW.exec(text);
