@@ -46,6 +46,16 @@ describe("references printed for several groups, a line each", () => {
       ["INR", "2.5", "", "0.8-1.2 Target on anticoagulation 2.0–3.0", null, null, ""],
     ],
     [
+      "age bands set in under the reference column of a table kept by tabs",
+      "Test\tResult\tUnits\tReference\nLDL Cholesterol\t115\tmg/dL\tAge 20-39: <130\n\t\t\tAge 40-59: <160",
+      ["LDL Cholesterol", "115", "mg/dL", "Age 20-39: <130 Age 40-59: <160", null, null, ""],
+    ],
+    [
+      "a treatment target set in under the reference column of a table kept by blanks",
+      "Test    Result   Units   Reference\nINR     2.5      ratio   0.8-1.2\n                         Target on anticoagulation 2.0–3.0",
+      ["INR", "2.5", "ratio", "0.8-1.2 Target on anticoagulation 2.0–3.0", null, null, ""],
+    ],
+    [
       "age bands in years",
       "PSA 1.2 ng/mL\n40-49 years: <2.5\n50-59 years: <3.5",
       ["PSA", "1.2", "ng/mL", "40-49 years: <2.5 50-59 years: <3.5", null, null, ""],

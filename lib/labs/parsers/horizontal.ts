@@ -344,9 +344,11 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     }
     const previous = found[found.length - 1];
     const indent = line.length - line.trimStart().length;
-    // The references of further groups, each on a line of its own under the row ("Luteal phase 43.8-211").
+    // The references of further groups, each on a line of its own under the
+    // row ("Luteal phase 43.8-211"); in a table kept by tabs or blanks, set in
+    // under its reference column.
     const setInFurther = rowIndent !== undefined && indent > rowIndent;
-    if (previous && previous.line === index - 1 && !setInFurther && isLabelledReference(line)) {
+    if (previous && previous.line === index - 1 && (!setInFurther || columns) && isLabelledReference(line)) {
       previous.cells = [...previous.cells, { text: line.trim(), role: previous.cells[0].role && "range" }];
       previous.printed += " " + line.trim();
       previous.line = index;
