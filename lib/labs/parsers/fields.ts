@@ -111,8 +111,9 @@ function recordsOf(lines: readonly string[]): Record[] {
     const next = lines[at + 1];
     // The heading a portal prints over each result ("Glucose" over
     // "Component" / "Glucose"): the record above has ended, and the heading
-    // is none of its fields.
-    if (next !== undefined && lineRole(next) === "name" && isTestLike(line)) {
+    // is none of its fields. A reference for a further group ends the record
+    // above instead ("Age 60 and over: <190").
+    if (next !== undefined && lineRole(next) === "name" && isTestLike(line) && !(lastRole === "range" && isLabelledReference(line))) {
       record = undefined;
       lastRole = undefined;
       return;

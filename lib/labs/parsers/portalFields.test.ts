@@ -73,4 +73,12 @@ describe("portal pages one field to a line", () => {
     const byName = (a: { name: string }, b: { name: string }) => a.name.localeCompare(b.name);
     expect(read.sort(byName), text).toEqual(expected.sort(byName));
   });
+
+  it("keeps references for further groups with their result, up to the next result's name title", () => {
+    const text = ["Component", "LDL Cholesterol", "Your Value", "169 mg/dL", "Standard Range", "Age 20-39: <130", "Age 40-59: <160", "Component", "Sodium", "Your Value", "140 mmol/L"].join("\n");
+    expect(parseLabText(text).map((result) => [result.testName, result.referenceText, result.flag])).toEqual([
+      ["LDL Cholesterol", "Age 20-39: <130 Age 40-59: <160", ""],
+      ["Sodium", "", ""],
+    ]);
+  });
 });
