@@ -86,6 +86,7 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "unflaggedValues",
   "boundValues",
   "wordValues",
+  "labelledReferences",
   "boundRanges",
   "decimalComma",
   "isoDates",
@@ -441,7 +442,8 @@ function commentFor(name: string, kind: "number" | "word", { random, features }:
 /** One printed row of a test, with the truth of each of its values. */
 function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; truth: TruthResult[] } {
   const { random, features, locale, draws } = context;
-  const groups = analyte.groups && has(context, "labelledReferences") ? analyte.groups : undefined;
+  // A trend table of several draws prints one reference a row.
+  const groups = analyte.groups && has(context, "labelledReferences") && draws.length === 1 ? analyte.groups : undefined;
   const reference = groups ? groups[0] : printReference(analyte, locale.comma, random);
   const limits = groups ? { low: null, high: null } : limitsOf(analyte);
   const unit = unitOf(analyte, context);

@@ -111,8 +111,9 @@ function columnWidths(report: LabReport, lines: readonly PrintedLine[], look: Pa
 const tableWidth = (widths: readonly number[]) => widths.reduce((sum, width) => sum + width + COLUMN_GAP, -COLUMN_GAP);
 
 // Where each column starts: the look's size made smaller until the table
-// fits the page, and a table too wide for an upright page printed on a
-// landscape one, as wide cumulative reports are.
+// fits the page, a table too wide for an upright page printed on a
+// landscape one, as wide cumulative reports are, and without its letters
+// spaced out when even that is too narrow.
 function columnPositions(report: LabReport, lines: readonly PrintedLine[], look: PageLook): number[] {
   const size = look.size;
   const fits = () => {
@@ -128,6 +129,11 @@ function columnPositions(report: LabReport, lines: readonly PrintedLine[], look:
   if (!widths && look.shown === PORTRAIT) {
     look.shown = { width: PORTRAIT.height, height: PORTRAIT.width };
     look.landscape = true;
+    widths = fits();
+  }
+  // A wide table is set without the letters spaced out, as its writer would.
+  if (!widths && look.charSpacing) {
+    look.charSpacing = 0;
     widths = fits();
   }
   if (!widths) throw new Error(`the table of report ${report.seed} is wider than its page`);
@@ -228,7 +234,11 @@ function tabLines(report: LabReport, rows: readonly PrintedLine[]): string[] {
 function copiedLines(report: LabReport, rows: readonly PrintedLine[], random: Random): string[] {
   const copied = (cells: readonly string[]) =>
     tabbed(cells.map((cell) => (cell ? cell.replace(/ /g, NBSP) + (random.chance(0.3) ? ZWSP : "") : cell)));
-  return [copied(titles(report)), ...rows.flatMap((line) => ["", line.extra === "comment" ? line.cells[0] : copied(line.cells)])];
+  // The further lines of one cell (references for groups) stay with their row.
+  return [
+    copied(titles(report)),
+    ...rows.flatMap((line) => (line.extra === "reference" ? [copied(line.cells)] : ["", line.extra === "comment" ? line.cells[0] : copied(line.cells)])),
+  ];
 }
 
 // A portal page pasted one field to a line, each result perhaps under a heading line of its name.
