@@ -1,6 +1,6 @@
 import "@/lib/testing/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
-import { minimalPdf, type PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { minimalPdf, textWidth, type PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { extractDocumentText, IMAGE_REFUSED, joinPageItems, LOCKED_PDF } from "./extract";
 
 // In Node the reader comes from the package itself rather than the page origin.
@@ -24,16 +24,11 @@ describe("PDF extraction", { timeout: 60_000 }, () => {
     expect(document.text).toBe(
       "Potassium 7.1 mmol/L\nHgbA1c 5.4 mg/dL,stable\n\n--- Page Break ---\n\nImpression:\nElevatedGlucose",
     );
+    // Each token ends where its text does.
+    const at = (x: number, y: number, str: string) => ({ x, y, end: expect.closeTo(x + textWidth(str), 3), str });
     expect(document.tokens).toEqual([
-      [
-        { x: 72, y: 700, str: "Potassium" },
-        { x: 300, y: 702, str: "7.1 mmol/L" },
-        { x: 72, y: 680, str: "HgbA1c 5.4 mg/dL ,stable" },
-      ],
-      [
-        { x: 72, y: 700, str: "Impression :" },
-        { x: 72, y: 650, str: "ElevatedGlucose" },
-      ],
+      [at(72, 700, "Potassium"), at(300, 702, "7.1 mmol/L"), at(72, 680, "HgbA1c 5.4 mg/dL ,stable")],
+      [at(72, 700, "Impression :"), at(72, 650, "ElevatedGlucose")],
     ]);
   });
 
@@ -59,11 +54,12 @@ describe("PDF extraction", { timeout: 60_000 }, () => {
 
 describe("joining text items", () => {
   it("starts a line only beyond 5 units of height, and skips blank tokens", () => {
-    const item = (str: string, y: number, x = 0) => ({ str, transform: [1, 0, 0, 1, x, y] });
+    const item = (str: string, y: number, x = 0) => ({ str, transform: [1, 0, 0, 1, x, y], width: 6 });
     const page = joinPageItems([item("a", 100), item("b", 95), item(" ", 95), item("c", 89.9), item("d ", 89), { str: "e" }]);
     expect(page.text).toBe("a b  \nc d \ne");
     expect(page.tokens.map((token) => token.str)).toEqual(["a", "b", "c", "d", "e"]);
-    expect(page.tokens[4]).toEqual({ x: 0, y: 0, str: "e" });
+    expect(page.tokens[0]).toEqual({ x: 0, y: 100, end: 6, str: "a" });
+    expect(page.tokens[4]).toEqual({ x: 0, y: 0, end: 0, str: "e" });
   });
 });
 

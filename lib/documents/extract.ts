@@ -27,7 +27,7 @@ const isPasswordRefusal = (error: unknown) => (error as { name?: unknown } | nul
 // Items further apart than this vertically are on different lines.
 const SAME_LINE_Y = 5;
 
-type TextItem = { str?: unknown; transform?: unknown };
+type TextItem = { str?: unknown; transform?: unknown; width?: unknown };
 
 function itemPosition(item: TextItem): { x: number; y: number } {
   const transform = Array.isArray(item.transform) ? item.transform : [];
@@ -43,7 +43,8 @@ export function joinPageItems(items: readonly TextItem[]): { text: string; token
     if (typeof item.str !== "string" || item.str === "") continue;
     const { x, y } = itemPosition(item);
     const trimmed = item.str.trim();
-    if (trimmed) tokens.push({ x, y, str: trimmed });
+    const width = typeof item.width === "number" ? item.width : 0;
+    if (trimmed) tokens.push({ x, y, end: x + width, str: trimmed });
     if (previousY !== undefined && Math.abs(y - previousY) > SAME_LINE_Y) text += "\n";
     else if (text && !/[ \n]$/.test(text)) text += " ";
     text += item.str;

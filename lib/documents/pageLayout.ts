@@ -8,7 +8,8 @@
 // its own spacing, so "G l u c o s e" drawn glyph by glyph is "Glucose".
 import type { Glyph } from "./pdfGlyphs";
 
-export type PageToken = { x: number; y: number; str: string };
+/** A cell's text, where it starts (x, on its baseline y) and where it ends. */
+export type PageToken = { x: number; y: number; end: number; str: string };
 
 export type PageLayout = {
   lines: string[];
@@ -189,8 +190,12 @@ function readLine(line: readonly Placed[][], spacing: number): PageToken[] {
       const cellWidth = previous ? Math.max(CELL_GAP, CELL_BLANKS * Math.max(previous.blank ?? 0, glyph.blank ?? 0)) : 0;
       const otherDrawing = glyph.font !== previous?.font || glyph.part !== previous.part;
       if (!previous || overlapsRun || cellGap >= cellWidth || (gap >= WORD_GAP && otherDrawing)) {
-        tokens.push({ x: glyph.x, y: glyph.y, str: text });
-      } else tokens[tokens.length - 1].str += (gap >= WORD_GAP ? " " : "") + text;
+        tokens.push({ x: glyph.x, y: glyph.y, end: glyph.x + glyph.width, str: text });
+      } else {
+        const token = tokens[tokens.length - 1];
+        token.str += (gap >= WORD_GAP ? " " : "") + text;
+        token.end = Math.max(token.end, glyph.x + glyph.width);
+      }
       previous = glyph;
     }
   }

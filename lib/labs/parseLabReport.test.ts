@@ -4,7 +4,7 @@ import { extractDocumentText } from "@/lib/documents/extract";
 import { MIXED_DIRECTIONS } from "@/lib/documents/pageLayout";
 import { registerLlmRunner } from "@/lib/llm/runner";
 import { quietModelTests } from "@/lib/testing/quietModel";
-import { minimalPdf, type PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { minimalPdf, textWidth, type PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { findCollectionDate } from "./collectionDate";
 import type { ParsedLabResult } from "./labResult";
 import { parseLabReport, parseLabText } from "./parseLabReport";
@@ -129,6 +129,36 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ["Hgb", "13.2", "g/dL", "", ""],
       ["Potassium", "4.1", "mmol/L", "3.5-5.1", ""],
     ]);
+  });
+});
+
+describe("a results column set flush right or centred under its title", { timeout: 60_000 }, () => {
+  // Where a cell of the column stands: its right end or its middle at `at`.
+  const placed = (alignment: "right" | "centre", at: number, text: string) => (alignment === "right" ? at - textWidth(text) : at - textWidth(text) / 2);
+  const rows = [
+    ["Glucose", "88", "", "mg/dL", "70-99"],
+    ["Sodium", "5", "L", "mmol/L", "135-145"],
+    ["Platelets", "1,250", "H", "x10E3/uL", "150-400"],
+  ];
+
+  it.each(["right", "centre"] as const)("reads each value in its own column, not the flag column it starts nearer to: %s", async (alignment) => {
+    const at = 258;
+    const line = (y: number, [name, value, flag, unit, range]: string[]) =>
+      [
+        { x: 72, y, text: name },
+        { x: placed(alignment, at, value), y, text: value },
+        { x: 266, y, text: flag },
+        { x: 300, y, text: unit },
+        { x: 380, y, text: range },
+      ].filter((cell) => cell.text);
+    const document = await readPdf([...line(700, ["Test", "Result", "Flag", "Units", "Reference Range"]), ...rows.flatMap((row, index) => line(680 - index * 20, row))]);
+    const results = await parseLabReport(document.tokens, document.text, null);
+    expect(brief(results).sort()).toEqual([
+      ["Glucose", "88", "mg/dL", "70-99", ""],
+      ["Platelets", "1,250", "x10E3/uL", "150-400", "H"],
+      ["Sodium", "5", "mmol/L", "135-145", "L"],
+    ]);
+    expect(results.every((result) => !result.heldReason)).toBe(true);
   });
 });
 

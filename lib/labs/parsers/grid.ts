@@ -19,9 +19,10 @@ import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader"
 import { isUnit } from "./units";
 import { endsWrappedName, startsWrappedName } from "./wrappedNames";
 
-// `draw`: the draw a result column titled by its date stands for.
-type Column = { role: ColumnRole; x: number; panel: number; draw?: Draw };
-type Title = { role: ColumnRole; x: number; draw?: Draw };
+// `draw`: the draw a result column titled by its date stands for; `end`:
+// where its title ends.
+type Column = { role: ColumnRole; x: number; end: number; panel: number; draw?: Draw };
+type Title = { role: ColumnRole; x: number; end: number; draw?: Draw };
 
 const NOISE_TOKEN = /^0\d$/;
 const STAMP = /\b(?:Date\/Time|DateTime)\s*:?\s*(\d{1,2})\/(\d{1,2})\/(\d{4}|\d{2})(?:\s+\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?/i;
@@ -64,14 +65,14 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
     const joined = (length: number) => run(length).map((t) => t.str).join(" ");
     const dateLength = DATE_PIECES.find((n) => at + n <= row.length && nearby(run(n)) && drawTitle(joined(n), order));
     if (dateLength) {
-      titles.push({ role: "value", x: row[at].x, draw: drawTitle(joined(dateLength), order) });
+      titles.push({ role: "value", x: row[at].x, end: row[at + dateLength - 1].end, draw: drawTitle(joined(dateLength), order) });
       at += dateLength;
       continue;
     }
     if (/\d/.test(row[at].str)) return null;
     const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)));
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
-    if (role) titles.push({ role, x: row[at].x });
+    if (role) titles.push({ role, x: row[at].x, end: row[at + (length ?? 1) - 1].end });
     at += length ?? 1;
   }
   return titles;
@@ -83,7 +84,7 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
   const panels = panelsOf(titles.map((title) => title.role));
   // A role printed twice in a panel keeps its first column; each dated result column is a draw of its own.
   const columns = titles
-    .map(({ role, x, draw }, index) => ({ role, x, panel: panels[index], ...(draw ? { draw } : {}) }))
+    .map(({ role, x, end, draw }, index) => ({ role, x, end, panel: panels[index], ...(draw ? { draw } : {}) }))
     .filter((column, index, all) => column.draw || all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index);
   const readable = (index: number) => isHeader(columns.filter((column) => column.panel === index).map((column) => column.role));
   return [...new Set(panels)].some(readable) ? columns : null;
@@ -131,6 +132,25 @@ function datedColumnAt(header: readonly Column[], x: number): Column | undefined
   return column?.draw ? column : undefined;
 }
 
+// A cell set flush right or centred under its title ends, or has its middle,
+// this close to the title's.
+const ALIGNED = 3;
+const middle = (start: number, end: number) => (start + end) / 2;
+
+// The one column a token that fits none of its nearest columns is set flush
+// right or centred under, and fits: a right-aligned "88" under "Result"
+// starts nearer the "Flag" title than its own.
+function alignedUnder(header: readonly Column[], token: PageToken): Column[] | undefined {
+  const lined = distinctPlaces(
+    header.filter(
+      (column) =>
+        (Math.abs(column.end - token.end) <= ALIGNED || Math.abs(middle(column.x, column.end) - middle(token.x, token.end)) <= ALIGNED) &&
+        fits(column.role, token.str),
+    ),
+  );
+  return lined.length === 1 ? lined : undefined;
+}
+
 function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<number, PanelRow> {
   const panels = new Map<number, PanelRow>();
   const panelRow = (panel: number) => panels.get(panel) ?? panels.set(panel, { cells: [], printed: [], between: false }).get(panel)!;
@@ -145,7 +165,8 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
     const distance = (column: Column) => Math.abs(column.x - token.x);
     const ranked = [...header].sort((a, b) => distance(a) - distance(b));
     const close = distinctPlaces(ranked.filter((column) => distance(column) - distance(ranked[0]) < BETWEEN_COLUMNS));
-    const fitting = close.length > 1 ? close.filter((column) => fits(column.role, token.str)) : close;
+    let fitting = close.length > 1 ? close.filter((column) => fits(column.role, token.str)) : close;
+    if (!fitting.some((column) => fits(column.role, token.str))) fitting = alignedUnder(header, token) ?? fitting;
     if (fitting.length !== 1) {
       for (const column of close) {
         panelRow(column.panel).between = true;
