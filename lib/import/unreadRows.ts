@@ -23,13 +23,16 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   // A result's name may be longer than its line's (a name wrapped over two lines) or shorter (a code cut off).
   const gave = (line: string) => {
     const lower = line.toLowerCase();
-    const name = printedName(line);
-    return results.some((result) => lower.includes(result.value) && (result.name.includes(name) || name.includes(result.name)));
+    const candidates = results.filter((result) => lower.includes(result.value));
+    if (candidates.some((result) => lower.includes(result.name))) return true;
+    const name = candidates.length > 0 ? printedName(line) : "";
+    return name !== "" && candidates.some((result) => result.name.includes(name));
   };
   let count = 0;
   let flagged = 0;
   for (const line of plainLabText(text).split("\n").map((part) => part.trim())) {
-    if (!isLabLikeRow(line) || isLabelledReference(line) || labelledField(line) || gave(line)) continue;
+    // A row prints a digit, and most rows gave a result: those lines are passed over before any closer look.
+    if (!/\d/.test(line) || gave(line) || !isLabLikeRow(line) || isLabelledReference(line) || labelledField(line)) continue;
     count++;
     if (lex(line).some((lexeme) => lexeme.kind === "flag")) flagged++;
   }

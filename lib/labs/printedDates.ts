@@ -141,8 +141,8 @@ const DAY_FIRST_UNITS = [/(?:10\s*(?:\^|\*|e)?\s*(?:9|12)|10[⁹¹²]+)\s*\/\s*l
 const FOREIGN_MONTH = new RegExp(String.raw`(?<!\p{L})(?:${MONTH})(?!\p{L})`, "giu");
 const ENGLISH_MONTHS = new Set(MONTH_WORDS.flatMap((words) => words.filter((word) => /^(?:january|february|march|april|may|june|july|august|september|october|november|december|jan|feb|mar|apr|jun|jul|aug|sep|sept|oct|nov|dec)$/.test(word))));
 
-function writesForeignMonths(text: string): boolean {
-  return printedDates(text)
+function writesForeignMonths(dates: ReturnType<typeof printedDates>): boolean {
+  return dates
     .filter((date) => !date.numeric)
     .some((date) => [...date.text.matchAll(FOREIGN_MONTH)].some(([word]) => monthNumber(word) !== null && !ENGLISH_MONTHS.has(plain(word).replace(/\.$/, ""))));
 }
@@ -151,7 +151,8 @@ function writesForeignMonths(text: string): boolean {
 export function dayOrderOf(text: string, choice: DateOrderChoice = "us"): DayOrder | null {
   let dayFirst = false;
   let monthFirst = false;
-  for (const date of printedDates(text).filter((found) => found.numeric)) {
+  const dates = printedDates(text);
+  for (const date of dates.filter((found) => found.numeric)) {
     const [a, b] = date.text.split(/[-/.]/).map(Number);
     if (a > 12 && b <= 12) dayFirst = true;
     if (b > 12 && a <= 12) monthFirst = true;
@@ -159,6 +160,6 @@ export function dayOrderOf(text: string, choice: DateOrderChoice = "us"): DayOrd
   if (dayFirst && monthFirst) return null;
   if (dayFirst) return "day-first";
   if (monthFirst) return "month-first";
-  if (DAY_FIRST_TEXT.test(text) || DAY_FIRST_UNITS.some((units) => units.test(text)) || writesDecimalCommas(text) || writesForeignMonths(text)) return "day-first";
+  if (DAY_FIRST_TEXT.test(text) || DAY_FIRST_UNITS.some((units) => units.test(text)) || writesDecimalCommas(text) || writesForeignMonths(dates)) return "day-first";
   return choice === "international" ? "day-first" : "month-first";
 }
