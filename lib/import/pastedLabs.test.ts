@@ -178,6 +178,9 @@ describe("text around the rows that is neither a row nor a note", () => {
     ["Started metformin 500 mg twice daily", []],
     ["Your glucose was 3 times higher than last year", []],
     ["Your sodium was 140 last week and your iron is 60.", [["Iron", "60", ""], ["Sodium", "140", ""]]],
+    ["Your Vitamin D, 25-Hydroxy came back at 52.9 ng/mL, within the normal range.", [["Vitamin D, 25-Hydroxy", "52.9", "ng/mL"]]],
+    ["The Neutrophils (Absolute) was 5.2 x10E3/uL (reference 1.4-7.0).", [["Neutrophils (Absolute)", "5.2", "x10E3/uL"]]],
+    ["The Doctor was 5 minutes late, and your Appointment is 3 days away.", []],
   ])("%s", (sentence, values) => {
     const results = parseLabText(sentence);
     expect(results.map((r) => [r.testName, r.valueText, r.unit])).toEqual(values);

@@ -72,6 +72,15 @@ const OTHER_COUNTS = String.raw`times?|months?|weeks?|days?|years?|hours?|minute
 const AFTER = String.raw`(?![\d.,]*\d)(?:[ \t]*(${UNIT_PATTERN}))?(?![ \t]*(?:${OTHER_COUNTS})(?![\p{L}]))`;
 const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})${NOUN}[ \t]+${VERB}[ \t]*${ABOUT}${VALUE}${AFTER}`, "giu");
 
+// A test the list above lacks, named in capitals after "your" or "the" as a
+// letter names a result it copies ("Your Vitamin D, 25-Hydroxy came back at
+// 52.9 ng/mL", "The Neutrophils (Absolute) was 5.2"): a value to hold too.
+const NAME_WORD = String.raw`[\p{L}\p{N}(][\p{L}\p{N}'()/-]*`;
+const NAMED_VALUE = new RegExp(
+  String.raw`(?<![\p{L}\p{N}])(?:[Yy]our|[Tt]he)[ \t]+(\p{Lu}[\p{L}\p{N}'()/-]*(?:,?[ \t]+${NAME_WORD}){0,4}?)[ \t]+(?:came[ \t]+back(?:[ \t]+(?:at|as))?|came[ \t]+in[ \t]+at|was|is|were|measured(?:[ \t]+at)?)[ \t]*${ABOUT}${VALUE}${AFTER}`,
+  "gu",
+);
+
 /** A sentence's value as a row to hold, with the test's name, or nothing. */
 export type ProseRow = PrintedRow;
 
@@ -81,7 +90,7 @@ const capitalised = (name: string) => name.charAt(0).toUpperCase() + name.slice(
 export function proseRows(line: string): ProseRow[] {
   const rows: ProseRow[] = [];
   const named = new Set<string>();
-  for (const found of line.matchAll(SENTENCE_VALUE)) {
+  for (const found of [...line.matchAll(SENTENCE_VALUE), ...line.matchAll(NAMED_VALUE)]) {
     const name = capitalised(found[1].replace(/\s+/g, " "));
     if (named.has(name.toLowerCase())) continue;
     named.add(name.toLowerCase());
