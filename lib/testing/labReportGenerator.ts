@@ -65,6 +65,7 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "copiedPaste",
   "fieldLinesPaste",
   "fieldHeadings",
+  "emailPaste",
   "columnOrder",
   "flagInValue",
   "wrappedNames",
