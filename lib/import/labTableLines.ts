@@ -6,8 +6,7 @@ import { isCollectionDateLine } from "@/lib/labs/collectionDate";
 import { isLabelledReference, isStatusWord, lex } from "@/lib/labs/parsers/cells";
 import { fieldTitles, isColumnTitleLine, titleLine, titleRoles } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
-import { DATE_OR_TIME, isDrawHeading, isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
-import { isCommentOn } from "@/lib/labs/parsers/horizontal";
+import { DATE_OR_TIME, isCommentOn, isDrawHeading, isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
 import { plainLabText } from "@/lib/labs/plainText";
 
 // What a line of a pasted lab report is made of besides test names: values,

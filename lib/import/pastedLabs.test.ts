@@ -212,6 +212,29 @@ describe("text around the rows that is neither a row nor a note", () => {
     expect({ held, notes }).toEqual({ held: [], notes: [] });
   });
 
+  it.each([
+    ["a copied table with blank lines between its rows", "Test Name\tResult\tUnit\tNormal Range\r\n\r\nIron\t115\tug/dL\t27 - 159\r\n\r\nIron repeated: 0.74 difference.\r\n\r\nMCH\t31.1\tpg\t26.6-33.0\r\n\r\nMCH measured on a 1:10 dilution.\r\n"],
+    [
+      "a portal page one field a line",
+      "Component\nIron\nYour Value\n115 ug/dL\nNormal Range\n27 - 159\nPlease note new reference interval.\nComponent\nMCH\nYour Value\n31.1 pg\nNormal Range\n26.6-33.0\nMCH repeated: 0.82 difference.",
+    ],
+  ])("reads the comments under results in %s as no rows and no notes", (_, text) => {
+    expect(pasted(text)).toEqual({
+      stored: [
+        ["Iron", "115", "ug/dL", "27 - 159", 27, 159, ""],
+        ["MCH", "31.1", "pg", "26.6-33.0", 26.6, 33, ""],
+      ],
+      held: [],
+      notes: [],
+    });
+  });
+
+  it("holds a row whose name would swallow a value and its flag", () => {
+    const text = "Test\t2024-02-14\t2024-01-04\tReference Interval\tUnits\nINR\t0.5 Low\t0.9\t0.8 - 1.2";
+    expect(pasted(text).held).toEqual([["INR", "0.5", "its value column holds more than one value"]]);
+    expect(pasted(text).stored).toEqual([]);
+  });
+
   it.each(["Repeat draw 03/11/2025 14:32", "SECOND SAMPLE - 12/01/2025 10:45", "Repeat: 03/11/2025 at 14:32"])(
     "reads the heading %j of a second draw as no test and no note",
     (heading) => {

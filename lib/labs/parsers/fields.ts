@@ -10,7 +10,7 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isLabelledReference, lex } from "./cells";
 import { fieldTitles, titleRole } from "./columns";
-import { isPageFurniture, isTestLike } from "./furniture";
+import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { readRow, heldFor, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 
 const MAX_TITLE = 30;
@@ -58,6 +58,10 @@ function isRowOfItsOwn(line: string): boolean {
 }
 
 type Record = { name: string; cells: RoleCell[]; lines: string[] };
+
+// A sentence without a number: words in small letters after its first, a full stop at its end.
+const isRemark = (line: string) =>
+  !/\d/.test(line) && /^\p{Lu}\p{Ll}*(?:\s+[\p{Ll}'’-]+){2,}.*[.!]$/u.test(line) && lex(line).every((lexeme) => lexeme.kind === "other");
 
 function recordsOf(lines: readonly string[]): Record[] {
   const records: Record[] = [];
@@ -121,6 +125,10 @@ function recordsOf(lines: readonly string[]): Record[] {
     if (byKind && mayName(line) && !isRowOfItsOwn(line)) return start(line);
     if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line);
     if (!record || !record.name) return;
+    // A comment on the result repeating its name with a number of its own
+    // ("Potassium repeated: 0.58 difference."), or a sentence of none
+    // ("Please note new reference interval.").
+    if (isCommentOn(line, record.name) || isRemark(line)) return;
     // A row of its own ("Glucose 212 H mg/dL 70-99") is no field of the record above: that record has ended.
     if (isRowOfItsOwn(line)) {
       record = undefined;

@@ -4,6 +4,7 @@
 // heading), comments under a result, and the test-like names a row must
 // have to be held when it cannot be read.
 import { DATE_FORM } from "../printedDates";
+import { lex } from "./cells";
 
 const FURNITURE = [
   /\bpage\s+\d+\s*(?:of|\/)\s*\d+\b/i,
@@ -49,6 +50,18 @@ const firstWord = (name: string) => name.trim().split(/[\s,]+/)[0].toLowerCase()
 export function isResultComment(name: string, above: string | undefined): boolean {
   if (!above || !name.trim()) return false;
   return firstWord(name) === firstWord(above) && COMMENT_WORDS.test(name) && !COMMENT_WORDS.test(above);
+}
+
+// The test's name, then a sentence about it with a number: a colon before
+// the number, or a full stop at its end ("MCH repeated: 0.82 difference.").
+const SENTENCE_ON_IT = /^\s+[^\d]*:\s*\S|\.\s*$/;
+
+/** A line commenting on the result `name` above it with a number of its own, and no reference. */
+export function isCommentOn(line: string, name: string): boolean {
+  const text = line.trim();
+  if (!/\d/.test(text) || lex(text).some((lexeme) => lexeme.kind === "reference")) return false;
+  const repeats = name.length > 0 && text.toLowerCase().startsWith(name.toLowerCase() + " ");
+  return (repeats && SENTENCE_ON_IT.test(text.slice(name.length))) || isResultComment(text.split(/\s(?=[<>≤≥]?\d)/)[0], name);
 }
 
 // Labels of report lines that are no tests, alone or before a colon.

@@ -14,7 +14,7 @@ import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex } from "./cells";
 import { cellTitleRole, drawTitle, isHeader, panelsOf, rowsPerDraw, titleRole, undatedDraw, type Draw, type DrawCell } from "./columns";
-import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
+import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
 import { endsWrappedName, startsWrappedName } from "./wrappedNames";
@@ -287,8 +287,7 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
   let above: string | undefined;
   for (const row of joinWrappedNames(rows, panelOf, gate)) {
     // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
-    const referenced = row.cells.some((cell) => cell.role === "range" && cell.text.trim());
-    if (!referenced && isResultComment(nameCell(row), above)) continue;
+    if (above && isCommentOn(row.printed.join(" "), above)) continue;
     above = nameCell(row);
     for (const drawRow of perDraw(row)) {
       const result = readPanelRow(drawRow, gate);

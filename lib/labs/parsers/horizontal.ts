@@ -12,7 +12,7 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
-import { isPageFurniture, isResultComment, isTestLike } from "./furniture";
+import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { proseRows, SENTENCE_REASON } from "./prose";
@@ -151,8 +151,14 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : end <= at) continue;
     // Numbers just before the value are values too ("WBC 14.2 12.1 4.0-10.5"):
     // the row holds more than one, and the name stops before them.
+    // So is a number with its flag ("INR 0.5 Low 0.9 0.8-1.2").
     let first = at;
-    while (first > 0 && lexemes[first - 1].kind === "value" && lexemes[first - 1].start >= rowStart) first--;
+    for (;;) {
+      const [before, earlier] = [lexemes[first - 1], lexemes[first - 2]];
+      if (first > 0 && before.kind === "value" && before.start >= rowStart) first--;
+      else if (first > 1 && before.kind === "flag" && earlier.kind === "value" && /\d/.test(earlier.text) && earlier.start >= rowStart) first -= 2;
+      else break;
+    }
     while (first > 1 && leadsValue(lexemes[first - 1], titles) && lexemes[first - 2].start >= rowStart) first--;
     const { name, date } = datedName(cleanName(line.slice(rowStart, lexemes[first].start)), dayOrder);
     const rowEnd = lexemes[end - 1].end;
@@ -278,9 +284,6 @@ function withWrappedName<Row extends { name: string; printed?: string }>(rows: R
 
 const printedName = (line: string) => cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
 
-/** A line commenting on the result `name` above it: no reference of its own. */
-export const isCommentOn = (line: string, name: string) =>
-  !lex(line).some((lexeme) => lexeme.kind === "reference") && isResultComment(printedName(line), name);
 
 const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note" || /\d/.test(lexeme.text));
 
@@ -300,6 +303,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
   let spaced: Draw[] | null = null;
   let titles = titlesOf(null);
   let nameLine: NameLine | undefined;
+  // The last line that printed anything, blank lines between rows left out.
+  let lastLine = -1;
   // A line of words just above, which may be the start of a wrapped name.
   let fragment: NameLine | undefined;
   // How far the last line of rows was set in.
@@ -337,6 +342,14 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
       return;
     }
     if (!line.trim() || isPageFurniture(line)) return;
+    const lineBefore = lastLine;
+    lastLine = index;
+    // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
+    const lastRow = found[found.length - 1];
+    if (lastRow && lastRow.line === lineBefore && isCommentOn(line, lastRow.name)) {
+      for (const row of found) if (row.line === lineBefore) row.line = index;
+      return;
+    }
     const drawRows = spaced ? rowsPerSpacedDraw(line, spaced, at, index) : undefined;
     if (drawRows) {
       found.push(...drawRows);
@@ -354,11 +367,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
       previous.line = index;
       return;
     }
-    // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
-    if (previous && previous.line === index - 1 && isCommentOn(line, previous.name)) {
-      previous.line = index;
-      return;
-    }
+
     // The rest of a long name printed under its row ("Alkaline 88 U/L" over "Phosphatase"), unless it starts the next row's name.
     if (previous && previous.line === index - 1 && !setInFurther && endsWrappedName(previous.name, line) && isNameRest(line, gate)) {
       const next = lines[index + 1]?.trim() ?? "";
