@@ -2,7 +2,7 @@ import "@/lib/testing/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { minimalPdf, textWidth, type PdfPage, type PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { extractDocumentText, type ExtractedDocument } from "./extract";
-import { MIXED_DIRECTIONS } from "./pageLayout";
+import { MIRRORED_TEXT, MIXED_DIRECTIONS } from "./pageLayout";
 
 // In Node the reader comes from the package itself rather than the page origin.
 vi.mock("./pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
@@ -254,6 +254,17 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
     expect(document.text.split("\n").at(-1)).toBe("Printed 12/14/2025");
     expect(document.tokens[0].map((token) => token.str)).not.toContain("Printed 12/14/2025");
     expect(document.doubtful).toEqual([]);
+  });
+
+  it("holds a page drawn mirrored, and reads past a small mirrored logo", async () => {
+    const table = TABLE.map((cells, row) => cells.map((text, column) => ({ x: 72 + column * 120, y: 700 - row * 20, text }))).flat();
+    const mirror = (text: PdfText): PdfText => ({ ...text, x: 612 - text.x, matrix: [-1, 0, 0, 1] });
+    const logo: PdfText = mirror({ x: 400, y: 760, text: "LAB" });
+    const mirrored = await read({ texts: table.map(mirror) });
+    const withLogo = await read({ texts: [...table, logo] });
+    expect(mirrored.doubtful).toEqual([{ page: 1, reason: MIRRORED_TEXT }]);
+    expect(withLogo.doubtful).toEqual([]);
+    expect(withLogo.tokens[0].map((token) => token.str)).toEqual(TABLE.flat());
   });
 
   it("says which page it cannot read when its text runs in several directions", async () => {

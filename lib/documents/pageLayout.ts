@@ -35,8 +35,9 @@ const SMALLER = 0.85;
 const SUPERSCRIPTS: Record<string, string> = { 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹", "+": "⁺", "-": "⁻", "−": "⁻" };
 // A glyph repeated this close over itself is a bold or shadow copy.
 const SAME_PLACE = 0.15;
-// Text in another direction than the page's main one, in a line or two and
-// a small share of the page's glyphs, is a margin label or a stamp: its lines
+// Text in another direction than the page's main one (or drawn mirrored), in
+// a line or two and a small share of the page's glyphs, is a margin label, a
+// stamp or a logo: its lines
 // are kept as text but take no part in the page's table. More (titles turned
 // over their columns, a second table turned) mixes directions that cannot be
 // read as one table.
@@ -51,20 +52,22 @@ type Box = [number, number, number, number];
 
 const isMirrored = (glyph: Glyph) => glyph.along[0] * glyph.up[1] - glyph.along[1] * glyph.up[0] < 0;
 
-// Glyphs of one direction (within two degrees), most glyphs first.
-type DirectionGroup = { degrees: number; glyphs: Glyph[] };
-function byDirection(glyphs: readonly Glyph[]): Glyph[][] {
+// Glyphs of one direction (within two degrees) and drawn mirrored or not,
+// most glyphs first.
+type DirectionGroup = { degrees: number; mirrored: boolean; glyphs: Glyph[] };
+function byDirection(glyphs: readonly Glyph[]): DirectionGroup[] {
   const groups: DirectionGroup[] = [];
   const apart = (a: number, b: number) => Math.abs(((((a - b) % 360) + 540) % 360) - 180);
   let group: DirectionGroup | undefined;
   for (const glyph of glyphs) {
-    if (group?.degrees !== glyph.degrees) {
-      group = groups.find((other) => apart(other.degrees, glyph.degrees) <= 2);
-      if (!group) groups.push((group = { degrees: glyph.degrees, glyphs: [] }));
+    const mirrored = isMirrored(glyph);
+    if (group?.degrees !== glyph.degrees || group.mirrored !== mirrored) {
+      group = groups.find((other) => other.mirrored === mirrored && apart(other.degrees, glyph.degrees) <= 2);
+      if (!group) groups.push((group = { degrees: glyph.degrees, mirrored, glyphs: [] }));
     }
     group.glyphs.push(glyph);
   }
-  return groups.map((each) => each.glyphs).sort((a, b) => b.length - a.length);
+  return groups.sort((a, b) => b.glyphs.length - a.glyphs.length);
 }
 
 // The glyphs in their own reading frame: x along the baseline, y up, both
@@ -234,13 +237,14 @@ export function layOutPage(drawn: readonly Glyph[], view: Box): PageLayout {
   const glyphs = drawn.filter((glyph) => glyph.x + glyph.width >= view[0] && glyph.x <= view[2] && glyph.y >= view[1] && glyph.y <= view[3]);
   if (glyphs.length === 0) return { lines: [], tokens: [] };
   const [main, ...others] = byDirection(glyphs);
-  const mainLines = readGroup(main, view);
-  const otherLines = others.flatMap((group) => readGroup(group, view));
+  const mainLines = readGroup(main.glyphs, view);
+  const otherLines = others.flatMap((group) => readGroup(group.glyphs, view));
   const layout: PageLayout = {
     lines: [...mainLines, ...otherLines].map((line) => line.map((token) => token.str).join(" ")),
     tokens: mainLines.flat(),
   };
-  if (glyphs.some(isMirrored)) layout.doubt = MIRRORED_TEXT;
-  else if (otherLines.length > MINOR_DIRECTION_LINES || glyphs.length - main.length > MINOR_DIRECTION_SHARE * main.length) layout.doubt = MIXED_DIRECTIONS;
+  const minor = glyphs.length - main.glyphs.length;
+  if (main.mirrored) layout.doubt = MIRRORED_TEXT;
+  else if (otherLines.length > MINOR_DIRECTION_LINES || minor > MINOR_DIRECTION_SHARE * main.glyphs.length) layout.doubt = MIXED_DIRECTIONS;
   return layout;
 }
