@@ -8,6 +8,7 @@ import { minimalPdf } from "@/lib/testing/minimalPdf.mjs";
 import type { PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { quietModelTests } from "@/lib/testing/quietModel";
 import { readDocument } from "./readDocument";
+import { Random } from "@/lib/testing/labReportGenerator";
 
 vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
 
@@ -47,19 +48,12 @@ const TESTS = [
   { name: "TSH", unit: "uIU/mL", range: "0.45-4.50", low: 0.45, high: 4.5, decimals: 2 },
 ];
 
-function random(seed: number) {
-  let state = seed;
-  return (n: number) => {
-    state = (state * 1103515245 + 12345) % 2147483648;
-    return Math.floor((state / 2147483648) * n);
-  };
-}
-
 type Case = { medium: Medium; text: string; bytes: Uint8Array; type: string; truth: Map<string, string | null> };
 
 /** A cumulative report of 2 to 4 draws from a seed, with each value's date (null: held for its unreadable date). */
 function cumulative(seed: number, medium: Medium): Case {
-  const pick = random(seed);
+  const random = new Random(seed);
+  const pick = (n: number) => random.int(0, n - 1);
   const form = Object.values(FORMS)[pick(5)];
   const count = 2 + pick(3);
   // Draws some weeks apart, on days above 12 so that their order is plain; newest first or last.

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { collectedOn, isCollectionDateLine, readCollectionDate } from "./collectionDate";
 import { dayOrderOf, printedDates, readPrintedDate, type DateOrderChoice } from "./printedDates";
+import { Random } from "@/lib/testing/labReportGenerator";
 
 describe("dates in the forms reports print", () => {
   it.each([
@@ -164,16 +165,9 @@ const HINTS: Array<{ text: string; tells?: Order; conflict?: true }> = [
   { text: "Reported: 28/02/2025\nPrinted: 02/27/2025", conflict: true },
 ];
 
-function random(seed: number) {
-  let state = seed;
-  return (n: number) => {
-    state = (state * 1103515245 + 12345) % 2147483648;
-    return Math.floor((state / 2147483648) * n);
-  };
-}
-
 function generated(seed: number) {
-  const pick = random(seed);
+  const random = new Random(seed);
+  const pick = (n: number) => random.int(0, n - 1);
   const order: Order = pick(2) ? "day-first" : "month-first";
   const [y, m, d] = [2019 + pick(8), 1 + pick(12), 1 + pick(28)];
   const forms = FORMS.filter((form) => !form.numeric || form.numeric === order);

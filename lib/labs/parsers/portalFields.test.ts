@@ -6,6 +6,7 @@
 // the next result's heading or name as a field of its own.
 import { describe, expect, it } from "vitest";
 import { parseLabText } from "../parseLabReport";
+import { Random } from "@/lib/testing/labReportGenerator";
 
 const TESTS = [
   { name: "Hemoglobin A1c", value: "6.9", unit: "%", range: "4.0 - 5.6", flag: "H" },
@@ -21,19 +22,12 @@ const VALUE_TITLES = ["Your Value", "Value", "Result"];
 const RANGE_TITLES = ["Standard Range", "Normal Range", "Reference Range"];
 const FLAG_WORDS: Record<string, string[]> = { H: ["High", "H"], L: ["Low", "L"] };
 
-function random(seed: number) {
-  let state = seed;
-  return (n: number) => {
-    state = (state * 1103515245 + 12345) % 2147483648;
-    return Math.floor((state / 2147483648) * n);
-  };
-}
-
 // Either each result with its fields under titles of their own, or a
 // panel's titles printed one to a line first, then each result's name and
 // fields in their order (a result without a flag prints no flag line).
 function portalPage(seed: number) {
-  const pick = random(seed);
+  const random = new Random(seed);
+  const pick = (n: number) => random.int(0, n - 1);
   const tests = [...TESTS].sort(() => pick(3) - 1).slice(0, 2 + pick(5));
   const lines: string[] = [];
   if (pick(2)) {
