@@ -94,9 +94,13 @@ const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
 const BETWEEN = String.raw`-?(?:${NUM})[ \t]*(?:[-–]|to)[ \t]*-?(?:${NUM})`;
 const UP_TO = String.raw`[Uu]p[ \t]+to[ \t]+(?:${NUM})`;
 const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})|${UP_TO})`;
+// Plus signs glued to a number flag it when they cannot be part of it: two
+// or three ("980++"), or one after decimals ("6.8+"); "10+" may mean ten or
+// more, and is held as a note.
+const GLUED_PLUSES = String.raw`\+{2,3}${END}|(?<=[.,]\d+)\+${END}`;
 // What may stand right after a number and end it: a blank, a unit, or a
 // flag printed against it.
-const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|(?:${ARROWS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|[↑▲↓▼])`;
+const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|(?:${ARROWS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|[↑▲↓▼]|${GLUED_PLUSES})`;
 // The label of a reference printed for a group ("Male:", "Borderline High:").
 const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
 // Labels reports print without a colon, naming a group by a word of this
@@ -163,6 +167,7 @@ const PATTERNS: readonly Pattern[] = [
   // with a unit or a flag glued on ("19mg/dL", "95L", "1.8(H)", "6.1*").
   { kind: "value", first: /[\d<>≤≥]/, pattern: new RegExp(String.raw`(?:${COMPARATOR}[ \t]?)?1[ \t]?:[ \t]?\d+${END}`, "uy"), either: true },
   { kind: "value", first: /[1-4]/, pattern: new RegExp(String.raw`[1-4]\+${END}`, "uy") },
+  { kind: "note", first: /\d/, pattern: new RegExp(String.raw`(?:[5-9]|\d{2,})\+${END}`, "uy") },
   {
     kind: "value",
     first: /[<>≤≥]/,
