@@ -158,4 +158,19 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
       ],
     ]);
   });
+
+  it("holds the rows of a draw whose collection line reads either way, never giving them the draw's above", async () => {
+    const text = [
+      "Collected: 13/04/2025",
+      "Glucose 212 mg/dL 70-99 H",
+      "Collected: 03/04/2025",
+      "Glucose 98 mg/dL 70-99",
+      "Printed 04/14/2025",
+    ].join("\n");
+    const reading = await read(new TextEncoder().encode(text), "text/plain");
+    expect(reading.labs.map((lab) => [lab.value_text, lab.collection_date])).toEqual([["212", "2025-04-13"]]);
+    expect(reading.held.map(({ lab, reason }) => [lab.value_text, reason])).toEqual([
+      ["98", `the collection date above it, "03/04/2025", may be read with the day or the month first`],
+    ]);
+  });
 });

@@ -105,9 +105,11 @@ describe("the collection date of a report", () => {
   });
 
   it("reads a draw's line in the order of its report", () => {
-    expect(collectedOn("Entnahme: 03.04.2025", "day-first")).toBe("2025-04-03");
-    expect(collectedOn("Collected: 03/04/2025", "month-first")).toBe("2025-03-04");
-    expect(collectedOn("Collected: 03/04/2025", null)).toBeNull();
+    expect(collectedOn("Entnahme: 03.04.2025", "day-first")).toEqual({ printed: "03.04.2025", date: "2025-04-03" });
+    expect(collectedOn("Collected: 03/04/2025", "month-first")).toEqual({ printed: "03/04/2025", date: "2025-03-04" });
+    // A draw's line whose date reads either way is still a draw's line: its rows are not the draw's above.
+    expect(collectedOn("Collected: 03/04/2025", null)).toEqual({ printed: "03/04/2025", date: null });
+    expect(collectedOn("Collected by: nurse on ward 2", null)).toBeNull();
   });
 });
 

@@ -56,13 +56,21 @@ export function findCollectionDate(text: string, choice: DateOrderChoice = "us")
 const COLLECTED = labelled(COLLECTED_LABELS, "iu");
 const MAY_BE_COLLECTED = new RegExp(String.raw`collect|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet`, "iu");
 
-/** The collection date a line prints beside its label ("Collected: 12/01/2026 08:15"), read in the report's order; or null. */
-export function collectedOn(line: string, order: DayOrder | null): string | null {
+/** A draw's collection line: its date as printed, and read (null when its day and month cannot be told apart). */
+export type DrawLine = { printed: string; date: string | null };
+
+/** The collection date a line prints beside its label ("Collected: 12/01/2026 08:15"), read in the report's order; or null for no such line. */
+export function collectedOn(line: string, order: DayOrder | null): DrawLine | null {
   // Most lines print no such label: a plain look first.
   if (!MAY_BE_COLLECTED.test(line)) return null;
   const found = COLLECTED.exec(line);
-  return found ? readPrintedDate(found[1].replace(/\s+/g, " "), order) : null;
+  if (!found) return null;
+  const printed = found[1].replace(/\s+/g, " ");
+  return bothOrders(printed) ? { printed, date: readPrintedDate(printed, order) } : null;
 }
+
+/** Why a row under a collection line whose day and month cannot be told apart is held. */
+export const undatedLine = (printed: string) => `the collection date above it, "${printed}", may be read with the day or the month first`;
 
 const ANY_LABEL = labelled([COLLECTED_LABELS, RECEIVED_LABELS, REPORTED_LABELS].join("|"), "giu");
 const DATES = new RegExp(DATE_FORM, "giu");

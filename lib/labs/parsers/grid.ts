@@ -8,7 +8,7 @@
 // footers are no rows. A row whose columns cannot be told apart is held for
 // the review as printed.
 import type { PageToken } from "@/lib/documents/extract";
-import { collectedOn } from "../collectionDate";
+import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
 import type { DayOrder } from "../printedDates";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
@@ -250,7 +250,7 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
 }
 
 // The columns, and the collection date printed last (a report of several draws dates each row by the line above it).
-export type GridState = { header: Column[] | null; drawn?: string; dayOrder?: DayOrder | null };
+export type GridState = { header: Column[] | null; drawn?: DrawLine; dayOrder?: DayOrder | null };
 
 /** The results of one page; the state carries the columns on to the next page. */
 export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
@@ -279,7 +279,8 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
         continue;
       }
       if (!linedUp) panelRow.unaligned = true;
-      panelRow.drawn = state.drawn;
+      panelRow.drawn = state.drawn?.date ?? undefined;
+      if (state.drawn && !state.drawn.date) panelRow.heldWhy = undatedLine(state.drawn.printed);
       rows.push(panelRow);
       panelOf.set(panelRow, panel);
     }

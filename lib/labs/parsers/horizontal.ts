@@ -6,7 +6,7 @@
 // titles is read by those columns. Under such a header, a line that names a
 // test and prints a digit or a result word but cannot be read is held. The
 // fallback layout, tried last.
-import { collectedOn } from "../collectionDate";
+import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
 import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
@@ -310,7 +310,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
   // How far the last line of rows was set in.
   let rowIndent: number | undefined;
   // A text of several draws dates each row by the collection line above it.
-  const drawn: Array<string | undefined> = [];
+  const drawn: Array<DrawLine | undefined> = [];
   let lineAt = 0;
   // A single-spaced row under dated columns, one row per draw; held whole
   // when its values cannot be matched to the draws; undefined for no row.
@@ -414,7 +414,12 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
       heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
     }
   });
-  const dated = (row: Found): Found => (row.date || row.unreadDraw || !drawn[row.line] ? row : { ...row, date: drawn[row.line] });
+  // A row under a collection line takes its date, or is held when that date reads either way.
+  const dated = (row: Found): Found => {
+    const draw = drawn[row.line];
+    if (row.date || row.unreadDraw || !draw) return row;
+    return draw.date ? { ...row, date: draw.date } : { ...row, heldWhy: row.heldWhy ?? undatedLine(draw.printed) };
+  };
   const results = found.map(dated).map((row) => {
     if (row.heldWhy) return heldFor(row, row.heldWhy);
     if (row.unreadDraw) return heldFor(row, undatedDraw(row.unreadDraw));
