@@ -213,6 +213,18 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
     expect(pieces.tokens[0].map((token) => token.str)).toEqual(["Glucose"]);
   });
 
+  it("reads letter-spaced cells on a line whose other cells are not by each text's own spacing", async () => {
+    const document = await read({
+      texts: [
+        { x: 72, y: 700, text: "Glucose fasting" },
+        { x: 220, y: 700, text: "88", charSpacing: 3.6 },
+        { x: 280, y: 700, text: "mg/dL" },
+        { x: 360, y: 700, text: "70 - 99", charSpacing: 3.6 },
+      ],
+    });
+    expect(document.tokens[0].map((token) => token.str)).toEqual(["Glucose fasting", "88", "mg/dL", "70 - 99"]);
+  });
+
   it("reads single letters drawn a space apart as letters apart, unless the line is letter-spaced", async () => {
     const document = await read({
       texts: [

@@ -47,7 +47,7 @@ const MINOR_DIRECTION_SHARE = 0.25;
 export const MIXED_DIRECTIONS = "the text runs in several directions, so its rows cannot be read with confidence";
 export const MIRRORED_TEXT = "the text is drawn mirrored, so its rows cannot be read with confidence";
 
-type Placed = Pick<Glyph, "text" | "font" | "part" | "x" | "y" | "size" | "width" | "blank">;
+type Placed = Pick<Glyph, "text" | "font" | "part" | "shown" | "tracking" | "x" | "y" | "size" | "width" | "blank">;
 type Box = [number, number, number, number];
 
 const isMirrored = (glyph: Glyph) => glyph.along[0] * glyph.up[1] - glyph.along[1] * glyph.up[0] < 0;
@@ -89,6 +89,8 @@ function upright(glyphs: readonly Glyph[], view: Box): readonly Placed[] {
     text: glyph.text,
     font: glyph.font,
     part: glyph.part,
+    shown: glyph.shown,
+    tracking: glyph.tracking,
     x: glyph.x * ax + glyph.y * ay - left,
     y: glyph.x * ux + glyph.y * uy - bottom,
     size: glyph.size,
@@ -174,7 +176,7 @@ function withoutCopies(line: readonly Placed[][]): Placed[][] {
 
 // A line's tokens. Runs that overlap (a text running on under the next
 // column) stay apart, as drawn.
-function readLine(line: readonly Placed[][], spacing: number): PageToken[] {
+function readLine(line: readonly Placed[][], lineSpacing: number): PageToken[] {
   const tokens: PageToken[] = [];
   let previous: Placed | undefined;
   // The last glyph on the line's baseline, that a superscript stands over.
@@ -186,6 +188,8 @@ function readLine(line: readonly Placed[][], spacing: number): PageToken[] {
       if (!raised) base = glyph;
       const text = raised ? (SUPERSCRIPTS[glyph.text] ?? glyph.text) : glyph.text;
       const drawnGap = !previous || glyph.width === 0 ? 0 : gapBetween(previous, glyph);
+      // Within one text its own letter spacing is known; between texts it is the line's.
+      const spacing = previous?.shown === glyph.shown ? glyph.tracking : lineSpacing;
       const gap = drawnGap - spacing;
       // A blank in a letter-spaced line has the spacing on both its sides.
       const cellGap = drawnGap - 2 * spacing;

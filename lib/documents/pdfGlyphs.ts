@@ -27,6 +27,9 @@ export type Glyph = {
   width: number;
   /** The width of its font's blank, in ems, where the page draws one. */
   blank?: number;
+  /** Which text it is drawn in, and that text's own letter spacing in ems. */
+  shown: number;
+  tracking: number;
 };
 
 export type PdfPage = Awaited<ReturnType<Awaited<ReturnType<PdfReader["getDocument"]>["promise"]>["getPage"]>>;
@@ -79,6 +82,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
   const saved: GraphicsState[] = [];
   let textMatrix = IDENTITY;
   let part = 0;
+  let shown = 0;
   let lineMatrix = IDENTITY;
   const moveLine = (x: number, y: number) => {
     lineMatrix = times(translation(x, y), lineMatrix);
@@ -104,6 +108,8 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
     const up: [number, number] = [upX / upLength, upY / upLength];
     const degrees = Math.round((Math.atan2(along[1], along[0]) * 180) / Math.PI);
     const name = `${font.name} ${font.size}`;
+    const tracking = (state.charSpacing * state.hScale * Math.hypot(page[0], page[1])) / upLength;
+    shown++;
     // How far along the baseline the text has gone, in text space.
     let advanced = 0;
     for (const item of items) {
@@ -121,6 +127,8 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
           text,
           font: name,
           part,
+          shown,
+          tracking,
           x: page[4] + state.rise * page[2] + advanced * page[0],
           y: page[5] + state.rise * page[3] + advanced * page[1],
           along,
