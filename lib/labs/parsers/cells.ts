@@ -91,7 +91,9 @@ const ARROWS = String.raw`(?:HH|H)[ \t]?[↑▲]{1,2}|(?:LL|L)[ \t]?[↓▼]{1,2
 // number ("2+") is a value of its own.
 const PLUSES = String.raw`\+{1,3}|[(\[]\+{1,3}[)\]]`;
 const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
-const BETWEEN = String.raw`-?(?:${NUM})[ \t]*(?:[-–]|to)[ \t]*-?(?:${NUM})`;
+// A number and a range of a negative lower limit ("3.8 -2.0 - 2.0") are no
+// range "3.8 -2.0": a minus glued to its number after a blank starts the range.
+const BETWEEN = String.raw`-?(?:${NUM})(?![ \t]+-\d[\d.,]*[ \t]*[-–][ \t]*-?\d)[ \t]*(?:[-–]|to)[ \t]*-?(?:${NUM})`;
 const UP_TO = String.raw`[Uu]p[ \t]+to[ \t]+(?:${NUM})`;
 const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})|${UP_TO})`;
 // Plus signs glued to a number flag it when they cannot be part of it: two

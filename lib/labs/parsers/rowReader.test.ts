@@ -18,6 +18,8 @@ describe("one text line read as a lab row", () => {
     ["Glucose 2 Hr Post 180 mg/dL 70-139", [["Glucose 2 Hr Post", "180", "mg/dL", "70-139", "H", ""]]],
     ["HCV Antibody See Note Non-Reactive", [["HCV Antibody", "See Note", "", "Non-Reactive", "", 'its result reads "See Note", not a value']]],
     ["Ferritin 8 [L] ng/mL Female: 15-150", [["Ferritin", "8", "ng/mL", "Female: 15-150", "L", ""]]],
+    ["Base Excess 3.8 -2.0 - 2.0 mEq/L", [["Base Excess", "3.8", "mEq/L", "-2.0 - 2.0", "H", ""]]],
+    ["Base Excess -3.8 -2.0 - 2.0 mEq/L", [["Base Excess", "-3.8", "mEq/L", "-2.0 - 2.0", "L", ""]]],
     ["LDL Cholesterol 9 mg/dL Age 20-39: <130", [["LDL Cholesterol", "9", "mg/dL", "Age 20-39: <130", "", ""]]],
     ["LDL Cholesterol 150 mg/dL Age 20-39: <130", [["LDL Cholesterol", "150", "mg/dL", "Age 20-39: <130", "H", ""]]],
     ["Vitamin D, 25-OH 24 ng/mL See Note", [["Vitamin D, 25-OH", "24", "ng/mL", "See Note", "", ""]]],
