@@ -113,6 +113,7 @@ export const ANALYTES: readonly Analyte[] = [
     decimals: 1,
     groups: ["Follicular phase 12.5-166", "Ovulation phase 85.8-498", "Luteal phase 43.8-211", "Postmenopausal <54.7"],
   },
+  { name: "Base Excess", units: ["mmol/L", "mEq/L"], low: -2, high: 2, decimals: 1 },
   { name: "INR", units: [""], low: 0.8, high: 1.2, decimals: 1, groups: ["0.8-1.2", "Target on anticoagulation 2.0–3.0"] },
   { name: "LDL Cholesterol (Calc)", units: ["mg/dL"], low: 0, high: 130, decimals: 0, groups: ["Age 20-39: <130", "Age 40-59: <160", "Age 60 and over: <190"] },
 ];

@@ -50,8 +50,9 @@ const storedRow = (lab: LabResult): StoredRow => ({
   collected: lab.collection_date,
 });
 
-// Blanks of every kind (no-break, zero-width) are one blank: how a text was spaced is no fact of it.
-const spaced = (text: string) => text.replace(/[\s\u200b]+/g, " ").trim();
+// Blanks of every kind (no-break, zero-width) are one blank, and a minus
+// sign a hyphen: how a text was spaced or which dash it printed is no fact of it.
+const spaced = (text: string) => text.replace(/[\s\u200b]+/g, " ").replace(/\u2212/g, "-").trim();
 
 function differingFields(truth: TruthResult, stored: StoredRow): string[] {
   const checks: Array<[string, boolean]> = [

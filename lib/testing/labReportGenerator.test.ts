@@ -10,7 +10,9 @@ const SEEDS = Array.from({ length: 300 }, (_, n) => 7000 + n);
 
 const printedText = (seed: number) => {
   const report = generateLabReport(seed, ALL);
-  if (report.medium !== "pdf") return reportPaste(report).replace(/[\u00a0\u200b]/g, (space) => (space === "\u00a0" ? " " : ""));
+  // A copied table's no-break spaces, zero-width spaces and minus signs stand for blanks, nothing and hyphens.
+  const copied: Record<string, string> = { "\u00a0": " ", "\u200b": "", "\u2212": "-" };
+  if (report.medium !== "pdf") return reportPaste(report).replace(/[\u00a0\u200b\u2212]/g, (mark) => copied[mark]);
   return reportPages(report)
     .flatMap((page) => page.texts)
     .map((item) => item.text)

@@ -43,6 +43,7 @@ export const FEATURES = [
   "boundValues",
   "wordValues",
   "labelledReferences",
+  "minusSigns",
   "fieldHeadings",
   "boundRanges",
   "decimalComma",
@@ -88,6 +89,7 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "boundValues",
   "wordValues",
   "labelledReferences",
+  "minusSigns",
   "boundRanges",
   "decimalComma",
   "isoDates",
@@ -283,6 +285,8 @@ function drawValue(analyte: Analyte, random: Random): number {
   if (high !== null) sides.push("H");
   if (low !== null && low > 0) sides.push("L");
   const side = random.pick(sides);
+  // A test whose interval spans zero (a base excess) lies on either side of it.
+  if (low !== null && low < 0) return roundTo(low - 2 + random.next() * (span + 4), analyte.decimals);
   let value: number;
   if (side === "H") value = high! + unit + random.next() * span * 0.6;
   else if (side === "L") value = low! * (0.55 + random.next() * 0.4);
@@ -530,6 +534,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   take("otherUnits", 0.5);
   take("boundValues", 0.3);
   if (medium !== "emailPaste") take("labelledReferences", 0.3);
+  if (medium === "copiedPaste") take("minusSigns", 0.5);
   if (medium === "fieldLinesPaste") take("fieldHeadings", 0.5);
   const boundRanges = take("boundRanges", 0.7);
   take("flagSymbols", 0.4);

@@ -7,6 +7,7 @@ import { Random, type Column, type LabReport, type ReportRow } from "./labReport
 
 const NBSP = "\u00a0";
 const ZWSP = "\u200b";
+const MINUS = "\u2212";
 
 // The texts of one printed row, by column, and the lines a wrapped name or a comment adds.
 type PrintedLine = { cells: string[]; extra?: "nameOnly" | "comment" | "reference" };
@@ -230,10 +231,11 @@ function tabLines(report: LabReport, rows: readonly PrintedLine[]): string[] {
 }
 
 // A table copied from a portal page: no-break spaces inside its cells,
-// zero-width spaces at their edges, blank lines between its rows.
+// zero-width spaces at their edges, minus signs, blank lines between its rows.
 function copiedLines(report: LabReport, rows: readonly PrintedLine[], random: Random): string[] {
+  const minus = (cell: string) => (report.features.has("minusSigns") ? cell.replace(/(^|[\s(])-(?=\d)/g, `$1${MINUS}`) : cell);
   const copied = (cells: readonly string[]) =>
-    tabbed(cells.map((cell) => (cell ? cell.replace(/ /g, NBSP) + (random.chance(0.3) ? ZWSP : "") : cell)));
+    tabbed(cells.map((cell) => (cell ? minus(cell).replace(/ /g, NBSP) + (random.chance(0.3) ? ZWSP : "") : cell)));
   // The further lines of one cell (references for groups) stay with their row.
   return [
     copied(titles(report)),
