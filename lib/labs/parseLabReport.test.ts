@@ -113,6 +113,24 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     expect(results.map((r) => r.unit.replace("µ", "μ")).slice(0, 7)).toEqual(["mg/dL", "μmol/L", "mg/dL", "mmol/L", "×10⁹/L", "ml/min/1,73m²", "10³/μL"]);
   });
 
+  it("keeps the references of further groups printed a line each, their labels in the name column or beside the range", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Test"], [250, "Result"], [300, "Flag"], [340, "Units"], [400, "Reference Interval"]]),
+      ...row(680, [[72, "Estradiol"], [250, "120"], [340, "pg/mL"]]),
+      ...row(666, [[72, "Follicular phase"], [400, "12.5-166"]]),
+      ...row(652, [[72, "Luteal phase"], [400, "43.8-211"]]),
+      ...row(634, [[72, "INR"], [250, "2.6"], [300, "H"], [400, "0.8-1.2"]]),
+      ...row(620, [[400, "Target on anticoagulation 2.0-3.0"]]),
+      ...row(602, [[72, "Sodium"], [250, "140"], [340, "mmol/L"], [400, "135-145"]]),
+    ]);
+    const results = await parseLabReport(document.tokens, document.text, null);
+    expect(results.map((r) => [r.testName, r.valueText, r.referenceText, r.referenceLow, r.referenceHigh, r.flag, r.heldReason ?? ""])).toEqual([
+      ["INR", "2.6", "0.8-1.2 Target on anticoagulation 2.0-3.0", null, null, "H", ""],
+      ["Estradiol", "120", "Follicular phase 12.5-166 Luteal phase 43.8-211", null, null, "", ""],
+      ["Sodium", "140", "135-145", 135, 145, "", ""],
+    ]);
+  });
+
   it("never asks a model that is not resident, and reads a horizontal layout from the text", async () => {
     const run = vi.fn(async () => null);
     registerLlmRunner({ isReady: () => false, run });

@@ -196,11 +196,14 @@ const nameCell = (row: PanelRow) =>
     .trim();
 
 // A row of nothing but labelled references ("Female: 11.6-15.0") goes on
-// with the reference of the row above.
-const continuesReference = (row: PanelRow) =>
-  row.cells.length > 0 &&
-  !row.between &&
-  row.cells.every((cell) => cell.role === "range" && isLabelledReference(cell.text));
+// with the reference of the row above; so does a group's label printed in
+// the name column beside its range ("Luteal phase" | "43.8-211").
+function continuesReference(row: PanelRow): boolean {
+  if (row.cells.length === 0 || row.between) return false;
+  if (row.cells.every((cell) => cell.role === "range" && isLabelledReference(cell.text))) return true;
+  const [label, ...ranges] = row.cells;
+  return label.role === "name" && ranges.length > 0 && ranges.every((cell) => cell.role === "range") && isLabelledReference(row.cells.map((cell) => cell.text).join(" "));
+}
 
 // Something a reader would take for a result: a digit or a result word
 // outside the name and the ignored columns.
@@ -274,7 +277,8 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
     for (const [panel, panelRow] of [...panelRows(row, state.header)].sort(([a], [b]) => a - b)) {
       const previous = [...rows].reverse().find((earlier) => panelOf.get(earlier) === panel);
       if (previous && continuesReference(panelRow)) {
-        previous.cells.push(...panelRow.cells);
+        const labelled = panelRow.cells[0].role === "name";
+        previous.cells.push(...(labelled ? [{ text: panelRow.cells.map((cell) => cell.text).join(" "), role: "range" as const }] : panelRow.cells));
         previous.printed.push(...panelRow.printed);
         continue;
       }
