@@ -76,6 +76,8 @@ describe("the collection date of a report", () => {
     ["Specimen date 11-AUG-2025", "2025-08-11"],
     ["Your blood was drawn on 3 June 2025 at our clinic.", "2025-06-03"],
     ["The samples were taken on Jun 2, 2025.", "2025-06-02"],
+    ["Dear Ms Doe, the results of your blood test on 24/06/2025 are below.", "2025-06-24"],
+    ["Here is your lab work from June 3, 2025:", "2025-06-03"],
     ["Eingang: 04.11.2025\nBefund vom 05.11.2025", "2025-11-04"],
     ["Collected: 2025-06-24\nReported: 2025-06-25", "2025-06-24"],
   ])("of %j", (text, date) => {
@@ -100,6 +102,7 @@ describe("the collection date of a report", () => {
     ["Fecha de toma de muestra: 3 de junio de 2025", true],
     ["Collected 03/11/2025 Glucose 99 mg/dL", false],
     ["Appendectomy 2015", false],
+    ["Blood test 03/04/2025", false],
   ])("%j is a date line: %s", (line, expected) => {
     expect(isCollectionDateLine(line)).toBe(expected);
   });

@@ -7,6 +7,8 @@ import { DATE_FORM, dayOrderOf, readPrintedDate, type DateOrderChoice, type DayO
 const COLLECTED_LABELS = [
   String.raw`date\s+(?:of\s+)?(?:collection|draw)|(?:date|time)\s+(?:collected|drawn)|collected|collection|drawn|draw\s+date`,
   String.raw`(?:specimen|sample)\s+(?:date|collected|taken|drawn)|(?:sample|specimen|blood)s?\s+(?:was|were)\s+(?:taken|collected|drawn)`,
+  // In a letter: "your blood test on 24/06/2025", "the lab work from June 3, 2025".
+  String.raw`(?:your|the)\s+(?:blood|lab)\s*(?:tests?|work|draw)\s+(?:on|from|of|dated)`,
   String.raw`entnommen|abgenommen|(?:proben)?entnahme\p{L}*|abnahme\p{L}*`,
   String.raw`prélevée?s?|prélèvements?`,
   String.raw`extraíd[oa]s?|extracción|toma\s+de\s+(?:la\s+)?muestra|fecha\s+de\s+toma|recolección`,
