@@ -14,6 +14,8 @@ export type Analyte = {
   dayFirstUnits?: readonly string[];
   /** The name as British and international laboratories spell it. */
   britishName?: string;
+  /** Printed so only by laboratories that write the day first (counts per cubic millimetre, in lakhs). */
+  dayFirstOnly?: boolean;
   low: number;
   high: number;
   decimals: number;
@@ -113,6 +115,8 @@ export const ANALYTES: readonly Analyte[] = [
     decimals: 1,
     groups: ["Follicular phase 12.5-166", "Ovulation phase 85.8-498", "Luteal phase 43.8-211", "Postmenopausal <54.7"],
   },
+  { name: "Total Leucocyte Count", units: ["cells/cumm"], low: 4000, high: 11000, decimals: 0, dayFirstOnly: true },
+  { name: "Platelet Count", units: ["lakhs/cumm"], low: 1.5, high: 4.5, decimals: 2, dayFirstOnly: true },
   { name: "Base Excess", units: ["mmol/L", "mEq/L"], low: -2, high: 2, decimals: 1 },
   { name: "INR", units: [""], low: 0.8, high: 1.2, decimals: 1, groups: ["0.8-1.2", "Target on anticoagulation 2.0–3.0"] },
   { name: "LDL Cholesterol (Calc)", units: ["mg/dL"], low: 0, high: 130, decimals: 0, groups: ["Age 20-39: <130", "Age 40-59: <160", "Age 60 and over: <190"] },

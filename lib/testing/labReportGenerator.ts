@@ -556,7 +556,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   }
 
   const context: RowContext = { random, features, locale, draws, wrapping, undated };
-  const candidates = ANALYTES.filter((analyte) => boundRanges || !analyte.bound);
+  const candidates = ANALYTES.filter((analyte) => (boundRanges || !analyte.bound) && (locale.dayFirst || !analyte.dayFirstOnly));
   const count = medium === "emailPaste" ? random.int(2, 5) : random.int(4, 18);
   const chosen = random.shuffle(candidates).slice(0, count);
   const made = chosen.map((analyte) => numericRow(analyte, context));
