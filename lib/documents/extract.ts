@@ -71,7 +71,9 @@ async function readPage(reader: PdfReader, page: PdfPage): Promise<PageLayout> {
 export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<ExtractedDocument> {
   // Extra data is fetched by the page, never by the worker; nothing in the
   // document is run as script, and no code is compiled at run time (the
-  // desktop page policy allows scripts from the page's own files only).
+  // desktop page policy allows scripts from the page's own files only). The
+  // pages are read, never painted, so no font of the document is loaded into
+  // the page.
   const options = {
     data: bytes,
     useWorkerFetch: false,
@@ -79,6 +81,7 @@ export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<Ext
     isEvalSupported: false,
     enableXfa: false,
     useWasm: false,
+    disableFontFace: true,
   } as Parameters<PdfReader["getDocument"]>[0];
   const loading = reader.getDocument(options);
   try {
