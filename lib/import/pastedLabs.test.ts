@@ -112,9 +112,16 @@ describe("a long name wrapped over two lines", () => {
   });
 
   it("takes the user's name above a row for no part of its name", () => {
-    const text = "Raj Kumar\nWhite Blood\nCell Count 3.6 ×10⁹/L 3.4-10.8";
-    expect(pasted(text, { legalName: "Raj Kumar" }).stored).toEqual([["White Blood Cell Count", "3.6", "×10⁹/L", "3.4-10.8", 3.4, 10.8, ""]]);
-    expect(pasted("Raj Kumar\nGlucose 95 mg/dL 70-99", { legalName: "Raj Kumar" }).stored).toEqual([["Glucose", "95", "mg/dL", "70-99", 70, 99, ""]]);
+    const text = "Test Result Units Reference\nRaj Kumar\nGlucose 95 mg/dL 70-99";
+    expect(pasted(text, { legalName: "Raj Kumar" }).stored).toEqual([["Glucose", "95", "mg/dL", "70-99", 70, 99, ""]]);
+  });
+
+  it("reads a line of words above the first row and its column titles for no part of its name unless the row's name cannot stand alone", () => {
+    expect(pasted("Sarah Vincent\nGlucose 95 mg/dL 70-99").stored).toEqual([["Glucose", "95", "mg/dL", "70-99", 70, 99, ""]]);
+    expect(pasted("Sarah Vincent\nGlucose 95 mg/dL 70-99\nAspartate\nAminotransferase (AST) 25 U/L 0-40").stored).toEqual([
+      ["Aspartate Aminotransferase (AST)", "25", "U/L", "0-40", 0, 40, ""],
+      ["Glucose", "95", "mg/dL", "70-99", 70, 99, ""],
+    ]);
   });
 
   it.each([

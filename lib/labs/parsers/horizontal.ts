@@ -245,7 +245,8 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
 
 // A long name printed on its own line, its cells on the next ("Alanine
 // Aminotransferase (ALT/SGPT)" over "   88  H  U/L  7-56").
-type NameLine = { text: string; at: number; line: number; indent: number };
+// `inTable`: whether column titles or a row stand above it.
+type NameLine = { text: string; at: number; line: number; indent: number; inTable?: boolean };
 
 const isBareName = (line: string, gate: NameGate) =>
   lex(line).every((lexeme) => lexeme.kind === "other") && !isColumnTitleLine(line) && nameAllowed(cleanName(line), gate);
@@ -277,7 +278,7 @@ function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameG
  */
 function withWrappedName<Row extends { name: string; printed?: string }>(rows: Row[], above: NameLine | undefined): Row[] {
   const first = rows[0];
-  if (!first || !above || !startsWrappedName(above.text, first.name)) return rows;
+  if (!first || !above || !startsWrappedName(above.text, first.name, above.inTable)) return rows;
   const name = cleanName(above.text) + " " + first.name;
   return rows.map((row) => (row.name === first.name ? { ...row, name, ...(row.printed !== undefined ? { printed: above.text + " " + row.printed } : {}) } : row));
 }
@@ -403,7 +404,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     const rows = withWrappedName(rowsOfLine(line, at, text, gate, titles, dayOrder), above).map((row) => ({ ...row, line: index }));
     found.push(...rows);
     rowIndent = rows.length > 0 ? indent : undefined;
-    const bare = rows.length === 0 ? { text: line.trim(), at, line: index, indent } : undefined;
+    const bare = rows.length === 0 ? { text: line.trim(), at, line: index, indent, inTable: underHeader || found.length > 0 } : undefined;
     nameLine = underHeader && bare && isBareName(line, gate) ? bare : undefined;
     fragment = bare && isNameWords(line, gate) ? bare : undefined;
     const name = printedName(line);

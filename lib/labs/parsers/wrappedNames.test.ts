@@ -87,3 +87,16 @@ describe("the rest of a long name under its row", () => {
     expect(endsWrappedName(name, below)).toBe(false);
   });
 });
+
+describe("a line of words above a table's first row", () => {
+  it.each([
+    ["Sarah Vincent", "Glucose", false],
+    ["Maria Vidal", "Sodium", false],
+    ["Raj Kumar", "Potassium", false],
+    ["Alkaline", "Phosphatase", true],
+    ["Alanine", "Aminotransferase (ALT)", true],
+    ["Blood Urea", "Nitrogen (BUN)", true],
+  ])("%s over %s starts one name: %s", (above, name, joins) => {
+    expect(startsWrappedName(above, name, false)).toBe(joins);
+  });
+});

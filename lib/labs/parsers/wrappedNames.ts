@@ -49,11 +49,16 @@ function mayWrap(line: string, name: string): boolean {
 
 const lastWord = (name: string) => name.trim().split(/\s+/).pop() ?? "";
 
-/** Whether the line of words `above` is the start of the name `name` of the row below it. */
-export function startsWrappedName(above: string, name: string): boolean {
+/**
+ * Whether the line of words `above` is the start of the name `name` of the
+ * row below it. Before a table's first row or column titles a line of words
+ * is as likely its title or the patient's name ("Sarah Vincent"): there only
+ * the row's own name can tell.
+ */
+export function startsWrappedName(above: string, name: string, inTable = true): boolean {
   if (!above.trim().split(/\s+/).every((word) => /^\p{L}[\p{L}'-]*$/u.test(word)) || !mayWrap(above, name)) return false;
   const rest = name.trim();
-  return NAME_START_WORD(lastWord(above)) || HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest) || rest.startsWith("(");
+  return HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest) || rest.startsWith("(") || (inTable && NAME_START_WORD(lastWord(above)));
 }
 
 /**
