@@ -73,7 +73,9 @@ export default function ImportPage() {
     const saved = await saveImportedLabReport(labs);
     if (labs.results.length === 0) return;
     setLabTotal((total) => total + saved);
-    setLabMessage(`${plural(saved, "lab result")} saved to Labs dashboard`);
+    // A report some of whose rows could not be read never passes for complete.
+    const notRead = saved > 0 && labs.notReadCount ? `; ${plural(labs.notReadCount, "more row")} of ${labs.filename} could not be read — check against the document` : "";
+    setLabMessage(`${plural(saved, "lab result")} saved to Labs dashboard${notRead}`);
   };
 
   if (mobile) return <DesktopOnly />;

@@ -7,6 +7,7 @@ import ImportPage from "@/app/import/page";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
 import { installStandInHost, removeStandInHost } from "@/lib/testing/standInHost";
 import { unloadModel } from "@/lib/llm/modelControl";
+import { unlockProfile } from "@/lib/session/crypto";
 
 type Handler = (payload: unknown) => void;
 
@@ -176,5 +177,18 @@ describe("import page without waiting on the model", () => {
     const events = screen.getAllByRole("article").map((card) => card.getAttribute("aria-label"));
     expect(events).toEqual(["Diagnosed with asthma in 2019"]);
     expect(screen.getByText(/Lab Results \(2\/2\)/)).toBeTruthy();
+  });
+});
+
+describe("saving a lab panel", () => {
+  it("says how many of its rows could not be read beside the results saved", async () => {
+    modelHost(null);
+    await unlockProfile("4321");
+    openPage("/import?mode=lab");
+    const text = "Date Collected: 03/04/2026\nSodium\nYour value: 131 mmol/L\nStandard range: 135 - 145 mmol/L\nFlag: Low\nGlucose 212 H mg/dL 70-99\n";
+    await userEvent.setup().upload(await screen.findByLabelText("Choose files to import"), new File([text], "cmp.txt", { type: "text/plain" }));
+    expect((await screen.findByText(/saved to Labs dashboard/)).textContent).toMatch(
+      /^1 lab result saved to Labs dashboard; 1 more row of cmp\.txt could not be read — check against the document/,
+    );
   });
 });
