@@ -246,6 +246,9 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
       ],
     });
     expect(document.text).toBe("WBC 6.1 x10⁹/L");
+    // A smaller cell set higher, top-aligned with its row, keeps its digits.
+    const topAligned = await read({ texts: [{ x: 72, y: 700, text: "Sodium 140" }, { x: 160, y: 703.5, text: "135-145", size: 8 }] });
+    expect(topAligned.text).toBe("Sodium 140 135-145");
   });
 
   it("reads a ligature as its letters, and no text drawn off the page", async () => {

@@ -184,13 +184,15 @@ function readLine(line: readonly Placed[][], lineSpacing: number): PageToken[] {
   for (const run of line) {
     for (let index = 0; index < run.length; index++) {
       const glyph = run[index];
-      const raised = base !== undefined && glyph.y - base.y >= RAISED * base.size && glyph.size <= SMALLER * base.size;
-      if (!raised) base = glyph;
-      const text = raised ? (SUPERSCRIPTS[glyph.text] ?? glyph.text) : glyph.text;
       const drawnGap = !previous || glyph.width === 0 ? 0 : gapBetween(previous, glyph);
       // Within one text its own letter spacing is known; between texts it is the line's.
       const spacing = previous?.shown === glyph.shown ? glyph.tracking : lineSpacing;
       const gap = drawnGap - spacing;
+      // Only a glyph set on to the word before it can be its superscript; a
+      // smaller cell a blank away is a cell of its own, however it sits.
+      const raised = base !== undefined && gap < WORD_GAP && glyph.y - base.y >= RAISED * base.size && glyph.size <= SMALLER * base.size;
+      base = raised ? base : glyph;
+      const text = raised ? (SUPERSCRIPTS[glyph.text] ?? glyph.text) : glyph.text;
       // A blank in a letter-spaced line has the spacing on both its sides.
       const cellGap = drawnGap - 2 * spacing;
       const overlapsRun = index === 0 && drawnGap < OVERLAP;
