@@ -36,7 +36,9 @@ describe("generated lab reports", () => {
         [result.value, result.unit, ...result.reference.split(" ")].filter((part) => part && !text.includes(part)).map((part) => `${result.name}: ${part}`),
       );
       expect({ seed, missing }).toEqual({ seed, missing: [] });
-      expect(report.truth).toHaveLength(report.rows.length * report.draws.length);
+      const tests = report.rows.filter((row) => !row.heading);
+      expect(tests.every((row) => row.values.length === report.draws.length || report.features.has("repeatDraws"))).toBe(true);
+      expect(report.truth).toHaveLength(tests.reduce((count, row) => count + row.values.length, 0));
     }
   });
 

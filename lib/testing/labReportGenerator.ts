@@ -26,6 +26,8 @@ export const FEATURES = [
   "banners",
   "comments",
   "numberComments",
+  "repeatDraws",
+  "repeatNextDay",
   // How a PDF draws its pages and texts.
   "landscape",
   "rotatedPages",
@@ -74,6 +76,8 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "banners",
   "comments",
   "numberComments",
+  "repeatDraws",
+  "repeatNextDay",
   "landscape",
   "fontSizes",
   "rotatedPages",
@@ -140,6 +144,8 @@ export type ReportRow = {
   /** One per dated result column. */
   values: readonly PrintedValue[];
   comment?: string;
+  /** A line naming a later draw of the same report, printed alone above that draw's rows. */
+  heading?: string;
 };
 
 export type Draw = { iso: string; printed: string };
@@ -502,6 +508,24 @@ function wordRow(analyte: WordAnalyte, context: RowContext): { row: ReportRow; t
   return { row: { name: analyte.name, unit: "", reference: analyte.reference, values, ...commentFor(analyte.name, "word", context) }, truth };
 }
 
+// A heading naming a repeat draw later that day (or, with that kind, the
+// next day) with its time, over some tests drawn again: its rows are of that draw.
+function repeatDraw(tested: readonly Analyte[], first: Draw, dateForm: DateForm, context: RowContext): { rows: ReportRow[]; truth: TruthResult[] } {
+  const { random, locale } = context;
+  const later = new Date(Date.parse(first.iso) + (has(context, "repeatNextDay") && random.chance(0.5) ? DAY : 0));
+  const iso = isoOf(later);
+  const draw = { iso, printed: printDate(iso, dateForm, locale.language, random) };
+  const time = `${random.int(9, 17)}:${pad(random.int(0, 59))}`;
+  const heading = random.pick([`Repeat draw ${draw.printed} ${time}`, `Second specimen ${draw.printed} ${time}`, `REPEAT ${draw.printed} ${time}`]);
+  const again = random.shuffle(tested.filter((analyte) => !analyte.groups && !analyte.longName)).slice(0, random.int(1, 2));
+  const made = again.map((analyte) => numericRow(analyte, { ...context, draws: [draw], wrapping: [] }));
+  return {
+    rows: [{ name: "", unit: "", reference: "", values: [], heading }, ...made.map(({ row }) => row)],
+    // A second result of a test in one report may be held for a look.
+    truth: made.flatMap((one) => one.truth.map((result) => ({ ...result, mayHold: true }))),
+  };
+}
+
 /** The report a seed gives, from the kinds enabled (all of ENABLED_FEATURES unless told). */
 export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = ENABLED_FEATURES): LabReport {
   const random = new Random(seed);
@@ -565,6 +589,11 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   }
   const rows = made.map(({ row }) => row);
   const truth = made.flatMap((one) => one.truth);
+  if (!cumulative && !undated && (medium === "pdf" || medium === "alignedPaste" || medium === "tabPaste") && take("repeatDraws", 0.2)) {
+    const repeat = repeatDraw(chosen, draws[0], dateForm, context);
+    rows.push(...repeat.rows);
+    truth.push(...repeat.truth);
+  }
   const labels = language === "en" && take("dateLabels", 0.4) ? OTHER_ENGLISH_LABELS : COLLECTION_LABELS[language];
   const dateLine = cumulative || undated ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
   const banner = banners ? ["Northfield Clinical Laboratory", "Patient: Jane Doe"] : [];

@@ -10,7 +10,7 @@ const ZWSP = "\u200b";
 const MINUS = "\u2212";
 
 // The texts of one printed row, by column, and the lines a wrapped name or a comment adds.
-type PrintedLine = { cells: string[]; extra?: "nameOnly" | "comment" | "reference" };
+type PrintedLine = { cells: string[]; extra?: "nameOnly" | "comment" | "reference" | "heading" };
 
 function cellOf(row: ReportRow, column: Column, flagInValue: boolean, name: string): string {
   switch (column.kind) {
@@ -31,6 +31,7 @@ function cellOf(row: ReportRow, column: Column, flagInValue: boolean, name: stri
 
 // A wrapped name prints its first part alone on a line above the row, or its second part alone below it.
 function printedLines(report: LabReport, row: ReportRow): PrintedLine[] {
+  if (row.heading) return [{ cells: report.columns.map((column) => (column.kind === "name" ? row.heading! : "")), extra: "heading" }];
   const flagInValue = !report.columns.some((column) => column.kind === "flag");
   const cells = (name: string) => report.columns.map((column) => cellOf(row, column, flagInValue, name));
   const nameOnly = (name: string): PrintedLine => ({ cells: report.columns.map((column) => (column.kind === "name" ? name : "")), extra: "nameOnly" });
@@ -105,7 +106,7 @@ function pageLook(report: LabReport, random: Random): PageLook {
 function columnWidths(report: LabReport, lines: readonly PrintedLine[], look: PageLook): number[] {
   const measure = { size: look.size, charSpacing: look.charSpacing };
   return report.columns.map((column, index) =>
-    Math.max(textWidth(column.title, measure), ...lines.filter((line) => line.extra !== "comment").map((line) => textWidth(line.cells[index], measure))),
+    Math.max(textWidth(column.title, measure), ...lines.filter((line) => line.extra !== "comment" && line.extra !== "heading").map((line) => textWidth(line.cells[index], measure))),
   );
 }
 
@@ -214,20 +215,23 @@ export function reportPages(report: LabReport): PdfPage[] {
 
 function alignedLines(report: LabReport, rows: readonly PrintedLine[]): string[] {
   const widths = report.columns.map((column, index) =>
-    Math.max(column.title.length, ...rows.filter((line) => line.extra !== "comment").map((line) => line.cells[index].length)),
+    Math.max(column.title.length, ...rows.filter((line) => line.extra !== "comment" && line.extra !== "heading").map((line) => line.cells[index].length)),
   );
   const aligned = (cells: readonly string[]) =>
     cells
       .map((cell, index) => cell.padEnd(widths[index] + 3))
       .join("")
       .trimEnd();
-  return [aligned(titles(report)), ...rows.map((line) => (line.extra === "comment" ? "  " + line.cells[0] : aligned(line.cells)))];
+  return [
+    aligned(titles(report)),
+    ...rows.map((line) => (line.extra === "comment" ? "  " + line.cells[0] : line.extra === "heading" ? line.cells[0] : aligned(line.cells))),
+  ];
 }
 
 const tabbed = (cells: readonly string[]) => cells.join("\t").replace(/\t+$/, "");
 
 function tabLines(report: LabReport, rows: readonly PrintedLine[]): string[] {
-  return [tabbed(titles(report)), ...rows.map((line) => (line.extra === "comment" ? line.cells[0] : tabbed(line.cells)))];
+  return [tabbed(titles(report)), ...rows.map((line) => (line.extra === "comment" || line.extra === "heading" ? line.cells[0] : tabbed(line.cells)))];
 }
 
 // A table copied from a portal page: no-break spaces inside its cells,
