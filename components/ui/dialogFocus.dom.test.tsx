@@ -54,6 +54,29 @@ function Page({ Dialog, stacked = false }: { Dialog: (props: DialogProps) => Rea
   );
 }
 
+// A dialog that hands over to a second one as it closes (paste, then review).
+function HandOver({ Dialog }: { Dialog: (props: DialogProps) => ReactNode }) {
+  const [first, setFirst] = useState(false);
+  const [second, setSecond] = useState(false);
+  return (
+    <main id={MAIN_CONTENT_ID} tabIndex={-1}>
+      <button type="button" onClick={() => setFirst(true)}>
+        Open
+      </button>
+      <Dialog open={first} onOpenChange={setFirst}>
+        <button type="button" onClick={() => (setFirst(false), setSecond(true))}>
+          Next step
+        </button>
+      </Dialog>
+      <SimpleDialog title="Review" open={second} onOpenChange={setSecond}>
+        <button type="button" onClick={() => setSecond(false)}>
+          Done
+        </button>
+      </SimpleDialog>
+    </main>
+  );
+}
+
 const pageRoot = () => document.getElementById(MAIN_CONTENT_ID)!.closest("body > *")!;
 
 describe.each(DIALOGS)("%s", (_name, Dialog) => {
@@ -80,6 +103,14 @@ describe.each(DIALOGS)("%s", (_name, Dialog) => {
     await userEvent.click(await screen.findByRole("button", { name: "Save and move on" }));
     expect(screen.queryByRole("dialog")).toBeNull();
     await waitFor(() => expect(document.activeElement?.id).toBe(MAIN_CONTENT_ID));
+  });
+
+  it("gives the focus to its own opener when the dialog it handed over to closes", async () => {
+    render(<HandOver Dialog={Dialog} />);
+    await userEvent.click(screen.getByRole("button", { name: "Open" }));
+    await userEvent.click(await screen.findByRole("button", { name: "Next step" }));
+    await userEvent.click(await screen.findByRole("button", { name: "Done" }));
+    await waitFor(() => expect(document.activeElement).toBe(screen.getByRole("button", { name: "Open" })));
   });
 
   it("under a confirmation stays inert until that closes, then is released with the page when it closes", async () => {
