@@ -1,4 +1,4 @@
-import type { KeyboardEvent } from "react";
+import { useEffect, useRef, type KeyboardEvent } from "react";
 import { scaleLabel, type VoiceChoice } from "@/lib/trackers/severity-voice";
 
 type Props = VoiceChoice & {
@@ -38,6 +38,15 @@ export function SeverityScale({ value, onChange, max = 10, label, color, allowNo
   const set = (next: number | undefined) => !disabled && onChange(next);
   const step = (by: 1 | -1) => set(stepSeverity(value, by, floor, max));
   const groupName = voice["aria-label"] ?? title ?? "Severity";
+  // A key that moves the value moves the focus with it, to the one radio
+  // that is a Tab stop, so that the focus and what is heard stay on the choice.
+  const group = useRef<HTMLDivElement>(null);
+  const keyed = useRef(false);
+  useEffect(() => {
+    if (!keyed.current) return;
+    keyed.current = false;
+    group.current?.querySelector<HTMLElement>('[role="radio"][tabindex="0"]')?.focus();
+  }, [value]);
 
   const onKey = (event: KeyboardEvent) => {
     const actions: Record<string, () => void> = {
@@ -53,6 +62,7 @@ export function SeverityScale({ value, onChange, max = 10, label, color, allowNo
     const action = actions[event.key];
     if (!action) return;
     event.preventDefault();
+    keyed.current = true;
     action();
   };
 
@@ -71,7 +81,7 @@ export function SeverityScale({ value, onChange, max = 10, label, color, allowNo
         <button type="button" className={BUTTON} aria-label="Less severe" disabled={disabled || value === floor} onClick={() => step(-1)}>
           −
         </button>
-        <div role="radiogroup" aria-label={groupName} className="flex flex-wrap gap-1" onKeyDown={onKey}>
+        <div ref={group} role="radiogroup" aria-label={groupName} className="flex flex-wrap gap-1" onKeyDown={onKey}>
           {values.map((v) => {
             const selected = value === v;
             return (
