@@ -110,7 +110,7 @@ export function InlineEntryForm({ forms, modesLabel, record, store, day, newId, 
               onClick={() => setMode(f.id)}
             >
               <span>{f.button?.label ?? f.title}</span>
-              {f.button && <span className="text-xs font-normal opacity-80">{f.button.text}</span>}
+              {f.button && <span className="text-xs font-normal">{f.button.text}</span>}
             </button>
           ))}
         </div>

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { contrastRatio, hexToHslTokens, hslTokensToHex } from "./colors";
+import { blendHex, contrastRatio, hexToHslTokens, hslTokensToHex } from "./colors";
 
 describe("hexToHslTokens", () => {
   it.each([
@@ -48,5 +48,20 @@ describe("hslTokensToHex", () => {
 
   it.each(["rgb(1,2,3)", "210 25 73", ""])("refuses %j", (token) => {
     expect(hslTokensToHex(token)).toBeUndefined();
+  });
+});
+
+describe("blendHex", () => {
+  it.each([
+    ["#ffffff", "#000000", 0, "#ffffff"],
+    ["#ffffff", "#000000", 1, "#000000"],
+    ["#ffffff", "#ff0000", 0.1, "#ffe6e6"],
+    ["#000", "#fff", 0.5, "#808080"],
+  ])("%s under %s at %d gives %s", (base, over, alpha, seen) => {
+    expect(blendHex(base, over, alpha)).toBe(seen);
+  });
+
+  it("gives nothing when a colour does not parse", () => {
+    expect(blendHex("#ffffff", "red", 0.1)).toBeUndefined();
   });
 });

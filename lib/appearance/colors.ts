@@ -65,6 +65,17 @@ export function contrastRatio(hexA: string, hexB: string): number | undefined {
   return Math.round(((light + 0.05) / (dark + 0.05)) * 100) / 100;
 }
 
+const toHex = (rgb: Rgb) => "#" + rgb.map((c) => Math.round(c).toString(16).padStart(2, "0")).join("");
+
+// The colour seen where `over` is painted at `alpha` (0..1) on `base`, as a
+// tint such as a 10% wash of the danger colour is drawn.
+export function blendHex(base: string, over: string, alpha: number): string | undefined {
+  const below = parseHex(base);
+  const above = parseHex(over);
+  if (!below || !above) return undefined;
+  return toHex(below.map((c, i) => c + (above[i] - c) * alpha) as Rgb);
+}
+
 const TOKEN_FORM = /^\s*(-?\d*\.?\d+)\s+(-?\d*\.?\d+)%\s+(-?\d*\.?\d+)%\s*$/;
 
 // "H S% L%" to "#rrggbb", or nothing when the text has another form.

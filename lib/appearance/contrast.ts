@@ -1,8 +1,18 @@
 // The live contrast check: which token pairs are measured, against which
 // readability mark, and how a measured ratio is judged.
-import { contrastRatio, tokenToHex } from "./colors";
+import { blendHex, contrastRatio, tokenToHex } from "./colors";
 
-export type ContrastPair = { label: string; bgVar: string; fgVar: string; threshold: number; critical?: boolean; sample: string };
+// `tint`: a wash of another token laid over the background, as the pages
+// draw it (the emergency card is its danger colour at 10% on the page).
+export type ContrastPair = {
+  label: string;
+  bgVar: string;
+  fgVar: string;
+  threshold: number;
+  critical?: boolean;
+  sample: string;
+  tint?: { var: string; alpha: number };
+};
 
 export const CONTRAST_PAIRS: readonly ContrastPair[] = [
   { label: "Body text", bgVar: "--background", fgVar: "--foreground", threshold: 4.5, sample: "The quick brown fox" },
@@ -15,7 +25,15 @@ export const CONTRAST_PAIRS: readonly ContrastPair[] = [
   { label: "ℹ️ Info note", bgVar: "--background", fgVar: "--info", threshold: 4.5, sample: "Helpful tip" },
   { label: "✅ Success note", bgVar: "--background", fgVar: "--success", threshold: 4.5, sample: "Saved!" },
   { label: "⚠️ Warning note", bgVar: "--background", fgVar: "--warning", threshold: 4.5, sample: "Heads up" },
-  { label: "🚨 Danger / 911 card", bgVar: "--destructive", fgVar: "--destructive-foreground", threshold: 4.5, critical: true, sample: "Call 911 NOW" },
+  {
+    label: "🚨 Danger / 911 card",
+    bgVar: "--background",
+    tint: { var: "--destructive", alpha: 0.1 },
+    fgVar: "--destructive",
+    threshold: 4.5,
+    critical: true,
+    sample: "Call 911 NOW",
+  },
   { label: "Border visibility", bgVar: "--background", fgVar: "--border", threshold: 3, sample: "———————" },
 ];
 
@@ -30,9 +48,16 @@ export function verdictOf(ratio: number | undefined, threshold: number): Verdict
 
 export type MeasuredPair = ContrastPair & { bg?: string; fg?: string; ratio?: number; verdict: Verdict };
 
+function backgroundOf(pair: ContrastPair): string | undefined {
+  const base = tokenToHex(pair.bgVar);
+  if (!base || !pair.tint) return base;
+  const tint = tokenToHex(pair.tint.var);
+  return tint && blendHex(base, tint, pair.tint.alpha);
+}
+
 export function measurePairs(): MeasuredPair[] {
   return CONTRAST_PAIRS.map((pair) => {
-    const bg = tokenToHex(pair.bgVar);
+    const bg = backgroundOf(pair);
     const fg = tokenToHex(pair.fgVar);
     const ratio = bg && fg ? contrastRatio(bg, fg) : undefined;
     return { ...pair, bg, fg, ratio, verdict: verdictOf(ratio, pair.threshold) };

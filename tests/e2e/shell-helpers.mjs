@@ -58,13 +58,27 @@ export async function closeFirstVisitScreens(page) {
   await shell.waitFor();
 }
 
+// Opens the app again as a returning person does: a reload locks it, the PIN
+// is typed and no first-visit screen is left, so the focus starts at the top.
+export async function reopen(page, pin) {
+  await page.reload();
+  await unlock(page, pin);
+  await closeFirstVisitScreens(page);
+  await page.locator("main :is(h1, h2)").first().waitFor();
+}
+
 // The checker is evaluated through the driver rather than added as a script
 // tag: the page's content-security policy rightly refuses inline scripts.
 const AXE_SOURCE = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
-export async function axeViolations(page) {
+// The rules of WCAG 2.1 at levels A and AA.
+export const WCAG_21_AA = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"];
+
+// Serious and critical violations; `tags` limits the check to those rules.
+export async function axeViolations(page, { tags } = {}) {
   await page.evaluate(AXE_SOURCE);
-  const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  const options = { resultTypes: ["violations"], ...(tags ? { runOnly: { type: "tag", values: tags } } : {}) };
+  const results = await page.evaluate((options) => window.axe.run(document, options), options);
   return results.violations
     .filter((v) => v.impact === "serious" || v.impact === "critical")
     .map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).slice(0, 3).join(", ")})`);

@@ -37,12 +37,12 @@ function SpecificTrackers() {
       <p className="text-sm text-muted-foreground">These body systems have richer fields elsewhere:</p>
       <div className="grid gap-2 sm:grid-cols-3">
         {def.SPECIFIC_TRACKERS.map((t) => (
-          <Link key={t.id} to={t.path} className="block min-h-11 rounded-md border border-border p-3 hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring">
+          <Link key={t.id} to={t.path} className="group block min-h-11 rounded-md border border-border p-3 hover:bg-accent hover:text-accent-foreground focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring">
             <span className="font-medium">
               {t.icon} {t.name}
             </span>
             <span className="block text-xs text-muted-foreground">{t.description}</span>
-            <span className="mt-1 block text-sm text-primary">{t.cta}</span>
+            <span className="mt-1 block text-sm text-primary group-hover:!text-accent-foreground">{t.cta}</span>
           </Link>
         ))}
       </div>

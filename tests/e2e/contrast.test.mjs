@@ -1,0 +1,124 @@
+// An accessibility sweep with axe-core over the WCAG 2.1 A and AA rules, in
+// Chromium against the web build: no serious or critical violation.
+//
+// What is swept, and why not everything with everything: every route × every
+// theme × two widths is over 2,000 scans (about 20 minutes on the two cores CI
+// may have). The routes are assembled from the same few components (cards,
+// links, tabs, dialogs, token tints, the emergency card), so
+//   - every route is swept in the default theme, at 1280 and at 390 px;
+//   - every theme the app offers is swept on a representative set of routes
+//     (the dashboard, a hub of cards, a tracker page with its emergency card,
+//     the settings hub and the theme lab, which shows every token tint) at
+//     both widths, and in the states a person reaches there: a wrong PIN, a
+//     hovered card, a focused link, a tracker's tabs and its entry dialog,
+//     and a settings dialog.
+// The pointer is parked in a corner before each scan, so that only the states
+// asked for are hovered.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { readdirSync } from "node:fs";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
+import { axeViolations, closeFirstVisitScreens, ROUTES, unlock, visit, WCAG_21_AA } from "./shell-helpers.mjs";
+
+const WIDTHS = [
+  { width: 1280, height: 900 },
+  { width: 390, height: 844 },
+];
+const THEMES = [
+  "theme-calm",
+  ...readdirSync(new URL("../../styles/themes", import.meta.url))
+    .filter((name) => name.endsWith(".css"))
+    .map((name) => name.replace(/\.css$/, "")),
+];
+const REPRESENTATIVE = ["/", "/body", "/pain", "/settings", "/theme-lab"];
+
+describe("accessibility sweep", () => {
+  let server;
+  let browser;
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
+
+  async function openTheme(theme, viewport) {
+    const context = await browser.newContext({ viewport });
+    await context.addInitScript((chosen) => localStorage.setItem("quorv-theme", chosen), theme);
+    const page = await context.newPage();
+    await page.goto(server.url + "/");
+    return { context, page };
+  }
+
+  // Scans the page as it is now; `where` names it in the failures.
+  async function scan(page, where, found) {
+    for (const violation of await axeViolations(page, { tags: WCAG_21_AA })) found.push(`${where}: ${violation}`);
+  }
+
+  async function scanRoute(page, where, route, found) {
+    await visit(page, route);
+    await page.mouse.move(0, 0);
+    await scan(page, where, found);
+  }
+
+  it("finds nothing on any route in the default theme, at 1280 and 390 px", async () => {
+    const found = [];
+    const { context, page } = await openTheme("theme-calm", WIDTHS[0]);
+    await unlock(page, "27182");
+    await closeFirstVisitScreens(page);
+    for (const viewport of WIDTHS) {
+      await page.setViewportSize(viewport);
+      for (const route of ROUTES) await scanRoute(page, `${route} at ${viewport.width} px`, route, found);
+    }
+    assert.deepEqual(found, []);
+    await context.close();
+  });
+
+  for (const theme of THEMES) {
+    it(`finds nothing in ${theme} on the representative routes and states`, async () => {
+      const found = [];
+      const { context, page } = await openTheme(theme, WIDTHS[0]);
+      await page.getByPlaceholder("Enter your PIN").fill("12");
+      await page.keyboard.press("Enter");
+      await page.getByRole("alert").waitFor();
+      await scan(page, "a refused PIN", found);
+      await unlock(page, "27182");
+      await closeFirstVisitScreens(page);
+      assert.ok(await page.evaluate((chosen) => document.body.classList.contains(chosen), theme));
+      for (const viewport of WIDTHS) {
+        await page.setViewportSize(viewport);
+        for (const route of REPRESENTATIVE) await scanRoute(page, `${route} at ${viewport.width} px`, route, found);
+      }
+      await page.setViewportSize(WIDTHS[0]);
+
+      await visit(page, "/body");
+      await page.locator("main a[href='/pain']").hover();
+      await scan(page, "a hovered hub card", found);
+      await page.locator("main a[href='/pain']").focus();
+      await scan(page, "a focused hub card", found);
+
+      await visit(page, "/pain");
+      const firstType = page.locator("main [role=tabpanel] button").first();
+      await firstType.hover();
+      await scan(page, "a hovered card on a tracker page", found);
+      await page.locator("main a[href]").first().hover();
+      await scan(page, "a hovered link", found);
+      for (const tab of ["History", "Analytics"]) {
+        await page.getByRole("tab", { name: tab }).click();
+        await page.mouse.move(0, 0);
+        await scan(page, `the ${tab} tab`, found);
+      }
+      await page.getByRole("tab").first().click();
+      await firstType.click();
+      await page.getByRole("dialog").waitFor();
+      await page.mouse.move(0, 0);
+      await scan(page, "the entry dialog", found);
+      await page.keyboard.press("Escape");
+
+      await visit(page, "/settings");
+      await page.getByRole("button", { name: /^Visual Settings/ }).click();
+      await page.getByRole("dialog", { name: "Visual Settings" }).waitFor();
+      await page.mouse.move(0, 0);
+      await scan(page, "the Visual Settings dialog", found);
+
+      assert.deepEqual(found, []);
+      await context.close();
+    });
+  }
+});
