@@ -1,5 +1,5 @@
 // The Forge's "Add Fields" card: fields from the medical term lists, or made up.
-import { useState } from "react";
+import { useId, useState } from "react";
 import { Tabs } from "radix-ui";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { Card } from "@/components/ui/Card";
@@ -23,6 +23,7 @@ function MedicalTerms({ onAdd }: { onAdd: (field: CustomField) => void }) {
   const [search, setSearch] = useState("");
   const [list, setList] = useState<DictionaryKey>("symptoms");
   const [type, setType] = useState<FieldType>("severity");
+  const termIds = useId();
   return (
     <div className="space-y-3">
       <input className={INPUT} aria-label="Search medical terms" placeholder="Search medical terms..." value={search} onChange={(e) => setSearch(e.target.value)} />
@@ -42,10 +43,17 @@ function MedicalTerms({ onAdd }: { onAdd: (field: CustomField) => void }) {
         </select>
       </label>
       <ul className="grid gap-2 sm:grid-cols-2">
-        {matchingTerms(list, search).map((term) => (
+        {matchingTerms(list, search).map((term, index) => (
           <li key={term} className="flex items-center justify-between gap-2 rounded-md border border-border p-2 text-sm">
-            <span>{term}</span>
-            <button type="button" className={buttonStyles.outline} aria-label={`Add ${term} as ${typeName(type)}`} onClick={() => onAdd(fieldFromTerm(term, type))}>
+            {/* The button is named by what it shows and described by the term it adds. */}
+            <span id={`${termIds}-${index}`}>{term}</span>
+            <button
+              type="button"
+              className={buttonStyles.outline}
+              aria-describedby={`${termIds}-${index}`}
+              data-term={term}
+              onClick={() => onAdd(fieldFromTerm(term, type))}
+            >
               Add as {typeName(type)}
             </button>
           </li>

@@ -45,7 +45,7 @@ describe("Forge", () => {
     at("/forge", <ForgePage />);
     await user.type(screen.getByPlaceholderText("e.g., Custom Pain Tracker"), "Knees");
     await user.selectOptions(screen.getByRole("combobox", { name: "Add as" }), "number");
-    await user.click(screen.getByRole("button", { name: "Add Pain as Number" }));
+    await user.click(screen.getByRole("button", { name: "Add as Number", description: "Pain" }));
     await user.click(screen.getByRole("tab", { name: "Custom Field" }));
     await user.type(screen.getByPlaceholderText("e.g., Custom Symptom"), "Swelling");
     await user.click(screen.getByRole("radio", { name: /Yes\/No/ }));

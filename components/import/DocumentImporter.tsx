@@ -70,6 +70,8 @@ export function DocumentImporter({ mode = "auto", aiEnabled = false, onEventsExt
           multiple
           accept={PICKER_TYPES}
           className="sr-only"
+          // Opened by the buttons above; not a Tab stop of its own, as it cannot be seen.
+          tabIndex={-1}
           aria-label="Choose files to import"
           onChange={(event) => {
             const files = [...(event.target.files ?? [])];

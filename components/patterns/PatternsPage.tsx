@@ -15,13 +15,13 @@ import { InsightList } from "./InsightCard";
 
 const TAB = "min-h-11 flex-1 rounded-md px-2 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
 const TABS = [
-  ["overview", "Overview", "Overview"],
-  ["red-flags", "Red Flags", "🚨"],
-  ["correlations", "Correlations", "Corr."],
-  ["triggers", "Triggers", "Triggers"],
-  ["treatments", "Treatments", "Treat."],
-  ["trends", "Trends", "Trends"],
-  ["history", "History", "Hist."],
+  ["overview", "Overview"],
+  ["red-flags", "Red Flags"],
+  ["correlations", "Correlations"],
+  ["triggers", "Triggers"],
+  ["treatments", "Treatments"],
+  ["trends", "Trends"],
+  ["history", "History"],
 ] as const;
 
 function Explained({ text, children }: { text: string; children: ReactNode }) {
@@ -155,11 +155,10 @@ export function PatternsPage() {
           </button>
         </div>
         <Tabs.Root defaultValue="overview">
-          <Tabs.List aria-label="Pattern results" className="flex gap-1 overflow-x-auto rounded-lg bg-muted p-1">
-            {TABS.map(([value, name, short]) => (
-              <Tabs.Trigger key={value} value={value} className={TAB} aria-label={name}>
-                <span className="sm:hidden" aria-hidden="true">{short}</span>
-                <span className="hidden sm:inline">{name}</span>
+          <Tabs.List aria-label="Pattern results" className="flex flex-wrap gap-1 rounded-lg bg-muted p-1">
+            {TABS.map(([value, name]) => (
+              <Tabs.Trigger key={value} value={value} className={TAB}>
+                {name}
               </Tabs.Trigger>
             ))}
           </Tabs.List>

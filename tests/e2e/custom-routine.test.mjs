@@ -26,7 +26,7 @@ describe("custom tracker in a routine", () => {
 
     await page.getByPlaceholder("e.g., Custom Pain Tracker").pressSequentially("Knees");
     await page.getByRole("combobox", { name: "Add as" }).selectOption("number");
-    await press(page.getByRole("button", { name: "Add Pain as Number" }));
+    await press(page.locator("button[data-term='Pain']", { hasText: "Add as Number" }));
     await press(page.getByRole("tab", { name: "Save & Deploy" }));
     await press(page.getByRole("button", { name: "Deploy Tracker" }));
     await page.getByText("Knees has been added to your CUSTOM section!", { exact: true }).waitFor();

@@ -70,7 +70,7 @@ describe("health words at rest in the desktop host", { skip: !process.env.DISPLA
     await session.waitFor(showing("Tracker Details"));
     await session.execute(TYPE, ["input[placeholder='e.g., Custom Pain Tracker']", TRACKER]);
     await session.execute(CHOOSE, ["label select", "number"]);
-    await session.waitFor(clickMatching("button[aria-label='Add Pain as Number']", /^Add as Number$/));
+    await session.waitFor(clickMatching("button[data-term='Pain']", /^Add as Number$/));
     await session.waitFor(openTab("Save & Deploy"));
     await session.waitFor(clickButton("Deploy Tracker"));
     await session.waitFor(showing(`${TRACKER} has been added to your CUSTOM section!`));

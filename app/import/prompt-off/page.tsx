@@ -102,7 +102,7 @@ export default function PromptOffPage() {
         </p>
         <label className="block">
           <span className="sr-only">Document to read</span>
-          <input type="file" className="max-w-full" accept=".pdf,.txt,.png,.jpg,.jpeg" disabled={!ready} onChange={(event) => void pick(event.target.files?.[0])} />
+          <input type="file" className="max-w-full" accept=".pdf,.txt,.png,.jpg,.jpeg" disabled={running !== null} onChange={(event) => void pick(event.target.files?.[0])} />
         </label>
         {file && (
           <p>

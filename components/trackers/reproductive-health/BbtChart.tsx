@@ -17,7 +17,7 @@ export function BbtChart({ entries, loading = false }: { entries: CycleEntry[]; 
   const values = points.map((p) => p.bbt);
   return (
     <Card className="space-y-3 p-4">
-      <h3 className="font-semibold">BBT Chart</h3>
+      <h2 className="font-semibold">BBT Chart</h2>
       <p className="text-sm text-muted-foreground">Your basal body temperature over time ({points.length} readings)</p>
       {leftOut > 0 && <p className="text-sm text-muted-foreground">{leftOutText(leftOut)} They stay in History.</p>}
       <div className="h-64" role="img" aria-label={`BBT readings: ${points.map((p) => `${p.date} ${p.bbt}°F`).join(", ")}`}>

@@ -20,7 +20,7 @@ function Block({ title, text, children }: { title: string; text: string; childre
   return (
     <Card className="space-y-3 p-4">
       <header>
-        <h3 className="font-semibold">{title}</h3>
+        <h2 className="font-semibold">{title}</h2>
         <p className="text-sm text-muted-foreground">{text}</p>
       </header>
       {children}

@@ -28,7 +28,7 @@ export function OvulationPrediction({ entries, lmpDate, averageCycleLength = 28,
   const days = p.daysUntilOvulation;
   return (
     <Card className="space-y-2 p-4">
-      <h3 className="font-semibold">Ovulation Prediction</h3>
+      <h2 className="font-semibold">Ovulation Prediction</h2>
       <p className="text-sm text-muted-foreground">Based on your recent fertility signs and cycle data</p>
       <div className="flex flex-wrap items-center gap-2">
         <span aria-hidden className={`inline-block h-3 w-3 rounded-full ${DOT[p.status]}`} />

@@ -38,7 +38,7 @@ function DayCard({ entry, onEdit, onDelete }: { entry: CycleEntry; onEdit: () =>
   return (
     <li className="space-y-2 rounded-md border border-border p-3">
       <div className="flex items-center gap-2">
-        <h3 className="flex-1 font-medium">{when}</h3>
+        <h2 className="flex-1 font-medium">{when}</h2>
         <EntryIconButtons onEdit={onEdit} onDelete={onDelete} editLabel={`Edit the entry of ${when}`} deleteLabel={`Delete the entry of ${when}`} />
       </div>
       <div className="flex flex-wrap gap-x-4 text-sm">
