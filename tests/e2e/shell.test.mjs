@@ -5,7 +5,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
-import { axeViolations, closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
+import { axeViolations, closeFirstVisitScreens, reopen, unlock, watchConsole } from "./shell-helpers.mjs";
 
 const SIDEBAR_LINKS = ["Body", "Mind", "Maintain", "Choice", "Built", "Forge", "Manage", "Patterns", "Routines", "Customize", "Settings"];
 
@@ -129,6 +129,7 @@ describe("application shell", () => {
   it("starts the Tab order with a skip link and the navigation; a followed link leaves the focus at the new page", async () => {
     for (const viewport of [{ width: 1280, height: 900 }, { width: 390, height: 844 }]) {
       const { context, page } = await openApp("13579", viewport);
+      await reopen(page, "13579");
       const focused = () => page.evaluate(() => ({ tag: document.activeElement?.tagName, text: document.activeElement?.textContent?.trim() }));
       await page.keyboard.press("Tab");
       assert.deepEqual(await focused(), { tag: "A", text: "Skip to content" }, `first stop at ${viewport.width} px`);
@@ -143,7 +144,7 @@ describe("application shell", () => {
       await page.keyboard.press("Enter");
       assert.equal((await focused()).tag, "MAIN");
       await page.keyboard.press("Tab");
-      assert.equal(await page.evaluate(() => !!document.activeElement?.closest("main")), true, "the next stop is in the page");
+      assert.equal(await page.evaluate(() => !!document.activeElement?.closest("main")), true, `the next stop is in the page at ${viewport.width} px`);
       if (viewport.width === 390) {
         await page.getByRole("button", { name: "Open menu" }).focus();
         await page.keyboard.press("Enter");
