@@ -11,12 +11,12 @@ const COLLECTED_LABELS = [
   String.raw`(?:your|the)\s+(?:blood|lab)\s*(?:tests?|work|draw)\s+(?:on|from|of|dated)`,
   String.raw`entnommen|abgenommen|(?:proben)?entnahme\p{L}*|abnahme\p{L}*`,
   String.raw`prélevée?s?|prélèvements?`,
-  String.raw`extraíd[oa]s?|extracción|toma\s+de\s+(?:la\s+)?muestra|fecha\s+de\s+toma|recolección`,
+  String.raw`extraíd[oa]s?|extracción|toma\s+de\s+(?:la\s+)?muestra|fecha\s+de\s+toma|recolección|recogida|obtención`,
   String.raw`prelievo|prelevat[oa]`,
   String.raw`afname\p{L}*|afgenomen`,
   String.raw`colheita|coleta|colhid[oa]`,
 ].join("|");
-const RECEIVED_LABELS = String.raw`received|eingang\p{L}*|eingegangen|reçue?|réception|recibid[oa]|recepción|ricevut[oa]|accettazione|ontvangen|ontvangst|recebid[oa]|rece(?:p)?ção`;
+const RECEIVED_LABELS = String.raw`received|registered|eingang\p{L}*|eingegangen|reçue?|réception|recibid[oa]|recepción|ricevut[oa]|accettazione|ontvangen|ontvangst|recebid[oa]|rece(?:p)?ção`;
 const REPORTED_LABELS = String.raw`reported|resulted|report\s+date|result\s+date|befund(?:datum|et)|édité|validé|fecha\s+de(?:l)?\s+informe|informad[oa]|refertat[oa]|data\s+(?:del\s+)?referto|rapportdatum|uitslagdatum|emitid[oa]|emissão`;
 
 const GAP = String.raw`[^\n\d]{0,15}?`;

@@ -50,9 +50,9 @@ const FORMS: ReadonlyArray<{ pattern: string; parts: "ymd" | "numeric" | "dMy" |
   { pattern: String.raw`(\d{4})([-/.])(\d{1,2})\2(\d{1,2})`, parts: "ymd" },
   { pattern: String.raw`(\d{1,2})([-/.])(\d{1,2})\2(${YEAR})`, parts: "numeric" },
   // "3 June 2025", "11/Aug/2025", "02-Jun-25", "3. Juni 2025", "3 de junio de 2025", "1er juin 2025".
-  { pattern: String.raw`(\d{1,2})(?:er|st|nd|rd|th)?\.?(?:\s+de\s+|\s*[-/]\s*|\s+)(${MONTH})(?:\s+de\s+|\s*[-/]\s*|,?\s+)(${YEAR})`, parts: "dMy" },
-  // "Jun 2, 2025", "June 3rd 2025".
-  { pattern: String.raw`(${MONTH})\s+(\d{1,2})(?:st|nd|rd|th)?,?\s+(\d{4})`, parts: "Mdy" },
+  { pattern: String.raw`(\d{1,2})(?:er|st|nd|rd|th)?\.?(?:\s+de\s+|\s*[-/]\s*|\s+)(${MONTH})(?:\s+del?\s+|\s*[-/]\s*|,?\s+)(${YEAR})`, parts: "dMy" },
+  // "Jun 2, 2025", "June 3rd 2025", "Jun-03-2025".
+  { pattern: String.raw`(${MONTH})(?:\s+|-)(\d{1,2})(?:st|nd|rd|th)?(?:,?\s+|-)(\d{4})`, parts: "Mdy" },
 ];
 
 // To find dates in a text, and to read one date whole. (Two sets: a global
