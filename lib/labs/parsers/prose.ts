@@ -18,6 +18,7 @@ const TESTS = [
   "hemoglobin a1c",
   "haemoglobin a1c",
   "hba1c",
+  "hgba1c",
   "a1c",
   "fasting glucose",
   "blood sugar",
@@ -64,7 +65,9 @@ const TESTS = [
 ].join("|");
 const NOUN = String.raw`(?:[ \t]+(?:level|levels|count|value|result|reading|number))?`;
 const VERB = String.raw`(?:is|was|were|are|came[ \t]+back(?:[ \t]+(?:at|as))?|came[ \t]+in[ \t]+at|measured(?:[ \t]+at)?|reads?|of|at|rose[ \t]+to|fell[ \t]+to|dropped[ \t]+to|went[ \t]+(?:up|down)[ \t]+to|is[ \t]+now|was[ \t]+now|now|=|:)`;
-const ABOUT = String.raw`(?:(?:about|around|approximately|just|only|still)[ \t]+)?`;
+// How the sentence qualifies the number before it: "about 245", "a bit high at 245", "elevated at 245".
+const QUALIFIER = String.raw`(?:(?:a[ \t]+bit|a[ \t]+little|slightly|mildly|very|still)[ \t]+)?(?:high|low|elevated|raised|normal|up|down)[ \t]+(?:at|to)[ \t]+`;
+const ABOUT = String.raw`(?:${QUALIFIER})?(?:(?:about|around|approximately|just|only|still)[ \t]+)?`;
 const VALUE = String.raw`((?:[<>≤≥][ \t]?)?-?(?:${NUM}))`;
 // The whole number, perhaps with its unit; a number counting something else
 // ("3 months", "2 tablets", "3 times higher") is no value.
