@@ -1,10 +1,12 @@
 // Reading the pages at the largest text size and with motion off, in Chromium
 // against the web build: nothing is cut on any route, on a desktop window and
-// on a phone, and a save celebrates with nothing moving.
+// on a phone, and with motion off a save puts nothing moving on the page.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { closeFirstVisitScreens, ROUTES, unlock, visit } from "./shell-helpers.mjs";
+
+const DESKTOP = { width: 1280, height: 900 };
 
 const LARGEST_TEXT = "200";
 
@@ -38,8 +40,8 @@ describe("reading", () => {
   before(async () => ({ server, browser } = await openWebBuild()));
   after(() => closeWebBuild({ server, browser }));
 
-  async function openApp(viewport, init, argument) {
-    const context = await browser.newContext({ viewport });
+  async function openApp(viewport, init, argument, options = {}) {
+    const context = await browser.newContext({ viewport, ...options });
     if (init) await context.addInitScript(init, argument);
     const page = await context.newPage();
     await page.goto(server.url + "/");
@@ -48,7 +50,7 @@ describe("reading", () => {
     return { context, page };
   }
 
-  for (const viewport of [{ width: 1280, height: 900 }, { width: 390, height: 844 }]) {
+  for (const viewport of [DESKTOP, { width: 390, height: 844 }]) {
     it(`cuts nothing on any route at the largest text size, ${viewport.width} px wide`, async () => {
       const { context, page } = await openApp(viewport, (scale) => localStorage.setItem("quorv-text-scale", scale), LARGEST_TEXT);
       assert.equal(await page.evaluate(() => document.documentElement.style.fontSize), `${LARGEST_TEXT}%`);
@@ -69,6 +71,31 @@ describe("reading", () => {
         assert.deepEqual(clipped, [], "sidebar labels");
       }
       assert.deepEqual(cut, []);
+      await context.close();
+    });
+  }
+  // Saves a head pain episode and reports whether anything moved over the
+  // page within the celebration's first second.
+  async function saveAndWatch(page) {
+    await visit(page, "/head-pain");
+    await page.getByRole("button", { name: /^✨ Migraine \+ Aura/ }).click();
+    await page.getByRole("dialog").getByRole("button", { name: "Save Head Pain Episode" }).click();
+    await page.getByRole("dialog").waitFor({ state: "detached" });
+    return page
+      .waitForFunction(() => document.querySelector("body > canvas, body > span[aria-hidden]"), null, { timeout: 1500 })
+      .then(() => true, () => false);
+  }
+
+  for (const [what, init, options, moves] of [
+    ["with motion on", undefined, {}, true],
+    ["in Static Mode", () => localStorage.setItem("quorv-animations", "false"), {}, false],
+    ["with the system's reduced motion and the app's setting at its default", undefined, { reducedMotion: "reduce" }, false],
+    ["with the system's reduced motion but motion chosen on in the app", () => localStorage.setItem("quorv-animations", "true"), { reducedMotion: "reduce" }, true],
+  ]) {
+    it(`a save celebrates ${moves ? "with" : "without"} moving parts ${what}`, async () => {
+      const { context, page } = await openApp(DESKTOP, init, undefined, options);
+      assert.equal(await page.evaluate(() => document.body.classList.contains("no-animations")), !moves);
+      assert.equal(await saveAndWatch(page), moves);
       await context.close();
     });
   }
