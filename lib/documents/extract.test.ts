@@ -2,9 +2,16 @@ import "@/lib/testing/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { minimalPdf, textWidth, type PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { extractDocumentText, IMAGE_REFUSED, joinPageItems, LOCKED_PDF } from "./extract";
+import { MIXED_DIRECTIONS } from "./pageLayout";
+import { pageGlyphs } from "./pdfGlyphs";
 
 // In Node the reader comes from the package itself rather than the page origin.
 vi.mock("./pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
+// The glyphs as placed, unless a test says they cannot be.
+vi.mock("./pdfGlyphs", async (original) => {
+  const actual = await original<typeof import("./pdfGlyphs")>();
+  return { ...actual, pageGlyphs: vi.fn(actual.pageGlyphs) };
+});
 
 const base64 = (bytes: Uint8Array) => Buffer.from(bytes).toString("base64");
 const pdf = (...pages: PdfText[][]) => base64(minimalPdf(pages));
@@ -30,6 +37,17 @@ describe("PDF extraction", { timeout: 60_000 }, () => {
       [at(72, 700, "Potassium"), at(300, 702, "7.1 mmol/L"), at(72, 680, "HgbA1c 5.4 mg/dL ,stable")],
       [at(72, 700, "Impression :"), at(72, 650, "ElevatedGlucose")],
     ]);
+  });
+
+  it("reads a page whose glyphs cannot be placed by its text items, holding it unless its text is upright", async () => {
+    const refusal = new Error("a font written top to bottom");
+    vi.mocked(pageGlyphs).mockRejectedValueOnce(refusal).mockRejectedValueOnce(refusal);
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const file = pdf([{ x: 72, y: 700, text: "Potassium 7.1" }], [{ x: 72, y: 100, text: "Sodium 139", matrix: [0, 1, -1, 0] }]);
+    const document = await extractDocumentText(file, "application/pdf", "labs.pdf");
+    warn.mockRestore();
+    expect(document.text).toBe("Potassium 7.1\n\n--- Page Break ---\n\nSodium 139");
+    expect(document.doubtful).toEqual([{ page: 2, reason: MIXED_DIRECTIONS }]);
   });
 
   it("is recognised by its name when the media type is missing", async () => {
