@@ -111,6 +111,8 @@ export const PREF_KEYS: readonly PrefKey[] = [
   { key: "custom-techniques", scope: "profile", naming: "global", backup: "none" },
   // Deletions this device made: they travel as the snapshot's own member.
   { key: "quorv-tombstones-", scope: "profile", naming: "suffix", backup: "none" },
+  // The latest edit stamp this device made or saw, and its name in edit counts.
+  { key: "quorv-edit-clock-", scope: "profile", naming: "suffix", backup: "none" },
 
   // Shared by every profile of this computer.
   ...[

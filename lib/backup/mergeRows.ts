@@ -19,7 +19,7 @@ import {
   type EntryList,
 } from "@/lib/store/entryLists";
 import { whileOpen, type OpenProfile } from "@/lib/store/openProfile";
-import { stampAfter } from "@/lib/store/editClock";
+import { noteSeenStamps, stampAfter } from "@/lib/store/editClock";
 import { decryptValue, isEncryptedValue } from "@/lib/session/crypto";
 import { joinDefinitionRows } from "./customTrackerRows";
 import { isDeviceLocalRow } from "./deviceLocal";
@@ -505,5 +505,12 @@ export async function mergeDailyRows(
   addTombstones([...plan.deletions, ...travelling], profile.namespace);
   await inBatches([...plan.deletes], (batch) => whileOpen(profile, () => deleteRowsById(batch, options)), turn);
   dropTombstones(plan.restoredKeys, profile.namespace);
+  // Edits made here from now on are stamped after every version this merge met.
+  noteSeenStamps(profile.namespace, [
+    ...joined.map((row) => row.metadata?.updated_at),
+    ...travelling.map((t) => t.deleted_at),
+    ...plan.adds.map((row) => row.metadata?.updated_at),
+    ...[...plan.puts.values()].map((row) => row.metadata?.updated_at),
+  ]);
   return counts;
 }

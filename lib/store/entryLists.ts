@@ -6,6 +6,7 @@
 // and the metadata travels with the row in every export and snapshot; rows
 // written before it existed simply have none.
 import { stampAfter, timeOf } from "./editClock";
+import { raiseEditCount, readEditCounts, type EditCounts } from "./editCounts";
 
 export type EntryItem = Record<string, unknown>;
 export type EntryDeletion = { id: string; deleted_at: string };
@@ -171,4 +172,39 @@ export function stampEdits(before: unknown, after: unknown, deletions: unknown, 
     return { ...item, updatedAt: stampAfter(now, replaced) };
   });
   return stamped ? next.withItems(items) : after;
+}
+
+/** A list row's edit counts by entry id (`metadata.entry_edits`, editCounts.ts). */
+export function readEntryEdits(value: unknown): Map<string, EditCounts> {
+  if (typeof value !== "object" || value === null || Array.isArray(value)) return new Map();
+  return new Map(Object.entries(value).map(([id, counts]) => [id, readEditCounts(counts)]));
+}
+
+/**
+ * The edit counts of a list row rewritten from `before` to `after` by
+ * `device`: each entry the write changed has the device's count raised, an
+ * unchanged one keeps its counts, a removed one loses them. Undefined when
+ * `after` is no entry list.
+ */
+export function entryEditsAfterWrite(before: unknown, after: unknown, earlier: unknown, device: string): Record<string, EditCounts> | undefined {
+  const next = readEntryList(after);
+  if (!next) return undefined;
+  const previous = new Map((readEntryList(before)?.items ?? []).map((item) => [entryIdOf(item), JSON.stringify(item)]));
+  const known = readEntryEdits(earlier);
+  const edits: Record<string, EditCounts> = {};
+  for (const item of next.items) {
+    const id = entryIdOf(item);
+    if (id === undefined) continue;
+    const was = previous.get(id);
+    const counts = known.get(id) ?? {};
+    if (was !== undefined && was !== JSON.stringify(item)) edits[id] = raiseEditCount(counts, device);
+    else if (Object.keys(counts).length > 0) edits[id] = counts;
+  }
+  return edits;
+}
+
+/** Metadata with `entry_edits` set, or without the member when no entry has counts. */
+export function withEntryEdits<M extends Record<string, unknown>>(metadata: M, edits: Readonly<Record<string, EditCounts>> | undefined): M {
+  const { entry_edits: _dropped, ...rest } = metadata;
+  return (edits && Object.keys(edits).length > 0 ? { ...rest, entry_edits: { ...edits } } : rest) as M;
 }

@@ -28,11 +28,22 @@
 // client's additions to a day), all but `deleted_at`; `db` writes to a
 // bound profile handle (see openProfile.ts) instead of the open profile.
 // Called inside a transaction of the same handle, the writes join it.
-import { DEFAULT_USER_ID, nowIso } from "./constants";
+import { DEFAULT_USER_ID } from "./constants";
 import { db as openDb, type ProfileDatabase } from "./database";
 import type { DailyDataRecord, RecordMetadata } from "./types";
-import { deletionsAfterWrite, deletionsOf, joinDeletions, readDeletions, readEntryList, stampEdits, withDeletions } from "./entryLists";
-import { stampAfter } from "./editClock";
+import {
+  deletionsAfterWrite,
+  deletionsOf,
+  entryEditsAfterWrite,
+  joinDeletions,
+  readDeletions,
+  readEntryList,
+  stampEdits,
+  withDeletions,
+  withEntryEdits,
+} from "./entryLists";
+import { editDevice, editStamp, stampAfter } from "./editClock";
+import { raiseEditCount } from "./editCounts";
 import { deletionTimeOf } from "@/lib/backup/tombstones";
 
 export type RowKey = { date: string; category: string; subcategory: string };
@@ -52,11 +63,17 @@ export function freshMetadata(now: string, userId: string = DEFAULT_USER_ID): Re
   return { created_at: now, updated_at: now, user_id: userId, version: 1 };
 }
 
+// The writer's stamp and name, from the profile's edit clock (editClock.ts).
+type Writer = { now: string; device: string };
+const writerOf = (profile: ProfileDatabase): Writer => ({ now: editStamp(profile.namespace), device: editDevice(profile.namespace) });
+
 // Metadata of a replaced row.
+// `device` raises the writer's edit count (editCounts.ts), except where only the time changes.
 export function nextMetadata(
   old: Partial<RecordMetadata> | undefined,
   now: string,
   options: Pick<WriteOptions, "keepVersion" | "keepOtherMetadata" | "userId"> = {},
+  device?: string,
 ): RecordMetadata {
   const created_at = old?.created_at ?? now;
   const user_id = old?.user_id ?? options.userId ?? DEFAULT_USER_ID;
@@ -64,7 +81,13 @@ export function nextMetadata(
   // After the version replaced, whatever this device's clock says (editClock.ts).
   const updated_at = stampAfter(now, old?.updated_at);
   if (options.keepVersion) return { ...old, created_at, user_id, version, updated_at };
-  const next = { created_at, updated_at, user_id, version: version + 1 };
+  const next = {
+    created_at,
+    updated_at,
+    user_id,
+    version: version + 1,
+    ...(device ? { edit_counts: raiseEditCount(old?.edit_counts, device) } : {}),
+  };
   if (!options.keepOtherMetadata) return next;
   // A replaced row is alive again, whatever else of its metadata is kept.
   const { deleted_at: _deleted, ...kept } = old ?? {};
@@ -76,11 +99,12 @@ const profileOf = (options?: WriteOptions) => options?.db ?? openDb;
 // A row holding a list of entries stamps the entries a write changes and
 // keeps a record of the ones it removes (see entryLists.ts), so the merge
 // with a paired device's copy keeps the edits and not the removed entries.
-function replacedRow(existing: DailyDataRecord, content: unknown, now: string, options: WriteOptions): DailyDataRecord {
-  const metadata = nextMetadata(existing.metadata, now, options);
+function replacedRow(existing: DailyDataRecord, content: unknown, { now, device }: Writer, options: WriteOptions): DailyDataRecord {
+  const metadata = nextMetadata(existing.metadata, now, options, device);
   const deletions = deletionsAfterWrite(existing.content, content, existing.metadata?.deleted_entries, now);
   const stamped = stampEdits(existing.content, content, existing.metadata?.deleted_entries, now);
-  return { ...existing, content: stamped, tags: options.tags ?? existing.tags, metadata: withDeletions(metadata, deletions) };
+  const edits = entryEditsAfterWrite(existing.content, stamped, existing.metadata?.entry_edits, device);
+  return { ...existing, content: stamped, tags: options.tags ?? existing.tags, metadata: withEntryEdits(withDeletions(metadata, deletions), edits) };
 }
 
 export function findRow(key: RowKey, options?: WriteOptions): Promise<DailyDataRecord | undefined> {
@@ -91,11 +115,11 @@ export function findRow(key: RowKey, options?: WriteOptions): Promise<DailyDataR
 // one new key never add two rows.
 export async function saveRow(key: RowKey, content: unknown, options: WriteOptions = {}): Promise<void> {
   const profile = profileOf(options);
-  const now = nowIso();
+  const writer = writerOf(profile);
   await profile.transaction("rw", profile.daily_data, async () => {
     const existing = await findRow(key, options);
     if (existing) {
-      await profile.daily_data.put(replacedRow(existing, content, now, options));
+      await profile.daily_data.put(replacedRow(existing, content, writer, options));
     } else {
       const { date, category, subcategory } = key;
       await profile.daily_data.add({
@@ -105,7 +129,7 @@ export async function saveRow(key: RowKey, content: unknown, options: WriteOptio
         content,
         tags: options.tags ?? [],
         // A key deleted before (here or on a paired device) is written again after that deletion.
-        metadata: freshMetadata(stampAfter(now, deletionTimeOf(key)), options.userId),
+        metadata: freshMetadata(stampAfter(writer.now, deletionTimeOf(key)), options.userId),
       });
     }
   });
@@ -114,11 +138,11 @@ export async function saveRow(key: RowKey, content: unknown, options: WriteOptio
 // Returns false when no row has that id.
 export async function replaceRowById(id: number, content: unknown, options: WriteOptions = {}): Promise<boolean> {
   const profile = profileOf(options);
-  const now = nowIso();
+  const writer = writerOf(profile);
   return profile.transaction("rw", profile.daily_data, async () => {
     const existing = await profile.daily_data.get(id);
     if (!existing) return false;
-    await profile.daily_data.put(replacedRow(existing, content, now, options));
+    await profile.daily_data.put(replacedRow(existing, content, writer, options));
     return true;
   });
 }
@@ -145,7 +169,7 @@ export async function softDeleteRow(key: RowKey, options: SoftDeleteOptions = {}
 
 export async function softDeleteRowsById(ids: readonly number[], options: SoftDeleteOptions = {}): Promise<void> {
   const profile = profileOf(options);
-  const now = nowIso();
+  const now = editStamp(profile.namespace);
   await profile.transaction("rw", profile.daily_data, async () => {
     for (const id of ids) {
       const row = await profile.daily_data.get(id);
@@ -160,7 +184,7 @@ export async function deleteRows(key: RowKey, options: WriteOptions = {}): Promi
   const profile = profileOf(options);
   const rows = () => profile.daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]);
   await profile.transaction("rw", profile.daily_data, async () => {
-    const now = nowIso();
+    const now = editStamp(profile.namespace);
     for (const row of await rows().toArray()) {
       const list = readEntryList(row.content);
       if (!list || row.id === undefined) continue;
@@ -177,8 +201,9 @@ export async function deleteRowsById(ids: readonly number[], options: WriteOptio
 }
 
 export async function addRows(rows: readonly NewRow[], options: WriteOptions = {}): Promise<number[]> {
-  const now = nowIso();
-  return profileOf(options).daily_data.bulkAdd(
+  const profile = profileOf(options);
+  const now = editStamp(profile.namespace);
+  return profile.daily_data.bulkAdd(
     rows.map((row) => ({ ...row, metadata: freshMetadata(now, options.userId) })),
     { allKeys: true },
   );
