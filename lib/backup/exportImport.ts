@@ -71,7 +71,8 @@ export type ImportResult = {
   // Keys not in the shape or size of what this app writes, as named in the backup.
   local_storage_refused: string[];
 };
-export type ImportOptions = { profile?: OpenProfile; mode?: MergeMode };
+// `from`: the paired device the text came from, named where both devices' texts are kept.
+export type ImportOptions = { profile?: OpenProfile; mode?: MergeMode; from?: string };
 
 // The export with the number of day rows it carries, which an encrypted
 // backup states beside the sealed text.
@@ -243,7 +244,7 @@ export async function importData(text: LongText, options: ImportOptions = {}): P
     if (!bound) throw notOpen;
     const mode = options.mode ?? "sync";
     const incomingTombstones = readTombstoneList(backup.tombstones ?? []);
-    const daily_data = await mergeDailyRows(bound, backup.daily_data ?? [], incomingTombstones, mode);
+    const daily_data = await mergeDailyRows(bound, backup.daily_data ?? [], incomingTombstones, mode, options.from);
     const user_tags = await whileOpen(bound, () => mergeTags(bound, backup.user_tags ?? []));
     const image_blobs = await whileOpen(bound, () => mergeBlobs(bound, backup.image_blobs ?? []));
     bound.assertStillOpen();

@@ -13,17 +13,21 @@ import { sealRows } from "@/lib/store/encryption";
 import {
   entryIdOf,
   readDeletions,
+  readEntryEdits,
   readEntryList,
   withDeletions,
+  withEntryEdits,
   type EntryDeletion,
   type EntryList,
 } from "@/lib/store/entryLists";
+import { editRelation, joinEditCounts, type EditCounts } from "@/lib/store/editCounts";
 import { whileOpen, type OpenProfile } from "@/lib/store/openProfile";
 import { noteSeenStamps, stampAfter } from "@/lib/store/editClock";
 import { decryptValue, isEncryptedValue } from "@/lib/session/crypto";
 import { joinDefinitionRows } from "./customTrackerRows";
 import { isDeviceLocalRow } from "./deviceLocal";
-import { mergeEntryLists, type ListSide } from "./entryListMerge";
+import { mergeEntryLists, type ListMerge, type ListSide } from "./entryListMerge";
+import { keepBothRecords, sourceName, UNNAMED_SOURCE } from "./bothSides";
 import { pageTurns } from "./pageTurns";
 import { addTombstones, dropTombstones, readTombstones, rowKey, type Tombstone } from "./tombstones";
 
@@ -50,6 +54,11 @@ export type RowCounts = {
   entries_added: number;
   /** Entries replaced by a later version, and each other updated row. */
   entries_updated: number;
+  /** Entries removed here because they were deleted on the other side: those of list rows, and each other row. */
+  entries_removed: number;
+  /** Entries and day records changed on both devices since they last agreed, and of those, the ones whose texts were both kept. */
+  both_changed: number;
+  texts_kept: number;
 };
 
 // Rows decrypted, or sealed and written, at a time: each batch runs as one
@@ -135,12 +144,22 @@ const mayDiffer = (local: DailyDataRecord, row: IncomingRow) =>
   local.metadata?.version !== row.metadata?.version ||
   !sameDeletions(local.metadata?.deleted_entries, row.metadata?.deleted_entries);
 
+// Two live versions of a row that were each changed without the other (editCounts.ts).
+const changedOnBoth = (local: DailyDataRecord, row: IncomingRow) =>
+  !local.metadata?.deleted_at &&
+  !row.metadata?.deleted_at &&
+  editRelation(
+    { counts: local.metadata?.edit_counts, stamp: local.metadata?.updated_at },
+    { counts: row.metadata?.edit_counts, stamp: row.metadata?.updated_at },
+  ) === "both";
+
 const isListRow = (row: IncomingRow) => !row.metadata?.deleted_at && !isEncryptedValue(row.content) && readEntryList(row.content) !== null;
 
 /**
  * The unsealed contents of the local rows that list rows of the snapshot (and
- * its list tombstones) will be merged with, by row id. A row that cannot be
- * decrypted is left out: it follows the newer-row rule.
+ * its list tombstones) will be merged with, and of the rows changed on both
+ * sides, by row id. A row that cannot be decrypted is left out: it follows
+ * the newer-row rule.
  */
 async function unsealLocalLists(
   profile: OpenProfile,
@@ -153,7 +172,8 @@ async function unsealLocalLists(
   const wanted = new Map<number, DailyDataRecord>();
   for (const row of incoming) {
     const local = first.get(rowKey(row))?.stored;
-    if (local?.id !== undefined && !isDeviceLocalRow(row) && isListRow(row) && mayDiffer(local, row)) wanted.set(local.id, local);
+    const comparable = local?.id !== undefined && !isDeviceLocalRow(row) && !isEncryptedValue(row.content);
+    if (comparable && ((isListRow(row) && mayDiffer(local, row)) || changedOnBoth(local, row))) wanted.set(local.id!, local);
     await turn();
   }
   for (const key of deletions.travelling.keys()) {
@@ -187,7 +207,7 @@ function mergedRow(
   base: IncomingRow | DailyDataRecord,
   other: { time: number; version?: unknown },
   content: unknown,
-  deletions: EntryDeletion[],
+  merged: Pick<ListMerge, "deletions"> & { edits?: Record<string, EditCounts> },
 ): IncomingRow {
   const metadata = base.metadata ?? {};
   const versions = [metadata.version, other.version].filter((v): v is number => typeof v === "number");
@@ -196,7 +216,8 @@ function mergedRow(
     updated_at: isoAfter(timeOf(metadata.updated_at), other.time),
     version: (versions.length > 0 ? Math.max(...versions) : 1) + 1,
   };
-  return { ...base, content, metadata: withDeletions(stamped, deletions) };
+  const withRecords = withDeletions(stamped, merged.deletions);
+  return { ...base, content, metadata: merged.edits ? withEntryEdits(withRecords, merged.edits) : withRecords };
 }
 
 class Planner {
@@ -208,7 +229,17 @@ class Planner {
     private readonly clearOf: ReadonlyMap<number, unknown>,
     private readonly mode: MergeMode,
     readonly counts: RowCounts,
+    // The device the rows came from, named in the texts kept from it.
+    private readonly source: string,
   ) {}
+
+  private countList(merged: ListMerge): void {
+    this.counts.entries_added += merged.added;
+    this.counts.entries_updated += merged.updated;
+    this.counts.entries_removed += merged.removed;
+    this.counts.both_changed += merged.bothChanged;
+    this.counts.texts_kept += merged.textsKept;
+  }
 
   row(incoming: IncomingRow): void {
     const { id: _ignored, ...row } = incoming;
@@ -272,6 +303,7 @@ class Planner {
       list,
       deletions: [...readDeletions(row.metadata?.deleted_entries), ...(travelling?.entries ?? [])],
       time,
+      edits: readEntryEdits(row.metadata?.entry_edits),
     };
     if (!local && this.mode === "restore") {
       if (!gone) return false;
@@ -288,26 +320,28 @@ class Planner {
       if (!tombstone) return false;
       // The row was deleted here (or there): only the entries added since come.
       const emptied: ListSide = { list: { items: [], withItems: list.withItems }, deletions: tombstone.entries, time: tombstone.time };
-      const merged = mergeEntryLists(emptied, incomingSide);
+      const merged = mergeEntryLists(emptied, incomingSide, this.source);
       if (merged.items.length === 0) {
         this.counts.skipped_deleted++;
         return true;
       }
-      this.add(key, mergedRow(row, { time: tombstone.time }, merged.content, merged.deletions), time);
+      this.add(key, mergedRow(row, { time: tombstone.time }, merged.content, merged), time);
       this.counts.entries_added += merged.added;
       return true;
     }
     const mine = local.stored ?? (local.added !== undefined ? this.plan.adds[local.added] : undefined);
-    if (!mine || mine.metadata?.deleted_at || (local.time === time && !mayDiffer(mine, row))) return false;
+    if (!mine || mine.metadata?.deleted_at) return false;
+    // A row this merge already took (two rows of one day in one snapshot) is told apart by what it holds.
+    const differs = local.clear ? JSON.stringify(local.clear.content) !== JSON.stringify(row.content) : mayDiffer(mine, row);
+    if (local.time === time && !differs) return false;
     const unsealed = this.localContent(local);
     const localList = unsealed && readEntryList(unsealed.content);
     if (!localList) return false;
     const recorded = [...readDeletions(mine.metadata?.deleted_entries), ...(gone?.entries ?? [])];
-    const localSide: ListSide = { list: localList, deletions: recorded, time: local.time };
-    const merged = mergeEntryLists(localSide, { ...incomingSide, list: this.restoring(list, recorded) });
+    const localSide: ListSide = { list: localList, deletions: recorded, time: local.time, edits: readEntryEdits(mine.metadata?.entry_edits) };
+    const merged = mergeEntryLists(localSide, { ...incomingSide, list: this.restoring(list, recorded) }, this.source);
     const text = JSON.stringify(merged.content);
-    this.counts.entries_added += merged.added;
-    this.counts.entries_updated += merged.updated;
+    this.countList(merged);
     if (text === JSON.stringify(unsealed.content) && sameDeletions(merged.deletions, mine.metadata?.deleted_entries)) {
       this.counts.skipped++;
       return true;
@@ -316,11 +350,52 @@ class Planner {
     const written = asIncoming
       ? row
       : local.time > time
-        ? mergedRow(mine, { time, version: row.metadata?.version }, merged.content, merged.deletions)
-        : mergedRow(row, { time: local.time, version: mine.metadata?.version }, merged.content, merged.deletions);
+        ? mergedRow(mine, { time, version: row.metadata?.version }, merged.content, merged)
+        : mergedRow(row, { time: local.time, version: mine.metadata?.version }, merged.content, merged);
     const writtenTime = timeOf(written.metadata?.updated_at);
     if (local.stored) this.put(key, local, written, writtenTime);
     else this.add(key, written, writtenTime);
+    return true;
+  }
+
+  // The entries a local row holds, as far as its content is known here.
+  private entriesOf(local: Current): number {
+    const known = this.localContent(local);
+    return known ? entryCount(known.content) : 1;
+  }
+
+  /**
+   * A day's one record changed here and on the other device since they last
+   * agreed: where a person's text differs, the later record stands with both
+   * texts (bothSides.ts), stamped after both. False when the newer-record
+   * rule decides.
+   */
+  private bothChangedRecord(key: string, local: Current, row: IncomingRow): boolean {
+    const mine = local.stored ?? (local.added !== undefined ? this.plan.adds[local.added] : undefined);
+    const known = this.localContent(local);
+    if (!mine || !known || JSON.stringify(known.content) === JSON.stringify(row.content)) return false;
+    // Two rows of one day with one time in the same snapshot: both hold what was written.
+    const tie = !local.stored && timeOf(mine.metadata?.updated_at) === timeOf(row.metadata?.updated_at);
+    if (!tie && !(local.stored && changedOnBoth(mine, row))) return false;
+    const localTime = timeOf(mine.metadata?.updated_at);
+    const time = timeOf(row.metadata?.updated_at);
+    const incomingStands = time !== localTime ? time > localTime : JSON.stringify(row.content) > JSON.stringify(known.content);
+    const both = keepBothRecords(incomingStands ? row.content : known.content, known.content, row.content, this.source);
+    if (!both) return false;
+    const [base, other] = incomingStands ? [row, mine] : [mine, row];
+    const written = mergedRow(base, { time: timeOf(other.metadata?.updated_at), version: other.metadata?.version }, both.value, {
+      deletions: [],
+    });
+    const edit_counts = joinEditCounts(mine.metadata?.edit_counts, row.metadata?.edit_counts);
+    const joined = { ...written, metadata: { ...written.metadata, edit_counts } };
+    if (!local.stored) {
+      this.add(key, joined, timeOf(joined.metadata.updated_at));
+      return true;
+    }
+    this.put(key, local, joined, timeOf(joined.metadata.updated_at));
+    this.counts.entries_updated++;
+    this.counts.both_changed++;
+    if (both.textsKept) this.counts.texts_kept++;
     return true;
   }
 
@@ -340,7 +415,8 @@ class Planner {
       const updated_at = stampAfter(nowIso(), local.stored.metadata.updated_at);
       this.put(key, local, { ...row, metadata: { ...row.metadata, updated_at } }, timeOf(updated_at));
       counts.entries_added += entryCount(row.content);
-    } else if (local && local.time >= time) counts.skipped++;
+    } else if (local && this.bothChangedRecord(key, local, row)) return;
+    else if (local && local.time >= time) counts.skipped++;
     else if (local?.stored && row.metadata?.deleted_at) {
       plan.deletes.add(local.stored.id!);
       plan.puts.delete(local.stored.id!);
@@ -348,6 +424,7 @@ class Planner {
       plan.deletions.push({ date, category, subcategory, deleted_at: row.metadata.deleted_at });
       current.delete(key);
       counts.updated++;
+      if (!local.stored.metadata?.deleted_at) counts.entries_removed += this.entriesOf(local);
     } else if (local?.stored) {
       this.put(key, local, row, time);
       counts.entries_updated++;
@@ -383,6 +460,7 @@ class Planner {
       const list = t.entries !== undefined && content ? readEntryList(content.content) : null;
       if (!list) {
         if (time < tombstoneTime) {
+          if (!plan.deletes.has(row.id!) && !latest.metadata?.deleted_at) this.counts.entries_removed += content ? entryCount(content.content) : 1;
           plan.deletes.add(row.id!);
           plan.puts.delete(row.id!);
         }
@@ -390,16 +468,17 @@ class Planner {
       }
       const recorded = readDeletions(latest.metadata?.deleted_entries);
       const merged = mergeEntryLists(
-        { list, deletions: recorded, time },
+        { list, deletions: recorded, time, edits: readEntryEdits(latest.metadata?.entry_edits) },
         { list: { items: [], withItems: list.withItems }, deletions: t.entries!, time: tombstoneTime },
       );
       if (merged.removed === 0 && sameDeletions(merged.deletions, recorded)) continue;
+      this.counts.entries_removed += merged.removed;
       if (merged.items.length === 0 && time < tombstoneTime) {
         plan.deletes.add(row.id!);
         plan.puts.delete(row.id!);
         continue;
       }
-      const written = mergedRow(latest, { time: tombstoneTime }, merged.content, merged.deletions);
+      const written = mergedRow(latest, { time: tombstoneTime }, merged.content, merged);
       plan.puts.set(row.id!, { ...latest, ...(written as Partial<DailyDataRecord>), id: row.id });
     }
   }
@@ -442,11 +521,13 @@ async function sealEach(
   return sealed.filter((row): row is DailyDataRecord => row !== undefined);
 }
 
+/** `source`: the device the rows came from, named in the texts kept from it (bothSides.ts). */
 export async function mergeDailyRows(
   profile: OpenProfile,
   incoming: readonly IncomingRow[],
   incomingTombstones: readonly Tombstone[],
   mode: MergeMode,
+  source: string = UNNAMED_SOURCE,
 ): Promise<RowCounts> {
   const counts: RowCounts = {
     added: 0,
@@ -457,6 +538,9 @@ export async function mergeDailyRows(
     unreadable: 0,
     entries_added: 0,
     entries_updated: 0,
+    entries_removed: 0,
+    both_changed: 0,
+    texts_kept: 0,
   };
   const turn = pageTurns();
   const stored = await whileOpen(profile, () => readStoredRows(profile.db));
@@ -472,7 +556,7 @@ export async function mergeDailyRows(
   };
   const joined = await whileOpen(profile, () => joinDefinitionRows(incoming, (row) => first.get(rowKey(row))?.stored));
   const clearOf = await unsealLocalLists(profile, joined, first, all, deletions, turn);
-  const planner = new Planner(first, deletions, clearOf, mode, counts);
+  const planner = new Planner(first, deletions, clearOf, mode, counts, sourceName(source));
   for (const row of joined) {
     try {
       planner.row(row);

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { mergedDescription } from "./mergeSummary";
 
-const counts = (entries_added: number, entries_updated: number, unreadable = 0) => ({
+const counts = (entries_added: number, entries_updated: number, unreadable = 0, entries_removed = 0, both_changed = 0, texts_kept = 0) => ({
   added: 0,
   updated: 0,
   skipped: 0,
@@ -10,6 +10,9 @@ const counts = (entries_added: number, entries_updated: number, unreadable = 0) 
   unreadable,
   entries_added,
   entries_updated,
+  entries_removed,
+  both_changed,
+  texts_kept,
 });
 
 describe("what a merge brought, in words", () => {
@@ -19,6 +22,11 @@ describe("what a merge brought, in words", () => {
     [counts(0, 0), "No new or changed entries. 9.2 KB pulled."],
     [counts(2, 0, 1), "2 entries added, 0 updated. 1 entry could not be read and was left out. 9.2 KB pulled."],
     [counts(0, 0, 3), "No new or changed entries. 3 entries could not be read and were left out. 9.2 KB pulled."],
+    [counts(3, 1, 0, 2), "3 entries added, 1 updated, 2 removed. 9.2 KB pulled."],
+    [counts(0, 0, 0, 1), "1 entry removed. 9.2 KB pulled."],
+    [counts(0, 1, 0, 0, 1, 1), "0 entries added, 1 updated. 1 entry was changed on both devices; both notes kept. 9.2 KB pulled."],
+    [counts(0, 2, 0, 0, 2, 0), "0 entries added, 2 updated. 2 entries were changed on both devices; the later change kept. 9.2 KB pulled."],
+    [counts(0, 3, 0, 0, 3, 1), "0 entries added, 3 updated. 3 entries were changed on both devices; both notes kept where both wrote one. 9.2 KB pulled."],
   ])("%o", (merged, text) => {
     expect(mergedDescription(merged, "9.2 KB pulled.")).toBe(text);
   });

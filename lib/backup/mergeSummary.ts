@@ -1,15 +1,28 @@
-// The sentences that tell a person what a merge brought: entries added and
-// updated, and the rows that could not be read and were left out.
+// The sentences that tell a person what a merge brought: entries added,
+// updated and removed, entries changed on both devices, and the rows that
+// could not be read and were left out.
 import type { RowCounts } from "./mergeRows";
 
 const entries = (n: number) => (n === 1 ? "1 entry" : `${n} entries`);
 
-/** "3 entries added, 1 updated." or "No new or changed entries." */
-export function entriesMergedText(counts: Pick<RowCounts, "entries_added" | "entries_updated">): string {
+type Changes = Pick<RowCounts, "entries_added" | "entries_updated"> & Partial<Pick<RowCounts, "entries_removed">>;
+
+/** "3 entries added, 1 updated, 2 removed.", "2 entries removed." or "No new or changed entries." */
+export function entriesMergedText(counts: Changes): string {
   const added = Math.max(0, counts.entries_added);
   const updated = Math.max(0, counts.entries_updated);
-  if (added === 0 && updated === 0) return "No new or changed entries.";
-  return `${entries(added)} added, ${updated} updated.`;
+  const removed = Math.max(0, counts.entries_removed ?? 0);
+  if (added === 0 && updated === 0) return removed === 0 ? "No new or changed entries." : `${entries(removed)} removed.`;
+  return `${entries(added)} added, ${updated} updated${removed > 0 ? `, ${removed} removed` : ""}.`;
+}
+
+/** "1 entry was changed on both devices; both notes kept." — empty when none was. */
+export function bothChangedText(counts: Partial<Pick<RowCounts, "both_changed" | "texts_kept">>): string {
+  const n = Math.max(0, counts.both_changed ?? 0);
+  if (n === 0) return "";
+  const kept = Math.min(n, Math.max(0, counts.texts_kept ?? 0));
+  const what = kept === n ? "both notes kept" : kept === 0 ? "the later change kept" : "both notes kept where both wrote one";
+  return `${entries(n)} ${n === 1 ? "was" : "were"} changed on both devices; ${what}.`;
 }
 
 /** "1 entry could not be read and was left out." — empty when every row was read. */
@@ -21,5 +34,5 @@ export function leftOutText(counts: Pick<RowCounts, "unreadable">): string {
 
 /** What a sync or inbox merge brought, then the size of what came (e.g. "9.2 KB pulled."). */
 export function mergedDescription(counts: RowCounts, sizeText: string): string {
-  return [entriesMergedText(counts), leftOutText(counts), sizeText].filter(Boolean).join(" ");
+  return [entriesMergedText(counts), bothChangedText(counts), leftOutText(counts), sizeText].filter(Boolean).join(" ");
 }

@@ -8,6 +8,7 @@ import { findRow, saveRow } from "@/lib/store/rows";
 import { TRACKERS, TRACKER_IDS, newEntryId, type TrackerId } from "@/lib/trackers/registry";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import { exportAllData, importData } from "./exportImport";
+import { otherDeviceLine, UNNAMED_SOURCE } from "./bothSides";
 
 const A = "1111";
 const B = "2222";
@@ -106,7 +107,7 @@ describe("two devices' entries of the same day", () => {
     expect(await notesOn(B, id)).toEqual(expected);
   });
 
-  it.each(ONE_RECORD)("%s: the newer day record stands on both devices", async (id) => {
+  it.each(ONE_RECORD)("%s: the newer day record stands on both devices, with both devices' notes", async (id) => {
     await on(A);
     await storeOf(id).create(entry(id, 1, "from A"));
     tick();
@@ -114,8 +115,24 @@ describe("two devices' entries of the same day", () => {
     await storeOf(id).create(entry(id, 2, "from B"));
     tick();
     await syncBoth();
-    expect(await notesOn(A, id)).toEqual(["from B"]);
-    expect(await notesOn(B, id)).toEqual(["from B"]);
+    const line = otherDeviceLine(UNNAMED_SOURCE);
+    expect(await notesOn(A, id)).toEqual([`from A\n\n${line}\nfrom B`]);
+    expect(await notesOn(B, id)).toEqual([`from B\n\n${line}\nfrom A`]);
+  });
+
+  it.each(ONE_RECORD)("%s: a day record without notes on either device: the newer one stands whole", async (id) => {
+    await on(A);
+    await storeOf(id).create(entry(id, 1, ""));
+    tick();
+    await on(B);
+    const newer = entry(id, 2, "");
+    await storeOf(id).create(newer);
+    tick();
+    await syncBoth();
+    for (const pin of [A, B]) {
+      await on(pin);
+      expect((await storeOf(id).loadDay(DAY)).map((e) => e.id)).toEqual([newer.id]);
+    }
   });
 
   const DROPPING = TRACKER_IDS.filter((id) => {

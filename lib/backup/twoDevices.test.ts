@@ -3,56 +3,23 @@
 // device holds afterwards, for every storage model and for dose ticks.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
-import { closeProfileDb, formatLocalDate } from "@/lib/store";
+import { on, pass, real, send, snapshotOf, sync, type Device } from "@/lib/testing/syncDevices";
+import { formatLocalDate } from "@/lib/store";
 import { findRow, saveRow } from "@/lib/store/rows";
 import { setPref } from "@/lib/prefs";
 import { TRACKERS, newEntryId, type TrackerId } from "@/lib/trackers/registry";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import type { Medication } from "@/lib/records/medications";
 import { carryOverDeviceTicks, changeDoseTicks, loadDoseTicks, slotsOfDay, tickStamp, withDose } from "@/lib/records/adherence";
-import { exportAllData, importData, type ImportResult } from "./exportImport";
+import { importData } from "./exportImport";
 
-type Device = { pin: string; skew: number };
 const device = (pin: string, skew = 0): Device => ({ pin, skew });
 const HOUR = 3_600_000;
-
-// The one real time; each device reads it through its own clock.
-let real = 0;
-const pass = (ms = 60_000) => (real += ms);
-
-async function on(dev: Device): Promise<void> {
-  vi.setSystemTime(new Date(real + dev.skew));
-  closeProfileDb();
-  clearSessionKey();
-  await unlockProfile(dev.pin);
-}
-
-async function snapshotOf(dev: Device): Promise<string> {
-  await on(dev);
-  return exportAllData();
-}
-
-// `from`'s snapshot merged into `to`, as a sync pull or an inbox item does.
-async function send(from: Device, to: Device, mode?: "restore"): Promise<ImportResult> {
-  const text = await snapshotOf(from);
-  await on(to);
-  return importData(text, mode ? { mode } : {});
-}
-
-// One "Sync now" on a: a's snapshot goes to b, b's comes back to a.
-async function sync(a: Device, b: Device): Promise<void> {
-  pass();
-  const fromA = await snapshotOf(a);
-  await send(b, a);
-  await on(b);
-  await importData(fromA);
-}
 
 beforeEach(() => {
   resetBrowserStorage();
   vi.useFakeTimers({ toFake: ["Date"] });
-  real = Date.parse("2024-03-01T08:00:00Z");
+  real.now = Date.parse("2024-03-01T08:00:00Z");
 });
 afterEach(() => vi.useRealTimers());
 
@@ -328,9 +295,9 @@ describe("dose ticks on two devices", () => {
     it("each lands in its local day's row and shows taken on both devices", async () => {
       const a = device("1111");
       const b = device("2222");
-      real = new Date(before).getTime();
+      real.now = new Date(before).getTime();
       const first = await toggle(a, NIGHT);
-      real = new Date(after).getTime();
+      real.now = new Date(after).getTime();
       const second = await toggle(b, NIGHT);
       expect([first, second]).toEqual([before.slice(0, 10), after.slice(0, 10)]);
       await sync(a, b);
@@ -345,7 +312,7 @@ describe("dose ticks on two devices", () => {
     try {
       const a = device("1111");
       const b = device("2222");
-      real = Date.parse("2024-06-01T22:30:00Z");
+      real.now = Date.parse("2024-06-01T22:30:00Z");
       process.env.TZ = "Europe/Berlin";
       const day = await toggle(a, PLAIN);
       expect(day).toBe("2024-06-02");
@@ -369,9 +336,9 @@ describe("dose ticks on two devices", () => {
     pass(order > 0 ? 0 : HOUR);
     await on(a);
     await saveRow({ date: day, category: "tracker", subcategory: "medication-adherence" }, older);
-    real = Date.parse("2024-03-01T08:30:00Z");
+    real.now = Date.parse("2024-03-01T08:30:00Z");
     await toggle(b, PLAIN, day);
-    real = Date.parse("2024-03-01T09:30:00Z");
+    real.now = Date.parse("2024-03-01T09:30:00Z");
     await sync(a, b);
     const want = { ticks: [MORNING, PLAIN].sort(), map: [MORNING, PLAIN].sort() };
     expect(await takenOn(a, day)).toEqual(want);

@@ -38,7 +38,10 @@ describe("saveData", () => {
       updated_at: "2024-05-02T09:00:00.000Z",
       user_id: "default-user",
       version: 2,
+      edit_counts: expect.any(Object),
     });
+    // Both writes were this device's.
+    expect(Object.values(rows[0].metadata.edit_counts as object)).toEqual([2]);
   });
 
   it.each([

@@ -59,8 +59,9 @@ export type WriteOptions = {
 export const RECORD_NOT_FOUND = "Record not found";
 export const KEY_INDEX = "[date+category+subcategory]";
 
-export function freshMetadata(now: string, userId: string = DEFAULT_USER_ID): RecordMetadata {
-  return { created_at: now, updated_at: now, user_id: userId, version: 1 };
+// `device` starts the writer's edit count (editCounts.ts).
+export function freshMetadata(now: string, userId: string = DEFAULT_USER_ID, device?: string): RecordMetadata {
+  return { created_at: now, updated_at: now, user_id: userId, version: 1, ...(device ? { edit_counts: raiseEditCount({}, device) } : {}) };
 }
 
 // The writer's stamp and name, from the profile's edit clock (editClock.ts).
@@ -129,7 +130,7 @@ export async function saveRow(key: RowKey, content: unknown, options: WriteOptio
         content,
         tags: options.tags ?? [],
         // A key deleted before (here or on a paired device) is written again after that deletion.
-        metadata: freshMetadata(stampAfter(writer.now, deletionTimeOf(key)), options.userId),
+        metadata: freshMetadata(stampAfter(writer.now, deletionTimeOf(key)), options.userId, writer.device),
       });
     }
   });
