@@ -119,6 +119,7 @@ export const PREF_KEYS: readonly PrefKey[] = [
     "quorv-auto-sync",
     "quorv-auto-sync-last-run",
     "quorv-device-name",
+    "quorv-peer-synced-at",
     "quorv-notifications-enabled",
     "quorv-daily-checkins",
     "quorv-medication-reminders",

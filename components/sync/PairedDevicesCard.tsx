@@ -9,6 +9,7 @@ import { mergedDescription } from "@/lib/backup/mergeSummary";
 import { bindOpenProfile } from "@/lib/store/openProfile";
 import { kilobytes, publishExport, removePeer, renamePeer, syncToPeer, type Peer } from "@/lib/sync/client";
 import { deviceCount, peerDetails } from "@/lib/sync/peerText";
+import { forgetSynced, noteSynced } from "@/lib/sync/syncedAt";
 import { syncErrorText, syncFailureText } from "@/lib/sync/failureText";
 import { DeviceNameText } from "./DeviceNameText";
 
@@ -36,7 +37,8 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
       await publishExport(data, pin).catch(() => undefined);
       const outcome = await syncToPeer(peer.peer_id, pin, data);
       if (outcome.success && outcome.data != null) {
-        const result = await importData(outcome.data, { profile });
+        const result = await importData(outcome.data, { profile, from: outcome.peer_name });
+        noteSynced(peer.peer_id);
         toast({
           title: "Synced with " + outcome.peer_name,
           description: mergedDescription(result.daily_data, kilobytes(outcome.data) + " KB pulled."),
@@ -75,6 +77,7 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
     if (!confirmed) return;
     try {
       await removePeer(peer.peer_id, pin);
+      forgetSynced(peer.peer_id);
       await reload();
       toast({ title: "Unpaired " + peer.peer_name, duration: 4_000 });
     } catch (error) {
@@ -106,10 +109,11 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
         {peers.map((peer) => {
           const busy = syncing.has(peer.peer_id);
           return (
-            <li key={peer.peer_id} className="flex items-center gap-2 py-2">
-              <div className="min-w-0 flex-1">
+            // On a narrow screen the buttons go under the name and address, which keep the full width.
+            <li key={peer.peer_id} className="flex flex-col gap-2 py-2 sm:flex-row sm:items-center">
+              <div className="min-w-0 sm:flex-1">
                 <DeviceNameText name={peer.peer_name} />
-                <p className="text-xs text-muted-foreground">
+                <p className="break-words text-xs text-muted-foreground">
                   {peerDetails(peer).join(" · ")}
                   {peer.consecutive_failures > 0 && (
                     <>
@@ -119,16 +123,18 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
                   )}
                 </p>
               </div>
-              <button type="button" className={`${buttonStyles.outline} min-h-9 px-3`} disabled={busy} onClick={() => void syncNow(peer)}>
-                <RefreshCw aria-hidden className={`h-4 w-4 ${busy ? "animate-spin" : ""}`} />
-                Sync now
-              </button>
-              <button type="button" className={iconButton} title="Rename" aria-label={"Rename " + peer.peer_name} onClick={() => void rename(peer)}>
-                <Pencil aria-hidden className="h-4 w-4" />
-              </button>
-              <button type="button" className={iconButton} title="Unpair" aria-label={"Unpair " + peer.peer_name} onClick={() => void unpair(peer)}>
-                <Unlink aria-hidden className="h-4 w-4" />
-              </button>
+              <div className="flex items-center gap-2">
+                <button type="button" className={`${buttonStyles.outline} min-h-9 px-3`} disabled={busy} onClick={() => void syncNow(peer)}>
+                  <RefreshCw aria-hidden className={`h-4 w-4 ${busy ? "animate-spin" : ""}`} />
+                  Sync now
+                </button>
+                <button type="button" className={iconButton} title="Rename" aria-label={"Rename " + peer.peer_name} onClick={() => void rename(peer)}>
+                  <Pencil aria-hidden className="h-4 w-4" />
+                </button>
+                <button type="button" className={iconButton} title="Unpair" aria-label={"Unpair " + peer.peer_name} onClick={() => void unpair(peer)}>
+                  <Unlink aria-hidden className="h-4 w-4" />
+                </button>
+              </div>
             </li>
           );
         })}

@@ -5,6 +5,7 @@ import { toast } from "@/lib/feedback/toast";
 import { importData } from "@/lib/backup/exportImport";
 import { mergedDescription } from "@/lib/backup/mergeSummary";
 import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
+import { noteSynced } from "./syncedAt";
 import { ackSnapshotRequest, DATA_RECEIVED_EVENT, drainInbox, kilobytes, publishSnapshot, SNAPSHOT_WANTED_EVENT } from "./client";
 
 export const PUBLISH_INTERVAL_MS = 300_000;
@@ -68,7 +69,8 @@ export function inboxDrainer(pin: string): () => Promise<void> {
     }
     for (const item of items ?? []) {
       try {
-        const result = await importData(item.data, { profile });
+        const result = await importData(item.data, { profile, from: item.peer_name });
+        noteSynced(item.peer_id);
         toast({
           title: "Pulled changes from " + item.peer_name,
           description: mergedDescription(result.daily_data, kilobytes(item.data) + " KB merged."),

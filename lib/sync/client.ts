@@ -4,6 +4,7 @@ import { invoke, lengthOf, reasonCode, type LongText } from "@/lib/host";
 import { exportInPieces, importData } from "@/lib/backup/exportImport";
 import type { RowCounts } from "@/lib/backup/mergeRows";
 import { bindOpenProfile, type OpenProfile } from "@/lib/store/openProfile";
+import { noteSynced } from "./syncedAt";
 
 export const AUTO_SYNC_KEY = "quorv-auto-sync";
 export const AUTO_SYNC_LAST_RUN_KEY = "quorv-auto-sync-last-run";
@@ -25,7 +26,7 @@ export type Peer = {
 };
 // A snapshot comes as the pieces the host sent it in (see LongText).
 export type SyncOutcome = { success: boolean; reason: string | null; peer_name: string; data: LongText | null };
-export type InboxItem = { peer_name: string; data: LongText };
+export type InboxItem = { peer_id: string; peer_name: string; data: LongText };
 export type PairQr = { ip: string; port: number; host_peer_id: string; pairing_token: string };
 export type PairOutcome = { success: boolean; host_device_name: string; message: string };
 
@@ -142,7 +143,8 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
     const code = reasonCode(outcome.reason);
     if (outcome.success && outcome.data != null) {
       try {
-        const merged = (await importData(outcome.data, { profile })).daily_data;
+        const merged = (await importData(outcome.data, { profile, from: outcome.peer_name })).daily_data;
+        noteSynced(peer.peer_id);
         result.peers_succeeded++;
         result.successes.push({ peer_name: outcome.peer_name, pulled_bytes: lengthOf(outcome.data), merged });
       } catch (error) {

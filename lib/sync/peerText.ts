@@ -1,5 +1,6 @@
 // Texts of the paired-device list.
 import type { Peer } from "./client";
+import { syncedAtUnix } from "./syncedAt";
 
 export function syncAge(seconds: number): string {
   if (seconds < 60) return "just now";
@@ -8,9 +9,15 @@ export function syncAge(seconds: number): string {
   return Math.floor(seconds / 86_400) + "d ago";
 }
 
-export function peerDetails(peer: Peer, nowUnix: number = Date.now() / 1000): string[] {
+/**
+ * The address and the age of the last sync. `syncedUnix` is the last sync as
+ * this page noted it (syncedAt.ts), on the same clock as `nowUnix`; without
+ * it, the host's record is used.
+ */
+export function peerDetails(peer: Peer, nowUnix: number = Date.now() / 1000, syncedUnix: number | undefined = syncedAtUnix(peer.peer_id)): string[] {
   const parts = [peer.last_known_ip || "IP unknown"];
-  if (peer.last_synced_unix > 0) parts.push("last sync " + syncAge(Math.max(0, nowUnix - peer.last_synced_unix)));
+  const synced = syncedUnix ?? (peer.last_synced_unix > 0 ? peer.last_synced_unix : undefined);
+  if (synced !== undefined) parts.push("last sync " + syncAge(Math.max(0, nowUnix - synced)));
   return parts;
 }
 
