@@ -6,7 +6,7 @@
 // entry (entryListMerge.ts); any other row follows the newer-row rule. The
 // work runs in slices so the page stays responsive, and a row that cannot be
 // read or merged is left out and counted instead of failing the merge.
-import { nowIso, type DailyDataRecord } from "@/lib/store";
+import type { DailyDataRecord } from "@/lib/store";
 import { deleteRowsById, putRowsAsGiven } from "@/lib/store/rows";
 import { readStoredRows } from "@/lib/store/storedRows";
 import { sealRows } from "@/lib/store/encryption";
@@ -22,7 +22,7 @@ import {
 } from "@/lib/store/entryLists";
 import { editRelation, joinEditCounts, type EditCounts } from "@/lib/store/editCounts";
 import { whileOpen, type OpenProfile } from "@/lib/store/openProfile";
-import { noteSeenStamps, stampAfter } from "@/lib/store/editClock";
+import { editStamp, noteSeenStamps, stampAfter } from "@/lib/store/editClock";
 import { decryptValue, isEncryptedValue } from "@/lib/session/crypto";
 import { joinDefinitionRows } from "./customTrackerRows";
 import { isDeviceLocalRow } from "./deviceLocal";
@@ -231,6 +231,8 @@ class Planner {
     readonly counts: RowCounts,
     // The device the rows came from, named in the texts kept from it.
     private readonly source: string,
+    // The stamp of a write this merge makes as of now (editClock.ts).
+    private readonly now: () => string,
   ) {}
 
   private countList(merged: ListMerge): void {
@@ -287,7 +289,7 @@ class Planner {
   private restoring(list: EntryList, recorded: readonly EntryDeletion[]): EntryList {
     if (this.mode !== "restore" || recorded.length === 0) return list;
     const deleted = new Set(recorded.map((d) => d.id));
-    const now = nowIso();
+    const now = this.now();
     const items = list.items.map((item) => (deleted.has(entryIdOf(item) ?? "") ? { ...item, updatedAt: now } : item));
     return { items, withItems: list.withItems };
   }
@@ -309,7 +311,7 @@ class Planner {
       if (!gone) return false;
       // The whole row comes back over its deletion here, its entries with it.
       const restored = this.restoring(list, gone.entries);
-      const updated_at = nowIso();
+      const updated_at = this.now();
       this.add(key, { ...row, content: restored.withItems(restored.items), metadata: { ...row.metadata, updated_at } }, timeOf(updated_at));
       this.plan.restoredKeys.add(key);
       this.counts.entries_added += restored.items.length;
@@ -412,7 +414,7 @@ class Planner {
     if (this.mode === "restore" && local?.stored?.metadata?.deleted_at && !row.metadata?.deleted_at) {
       // A row deleted here softly comes back as a deleted one does, stamped
       // after its deletion so the devices holding that take it too.
-      const updated_at = stampAfter(nowIso(), local.stored.metadata.updated_at);
+      const updated_at = stampAfter(this.now(), local.stored.metadata.updated_at);
       this.put(key, local, { ...row, metadata: { ...row.metadata, updated_at } }, timeOf(updated_at));
       counts.entries_added += entryCount(row.content);
     } else if (local && this.bothChangedRecord(key, local, row)) return;
@@ -441,7 +443,7 @@ class Planner {
       // carries it to the devices that hold the tombstone.
       const overDeletion = this.deletions.localTimes.get(key);
       if (this.mode === "restore" && overDeletion !== undefined) {
-        if (time <= overDeletion) added = { ...added, metadata: { ...added.metadata, updated_at: nowIso() } };
+        if (time <= overDeletion) added = { ...added, metadata: { ...added.metadata, updated_at: this.now() } };
         plan.restoredKeys.add(key);
       }
       if (local?.added === undefined) counts.entries_added += entryCount(added.content);
@@ -556,7 +558,7 @@ export async function mergeDailyRows(
   };
   const joined = await whileOpen(profile, () => joinDefinitionRows(incoming, (row) => first.get(rowKey(row))?.stored));
   const clearOf = await unsealLocalLists(profile, joined, first, all, deletions, turn);
-  const planner = new Planner(first, deletions, clearOf, mode, counts, sourceName(source));
+  const planner = new Planner(first, deletions, clearOf, mode, counts, sourceName(source), () => editStamp(profile.namespace));
   for (const row of joined) {
     try {
       planner.row(row);

@@ -5,7 +5,7 @@
 import type { DBCore, DBCoreTable, Middleware } from "dexie";
 import { currentNamespace } from "@/lib/session/crypto";
 import { joinDeletions, readDeletions, type EntryDeletion } from "@/lib/store/entryLists";
-import { stampAfter } from "@/lib/store/editClock";
+import { editClockNow, stampAfter } from "@/lib/store/editClock";
 import { isDeviceLocalRow } from "./deviceLocal";
 
 // `entries`: the deletion records of the entries a deleted list row held (its
@@ -116,7 +116,8 @@ const isKeyed = (row: StoredRow | undefined): row is StoredRow & Keyed =>
 // deletion writes that one first) and keeps its time.
 function tombstonesFor(rows: readonly (StoredRow | undefined)[], namespace: string): Tombstone[] {
   const known = new Map(readTombstones(namespace).map((t) => [rowKey(t), Date.parse(t.deleted_at)]));
-  const now = new Date().toISOString();
+  // The deletion's own write (deleteRows) took the stamp of this moment already.
+  const now = editClockNow(namespace);
   return rows.filter(isKeyed).flatMap((row) => {
     if (isDeviceLocalRow(row)) return [];
     const updated = Date.parse(String(row.metadata?.updated_at ?? ""));

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { EDIT_CLOCK_KEY, MAX_LEAD_MS, editDevice, editStamp, noteSeenStamps } from "./editClock";
+import { EDIT_CLOCK_KEY, MAX_LEAD_MS, editClockNow, editDevice, editStamp, noteSeenStamps } from "./editClock";
 import { editRelation, joinEditCounts, raiseEditCount } from "./editCounts";
 
 const T = Date.parse("2024-03-01T10:00:00.000Z");
@@ -30,6 +30,9 @@ describe("the profile's edit clock", () => {
     const stamps = [editStamp("ns1", T), editStamp("ns1", T), editStamp("ns1", T - 5)];
     expect(new Set(stamps).size).toBe(3);
     expect(stamps.map(Date.parse)).toEqual([T, T + 1, T + 2]);
+    // Reading the clock takes no stamp.
+    expect([editClockNow("ns1", T), editClockNow("ns1", T)]).toEqual([iso(T + 2), iso(T + 2)]);
+    expect(editStamp("ns1", T)).toBe(iso(T + 3));
     expect(editStamp("ns2", T)).toBe(iso(T));
     expect(editDevice("ns1")).toMatch(/^[0-9a-f]{16}$/);
     expect(editDevice("ns1")).toBe(editDevice("ns1"));

@@ -86,6 +86,11 @@ export function editStamp(namespace: string | undefined, now: number = Date.now(
   return new Date(at).toISOString();
 }
 
+/** The profile's time now without taking a stamp: this device's time, or the latest stamp the profile knows. */
+export function editClockNow(namespace: string | undefined, now: number = Date.now()): string {
+  return new Date(Math.max(now, readClock(namespace ?? "").last)).toISOString();
+}
+
 /** Moves the profile's clock up to the latest of `stamps` (ISO texts) a merge brought in. */
 export function noteSeenStamps(namespace: string | undefined, stamps: Iterable<unknown>, now: number = Date.now()): void {
   const key = namespace ?? "";
