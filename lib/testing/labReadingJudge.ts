@@ -71,12 +71,13 @@ function differingFields(truth: TruthResult, stored: StoredRow): string[] {
 
 const sameName = (a: string, b: string) => spaced(a).toLowerCase() === spaced(b).toLowerCase();
 
-// A held row speaks for a printed result when it names the test, or shows a part of its name.
+// A held row speaks for a printed result when it names the test (or a part
+// of its name, as a name wrapped over two lines may be held), or shows the
+// test's name and value in the text it was held with.
 function heldSpeaksFor(lab: LabResult, truth: TruthResult): boolean {
-  const shown = spaced(`${lab.test_name} ${lab.context}`).toLowerCase();
-  const name = spaced(truth.name).toLowerCase();
-  const firstWord = name.split(" ")[0];
-  return shown.includes(name) || (firstWord.length >= 3 && shown.includes(firstWord));
+  const [held, name] = [spaced(lab.test_name).toLowerCase(), spaced(truth.name).toLowerCase()];
+  const shown = spaced(lab.context).toLowerCase();
+  return held.includes(name) || (held.length >= 3 && name.includes(held)) || (shown.includes(name) && shown.includes(truth.value.toLowerCase()));
 }
 
 /** The reading held against the truth. */
