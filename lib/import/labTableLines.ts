@@ -63,8 +63,9 @@ function titleOf(line: string): string {
 // the greeting, and the sign-off with the signature under it.
 const MAIL_HEADER = /^(?:(?:from|sent|to|cc|bcc|subject|date|reply-to)\s*:|-{2,}\s*original message\s*-{2,}$|on\s.{6,80}\swrote:$)/i;
 const GREETING = /^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening))\b(?:\s+[\p{L}.'-]+){0,4}\s*[,!:]?$/iu;
+// A sign-off of a word that may as well be a note ("Best", "Thanks") ends with its comma.
 const SIGN_OFF =
-  /^(?:(?:best|kind|warm|warmest|with best)\s+(?:regards|wishes)|regards|best|all the best|sincerely(?: yours)?|yours(?: sincerely| truly| faithfully)?|thanks(?: again)?|thank you|many thanks|cheers|take care|warmly|respectfully)\s*[,!.]?$/i;
+  /^(?:(?:(?:with\s+)?(?:best|kind|warm|warmest)\s+(?:regards|wishes)|sincerely(?: yours)?|yours(?: sincerely| truly| faithfully)|respectfully)\s*[,!.]?|(?:regards|best|all the best|thanks(?: again)?|thank you|many thanks|cheers|take care|warmly)\s*[,!])$/i;
 const SENT_FROM = /^sent from my\b/i;
 const SIGNATURE_LINES = 6;
 const SIGNATURE_LENGTH = 80;

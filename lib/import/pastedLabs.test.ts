@@ -170,6 +170,14 @@ describe("text around the rows that is neither a row nor a note", () => {
     });
   });
 
+  it.each([
+    ["a sign-off in words", "Glucose 95 mg/dL 70-99\nSee you soon.\nKind regards\nDr. Alan Smith\nRiverside Family Clinic", ["See you soon."]],
+    ["a word that may be a sign-off, without its comma", "Glucose 95 mg/dL 70-99\nBest\nAppendectomy 2015\nAsthma", ["Best", "Appendectomy 2015", "Asthma"]],
+    ["the same word with its comma", "Glucose 95 mg/dL 70-99\nThanks,\nJane", []],
+  ])("reads %s", (_, text, notes) => {
+    expect(pasted(text).notes).toEqual(notes);
+  });
+
   it("reads a reply's header and a greeting with a title as no notes, and a sentence after a greeting as one", () => {
     const text = "Dear Ms. Doe,\nHello, your results are normal.\nOn Tue, Jun 24, 2025 at 9:14 AM, Clinic <a@b.example> wrote:\n-----Original Message-----\nGlucose 95 mg/dL 70-99";
     expect(pasted(text).notes).toEqual(["Hello, your results are normal."]);
