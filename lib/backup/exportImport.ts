@@ -271,7 +271,8 @@ export async function importData(text: LongText, options: ImportOptions = {}): P
       "IMPORT:",
       `daily_data added ${daily_data.added}, updated ${daily_data.updated}, skipped ${daily_data.skipped}` +
         ` (${daily_data.skipped_encrypted} still encrypted, ${daily_data.skipped_deleted} deleted, ${daily_data.unreadable} unreadable);` +
-        ` entries added ${daily_data.entries_added}, updated ${daily_data.entries_updated};` +
+        ` entries added ${daily_data.entries_added}, updated ${daily_data.entries_updated}, removed ${daily_data.entries_removed},` +
+        ` changed on both ${daily_data.both_changed} (both texts kept ${daily_data.texts_kept});` +
         ` tags added ${user_tags.added}, updated ${user_tags.updated}, skipped ${user_tags.skipped};` +
         ` blobs added ${image_blobs.added}, skipped ${image_blobs.skipped};` +
         ` local-storage keys written ${local_storage_written}, not applied ${keys.notApplied}, refused ${keys.refused.length}`,
