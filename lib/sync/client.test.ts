@@ -18,6 +18,7 @@ import {
   SNAPSHOT_WANTED_EVENT,
 } from "./client";
 import { inboxDrainer, startSnapshotPublisher } from "./background";
+import { syncedAtUnix } from "./syncedAt";
 
 type Handler = (args: Record<string, unknown>) => unknown;
 let calls: [string, Record<string, unknown>][];
@@ -97,6 +98,8 @@ describe("automatic sync", () => {
     expect(sent).toMatchObject({ peerId: "a", pin: "1357" });
     expect(JSON.parse(wholeText(sent!.data as LongText))).toMatchObject({ version: "1.1", daily_data: [] });
     expect((await db.daily_data.toArray()).map((r) => r.content)).toEqual([{ v: 3 }]);
+    // Only the peer whose answer was merged has a sync noted on this page's clock.
+    expect(["a", "b", "c", "d", "e"].map((id) => syncedAtUnix(id) !== undefined)).toEqual([false, false, true, false, false]);
     calls = [];
     expect(await runAutoSync("1357")).toEqual({ kind: "skipped", reason: "throttled" });
     expect(calls).toEqual([]);
@@ -108,8 +111,8 @@ describe("inbox drain", () => {
     const good = await exportAllData();
     stubHost({
       sync_drain_inbox: () => [
-        { peer_name: "Laptop", data: good },
-        { peer_name: "Phone", data: "{" },
+        { peer_id: "l", peer_name: "Laptop", data: good },
+        { peer_id: "p", peer_name: "Phone", data: "{" },
       ],
       sync_publish_snapshot: () => null,
     });
@@ -117,6 +120,7 @@ describe("inbox drain", () => {
     expect(calls[0]).toEqual(["sync_drain_inbox", { pin: "1357" }]);
     expect(calls.filter(([c]) => c === "sync_publish_snapshot")).toHaveLength(1);
     expect(toastState().toasts[0]).toMatchObject({ title: "Couldn't merge data from Phone", variant: "destructive" });
+    expect([syncedAtUnix("l") !== undefined, syncedAtUnix("p") !== undefined]).toEqual([true, false]);
   });
 });
 
