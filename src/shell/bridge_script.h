@@ -21,10 +21,22 @@ inline constexpr const char* kBridgeScript = R"JS(
   };
   const page = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join("");
   let nextText = 0;
+  // The host answers through the reply's message text: an envelope with its
+  // "ok". Anything else is a failure of the bridge itself.
   const post = (message) =>
     handler.postMessage(message).then(
       (raw) => JSON.parse(raw),
-      (e) => { throw String(e && e.message ? e.message : e); });
+      (e) => {
+        const text = String(e && e.message !== undefined ? e.message : e);
+        let answer;
+        try {
+          answer = JSON.parse(text);
+        } catch {
+          throw text;
+        }
+        if (answer === null || typeof answer !== "object" || typeof answer.ok !== "boolean") throw text;
+        return answer;
+      });
   const send = (cmd, args, extra) => {
     let message;
     try {

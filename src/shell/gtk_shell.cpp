@@ -149,10 +149,6 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
   std::shared_ptr<GtkWindowHandle> main_window_;
   std::vector<std::unique_ptr<SniTray>> trays_;  // main thread only
   std::shared_ptr<LongTexts> long_texts_ = std::make_shared<LongTexts>();
-  // The JavaScript context every answer to the page is made in, for the whole
-  // run. Not the context a message came in: WebKit drops that one once the
-  // bridge has been idle a while, and an answer may come minutes later.
-  JSCContext* answer_context_ = nullptr;  // main thread only
 };
 
 GdkPixbuf* window_icon() {
@@ -219,17 +215,17 @@ void GtkApp::serve(WebKitURISchemeRequest* request) {
 
 Reply GtkApp::reply_channel(WebKitScriptMessageReply* reply, bool cut_long) {
   webkit_script_message_reply_ref(reply);
-  // The answer travels back as one JSON text, so a rejection is always a plain string.
-  auto deliver = [weak = weak_from_this(), reply](std::string envelope) {
-    on_main([weak, reply, envelope = std::move(envelope)] {
-      auto app = weak.lock();
-      if (app && app->answer_context_) {
-        JSCValue* value = jsc_value_new_string(app->answer_context_, envelope.c_str());
-        webkit_script_message_reply_return_value(reply, value);
-        g_object_unref(value);
-      } else {
-        webkit_script_message_reply_return_error_message(reply, "the application is closing");
-      }
+  // The answer travels back as one JSON text, so a rejection is always a plain
+  // string. It goes as the reply's message text, which the bridge script reads
+  // as the envelope it is, not as a JavaScript value: a value must be made in a
+  // JavaScript context of this process, and the only one that is safe is
+  // WebKit's own, which it destroys once the bridge has been idle a while.
+  // Holding that one past then, or making another, leaves two virtual
+  // machines on this thread, and destroying either crashed the host in
+  // JavaScriptCore (a sync answered late, over a slow or cut link).
+  auto deliver = [reply](std::string envelope) {
+    on_main([reply, envelope = std::move(envelope)] {
+      webkit_script_message_reply_return_error_message(reply, envelope.c_str());
       webkit_script_message_reply_unref(reply);
     });
   };
@@ -379,7 +375,6 @@ std::expected<int, std::string> GtkApp::run() {
   if (!gtk_init_check(nullptr, nullptr)) return failed_to_run("gtk init: cannot open the display");
   auto web_context = create_web_context();
   if (!web_context) return failed_to_run(web_context.error());
-  answer_context_ = jsc_context_new();
 #ifdef QUORV_AUTOMATION
   webkit_web_context_set_automation_allowed(*web_context, TRUE);
   g_signal_connect(
@@ -421,7 +416,6 @@ std::expected<int, std::string> GtkApp::run() {
       },
       &setup_args, nullptr);
   gtk_main();
-  g_clear_object(&answer_context_);
   if (!setup_error.empty())
     return std::unexpected("Failed to setup app: error encountered during setup hook: " +
                            setup_error);

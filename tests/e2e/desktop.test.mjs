@@ -86,7 +86,10 @@ describe("desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
     const refused = await session.executeAsync(`
       const done = arguments[0];
       const call = { cmd: "test_echo", args: { data: "\u0000long-text:gone.1" }, long_texts: ["gone.1"] };
-      window.webkit.messageHandlers.quorv.postMessage(JSON.stringify(call)).then((raw) => done(JSON.parse(raw)));`);
+      // The host's answer comes as the reply's message text.
+      window.webkit.messageHandlers.quorv.postMessage(JSON.stringify(call)).then(
+        (raw) => done(JSON.parse(raw)),
+        (error) => done(JSON.parse(error.message)));`);
     assert.deepEqual(refused, { ok: false, error: "long text: a piece of the call did not arrive" });
   });
 
