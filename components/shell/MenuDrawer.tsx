@@ -37,7 +37,7 @@ export function MenuDrawer({ hidden }: { hidden: string[] }) {
           {...focus}
           onCloseAutoFocus={onCloseAutoFocus}
           aria-describedby={undefined}
-          className="fixed inset-y-0 right-0 z-50 flex w-[11.25rem] max-w-[90vw] flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3 pt-[max(0.75rem,env(safe-area-inset-top))]"
+          className="fixed inset-y-0 right-0 z-50 flex w-min min-w-[11.25rem] max-w-[90vw] flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3 pt-[max(0.75rem,env(safe-area-inset-top))]"
         >
           <div className="flex items-center justify-between">
             <Dialog.Title className="font-semibold">🌪️ Menu</Dialog.Title>

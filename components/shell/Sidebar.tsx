@@ -46,13 +46,13 @@ export function useSidebarHidden(): string[] {
 
 // The desktop column on the right of the content (first in the document, so
 // that the keyboard reaches it before the page). Its width bounds are in rem:
-// 150 to 200 px at the normal text size, growing with larger text so that the
-// labels are never cut.
+// 150 to 200 px at the normal text size, growing with larger text; and never
+// narrower than its longest label word, so that no label is cut or broken.
 export function Sidebar({ hidden }: { hidden: string[] }) {
   return (
     <nav
       aria-label="Main"
-      className="order-last flex h-full w-[10vw] min-w-[9.375rem] max-w-[12.5rem] shrink-0 flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3"
+      className="order-last flex h-full w-[10vw] min-w-min max-w-[12.5rem] shrink-0 flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3"
     >
       <SidebarLinks hidden={hidden} />
     </nav>

@@ -59,21 +59,53 @@ describe("reading", () => {
         await visit(page, route);
         for (const item of await cutOnPage(page)) cut.push(`${route}: ${item}`);
       }
-      if (viewport.width === 1280) {
-        // Every word of the sidebar's labels fits in it whole.
-        const clipped = await page.getByRole("navigation", { name: "Main" }).evaluate((nav) => {
-          nav.style.overflowWrap = "normal";
-          const buttons = [...nav.querySelectorAll(".sidebar-btn")];
-          const cut = buttons.filter((b) => b.scrollWidth > b.clientWidth + 1).map((b) => b.textContent.trim());
-          nav.style.overflowWrap = "";
-          return cut;
-        });
-        assert.deepEqual(clipped, [], "sidebar labels");
-      }
       assert.deepEqual(cut, []);
       await context.close();
     });
   }
+  // Labels whose words do not fit whole in their button, in each font the
+  // app offers (the body classes of the page's style sheet) at the normal and
+  // the largest text size.
+  const brokenLabels = (page, navigation) =>
+    page.evaluate(async (selector) => {
+      const fonts = [...document.styleSheets]
+        .flatMap((sheet) => [...sheet.cssRules])
+        .map((rule) => /^body\.(font-[a-z]+),/.exec(rule.selectorText ?? "")?.[1])
+        .filter(Boolean);
+      const chosen = [...document.body.classList].filter((name) => name.startsWith("font-"));
+      document.body.classList.remove(...chosen);
+      const broken = [];
+      for (const font of new Set(fonts)) {
+        for (const size of ["", "200%"]) {
+          document.body.classList.add(font);
+          document.documentElement.style.fontSize = size;
+          await document.fonts.ready;
+          await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+          const nav = document.querySelector(selector);
+          // Measured with words kept whole: a word wider than its button shows as overflow.
+          nav.style.overflowWrap = "normal";
+          for (const button of nav.querySelectorAll(".sidebar-btn")) {
+            if (button.scrollWidth > button.clientWidth + 1) broken.push(`${font} ${size || "100%"}: ${button.textContent.trim()}`);
+          }
+          nav.style.overflowWrap = "";
+          document.body.classList.remove(font);
+        }
+      }
+      document.body.classList.add(...chosen);
+      return { fonts: new Set(fonts).size, broken };
+    }, navigation);
+
+  it("keeps every word of the navigation's labels whole in every font and text size, in the sidebar and the phone's menu", async () => {
+    const { context, page } = await openApp(DESKTOP);
+    const sidebar = await brokenLabels(page, "nav[aria-label=Main]");
+    assert.ok(sidebar.fonts >= 10, `${sidebar.fonts} fonts`);
+    assert.deepEqual(sidebar.broken, []);
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.getByRole("button", { name: "Open menu" }).click();
+    assert.deepEqual((await brokenLabels(page, "[role=dialog] nav[aria-label=Main]")).broken, []);
+    await context.close();
+  });
+
   // Saves a head pain episode and reports whether anything moved over the
   // page within the celebration's first second.
   async function saveAndWatch(page) {
