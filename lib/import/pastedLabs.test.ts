@@ -281,6 +281,8 @@ describe("pastes whose columns are kept by blanks or tabs", () => {
       "a range copied with no-break spaces around its dash",
       "Test            Result    Units     Reference Range\nGlucose         132       mg/dL     70\u00A0\u00A0-\u00A0\u00A099      H\nPotassium       2.9       mmol/L    3.5\u00A0-\u00A05.1   L\nSodium          140       mmol/L    135\u200B-\u200B145",
     ],
+    ["the words and dashes of no flag in a flag column", "Test\tResult\tUnits\tReference Range\tFlag\nGlucose\t132\tmg/dL\t70-99\tHigh\nPotassium\t2.9\tmmol/L\t3.5-5.1\tL\nSodium\t140\tmmol/L\t135 - 145\tNormal"],
+    ["a dash for no flag", "Test\tResult\tUnits\tReference Range\tFlag\nGlucose\t132\tmg/dL\t70-99\tH\nPotassium\t2.9\tmmol/L\t3.5-5.1\tLow\nSodium\t140\tmmol/L\t135 - 145\t—"],
     ["tabs, no-break and zero-width spaces", "Test\tResult\tUnits\tReference Range\tFlag\r\nGlucose\t132\tmg/dL\t70\u00A0-\u00A099\tH\r\n\r\nPotassium\t2.9\tmmol/L\t3.5\u200B-\u200B5.1\tL\r\nSodium\t140\tmmol/L\t135 - 145\t\r\n"],
   ])("%s", (_, text) => {
     expect(pasted(text).stored.map(([name, value, , , low, high, flag]) => [name, value, low, high, flag])).toEqual([

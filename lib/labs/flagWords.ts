@@ -61,20 +61,23 @@ const QUALIFIERS = [
 ];
 const QUALIFIED = (words: readonly string[]) => String.raw`(?:(?:${QUALIFIERS.join("|")})[ \t]+)?(?:${words.join("|")})`;
 
-// Words that say a value is out of range without saying which way.
+// Words that say a value is out of range, or critical, without saying which way.
 const ABNORMAL = ["anormale?", "anomal[oa]", "abnormaal", "auffällig", "pathologisch", "anormal"];
+const CRITICAL = ["kritisch", "critique", "cr[ií]tic[oa]", "kritiek"];
 
 /** A flag in words, as a regular-expression source (match it ignoring case, with the u flag). */
-export const FLAG_IN_WORDS = `${QUALIFIED(HIGH)}|${QUALIFIED(LOW)}|${ABNORMAL.join("|")}`;
+export const FLAG_IN_WORDS = `${QUALIFIED(HIGH)}|${QUALIFIED(LOW)}|${ABNORMAL.join("|")}|${CRITICAL.join("|")}`;
 
 const HIGH_WORD = new RegExp(`^${QUALIFIED(HIGH)}$`, "iu");
 const LOW_WORD = new RegExp(`^${QUALIFIED(LOW)}$`, "iu");
 const ABNORMAL_WORD = new RegExp(`^(?:${ABNORMAL.join("|")})$`, "iu");
+const CRITICAL_WORD = new RegExp(`^(?:${CRITICAL.join("|")})$`, "iu");
 
 /** The flag a flag in words names, or nothing for any other text. */
-export function wordFlag(text: string): "H" | "L" | "ABNORMAL" | undefined {
+export function wordFlag(text: string): "H" | "L" | "ABNORMAL" | "CRITICAL" | undefined {
   const words = text.trim().replace(/\s+/g, " ");
   if (HIGH_WORD.test(words)) return "H";
   if (LOW_WORD.test(words)) return "L";
-  return ABNORMAL_WORD.test(words) ? "ABNORMAL" : undefined;
+  if (ABNORMAL_WORD.test(words)) return "ABNORMAL";
+  return CRITICAL_WORD.test(words) ? "CRITICAL" : undefined;
 }

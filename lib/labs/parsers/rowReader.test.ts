@@ -165,6 +165,8 @@ describe("flags in their printed forms", () => {
     ["verhoogd", "H"],
     ["anormal", "ABNORMAL"],
     ["auffällig", "ABNORMAL"],
+    ["kritisch", "CRITICAL"],
+    ["crítico", "CRITICAL"],
   ])("%s is %j", (printed, flag) => {
     expect(nameFlag(printed)).toBe(flag);
   });

@@ -42,7 +42,12 @@ const CONFIDENCE = { grid: [0.94, 0.82], text: [0.92, 0.8], card: [0.92, 0.78] }
 
 const VALUE_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange"]);
 
+// What a flag column prints for no flag: "N", "Normal", a dash.
+const NO_FLAG = /^(?:n|nl|normal|normaal|normale|norm|unauffällig|wnl|[-–—])$/i;
+const isNoFlag = (text: string) => NO_FLAG.test(text);
+
 function placeValue(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): void {
+  if (role === "flag" && isNoFlag(lexeme.text)) return;
   // A unit printed close to its range runs into one cell with it ("mL/min/1.73m2 >59").
   if (role === "range" || (role === "unit" && lexeme.either)) {
     reading.references.push(lexeme.text);
@@ -102,8 +107,7 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       else addFlag(reading, lexeme.text);
       return;
     case "other":
-      // "N" in a flag column is the lab's word for no flag.
-      if (isStatusWord(lexeme.text) || (role === "flag" && lexeme.text === "N")) return;
+      if (isStatusWord(lexeme.text) || (role === "flag" && isNoFlag(lexeme.text))) return;
       // A unit column prints the unit as it is, of a spelling we know or not;
       // a text of no letter there ("3.5-5.", a range cut short) is no unit.
       if (role === "unit" && /[\p{L}%]/u.test(lexeme.text)) reading.units.push(lexeme.text);
