@@ -178,6 +178,25 @@ describe("a results column set flush right or centred under its title", { timeou
     ]);
     expect(results.every((result) => !result.heldReason)).toBe(true);
   });
+
+  it("reads each value set flush right in a column wider than its title, its title left where the column starts", async () => {
+    const line = (y: number, [name, value, flag, unit, range]: string[], title = false) =>
+      [
+        { x: 72, y, text: name },
+        { x: title ? 200 : 258 - textWidth(value), y, text: value },
+        { x: 266, y, text: flag },
+        { x: 300, y, text: unit },
+        { x: 380, y, text: range },
+      ].filter((cell) => cell.text);
+    const document = await readPdf([...line(700, ["Test", "Result", "Flag", "Units", "Reference Range"], true), ...rows.flatMap((row, index) => line(680 - index * 20, row))]);
+    const results = await parseLabReport(document.tokens, document.text, null);
+    expect(brief(results).sort()).toEqual([
+      ["Glucose", "88", "mg/dL", "70-99", ""],
+      ["Platelets", "1,250", "x10E3/uL", "150-400", "H"],
+      ["Sodium", "5", "mmol/L", "135-145", "L"],
+    ]);
+    expect(results.every((result) => !result.heldReason)).toBe(true);
+  });
 });
 
 describe("a PDF page whose text cannot be joined with confidence", { timeout: 60_000 }, () => {

@@ -138,8 +138,8 @@ const ALIGNED = 3;
 const middle = (start: number, end: number) => (start + end) / 2;
 
 // The one column a token that fits none of its nearest columns is set flush
-// right or centred under, and fits: a right-aligned "88" under "Result"
-// starts nearer the "Flag" title than its own.
+// right or centred under, or lies within, and fits: a right-aligned "88"
+// under "Result" starts nearer the "Flag" title than its own.
 function alignedUnder(header: readonly Column[], token: PageToken): Column[] | undefined {
   const lined = distinctPlaces(
     header.filter(
@@ -148,7 +148,21 @@ function alignedUnder(header: readonly Column[], token: PageToken): Column[] | u
         fits(column.role, token.str),
     ),
   );
-  return lined.length === 1 ? lined : undefined;
+  return lined.length === 1 ? lined : withinColumn(header, token);
+}
+
+// A cell set flush right in a column wider than its title ("9" far right
+// under "Result", its values' widest edge) lies wholly between its title's
+// start and the next title's: the one such column it fits.
+function withinColumn(header: readonly Column[], token: PageToken): Column[] | undefined {
+  const starts = [...new Set(header.map((column) => column.x))].sort((a, b) => a - b);
+  const within = distinctPlaces(
+    header.filter((column) => {
+      const next = starts.find((x) => x > column.x) ?? Infinity;
+      return column.x <= token.x && token.end <= next && fits(column.role, token.str);
+    }),
+  );
+  return within.length === 1 ? within : undefined;
 }
 
 function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<number, PanelRow> {
