@@ -1,5 +1,6 @@
 // The open and save file dialogs and the message box, as GTK dialogs. Every
 // file the user picks joins the file-system scope for the rest of the run.
+// No file picked here goes into the desktop's list of recent files.
 #include <gtk/gtk.h>
 
 #include "shell/plugins/plugins.h"
@@ -74,8 +75,18 @@ void on_chooser_response(GtkDialog* dialog, int response, gpointer data) {
   pending->reply.resolve(answer);
 }
 
+// A file chooser adds what it opened or saved to the desktop's recent files
+// (recently-used.xbel), which every program of this account shows: the names of
+// one member's reports and backups would be offered to the next member. The
+// setting holds for this process only, and hides the recent files in its own
+// dialogs too.
+void keep_out_of_recent_files() {
+  g_object_set(gtk_settings_get_default(), "gtk-recent-files-enabled", FALSE, nullptr);
+}
+
 void show_chooser(GtkFileChooserAction action, const Invocation& invocation,
                   std::shared_ptr<FsScope> scope) {
+  keep_out_of_recent_files();
   const Json& args = invocation.args.is_object() ? invocation.args : Json::object();
   bool saving = action == GTK_FILE_CHOOSER_ACTION_SAVE;
   bool multiple = !saving && optional_flag(args, "multiple");
