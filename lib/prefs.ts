@@ -2,6 +2,7 @@
 // namespace ("quorv-pref:<namespace>:<key>") and falls back to the older
 // unscoped key, which the profile then adopts as its own copy.
 import { currentNamespace } from "@/lib/session/crypto";
+import { readLocal, removeLocal, writeLocal } from "@/lib/session/sealedValues";
 
 const SCOPE = "quorv-pref";
 
@@ -28,10 +29,10 @@ export function getPref(key: string, fallback?: string): string | undefined {
     const namespace = currentNamespace();
     const global = localStorage.getItem(key);
     if (!namespace) return global ?? fallback;
-    const scoped = localStorage.getItem(scopedKey(namespace, key));
+    const scoped = readLocal(scopedKey(namespace, key));
     if (scoped !== null) return scoped;
     if (global !== null) {
-      localStorage.setItem(scopedKey(namespace, key), global);
+      writeLocal(scopedKey(namespace, key), global);
       return global;
     }
     return fallback;
@@ -47,7 +48,7 @@ function writeKey(key: string): string {
 
 export function setPref(key: string, value: string): void {
   try {
-    localStorage.setItem(writeKey(key), value);
+    writeLocal(writeKey(key), value);
   } catch {
     // A full or blocked storage loses the write; preferences are not vital.
   }
@@ -55,7 +56,7 @@ export function setPref(key: string, value: string): void {
 
 export function removePref(key: string): void {
   try {
-    localStorage.removeItem(writeKey(key));
+    removeLocal(writeKey(key));
   } catch {
     // As with setPref.
   }

@@ -2,6 +2,7 @@
 // their rules in lib/prefKeys.ts), and how an incoming value is merged with
 // the one this device holds.
 import { BACKUP_KEYS, type BackupRule } from "@/lib/prefKeys";
+import { readLocal, writeLocal } from "@/lib/session/sealedValues";
 
 type Family = { prefix: string; perDay: boolean; rule: Exclude<BackupRule, "none"> };
 
@@ -43,14 +44,15 @@ type Stamp = { value: string; at: number };
 
 function read(key: string): string | null {
   try {
-    return localStorage.getItem(key);
+    return readLocal(key);
   } catch {
     return null;
   }
 }
 
+// Values holding typed text are sealed with the profile's key as they are written.
 function write(key: string, value: string): void {
-  localStorage.setItem(key, value);
+  writeLocal(key, value);
 }
 
 function storageKeys(): string[] {

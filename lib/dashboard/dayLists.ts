@@ -1,6 +1,7 @@
 // The dashboard's day-planning lists, kept in local storage under the open
-// profile's namespace ("default" when none is known).
+// profile's namespace ("default" when none is known), sealed with its key.
 import { currentNamespace } from "@/lib/session/crypto";
+import { readLocal, writeLocal } from "@/lib/session/sealedValues";
 
 export type DashboardSectionId = "survival" | "stats" | "schedule" | "tasks" | "gear" | "selfcare";
 
@@ -36,7 +37,7 @@ export const listKeys = (id = profileId(), day = dayKey()) => ({
 
 export function readJson<T>(key: string, fallback: T): T {
   try {
-    const stored = localStorage.getItem(key);
+    const stored = readLocal(key);
     return stored === null ? fallback : (JSON.parse(stored) as T);
   } catch {
     return fallback;
@@ -45,7 +46,7 @@ export function readJson<T>(key: string, fallback: T): T {
 
 export function writeJson(key: string, value: unknown): void {
   try {
-    localStorage.setItem(key, JSON.stringify(value));
+    writeLocal(key, JSON.stringify(value));
   } catch (error) {
     console.error("[dashboard] could not save", key, error);
   }

@@ -5,6 +5,7 @@
 import { z } from "zod";
 import { moveKeysToNamespace, moveKeysWithSuffixToNamespace } from "@/lib/legacyPinKeys";
 import { currentNamespace } from "@/lib/session/crypto";
+import { readLocal, writeLocal } from "@/lib/session/sealedValues";
 import { formatLocalDate } from "@/lib/store";
 
 export const ROUTINES_PREFIX = "quorv-routines";
@@ -46,7 +47,7 @@ export const forgetMigrations = () => migrated.clear();
 
 function readJson(key: string): unknown {
   try {
-    const text = localStorage.getItem(key);
+    const text = readLocal(key);
     return text === null ? undefined : JSON.parse(text);
   } catch {
     return undefined;
@@ -68,7 +69,7 @@ function saveRoutines(pin: string | undefined, routines: readonly Routine[]): vo
   const ns = namespaceFor(pin);
   if (!ns) return;
   try {
-    localStorage.setItem(`${ROUTINES_PREFIX}-${ns}`, JSON.stringify(routines));
+    writeLocal(`${ROUTINES_PREFIX}-${ns}`, JSON.stringify(routines));
   } catch (error) {
     console.error("Failed to save routines:", error);
   }

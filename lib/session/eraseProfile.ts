@@ -8,6 +8,7 @@ import { armMedicationReminders } from "@/lib/reminders";
 import { listPeers, removePeer } from "@/lib/sync/client";
 import { deleteCurrentProfileDb } from "@/lib/store";
 import { clearNamespace, clearSessionKey, currentNamespace } from "./crypto";
+import { closeSealedValues } from "./sealedValues";
 
 // Device-wide keys that name who was logged in last.
 export const LOGIN_KEYS = ["currentUserPin", "quorv-user-pin", "isLoggedIn", "quorv-demo-fixture-version"];
@@ -36,6 +37,7 @@ export async function eraseOpenProfile(pin: string): Promise<void> {
     for (const peer of await listPeers(pin)) await removePeer(peer.peer_id, pin);
   }
   await deleteCurrentProfileDb();
+  closeSealedValues(true);
   clearSessionKey();
   clearNamespace();
   for (const key of [...profileStorageKeys(localStorage, namespace), ...LOGIN_KEYS]) {

@@ -3,6 +3,7 @@
 import { DISCARDED_DEVICE_KEYS } from "@/lib/prefKeys";
 import { discardDeviceKeys, migratePrefKeys } from "@/lib/prefs";
 import { clearNamespace, clearSessionKey, unlockProfile } from "./crypto";
+import { closeSealedValues, openSealedValues } from "./sealedValues";
 import { closeProfileDb, getProfileDb, initDatabase } from "@/lib/store";
 import { migrateLegacyProfileDb } from "@/lib/store/legacyMigration";
 import { sealPlainTags } from "@/lib/store/tagMigration";
@@ -35,6 +36,11 @@ export async function logIn(pin: string, becomeLoggedIn: () => void): Promise<vo
   } catch (error) {
     console.warn("Sealing stored tags did not complete (every row kept; the next unlock goes on):", error);
   }
+  try {
+    await openSealedValues();
+  } catch (error) {
+    console.warn("Opening the profile's sealed settings did not complete:", error);
+  }
   becomeLoggedIn();
   announcePinChange();
   try {
@@ -48,6 +54,7 @@ export async function logIn(pin: string, becomeLoggedIn: () => void): Promise<vo
 
 export function logOut(becomeLoggedOut: () => void): void {
   closeProfileDb();
+  closeSealedValues();
   clearSessionKey();
   clearNamespace();
   becomeLoggedOut();

@@ -1,7 +1,9 @@
 // What a stolen disk shows: after a session in the desktop host with a custom
 // tracker, a tagged entry and a tag of the tag manager, none of the names the
 // person typed stands in the profile's files, as bytes or as UTF-16, nor in
-// the host's output (which carries the page's console).
+// the host's output (which carries the page's console). The same for words
+// typed into the dashboard's gear and self-care lists and a routine's name,
+// which are kept outside the records, in every file the host leaves.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, readdirSync, readFileSync, statSync } from "node:fs";
@@ -117,5 +119,61 @@ describe("health words at rest in the desktop host", { skip: !process.env.DISPLA
     const found = files.flatMap((path) => WORDS.filter((word) => readings(path).some((text) => text.includes(word))).map((word) => `${word} in ${path}`));
     assert.deepEqual(found, []);
     assert.deepEqual(WORDS.filter((word) => output.includes(word)), []);
+  });
+});
+
+describe("words typed outside the records at rest in the desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
+  const GEAR = "pensqzgear";
+  const SELF_CARE = "stretchqzcare";
+  const ROUTINE = "eveningqzroutine";
+  let session;
+  let home;
+  before(async () => {
+    home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
+    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CONFIG_HOME: join(home, "config") } });
+  });
+  after(async () => session?.close());
+
+  it("keeps the gear list, the self-care list and routine names out of every file", async () => {
+    await unlock(session, PIN);
+    // The self-care list takes new items in its edit mode.
+    const clickLabelled = (label) => `const b = document.querySelector(${JSON.stringify(`button[aria-label='${label}']`)}); b?.click(); return Boolean(b);`;
+    for (const [placeholder, word, button, opener] of [
+      ["Add gear item (meds, kid stuff, etc.)", GEAR, "Add gear item"],
+      ["Add self-care item...", SELF_CARE, "Add self-care item", "Edit self-care items"],
+    ]) {
+      if (opener) await session.waitFor(clickLabelled(opener), { tries: 300 });
+      await session.waitFor(`return document.querySelector(${JSON.stringify(`input[placeholder='${placeholder}']`)}) !== null`, { tries: 300 });
+      await session.execute(TYPE, [`input[placeholder='${placeholder}']`, word]);
+      await session.waitFor(clickLabelled(button));
+      await session.waitFor(showing(word));
+    }
+
+    await session.execute(go("/routines"));
+    await session.waitFor(clickButton("Create your first routine"));
+    await session.waitFor("return document.querySelector(\"[role=dialog] input[placeholder='Morning, Night, Pre-Meal…']\") !== null");
+    await session.execute(TYPE, ["[role=dialog] input[placeholder='Morning, Night, Pre-Meal…']", ROUTINE]);
+    await session.waitFor(clickMatching("[role=dialog] button.text-left", /Pain/));
+    await session.waitFor(clickButton("Create routine"));
+    await session.waitFor(showing(ROUTINE));
+
+    // Read back after a reload and a new unlock: kept, and only sealed on disk.
+    await session.execute(go("/"));
+    await session.execute("location.reload(); return true");
+    await unlock(session, PIN);
+    await session.waitFor(showing(GEAR));
+    await session.waitFor(showing(SELF_CARE));
+    await session.execute(go("/routines"));
+    await session.waitFor(showing(ROUTINE));
+    const output = session.output().toLowerCase();
+    await session.close();
+    session = undefined;
+
+    const words = [GEAR, SELF_CARE, ROUTINE];
+    const files = filesUnder(home).filter((path) => statSync(path).size > 0);
+    assert.ok(files.some((path) => /localstorage/i.test(path)), "the web view's local-storage file is found");
+    const found = files.flatMap((path) => words.filter((word) => readings(path).some((text) => text.includes(word))).map((word) => `${word} in ${path}`));
+    assert.deepEqual(found, []);
+    assert.deepEqual(words.filter((word) => output.includes(word)), []);
   });
 });
