@@ -107,6 +107,44 @@ describe("keyboard journeys", () => {
     await context.close();
   });
 
+  it("scrolls the entry dialog's Close button into view when Tab wraps onto it", async () => {
+    const { context, page } = await openApp("55505", { viewport: { width: 1280, height: 600 } });
+    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /Body$/ }).click();
+    await page.locator("main a[href='/head-pain']").click();
+    await page.getByRole("button", { name: /^✨ Migraine \+ Aura/ }).focus();
+    await page.keyboard.press("Enter");
+    const dialog = page.getByRole("dialog");
+    const save = dialog.getByRole("button", { name: "Save Head Pain Episode" });
+    await save.focus();
+    assert.ok(await dialog.evaluate((box) => box.scrollTop > 0), "the dialog scrolled down to its last button");
+    await page.keyboard.press("Tab");
+    const close = await page.evaluate(() => {
+      const element = document.activeElement;
+      const box = element.closest("[role=dialog]").getBoundingClientRect();
+      const own = element.getBoundingClientRect();
+      return { name: element.getAttribute("aria-label"), shown: own.top >= box.top && own.bottom <= box.bottom };
+    });
+    assert.deepEqual(close, { name: "Close", shown: true });
+    await context.close();
+  });
+
+  it("holds the focus in the Data Management dialog and gives it back to its card", async () => {
+    const { context, page } = await openApp("55506");
+    const keys = keyboard(page);
+    await keys.tabTo(linkTo("/settings"), "the settings");
+    await keys.press("Enter");
+    await keys.tabTo(named(/^Data Management/), "the Data Management card");
+    await keys.press("Enter");
+    await page.getByRole("dialog", { name: "Data Management" }).waitFor();
+    for (let i = 0; i < 30; i++) {
+      await keys.press("Tab");
+      assert.ok((await focused(page)).inDialog, `Tab ${i + 1} stays in the dialog`);
+    }
+    await keys.press("Escape");
+    await focusCameBack(page, named(/^Data Management/), "Escape");
+    await context.close();
+  });
+
   it("adds a medication and gives the focus back to its button", async () => {
     const { context, page, errors } = await openApp("55502");
     const keys = keyboard(page);
