@@ -173,4 +173,24 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
       ["98", `the collection date above it, "03/04/2025", may be read with the day or the month first`],
     ]);
   });
+
+  it("takes a patient line printing a date for no header of dated columns", async () => {
+    const line = (y: number, cells: Array<[number, string]>) => cells.map(([x, text]) => ({ x, y, text }));
+    const pdf = minimalPdf([
+      [
+        ...line(770, [[60, "Collected: 03/04/2026"]]),
+        ...line(740, [[60, "Test"], [250, "Result"], [320, "Flag"], [370, "Units"], [450, "Reference Interval"]]),
+        ...line(720, [[60, "Glucose"], [250, "99"], [370, "mg/dL"], [450, "70-99"]]),
+        ...line(700, [[60, "Name:"], [250, "Jane Doe"], [370, "DOB"], [450, "01/02/1980"]]),
+        ...line(680, [[60, "Sodium"], [250, "128"], [320, "L"], [370, "mmol/L"], [450, "136-145"]]),
+      ],
+    ]);
+    const reading = await read(pdf, "application/pdf");
+    expect(reading.labs.map((lab) => [lab.test_name, lab.value_text, lab.flag, lab.collection_date])).toEqual(
+      expect.arrayContaining([
+        ["Glucose", "99", "", "2026-03-04"],
+        ["Sodium", "128", "L", "2026-03-04"],
+      ]),
+    );
+  });
 });

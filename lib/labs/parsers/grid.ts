@@ -59,6 +59,7 @@ const DATE_PIECES = [3, 2, 1];
 /** The titles of a row, or null when it prints a digit that is no part of a date title. */
 function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | null {
   const titles: Title[] = [];
+  let untitled = 0;
   for (let at = 0; at < row.length; ) {
     const run = (length: number) => row.slice(at, at + length);
     const nearby = (tokens: readonly PageToken[]) => tokens.every((token, i) => i === 0 || token.x - tokens[i - 1].x <= TITLE_GAP);
@@ -73,9 +74,11 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
     const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)));
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
     if (role) titles.push({ role, x: row[at].x, end: row[at + (length ?? 1) - 1].end });
+    else untitled++;
     at += length ?? 1;
   }
-  return titles;
+  // A line with a date and words of no title ("Name: Jane Doe DOB: 01/02/1980") is no header of dated columns.
+  return untitled > 0 && titles.some((title) => title.draw) ? null : titles;
 }
 
 function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] | null {
