@@ -2,6 +2,7 @@
 // sentence that says what to do, never as the engine's own text.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { quietModelTests } from "@/lib/testing/quietModel";
+import { MIXED_DIRECTIONS } from "@/lib/documents/pageLayout";
 import { readDocument } from "./readDocument";
 
 const engine = vi.hoisted(() => ({ extract: vi.fn(), events: vi.fn() }));
@@ -16,7 +17,7 @@ const failureOf = (aiEnabled = false) =>
     () => new Error("read"),
     (caught: Error) => caught,
   );
-const REPORT = { text: "Glucose 88 mg/dL 70-99 ".repeat(5), tokens: [] };
+const REPORT = { text: "Glucose 88 mg/dL 70-99 ".repeat(5), tokens: [], doubtful: [] };
 
 beforeEach(() => {
   engine.extract.mockReset();
@@ -48,5 +49,27 @@ describe("a document that cannot be read", () => {
     expect(error.message).toContain(says);
     expect(error.message).toContain("switch AI parsing off");
     expect(error.message).not.toContain(hostText);
+  });
+});
+
+describe("a PDF no page of which can be read with confidence", () => {
+  const doubtful = [
+    { page: 1, reason: MIXED_DIRECTIONS },
+    { page: 2, reason: MIXED_DIRECTIONS },
+  ];
+
+  it("is refused with a sentence naming the page when nothing can be read from it", async () => {
+    engine.extract.mockResolvedValue({ text: "Northfield Clinical Laboratory, cumulative summary of the year".repeat(2), tokens: [[], []], doubtful });
+    const error = await failureOf();
+    expect(error.message).toBe(
+      `PDF text extraction failed: nothing could be read from this PDF: on page 1, ${MIXED_DIRECTIONS}. A text PDF re-downloaded from your patient portal, or Paste Text with the values, works instead.`,
+    );
+  });
+
+  it("holds the rows it reads instead", async () => {
+    engine.extract.mockResolvedValue({ ...REPORT, tokens: [[], []], doubtful });
+    const reading = await readDocument("", "application/pdf", "labs.pdf", { mode: "lab", aiEnabled: false });
+    expect(reading.labs).toEqual([]);
+    expect(reading.held.map((row) => row.reason)).toContain(`on page 1, ${MIXED_DIRECTIONS}`);
   });
 });

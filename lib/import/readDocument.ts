@@ -34,6 +34,8 @@ export type DocumentReading = {
 
 const MIN_TEXT = 50;
 
+const OTHER_WAYS = "A text PDF re-downloaded from your patient portal, or Paste Text with the values, works instead.";
+
 export const AI_UNAVAILABLE_MESSAGE =
   "AI parsing is on, but the medical-event extractor returned nothing, so extraction was skipped rather than show unreviewed results. This can mean the model is still loading, or that it failed mid-run — the console logs (lines beginning 🧠) say which. Lab-panel parsing and manual entry still work.";
 
@@ -136,7 +138,7 @@ async function extractText(base64: string, type: string, name: string) {
     const found = document.text.replace(/\s/g, "").length;
     if (found < MIN_TEXT) {
       throw new Error(
-        `This PDF has no readable text — it looks like a scan or a photo saved as a PDF (only ${found} characters found). A text PDF re-downloaded from your patient portal, or Paste Text with the values, works instead.`,
+        `This PDF has no readable text — it looks like a scan or a photo saved as a PDF (only ${found} characters found). ${OTHER_WAYS}`,
       );
     }
     return document;
@@ -163,6 +165,11 @@ export async function readDocument(base64: string, type: string, name: string, o
     }
   }
   const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames: useModel, dateOrder, doubtful: document.doubtful });
+  // No page of it read with confidence and nothing read at all: refused with a sentence, as a scan is.
+  const [doubt] = document.doubtful;
+  if (parsed.length === 0 && doubt && document.doubtful.length === document.tokens.length) {
+    throw new Error(`PDF text extraction failed: nothing could be read from this PDF: on page ${doubt.page}, ${doubt.reason}. ${OTHER_WAYS}`);
+  }
   const labs = readLabs(parsed, document.text, dateOrder);
   const names = firstNames(details);
   const lower = document.text.toLowerCase();
