@@ -56,6 +56,11 @@ function readings(path) {
   return [bytes.toString("latin1"), bytes.toString("utf16le"), bytes.subarray(1).toString("utf16le")].map((text) => text.toLowerCase());
 }
 
+// Each of the words that stands in one of the files, as "word in path".
+function wordsIn(files, words) {
+  return files.flatMap((path) => words.filter((word) => readings(path).some((text) => text.includes(word))).map((word) => `${word} in ${path}`));
+}
+
 describe("health words at rest in the desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
   let session;
   let home;
@@ -116,8 +121,7 @@ describe("health words at rest in the desktop host", { skip: !process.env.DISPLA
     assert.ok(stores.length > 0, "the profile's IndexedDB files are found");
     // The files are read as they should be: the row keys stay in clear.
     assert.ok(stores.some((path) => readings(path).some((text) => text.includes("brain-fog"))), "a row key in clear is found");
-    const found = files.flatMap((path) => WORDS.filter((word) => readings(path).some((text) => text.includes(word))).map((word) => `${word} in ${path}`));
-    assert.deepEqual(found, []);
+    assert.deepEqual(wordsIn(files, WORDS), []);
     assert.deepEqual(WORDS.filter((word) => output.includes(word)), []);
   });
 });
@@ -172,8 +176,7 @@ describe("words typed outside the records at rest in the desktop host", { skip: 
     const words = [GEAR, SELF_CARE, ROUTINE];
     const files = filesUnder(home).filter((path) => statSync(path).size > 0);
     assert.ok(files.some((path) => /localstorage/i.test(path)), "the web view's local-storage file is found");
-    const found = files.flatMap((path) => words.filter((word) => readings(path).some((text) => text.includes(word))).map((word) => `${word} in ${path}`));
-    assert.deepEqual(found, []);
+    assert.deepEqual(wordsIn(files, words), []);
     assert.deepEqual(words.filter((word) => output.includes(word)), []);
   });
 });
