@@ -193,4 +193,21 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
       ]),
     );
   });
+
+  it("reads a portal trend table whose reference and units come before the dated columns", async () => {
+    const text = [
+      "Component        Latest Ref Rng & Units   12/1/25    9/14/25    6/2/25",
+      "Hemoglobin       12.0 - 15.5 g/dL         10.9 (L)   12.8       13.4",
+      "Creatinine       0.57 - 1.00 mg/dL        1.45 (H)   1.10 (H)   0.95",
+    ].join("\n");
+    const reading = await read(new TextEncoder().encode(text), "text/plain");
+    expect(reading.labs.map((lab) => [lab.test_name, lab.value_text, lab.unit, lab.flag, lab.collection_date]).sort()).toEqual([
+      ["Creatinine", "0.95", "mg/dL", "", "2025-06-02"],
+      ["Creatinine", "1.10", "mg/dL", "H", "2025-09-14"],
+      ["Creatinine", "1.45", "mg/dL", "H", "2025-12-01"],
+      ["Hemoglobin", "10.9", "g/dL", "L", "2025-12-01"],
+      ["Hemoglobin", "12.8", "g/dL", "", "2025-09-14"],
+      ["Hemoglobin", "13.4", "g/dL", "", "2025-06-02"],
+    ]);
+  });
 });

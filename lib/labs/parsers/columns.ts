@@ -33,7 +33,8 @@ const LOOSE_TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["flag", /^flags?\b|^abnormal\b/i],
   ["value", /current|\byour\b|^values?\b|^results?\b|in range/i],
   ["unit", /^units?\b/i],
-  ["range", /reference|normal|range|interval/i],
+  // "Latest Ref Rng & Units" titles a trend table's references.
+  ["range", /reference|normal|range|interval|\bref\.? rng\b/i],
 ];
 const LOOSE_LENGTH = 40;
 
