@@ -34,10 +34,10 @@ const CLOSE_FIRST_VISIT = `
 
 let token;
 
-async function callTool(address, name, args) {
+async function callTool(address, name, args, bearer = token) {
   const response = await fetch(address, {
     method: "POST",
-    headers: { authorization: `Bearer ${token}`, "content-type": "application/json" },
+    headers: { authorization: `Bearer ${bearer}`, "content-type": "application/json" },
     body: JSON.stringify({ jsonrpc: "2.0", id: 1, method: "tools/call", params: { name, arguments: args } }),
   });
   const { result } = await response.json();
@@ -95,5 +95,26 @@ describe("AI access answered by an unlocked profile", { skip: !process.env.DISPL
     const answer = await callTool(address, "quorv_today", {});
     assert.ok(answer.error, "a locked window gives no data");
     assert.equal(answer.value, undefined);
+  });
+
+  it("gives another member a token of their own, and answers each token only for its own profile", async () => {
+    assert.equal(await session.execute(ENTER_PIN, ["97531"]), true);
+    await session.waitFor("return document.querySelector('input[placeholder=\"Enter your PIN\"]') === null", { tries: 300 });
+    for (let quiet = 0; quiet < 3; ) {
+      quiet = (await session.execute(CLOSE_FIRST_VISIT, [FIRST_VISIT_BUTTONS])) ? 0 : quiet + 1;
+      await sleep(300);
+    }
+    const second = await turnOnAiAccess(session, "Read only");
+    assert.equal(second.address, address, "one address for every member");
+    assert.notEqual(second.token, token);
+
+    const own = await callTool(address, "quorv_list_trackers", {}, second.token);
+    assert.equal(own.error, undefined);
+    assert.equal(own.value.tracker_count, 0, "the new member's own, empty profile");
+    const other = await callTool(address, "quorv_list_trackers", {});
+    assert.match(other.error, /^Quorvane is locked\./);
+    assert.equal(other.value, undefined);
+    const refused = await callTool(address, "quorv_add_entry", { date: "2026-01-15", subcategory: "pain", entry: {} }, second.token);
+    assert.match(refused.error, /allows reading only/);
   });
 });
