@@ -12,11 +12,12 @@
 //     both widths, and in the states a person reaches there: a wrong PIN, a
 //     hovered card, a focused link, a tracker's tabs and its entry dialog,
 //     and a settings dialog.
+// A theme that follows the system's colour scheme is swept in both.
 // The pointer is parked in a corner before each scan, so that only the states
 // asked for are hovered.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { readdirSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { axeViolations, closeFirstVisitScreens, ROUTES, unlock, visit, WCAG_21_AA } from "./shell-helpers.mjs";
 
@@ -24,12 +25,14 @@ const WIDTHS = [
   { width: 1280, height: 900 },
   { width: 390, height: 844 },
 ];
-const THEMES = [
-  "theme-calm",
-  ...readdirSync(new URL("../../styles/themes", import.meta.url))
-    .filter((name) => name.endsWith(".css"))
-    .map((name) => name.replace(/\.css$/, "")),
-];
+const SHEETS = new URL("../../styles/themes/", import.meta.url);
+const THEMES = ["theme-calm", ...readdirSync(SHEETS).filter((name) => name.endsWith(".css")).map((name) => name.replace(/\.css$/, ""))];
+// Each theme in the light colour scheme, and again in the dark one where its
+// sheet follows the system's choice.
+const LOOKS = THEMES.flatMap((theme) => {
+  const follows = theme !== "theme-calm" && readFileSync(new URL(`${theme}.css`, SHEETS), "utf8").includes("prefers-color-scheme: dark");
+  return follows ? [[theme, "light"], [theme, "dark"]] : [[theme, "light"]];
+});
 const REPRESENTATIVE = ["/", "/body", "/pain", "/settings", "/theme-lab"];
 
 describe("accessibility sweep", () => {
@@ -38,8 +41,8 @@ describe("accessibility sweep", () => {
   before(async () => ({ server, browser } = await openWebBuild()));
   after(() => closeWebBuild({ server, browser }));
 
-  async function openTheme(theme, viewport) {
-    const context = await browser.newContext({ viewport });
+  async function openTheme(theme, viewport, colorScheme = "light") {
+    const context = await browser.newContext({ viewport, colorScheme });
     await context.addInitScript((chosen) => localStorage.setItem("quorv-theme", chosen), theme);
     const page = await context.newPage();
     await page.goto(server.url + "/");
@@ -70,10 +73,10 @@ describe("accessibility sweep", () => {
     await context.close();
   });
 
-  for (const theme of THEMES) {
-    it(`finds nothing in ${theme} on the representative routes and states`, async () => {
+  for (const [theme, colorScheme] of LOOKS) {
+    it(`finds nothing in ${theme} (${colorScheme}) on the representative routes and states`, async () => {
       const found = [];
-      const { context, page } = await openTheme(theme, WIDTHS[0]);
+      const { context, page } = await openTheme(theme, WIDTHS[0], colorScheme);
       await page.getByPlaceholder("Enter your PIN").fill("12");
       await page.keyboard.press("Enter");
       await page.getByRole("alert").waitFor();
