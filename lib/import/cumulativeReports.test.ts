@@ -7,6 +7,7 @@ import { describe, expect, it, vi } from "vitest";
 import { minimalPdf } from "@/lib/testing/minimalPdf.mjs";
 import type { PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { quietModelTests } from "@/lib/testing/quietModel";
+import { drawTitle } from "@/lib/labs/parsers/columns";
 import { readDocument } from "./readDocument";
 import { Random } from "@/lib/testing/labReportGenerator";
 
@@ -211,3 +212,19 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
     ]);
   });
 });
+
+describe("column titles naming a draw", () => {
+  it.each([
+    ["12/01/25", "month-first", { title: "12/01/25", date: "2025-12-01" }],
+    ["12/01/25 0815", "month-first", { title: "12/01/25 0815", date: "2025-12-01" }],
+    ["12/01/2025 8:15 AM", "day-first", { title: "12/01/2025 8:15 AM", date: "2025-01-12" }],
+    ["Jun 2 2025", null, { title: "Jun 2 2025", date: "2025-06-02" }],
+    ["02-Jun-25", null, { title: "02-Jun-25", date: "2025-06-02" }],
+    ["03/04/25", null, { title: "03/04/25", date: null }],
+    ["Result", "month-first", undefined],
+    ["Previous 12/01/25", "month-first", undefined],
+  ] as const)("%j read %s", (title, order, draw) => {
+    expect(drawTitle(title, order)).toEqual(draw);
+  });
+});
+

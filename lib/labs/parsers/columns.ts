@@ -110,13 +110,16 @@ export function fieldTitles(line: string): ColumnRole[] | null {
  */
 export type Draw = { title: string; date: string | null };
 
-const TITLE_TIME = /\s+\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?$/i;
+// A time after a title's date: "08:15", "8:15 AM", or "0815" as hospitals print it.
+const TITLE_TIME = /\s+(?:\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?|[0-2]\d[0-5]\d)$/i;
 
 /** The draw a column title names when it is a date alone (perhaps with a time); undefined for any other title. */
 export function drawTitle(title: string, order: DayOrder | null): Draw | undefined {
-  const date = title.trim().replace(TITLE_TIME, "");
-  const either = readPrintedDate(date, "day-first") ?? readPrintedDate(date, "month-first");
-  return either ? { title: title.trim(), date: readPrintedDate(date, order) } : undefined;
+  const either = (date: string) => readPrintedDate(date, "day-first") ?? readPrintedDate(date, "month-first");
+  // "Jun 2 2025" is a date whole; "12/01/25 0815" once its time is gone.
+  const whole = title.trim();
+  const date = either(whole) ? whole : whole.replace(TITLE_TIME, "");
+  return either(date) ? { title: whole, date: readPrintedDate(date, order) } : undefined;
 }
 
 /** A cell of a row under a header, with the draw of its column (if dated) and which column that is. */
