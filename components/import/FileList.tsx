@@ -44,7 +44,8 @@ function foundLine(entry: FileEntry, labMode: boolean): string {
   return (
     "✅ Found " +
     plural(entry.parsedEvents, "medical event") +
-    (entry.parsedLabCount > 0 ? " + " + plural(entry.parsedLabCount, "lab result") : "")
+    (entry.parsedLabCount > 0 ? " + " + plural(entry.parsedLabCount, "lab result") : "") +
+    (entry.heldForDate ? " — no collection date was found in it: enter the date in the review." : "")
   );
 }
 

@@ -130,6 +130,16 @@ describe("collection dates in the review", () => {
     expect([saved, ...results.map((result) => result.collection_date)]).toEqual(["2025-06-24", "2025-06-24", "2025-06-24"]);
   });
 
+  it("says in the file list that a file's collection date was not found", async () => {
+    render(
+      <MemoryRouter>
+        <DocumentImporter onEventsExtracted={vi.fn()} onLabsExtracted={vi.fn()} />
+      </MemoryRouter>,
+    );
+    await userEvent.setup().upload(screen.getByLabelText("Choose files to import"), new File(["Glucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145\nIron 80 ug/dL 50-170\n"], "bmp.txt", { type: "text/plain" }));
+    expect(await screen.findByText("✅ Found 0 medical events + 3 lab results — no collection date was found in it: enter the date in the review.")).toBeTruthy();
+  });
+
   it("says why a date that reads either way was not taken", async () => {
     const { review } = await pasteNotes("Collected: 03/04/2025\nReceived: 13/04/2025\nPrinted: 04/14/2025\nGlucose 212 mg/dL 70-99 H");
     expect(within(review).getByText(/The collection date "03\/04\/2025" may be read with the day or the month first/)).toBeTruthy();

@@ -51,7 +51,7 @@ export type FileEntry = {
   nameMismatch: boolean;
   // Lab mode: the results were found already saved, and the user chose not to save them again.
   keptOut?: boolean;
-  // Lab mode: no collection date was read, so the results wait in the review for one.
+  // No collection date was read: the results wait in the review for one (lab mode stores nothing yet).
   heldForDate?: boolean;
   // Rows that read like results but that could not be read at all.
   unread?: UnreadRows;
@@ -203,7 +203,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
       const details = await demographicsOrNothing();
       const reading = await readDocument(base64, entry.file.type, entry.file.name, { mode, aiEnabled, details, dateOrder: readLocalization().dateFormat });
       // Lab mode stores nothing it cannot date: such a panel waits in the review for its date.
-      const heldForDate = mode === "lab" && reading.labs.length > 0 && reading.dateProblem !== undefined;
+      const heldForDate = reading.dateProblem !== undefined && reading.labs.length + reading.held.length > 0;
       const stored = mode === "lab" && reading.labs.length > 0 && !heldForDate;
       const keptOut = stored && !(await storeLabPanel(entry.file.name, reading));
       update(entry.id, {
