@@ -247,6 +247,15 @@ describe("text around the rows that is neither a row nor a note", () => {
     });
   });
 
+  it("holds a row of result words whose tabs leave a dated column without its cell, never storing it under no draw", () => {
+    const text = "Test\t2024-02-14\t2024-01-04\tReference Interval\tUnits\nSodium\t139\t141\t136-145\tmmol/L\nUrine Protein\tNegative\tPositive\tNegative";
+    expect(pasted(text).stored.map(([name, value]) => [name, value])).toEqual([
+      ["Sodium", "139"],
+      ["Sodium", "141"],
+    ]);
+    expect(pasted(text).held).toEqual([["Urine Protein Negative Positive Negative", "", "its cells could not be read"]]);
+  });
+
   it("holds a row whose name would swallow a value and its flag", () => {
     const text = "Test\t2024-02-14\t2024-01-04\tReference Interval\tUnits\nINR\t0.5 Low\t0.9\t0.8 - 1.2";
     expect(pasted(text).held).toEqual([["INR", "0.5", "its value column holds more than one value"]]);

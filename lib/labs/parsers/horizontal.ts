@@ -402,6 +402,14 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     // ("   Values above 126 mg/dL indicate diabetes"), not a row of its own.
     if (setInFurther) return;
     const rows = withWrappedName(rowsOfLine(line, at, text, gate, titles, dayOrder), above).map((row) => ({ ...row, line: index }));
+    // Under dated result columns, a line whose tabs give the columns another
+    // number of cells cannot say which draw each value is of: read as a line
+    // of its own it is held, never stored under no draw.
+    if (columns?.some((column) => column.draw) && line.includes("\t") && rows.some((row) => !readRow(row)?.heldReason)) {
+      const name = printedName(line);
+      heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
+      return;
+    }
     found.push(...rows);
     rowIndent = rows.length > 0 ? indent : undefined;
     const bare = rows.length === 0 ? { text: line.trim(), at, line: index, indent, inTable: underHeader || found.length > 0 } : undefined;
