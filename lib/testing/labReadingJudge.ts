@@ -95,11 +95,11 @@ export function judgeReading(truth: readonly TruthResult[], reading: Pick<Docume
     lost: [],
     invented: [],
   };
-  // Results left without a date, where the reading says why, wait for the user's date in the review.
-  const waiting = reading.labs.filter((lab) => !lab.collection_date && reading.dateProblem);
-  const held = [...reading.held.map(({ lab }) => lab), ...waiting];
+  // Results left without a date, where the reading says why, wait for the
+  // user's date in the review: all else of them is stored as read.
+  const waiting = (lab: LabResult) => !lab.collection_date && reading.dateProblem !== undefined;
+  const held = reading.held.map(({ lab }) => lab);
   for (const lab of reading.labs) {
-    if (waiting.includes(lab)) continue;
     const stored = storedRow(lab);
     const named = [...unmatched].filter((result) => sameName(result.name, stored.name));
     // The result of its own draw first, then the one of its value.
@@ -113,8 +113,11 @@ export function judgeReading(truth: readonly TruthResult[], reading: Pick<Docume
       continue;
     }
     unmatched.delete(match);
-    const fields = differingFields(match, stored);
-    if (fields.length === 0) {
+    const fields = differingFields(match, stored).filter((field) => !(field === "collected" && waiting(lab)));
+    if (waiting(lab) && fields.length === 0) {
+      judgement.held++;
+      if (!match.mayHold) judgement.heldReadable++;
+    } else if (fields.length === 0) {
       judgement.right++;
       if (!match.mayHold) judgement.rightReadable++;
     } else judgement.wrong.push({ truth: match, stored, fields });
