@@ -24,6 +24,7 @@ export const FEATURES = [
   "wrappedNames",
   "wrappedNamesBelow",
   "banners",
+  "patientLines",
   "comments",
   "numberComments",
   "repeatDraws",
@@ -74,6 +75,7 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "wrappedNames",
   "wrappedNamesBelow",
   "banners",
+  "patientLines",
   "comments",
   "numberComments",
   "repeatDraws",
@@ -508,6 +510,21 @@ function wordRow(analyte: WordAnalyte, context: RowContext): { row: ReportRow; t
   return { row: { name: analyte.name, unit: "", reference: analyte.reference, values, ...commentFor(analyte.name, "word", context) }, truth };
 }
 
+// The patient's lines of a banner: the name, and with that kind the date of
+// birth (on a day above 12, so that it tells the report's order as its other
+// dates do), a line of the name alone, and the day the report was printed.
+function patientLines(first: Draw, dateForm: DateForm, undated: boolean, context: RowContext): string[] {
+  if (!has(context, "patientLines")) return ["Patient: Jane Doe"];
+  const { random, locale } = context;
+  const birth = `19${random.int(40, 99)}-${pad(random.int(1, 12))}-${pad(random.int(13, 28))}`;
+  const printed = (iso: string) => printDate(iso, dateForm === "monthName" ? "monthName" : dateForm, locale.language, random);
+  const lines = [`Patient: Jane Doe    DOB: ${printed(birth)}`];
+  if (random.chance(0.5)) lines.unshift("DOE, JANE");
+  // An undated report prints no other day its results could be taken for.
+  if (!undated) lines.push(`Reported: ${printed(isoOf(new Date(Date.parse(first.iso) + random.int(1, 3) * DAY)))}`);
+  return lines;
+}
+
 // A heading naming a repeat draw later that day (or, with that kind, the
 // next day) with its time, over some tests drawn again: its rows are of that draw.
 function repeatDraw(tested: readonly Analyte[], first: Draw, dateForm: DateForm, context: RowContext): { rows: ReportRow[]; truth: TruthResult[] } {
@@ -570,6 +587,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   take("comments", 0.3);
   if (medium !== "emailPaste") take("numberComments", 0.25);
   const banners = take("banners", 0.6);
+  if (banners) take("patientLines", 0.5);
   if (medium === "pdf") {
     if (!take("rotatedPages", 0.15) && !take("upwardText", 0.1)) take("landscape", 0.2);
     take("fontSizes", 0.4);
@@ -596,7 +614,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   }
   const labels = language === "en" && take("dateLabels", 0.4) ? OTHER_ENGLISH_LABELS : COLLECTION_LABELS[language];
   const dateLine = cumulative || undated ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
-  const banner = banners ? ["Northfield Clinical Laboratory", "Patient: Jane Doe"] : [];
+  const banner = banners ? ["Northfield Clinical Laboratory", ...patientLines(draws[0], dateForm, undated, { ...context, features })] : [];
   const footer = banners ? ["Results relate only to the sample tested."] : [];
   const dateOrder = locale.dayFirst ? "international" : "us";
   return { seed, features, medium, language, dateOrder, draws, dateLine, columns, rows, banner, footer, truth };
