@@ -86,11 +86,22 @@ async function seeded(session, script, device) {
   return rows;
 }
 
-// A host's memory in KiB from /proc: "VmRSS" now, "VmHWM" its peak since the last reset.
-const memoryKib = (pid, field) => Number(readFileSync(`/proc/${pid}/status`, "utf8").match(new RegExp(`${field}:\\s+(\\d+)`))[1]);
+// A host's memory in KiB from /proc: "VmRSS" now, "VmHWM" its peak since the
+// last reset; NaN where /proc does not tell.
+function memoryKib(pid, field) {
+  try {
+    return Number(readFileSync(`/proc/${pid}/status`, "utf8").match(new RegExp(`${field}:\\s+(\\d+)`))[1]);
+  } catch {
+    return NaN;
+  }
+}
 // Starts a fresh peak at what the host holds now, and answers that.
 function resetPeak(pid) {
-  writeFileSync(`/proc/${pid}/clear_refs`, "5");
+  try {
+    writeFileSync(`/proc/${pid}/clear_refs`, "5");
+  } catch {
+    return NaN;
+  }
   return memoryKib(pid, "VmRSS");
 }
 
