@@ -29,6 +29,7 @@ export const FEATURES = [
   "numberComments",
   "repeatDraws",
   "repeatNextDay",
+  "rowsBeforeTitles",
   // How a PDF draws its pages and texts.
   "landscape",
   "rotatedPages",
@@ -80,6 +81,7 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "numberComments",
   "repeatDraws",
   "repeatNextDay",
+  "rowsBeforeTitles",
   "landscape",
   "fontSizes",
   "rotatedPages",
@@ -165,6 +167,8 @@ export type LabReport = {
   dateLine?: string;
   columns: readonly Column[];
   rows: readonly ReportRow[];
+  /** How many of the first rows are printed as lines of their own above the column titles. */
+  beforeTitles: number;
   /** Lines above the table and below it (lab, patient, page). */
   banner: readonly string[];
   footer: readonly string[];
@@ -617,5 +621,10 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const banner = banners ? ["Northfield Clinical Laboratory", ...patientLines(draws[0], dateForm, undated, { ...context, features })] : [];
   const footer = banners ? ["Results relate only to the sample tested."] : [];
   const dateOrder = locale.dayFirst ? "international" : "us";
-  return { seed, features, medium, language, dateOrder, draws, dateLine, columns, rows, banner, footer, truth };
+  // A result or two printed above the column titles, as a line each: a reader may leave them unread, if it says so.
+  const wanted = table && !cumulative && medium !== "copiedPaste" && take("rowsBeforeTitles", 0.15) ? random.int(1, 2) : 0;
+  const oneLine = rows.findIndex((row) => row.wrapped || row.moreReferences || row.heading);
+  const beforeTitles = Math.min(wanted, oneLine < 0 ? rows.length : oneLine);
+  for (const row of rows.slice(0, beforeTitles)) for (const result of truth.filter((one) => one.name === row.name)) result.mayHold = true;
+  return { seed, features, medium, language, dateOrder, draws, dateLine, columns, rows, beforeTitles, banner, footer, truth };
 }

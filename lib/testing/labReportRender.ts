@@ -49,6 +49,11 @@ function printedLines(report: LabReport, row: ReportRow): PrintedLine[] {
 
 const titles = (report: LabReport) => report.columns.map((column) => column.title);
 
+// The rows printed above the column titles, each a line of text: its name, value, flag, unit and reference.
+const linesBeforeTitles = (report: LabReport) =>
+  report.rows.slice(0, report.beforeTitles).map((row) => [row.name, row.values[0].value, row.values[0].flag, row.unit, row.reference].filter(Boolean).join(" "));
+const rowsUnderTitles = (report: LabReport) => report.rows.slice(report.beforeTitles);
+
 // ---- PDF
 
 const PORTRAIT = { width: 612, height: 792 };
@@ -165,7 +170,7 @@ function piecesOf(look: PageLook, kind: Column["kind"], printed: string): Partia
 export function reportPages(report: LabReport): PdfPage[] {
   const random = new Random(report.seed ^ 0x5eed);
   const look = pageLook(report, random);
-  const rows = report.rows.map((row) => printedLines(report, row));
+  const rows = rowsUnderTitles(report).map((row) => printedLines(report, row));
   const xs = columnPositions(report, rows.flat(), look);
   const widths = columnWidths(report, rows.flat(), look);
   const rowStep = Math.round(look.size * 1.5);
@@ -189,7 +194,8 @@ export function reportPages(report: LabReport): PdfPage[] {
     if (look.landscape && look.turn === "none") shownPage.mediaBox = [look.shown.width, look.shown.height];
     pages.push(shownPage);
     y = look.shown.height - MARGIN;
-    for (const line of [...report.banner, ...(report.dateLine ? [report.dateLine] : [])]) {
+    const above = pages.length === 1 ? linesBeforeTitles(report) : [];
+    for (const line of [...report.banner, ...(report.dateLine ? [report.dateLine] : []), ...above]) {
       text(MARGIN, y, line);
       y -= rowStep;
     }
@@ -301,8 +307,8 @@ function emailLines(report: LabReport, random: Random): string[] {
 }
 
 function tableLines(report: LabReport, random: Random): string[] {
-  const rows = report.rows.flatMap((row) => printedLines(report, row));
-  const head = [...report.banner, ...(report.dateLine ? [report.dateLine] : []), ""];
+  const rows = rowsUnderTitles(report).flatMap((row) => printedLines(report, row));
+  const head = [...report.banner, ...(report.dateLine ? [report.dateLine] : []), ...linesBeforeTitles(report), ""];
   const table =
     report.medium === "tabPaste" ? tabLines(report, rows) : report.medium === "copiedPaste" ? copiedLines(report, rows, random) : alignedLines(report, rows);
   return [...head, ...table, "", ...report.footer];
