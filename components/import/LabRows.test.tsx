@@ -146,6 +146,16 @@ describe("collection dates in the review", () => {
     expect((within(review).getByLabelText(/Collection date/) as HTMLInputElement).value).toBe("");
   });
 
+  it("never lets a row whose own draw cannot be dated be saved under another date", async () => {
+    const { review } = await pasteNotes("Collected: 13/04/2025\nGlucose 212 mg/dL 70-99 H\nCollected: 03/04/2025\nGlucose 98 mg/dL 70-99\nPrinted 04/14/2025");
+    const boxes = within(review).getAllByRole("checkbox", { name: "Include Glucose" }) as HTMLInputElement[];
+    expect(boxes.map((box) => [box.checked, box.disabled])).toEqual([
+      [true, false],
+      [false, true],
+    ]);
+    expect(within(review).getByText(/The day it was drawn cannot be told from the document, so it is not saved from here/)).toBeTruthy();
+  });
+
   it("saves the results of each draw of a paste as a report of that draw's day", async () => {
     const { user, review, onLabsExtracted } = await pasteNotes(
       "Collected: 12/01/2025\nGlucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145\nCollected: 09/14/2025\nGlucose 98 mg/dL 70-99",

@@ -145,7 +145,10 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
                 )}
                 {row._held && (
                   <p id={row._id + "-held"} className="basis-full text-sm text-amber-800">
-                    Held back: {row._held}. Check it against your document, fix it and tick it to keep it.
+                    Held back: {row._held}.{" "}
+                  {row._undatable
+                    ? "The day it was drawn cannot be told from the document, so it is not saved from here: add it by hand on the Labs dashboard once you know the day."
+                    : "Check it against your document, fix it and tick it to keep it."}
                     <span className="block text-muted-foreground">From the document: “{row.context}”</span>
                   </p>
                 )}

@@ -131,9 +131,9 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const addReviewLabs = useCallback((filename: string, reading: LabReading, results: readonly LabResult[] = reading.labs) => {
     const stamp = Date.now();
     const main = mainDate(reading);
-    const pending: Array<LabResult & Pick<ReviewLab, "_included" | "_held">> = [
+    const pending: Array<LabResult & Pick<ReviewLab, "_included" | "_held" | "_undatable">> = [
       ...results.map((result) => ({ ...result, _included: true })),
-      ...reading.held.map(({ lab, reason }) => ({ ...lab, _included: false, _held: reason })),
+      ...reading.held.map(({ lab, reason, undatable }) => ({ ...lab, _included: false, _held: reason, ...(undatable ? { _undatable: true as const } : {}) })),
     ];
     const rows = pending.map((row, index): ReviewLab => {
       const drawn = ownDraw(row, main);

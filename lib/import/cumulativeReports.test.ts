@@ -170,8 +170,9 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
     ].join("\n");
     const reading = await read(new TextEncoder().encode(text), "text/plain");
     expect(reading.labs.map((lab) => [lab.value_text, lab.collection_date])).toEqual([["212", "2025-04-13"]]);
-    expect(reading.held.map(({ lab, reason }) => [lab.value_text, reason])).toEqual([
-      ["98", `the collection date above it, "03/04/2025", may be read with the day or the month first`],
+    // Held with no date of its own, and so with no other draw's either.
+    expect(reading.held.map(({ lab, reason, undatable }) => [lab.value_text, reason, lab.collection_date, undatable])).toEqual([
+      ["98", `the collection date above it, "03/04/2025", may be read with the day or the month first`, undefined, true],
     ]);
   });
 

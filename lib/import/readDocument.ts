@@ -16,8 +16,8 @@ import { modelFailureText, pdfFailureText } from "./failureText";
 
 export type ImportMode = "auto" | "lab";
 
-/** A result the parser could not read with confidence, and why. */
-export type HeldLab = { lab: LabResult; reason: string };
+/** A result the parser could not read with confidence, and why; `undatable` when its own draw's date cannot be read. */
+export type HeldLab = { lab: LabResult; reason: string; undatable?: true };
 
 export type DocumentReading = {
   text: string;
@@ -42,7 +42,8 @@ export const AI_UNAVAILABLE_MESSAGE =
 const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error ?? "")) || "Unknown error";
 
 export function toLabResult(parsed: ParsedLabResult, documentDate: string | null): LabResult {
-  const collection = parsed.date ?? documentDate ?? undefined;
+  // A result whose own draw cannot be dated takes no other draw's date.
+  const collection = parsed.undatedDraw ? undefined : (parsed.date ?? documentDate ?? undefined);
   return {
     test_name: parsed.testName,
     value: parsed.value,
@@ -72,7 +73,7 @@ export function sortHeld(parsed: readonly ParsedLabResult[], documentDate: strin
   const held: HeldLab[] = [];
   for (const result of parsed) {
     const lab = toLabResult(result, documentDate);
-    if (result.heldReason) held.push({ lab, reason: result.heldReason });
+    if (result.heldReason) held.push({ lab, reason: result.heldReason, ...(result.undatedDraw ? { undatable: true as const } : {}) });
     else labs.push(lab);
   }
   return { labs, held };
@@ -94,7 +95,8 @@ export function readLabs(parsed: readonly ParsedLabResult[], text: string, dateO
   const { labs, held } = sortHeld(parsed, found.date);
   const taken = [...labs, ...held.map(({ lab }) => lab)];
   const unread = unreadRows(text, taken);
-  const undated = taken.some((lab) => !lab.collection_date);
+  // Rows whose own draw cannot be dated say so themselves; the report's date is asked for the others.
+  const undated = [...labs, ...held.filter((row) => !row.undatable).map(({ lab }) => lab)].some((lab) => !lab.collection_date);
   return {
     labs,
     held,

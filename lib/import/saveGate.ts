@@ -14,12 +14,15 @@ import { plural } from "./saveImported";
 // `_drawn`: the date printed for this row's own draw (its result column or
 // the collection line above it) where the document holds several draws;
 // such a row is stored in the report of that date, not under its file's.
+// `_undatable`: a held row whose own draw's date cannot be read; it is not
+// stored from the review, as no date at hand is its own.
 export type ReviewLab = LabResult & {
   _id: string;
   _filename: string;
   _included: boolean;
   _held?: string;
   _drawn?: string;
+  _undatable?: true;
   _refused?: { value?: string; reference?: string };
   _read?: { value_text: string; printedFlag: string };
 };
@@ -80,8 +83,8 @@ export const gateIsClear = (gate: GateResult) => gate.dupCount === 0 && gate.nam
 // `draw`: the date of the draw these results are of, where their document holds several.
 export type FileLabs = { filename: string; date: string; results: LabResult[]; notReadCount?: number; draw?: string };
 
-function withoutReviewFields({ _id, _filename, _included, _held, _drawn, _refused, _read, ...result }: ReviewLab): LabResult {
-  void [_id, _filename, _included, _held, _drawn, _refused, _read];
+function withoutReviewFields({ _id, _filename, _included, _held, _drawn, _undatable, _refused, _read, ...result }: ReviewLab): LabResult {
+  void [_id, _filename, _included, _held, _drawn, _undatable, _refused, _read];
   return result;
 }
 
@@ -95,7 +98,8 @@ export function undatedFiles(labs: readonly ReviewLab[], collectionDates: Readon
 }
 
 /** A review row that may be stored: it names a test, holds its value and nothing typed into it was refused. */
-export const canStore = (lab: ReviewLab) => lab.test_name.trim() !== "" && hasValue(lab) && !lab._refused?.value && !lab._refused?.reference;
+export const canStore = (lab: ReviewLab) =>
+  lab.test_name.trim() !== "" && hasValue(lab) && !lab._undatable && !lab._refused?.value && !lab._refused?.reference;
 
 /**
  * The included rows per file and draw, without the review's own fields, each

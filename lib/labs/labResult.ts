@@ -22,6 +22,8 @@ export type ParsedLabResult = {
   // Set when the row could not be read with confidence: it goes to the
   // review as printed, with no flag of ours, and says why.
   heldReason?: string;
+  // Held because the date of its own draw cannot be read: it is dated by no other draw's.
+  undatedDraw?: true;
   needs_typo_check?: true;
   typo_check_reason?: string;
   typo_check_severity?: "critical" | "extreme";

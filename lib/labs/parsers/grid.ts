@@ -116,9 +116,19 @@ function fits(role: ColumnRole, text: string): boolean {
 
 // One panel's part of a printed row: its cells, its text as printed, and
 // whether a token stood between this panel's columns and another's.
-// `unreadDraw`: the title of the dated column its value stands in, when that
-// date cannot be read; `heldWhy`: why the row is held as printed.
-type PanelRow = { cells: DrawCell[]; printed: string[]; between: boolean; unaligned?: boolean; drawn?: string; unreadDraw?: string; heldWhy?: string };
+// `unreadDraw`: the title of the dated column its value stands in, and
+// `unreadLine` the date of the collection line above it, when that date
+// cannot be read; `heldWhy`: why the row is held as printed.
+type PanelRow = {
+  cells: DrawCell[];
+  printed: string[];
+  between: boolean;
+  unaligned?: boolean;
+  drawn?: string;
+  unreadDraw?: string;
+  unreadLine?: string;
+  heldWhy?: string;
+};
 
 const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role && a.draw === b.draw;
 const distinctPlaces = (columns: readonly Column[]) =>
@@ -245,8 +255,9 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   const printed: PrintedRow = { name: nameless ? asPrinted : cellName, cells: row.cells, printed: asPrinted, layout: "grid", date: date ?? row.drawn };
   if (printed.name.length < 2 || gate.blocked(printed.name) || gate.blocked(cellName)) return null;
   if (row.between) return heldFor(printed, "a cell stands between two columns");
+  if (row.unreadDraw) return { ...heldFor(printed, undatedDraw(row.unreadDraw)), undatedDraw: true };
+  if (row.unreadLine) return { ...heldFor(printed, undatedLine(row.unreadLine)), undatedDraw: true };
   if (row.heldWhy) return heldFor(printed, row.heldWhy);
-  if (row.unreadDraw) return heldFor(printed, undatedDraw(row.unreadDraw));
   // Cells that do not line up with the columns are read by what they are.
   if (row.unaligned) {
     const cells = row.cells.map((cell) => (cell.role === "name" ? cell : { text: cell.text }));
@@ -270,7 +281,8 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
 }
 
 // The columns, and the collection date printed last (a report of several draws dates each row by the line above it).
-export type GridState = { header: Column[] | null; drawn?: DrawLine; dayOrder?: DayOrder | null };
+// `draws`: the collection lines seen so far, by their printed dates.
+export type GridState = { header: Column[] | null; drawn?: DrawLine; draws?: Set<string>; dayOrder?: DayOrder | null };
 
 /** The results of one page; the state carries the columns on to the next page. */
 export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
@@ -287,7 +299,9 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
       continue;
     }
     const text = row.map((token) => token.str).join(" ");
-    state.drawn = collectedOn(text, state.dayOrder ?? "month-first") ?? state.drawn;
+    const drawLine = collectedOn(text, state.dayOrder ?? "month-first");
+    if (drawLine) (state.draws ??= new Set()).add(drawLine.printed);
+    state.drawn = drawLine ?? state.drawn;
     if (!state.header || isPageFurniture(text)) continue;
     const nameColumn = state.header.find((column) => column.role === "name");
     const linedUp = !carried || (nameColumn !== undefined && Math.abs(row[0].x - nameColumn.x) <= LINED_UP);
@@ -301,7 +315,7 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
       }
       if (!linedUp) panelRow.unaligned = true;
       panelRow.drawn = state.drawn?.date ?? undefined;
-      if (state.drawn && !state.drawn.date) panelRow.heldWhy = undatedLine(state.drawn.printed);
+      if (state.drawn && !state.drawn.date) panelRow.unreadLine = state.drawn.printed;
       rows.push(panelRow);
       panelOf.set(panelRow, panel);
     }
@@ -311,6 +325,8 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
     // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
     if (above && isCommentOn(row.printed.join(" "), above)) continue;
     above = nameCell(row);
+    // A report of one draw whose date reads either way leaves its rows to the report's date, which the review asks for.
+    if (row.unreadLine && (state.draws?.size ?? 0) < 2) row.unreadLine = undefined;
     for (const drawRow of perDraw(row)) {
       const result = readPanelRow(drawRow, gate);
       if (result) results.push(result);

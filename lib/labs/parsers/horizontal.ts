@@ -99,9 +99,10 @@ function contextAround(text: string, at: number, length: number): string {
     .slice(0, CONTEXT_LIMIT);
 }
 
-// `unreadDraw`: the title of the dated column a row's value stands in, when
-// that date cannot be read; `heldWhy`: why the row is held as printed.
-type Found = PrintedRow & { line: number; unreadDraw?: string; heldWhy?: string };
+// `unreadDraw`: the title of the dated column a row's value stands in, and
+// `unreadLine` the date of the collection line above it, when that date
+// cannot be read; `heldWhy`: why the row is held as printed.
+type Found = PrintedRow & { line: number; unreadDraw?: string; unreadLine?: string; heldWhy?: string };
 
 // A results history prints each row's date before its name ("12/01/2026 Glucose 212 …", "24.06.2025 08:15 Natrium …").
 const LEADING_DATE = new RegExp(String.raw`^(${DATE_FORM})(?:[ T]\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?\s+(?=\p{L})`, "iu");
@@ -423,15 +424,20 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
       heldLines.push({ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index });
     }
   });
-  // A row under a collection line takes its date, or is held when that date reads either way.
+  // A row under a collection line takes its date. When that date reads
+  // either way, a report of several draws holds the row; a report of one
+  // draw leaves it to the report's date, which the review then asks for.
+  const severalDraws = new Set(drawn.filter((draw) => draw !== undefined).map((draw) => draw.printed)).size > 1;
   const dated = (row: Found): Found => {
     const draw = drawn[row.line];
     if (row.date || row.unreadDraw || !draw) return row;
-    return draw.date ? { ...row, date: draw.date } : { ...row, heldWhy: row.heldWhy ?? undatedLine(draw.printed) };
+    if (draw.date) return { ...row, date: draw.date };
+    return severalDraws ? { ...row, unreadLine: draw.printed } : row;
   };
   const results = found.map(dated).map((row) => {
+    if (row.unreadDraw) return { ...heldFor(row, undatedDraw(row.unreadDraw)), undatedDraw: true as const };
+    if (row.unreadLine) return { ...heldFor(row, undatedLine(row.unreadLine)), undatedDraw: true as const };
     if (row.heldWhy) return heldFor(row, row.heldWhy);
-    if (row.unreadDraw) return heldFor(row, undatedDraw(row.unreadDraw));
     return readRow(row) ?? heldFor(row, "its cells could not be read");
   });
   return [
