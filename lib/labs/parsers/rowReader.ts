@@ -46,8 +46,12 @@ const VALUE_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange"]);
 const NO_FLAG = /^(?:n|nl|normal|normaal|normale|norm|unauffällig|wnl|[-–—])$/i;
 const isNoFlag = (text: string) => NO_FLAG.test(text);
 
+// In a flag column, or after the reference at the end of a text line.
+const saysNoFlag = (reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined) =>
+  isNoFlag(lexeme.text) && (role === "flag" || (role === undefined && reading.value !== undefined && reading.references.length > 0));
+
 function placeValue(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): void {
-  if (role === "flag" && isNoFlag(lexeme.text)) return;
+  if (saysNoFlag(reading, lexeme, role)) return;
   // A unit printed close to its range runs into one cell with it ("mL/min/1.73m2 >59").
   if (role === "range" || (role === "unit" && lexeme.either)) {
     reading.references.push(lexeme.text);
@@ -107,7 +111,7 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       else addFlag(reading, lexeme.text);
       return;
     case "other":
-      if (isStatusWord(lexeme.text) || (role === "flag" && isNoFlag(lexeme.text))) return;
+      if (isStatusWord(lexeme.text) || saysNoFlag(reading, lexeme, role)) return;
       // A unit column prints the unit as it is, of a spelling we know or not;
       // a text of no letter there ("3.5-5.", a range cut short) is no unit.
       if (role === "unit" && /[\p{L}%]/u.test(lexeme.text)) reading.units.push(lexeme.text);
