@@ -15,7 +15,7 @@ vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs
 
 quietModelTests();
 
-const SEEDS = Array.from({ length: 600 }, (_, n) => 1000 + n);
+const SEEDS = Array.from({ length: 1500 }, (_, n) => 1000 + n);
 const judged: ReadingJudgement[] = [];
 
 afterAll(() => {
