@@ -15,6 +15,7 @@
 #include "common/stderr_line.h"
 #include "common/strict_json.h"
 #include "common/unique_fd.h"
+#include "peers/device_name.h"
 #include "peers/sync_primitives.h"
 
 namespace quorv {
@@ -116,6 +117,8 @@ std::expected<std::shared_ptr<PeerStore>, std::string> load_peer_store(
     auto parsed = read_peer_file(*text);
     if (parsed) {
       file = std::move(*parsed);
+      // Names stored before they were cleaned where they come in are cleaned here once.
+      for (Peer& peer : file->peers) peer.peer_name = clean_device_name(peer.peer_name);
     } else {
       // Set the unreadable file aside before anything may overwrite it.
       const std::filesystem::path corrupt = app_data_dir / "peers.json.corrupt";

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "capture_stderr.h"
+#include "peers/device_name.h"
 #include "peers/sync_primitives.h"
 
 namespace quorv {
@@ -106,6 +107,21 @@ TEST_F(PeerStoreTest, LoadedFileIsRewrittenInTheCanonicalLayout) {
       "      \"first_failure_unix\": 9\n    }\n  ]\n}");
   EXPECT_EQ(*read_self_port(*store), 4242);
   EXPECT_FALSE(fs::exists(dir_ / "peers.json.corrupt"));
+}
+
+TEST_F(PeerStoreTest, NamesStoredBeforeTheyWereCleanedAreCleanedOnLoad) {
+  fs::create_directories(dir_);
+  Peer evil = make_peer("a");
+  evil.peer_name = "\u202Elive";
+  Peer endless = make_peer("b");
+  endless.peer_name = std::string(100'000, 'n');
+  write_file(file(), write_peer_file(PeerFile{1, "me", 0, {evil, endless, make_peer("c")}}));
+  auto peers = *all_peers(*load());
+  ASSERT_EQ(peers.size(), 3u);
+  EXPECT_EQ(peers[0].peer_name, "live");
+  EXPECT_EQ(peers[1].peer_name, std::string(kLongestDeviceName - 1, 'n') + "\u2026");
+  EXPECT_EQ(peers[2], make_peer("c"));
+  EXPECT_EQ(read_peer_file(read_file(file()))->peers, peers);
 }
 
 TEST_F(PeerStoreTest, UnparsableFilesAreSetAsideWithTheirLine) {
