@@ -143,13 +143,12 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     if (value.kind !== "value" && value.kind !== "note" && !count) continue;
     let end = at + 1;
     while (end < lexemes.length && (isTail(lexemes[end]) || isUnknownUnit(lexemes, end, at))) end++;
-    let tail = lexemes.slice(at + 1, end);
-    if (!count && !isRow(value, tail, end === lexemes.length, titles)) {
-      // A mark of no role between the value and its unit or reference must not hide the row.
-      end = endPastStrays(lexemes, end) ?? at;
-      tail = lexemes.slice(at + 1, end);
-    }
-    if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : end <= at) continue;
+    // A mark of no role between the value and its unit or reference, or
+    // between its unit and its reference, must not hide the row or end it.
+    const pastStrays = count ? undefined : endPastStrays(lexemes, end);
+    if (pastStrays !== undefined) end = pastStrays;
+    const tail = lexemes.slice(at + 1, end);
+    if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : pastStrays === undefined && !isRow(value, tail, end === lexemes.length, titles)) continue;
     // Numbers just before the value are values too ("WBC 14.2 12.1 4.0-10.5"):
     // the row holds more than one, and the name stops before them.
     // So is a number with its flag ("INR 0.5 Low 0.9 0.8-1.2").
@@ -163,7 +162,12 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     while (first > 1 && leadsValue(lexemes[first - 1], titles) && lexemes[first - 2].start >= rowStart) first--;
     const { name, date } = datedName(cleanName(line.slice(rowStart, lexemes[first].start)), dayOrder);
     const rowEnd = lexemes[end - 1].end;
-    if (nameAllowed(name, gate)) {
+    // Text that prints a reference is no test's name: it goes on with the row before it, which is held for it.
+    const last = rows[rows.length - 1];
+    if (last && lexemes.some((lexeme) => lexeme.kind === "reference" && lexeme.start >= rowStart && lexeme.end <= lexemes[first].start)) {
+      const rest = line.slice(rowStart, rowEnd).trim();
+      rows[rows.length - 1] = { ...last, cells: [{ text: last.cells[0].text + " " + rest }], printed: last.printed + " " + rest };
+    } else if (nameAllowed(name, gate)) {
       rows.push({
         ...(date ? { date } : {}),
         name,

@@ -42,6 +42,8 @@ describe("one text line read as a lab row", () => {
     ["Glucose 95 mg/dL 70-99 Normal", [["Glucose", "95", "mg/dL", "70-99", "", ""]]],
     ["Sodium 150 mmol/L 135-145 N", [["Sodium", "150", "mmol/L", "135-145", "H", ""]]],
     ["Urine Color Yellow Normal", [["Urine Color", "Yellow", "", "Normal", "", ""]]],
+    ["Creatinine 85 umol/L ToDo (62 – 106) Normal", [["Creatinine", "85", "umol/L", "62 – 106", "", 'it prints "ToDo" where no value, unit, flag or reference stands']]],
+    ["Creatinine 85 umol/L ToDo Xq Zz (62 – 106) Normal", [["Creatinine", "85", "umol/L", "62 – 106", "", 'it prints "ToDo" where no value, unit, flag or reference stands']]],
     ["Protein + Negative", [["Protein", "Negative", "", "", "", 'it prints "+" where no value, unit, flag or reference stands']]],
     ["Comment: value 5 mg/dL above 2-4 expected", []],
     ["She took 2 tablets of 500 mg daily for 3 days.", []],

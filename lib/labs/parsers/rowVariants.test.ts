@@ -52,7 +52,18 @@ const DASHES = ["-", " - ", "–", " – ", "\u00A0-\u00A0", "\u200B-\u200B"];
 // no one thing: a reader that stores the row anyway drops what they say.
 const STRAYS = ["??", "#", "~", "§", "xq7", "ToDo", "↑↓", "H↓", "+-"];
 
-type Truth = { name: string; value: number; unit: string; low: number; high: number; flag: string; held: boolean };
+// What may follow a row's last cell and is no part of its result: a word of
+// no flag, or the row's own date (with the date it gives).
+const ENDINGS: ReadonlyArray<[string, string | undefined]> = [
+  ["Normal", undefined],
+  ["N", undefined],
+  ["25/11/2025", "2025-11-25"],
+  ["2025-03-04 08:15", "2025-03-04"],
+];
+// References of further groups printed a line each under the row: the row keeps them all and is judged by none.
+const GROUP_LINES = ["Adult males 10-20\nAdult females 5-15", "Age 18-49: 10-20\nAge 50-99: 12-25", "Target on therapy 2.0-3.0"];
+
+type Truth = { name: string; value: number; unit: string; low: number | null; high: number | null; flag: string; date?: string; held: boolean };
 
 function printedNumber(value: number, decimals: number, comma: boolean): string {
   const text = value.toFixed(decimals);
@@ -87,10 +98,12 @@ function variant(seed: number): { line: string; truth: Truth } {
   const stray = random.next() < 0.25;
   if (stray) printed.splice(1 + Math.floor(random.next() * printed.length), 0, random.pick(STRAYS));
   const gap = random.pick(GAPS);
-  return {
-    line: [test.name, ...printed].join(gap),
-    truth: { name: test.name, value, unit, low: test.low, high: test.high, flag, held: stray },
-  };
+  const [ending, date] = random.next() < 0.2 && !flagText ? random.pick(ENDINGS) : ["", undefined];
+  const grouped = random.next() < 0.15;
+  const line = [test.name, ...printed, ending].filter(Boolean).join(gap) + (grouped ? "\n" + random.pick(GROUP_LINES) : "");
+  // Judged by no range, a row keeps only the flag it prints.
+  const limits = grouped ? { low: null, high: null, flag: flagKind === "none" ? "" : flag } : { low: test.low, high: test.high, flag };
+  return { line, truth: { name: test.name, value, unit, ...limits, ...(date ? { date } : {}), held: stray } };
 }
 
 const SEEDS = Array.from({ length: 400 }, (_, index) => index + 1);
@@ -113,9 +126,10 @@ describe("lab rows printed in their many forms", () => {
         low: result.referenceLow,
         high: result.referenceHigh,
         flag: result.flag,
+        date: result.date,
         held: result.heldReason,
       },
       line,
-    ).toEqual({ name: truth.name, value: truth.value, unit: truth.unit, low: truth.low, high: truth.high, flag: truth.flag, held: undefined });
+    ).toEqual({ name: truth.name, value: truth.value, unit: truth.unit, low: truth.low, high: truth.high, flag: truth.flag, date: truth.date, held: undefined });
   });
 });
