@@ -236,6 +236,10 @@ describe("text around the rows that is neither a row nor a note", () => {
       "a portal page one field a line",
       "Component\nIron\nYour Value\n115 ug/dL\nNormal Range\n27 - 159\nPlease note new reference interval.\nComponent\nMCH\nYour Value\n31.1 pg\nNormal Range\n26.6-33.0\nMCH repeated: 0.82 difference.",
     ],
+    [
+      "a portal page one field a line under headings, a remark of two words",
+      "Iron\nComponent\nIron\nYour Value\n115 ug/dL\nNormal Range\n27 - 159\nFasting sample.\nMCH\nComponent\nMCH\nYour Value\n31.1 pg\nNormal Range\n26.6-33.0",
+    ],
   ])("reads the comments under results in %s as no rows and no notes", (_, text) => {
     expect(pasted(text)).toEqual({
       stored: [

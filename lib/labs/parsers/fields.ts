@@ -61,7 +61,7 @@ type Record = { name: string; cells: RoleCell[]; lines: string[] };
 
 // A sentence without a number: words in small letters after its first, a full stop at its end.
 const isRemark = (line: string) =>
-  !/\d/.test(line) && /^\p{Lu}\p{Ll}*(?:\s+[\p{Ll}'’-]+){2,}.*[.!]$/u.test(line) && lex(line).every((lexeme) => lexeme.kind === "other");
+  !/\d/.test(line) && /^\p{Lu}\p{Ll}*(?:\s+[\p{Ll}'’-]+)+.*[.!]$/u.test(line) && lex(line).every((lexeme) => lexeme.kind === "other");
 
 function recordsOf(lines: readonly string[]): Record[] {
   const records: Record[] = [];
