@@ -64,7 +64,11 @@ export function readingReport<T>(text: string, read: () => T): T {
 
 /** The number of a printed value ("<0.5", "1,200", "11,4"), or null. */
 export function readNumber(text: string): number | null {
-  const bare = text.replace(/[<>=\s]/g, "");
+  // A comparator stands before the number; a blank inside it only groups thousands ("1 200").
+  const bare = text
+    .trim()
+    .replace(/^(?:[<>]=?|=)\s*/, "")
+    .replace(/(\d) (?=\d{3}(?!\d))/g, "$1");
   const grouped = !commaDecimals && THOUSANDS_NUMBER.test(bare);
   const cleaned = grouped ? bare.replace(/,/g, "") : bare.replace(/^(-?\d+),(\d+)$/, "$1.$2");
   if (!/^-?\d+(?:\.\d+)?$/.test(cleaned)) return null;

@@ -144,6 +144,12 @@ describe("judging a printed value by its range", () => {
     ["12,345.6", 12345.6],
     ["1:160", null],
     ["11-20", null],
+    ["> 60", 60],
+    ["1 200", 1200],
+    // A value and a reference read as one text are no number.
+    ["58 > 60", null],
+    ["12,4 < 5,0", null],
+    ["4 5", null],
   ])("reads %s as %s", (printed, number) => {
     expect(readNumber(printed)).toBe(number);
   });
