@@ -76,8 +76,11 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
   const glyphs: Glyph[] = [];
   const blanks = new Map<string, number>();
   const normalForms = new Map<string, string>();
+  // Ligatures and other compatibility forms are read as their letters; the
+  // micro sign stays as printed ("µmol/L"), where the normal form would make it a Greek mu.
+  const asPrinted = (unicode: string) => unicode.length === 1 && (unicode < "\u0080" || unicode === "\u00b5");
   const normalized = (unicode: string) =>
-    unicode.length === 1 && unicode < "\u0080" ? unicode : (normalForms.get(unicode) ?? normalForms.set(unicode, reader.normalizeUnicode(unicode)).get(unicode)!);
+    asPrinted(unicode) ? unicode : (normalForms.get(unicode) ?? normalForms.set(unicode, reader.normalizeUnicode(unicode)).get(unicode)!);
   let state: GraphicsState = { ctm: IDENTITY, font: null, charSpacing: 0, wordSpacing: 0, hScale: 1, leading: 0, rise: 0 };
   const saved: GraphicsState[] = [];
   let textMatrix = IDENTITY;
