@@ -139,9 +139,14 @@ function readCells(cells: readonly RoleCell[]): Reading {
   for (const cell of cells) {
     if (cell.role === "ignore" || cell.role === "name") continue;
     for (const lexeme of lex(cell.text)) {
-      if (cell.role === "range" && referenced && lexeme.kind === "flag") addFlag(reading, lexeme.text);
-      else place(reading, lexeme, cell.role);
-      referenced ||= cell.role === "range" && lexeme.kind === "reference";
+      if (cell.role === "range" && referenced && lexeme.kind === "flag") {
+        addFlag(reading, lexeme.text);
+        continue;
+      }
+      const references = reading.references.length;
+      place(reading, lexeme, cell.role);
+      // A one-sided reference ("< 2,00") is read as a reference here too.
+      referenced ||= cell.role === "range" && reading.references.length > references;
     }
   }
   // A range in the value column is the value only beside a reference of its
