@@ -15,6 +15,16 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["flag", /^(?:flags?|abnormal|abnormal flag|abn|h\/l|hi\/lo|indicator|interpretation|interp)$/i],
   ["unit", /^(?:units?|unit of measure|uom)$/i],
   ["range", /^(?:(?:reference|ref\.?|normal|standard|expected|target)(?: range| interval| value| values)?|range|interval|reference ranges?)$/i],
+  // The same titles as German, French, Spanish, Italian, Dutch and Portuguese reports print them.
+  ["ignore", /^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?|méthode|methode|método|metodo)$/i],
+  ["value", /^(?:ergebnis(?:se)?|messwert|résultats?|valeur|resultados?|risultat[oi]|uitslag|resultaat)$/i],
+  ["name", /^(?:untersuchung|analyt|parameter|analyses?|examens?|paramètres?|pruebas?|determinaci[oó]n(?:es)?|análisis|esame|analisi|bepaling|onderzoek|exame|análise)$/i],
+  ["flag", /^(?:bewertung|kennzeichen)$/i],
+  ["unit", /^(?:einheit(?:en)?|unités?|unidad(?:es)?|unità(?: di misura)?|eenheid|unidades?)$/i],
+  [
+    "range",
+    /^(?:referenz(?:bereich|werte?|intervall)|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valores? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
+  ],
 ];
 
 /** The role of a column by its title, or nothing when the text is no column title. */
@@ -177,8 +187,11 @@ export function alignedHeader(line: string, order: DayOrder | null = "month-firs
     const draw = role ? undefined : drawTitle(cell.text, order);
     return { role: role ?? (draw ? ("value" as const) : undefined), at: cell.at, ...(draw ? { draw } : {}) };
   });
-  const roles = columns.map((column) => column.role);
-  return columns.length >= 3 && roles.every(Boolean) && isHeader(roles) ? (columns as TextColumn[]) : null;
+  // Titles set in with none over the names: the blank they stand after is the name column.
+  const namesUntitled = /^[ \t]{2,}/.test(line) && !columns.some((column) => column.role === "name");
+  const titled = namesUntitled ? [{ role: "name" as const, at: 0 }, ...columns] : columns;
+  const roles = titled.map((column) => column.role);
+  return titled.length >= 3 && roles.every(Boolean) && isHeader(roles) ? (titled as TextColumn[]) : null;
 }
 
 /** A line of a lab table's column titles: a header, a record's field titles, or one title standing alone as portals print them. */
