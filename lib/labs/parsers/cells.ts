@@ -254,6 +254,12 @@ export function isLabelledReference(text: string): boolean {
   return lexemes.length > 0 && labelled(lexemes[0]) && lexemes.every((lexeme) => labelled(lexeme) || lexeme.kind === "unit");
 }
 
+/** Whether a row's text ends in a labelled reference, perhaps with a unit or flag after it: the first of a list of groups. */
+export function endsInLabelledReference(text: string): boolean {
+  const last = lex(text).filter((lexeme) => lexeme.kind !== "unit" && lexeme.kind !== "flag").pop();
+  return last?.kind === "reference" && last.labelled === true;
+}
+
 // A finding printed against a reference that expects none: "Reactive"
 // beside "Non-Reactive", "2+" beside "Negative". A lab prints its flag
 // beside these, a copied portal page often loses it; either way it is abnormal.

@@ -10,7 +10,7 @@ import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
 import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
+import { endsInLabelledReference, isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
@@ -365,9 +365,12 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     const indent = line.length - line.trimStart().length;
     // The references of further groups, each on a line of its own under the
     // row ("Luteal phase 43.8-211"); in a table kept by tabs or blanks, set in
-    // under its reference column.
+    // under its reference column; set in under a row whose own reference is
+    // labelled, the rest of its list ("Follicular phase 12.5-166" over
+    // "Ovulation phase 85.8-498").
     const setInFurther = rowIndent !== undefined && indent > rowIndent;
-    if (previous && previous.line === index - 1 && (!setInFurther || columns) && isLabelledReference(line)) {
+    const furtherGroups = !setInFurther || columns || (previous !== undefined && endsInLabelledReference(previous.printed));
+    if (previous && previous.line === index - 1 && furtherGroups && isLabelledReference(line)) {
       previous.cells = [...previous.cells, { text: line.trim(), role: previous.cells[0].role && "range" }];
       previous.printed += " " + line.trim();
       previous.line = index;
