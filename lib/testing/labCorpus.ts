@@ -9,6 +9,7 @@ import { PASTED_LAYOUTS } from "./labCorpusPastes";
 import { FURTHER_LAYOUTS } from "./labCorpusFurther";
 import { CHECKED_LAYOUTS } from "./labCorpusChecked";
 import { MORE_LAYOUTS } from "./labCorpusMoreLayouts";
+import { WORLD_LAYOUTS } from "./labCorpusWorld";
 
 export type { LabFixture, TruthRow } from "./labTruth";
 
@@ -389,6 +390,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...FURTHER_LAYOUTS,
   ...CHECKED_LAYOUTS,
   ...MORE_LAYOUTS,
+  ...WORLD_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

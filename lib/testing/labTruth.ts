@@ -2,9 +2,9 @@
 // texts, or a pasted text) and the rows a careful reader takes from it, with
 // the helpers that write both compactly.
 import type { LabFlag } from "@/lib/labs/labResult";
-import type { PdfText } from "./minimalPdf.mjs";
+import type { PdfPage, PdfText } from "./minimalPdf.mjs";
 
-export type { PdfText };
+export type { PdfPage, PdfText };
 
 /** One result as it must be stored; `held` rows go to the review with the flag they printed. */
 export type TruthRow = {
@@ -22,8 +22,8 @@ export type TruthRow = {
 
 export type LabFixture = {
   name: string;
-  /** PDF pages of positioned texts, or the text of a paste or .txt file. */
-  pages?: PdfText[][];
+  /** PDF pages of positioned texts (perhaps turned or sized), or the text of a paste or .txt file. */
+  pages?: Array<PdfText[] | PdfPage>;
   text?: string;
   collected?: string;
   rows: TruthRow[];
