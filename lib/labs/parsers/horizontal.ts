@@ -55,7 +55,7 @@ function endPastStrays(lexemes: readonly Lexeme[], from: number): number | undef
   while (end < lexemes.length) {
     const lexeme = lexemes[end];
     if (isStray(lexeme) && strays < MAX_STRAYS) strays++;
-    else if (isTail(lexeme)) reached ||= lexeme.kind === "unit" || lexeme.kind === "reference";
+    else if (isTail(lexeme)) reached ||= lexeme.kind === "unit" || lexeme.kind === "reference" || lexeme.either === true;
     else break;
     end++;
   }
@@ -162,9 +162,11 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     while (first > 1 && leadsValue(lexemes[first - 1], titles) && lexemes[first - 2].start >= rowStart) first--;
     const { name, date } = datedName(cleanName(line.slice(rowStart, lexemes[first].start)), dayOrder);
     const rowEnd = lexemes[end - 1].end;
-    // Text that prints a reference is no test's name: it goes on with the row before it, which is held for it.
+    // Text that prints a reference, or that can name no test, is no test's
+    // name: it goes on with the row before it, which is held for it.
     const last = rows[rows.length - 1];
-    if (last && lexemes.some((lexeme) => lexeme.kind === "reference" && lexeme.start >= rowStart && lexeme.end <= lexemes[first].start)) {
+    const printsReference = lexemes.some((lexeme) => lexeme.kind === "reference" && lexeme.start >= rowStart && lexeme.end <= lexemes[first].start);
+    if (last && (printsReference || !nameAllowed(name, gate))) {
       const rest = line.slice(rowStart, rowEnd).trim();
       rows[rows.length - 1] = { ...last, cells: [{ text: last.cells[0].text + " " + rest }], printed: last.printed + " " + rest };
     } else if (nameAllowed(name, gate)) {
