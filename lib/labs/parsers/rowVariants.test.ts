@@ -34,6 +34,12 @@ const TESTS = [
   { name: "Ferritin", units: ["ng/mL", "µg/L", "ug/L"], low: 15, high: 150, decimals: 0 },
   { name: "Total Leucocyte Count", units: ["cells/cumm", "/cumm"], low: 4000, high: 11000, decimals: 0 },
   { name: "Sodium", units: ["mmol/L", "mmol/l", "mEq/L"], low: 135, high: 145, decimals: 0 },
+  { name: "Vitamin B12", units: ["pg/mL", "pmol/L"], low: 232, high: 1245, decimals: 0 },
+  { name: "Glucose 2 Hr Post", units: ["mg/dL"], low: 70, high: 139, decimals: 0 },
+  { name: "CO2", units: ["mmol/L"], low: 22, high: 29, decimals: 0 },
+  { name: "HbA1c (IFCC)", units: ["mmol/mol"], low: 20, high: 42, decimals: 0 },
+  { name: "Vitamin D, 25-OH", units: ["ng/mL", "nmol/L"], low: 30, high: 100, decimals: 1 },
+  { name: "T4, Free", units: ["ng/dL", "pmol/L"], low: 0.8, high: 1.8, decimals: 2 },
 ];
 
 type Side = "L" | "H" | "";
@@ -77,14 +83,21 @@ function variant(seed: number): { line: string; truth: Truth } {
   const span = test.high - test.low;
   const raw = side === "L" ? test.low - span * (0.05 + random.next() * 0.3) : side === "H" ? test.high + span * (0.05 + random.next() * 2) : test.low + span * (0.1 + random.next() * 0.8);
   const value = Math.max(Number(raw.toFixed(test.decimals)), 10 ** -test.decimals);
-  const shownSide: Side = value < test.low ? "L" : value > test.high ? "H" : "";
+  const outside: Side = value < test.low ? "L" : value > test.high ? "H" : "";
   // A decimal comma only where the number has decimals and no thousands.
   const comma = test.decimals > 0 && value < 1000 && random.next() < 0.3;
   const valueText = printedNumber(value, test.decimals, comma);
   const unit = random.pick(test.units);
   const refDecimals = Number.isInteger(test.low) && Number.isInteger(test.high) ? 0 : 1;
   const reference = printedNumber(test.low, refDecimals, comma) + random.pick(DASHES) + printedNumber(test.high, refDecimals, comma);
-  const bracketed = random.pick([reference, reference, `(${reference})`, `[${reference}]`]);
+  // A range, or a bound of one side ("<5.0", "≥ 60").
+  const refKind = random.pick(["range", "range", "below", "above"]);
+  const below = random.pick(["<", "< ", "≤", "<="]) + printedNumber(test.high, refDecimals, comma);
+  const above = random.pick([">", "> ", "≥", ">="]) + printedNumber(test.low, refDecimals, comma);
+  const refText = refKind === "range" ? reference : refKind === "below" ? below : above;
+  const bracketed = random.pick([refText, refText, `(${refText})`, `[${refText}]`]);
+  // The side the printed reference puts the value on: a bound judges one side only.
+  const shownSide: Side = refKind === "below" ? (outside === "H" ? "H" : "") : refKind === "above" ? (outside === "L" ? "L" : "") : outside;
   const flagKind = shownSide === "" ? random.pick(["none", "none", "mark"]) : random.pick(["none", "side", "side", "mark"]);
   const flagText = flagKind === "side" ? random.pick(FLAGS[shownSide as "L" | "H"]) : flagKind === "mark" ? random.pick(MARKS) : "";
   const flag = flagKind === "side" ? shownSide : flagKind === "mark" ? "ABNORMAL" : shownSide;
@@ -102,7 +115,8 @@ function variant(seed: number): { line: string; truth: Truth } {
   const grouped = random.next() < 0.15;
   const line = [test.name, ...printed, ending].filter(Boolean).join(gap) + (grouped ? "\n" + random.pick(GROUP_LINES) : "");
   // Judged by no range, a row keeps only the flag it prints.
-  const limits = grouped ? { low: null, high: null, flag: flagKind === "none" ? "" : flag } : { low: test.low, high: test.high, flag };
+  const judged = refKind === "below" ? { low: null, high: test.high } : refKind === "above" ? { low: test.low, high: null } : { low: test.low, high: test.high };
+  const limits = grouped ? { low: null, high: null, flag: flagKind === "none" ? "" : flag } : { ...judged, flag };
   return { line, truth: { name: test.name, value, unit, ...limits, ...(date ? { date } : {}), held: stray } };
 }
 
