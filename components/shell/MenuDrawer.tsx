@@ -47,7 +47,7 @@ export function MenuDrawer({ hidden }: { hidden: string[] }) {
               </button>
             </Dialog.Close>
           </div>
-          <nav aria-label="Main" className="flex flex-col gap-2">
+          <nav aria-label="Main" className="flex flex-col gap-2 *:shrink-0">
             <SidebarLinks hidden={hidden} onFollow={follow} />
           </nav>
         </Dialog.Content>

@@ -52,7 +52,7 @@ export function Sidebar({ hidden }: { hidden: string[] }) {
   return (
     <nav
       aria-label="Main"
-      className="order-last flex h-full w-[10vw] min-w-min max-w-[12.5rem] shrink-0 flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3"
+      className="order-last flex h-full *:shrink-0 w-[10vw] min-w-min max-w-[12.5rem] shrink-0 flex-col gap-2 overflow-y-auto border-l-2 border-orange-500 bg-card p-3"
     >
       <SidebarLinks hidden={hidden} />
     </nav>

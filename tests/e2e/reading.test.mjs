@@ -63,7 +63,8 @@ describe("reading", () => {
       await context.close();
     });
   }
-  // Labels whose words do not fit whole in their button, in each font the
+  // Labels whose words do not fit whole in their button, or items squeezed
+  // into each other, in each font the
   // app offers (the body classes of the page's style sheet) at the normal and
   // the largest text size.
   const brokenLabels = (page, navigation) =>
@@ -88,6 +89,17 @@ describe("reading", () => {
             if (button.scrollWidth > button.clientWidth + 1) broken.push(`${font} ${size || "100%"}: ${button.textContent.trim()}`);
           }
           nav.style.overflowWrap = "";
+          // Items keep their height when the column is too short for all of them: it scrolls.
+          const items = [...nav.children];
+          for (let i = 1; i < items.length; i++) {
+            const above = items[i - 1].getBoundingClientRect();
+            const below = items[i].getBoundingClientRect();
+            if (below.top < above.bottom - 1) broken.push(`${font} ${size || "100%"}: ${items[i].textContent.trim() || "an item"} overlaps the one above`);
+          }
+          // A link or button squeezed below its content's height lets the content run over its neighbours.
+          for (const item of nav.querySelectorAll(":scope > :is(a, button)")) {
+            if (item.scrollHeight > item.clientHeight + 2) broken.push(`${font} ${size || "100%"}: ${item.textContent.trim() || item.getAttribute("title")} is squeezed`);
+          }
           document.body.classList.remove(font);
         }
       }
@@ -95,16 +107,19 @@ describe("reading", () => {
       return { fonts: new Set(fonts).size, broken };
     }, navigation);
 
-  it("keeps every word of the navigation's labels whole in every font and text size, in the sidebar and the phone's menu", async () => {
-    const { context, page } = await openApp(DESKTOP);
-    const sidebar = await brokenLabels(page, "nav[aria-label=Main]");
-    assert.ok(sidebar.fonts >= 10, `${sidebar.fonts} fonts`);
-    assert.deepEqual(sidebar.broken, []);
-    await page.setViewportSize({ width: 390, height: 844 });
-    await page.getByRole("button", { name: "Open menu" }).click();
-    assert.deepEqual((await brokenLabels(page, "[role=dialog] nav[aria-label=Main]")).broken, []);
-    await context.close();
-  });
+  // The default theme, and the one that makes every control at least 44 px high.
+  for (const theme of ["theme-calm", "theme-accessibility"]) {
+    it(`keeps every word of the navigation's labels whole and its items apart in every font and text size, in the sidebar and the phone's menu, in ${theme}`, async () => {
+      const { context, page } = await openApp(DESKTOP, (chosen) => localStorage.setItem("quorv-theme", chosen), theme);
+      const sidebar = await brokenLabels(page, "nav[aria-label=Main]");
+      assert.ok(sidebar.fonts >= 10, `${sidebar.fonts} fonts`);
+      assert.deepEqual(sidebar.broken, []);
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.getByRole("button", { name: "Open menu" }).click();
+      assert.deepEqual((await brokenLabels(page, "[role=dialog] nav[aria-label=Main]")).broken, []);
+      await context.close();
+    });
+  }
 
   // Saves a head pain episode and reports whether anything moved over the
   // page within the celebration's first second.
