@@ -19,6 +19,7 @@ export const FEATURES = [
   "emailPaste",
   // The table.
   "columnOrder",
+  "localTitles",
   "flagInValue",
   "cumulative",
   "wrappedNames",
@@ -72,6 +73,7 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
   "fieldHeadings",
   "emailPaste",
   "columnOrder",
+  "localTitles",
   "flagInValue",
   "wrappedNames",
   "wrappedNamesBelow",
@@ -357,6 +359,18 @@ const COLUMN_TITLES: Readonly<Record<Exclude<ColumnKind, "value">, readonly stri
 };
 const VALUE_TITLES = ["Result", "Value", "Your Value"];
 
+type Titles = Readonly<Record<ColumnKind, readonly string[]>>;
+
+// Column titles as the laboratories of the other languages print them; many print "Flag" in English.
+const LOCAL_TITLES: Readonly<Record<Exclude<Language, "en">, Titles>> = {
+  de: { name: ["Untersuchung", "Analyt", "Parameter"], value: ["Ergebnis", "Messwert"], flag: ["Bewertung", "Kennzeichen"], unit: ["Einheit"], range: ["Referenzbereich", "Normbereich"] },
+  fr: { name: ["Analyse", "Examen", "Paramètre"], value: ["Résultat", "Valeur"], flag: ["Flag"], unit: ["Unité", "Unités"], range: ["Valeurs de référence", "Valeurs normales"] },
+  es: { name: ["Prueba", "Determinación", "Análisis"], value: ["Resultado"], flag: ["Flag"], unit: ["Unidades", "Unidad"], range: ["Valores de referencia", "Rango de referencia"] },
+  it: { name: ["Esame", "Analisi"], value: ["Risultato"], flag: ["Flag"], unit: ["Unità", "Unità di misura"], range: ["Valori di riferimento", "Intervallo di riferimento"] },
+  nl: { name: ["Bepaling", "Onderzoek"], value: ["Uitslag", "Resultaat"], flag: ["Flag"], unit: ["Eenheid"], range: ["Referentiewaarden", "Normaalwaarden"] },
+  pt: { name: ["Exame", "Análise"], value: ["Resultado"], flag: ["Flag"], unit: ["Unidades"], range: ["Valores de referência"] },
+};
+
 const COMMENTS = [
   "Specimen slightly hemolyzed.",
   "Fasting sample.",
@@ -364,11 +378,12 @@ const COMMENTS = [
   "Please note new reference interval.",
 ];
 
-function chooseColumns(features: ReadonlySet<Feature>, draws: readonly Draw[], flagColumn: boolean, random: Random): Column[] {
-  const title = (kind: Exclude<ColumnKind, "value">) => ({ kind, title: random.pick(COLUMN_TITLES[kind]) });
+function chooseColumns(features: ReadonlySet<Feature>, draws: readonly Draw[], flagColumn: boolean, language: Language, random: Random): Column[] {
+  const titles: Titles = language !== "en" && features.has("localTitles") ? LOCAL_TITLES[language] : { ...COLUMN_TITLES, value: VALUE_TITLES };
+  const title = (kind: Exclude<ColumnKind, "value">) => ({ kind, title: random.pick(titles[kind]) });
   // A cumulative report prints its newest draw first or last.
   const dated = draws.map((draw, index) => ({ kind: "value" as const, title: draw.printed, draw: index }));
-  const values: Column[] = draws.length > 1 ? (random.chance(0.5) ? dated : dated.reverse()) : [{ kind: "value", title: random.pick(VALUE_TITLES), draw: 0 }];
+  const values: Column[] = draws.length > 1 ? (random.chance(0.5) ? dated : dated.reverse()) : [{ kind: "value", title: random.pick(titles.value), draw: 0 }];
   const after: Column[] = [...(flagColumn ? [title("flag")] : []), title("unit"), title("range")];
   // The values stay together after the name; the flag, unit and range columns come in any order.
   return [title("name"), ...values, ...(features.has("columnOrder") ? random.shuffle(after) : after)];
@@ -575,7 +590,8 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   // A cumulative report prints each flag beside its value; others may have a flag column.
   const flagColumn = !cumulative && !take("flagInValue", 0.4);
   take("columnOrder", 0.6);
-  const columns = chooseColumns(features, draws, flagColumn, random);
+  if (language !== "en" && table) take("localTitles", 0.6);
+  const columns = chooseColumns(features, draws, flagColumn, language, random);
   take("otherUnits", 0.5);
   take("boundValues", 0.3);
   if (medium !== "emailPaste") take("labelledReferences", 0.3);
