@@ -7,6 +7,7 @@
 // user's date-format choice; a date that stays ambiguous is read as none.
 
 import { writesDecimalCommas } from "./labResult";
+import { memoized } from "./memo";
 
 export type DateOrderChoice = "us" | "international";
 export type DayOrder = "day-first" | "month-first";
@@ -71,8 +72,7 @@ function iso(year: number, month: number, day: number): string | null {
   return day <= days ? `${year}-${String(month).padStart(2, "0")}-${String(day).padStart(2, "0")}` : null;
 }
 
-/** A date as printed, read in the given order of day and month; null when it is no real date or its order is unknown. */
-export function readPrintedDate(printed: string, order: DayOrder | null): string | null {
+function readDate(printed: string, order: DayOrder | null): string | null {
   for (const { parts, regex } of WHOLE_FORMS) {
     const found = regex.exec(printed.trim());
     if (!found) continue;
@@ -97,6 +97,21 @@ export function readPrintedDate(printed: string, order: DayOrder | null): string
     }
   }
   return null;
+}
+
+const endsInDigit = (text: string) => /\d/.test(text.trimEnd().slice(-1));
+// Column titles and stamps repeat on every row and page: each is read once in each order.
+const READ_IN_ORDER = {
+  "day-first": memoized((printed) => readDate(printed, "day-first")),
+  "month-first": memoized((printed) => readDate(printed, "month-first")),
+  unknown: memoized((printed) => readDate(printed, null)),
+};
+
+/** A date as printed, read in the given order of day and month; null when it is no real date or its order is unknown. */
+export function readPrintedDate(printed: string, order: DayOrder | null): string | null {
+  // Every form ends in a digit: most texts asked about are no dates at all.
+  if (!endsInDigit(printed)) return null;
+  return READ_IN_ORDER[order ?? "unknown"](printed);
 }
 
 /** Every date form printed in the text, with where it stands, in text order. */
@@ -147,8 +162,16 @@ function writesForeignMonths(dates: ReturnType<typeof printedDates>): boolean {
     .some((date) => [...date.text.matchAll(FOREIGN_MONTH)].some(([word]) => monthNumber(word) !== null && !ENGLISH_MONTHS.has(plain(word).replace(/\.$/, ""))));
 }
 
+// A report's text is asked for its order by each reader of it in turn: the last answer is kept.
+let lastOrder: { text: string; choice: DateOrderChoice; order: DayOrder | null } | undefined;
+
 /** The order of day and month the text writes its dates in, or null when it cannot be told (its own dates disagree). */
 export function dayOrderOf(text: string, choice: DateOrderChoice = "us"): DayOrder | null {
+  if (lastOrder?.text !== text || lastOrder.choice !== choice) lastOrder = { text, choice, order: orderOf(text, choice) };
+  return lastOrder.order;
+}
+
+function orderOf(text: string, choice: DateOrderChoice): DayOrder | null {
   let dayFirst = false;
   let monthFirst = false;
   const dates = printedDates(text);

@@ -4,6 +4,7 @@
 // text. One reader for the grid's cells and the text layouts' lines alike.
 import { FLAG_IN_WORDS } from "../flagWords";
 import { NUM } from "../labResult";
+import { memoized } from "../memo";
 import { isUnit, UNIT_PATTERN } from "./units";
 
 export type Lexeme = {
@@ -210,18 +211,8 @@ function lexemeAt(text: string, at: number): Lexeme {
 
 // Reports repeat the same cell texts ("mg/dL", "H", "Negative") row after
 // row, and a row's cells are read more than once: each text is lexed once.
-const lexed = new Map<string, readonly Lexeme[]>();
-const LEXED_LIMIT = 4096;
-
 /** The lexemes of a text, in order. */
-export function lex(text: string): readonly Lexeme[] {
-  const known = lexed.get(text);
-  if (known) return known;
-  if (lexed.size >= LEXED_LIMIT) lexed.clear();
-  const lexemes = lexAll(text);
-  lexed.set(text, lexemes);
-  return lexemes;
-}
+export const lex: (text: string) => readonly Lexeme[] = memoized((text) => lexAll(text));
 
 function lexAll(text: string): readonly Lexeme[] {
   const lexemes: Lexeme[] = [];

@@ -59,9 +59,11 @@ const SENTENCE_ON_IT = /^\s+[^\d]*:\s*\S|\.\s*$/;
 /** A line commenting on the result `name` above it with a number of its own, and no reference. */
 export function isCommentOn(line: string, name: string): boolean {
   const text = line.trim();
-  if (!/\d/.test(text) || lex(text).some((lexeme) => lexeme.kind === "reference")) return false;
+  if (!/\d/.test(text)) return false;
   const repeats = name.length > 0 && text.toLowerCase().startsWith(name.toLowerCase() + " ");
-  return (repeats && SENTENCE_ON_IT.test(text.slice(name.length))) || isResultComment(text.split(/\s(?=[<>≤≥]?\d)/)[0], name);
+  const comments = (repeats && SENTENCE_ON_IT.test(text.slice(name.length))) || isResultComment(text.split(/\s(?=[<>≤≥]?\d)/)[0], name);
+  // Lexing the whole line costs the most: only for a line that reads as a comment otherwise.
+  return comments && !lex(text).some((lexeme) => lexeme.kind === "reference");
 }
 
 // Labels of report lines that are no tests, alone or before a colon.

@@ -11,6 +11,7 @@ import type { PageToken } from "@/lib/documents/extract";
 import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
 import type { DayOrder } from "../printedDates";
 import { isoDate, type ParsedLabResult } from "../labResult";
+import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex } from "./cells";
 import { cellTitleRole, drawTitle, isHeader, panelsOf, rowsPerDraw, titleRole, undatedDraw, type Draw, type DrawCell } from "./columns";
@@ -93,7 +94,17 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
   return [...new Set(panels)].some(readable) ? columns : null;
 }
 
+// Every token is tried against several columns, and cell texts repeat down a table.
+const FITS = new Map<ColumnRole, (text: string) => boolean>();
+
+/** Whether a text may stand in a column of the role. */
 function fits(role: ColumnRole, text: string): boolean {
+  let fitsRole = FITS.get(role);
+  if (!fitsRole) FITS.set(role, (fitsRole = memoized((cell) => readsAs(role, cell))));
+  return fitsRole(text);
+}
+
+function readsAs(role: ColumnRole, text: string): boolean {
   const kinds = lex(text).map((lexeme) => lexeme.kind);
   switch (role) {
     case "name":
