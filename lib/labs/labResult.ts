@@ -35,6 +35,8 @@ export type ParsedLabResult = {
 const THOUSANDS = String.raw`[1-9]\d{0,2}(?:,\d{3})+(?:\.\d+)?`;
 const DECIMAL_COMMA = String.raw`\d+,\d+`;
 export const NUM = String.raw`${THOUSANDS}|${DECIMAL_COMMA}|\d+(?:\.\d+)?`;
+/** The words between the limits of a range in the languages reports are written in ("12,0 a 15,5", "3,5 bis 5,1", "4 tot 10"). */
+export const RANGE_WORDS = "a|à|bis|tot";
 const THOUSANDS_NUMBER = new RegExp(String.raw`^-?${THOUSANDS}$`);
 
 // A decimal comma no thousands separator could be ("4,5", "0,125", "12,50"),
@@ -78,7 +80,7 @@ export function readNumber(text: string): number | null {
 export type RangeLimits = { low: number | null; high: number | null };
 
 // A limit may be negative ("-2.0 - 2.0" for a base excess); a minus right after a digit is the dash between them.
-const BETWEEN = new RegExp(String.raw`(?<![\d.,])(-?(?:${NUM}))\s*(?:[-–]|\bto\b)\s*(-?(?:${NUM}))`, "i");
+const BETWEEN = new RegExp(String.raw`(?<![\d.,])(-?(?:${NUM}))(?:\s*(?:[-–]|\bto\b)\s*|\s+(?:${RANGE_WORDS})\s+)(-?(?:${NUM}))`, "i");
 const BELOW = new RegExp(String.raw`(?:<\s*(?:or\s*)?=?|≤|\bup\s+to)\s*(${NUM})`, "i");
 const ABOVE = new RegExp(String.raw`(?:>\s*(?:or\s*)?=?|≥)\s*(${NUM})`, "i");
 

@@ -3,12 +3,13 @@
 // ("See Note"), a flag in any printed form, a unit, a reference, or other
 // text. One reader for the grid's cells and the text layouts' lines alike.
 import { FLAG_IN_WORDS } from "../flagWords";
-import { NUM } from "../labResult";
+import { NUM, RANGE_WORDS } from "../labResult";
 import { memoized } from "../memo";
 import { isUnit, UNIT_PATTERN } from "./units";
 
 export type Lexeme = {
-  kind: "value" | "note" | "flag" | "unit" | "reference" | "other";
+  // "earlier": an earlier result printed with its date ("3,10 (14/03/2025)").
+  kind: "value" | "note" | "flag" | "unit" | "reference" | "earlier" | "other";
   text: string;
   start: number;
   end: number;
@@ -94,7 +95,8 @@ const PLUSES = String.raw`\+{1,3}|[(\[]\+{1,3}[)\]]`;
 const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
 // A number and a range of a negative lower limit ("3.8 -2.0 - 2.0") are no
 // range "3.8 -2.0": a minus glued to its number after a blank starts the range.
-const BETWEEN = String.raw`-?(?:${NUM})(?![ \t]+-\d[\d.,]*[ \t]*[-–][ \t]*-?\d)[ \t]*(?:[-–]|to)[ \t]*-?(?:${NUM})`;
+// Ranges are also written with the word for "to" ("12,0 a 15,5", "3,5 bis 5,1").
+const BETWEEN = String.raw`-?(?:${NUM})(?![ \t]+-\d[\d.,]*[ \t]*[-–][ \t]*-?\d)(?:[ \t]*(?:[-–]|to)[ \t]*|[ \t]+(?:${RANGE_WORDS})[ \t]+)-?(?:${NUM})`;
 const UP_TO = String.raw`[Uu]p[ \t]+to[ \t]+(?:${NUM})`;
 const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})|${UP_TO})`;
 // Plus signs glued to a number flag it when they cannot be part of it: two
@@ -143,6 +145,9 @@ const LABEL_WORD = String.raw`[\p{L}][\p{L}'-]*`;
 const GROUP_LABEL = String.raw`(?:${LABEL_WORD}[ \t]+){0,3}(?:${GROUP_WORDS})(?![\p{L}])(?:[ \t]+${LABEL_WORD}){0,3}[ \t]*:?`;
 const AGE_LABEL = String.raw`(?:age[ \t]+)?(?:\d+[ \t]*(?:[-–]|to)[ \t]*\d+|[<>≤≥]=?[ \t]*\d+|\d+[ \t]*\+|\d+[ \t]+(?:and|or)[ \t]+(?:over|older|above|under))(?:[ \t]*(?:years?|yrs?|y))?[ \t]*:`;
 
+// A date in digits, day or month first or year first ("14/03/2025", "03.11.25", "2025-06-24").
+const NUMERIC_DATE = String.raw`(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{4}|\d{2})|\d{4}-\d{2}-\d{2})`;
+
 // Tried in this order at each place; the first that matches is taken. Each
 // is tried only where its first character can stand.
 type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true; labelled?: true };
@@ -165,6 +170,7 @@ const PATTERNS: readonly Pattern[] = [
     first: /[-\d<>nu]/i,
     pattern: new RegExp(String.raw`(?:${BETWEEN}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${UP_TO}|${WORD_REFERENCES})${END}`, "iuy"),
   },
+  { kind: "earlier", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})[ \t]*[(\[][ \t]*${NUMERIC_DATE}[ \t]*[)\]]${END}`, "uy") },
   { kind: "unit", first: /[\p{L}µ/%\d×]/u, pattern: new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy") },
   // Titers ("1:160", "<1:80"), plus grades ("2+") and numbers, perhaps
   // with a unit or a flag glued on ("19mg/dL", "95L", "1.8(H)", "6.1*").
