@@ -24,13 +24,15 @@ const CONTEXT_SIDE = 100;
 const CONTEXT_LIMIT = 200;
 
 // What may follow a value in its row: a flag, a unit, a reference (a
-// comparator number, a result word or a note counts as one there), a status word.
+// comparator number, a result word or a note counts as one there), an
+// earlier result with its date, a status word.
 const isTail = (lexeme: Lexeme) =>
   lexeme.kind === "flag" ||
   lexeme.kind === "unit" ||
   lexeme.kind === "reference" ||
   (lexeme.kind === "value" && lexeme.either === true) ||
   lexeme.kind === "note" ||
+  lexeme.kind === "earlier" ||
   (lexeme.kind === "other" && isStatusWord(lexeme.text));
 
 // A word of no known kind right after the value (or its flag) and before a

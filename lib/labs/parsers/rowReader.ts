@@ -6,7 +6,7 @@
 // review with what it printed and why.
 import { held, judge, judgingRange, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
 import { isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
-import { UNIT_PATTERN, unitsAgree } from "./units";
+import { isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
 export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
 export type RoleCell = { text: string; role?: ColumnRole };
@@ -109,6 +109,10 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       if (role === "range" || role === "unit" || (!reading.value && role !== "flag" && lexeme.text.includes("+")))
         reading.stray.push({ role, text: lexeme.text });
       else addFlag(reading, lexeme.text);
+      return;
+    case "earlier":
+      // An earlier result with its date is accounted for beside the value; alone it is none.
+      if (!reading.value) reading.stray.push({ role, text: lexeme.text });
       return;
     case "other":
       if (isStatusWord(lexeme.text) || saysNoFlag(reading, lexeme, role)) return;
@@ -237,9 +241,24 @@ function flagFor(reading: Reading, valueText: string, limits: { low: number | nu
 /** The row held for the review with the reason given. */
 export const heldFor = (row: PrintedRow, reason: string) => heldRow(row, readCells(row.cells), reason);
 
+// Trend tables print a test's unit in brackets after its name ("Hemoglobin
+// A1c (%)", "eGFR (mL/min/1.73m2)"). Only a unit no name part could be
+// taken for (with a slash, a per cent or a power) is split off: "(U)" or
+// "(25-OH)" stay in the name.
+const NAME_UNIT = /^(.*\S)\s*\(([^()]*[/%^×][^()]*)\)$/u;
+
+/** The row with a unit its name printed taken into the reading as its unit. */
+function withNameUnit(row: PrintedRow, reading: Reading): PrintedRow {
+  const found = NAME_UNIT.exec(row.name);
+  if (!found || !isUnit(found[2].trim()) || reading.units.length > 0 || reading.rangeUnits.length > 0) return row;
+  reading.units.push(found[2].trim());
+  return { ...row, name: found[1] };
+}
+
 /** The result a printed row gives, held when unsure, or null when the row holds no result. */
-export function readRow(row: PrintedRow): ParsedLabResult | null {
-  const reading = readCells(row.cells);
+export function readRow(printed: PrintedRow): ParsedLabResult | null {
+  const reading = readCells(printed.cells);
+  const row = withNameUnit(printed, reading);
   const unsure = doubt(reading);
   if (!reading.value && !looksLikeResult(reading)) return null;
   if (unsure) return heldRow(row, reading, unsure);
