@@ -10,6 +10,7 @@ import { FURTHER_LAYOUTS } from "./labCorpusFurther";
 import { CHECKED_LAYOUTS } from "./labCorpusChecked";
 import { MORE_LAYOUTS } from "./labCorpusMoreLayouts";
 import { WORLD_LAYOUTS } from "./labCorpusWorld";
+import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
 
@@ -391,6 +392,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...CHECKED_LAYOUTS,
   ...MORE_LAYOUTS,
   ...WORLD_LAYOUTS,
+  ...WORLD_PASTED_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

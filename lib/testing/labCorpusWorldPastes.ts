@@ -1,0 +1,598 @@
+// Lab reports as people paste them or save them as text, in the layouts of
+// hospitals and labs around the world: UK, Australian, Indian, German,
+// French, Spanish, Italian, Dutch and Portuguese reports, portal tables
+// copied from a browser (tabs, no-break and zero-width spaces, CRLF, the
+// minus sign, arrows for flags), cumulative tables in either date order,
+// a doctor's e-mail, and a few PDFs of cumulative and continued tables.
+import { heldRow, line, pasteLines, row, table, tableRows, type LabFixture, type TruthRow } from "./labTruth";
+
+const drawnOn = (collected: string, truth: TruthRow): TruthRow => ({ ...truth, collected });
+const NBSP = "\u00a0";
+const ZWSP = "\u200b";
+
+const ukFullBloodCount: LabFixture = {
+  name: "UK hospital full blood count pasted with bracketed ranges after the unit and the flag last",
+  collected: "2025-06-24",
+  text: pasteLines([
+    "ST ALDRIC'S HOSPITAL NHS FOUNDATION TRUST - BLOOD SCIENCES",
+    "Patient: DOE, Jane    Hospital No: R4417788    NHS No: 485 777 3456",
+    "DOB: 14/03/1961    Sex: F    Ward: Outpatients",
+    "Specimen collected: 24/06/2025 09:12    Received: 24/06/2025 11:40",
+    "",
+    "FULL BLOOD COUNT",
+    "Haemoglobin            118 g/L          (115-165)",
+    "White cell count       11.6 x10^9/L     (4.0-11.0)     H",
+    "Platelets              452 x10^9/L      (150-400)      H",
+    "Red cell count         3.71 x10^12/L    (3.80-5.80)    L",
+    "Haematocrit            0.352 L/L        (0.370-0.470)  L",
+    "MCV                    94.9 fL          (80-100)",
+    "Neutrophils            8.1 x10^9/L      (2.0-7.5)      H",
+    "Lymphocytes            2.4 x10^9/L      (1.0-4.0)",
+    "",
+    "Reported by: Dr A Patel, Consultant Haematologist",
+  ]),
+  rows: [
+    row("Haemoglobin", "118", "g/L", "115-165", 115, 165),
+    row("White cell count", "11.6", "x10^9/L", "4.0-11.0", 4, 11, "H"),
+    row("Platelets", "452", "x10^9/L", "150-400", 150, 400, "H"),
+    row("Red cell count", "3.71", "x10^12/L", "3.80-5.80", 3.8, 5.8, "L"),
+    row("Haematocrit", "0.352", "L/L", "0.370-0.470", 0.37, 0.47, "L"),
+    row("MCV", "94.9", "fL", "80-100", 80, 100),
+    row("Neutrophils", "8.1", "x10^9/L", "2.0-7.5", 2, 7.5, "H"),
+    row("Lymphocytes", "2.4", "x10^9/L", "1.0-4.0", 1, 4),
+  ],
+};
+
+const ukRangeBeforeUnit: LabFixture = {
+  name: "UK renal and liver profile exported with the range before the unit and the flag after the value",
+  collected: "2025-07-21",
+  text: pasteLines([
+    "CLINICAL BIOCHEMISTRY REPORT",
+    "Sample taken: 21/07/2025 08:55",
+    "Test                     Result    Range          Units",
+    "Sodium                   133 L     133-146        mmol/L",
+    "Potassium                5.4       3.5-5.3        mmol/L",
+    "Urea                     9.8 H     2.5-7.8        mmol/L",
+    "Creatinine               142 H     45-84          umol/L",
+    "eGFR                     34        >90            mL/min/1.73m2",
+    "Alkaline phosphatase     131 H     30-130         IU/L",
+    "ALT                      19        0-33           IU/L",
+    "Albumin                  33 L      35-50          g/L",
+  ]),
+  rows: [
+    row("Sodium", "133", "mmol/L", "133-146", 133, 146, "L"),
+    // No flag printed, but above its range: judged high.
+    row("Potassium", "5.4", "mmol/L", "3.5-5.3", 3.5, 5.3, "H"),
+    row("Urea", "9.8", "mmol/L", "2.5-7.8", 2.5, 7.8, "H"),
+    row("Creatinine", "142", "umol/L", "45-84", 45, 84, "H"),
+    row("eGFR", "34", "mL/min/1.73m2", ">90", 90, null, "L"),
+    row("Alkaline phosphatase", "131", "IU/L", "30-130", 30, 130, "H"),
+    row("ALT", "19", "IU/L", "0-33", 0, 33),
+    row("Albumin", "33", "g/L", "35-50", 35, 50, "L"),
+  ],
+};
+
+const australianPathology: LabFixture = {
+  name: "Australian pathology report with a month-name collection date, flags before the unit and bracketed ranges",
+  collected: "2025-08-11",
+  text: pasteLines([
+    "SOUTHERN CROSS PATHOLOGY",
+    "Lab No: 25-4471223    Collected: 11-AUG-2025 08:30    Reported: 11-AUG-2025 16:02",
+    "Referred by: Dr M Nguyen, Fitzroy Medical Centre    Ph: (03) 9411 2200",
+    "",
+    "HAEMATOLOGY",
+    "  Hb              128       g/L        (115-165)",
+    "  WCC             12.4  H   x10^9/L    (4.0-11.0)",
+    "  Platelets       388       x10^9/L    (150-400)",
+    "",
+    "IRON STUDIES",
+    "  Ferritin        12    L   ug/L       (30-500)",
+    "  Transferrin Sat 9     L   %          (15-45)",
+    "",
+    "BIOCHEMISTRY",
+    "  eGFR            >90       mL/min/1.73m2  (>59)",
+    "  TSH             2.10      mIU/L      (0.50-4.00)",
+  ]),
+  rows: [
+    row("Hb", "128", "g/L", "115-165", 115, 165),
+    row("WCC", "12.4", "x10^9/L", "4.0-11.0", 4, 11, "H"),
+    row("Platelets", "388", "x10^9/L", "150-400", 150, 400),
+    row("Ferritin", "12", "ug/L", "30-500", 30, 500, "L"),
+    row("Transferrin Sat", "9", "%", "15-45", 15, 45, "L"),
+    row("eGFR", ">90", "mL/min/1.73m2", ">59", 59, null),
+    row("TSH", "2.10", "mIU/L", "0.50-4.00", 0.5, 4),
+  ],
+};
+
+const indianLab: LabFixture = {
+  name: "Indian lab report with a method column, cells/cumm and lakhs/cumm, and a Bio. Ref. Interval title",
+  collected: "2025-08-11",
+  text: pasteLines([
+    "SHREE DIAGNOSTICS & PATHOLOGY LAB",
+    "Patient Name : Mrs. JANE DOE        Age/Gender : 64 Y/F",
+    "Sample Collected On : 11/Aug/2025 08:15 AM    Reported On : 11/Aug/2025 05:40 PM",
+    "",
+    "COMPLETE BLOOD COUNT (CBC)",
+    "Test Name                    Result      Unit           Bio. Ref. Interval    Method",
+    "Haemoglobin                  10.2 L      g/dL           12.0 - 15.0           Photometry",
+    "Total Leucocyte Count        8400        cells/cumm     4000 - 10000          Impedance",
+    "Platelet Count               1.2 L       lakhs/cumm     1.5 - 4.1             Impedance",
+    "Neutrophils                  72          %              40 - 80               Microscopy",
+    "ESR                          38 H        mm/hr          0 - 20                Westergren",
+    "",
+    "Fasting Blood Sugar          126 H       mg/dL          70 - 100              GOD-POD",
+    "",
+    "*** End Of Report ***",
+  ]),
+  rows: [
+    row("Haemoglobin", "10.2", "g/dL", "12.0 - 15.0", 12, 15, "L"),
+    row("Total Leucocyte Count", "8400", "cells/cumm", "4000 - 10000", 4000, 10000),
+    row("Platelet Count", "1.2", "lakhs/cumm", "1.5 - 4.1", 1.5, 4.1, "L"),
+    row("Neutrophils", "72", "%", "40 - 80", 40, 80),
+    row("ESR", "38", "mm/hr", "0 - 20", 0, 20, "H"),
+    row("Fasting Blood Sugar", "126", "mg/dL", "70 - 100", 70, 100, "H"),
+  ],
+};
+
+const germanLaborbefund: LabFixture = {
+  name: "German Laborbefund with decimal commas, flags in words and the unit after the range",
+  collected: "2025-11-03",
+  text: pasteLines([
+    "Labor Dr. Brandt & Kollegen  -  Laborbefund",
+    "Patient: Doe, Jane    geb. 14.03.1961",
+    "Entnahme: 03.11.2025 08:10    Eingang: 03.11.2025 10:02",
+    "",
+    "Untersuchung          Ergebnis   Bewertung    Referenzbereich   Einheit",
+    "Hämoglobin            11,8       erniedrigt   12,0 - 16,0       g/dl",
+    "Leukozyten            7,2                     3,9 - 10,2        /nl",
+    "Kreatinin             1,32       erhöht       0,50 - 0,95       mg/dl",
+    "GFR (CKD-EPI)         43         erniedrigt   > 60              ml/min/1,73m²",
+    "Kalium                4,4                     3,5 - 5,1         mmol/l",
+    "TSH basal             2,41                    0,27 - 4,20       µIU/ml",
+    "CRP                   12,4       erhöht       < 5,0             mg/l",
+  ]),
+  rows: [
+    row("Hämoglobin", "11,8", "g/dl", "12,0 - 16,0", 12, 16, "L"),
+    row("Leukozyten", "7,2", "/nl", "3,9 - 10,2", 3.9, 10.2),
+    row("Kreatinin", "1,32", "mg/dl", "0,50 - 0,95", 0.5, 0.95, "H"),
+    row("GFR (CKD-EPI)", "43", "ml/min/1,73m²", "> 60", 60, null, "L"),
+    row("Kalium", "4,4", "mmol/l", "3,5 - 5,1", 3.5, 5.1),
+    row("TSH basal", "2,41", "µIU/ml", "0,27 - 4,20", 0.27, 4.2),
+    row("CRP", "12,4", "mg/l", "< 5,0", null, 5, "H"),
+  ],
+};
+
+const frenchBilan: LabFixture = {
+  name: "French bilan with the unit after the value, a word flag and a column of earlier results",
+  collected: "2025-09-12",
+  text: pasteLines([
+    "LABORATOIRE DE BIOLOGIE MÉDICALE DU PARC",
+    "Mme DOE Jane    Née le 14/03/1961",
+    "Prélevé le 12/09/2025 à 08h30    Édité le 12/09/2025",
+    "",
+    "                          Résultat                   Valeurs de référence     Antériorités",
+    "TSH                       5,82 µUI/mL     élevé      0,27 - 4,20              3,10 (14/03/2025)",
+    "T4 libre                  13,1 pmol/L                12,0 - 22,0              14,8 (14/03/2025)",
+    "Hémoglobine               12,9 g/dL                  11,5 - 16,0              13,2 (14/03/2025)",
+    "Ferritine                 18 µg/L                    20 - 200                 25 (14/03/2025)",
+    "Glycémie à jeun           1,12 g/L        élevé      0,70 - 1,10",
+  ]),
+  rows: [
+    row("TSH", "5,82", "µUI/mL", "0,27 - 4,20", 0.27, 4.2, "H"),
+    row("T4 libre", "13,1", "pmol/L", "12,0 - 22,0", 12, 22),
+    row("Hémoglobine", "12,9", "g/dL", "11,5 - 16,0", 11.5, 16),
+    // No flag printed, but below its range: judged low.
+    row("Ferritine", "18", "µg/L", "20 - 200", 20, 200, "L"),
+    row("Glycémie à jeun", "1,12", "g/L", "0,70 - 1,10", 0.7, 1.1, "H"),
+  ],
+};
+
+const spanishAnalitica: LabFixture = {
+  name: "Spanish analítica with its extraction date, alto and bajo, and decimal commas",
+  collected: "2025-10-05",
+  text: pasteLines([
+    "HOSPITAL UNIVERSITARIO SAN RAFAEL - Servicio de Análisis Clínicos",
+    "Paciente: DOE, JANE    NHC: 3318872",
+    "Fecha de extracción: 05/10/2025    Fecha de validación: 06/10/2025",
+    "",
+    "Prueba                     Resultado    Unidades     Valores de referencia",
+    "Glucosa                    118 alto     mg/dL        74 - 106",
+    "Colesterol total           231 alto     mg/dL        < 200",
+    "Hemoglobina                11,4 bajo    g/dL         12,0 - 15,5",
+    "Plaquetas                  245          x10^3/µL     150 - 400",
+    "Creatinina                 0,82         mg/dL        0,51 - 0,95",
+    "Hierro                     41 bajo      µg/dL        50 - 170",
+  ]),
+  rows: [
+    row("Glucosa", "118", "mg/dL", "74 - 106", 74, 106, "H"),
+    row("Colesterol total", "231", "mg/dL", "< 200", null, 200, "H"),
+    row("Hemoglobina", "11,4", "g/dL", "12,0 - 15,5", 12, 15.5, "L"),
+    row("Plaquetas", "245", "x10^3/µL", "150 - 400", 150, 400),
+    row("Creatinina", "0,82", "mg/dL", "0,51 - 0,95", 0.51, 0.95),
+    row("Hierro", "41", "µg/dL", "50 - 170", 50, 170, "L"),
+  ],
+};
+
+const italianReferto: LabFixture = {
+  name: "Italian referto with its sampling date, valori di riferimento and decimal commas",
+  collected: "2025-07-15",
+  text: pasteLines([
+    "LABORATORIO ANALISI SANTA CHIARA",
+    "Data prelievo: 15/07/2025    Data referto: 16/07/2025",
+    "",
+    "Esame                 Risultato    Unità di misura    Valori di riferimento",
+    "Emoglobina            11,6 *       g/dL               12,0 - 16,0",
+    "Globuli bianchi       6,40         10^3/µL            4,00 - 10,00",
+    "Colesterolo HDL       38 *         mg/dL              > 45",
+    "Trigliceridi          162 *        mg/dL              < 150",
+    "Vitamina D (25-OH)    24,1         ng/mL              30,0 - 100,0",
+  ]),
+  rows: [
+    row("Emoglobina", "11,6", "g/dL", "12,0 - 16,0", 12, 16, "ABNORMAL"),
+    row("Globuli bianchi", "6,40", "10^3/µL", "4,00 - 10,00", 4, 10),
+    row("Colesterolo HDL", "38", "mg/dL", "> 45", 45, null, "ABNORMAL"),
+    row("Trigliceridi", "162", "mg/dL", "< 150", null, 150, "ABNORMAL"),
+    row("Vitamina D (25-OH)", "24,1", "ng/mL", "30,0 - 100,0", 30, 100, "L"),
+  ],
+};
+
+const dutchUitslag: LabFixture = {
+  name: "Dutch lab results with an afnamedatum, mmol/L haemoglobin and referentiewaarden",
+  collected: "2025-09-02",
+  text: pasteLines([
+    "Klinisch Chemisch Laboratorium - Uitslagen",
+    "Afnamedatum: 02-09-2025 08:20",
+    "",
+    "Bepaling             Uitslag    Eenheid       Referentiewaarden",
+    "Hemoglobine          7,1 L      mmol/L        7,5 - 10,0",
+    "Leukocyten           5,8        10^9/L        4,0 - 10,0",
+    "Kreatinine           98 H       µmol/L        45 - 90",
+    "Glucose (nuchter)    5,4        mmol/L        4,0 - 6,0",
+  ]),
+  rows: [
+    row("Hemoglobine", "7,1", "mmol/L", "7,5 - 10,0", 7.5, 10, "L"),
+    row("Leukocyten", "5,8", "10^9/L", "4,0 - 10,0", 4, 10),
+    row("Kreatinine", "98", "µmol/L", "45 - 90", 45, 90, "H"),
+    row("Glucose (nuchter)", "5,4", "mmol/L", "4,0 - 6,0", 4, 6),
+  ],
+};
+
+const portugueseAnalises: LabFixture = {
+  name: "Portuguese análises with a data da colheita and references written with a",
+  collected: "2025-04-18",
+  text: pasteLines([
+    "LABORATÓRIO DE ANÁLISES CLÍNICAS DO PORTO",
+    "Data da colheita: 18/04/2025",
+    "",
+    "Análise              Resultado       Valores de referência",
+    "Hemoglobina          13,2 g/dL       12,0 a 15,5",
+    "Glicose              104 mg/dL       70 a 100",
+    "Colesterol LDL       142 mg/dL       < 130",
+    "Ácido úrico          5,1 mg/dL       2,4 a 5,7",
+  ]),
+  rows: [
+    row("Hemoglobina", "13,2", "g/dL", "12,0 a 15,5", 12, 15.5),
+    row("Glicose", "104", "mg/dL", "70 a 100", 70, 100, "H"),
+    row("Colesterol LDL", "142", "mg/dL", "< 130", null, 130, "H"),
+    row("Ácido úrico", "5,1", "mg/dL", "2,4 a 5,7", 2.4, 5.7),
+  ],
+};
+
+const portalCopiedTable: LabFixture = {
+  name: "portal table copied from a browser with tabs, no-break and zero-width spaces, CRLF, arrows and a minus sign",
+  collected: "2025-03-14",
+  text: [
+    "Comprehensive Metabolic Panel",
+    "Collected on Mar 14, 2025 7:52 AM",
+    "",
+    "Component\tValue\tFlag\tStandard Range\tUnits",
+    "",
+    `Glucose\t142\t↑\t70${NBSP}-${NBSP}99\tmg/dL`,
+    "",
+    `Sodium\t${ZWSP}134\t↓\t136${NBSP}-${NBSP}145\tmmol/L`,
+    "",
+    `Potassium\t4.2\t\t3.5${NBSP}-${NBSP}5.1\tmmol/L`,
+    "",
+    `Base Excess\t\u22122.1\t\t\u22122.0${NBSP}-${NBSP}2.0\tmmol/L`,
+    "",
+    `Calcium\t9.4\t\t8.6${NBSP}-${ZWSP}10.3\tmg/dL`,
+    "",
+    `ALT\t61\tH\t0${NBSP}-${NBSP}44\tIU/L`,
+    "",
+    `Albumin\t3.3\tL\t3.5${NBSP}-${NBSP}5.2\tg/dL`,
+  ].join("\r\n"),
+  rows: [
+    row("Glucose", "142", "mg/dL", "70 - 99", 70, 99, "H"),
+    row("Sodium", "134", "mmol/L", "136 - 145", 136, 145, "L"),
+    row("Potassium", "4.2", "mmol/L", "3.5 - 5.1", 3.5, 5.1),
+    row("Base Excess", "-2.1", "mmol/L", "-2.0 - 2.0", -2, 2, "L"),
+    // The zero-width space after the dash shows no blank there.
+    row("Calcium", "9.4", "mg/dL", "8.6 -10.3", 8.6, 10.3),
+    row("ALT", "61", "IU/L", "0 - 44", 0, 44, "H"),
+    row("Albumin", "3.3", "g/dL", "3.5 - 5.2", 3.5, 5.2, "L"),
+  ],
+};
+
+const portalFieldsUnderHeadings: LabFixture = {
+  name: "portal page pasted one field a line, each result under a heading line naming the test",
+  collected: "2025-05-20",
+  text: [
+    "Results",
+    "Collected: 05/20/2025 8:14 AM",
+    "",
+    "LIPID PANEL",
+    "Component",
+    "LDL Cholesterol",
+    "Your Value",
+    `162${NBSP}mg/dL`,
+    "Standard Range",
+    `0${NBSP}-${NBSP}99${NBSP}mg/dL`,
+    "Flag",
+    "High",
+    "",
+    "HEMOGLOBIN A1C",
+    "Component",
+    "Hemoglobin A1c",
+    "Your Value",
+    "6.8 %",
+    "Standard Range",
+    "4.8 - 5.6 %",
+    "Flag",
+    "High",
+    "",
+    "TSH",
+    "Component",
+    "TSH",
+    "Your Value",
+    "2.31 uIU/mL",
+    "Standard Range",
+    "0.45 - 4.50 uIU/mL",
+  ].join("\r\n"),
+  rows: [
+    row("LDL Cholesterol", "162", "mg/dL", "0 - 99", 0, 99, "H"),
+    row("Hemoglobin A1c", "6.8", "%", "4.8 - 5.6", 4.8, 5.6, "H"),
+    row("TSH", "2.31", "uIU/mL", "0.45 - 4.50", 0.45, 4.5),
+  ],
+};
+
+const cumulativeNewestFirst: LabFixture = {
+  name: "cumulative table pasted with three dated columns, the newest first",
+  text: pasteLines([
+    "CUMULATIVE RESULTS - RENAL",
+    "Test            12/01/25    09/14/25    06/02/25    Units     Range",
+    "Creatinine      1.62 H      1.38 H      1.05        mg/dL     0.57-1.00",
+    "Potassium       5.6 H       4.9         4.4         mmol/L    3.5-5.1",
+    "Hemoglobin      9.8 L       11.1 L      12.9        g/dL      11.6-15.0",
+  ]),
+  rows: [
+    drawnOn("2025-12-01", row("Creatinine", "1.62", "mg/dL", "0.57-1.00", 0.57, 1, "H")),
+    drawnOn("2025-09-14", row("Creatinine", "1.38", "mg/dL", "0.57-1.00", 0.57, 1, "H")),
+    drawnOn("2025-06-02", row("Creatinine", "1.05", "mg/dL", "0.57-1.00", 0.57, 1, "H")),
+    drawnOn("2025-12-01", row("Potassium", "5.6", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")),
+    drawnOn("2025-09-14", row("Potassium", "4.9", "mmol/L", "3.5-5.1", 3.5, 5.1)),
+    drawnOn("2025-06-02", row("Potassium", "4.4", "mmol/L", "3.5-5.1", 3.5, 5.1)),
+    drawnOn("2025-12-01", row("Hemoglobin", "9.8", "g/dL", "11.6-15.0", 11.6, 15, "L")),
+    drawnOn("2025-09-14", row("Hemoglobin", "11.1", "g/dL", "11.6-15.0", 11.6, 15, "L")),
+    drawnOn("2025-06-02", row("Hemoglobin", "12.9", "g/dL", "11.6-15.0", 11.6, 15)),
+  ],
+};
+
+const cumulativeMonthNamesNewestLast: LabFixture = {
+  name: "portal trend table copied with tabs, month-name dates and the newest last",
+  text: [
+    "Past Results",
+    "Component\tMar 3, 2025\tJun 10, 2025\tSep 2, 2025\tStandard Range",
+    "Hemoglobin A1c (%)\t7.9\t7.2\t6.6\t4.8 - 5.6",
+    "LDL Cholesterol (mg/dL)\t148\t121\t96\t0 - 99",
+    "eGFR (mL/min/1.73m2)\t58\t55\t51\t>59",
+    "TSH (uIU/mL)\t3.10\t2.80\t2.95\t0.45 - 4.50",
+  ].join("\n"),
+  rows: [
+    drawnOn("2025-03-03", row("Hemoglobin A1c", "7.9", "%", "4.8 - 5.6", 4.8, 5.6, "H")),
+    drawnOn("2025-06-10", row("Hemoglobin A1c", "7.2", "%", "4.8 - 5.6", 4.8, 5.6, "H")),
+    drawnOn("2025-09-02", row("Hemoglobin A1c", "6.6", "%", "4.8 - 5.6", 4.8, 5.6, "H")),
+    drawnOn("2025-03-03", row("LDL Cholesterol", "148", "mg/dL", "0 - 99", 0, 99, "H")),
+    drawnOn("2025-06-10", row("LDL Cholesterol", "121", "mg/dL", "0 - 99", 0, 99, "H")),
+    drawnOn("2025-09-02", row("LDL Cholesterol", "96", "mg/dL", "0 - 99", 0, 99)),
+    drawnOn("2025-03-03", row("eGFR", "58", "mL/min/1.73m2", ">59", 59, null, "L")),
+    drawnOn("2025-06-10", row("eGFR", "55", "mL/min/1.73m2", ">59", 59, null, "L")),
+    drawnOn("2025-09-02", row("eGFR", "51", "mL/min/1.73m2", ">59", 59, null, "L")),
+    drawnOn("2025-03-03", row("TSH", "3.10", "uIU/mL", "0.45 - 4.50", 0.45, 4.5)),
+    drawnOn("2025-06-10", row("TSH", "2.80", "uIU/mL", "0.45 - 4.50", 0.45, 4.5)),
+    drawnOn("2025-09-02", row("TSH", "2.95", "uIU/mL", "0.45 - 4.50", 0.45, 4.5)),
+  ],
+};
+
+const doctorEmail: LabFixture = {
+  name: "e-mail from a doctor's office with results in sentences and a signature with phone and fax",
+  collected: "2025-04-08",
+  text: pasteLines([
+    "From: Lakeside Family Medicine <noreply@lakesidefm.example>",
+    "Sent: Thursday, April 10, 2025 3:12 PM",
+    "To: Jane Doe",
+    "Subject: Your recent lab results",
+    "",
+    "Hi Jane,",
+    "",
+    "Dr. Morales has reviewed the blood work you had drawn on April 8, 2025.",
+    "Your LDL was 162 mg/dL, up from 140 in March; we would like it under 100.",
+    "Your A1c is 6.8 %, which is in the diabetic range.",
+    "Kidney function and thyroid were normal.",
+    "",
+    "Please call to schedule a follow-up visit.",
+    "",
+    "Thank you,",
+    "Maria Lopez, RN",
+    "Lakeside Family Medicine",
+    "Phone: (555) 201-4400  Fax: (555) 201-4401",
+    "1200 Harbor View Drive, Suite 3, Lakeside, OR 97035",
+    "This message may contain confidential health information.",
+  ]),
+  rows: [
+    heldRow("it is written in a sentence, not printed as a result", "LDL", "162", "mg/dL", ""),
+    heldRow("it is written in a sentence, not printed as a result", "A1c", "6.8", "%", ""),
+  ],
+};
+
+const alignedExportWithRepeat: LabFixture = {
+  name: "plain-text lab export with flags after the reference and a repeat draw heading",
+  collected: "2025-06-14",
+  text: pasteLines([
+    "NORTHFIELD REGIONAL LAB - FINAL REPORT",
+    "Collected: 06/14/2025 06:10",
+    "",
+    "TEST                  RESULT     UNITS       REFERENCE       FLAG",
+    "Potassium             6.1        mmol/L      3.5-5.1         H",
+    "Sodium                138        mmol/L      136-145",
+    "Magnesium             1.5        mg/dL       1.6-2.6         L",
+    "",
+    "REPEAT DRAW 06/14/2025 14:30",
+    "TEST                  RESULT     UNITS       REFERENCE       FLAG",
+    "Potassium             5.0        mmol/L      3.5-5.1",
+  ]),
+  rows: [
+    row("Potassium", "6.1", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("Sodium", "138", "mmol/L", "136-145", 136, 145),
+    row("Magnesium", "1.5", "mg/dL", "1.6-2.6", 1.6, 2.6, "L"),
+    row("Potassium", "5.0", "mmol/L", "3.5-5.1", 3.5, 5.1),
+  ],
+};
+
+const previousResultColumn: LabFixture = {
+  name: "pasted report with a previous result column and its date",
+  collected: "2025-10-20",
+  text: pasteLines([
+    "Date of collection: 20/10/2025",
+    "Test               Result    Previous (02/06/2025)   Units     Reference",
+    "Ferritin           9 L       22                      ug/L      15-200",
+    "Vitamin B12        310       280                     ng/L      180-900",
+    "Folate             2.1 L     4.5                     ug/L      3.0-20.0",
+  ]),
+  rows: [
+    row("Ferritin", "9", "ug/L", "15-200", 15, 200, "L"),
+    row("Vitamin B12", "310", "ng/L", "180-900", 180, 900),
+    row("Folate", "2.1", "ug/L", "3.0-20.0", 3, 20, "L"),
+  ],
+};
+
+const commentsAndRatios: LabFixture = {
+  name: "pasted serology and chemistry with comments under results repeating the test's name with numbers",
+  collected: "2025-02-11",
+  text: pasteLines([
+    "Collected: 02/11/2025",
+    "Test                        Result          Flag   Units     Reference",
+    "Hepatitis C Antibody        Non-Reactive                     Non-Reactive",
+    "  Hepatitis C Antibody S/CO ratio 0.08 (cutoff 1.00)",
+    "Vitamin D, 25-Hydroxy       18              L      ng/mL     30-100",
+    "  Comment: Vitamin D levels of 20-29 ng/mL are considered insufficient.",
+    "Creatinine                  0.91                   mg/dL     0.57-1.00",
+  ]),
+  rows: [
+    row("Hepatitis C Antibody", "Non-Reactive", "", "Non-Reactive", null, null),
+    row("Vitamin D, 25-Hydroxy", "18", "ng/mL", "30-100", 30, 100, "L"),
+    row("Creatinine", "0.91", "mg/dL", "0.57-1.00", 0.57, 1),
+  ],
+};
+
+const multiLineReferences: LabFixture = {
+  name: "pasted hormone and lipid results whose references run over labelled lines",
+  collected: "2025-03-21",
+  text: pasteLines([
+    "Collected: 03/21/2025",
+    "Test                 Result    Flag   Units     Reference",
+    "Estradiol            412              pg/mL     Follicular phase 19-144",
+    "                                                Mid-cycle peak 64-357",
+    "                                                Luteal phase 56-214",
+    "                                                Postmenopausal <32",
+    "FSH                  4.1              mIU/mL    Follicular phase 2.5-10.2",
+    "                                                Luteal phase 1.5-9.1",
+    "INR                  2.6       H      ratio     0.9-1.1",
+    "                                                Target on anticoagulation 2.0-3.0",
+    "Sodium               140              mmol/L    136-145",
+  ]),
+  rows: [
+    row("Estradiol", "412", "pg/mL", "Follicular phase 19-144 Mid-cycle peak 64-357 Luteal phase 56-214 Postmenopausal <32", null, null),
+    row("FSH", "4.1", "mIU/mL", "Follicular phase 2.5-10.2 Luteal phase 1.5-9.1", null, null),
+    row("INR", "2.6", "ratio", "0.9-1.1 Target on anticoagulation 2.0-3.0", null, null, "H"),
+    row("Sodium", "140", "mmol/L", "136-145", 136, 145),
+  ],
+};
+
+// A cumulative PDF of four dated columns, newest first.
+const cumulativePdf: LabFixture = {
+  name: "pdf of a cumulative report with four dated result columns, the newest first",
+  pages: [
+    [
+      ...line(760, [[40, "CUMULATIVE REPORT - HAEMATOLOGY"]]),
+      ...table(720, [40, 200, 260, 320, 380, 440, 500], ["Test", "03/11/25", "02/09/25", "01/07/25", "28/05/25", "Units", "Range"], [
+        ["Haemoglobin", "98 L", "104 L", "117", "121", "g/L", "115-165"],
+        ["Platelets", "92 L", "131 L", "210", "245", "x10^9/L", "150-400"],
+      ]),
+    ],
+  ],
+  rows: [
+    drawnOn("2025-11-03", row("Haemoglobin", "98", "g/L", "115-165", 115, 165, "L")),
+    drawnOn("2025-09-02", row("Haemoglobin", "104", "g/L", "115-165", 115, 165, "L")),
+    drawnOn("2025-07-01", row("Haemoglobin", "117", "g/L", "115-165", 115, 165)),
+    drawnOn("2025-05-28", row("Haemoglobin", "121", "g/L", "115-165", 115, 165)),
+    drawnOn("2025-11-03", row("Platelets", "92", "x10^9/L", "150-400", 150, 400, "L")),
+    drawnOn("2025-09-02", row("Platelets", "131", "x10^9/L", "150-400", 150, 400, "L")),
+    drawnOn("2025-07-01", row("Platelets", "210", "x10^9/L", "150-400", 150, 400)),
+    drawnOn("2025-05-28", row("Platelets", "245", "x10^9/L", "150-400", 150, 400)),
+  ],
+};
+
+const COLUMNS = [40, 220, 290, 360, 450] as const;
+const TITLES = ["Test", "Result", "Flag", "Units", "Reference Range"] as const;
+
+const continuedPdf: LabFixture = {
+  name: "pdf of two pages whose second page continues the table without its titles",
+  collected: "2025-05-06",
+  pages: [
+    [
+      ...line(760, [[40, "Date Collected: 05/06/2025 07:45"]]),
+      ...table(720, COLUMNS, TITLES, [
+        ["Glucose", "188", "H", "mg/dL", "70-99"],
+        ["Sodium", "137", "", "mmol/L", "136-145"],
+      ]),
+      ...line(60, [[40, "Page 1 of 2"]]),
+    ],
+    [
+      ...line(760, [[40, "DOE, JANE    Page 2 of 2"]]),
+      ...tableRows(720, COLUMNS, [
+        ["Potassium", "3.2", "L", "mmol/L", "3.5-5.1"],
+        ["Calcium", "9.1", "", "mg/dL", "8.6-10.3"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Glucose", "188", "mg/dL", "70-99", 70, 99, "H"),
+    row("Sodium", "137", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "3.2", "mmol/L", "3.5-5.1", 3.5, 5.1, "L"),
+    row("Calcium", "9.1", "mg/dL", "8.6-10.3", 8.6, 10.3),
+  ],
+};
+
+export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
+  ukFullBloodCount,
+  ukRangeBeforeUnit,
+  australianPathology,
+  indianLab,
+  germanLaborbefund,
+  frenchBilan,
+  spanishAnalitica,
+  italianReferto,
+  dutchUitslag,
+  portugueseAnalises,
+  portalCopiedTable,
+  portalFieldsUnderHeadings,
+  cumulativeNewestFirst,
+  cumulativeMonthNamesNewestLast,
+  doctorEmail,
+  alignedExportWithRepeat,
+  previousResultColumn,
+  commentsAndRatios,
+  multiLineReferences,
+  cumulativePdf,
+  continuedPdf,
+];
