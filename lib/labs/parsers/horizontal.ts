@@ -10,7 +10,7 @@ import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
 import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { endsInLabelledReference, isCountRange, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
+import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
@@ -217,6 +217,9 @@ function joinedInColumns(cells: Array<{ text: string; index: number }>): Array<{
 
 // A line cut at its tabs takes the header's columns one by one; a line cut
 // at runs of blanks takes for each cell the column starting nearest to it.
+// Under a header of no flag column, a flag standing alone in the blanks
+// before a column's title ("5,82 µUI/mL   élevé   0,27 - 4,20") goes
+// with the result before it, which it flags.
 // A row is made of each panel's cells, and under dated result columns of
 // each draw's cell with the panel's undated ones.
 type AlignedRow = { name: string; cells: RoleCell[]; date?: string; unreadDraw?: string; heldWhy?: string };
@@ -225,11 +228,18 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
   const tabbed = line.includes("\t");
   const pieces = tabbed ? line.split("\t").map((text, index) => ({ text: text.trim(), index })) : null;
   const nearest = (at: number) => header.reduce((best, column, index) => (Math.abs(column.at - at) < Math.abs(header[best].at - at) ? index : best), 0);
+  const flagless = !header.some((column) => column.role === "flag");
+  const columnOf = (cell: { text: string; at: number }) => {
+    const index = nearest(cell.at);
+    const before = header[index - 1];
+    const flagsResult = flagless && cell.at < header[index].at && (before?.role === "value" || before?.role === "outOfRange") && isFlag(cell.text);
+    return flagsResult ? index - 1 : index;
+  };
   const cells = tabbed
     ? pieces!.length === header.length
       ? pieces!.filter((piece) => piece.text)
       : null
-    : joinedInColumns(cellsOf(line).map((cell) => ({ text: cell.text, index: nearest(cell.at) })));
+    : joinedInColumns(cellsOf(line).map((cell) => ({ text: cell.text, index: columnOf(cell) })));
   if (!cells || cells.length < 2) return [];
   const panels = panelsOf(header.map((column) => column.role));
   return [...new Set(panels)].flatMap((panel): AlignedRow[] => {
