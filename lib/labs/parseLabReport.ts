@@ -30,6 +30,8 @@ const TEXT_PARSERS: readonly TextParser[] = [
   { name: "horizontal", detect: () => true, parse: parseHorizontal },
 ];
 
+const valuesRead = (results: readonly ParsedLabResult[]) => results.filter((result) => result.valueText.trim() !== "").length;
+
 function tryParser(parser: TextParser, text: string, gate: NameGate, dayOrder: DayOrder | null): ParsedLabResult[] {
   try {
     return parser.detect(text) ? parser.parse(text, gate, dayOrder) : [];
@@ -41,7 +43,9 @@ function tryParser(parser: TextParser, text: string, gate: NameGate, dayOrder: D
 
 // Layouts overlap (a portal page may print a "Normal range:" line too): the layout that reads the most rows of the text is its
 // layout, the first listed on a tie, so that no reader keeps a part of a
-// report that another reads whole.
+// report that another reads whole. Rows held with no value read from them
+// count only on a tie: a page title read as column titles ("Test Results")
+// makes a row of every line, of which nothing could be read.
 export function parseLabText(text: string, details?: PersonalDetails | null, dateOrder: DateOrderChoice = "us"): ParsedLabResult[] {
   const plain = plainLabText(text);
   const source = plain.endsWith("\n") ? plain : plain + "\n";
@@ -51,7 +55,8 @@ export function parseLabText(text: string, details?: PersonalDetails | null, dat
   readingReport(source, () => {
     for (const parser of TEXT_PARSERS) {
       const results = tryParser(parser, source, gate, dayOrder);
-      if (results.length > best.results.length) best = { name: parser.name, results };
+      const [read, bestRead] = [valuesRead(results), valuesRead(best.results)];
+      if (read > bestRead || (read === bestRead && results.length > best.results.length)) best = { name: parser.name, results };
     }
   });
   console.info(`🧪 Lab parser: ${best.results.length} results via ${best.name}`);
