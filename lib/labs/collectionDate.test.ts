@@ -53,6 +53,9 @@ describe("dates in the forms reports print", () => {
     ["Collected: 03/04/2025\nHaemoglobin 131 g/L", "us", "day-first"],
     ["Collected: 03/04/2025\nKalium 4,5 mmol/l 3,5 - 5,1", "us", "day-first"],
     ["Collected: 3 Juni 2025, 03/04/2025", "us", "day-first"],
+    // Dates written with dots, in a report of English words.
+    ["Specimen received: 11.02.2025 10:02\nSodium 140 mmol/L", "us", "day-first"],
+    ["Collected: 03.04.25\nSodium 140 mmol/L", "us", "day-first"],
     // Then the user's choice.
     ["Collected: 03/04/2025\nSodium 140 mmol/L", "us", "month-first"],
     ["Collected: 03/04/2025\nSodium 140 mmol/L", "international", "day-first"],
@@ -81,6 +84,8 @@ describe("the collection date of a report", () => {
     ["The samples were taken on Jun 2, 2025.", "2025-06-02"],
     ["Dear Ms Doe, the results of your blood test on 24/06/2025 are below.", "2025-06-24"],
     ["Here is your lab work from June 3, 2025:", "2025-06-03"],
+    ["Dr Hart has looked at the bloods you had taken on 16/10/2025.", "2025-10-16"],
+    ["The blood tests we took on 3 June 2025 are all normal.", "2025-06-03"],
     ["Eingang: 04.11.2025\nBefund vom 05.11.2025", "2025-11-04"],
     ["Collected: 2025-06-24\nReported: 2025-06-25", "2025-06-24"],
   ])("of %j", (text, date) => {

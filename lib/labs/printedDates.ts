@@ -183,6 +183,8 @@ function orderOf(text: string, choice: DateOrderChoice): DayOrder | null {
   if (dayFirst && monthFirst) return null;
   if (dayFirst) return "day-first";
   if (monthFirst) return "month-first";
-  if (DAY_FIRST_TEXT.test(text) || DAY_FIRST_UNITS.some((units) => units.test(text)) || writesDecimalCommas(text) || writesForeignMonths(dates)) return "day-first";
+  // Dates written with dots ("11.02.2025") put the day first wherever they are printed.
+  const dotted = dates.some((date) => date.numeric && date.text.includes("."));
+  if (dotted || DAY_FIRST_TEXT.test(text) || DAY_FIRST_UNITS.some((units) => units.test(text)) || writesDecimalCommas(text) || writesForeignMonths(dates)) return "day-first";
   return choice === "international" ? "day-first" : "month-first";
 }
