@@ -9,6 +9,8 @@ const COLLECTED_LABELS = [
   String.raw`(?:specimen|sample)\s+(?:date|collected|taken|drawn)|(?:sample|specimen|blood)s?\s+(?:was|were)\s+(?:taken|collected|drawn)`,
   // In a letter: "your blood test on 24/06/2025", "the lab work from June 3, 2025".
   String.raw`(?:your|the)\s+(?:blood|lab)\s*(?:tests?|work|draw)\s+(?:on|from|of|dated)`,
+  // "the bloods you had taken on 06/10/2025", "blood tests we took on …"
+  String.raw`(?:bloods?|samples?|specimens?)(?:\s+tests?)?(?:\s+\p{L}+){0,3}?\s+(?:taken|took|collected|drawn)`,
   String.raw`entnommen|abgenommen|(?:proben)?entnahme\p{L}*|abnahme\p{L}*`,
   String.raw`prélevée?s?|prélèvements?`,
   String.raw`extraíd[oa]s?|extracción|toma\s+de\s+(?:la\s+)?muestra|fecha\s+de\s+toma|recolección|recogida|obtención`,
