@@ -608,6 +608,260 @@ const undatedReport: LabFixture = {
   rows: [row("Ferritin", "9", "ng/mL", "15-150", 15, 150, "L"), row("Iron", "60", "ug/dL", "50-170", 50, 170)],
 };
 
+const frenchCumulativePdf: LabFixture = {
+  name: "French PDF whose earlier results stand in a dated column of their own after the references",
+  collected: "2025-09-15",
+  pages: [
+    [
+      ...line(770, [[40, "Prélèvement : 15/09/2025 07:45"]]),
+      ...table(730, [40, 200, 300, 420, 500], ["Examen", "Résultat", "Valeurs de référence", "Antériorité", "Date"], [
+        ["Créatinine", "96 µmol/L", "45 - 84", "78", "03/03/2025"],
+        ["Potassium", "3,2 mmol/L", "3,5 - 5,1", "4,1", "03/03/2025"],
+        ["CRP", "< 1 mg/L", "< 5", "", ""],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Créatinine", "96", "µmol/L", "45 - 84", 45, 84, "H"),
+    row("Potassium", "3,2", "mmol/L", "3,5 - 5,1", 3.5, 5.1, "L"),
+    row("CRP", "< 1", "mg/L", "< 5", null, 5),
+  ],
+};
+
+const dutchUitslag: LabFixture = {
+  name: "Dutch report pasted with its own column titles, dashes between day, month and year, and flags in words",
+  collected: "2025-11-03",
+  text: pasteLines([
+    "Klinisch Chemisch Laboratorium",
+    "Afnamedatum: 03-11-2025 08:20",
+    "Bepaling              Uitslag    Eenheid     Referentiewaarde",
+    "Hemoglobine           7,1 laag   mmol/L      7,5 - 10,0",
+    "Leukocyten            6,2        10^9/L      4,0 - 10,0",
+    "Kreatinine            131 hoog   µmol/L      60 - 110",
+    "Glucose (nuchter)     5,4        mmol/L      4,0 - 6,0",
+  ]),
+  rows: [
+    row("Hemoglobine", "7,1", "mmol/L", "7,5 - 10,0", 7.5, 10, "L"),
+    row("Leukocyten", "6,2", "10^9/L", "4,0 - 10,0", 4, 10),
+    row("Kreatinine", "131", "µmol/L", "60 - 110", 60, 110, "H"),
+    row("Glucose (nuchter)", "5,4", "mmol/L", "4,0 - 6,0", 4, 6),
+  ],
+};
+
+const portugueseAnalises: LabFixture = {
+  name: "Portuguese report with a sampling date, a Resultado column and units after the references",
+  collected: "2025-06-24",
+  text: [
+    "Data da colheita: 24/06/2025",
+    "Análise\tResultado\tValores de referência\tUnidades",
+    "Hemoglobina\t11,9\t12,0 - 15,5\tg/dL",
+    "Plaquetas\t452\t150 - 400\t10^3/µL",
+    "Ferritina\t35\t15 - 150\tng/mL",
+  ].join("\n"),
+  rows: [
+    row("Hemoglobina", "11,9", "g/dL", "12,0 - 15,5", 12, 15.5, "L"),
+    row("Plaquetas", "452", "10^3/µL", "150 - 400", 150, 400, "H"),
+    row("Ferritina", "35", "ng/mL", "15 - 150", 15, 150),
+  ],
+};
+
+const germanCumulative: LabFixture = {
+  name: "German cumulative paste with three dated columns, day first with dots, newest first",
+  text: [
+    "Kumulativbefund",
+    "Parameter\t01.12.2025\t14.09.2025\t02.06.2025\tEinheit\tReferenzbereich",
+    "Hämoglobin\t10,1\t11,4\t12,6\tg/dl\t12,0 - 15,5",
+    "Kreatinin\t1,9\t1,4\t1,1\tmg/dl\t0,5 - 1,0",
+  ].join("\n"),
+  rows: [
+    drawnOn("2025-12-01", row("Hämoglobin", "10,1", "g/dl", "12,0 - 15,5", 12, 15.5, "L")),
+    drawnOn("2025-09-14", row("Hämoglobin", "11,4", "g/dl", "12,0 - 15,5", 12, 15.5, "L")),
+    drawnOn("2025-06-02", row("Hämoglobin", "12,6", "g/dl", "12,0 - 15,5", 12, 15.5)),
+    drawnOn("2025-12-01", row("Kreatinin", "1,9", "mg/dl", "0,5 - 1,0", 0.5, 1, "H")),
+    drawnOn("2025-09-14", row("Kreatinin", "1,4", "mg/dl", "0,5 - 1,0", 0.5, 1, "H")),
+    drawnOn("2025-06-02", row("Kreatinin", "1,1", "mg/dl", "0,5 - 1,0", 0.5, 1, "H")),
+  ],
+};
+
+const alignedCumulativeNewestLast: LabFixture = {
+  name: "space-aligned cumulative paste, newest last, dates with month names and times",
+  text: pasteLines([
+    "RESULTS HISTORY",
+    "Test            02-Jun-2025 08:10   14-Sep-2025 07:55   01-Dec-2025 08:30   Units     Ref Range",
+    "Sodium          138                 135                 129 L               mmol/L    136-145",
+    "TSH             2.10                3.40                6.80 H              mIU/L     0.40-4.50",
+  ]),
+  rows: [
+    drawnOn("2025-06-02", row("Sodium", "138", "mmol/L", "136-145", 136, 145)),
+    drawnOn("2025-09-14", row("Sodium", "135", "mmol/L", "136-145", 136, 145, "L")),
+    drawnOn("2025-12-01", row("Sodium", "129", "mmol/L", "136-145", 136, 145, "L")),
+    drawnOn("2025-06-02", row("TSH", "2.10", "mIU/L", "0.40-4.50", 0.4, 4.5)),
+    drawnOn("2025-09-14", row("TSH", "3.40", "mIU/L", "0.40-4.50", 0.4, 4.5)),
+    drawnOn("2025-12-01", row("TSH", "6.80", "mIU/L", "0.40-4.50", 0.4, 4.5, "H")),
+  ],
+};
+
+const emailWithEarlierValue: LabFixture = {
+  name: "a practice nurse's e-mail with a value that rose from an earlier one and a potassium slightly low",
+  collected: "2025-10-06",
+  text: pasteLines([
+    "Hi Jane,",
+    "",
+    "Dr. Hart has looked at the bloods you had taken on 06/10/2025.",
+    "Your HbA1c is 53 mmol/mol, up from 48 mmol/mol in April, so we would like to see you.",
+    "Your potassium was slightly low at 3.3 mmol/L; please eat more fruit and we will repeat it.",
+    "",
+    "Best wishes,",
+    "Sarah Collins, Practice Nurse",
+    "The Elms Surgery | 01632 960 431",
+  ]),
+  rows: [
+    heldRow("it is written in a sentence, not printed as a result", "HbA1c", "53", "mmol/mol", ""),
+    heldRow("it is written in a sentence, not printed as a result", "Potassium", "3.3", "mmol/L", ""),
+  ],
+};
+
+const portalFieldLines: LabFixture = {
+  name: "portal page copied one field a line, each result under a heading naming the test",
+  collected: "2025-08-04",
+  text: pasteLines([
+    "Test Results",
+    "Collected: Aug 4, 2025",
+    "",
+    "Vitamin D, 25-Hydroxy",
+    "Component",
+    "Vitamin D, 25-Hydroxy",
+    "Your Value",
+    "17 ng/mL",
+    "Standard Range",
+    "30 - 100 ng/mL",
+    "Flag",
+    "Low",
+    "",
+    "Vitamin B12",
+    "Component",
+    "Vitamin B12",
+    "Your Value",
+    "512 pg/mL",
+    "Standard Range",
+    "232 - 1245 pg/mL",
+  ]),
+  rows: [
+    row("Vitamin D, 25-Hydroxy", "17", "ng/mL", "30 - 100", 30, 100, "L"),
+    row("Vitamin B12", "512", "pg/mL", "232 - 1245", 232, 1245),
+  ],
+};
+
+const turnedAnticlockwise: LabFixture = {
+  name: "a single landscape page turned the other way, by three quarters",
+  collected: "2025-04-22",
+  pages: [
+    {
+      rotate: 270,
+      texts: [
+        ...line(580, [[40, "Date of collection: 22/04/2025"], [400, "Reported: 23/04/2025"]]),
+        ...table(540, [40, 260, 340, 420, 540], ["Test", "Result", "Flag", "Units", "Reference Range"], [
+          ["Free T4", "8.1", "L", "pmol/L", "12.0-22.0"],
+          ["TSH", "11.2", "H", "mU/L", "0.27-4.20"],
+        ]),
+      ].map((text) => ({ ...text, x: text.y, y: 792 - text.x, matrix: [0, -1, 1, 0] as [number, number, number, number] })),
+    },
+  ],
+  rows: [
+    row("Free T4", "8.1", "pmol/L", "12.0-22.0", 12, 22, "L"),
+    row("TSH", "11.2", "mU/L", "0.27-4.20", 0.27, 4.2, "H"),
+  ],
+};
+
+const wideLetterSpacing: LabFixture = {
+  name: "a PDF letter-spaced widely, names of two words and ranges drawn in three pieces",
+  collected: "2025-07-09",
+  pages: [
+    [
+      ...spaced(line(760, [[40, "Collected: 07/09/2025"]]), 3.5),
+      ...spaced(line(720, [[40, "Test"], [240, "Result"], [320, "Units"], [420, "Reference"]]), 3.5),
+      ...[
+        ["Vitamin D", "19", "ng/mL", "30-100"],
+        ["Total Protein", "6.3", "g/dL", "6.0-8.5"],
+        ["Free T4", "1.9", "ng/dL", "0.8-1.8"],
+      ].flatMap(([name, value, unit, range], index) => {
+        const y = 700 - index * 20;
+        const dash = range.indexOf("-");
+        return [
+          { x: 40, y, text: name, charSpacing: 3.5 },
+          { x: 240, y, text: value, charSpacing: 3.5 },
+          { x: 320, y, text: unit, charSpacing: 3.5 },
+          { x: 420, y, text: range, charSpacing: 3.5, pieces: [dash, dash + 1] },
+        ];
+      }),
+    ],
+  ],
+  rows: [
+    row("Vitamin D", "19", "ng/mL", "30-100", 30, 100, "L"),
+    row("Total Protein", "6.3", "g/dL", "6.0-8.5", 6, 8.5),
+    row("Free T4", "1.9", "ng/dL", "0.8-1.8", 0.8, 1.8, "H"),
+  ],
+};
+
+const britishClinicalDetails: LabFixture = {
+  name: "British chemistry paste with clinical details, a comment line, values below detection and an eGFR",
+  collected: "2025-02-11",
+  text: pasteLines([
+    "Clinical details: tired all the time, ?hypothyroid",
+    "Specimen received: 11.02.2025 10:02",
+    "Test                 Result      Units          Ref. range",
+    "Serum CRP            <4          mg/L           0 - 5",
+    "Serum TSH            6.9         mU/L           0.27 - 4.20      H",
+    "Serum free T4        11.2        pmol/L         12 - 22          L",
+    "eGFR                 >90         mL/min/1.73m2",
+    "Comment: Suggest repeat thyroid function in 6 weeks.",
+    "Serum ferritin       8           ug/L           13 - 150         L",
+  ]),
+  rows: [
+    row("Serum CRP", "<4", "mg/L", "0 - 5", 0, 5),
+    row("Serum TSH", "6.9", "mU/L", "0.27 - 4.20", 0.27, 4.2, "H"),
+    row("Serum free T4", "11.2", "pmol/L", "12 - 22", 12, 22, "L"),
+    row("eGFR", ">90", "mL/min/1.73m2", "", null, null),
+    row("Serum ferritin", "8", "ug/L", "13 - 150", 13, 150, "L"),
+  ],
+};
+
+const indianLipidWithRiskBands: LabFixture = {
+  name: "Indian lipid profile with risk bands under each reference and values glued to their flags",
+  collected: "2025-08-11",
+  text: pasteLines([
+    "Sample Collected On: 11-Aug-2025 08:45",
+    "Test Name              Result        Unit     Bio. Ref. Interval",
+    "Cholesterol, Total     236 H         mg/dL    Desirable: <200",
+    "                                              Borderline High: 200-239",
+    "                                              High: >=240",
+    "HDL Cholesterol        38 L          mg/dL    >40",
+    "Triglycerides          142           mg/dL    <150",
+  ]),
+  rows: [
+    row("Cholesterol, Total", "236", "mg/dL", "Desirable: <200 Borderline High: 200-239 High: >=240", null, null, "H"),
+    row("HDL Cholesterol", "38", "mg/dL", ">40", 40, null, "L"),
+    row("Triglycerides", "142", "mg/dL", "<150", null, 150),
+  ],
+};
+
+const spanishTabbedAbbreviations: LabFixture = {
+  name: "Spanish report copied with tabs, abbreviated titles and a flag column of asterisks",
+  collected: "2025-03-21",
+  text: [
+    "Fecha de obtención: 21/03/2025",
+    "Determinación\tResultado\t\tUnidades\tIntervalo de referencia",
+    "Sodio\t131\t*\tmmol/L\t135 - 145",
+    "Potasio\t4,2\t\tmmol/L\t3,5 - 5,1",
+    "Urea\t58\t*\tmg/dL\t10 - 50",
+  ].join("\n"),
+  rows: [
+    row("Sodio", "131", "mmol/L", "135 - 145", 135, 145, "ABNORMAL"),
+    row("Potasio", "4,2", "mmol/L", "3,5 - 5,1", 3.5, 5.1),
+    row("Urea", "58", "mg/dL", "10 - 50", 10, 50, "ABNORMAL"),
+  ],
+};
+
 export const WORLD_LAYOUTS: readonly LabFixture[] = [
   britishBloodCount,
   britishRangeBeforeUnit,
@@ -633,4 +887,16 @@ export const WORLD_LAYOUTS: readonly LabFixture[] = [
   italianReferto,
   arrowsAndPlusFlags,
   undatedReport,
+  frenchCumulativePdf,
+  dutchUitslag,
+  portugueseAnalises,
+  germanCumulative,
+  alignedCumulativeNewestLast,
+  emailWithEarlierValue,
+  portalFieldLines,
+  turnedAnticlockwise,
+  wideLetterSpacing,
+  britishClinicalDetails,
+  indianLipidWithRiskBands,
+  spanishTabbedAbbreviations,
 ];
