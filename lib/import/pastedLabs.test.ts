@@ -6,7 +6,7 @@ import type { PersonalDetails } from "@/lib/labs/personalInfo";
 import { SENTENCE_REASON } from "@/lib/labs/parsers/prose";
 import { quietModelTests } from "@/lib/testing/quietModel";
 import { splitLabTables } from "./labTableLines";
-import { sortHeld } from "./readDocument";
+import { readDocument, sortHeld } from "./readDocument";
 
 quietModelTests();
 
@@ -304,5 +304,29 @@ describe("pastes whose columns are kept by blanks or tabs", () => {
       ["Sodium", "140", 135, 145, ""],
     ]);
     expect(pasted(text).held).toEqual([]);
+  });
+});
+
+describe("a further draw printed under its own heading", () => {
+  // The rows under a repeat draw's heading were taken on its date, not the report's.
+  it.each([
+    "Repeat draw 03/11/2025 14:32",
+    "REPEAT DRAW: 03/11/2025 14:32",
+    "Second sample 03/11/2025",
+    "Redrawn: 03/11/2025 at 14:32",
+    "Repeat 03/11/2025 14:32",
+    "Follow-up collection: 03/11/2025",
+  ])("%s", async (heading) => {
+    const text = ["Collected: 03/10/2025 08:00", "Test Result Units Reference", "Potassium 6.1 H mmol/L 3.5-5.1", "Sodium 139 mmol/L 136-145", heading, "Potassium 4.2 mmol/L 3.5-5.1", ""].join("\n");
+    const reading = await readDocument(Buffer.from(text).toString("base64"), "text/plain", "labs.txt", { mode: "lab", aiEnabled: false });
+    expect(reading.held.map(({ lab, reason }) => [lab.test_name, reason])).toEqual([]);
+    const stored = reading.labs.map((lab) => [lab.test_name, lab.value_text, lab.collection_date].join(" "));
+    expect(stored.sort()).toEqual(["Potassium 4.2 2025-03-11", "Potassium 6.1 2025-03-10", "Sodium 139 2025-03-10"]);
+  });
+
+  it("a sentence that asks for a draw later names no draw taken", async () => {
+    const text = ["Collected: 03/10/2025 08:00", "Test Result Units Reference", "Potassium 6.1 H mmol/L 3.5-5.1", "Repeat labs on 06/15/2025", "Sodium 139 mmol/L 136-145", ""].join("\n");
+    const reading = await readDocument(Buffer.from(text).toString("base64"), "text/plain", "labs.txt", { mode: "lab", aiEnabled: false });
+    expect(reading.labs.map((lab) => lab.collection_date)).toEqual(["2025-03-10", "2025-03-10"]);
   });
 });

@@ -4,6 +4,9 @@
 // English, German, French, Spanish, Italian, Dutch and Portuguese reports.
 import { DATE_FORM, dayOrderOf, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
 
+/** Words that name a further draw of one report ("Repeat draw", "Second sample", "Redrawn", "Kontrollabnahme"). */
+export const FURTHER_DRAW = String.raw`(?:repeat(?:ed)?|second|third|2nd|3rd)(?:\s+(?:draw|sample|specimen|collection|test))?|(?:further|follow[- ]?up)\s+(?:draw|sample|specimen|collection)|re-?(?:draw[ns]?|collect\p{L}*)|wiederholung|kontrollabnahme|repetición|ripetizione|herhaling|repetição`;
+
 const COLLECTED_LABELS = [
   String.raw`date\s+(?:of\s+)?(?:collection|draw)|(?:date|time)\s+(?:collected|drawn)|collected|collection|drawn|draw\s+date`,
   String.raw`(?:specimen|sample)\s+(?:date|collected|taken|drawn)|(?:sample|specimen|blood)s?\s+(?:was|were)\s+(?:taken|collected|drawn)`,
@@ -58,7 +61,13 @@ export function findCollectionDate(text: string, choice: DateOrderChoice = "us")
 // The collection labels alone, without the global flag: a shared global
 // pattern keeps where its last match ended, and matchAll would start there.
 const COLLECTED = labelled(COLLECTED_LABELS, "iu");
-const MAY_BE_COLLECTED = new RegExp(String.raw`collect|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet`, "iu");
+// A further draw's heading line, its date right after its words ("Repeat draw 03/11/2025 14:32", "REDRAWN: 03/11/2025"):
+// a sentence such as "Repeat labs on 06/15/2025" names no draw taken.
+const FURTHER_DRAW_LINE = new RegExp(String.raw`^\s*(?:${FURTHER_DRAW})(?!\p{L})[\s:#–—-]*(${DATE_FORM})(?![\p{N}])`, "iu");
+const MAY_BE_COLLECTED = new RegExp(
+  String.raw`collect|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal`,
+  "iu",
+);
 
 /** A draw's collection line: its date as printed, and read (null when its day and month cannot be told apart). */
 export type DrawLine = { printed: string; date: string | null };
@@ -67,7 +76,7 @@ export type DrawLine = { printed: string; date: string | null };
 export function collectedOn(line: string, order: DayOrder | null): DrawLine | null {
   // Most lines print no such label: a plain look first.
   if (!MAY_BE_COLLECTED.test(line)) return null;
-  const found = COLLECTED.exec(line);
+  const found = COLLECTED.exec(line) ?? FURTHER_DRAW_LINE.exec(line);
   if (!found) return null;
   const printed = found[1].replace(/\s+/g, " ");
   return bothOrders(printed) ? { printed, date: readPrintedDate(printed, order) } : null;

@@ -3,6 +3,7 @@
 // laboratory's address and contacts, collection stamps, a repeat draw's
 // heading), comments under a result, and the test-like names a row must
 // have to be held when it cannot be read.
+import { FURTHER_DRAW } from "../collectionDate";
 import { DATE_FORM } from "../printedDates";
 import { lex } from "./cells";
 
@@ -22,7 +23,7 @@ const FURNITURE = [
 
 /** A printed date or time of day. */
 export const DATE_OR_TIME = new RegExp(String.raw`(?:${DATE_FORM})|(?<!\d)\d{1,2}:\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?`, "giu");
-const DRAW_WORD = /^(?:repeat(?:ed)?|re-?draws?|re-?collect\p{L}*|second|2nd|third|3rd)(?!\p{L})/iu;
+const DRAW_WORD = new RegExp(String.raw`^(?:${FURTHER_DRAW})(?!\p{L})`, "iu");
 const MAX_HEADING_WORDS = 5;
 
 /** A heading naming a repeat or further draw by its date or time ("Repeat draw 03/11/2025 14:32", "SECOND SAMPLE - 12/01/2025"). */
