@@ -64,7 +64,9 @@ const TESTS = [
   "bnp",
 ].join("|");
 const NOUN = String.raw`(?:[ \t]+(?:level|levels|count|value|result|reading|number))?`;
-const VERB = String.raw`(?:is|was|were|are|came[ \t]+back(?:[ \t]+(?:at|as))?|came[ \t]+in[ \t]+at|measured(?:[ \t]+at)?|reads?|of|at|rose[ \t]+to|fell[ \t]+to|dropped[ \t]+to|went[ \t]+(?:up|down)[ \t]+to|is[ \t]+now|was[ \t]+now|now|=|:)`;
+// A change to the value: "rose to", "has come down to", "has improved to", "is down to".
+const CHANGE = String.raw`(?:(?:has|have|had)[ \t]+)?(?:rose|risen|fell|fallen|dropped|climbed|improved|increased|decreased|gone[ \t]+(?:up|down)|went[ \t]+(?:up|down)|come[ \t]+(?:up|down)|came[ \t]+(?:up|down)|is[ \t]+(?:up|down)|was[ \t]+(?:up|down))[ \t]+to`;
+const VERB = String.raw`(?:${CHANGE}|is|was|were|are|came[ \t]+back(?:[ \t]+(?:at|as))?|came[ \t]+in[ \t]+at|measured(?:[ \t]+at)?|reads?|of|at|is[ \t]+now|was[ \t]+now|now|=|:)`;
 // How the sentence qualifies the number before it: "about 245", "a bit high at 245", "elevated at 245".
 const QUALIFIER = String.raw`(?:(?:a[ \t]+bit|a[ \t]+little|slightly|mildly|very|still)[ \t]+)?(?:high|low|elevated|raised|normal|up|down)[ \t]+(?:at|to)[ \t]+`;
 const ABOUT = String.raw`(?:${QUALIFIER})?(?:(?:about|around|approximately|just|only|still)[ \t]+)?`;
@@ -73,7 +75,8 @@ const VALUE = String.raw`((?:[<>≤≥][ \t]?)?-?(?:${NUM}))`;
 // ("3 months", "2 tablets", "3 times higher") is no value.
 const OTHER_COUNTS = String.raw`times?|months?|weeks?|days?|years?|hours?|minutes?|tablets?|pills?|doses?|capsules?|units?|mg|mcg|g|kg|lbs?|pounds?|points?|percent`;
 const AFTER = String.raw`(?![\d.,]*\d)(?:[ \t]*(${UNIT_PATTERN}))?(?![ \t]*(?:${OTHER_COUNTS})(?![\p{L}]))`;
-const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})${NOUN}[ \t]+${VERB}[ \t]*${ABOUT}${VALUE}${AFTER}`, "giu");
+// A test's abbreviation in brackets after its name in words names it: "thyroid (TSH) was 6.2".
+const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})\)?${NOUN}[ \t]+${VERB}[ \t]*${ABOUT}${VALUE}${AFTER}`, "giu");
 
 // A test the list above lacks, named in capitals after "your" or "the" as a
 // letter names a result it copies ("Your Vitamin D, 25-Hydroxy came back at
