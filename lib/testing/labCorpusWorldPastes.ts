@@ -573,6 +573,180 @@ const continuedPdf: LabFixture = {
   ],
 };
 
+const gpLetter: LabFixture = {
+  // The day of the visit need not be the day of the draw: the reading asks for the date.
+  name: "GP letter giving results in sentences with changes, an abbreviation in brackets and a signature",
+  text: pasteLines([
+    "Riverside Surgery, 12 Mill Lane, Oxford OX1 2AB",
+    "Dear Ms Doe,",
+    "Thank you for coming in on 14 March 2025. Your HbA1c has improved to 6.4%, from 7.1% in December.",
+    "Your LDL cholesterol has come down to 98 mg/dL. Your thyroid (TSH) was 6.2, which is a little high.",
+    "Your vitamin D level is low at 18 ng/mL, so please start 2000 units daily.",
+    "Kind regards,",
+    "Dr R. Okafor",
+    "Tel: 020 7946 0123  Fax: 020 7946 0124",
+  ]),
+  rows: [
+    heldRow("it is written in a sentence, not printed as a result", "HbA1c", "6.4", "%", ""),
+    heldRow("it is written in a sentence, not printed as a result", "LDL cholesterol", "98", "mg/dL", ""),
+    heldRow("it is written in a sentence, not printed as a result", "TSH", "6.2", "", ""),
+    heldRow("it is written in a sentence, not printed as a result", "Vitamin D", "18", "ng/mL", ""),
+  ],
+};
+
+const brazilianFields: LabFixture = {
+  name: "Brazilian report printing each test as a heading with its result and reference on labelled lines",
+  collected: "2025-04-18",
+  text: pasteLines([
+    "LABORATÓRIO SÃO LUCAS - Laudo de exames",
+    "Data da coleta: 18/04/2025",
+    "",
+    "GLICOSE",
+    "Resultado: 104 mg/dL",
+    "Valor de referência: 70 a 99 mg/dL",
+    "",
+    "CREATININA",
+    "Resultado: 0,84 mg/dL",
+    "Valor de referência: 0,50 a 1,10 mg/dL",
+    "",
+    "TSH",
+    "Resultado: 3,2 µUI/mL",
+    "Valor de referência: 0,4 a 4,5 µUI/mL",
+  ]),
+  rows: [
+    row("GLICOSE", "104", "mg/dL", "70 a 99", 70, 99, "H"),
+    row("CREATININA", "0,84", "mg/dL", "0,50 a 1,10", 0.5, 1.1),
+    row("TSH", "3,2", "µUI/mL", "0,4 a 4,5", 0.4, 4.5),
+  ],
+};
+
+const germanPlusFlags: LabFixture = {
+  name: "German paste with plus signs for flags, a previous value column and units after the range",
+  collected: "2025-05-12",
+  text: pasteLines([
+    "Befund vom 12.05.2025    Probenentnahme: 12.05.2025 07:50",
+    "Parameter          Ergebnis    Vorwert    Referenzbereich    Einheit",
+    "Leukozyten         13,9 +      9,8        3,9 - 10,2         /nl",
+    "Thrombozyten       612 ++      401        146 - 328          /nl",
+    "Natrium            138         139        136 - 145          mmol/l",
+    "Gamma-GT           88 +        61         < 40               U/l",
+  ]),
+  rows: [
+    row("Leukozyten", "13,9", "/nl", "3,9 - 10,2", 3.9, 10.2, "ABNORMAL"),
+    row("Thrombozyten", "612", "/nl", "146 - 328", 146, 328, "ABNORMAL"),
+    row("Natrium", "138", "mmol/l", "136 - 145", 136, 145),
+    row("Gamma-GT", "88", "U/l", "< 40", null, 40, "ABNORMAL"),
+  ],
+};
+
+const cumulativeDayFirst: LabFixture = {
+  name: "cumulative table of four draws, newest last, with dates written day first",
+  text: pasteLines([
+    "Cumulative report - Biochemistry",
+    "Test          05/02/25   19/03/25   02/05/25   13/06/25   Units     Ref range",
+    "Sodium        139        136        133 L      131 L      mmol/L    133-146",
+    "Creatinine    88         97         121 H      140 H      umol/L    45-84",
+    "CRP           <4         12 H       48 H       9 H        mg/L      <5",
+  ]),
+  rows: [
+    drawnOn("2025-02-05", row("Sodium", "139", "mmol/L", "133-146", 133, 146)),
+    drawnOn("2025-03-19", row("Sodium", "136", "mmol/L", "133-146", 133, 146)),
+    drawnOn("2025-05-02", row("Sodium", "133", "mmol/L", "133-146", 133, 146, "L")),
+    drawnOn("2025-06-13", row("Sodium", "131", "mmol/L", "133-146", 133, 146, "L")),
+    drawnOn("2025-02-05", row("Creatinine", "88", "umol/L", "45-84", 45, 84, "H")),
+    drawnOn("2025-03-19", row("Creatinine", "97", "umol/L", "45-84", 45, 84, "H")),
+    drawnOn("2025-05-02", row("Creatinine", "121", "umol/L", "45-84", 45, 84, "H")),
+    drawnOn("2025-06-13", row("Creatinine", "140", "umol/L", "45-84", 45, 84, "H")),
+    drawnOn("2025-02-05", row("CRP", "<4", "mg/L", "<5", null, 5)),
+    drawnOn("2025-03-19", row("CRP", "12", "mg/L", "<5", null, 5, "H")),
+    drawnOn("2025-05-02", row("CRP", "48", "mg/L", "<5", null, 5, "H")),
+    drawnOn("2025-06-13", row("CRP", "9", "mg/L", "<5", null, 5, "H")),
+  ],
+};
+
+const portalArrowsAndWords: LabFixture = {
+  name: "portal lines pasted with arrows, plus signs and flags in words",
+  collected: "2025-01-09",
+  text: [
+    "Test Results - Collected 01/09/2025",
+    `Ferritin\t8 ng/mL\t▼\t15${NBSP}-${NBSP}150 ng/mL`,
+    `Vitamin B12\t1,450 pg/mL\tH↑\t232${NBSP}-${NBSP}1,245 pg/mL`,
+    `Urine Glucose\t++\t\tNegative`,
+    `Triglycerides\t212 mg/dL\tslightly high\t0${NBSP}-${NBSP}149 mg/dL`,
+    `Magnesium\t2.0 mg/dL\t\t1.6${NBSP}-${NBSP}2.3 mg/dL`,
+  ].join("\r\n"),
+  rows: [
+    row("Ferritin", "8", "ng/mL", "15 - 150", 15, 150, "L"),
+    row("Vitamin B12", "1,450", "pg/mL", "232 - 1,245", 232, 1245, "H"),
+    // A plus sign before a result word may be a flag or the result: held, naming the sign.
+    heldRow('it prints "++" where no value, unit, flag or reference stands', "Urine Glucose", "Negative", "", ""),
+    row("Triglycerides", "212", "mg/dL", "0 - 149", 0, 149, "H"),
+    row("Magnesium", "2.0", "mg/dL", "1.6 - 2.3", 1.6, 2.3),
+  ],
+};
+
+const indianMethodLines: LabFixture = {
+  name: "Indian report with a method line under each result and a lakhs platelet count",
+  collected: "2025-09-03",
+  text: pasteLines([
+    "Sample Collected On: 03-Sep-2025 09:40",
+    "Investigation                 Observed Value    Unit            Biological Reference Interval",
+    "HAEMOGLOBIN                   9.6 L             gm/dL           12.0 - 15.0",
+    "Method: Cyanmethemoglobin",
+    "PLATELET COUNT                0.92 L            lakhs/cumm      1.50 - 4.10",
+    "Method: Electrical Impedance",
+    "TOTAL WBC COUNT               11200 H           cells/cumm      4000 - 10000",
+    "Method: Flow Cytometry",
+  ]),
+  rows: [
+    row("HAEMOGLOBIN", "9.6", "gm/dL", "12.0 - 15.0", 12, 15, "L"),
+    row("PLATELET COUNT", "0.92", "lakhs/cumm", "1.50 - 4.10", 1.5, 4.1, "L"),
+    row("TOTAL WBC COUNT", "11200", "cells/cumm", "4000 - 10000", 4000, 10000, "H"),
+  ],
+};
+
+const ageBandReferences: LabFixture = {
+  name: "pasted PSA and testosterone with age-band references on their own lines",
+  collected: "2025-08-19",
+  text: pasteLines([
+    "Collected: 08/19/2025",
+    "Test                Result   Units     Reference Range",
+    "PSA, Total          3.9      ng/mL     Age 40-49: 0.0-2.5",
+    "                                       Age 50-59: 0.0-3.5",
+    "                                       Age 60-69: 0.0-4.5",
+    "Testosterone        512      ng/dL     Adult male: 264-916",
+    "Glucose             91       mg/dL     65-99",
+  ]),
+  rows: [
+    row("PSA, Total", "3.9", "ng/mL", "Age 40-49: 0.0-2.5 Age 50-59: 0.0-3.5 Age 60-69: 0.0-4.5", null, null),
+    row("Testosterone", "512", "ng/dL", "Adult male: 264-916", 264, 916),
+    row("Glucose", "91", "mg/dL", "65-99", 65, 99),
+  ],
+};
+
+const spanishAlignedWithComments: LabFixture = {
+  name: "Spanish report with H and L after the range, a comment line and a valores de referencia line under a result",
+  collected: "2025-11-20",
+  text: pasteLines([
+    "Fecha de extracción: 20/11/2025",
+    "HEMOGRAMA",
+    "Hematíes              3,92      x10^6/µL     4,00 - 5,20     L",
+    "Hemoglobina           11,2      g/dL         12,0 - 16,0     L",
+    "Leucocitos            6,8       x10^3/µL     4,0 - 11,0",
+    "BIOQUÍMICA",
+    "Ferritina             10        ng/mL        15 - 150        L",
+    "  Comentario: se recomienda repetir la determinación en 3 meses.",
+    "Glucosa               99        mg/dL        74 - 106",
+  ]),
+  rows: [
+    row("Hematíes", "3,92", "x10^6/µL", "4,00 - 5,20", 4, 5.2, "L"),
+    row("Hemoglobina", "11,2", "g/dL", "12,0 - 16,0", 12, 16, "L"),
+    row("Leucocitos", "6,8", "x10^3/µL", "4,0 - 11,0", 4, 11),
+    row("Ferritina", "10", "ng/mL", "15 - 150", 15, 150, "L"),
+    row("Glucosa", "99", "mg/dL", "74 - 106", 74, 106),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -595,4 +769,12 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   multiLineReferences,
   cumulativePdf,
   continuedPdf,
+  gpLetter,
+  brazilianFields,
+  germanPlusFlags,
+  cumulativeDayFirst,
+  portalArrowsAndWords,
+  indianMethodLines,
+  ageBandReferences,
+  spanishAlignedWithComments,
 ];
