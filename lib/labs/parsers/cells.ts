@@ -68,6 +68,45 @@ const RESULT_WORDS = [
   "none",
   "neg",
   "pos",
+  // The same words in German, French, Spanish, Italian, Portuguese and Dutch reports.
+  "nicht nachweisbar",
+  "schwach positiv",
+  "nachweisbar",
+  "negativ",
+  "positiv",
+  "grenzwertig",
+  "non détectée?",
+  "détectée?",
+  String.raw`négati(?:f|ve)`,
+  "positif",
+  "présente?",
+  "absence",
+  "présence",
+  "douteux",
+  "no detectad[oa]",
+  "não detectad[oa]",
+  "non rilevat[oa]",
+  "detectad[oa]",
+  "rilevat[oa]",
+  "no reactiv[oa]",
+  "não reagente",
+  "non reattiv[oa]",
+  "reactiv[oa]",
+  "reagente",
+  "reattiv[oa]",
+  "negativ[oa]",
+  "positiv[oa]",
+  "ausente",
+  "assente",
+  "presente",
+  "dudos[oa]",
+  "indeterminad[oa]",
+  "niet aangetoond",
+  "aangetoond",
+  "negatief",
+  "positief",
+  "afwezig",
+  "aanwezig",
 ].join("|");
 const NOTE_WORDS = [
   "see note",
@@ -260,8 +299,10 @@ export function endsInLabelledReference(text: string): boolean {
 // A finding printed against a reference that expects none: "Reactive"
 // beside "Non-Reactive", "2+" beside "Negative". A lab prints its flag
 // beside these, a copied portal page often loses it; either way it is abnormal.
-const FINDING = /^(?:positive|pos|reactive|detected|present|[1-4]\+)$/i;
-const NONE_EXPECTED = /^(?:negative|neg|non[- ]?reactive|not detected|none detected|none seen|absent)$/i;
+const FINDING =
+  /^(?:positive|pos|reactive|detected|present|[1-4]\+|positiv|schwach positiv|nachweisbar|positif|présente?|présence|détectée?|positiv[oa]|presente|detectad[oa]|rilevat[oa]|reactiv[oa]|reagente|reattiv[oa]|positief|aanwezig|aangetoond)$/iu;
+const NONE_EXPECTED =
+  /^(?:negative|neg|non[- ]?reactive|not detected|none detected|none seen|absent|negativ|nicht nachweisbar|négati(?:f|ve)|absente?|absence|non détectée?|negativ[oa]|ausente|assente|no detectad[oa]|não detectad[oa]|non rilevat[oa]|no reactiv[oa]|não reagente|non reattiv[oa]|negatief|afwezig|niet aangetoond)$/iu;
 /** Whether a value is a count too high to count ("TNTC"): above any upper limit. */
 export const isUncountable = (value: string) => /^(?:tntc|too numerous to count)$/i.test(value.trim());
 
