@@ -42,7 +42,11 @@ const THOUSANDS_NUMBER = new RegExp(String.raw`^-?${THOUSANDS}$`);
 // A decimal comma no thousands separator could be ("4,5", "0,125", "12,50"),
 // and a decimal point that is no part of a date ("4.5" but not "12.03.2026").
 const PLAIN_DECIMAL_COMMA = /(?<![\d.,])(?:0,\d+|\d+,\d{1,2}|\d+,\d{4,})(?![\d,])/;
-const DECIMAL_POINT = /(?<![\d.,])\d+\.\d+(?![\d.,])/;
+// Groups of three digits after points ("7.800", "150.000"): thousands where
+// decimals are written with a comma, else decimals ("1.015").
+const POINT_GROUPED = String.raw`(?<![\d.,])[1-9]\d{0,2}(?:\.\d{3})+(?![\d.])`;
+const DECIMAL_POINT = new RegExp(String.raw`(?<![\d.,])(?!${POINT_GROUPED})\d+\.\d+(?![\d.,])`);
+const POINT_GROUPED_NUMBER = new RegExp(POINT_GROUPED);
 
 /** Whether a report writes its decimals with a comma: some plainly, none with a point. */
 export function writesDecimalCommas(text: string): boolean {
@@ -64,8 +68,16 @@ export function readingReport<T>(text: string, read: () => T): T {
   }
 }
 
+/**
+ * Whether a text prints a number with points between groups of three digits
+ * in a report that writes decimals with a comma: "7.800" may be seven
+ * thousand eight hundred, or a density of seven point eight.
+ */
+export const mayGroupThousandsWithPoints = (text: string) => commaDecimals && POINT_GROUPED_NUMBER.test(text);
+
 /** The number of a printed value ("<0.5", "1,200", "11,4"), or null. */
 export function readNumber(text: string): number | null {
+  if (mayGroupThousandsWithPoints(text)) return null;
   // A comparator stands before the number; a blank inside it only groups thousands ("1 200").
   const bare = text
     .trim()

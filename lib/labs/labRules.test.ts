@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { labTypoCheck, labVerdict, type LabVerdictInput } from "./labVerdict";
 import { parseLabLine } from "./parseLabLine";
-import { judge, readNumber } from "./labResult";
+import { judge, readingReport, readNumber } from "./labResult";
 
 describe("parseLabLine", () => {
   it.each([
@@ -152,6 +152,18 @@ describe("judging a printed value by its range", () => {
     ["4 5", null],
   ])("reads %s as %s", (printed, number) => {
     expect(readNumber(printed)).toBe(number);
+  });
+
+  it.each([
+    // Decimal commas: points between groups of three may group thousands, or not.
+    ["Hemoglobina 13,1 g/dL\nLeucocitos 7.800 /mm3", "7.800", null],
+    ["Hemoglobina 13,1 g/dL\nPlaquetas 150.000 - 400.000", "150.000", null],
+    ["Hemoglobina 13,1 g/dL\nDensidad 1,025", "1,025", 1.025],
+    // Decimal points: they are decimals.
+    ["Hemoglobin 13.1 g/dL\nSpecific Gravity 1.015", "1.015", 1.015],
+    ["Hemoglobin 13.1 g/dL\nWBC 7,800 /uL", "7,800", 7800],
+  ])("in a report reading %j, %s reads as %s", (report, printed, number) => {
+    expect(readingReport(report, () => readNumber(printed))).toBe(number);
   });
 
   it("keeps the printed flag over the range", () => {

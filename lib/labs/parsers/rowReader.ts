@@ -4,7 +4,7 @@
 // and their order). The same rules serve every layout, whatever the order
 // of its columns. A row that cannot be read with confidence is held for the
 // review with what it printed and why.
-import { held, judge, judgingRange, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
+import { held, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
 import { isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
@@ -169,6 +169,8 @@ function doubt(reading: Reading): string | undefined {
   if (!reading.value) return "nothing stands in its value column";
   if (reading.value.kind === "note") return `its result reads "${reading.value.text}", not a value`;
   if (reading.extraValue !== undefined) return "its value column holds more than one value";
+  const grouped = [reading.value.text, ...reading.references].find(mayGroupThousandsWithPoints);
+  if (grouped) return `its number "${grouped}" may group thousands with points or mark decimals`;
   const stray = reading.stray[0];
   if (stray?.role === "range") return "its reference column holds more than a range";
   if (stray) return `it prints "${stray.text}" where no value, unit, flag or reference stands`;
