@@ -38,7 +38,7 @@ const printedNumber = (value: string) => {
 const expected = (row: TruthRow, fixture: LabFixture): ReturnType<typeof stored> => ({
   name: row.name,
   value: row.value,
-  number: printedNumber(row.value),
+  number: row.number !== undefined ? row.number : printedNumber(row.value),
   unit: row.unit,
   reference: row.reference,
   low: row.low,

@@ -862,6 +862,54 @@ const spanishTabbedAbbreviations: LabFixture = {
   ],
 };
 
+// Points grouping thousands beside decimal commas: the number cannot be told for sure.
+const unsureNumber = (truth: TruthRow): TruthRow => ({ ...truth, number: null });
+const pointGrouped = (value: string) => `its number "${value}" may group thousands with points or mark decimals`;
+
+const spanishCountsWithPoints: LabFixture = {
+  name: "Spanish blood count whose counts group thousands with points beside decimal commas",
+  collected: "2025-03-21",
+  text: pasteLines([
+    "Fecha de extracción: 21/03/2025",
+    "HEMOGRAMA",
+    "Hemoglobina 13,1 g/dL 12,0 - 15,5",
+    "Leucocitos 7.800 /mm3 4.000 - 10.000",
+    "Plaquetas 95.000 /mm3 150.000 - 400.000",
+    "VCM 88,2 fL 80,0 - 100,0",
+  ]),
+  rows: [
+    row("Hemoglobina", "13,1", "g/dL", "12,0 - 15,5", 12, 15.5),
+    unsureNumber(heldRow(pointGrouped("7.800"), "Leucocitos", "7.800", "/mm3", "4.000 - 10.000")),
+    unsureNumber(heldRow(pointGrouped("95.000"), "Plaquetas", "95.000", "/mm3", "150.000 - 400.000")),
+    row("VCM", "88,2", "fL", "80,0 - 100,0", 80, 100),
+  ],
+};
+
+const wordResultsInOtherLanguages: LabFixture = {
+  name: "urine tests whose results are words in Italian, French, German and Dutch",
+  collected: "2025-10-08",
+  text: pasteLines([
+    "Data prelievo: 8 ottobre 2025",
+    "Esame Risultato Unità Valori di riferimento",
+    "Nitriti Negativo Negativo",
+    "Proteine urine Presente Assente",
+    "Leucocytes Positif Négatif",
+    "Nitrit negativ negativ",
+    "Eiweiß positiv negativ",
+    "Glucose urine negatief negatief",
+    "Emoglobina 12,1 g/dL 12,0 - 16,0",
+  ]),
+  rows: [
+    row("Nitriti", "Negativo", "", "Negativo", null, null),
+    row("Proteine urine", "Presente", "", "Assente", null, null, "ABNORMAL"),
+    row("Leucocytes", "Positif", "", "Négatif", null, null, "ABNORMAL"),
+    row("Nitrit", "negativ", "", "negativ", null, null),
+    row("Eiweiß", "positiv", "", "negativ", null, null, "ABNORMAL"),
+    row("Glucose urine", "negatief", "", "negatief", null, null),
+    row("Emoglobina", "12,1", "g/dL", "12,0 - 16,0", 12, 16),
+  ],
+};
+
 export const WORLD_LAYOUTS: readonly LabFixture[] = [
   britishBloodCount,
   britishRangeBeforeUnit,
@@ -899,4 +947,6 @@ export const WORLD_LAYOUTS: readonly LabFixture[] = [
   britishClinicalDetails,
   indianLipidWithRiskBands,
   spanishTabbedAbbreviations,
+  spanishCountsWithPoints,
+  wordResultsInOtherLanguages,
 ];

@@ -18,6 +18,8 @@ export type TruthRow = {
   held?: string;
   /** The row's own collection date, where the report prints several draws. */
   collected?: string;
+  /** The number stored, where the value's printed form does not tell it alone (points grouping thousands). */
+  number?: number | null;
 };
 
 export type LabFixture = {
