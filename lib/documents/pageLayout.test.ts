@@ -2,7 +2,7 @@ import "@/lib/testing/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { minimalPdf, textWidth, type PdfPage, type PdfText } from "@/lib/testing/minimalPdf.mjs";
 import { extractDocumentText, type ExtractedDocument } from "./extract";
-import { MIRRORED_TEXT, MIXED_DIRECTIONS } from "./pageLayout";
+import { CUT_AT_EDGE, MIRRORED_TEXT, MIXED_DIRECTIONS } from "./pageLayout";
 
 // In Node the reader comes from the package itself rather than the page origin.
 vi.mock("./pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
@@ -260,6 +260,18 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
       ],
     });
     expect(document.text).toBe("Specific gravity 1.020");
+    expect(document.doubtful).toEqual([]);
+  });
+
+  it("holds a page whose line runs past its edge, where a range or value would be read cut", async () => {
+    const document = await read({
+      texts: [
+        { x: 72, y: 700, text: "Sodium 140 mmol/L 136-145" },
+        { x: 72, y: 680, text: "INR" },
+        { x: 590, y: 680, text: "1.1 2.0-3.0" },
+      ],
+    });
+    expect(document.doubtful).toEqual([{ page: 1, reason: CUT_AT_EDGE }]);
   });
 
   it("keeps a margin label in another direction as a line of text, out of the table", async () => {

@@ -46,6 +46,7 @@ const MINOR_DIRECTION_SHARE = 0.25;
 
 export const MIXED_DIRECTIONS = "the text runs in several directions, so its rows cannot be read with confidence";
 export const MIRRORED_TEXT = "the text is drawn mirrored, so its rows cannot be read with confidence";
+export const CUT_AT_EDGE = "some of its text runs past the edge of the page, so its rows cannot be read with confidence";
 
 type Placed = Pick<Glyph, "text" | "font" | "part" | "shown" | "tracking" | "x" | "y" | "size" | "width" | "blank">;
 type Box = [number, number, number, number];
@@ -237,10 +238,27 @@ function readGroup(glyphs: readonly Glyph[], view: Box): PageToken[][] {
   return lines.map((line, index) => readLine(line, letterSpacing(gaps[index], pageSpacing)));
 }
 
+const onPage = (view: Box) => (glyph: Glyph) =>
+  glyph.x + glyph.width >= view[0] && glyph.x <= view[2] && glyph.y >= view[1] && glyph.y <= view[3];
+
+// Where a glyph's baseline lies across its direction, in whole units, with its direction.
+const baselineOf = (glyph: Glyph) => `${glyph.degrees}:${Math.round(glyph.x * glyph.up[0] + glyph.y * glyph.up[1])}`;
+
+// Whether a glyph off the page goes on a line that is on it: "2.0-3.0" run
+// past the edge reads "2.0-3", a value or range that was never printed.
+function cutAtEdge(kept: readonly Glyph[], dropped: readonly Glyph[]): boolean {
+  if (dropped.length === 0) return false;
+  const lines = new Set(kept.map(baselineOf));
+  return dropped.some((glyph) => {
+    const [degrees, offset] = baselineOf(glyph).split(":").map(Number);
+    return [-1, 0, 1].some((step) => lines.has(`${degrees}:${offset + step}`));
+  });
+}
+
 /** The page's lines and tokens; `view` is the page's box [x0, y0, x1, y1]. */
 export function layOutPage(drawn: readonly Glyph[], view: Box): PageLayout {
   // Glyphs drawn off the page are not shown, and not read.
-  const glyphs = drawn.filter((glyph) => glyph.x + glyph.width >= view[0] && glyph.x <= view[2] && glyph.y >= view[1] && glyph.y <= view[3]);
+  const glyphs = drawn.filter(onPage(view));
   if (glyphs.length === 0) return { lines: [], tokens: [] };
   const [main, ...others] = byDirection(glyphs);
   const mainLines = readGroup(main.glyphs, view);
@@ -250,7 +268,8 @@ export function layOutPage(drawn: readonly Glyph[], view: Box): PageLayout {
     tokens: mainLines.flat(),
   };
   const minor = glyphs.length - main.glyphs.length;
-  if (main.mirrored) layout.doubt = MIRRORED_TEXT;
+  if (glyphs.length < drawn.length && cutAtEdge(glyphs, drawn.filter((glyph) => !onPage(view)(glyph)))) layout.doubt = CUT_AT_EDGE;
+  else if (main.mirrored) layout.doubt = MIRRORED_TEXT;
   else if (otherLines.length > MINOR_DIRECTION_LINES || minor > MINOR_DIRECTION_SHARE * main.glyphs.length) layout.doubt = MIXED_DIRECTIONS;
   return layout;
 }
