@@ -747,6 +747,25 @@ const spanishAlignedWithComments: LabFixture = {
   ],
 };
 
+const cumulativeTwoLineTitles: LabFixture = {
+  name: "cumulative table pasted with each draw's date over its time and the other titles on the second line",
+  text: pasteLines([
+    "CUMULATIVE RESULTS",
+    "                 12/01/25   09/14/25   06/02/25",
+    "Test             08:15      07:40      09:02      Units    Range",
+    "Creatinine       1.62 H     1.38 H     1.05       mg/dL    0.57-1.00",
+    "Potassium        5.6 H      4.9        4.4        mmol/L   3.5-5.1",
+  ]),
+  rows: [
+    drawnOn("2025-12-01", row("Creatinine", "1.62", "mg/dL", "0.57-1.00", 0.57, 1, "H")),
+    drawnOn("2025-09-14", row("Creatinine", "1.38", "mg/dL", "0.57-1.00", 0.57, 1, "H")),
+    drawnOn("2025-06-02", row("Creatinine", "1.05", "mg/dL", "0.57-1.00", 0.57, 1, "H")),
+    drawnOn("2025-12-01", row("Potassium", "5.6", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")),
+    drawnOn("2025-09-14", row("Potassium", "4.9", "mmol/L", "3.5-5.1", 3.5, 5.1)),
+    drawnOn("2025-06-02", row("Potassium", "4.4", "mmol/L", "3.5-5.1", 3.5, 5.1)),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -777,4 +796,5 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   indianMethodLines,
   ageBandReferences,
   spanishAlignedWithComments,
+  cumulativeTwoLineTitles,
 ];

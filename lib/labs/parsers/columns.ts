@@ -194,6 +194,35 @@ export function alignedHeader(line: string, order: DayOrder | null = "month-firs
   return titled.length >= 3 && roles.every(Boolean) && isHeader(roles) ? (titled as TextColumn[]) : null;
 }
 
+// A time under a dated column's title: "08:15", "8:15 AM", "0815".
+const TIME_CELL = /^(?:\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?|[0-2]\d[0-5]\d)$/i;
+const SAME_COLUMN = 3;
+
+/**
+ * A header of dated columns whose titles go on over a second line, as
+ * cumulative reports print each draw's time under its date ("12/01/25"
+ * over "08:15") with the other titles on that line ("Test", "Units",
+ * "Range"): the header with those titles, or null when the line is no
+ * such second line of this header.
+ */
+export function headerGoesOn(line: string, header: readonly TextColumn[]): TextColumn[] | null {
+  if (!header.some((column) => column.draw)) return null;
+  const columns = [...header];
+  let titled = false;
+  for (const cell of cellsOf(line)) {
+    const under = header.find((column) => Math.abs(column.at - cell.at) <= SAME_COLUMN);
+    if (TIME_CELL.test(cell.text)) {
+      if (!under?.draw) return null;
+      continue;
+    }
+    const role = cellTitleRole(cell.text);
+    if (!role || (under && under.role !== role)) return null;
+    titled = true;
+    if (!under) columns.push({ role, at: cell.at });
+  }
+  return titled ? columns.sort((a, b) => a.at - b.at) : null;
+}
+
 /** A line of a lab table's column titles: a header, a record's field titles, or one title standing alone as portals print them. */
 export const isColumnTitleLine = (line: string) => {
   const text = line.trim();

@@ -11,7 +11,7 @@ import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
-import { alignedHeader, cellsOf, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
+import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
@@ -319,6 +319,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
   const inSentences: Found[] = [];
   let underHeader = false;
   let columns: TextColumn[] | null = null;
+  // The line of the last header, whose titles may go on over the next line.
+  let headerAt = -1;
   // The draws of a single-spaced header of dated result columns.
   let spaced: Draw[] | null = null;
   let titles = titlesOf(null);
@@ -350,10 +352,16 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     const at = lineAt;
     lineAt += line.length + 1;
     drawn[index] = collectedOn(line, dayOrder) ?? drawn[index - 1];
+    const goesOn = columns && headerAt === index - 1 ? headerGoesOn(line, columns) : null;
+    if (goesOn) {
+      columns = goesOn;
+      return;
+    }
     const aligned = alignedHeader(line, dayOrder);
     const titleRoles = titleLine(line);
     const draws = aligned || titleRoles ? null : spacedDrawHeader(line, dayOrder);
     if (aligned || titleRoles || draws) {
+      headerAt = index;
       underHeader = true;
       columns = aligned;
       spaced = draws;
