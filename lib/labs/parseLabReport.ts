@@ -5,6 +5,7 @@ import { cleanLabNamesWithLlm } from "./cleanLabNames";
 import { finishResults, held, readingReport, type ParsedLabResult } from "./labResult";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
 import { plainLabText } from "./plainText";
+import { delimitersAsTabs } from "./delimitedText";
 import { hasFieldLines, parseFields } from "./parsers/fields";
 import { parseGridPage, type GridState } from "./parsers/grid";
 import { parseHorizontal } from "./parsers/horizontal";
@@ -47,7 +48,7 @@ function tryParser(parser: TextParser, text: string, gate: NameGate, dayOrder: D
 // count only on a tie: a page title read as column titles ("Test Results")
 // makes a row of every line, of which nothing could be read.
 export function parseLabText(text: string, details?: PersonalDetails | null, dateOrder: DateOrderChoice = "us"): ParsedLabResult[] {
-  const plain = plainLabText(text);
+  const plain = delimitersAsTabs(plainLabText(text));
   const source = plain.endsWith("\n") ? plain : plain + "\n";
   const gate = new NameGate(personalInfoTerms(details));
   const dayOrder = dayOrderOf(source, dateOrder);

@@ -910,6 +910,42 @@ const wordResultsInOtherLanguages: LabFixture = {
   ],
 };
 
+const portalCsvExport: LabFixture = {
+  name: "a portal's export of comma-separated values, thousands in quotes",
+  collected: "2025-03-21",
+  text: pasteLines([
+    "Collected: 03/21/2025",
+    "Test,Result,Units,Reference Range,Flag",
+    "Glucose,105,mg/dL,70-99,H",
+    "Sodium,139,mmol/L,136-145,",
+    "Potassium,3.2,mmol/L,3.5-5.1,L",
+    'WBC,"12,400",/uL,"4,500-11,000",H',
+  ]),
+  rows: [
+    row("Glucose", "105", "mg/dL", "70-99", 70, 99, "H"),
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "3.2", "mmol/L", "3.5-5.1", 3.5, 5.1, "L"),
+    row("WBC", "12,400", "/uL", "4,500-11,000", 4500, 11000, "H"),
+  ],
+};
+
+const germanSemicolonExport: LabFixture = {
+  name: "a German export of semicolon-separated values with decimal commas",
+  collected: "2025-11-03",
+  text: pasteLines([
+    "Entnahme: 03.11.2025",
+    "Parameter;Ergebnis;Einheit;Referenzbereich",
+    "Natrium;139;mmol/l;135 - 145",
+    "Kalium;5,6;mmol/l;3,5 - 5,1",
+    "Ferritin;12;ng/ml;15 - 150",
+  ]),
+  rows: [
+    row("Natrium", "139", "mmol/l", "135 - 145", 135, 145),
+    row("Kalium", "5,6", "mmol/l", "3,5 - 5,1", 3.5, 5.1, "H"),
+    row("Ferritin", "12", "ng/ml", "15 - 150", 15, 150, "L"),
+  ],
+};
+
 export const WORLD_LAYOUTS: readonly LabFixture[] = [
   britishBloodCount,
   britishRangeBeforeUnit,
@@ -949,4 +985,6 @@ export const WORLD_LAYOUTS: readonly LabFixture[] = [
   spanishTabbedAbbreviations,
   spanishCountsWithPoints,
   wordResultsInOtherLanguages,
+  portalCsvExport,
+  germanSemicolonExport,
 ];

@@ -1,0 +1,23 @@
+import { describe, expect, it } from "vitest";
+import { delimitersAsTabs } from "./delimitedText";
+
+describe("delimitersAsTabs", () => {
+  it.each([
+    ["comma-separated, a quoted field holding a comma", 'Test,Result,Units,Reference Range\nWBC,"12,400",/uL,"4,500-11,000"', "Test\tResult\tUnits\tReference Range\nWBC\t12,400\t/uL\t4,500-11,000"],
+    ["semicolon-separated with decimal commas", "Parameter;Ergebnis;Einheit\nKalium;5,6;mmol/l", "Parameter\tErgebnis\tEinheit\nKalium\t5,6\tmmol/l"],
+    ["every field quoted, a doubled quote inside", '"Test","Result","Comment"\n"Glucose","105","""fasting"""', 'Test\tResult\tComment\nGlucose\t105\t"fasting"'],
+  ])("keeps the fields of a table %s apart by tabs", (_, text, tabbed) => {
+    expect(delimitersAsTabs(text)).toBe(tabbed);
+  });
+
+  it.each([
+    ["a sentence with commas", "Your potassium, sodium and glucose were normal, thankfully."],
+    ["a line of fields without column titles above it", "Glucose,105,mg/dL,70-99"],
+    ["a row with more fields than its titles", "Test,Result,Units\nGlucose,105,mg/dL,70-99"],
+    ["a row after a blank line", "Test,Result,Units\n\nGlucose,105,mg/dL"],
+    ["a row with a quote left open", 'Test,Result,Units\nGlucose,"105,mg/dL'],
+  ])("leaves %s as it was", (_, text) => {
+    const unchanged = text.split("\n").slice(text.startsWith("Test,") ? 1 : 0);
+    expect(delimitersAsTabs(text).split("\n").slice(-unchanged.length)).toEqual(unchanged);
+  });
+});
