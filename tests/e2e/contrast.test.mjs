@@ -13,6 +13,7 @@
 //     hovered card, a focused link, a tracker's tabs and its entry dialog,
 //     and a settings dialog.
 // A theme that follows the system's colour scheme is swept in both.
+// Everything is swept in the demo profile, so that the pages show entries.
 // The pointer is parked in a corner before each scan, so that only the states
 // asked for are hovered.
 import { after, before, describe, it } from "node:test";
@@ -63,7 +64,7 @@ describe("accessibility sweep", () => {
   it("finds nothing on any route in the default theme, at 1280 and 390 px", async () => {
     const found = [];
     const { context, page } = await openTheme("theme-calm", WIDTHS[0]);
-    await unlock(page, "27182");
+    await unlock(page, "0000");
     await closeFirstVisitScreens(page);
     for (const viewport of WIDTHS) {
       await page.setViewportSize(viewport);
@@ -81,7 +82,7 @@ describe("accessibility sweep", () => {
       await page.keyboard.press("Enter");
       await page.getByRole("alert").waitFor();
       await scan(page, "a refused PIN", found);
-      await unlock(page, "27182");
+      await unlock(page, "0000");
       await closeFirstVisitScreens(page);
       assert.ok(await page.evaluate((chosen) => document.body.classList.contains(chosen), theme));
       for (const viewport of WIDTHS) {
@@ -91,12 +92,14 @@ describe("accessibility sweep", () => {
       await page.setViewportSize(WIDTHS[0]);
 
       await visit(page, "/body");
+      await page.getByRole("heading", { name: "Body", level: 1 }).waitFor();
       await page.locator("main a[href='/pain']").hover();
       await scan(page, "a hovered hub card", found);
       await page.locator("main a[href='/pain']").focus();
       await scan(page, "a focused hub card", found);
 
       await visit(page, "/pain");
+      await page.getByRole("heading", { level: 1 }).filter({ hasText: "Owie HQ" }).waitFor();
       const firstType = page.locator("main [role=tabpanel] button").first();
       await firstType.hover();
       await scan(page, "a hovered card on a tracker page", found);
@@ -115,6 +118,7 @@ describe("accessibility sweep", () => {
       await page.keyboard.press("Escape");
 
       await visit(page, "/settings");
+      await page.getByRole("heading", { name: "Settings & Customization" }).waitFor();
       await page.getByRole("button", { name: /^Visual Settings/ }).click();
       await page.getByRole("dialog", { name: "Visual Settings" }).waitFor();
       await page.mouse.move(0, 0);
