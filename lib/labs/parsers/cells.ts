@@ -187,6 +187,9 @@ const AGE_LABEL = String.raw`(?:age[ \t]+)?(?:\d+[ \t]*(?:[-–]|to)[ \t]*\d+|[<
 // A date in digits, day or month first or year first ("14/03/2025", "03.11.25", "2025-06-24").
 const NUMERIC_DATE = String.raw`(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{4}|\d{2})|\d{4}-\d{2}-\d{2})`;
 
+// A reference in brackets may say what it is: "(normal 12.0-15.5)", "(ref: 0.45-4.5)".
+export const BRACKET_LABEL = String.raw`(?:normal|ref\.?|reference|range|normal range|reference range|ref\.? range)[ \t]*:?[ \t]+`;
+
 // Tried in this order at each place; the first that matches is taken. Each
 // is tried only where its first character can stand.
 type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true; labelled?: true };
@@ -202,7 +205,7 @@ const PATTERNS: readonly Pattern[] = [
   {
     kind: "reference",
     first: /[([]/,
-    pattern: new RegExp(String.raw`[(\[][ \t]*(?:${BETWEEN}|${ONE_SIDED})(?:[ \t]+${UNIT_PATTERN})?[ \t]*[)\]]${END}`, "iuy"),
+    pattern: new RegExp(String.raw`[(\[][ \t]*(?:${BRACKET_LABEL})?(?:${BETWEEN}|${ONE_SIDED})(?:[ \t]+${UNIT_PATTERN})?[ \t]*[)\]]${END}`, "iuy"),
   },
   {
     kind: "reference",

@@ -5,7 +5,7 @@
 // of its columns. A row that cannot be read with confidence is held for the
 // review with what it printed and why.
 import { held, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
-import { isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
+import { BRACKET_LABEL, isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
 export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
@@ -93,7 +93,9 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
         reading.rangeValue = lexeme;
       else {
         // A reference in brackets may carry its unit inside ("(70-99 mg/dL)").
-        const [reference, unit] = splitUnit(unlabelled(lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, "")));
+        const bracketed = /^[([]/.test(lexeme.text);
+        const inside = lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, "");
+        const [reference, unit] = splitUnit(unlabelled(bracketed ? inside.replace(BRACKETED_LABEL, "") : inside));
         reading.references.push(reference);
         if (unit) reading.rangeUnits.push(unit);
       }
@@ -135,6 +137,8 @@ const splitUnit = (text: string): [string, string?] => {
 
 // "Reference: 70-99" is the range 70-99; a group's label ("Male: …", "Normal: <150") stays.
 const unlabelled = (reference: string) => reference.replace(/^(?:ref(?:erence)?\.?(?:[ \t]+(?:range|interval))?|range)[ \t]*:[ \t]*/i, "");
+// A bracket's label says only that it holds the reference: "(normal 12.0-15.5)" is 12.0-15.5.
+const BRACKETED_LABEL = new RegExp(String.raw`^${BRACKET_LABEL}`, "i");
 
 function readCells(cells: readonly RoleCell[]): Reading {
   const reading: Reading = { units: [], rangeUnits: [], references: [], stray: [] };
