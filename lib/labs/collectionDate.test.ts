@@ -84,6 +84,7 @@ describe("the collection date of a report", () => {
     ["The samples were taken on Jun 2, 2025.", "2025-06-02"],
     ["Dear Ms Doe, the results of your blood test on 24/06/2025 are below.", "2025-06-24"],
     ["Here is your lab work from June 3, 2025:", "2025-06-03"],
+    ["Hi Jane, here are your results from your draw on 03/03/2025:", "2025-03-03"],
     ["Dr Hart has looked at the bloods you had taken on 16/10/2025.", "2025-10-16"],
     ["The blood tests we took on 3 June 2025 are all normal.", "2025-06-03"],
     ["Eingang: 04.11.2025\nBefund vom 05.11.2025", "2025-11-04"],

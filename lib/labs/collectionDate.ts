@@ -10,8 +10,8 @@ export const FURTHER_DRAW = String.raw`(?:repeat(?:ed)?|second|third|2nd|3rd)(?:
 const COLLECTED_LABELS = [
   String.raw`date\s+(?:of\s+)?(?:collection|draw)|(?:date|time)\s+(?:collected|drawn)|collected|collection|drawn|draw\s+date`,
   String.raw`(?:specimen|sample)\s+(?:date|collected|taken|drawn)|(?:sample|specimen|blood)s?\s+(?:was|were)\s+(?:taken|collected|drawn)`,
-  // In a letter: "your blood test on 24/06/2025", "the lab work from June 3, 2025".
-  String.raw`(?:your|the)\s+(?:blood|lab)\s*(?:tests?|work|draw)\s+(?:on|from|of|dated)`,
+  // In a letter: "your blood test on 24/06/2025", "the lab work from June 3, 2025", "your draw on 03/03/2025".
+  String.raw`(?:your|the)\s+(?:(?:blood|lab)\s*(?:tests?|work|draw)|draw)\s+(?:on|from|of|dated)`,
   // "the bloods you had taken on 06/10/2025", "blood tests we took on …"
   String.raw`(?:bloods?|samples?|specimens?)(?:\s+tests?)?(?:\s+\p{L}+){0,3}?\s+(?:taken|took|collected|drawn)`,
   String.raw`entnommen|abgenommen|(?:proben)?entnahme\p{L}*|abnahme\p{L}*`,
