@@ -766,6 +766,29 @@ const cumulativeTwoLineTitles: LabFixture = {
   ],
 };
 
+const nurseReplyWithList: LabFixture = {
+  name: "reply from a nurse listing results with labelled references in brackets and flags in words after a dash",
+  collected: "2025-03-03",
+  text: pasteLines([
+    "From: Lakeside Family Medicine",
+    "Sent: Wednesday, March 5, 2025 10:02 AM",
+    "Subject: RE: blood test",
+    "Hi Jane, here are your results from your draw on 03/03/2025:",
+    "- Hemoglobin: 10.9 g/dL (normal 12.0-15.5) - low",
+    "- Ferritin: 6 ng/mL (normal 15-150) - low",
+    "- TSH: 2.1 (normal 0.45-4.5)",
+    "- Vitamin D 25-OH: 31 ng/mL (30-100)",
+    "Call us at 555-201-4400 if you have questions. Office hours 8-5.",
+    "Nurse Pat, RN | Tel (555) 201-4400 | Fax (555) 201-4401",
+  ]),
+  rows: [
+    row("Hemoglobin", "10.9", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+    row("Ferritin", "6", "ng/mL", "15-150", 15, 150, "L"),
+    row("TSH", "2.1", "", "0.45-4.5", 0.45, 4.5),
+    row("Vitamin D 25-OH", "31", "ng/mL", "30-100", 30, 100),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -797,4 +820,5 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ageBandReferences,
   spanishAlignedWithComments,
   cumulativeTwoLineTitles,
+  nurseReplyWithList,
 ];
