@@ -162,13 +162,19 @@ function writesForeignMonths(dates: ReturnType<typeof printedDates>): boolean {
     .some((date) => [...date.text.matchAll(FOREIGN_MONTH)].some(([word]) => monthNumber(word) !== null && !ENGLISH_MONTHS.has(plain(word).replace(/\.$/, ""))));
 }
 
-// A report's text is asked for its order by each reader of it in turn: the last answer is kept.
-let lastOrder: { text: string; choice: DateOrderChoice; order: DayOrder | null } | undefined;
+// A report's text is asked for its order by each reader of it in turn (its
+// pages' text, the text as pasted, the text cleaned): the last few answers are kept.
+const RECENT_ORDERS = 4;
+const recentOrders: Array<{ text: string; choice: DateOrderChoice; order: DayOrder | null }> = [];
 
 /** The order of day and month the text writes its dates in, or null when it cannot be told (its own dates disagree). */
 export function dayOrderOf(text: string, choice: DateOrderChoice = "us"): DayOrder | null {
-  if (lastOrder?.text !== text || lastOrder.choice !== choice) lastOrder = { text, choice, order: orderOf(text, choice) };
-  return lastOrder.order;
+  const known = recentOrders.find((recent) => recent.text === text && recent.choice === choice);
+  if (known) return known.order;
+  const order = orderOf(text, choice);
+  recentOrders.unshift({ text, choice, order });
+  recentOrders.length = Math.min(recentOrders.length, RECENT_ORDERS);
+  return order;
 }
 
 function orderOf(text: string, choice: DateOrderChoice): DayOrder | null {

@@ -2,6 +2,7 @@
 // synonyms reports print. A column of no result role (status, site, the
 // performing lab, earlier results, dates) is read as "ignore": its text is
 // never a value, unit, reference or flag.
+import { memoized } from "../memo";
 import { readPrintedDate, type DayOrder } from "../printedDates";
 import type { ColumnRole, RoleCell } from "./rowReader";
 
@@ -28,11 +29,11 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
 ];
 
 /** The role of a column by its title, or nothing when the text is no column title. */
-export function titleRole(title: string): ColumnRole | undefined {
+export const titleRole: (title: string) => ColumnRole | undefined = memoized((title) => {
   // "Normal Range (Adult)", "Units:" are titles of their first words.
   const text = title.replace(/\([^)]*\)/g, " ").trim().replace(/\s+/g, " ").replace(/:$/, "");
   return TITLES.find(([, pattern]) => pattern.test(text))?.[0];
-}
+});
 
 // Longer titles a table may print, read by their leading or telling words
 // ("Reference Interval & Units", "Result Value (SI)", "Test Description/Code").
@@ -82,8 +83,16 @@ export function isHeader(roles: readonly (ColumnRole | undefined)[]): boolean {
 // a line of single-blank-separated titles can be cut into its titles.
 const PHRASE_LENGTHS = [4, 3, 2, 1];
 
+// Each line is asked by several layouts whether it is made of titles.
+const rolesOfLine = memoized(lineRoles);
+
 /** The roles of the column titles a text line is made of, in order; null for a line of anything else. */
 export function titleRoles(line: string): ColumnRole[] | null {
+  const roles = rolesOfLine(line);
+  return roles && [...roles];
+}
+
+function lineRoles(line: string): ColumnRole[] | null {
   // Column titles print no digits; a row's line nearly always does.
   if (/\d/.test(line)) return null;
   const words = line.trim().split(/\s+/).filter(Boolean);

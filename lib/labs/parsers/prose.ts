@@ -95,6 +95,8 @@ const capitalised = (name: string) => name.charAt(0).toUpperCase() + name.slice(
 /** The values a line of prose gives, one per test it names, each a row to hold. */
 export function proseRows(line: string): ProseRow[] {
   const rows: ProseRow[] = [];
+  // Both patterns end in a number: a line without a digit gives none.
+  if (!/\d/.test(line)) return rows;
   const named = new Set<string>();
   for (const found of [...line.matchAll(SENTENCE_VALUE), ...line.matchAll(NAMED_VALUE)]) {
     const name = capitalised(found[1].replace(/\s+/g, " "));
