@@ -3,6 +3,7 @@
 // typo marks and the order results are returned in.
 import { wordFlag } from "./flagWords";
 import { labTypoCheck } from "./labVerdict";
+import { memoized } from "./memo";
 
 export type LabFlag = "" | "L" | "LL" | "H" | "HH" | "CRITICAL" | "ABNORMAL";
 
@@ -75,8 +76,7 @@ export function readingReport<T>(text: string, read: () => T): T {
  */
 export const mayGroupThousandsWithPoints = (text: string) => commaDecimals && POINT_GROUPED_NUMBER.test(text);
 
-/** The number of a printed value ("<0.5", "1,200", "11,4"), or null. */
-export function readNumber(text: string): number | null {
+function numberOf(text: string): number | null {
   if (mayGroupThousandsWithPoints(text)) return null;
   // A comparator stands before the number; a blank inside it only groups thousands ("1 200").
   const bare = text
@@ -87,6 +87,14 @@ export function readNumber(text: string): number | null {
   const cleaned = grouped ? bare.replace(/,/g, "") : bare.replace(/^(-?\d+),(\d+)$/, "$1.$2");
   if (!/^-?\d+(?:\.\d+)?$/.test(cleaned)) return null;
   return Number(cleaned);
+}
+
+// Each check of a row reads its values again: each is read once for either way of writing decimals.
+const NUMBERS = { commas: memoized(numberOf), points: memoized(numberOf) };
+
+/** The number of a printed value ("<0.5", "1,200", "11,4"), or null. */
+export function readNumber(text: string): number | null {
+  return NUMBERS[commaDecimals ? "commas" : "points"](text);
 }
 
 export type RangeLimits = { low: number | null; high: number | null };

@@ -117,6 +117,8 @@ export function readPrintedDate(printed: string, order: DayOrder | null): string
 /** Every date form printed in the text, with where it stands, in text order. */
 export function printedDates(text: string): Array<{ text: string; at: number; numeric: boolean }> {
   const found: Array<{ text: string; at: number; numeric: boolean }> = [];
+  // Every form prints a year of two or four digits: a text without two digits running holds no date.
+  if (!/\d\d/.test(text)) return found;
   for (const { parts, regex } of FORM_PATTERNS) {
     for (const match of text.matchAll(regex)) {
       const overlaps = found.some((date) => match.index < date.at + date.text.length && date.at < match.index + match[0].length);

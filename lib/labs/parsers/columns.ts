@@ -191,16 +191,18 @@ export function cellsOf(line: string): Array<{ text: string; at: number }> {
  */
 export function alignedHeader(line: string, order: DayOrder | null = "month-first"): TextColumn[] | null {
   if (!/\t| {2,}/.test(line.trim())) return null;
-  const columns = cellsOf(line).map((cell) => {
+  const columns: TextColumn[] = [];
+  // Every cell must be a title: a row's line is given up at its first cell that is none.
+  for (const cell of cellsOf(line)) {
     const role = cellTitleRole(cell.text);
     const draw = role ? undefined : drawTitle(cell.text, order);
-    return { role: role ?? (draw ? ("value" as const) : undefined), at: cell.at, ...(draw ? { draw } : {}) };
-  });
+    if (!role && !draw) return null;
+    columns.push({ role: role ?? "value", at: cell.at, ...(draw ? { draw } : {}) });
+  }
   // Titles set in with none over the names: the blank they stand after is the name column.
   const namesUntitled = /^[ \t]{2,}/.test(line) && !columns.some((column) => column.role === "name");
-  const titled = namesUntitled ? [{ role: "name" as const, at: 0 }, ...columns] : columns;
-  const roles = titled.map((column) => column.role);
-  return titled.length >= 3 && roles.every(Boolean) && isHeader(roles) ? (titled as TextColumn[]) : null;
+  const titled: TextColumn[] = namesUntitled ? [{ role: "name", at: 0 }, ...columns] : columns;
+  return titled.length >= 3 && isHeader(titled.map((column) => column.role)) ? titled : null;
 }
 
 // A time under a dated column's title: "08:15", "8:15 AM", "0815".

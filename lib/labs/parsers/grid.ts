@@ -203,8 +203,11 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
     const distance = (column: Column) => Math.abs(column.x - token.x);
     const ranked = [...header].sort((a, b) => distance(a) - distance(b));
     const close = distinctPlaces(ranked.filter((column) => distance(column) - distance(ranked[0]) < BETWEEN_COLUMNS));
-    let fitting = close.length > 1 ? close.filter((column) => fits(column.role, token.str)) : close;
-    if (!fitting.some((column) => fits(column.role, token.str))) fitting = alignedUnder(header, token) ?? fitting;
+    const fitsColumn = (column: Column) => fits(column.role, token.str);
+    let fitting = close.length > 1 ? close.filter(fitsColumn) : close;
+    // Those filtered above all fit: only a single close column is still to be tried.
+    const fitsOne = close.length > 1 ? fitting.length > 0 : fitting.some(fitsColumn);
+    if (!fitsOne) fitting = alignedUnder(header, token) ?? fitting;
     if (fitting.length !== 1) {
       for (const column of close) {
         panelRow(column.panel).between = true;
