@@ -65,6 +65,16 @@ describe("a unit column", () => {
       "Test\tResult\tUnits\nAlbumin\t4.6\tg/dL 3.5-5.",
       [["Albumin", "4.6", "g/dL 3.5-5.", "", "", 'it prints "3.5-5." where no value, unit, flag or reference stands']],
     ],
+    [
+      "a reference column running into the next test's cells",
+      "Test\tResult\tUnits\tReference\nPotassium\t5.6\tmmol/L\t3.5-5.1 Positive Negative",
+      [["Potassium", "5.6", "mmol/L", "3.5-5.1 Positive Negative", "", "its reference column holds more than one reference"]],
+    ],
+    [
+      "references for groups after one for all",
+      "Test\tResult\tUnits\tReference\nINR\t2.6\t\t0.8-1.2 Target on anticoagulation 2.0-3.0",
+      [["INR", "2.6", "", "0.8-1.2 Target on anticoagulation 2.0-3.0", "", ""]],
+    ],
   ])("holding %s: the row is read or held", (_, text, rows) => {
     expect(read(text)).toEqual(rows);
   });

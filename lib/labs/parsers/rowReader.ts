@@ -34,6 +34,8 @@ type Reading = {
   units: string[];
   rangeUnits: string[];
   references: string[];
+  // How many of the references name no group ("3.5-5.1", not "Female: 12.0-15.5").
+  plainReferences: number;
   stray: Array<{ role?: ColumnRole; text: string }>;
 };
 
@@ -55,6 +57,7 @@ function placeValue(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefin
   // A unit printed close to its range runs into one cell with it ("mL/min/1.73m2 >59").
   if (role === "range" || (role === "unit" && lexeme.either)) {
     reading.references.push(lexeme.text);
+    reading.plainReferences++;
   } else if (role === "unit" || role === "flag") {
     reading.stray.push({ role, text: lexeme.text });
   } else if (!reading.value) {
@@ -97,6 +100,7 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
         const inside = lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, "");
         const [reference, unit] = splitUnit(unlabelled(bracketed ? inside.replace(BRACKETED_LABEL, "") : inside));
         reading.references.push(reference);
+        if (!lexeme.labelled) reading.plainReferences++;
         if (unit) reading.rangeUnits.push(unit);
       }
       return;
@@ -141,7 +145,7 @@ const unlabelled = (reference: string) => reference.replace(/^(?:ref(?:erence)?\
 const BRACKETED_LABEL = new RegExp(String.raw`^${BRACKET_LABEL}`, "i");
 
 function readCells(cells: readonly RoleCell[]): Reading {
-  const reading: Reading = { units: [], rangeUnits: [], references: [], stray: [] };
+  const reading: Reading = { units: [], rangeUnits: [], references: [], plainReferences: 0, stray: [] };
   // A flag printed after the reference at the end of a line falls in the reference's column.
   let referenced = false;
   for (const cell of cells) {
@@ -178,6 +182,8 @@ function doubt(reading: Reading): string | undefined {
   const stray = reading.stray[0];
   if (stray?.role === "range") return "its reference column holds more than a range";
   if (stray) return `it prints "${stray.text}" where no value, unit, flag or reference stands`;
+  // Two references naming no group each ("3,5-5,1 positiv negativ"): one of them is another test's.
+  if (reading.plainReferences > 1) return "its reference column holds more than one reference";
   // A word taken for a unit of a spelling we lack, beside a unit we know, was none.
   if (reading.unknownUnit && reading.units.length > 1) return `it prints "${reading.unknownUnit}" where no value, unit, flag or reference stands`;
   if (reading.unknownUnit) return `its unit "${reading.unknownUnit}" is not one the reader knows`;
