@@ -946,6 +946,26 @@ const germanSemicolonExport: LabFixture = {
   ],
 };
 
+const germanPanelsSideBySide: LabFixture = {
+  name: "German PDF of two panels side by side, chemistry beside urine results in words",
+  collected: "2025-11-03",
+  pages: [
+    [
+      ...line(760, [[40, "Entnahme: 03.11.2025"]]),
+      ...table(720, [40, 150, 210, 270, 360, 470, 530], ["Untersuchung", "Ergebnis", "Einheit", "Referenz", "Untersuchung", "Ergebnis", "Referenz"], [
+        ["Natrium", "139", "mmol/l", "135-145", "Nitrit", "negativ", "negativ"],
+        ["Kalium", "5,6", "mmol/l", "3,5-5,1", "Eiweiß", "positiv", "negativ"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Natrium", "139", "mmol/l", "135-145", 135, 145),
+    row("Kalium", "5,6", "mmol/l", "3,5-5,1", 3.5, 5.1, "H"),
+    row("Nitrit", "negativ", "", "negativ", null, null),
+    row("Eiweiß", "positiv", "", "negativ", null, null, "ABNORMAL"),
+  ],
+};
+
 export const WORLD_LAYOUTS: readonly LabFixture[] = [
   britishBloodCount,
   britishRangeBeforeUnit,
@@ -987,4 +1007,5 @@ export const WORLD_LAYOUTS: readonly LabFixture[] = [
   wordResultsInOtherLanguages,
   portalCsvExport,
   germanSemicolonExport,
+  germanPanelsSideBySide,
 ];

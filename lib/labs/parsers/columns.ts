@@ -24,7 +24,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["unit", /^(?:einheit(?:en)?|unités?|unidad(?:es)?|unità(?: di misura)?|eenheid|unidades?)$/i],
   [
     "range",
-    /^(?:referenz(?:bereich|werte?|intervall)|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
+    /^(?:referenz(?:bereich|werte?|intervall)?|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
   ],
 ];
 
