@@ -789,6 +789,31 @@ const nurseReplyWithList: LabFixture = {
   ],
 };
 
+const australianCumulative: LabFixture = {
+  name: "Australian cumulative report with the unit and range before the dated columns and date, time and lab number lines over them",
+  text: pasteLines([
+    "HAEMATOLOGY",
+    "                                  Date   11/08/25   20/05/25   03/02/25",
+    "                                  Time      08:30      09:10      10:02",
+    "                                Lab No    4471223    3319876    2210034",
+    "Hb                g/L    (115-165)            128        121       109L",
+    "WCC          x10^9/L    (4.0-11.0)          12.4H        9.1        8.8",
+    "Platelets    x10^9/L     (150-400)            388        402        455H",
+  ]),
+  rows: [
+    drawnOn("2025-08-11", row("Hb", "128", "g/L", "115-165", 115, 165)),
+    drawnOn("2025-05-20", row("Hb", "121", "g/L", "115-165", 115, 165)),
+    drawnOn("2025-02-03", row("Hb", "109", "g/L", "115-165", 115, 165, "L")),
+    drawnOn("2025-08-11", row("WCC", "12.4", "x10^9/L", "4.0-11.0", 4, 11, "H")),
+    drawnOn("2025-05-20", row("WCC", "9.1", "x10^9/L", "4.0-11.0", 4, 11)),
+    drawnOn("2025-02-03", row("WCC", "8.8", "x10^9/L", "4.0-11.0", 4, 11)),
+    drawnOn("2025-08-11", row("Platelets", "388", "x10^9/L", "150-400", 150, 400)),
+    // No flag printed, but above its range: judged high.
+    drawnOn("2025-05-20", row("Platelets", "402", "x10^9/L", "150-400", 150, 400, "H")),
+    drawnOn("2025-02-03", row("Platelets", "455", "x10^9/L", "150-400", 150, 400, "H")),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -821,4 +846,5 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   spanishAlignedWithComments,
   cumulativeTwoLineTitles,
   nurseReplyWithList,
+  australianCumulative,
 ];

@@ -213,15 +213,21 @@ const SAME_COLUMN = 3;
  * A header of dated columns whose titles go on over a second line, as
  * cumulative reports print each draw's time under its date ("12/01/25"
  * over "08:15") with the other titles on that line ("Test", "Units",
- * "Range"): the header with those titles, or null when the line is no
- * such second line of this header.
+ * "Range"), or under a label of its own each draw's lab number or time
+ * ("Lab No  4471223  3319876"): the header with those titles, or null when
+ * the line is no such further line of this header.
  */
 export function headerGoesOn(line: string, header: readonly TextColumn[]): TextColumn[] | null {
   if (!header.some((column) => column.draw)) return null;
+  const cells = cellsOf(line);
+  const underOf = (cell: { at: number }) => header.find((column) => Math.abs(column.at - cell.at) <= SAME_COLUMN);
+  // A line labelled under the header's own label ("Date" over "Lab No"), each draw's number or time under its date.
+  const label = underOf(cells[0] ?? { at: -SAME_COLUMN - 1 });
+  if (label?.role === "ignore" && !label.draw && !/\d/.test(cells[0].text) && cells.length > 1 && cells.slice(1).every((cell) => underOf(cell)?.draw)) return [...header];
   const columns = [...header];
   let titled = false;
-  for (const cell of cellsOf(line)) {
-    const under = header.find((column) => Math.abs(column.at - cell.at) <= SAME_COLUMN);
+  for (const cell of cells) {
+    const under = underOf(cell);
     if (TIME_CELL.test(cell.text)) {
       if (!under?.draw) return null;
       continue;

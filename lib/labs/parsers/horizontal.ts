@@ -204,12 +204,31 @@ function withLeftOver(rows: Omit<Found, "line">[], line: string, leftOver: reado
   return [...rows.slice(0, -1), read];
 }
 
+// A cell of a line under a header: the column it stands in, or, `shared`,
+// a unit or reference its draws share standing before the dated columns.
+type PlacedCell = { text: string; index: number; shared?: true };
+
+// Under dated titles with no unit or reference title before them (at most
+// a label such as "Date" over nothing), the cells before the first dated
+// column are the test's name and what its draws share ("Hb   g/L
+// (115-165)   128   121"): where those cells must start, or undefined.
+const SHARED_MARGIN = 3;
+function sharedBeforeDraws(header: readonly TextColumn[]): number | undefined {
+  const first = header.findIndex((column) => column.draw);
+  if (first <= 0 || !header.slice(0, first).every((column) => column.role === "name" || column.role === "ignore")) return undefined;
+  return header[first].at - SHARED_MARGIN;
+}
+const isSharedByDraws = (text: string) => {
+  const lexemes = lex(text);
+  return lexemes.length > 0 && lexemes.every((lexeme) => lexeme.kind === "unit" || lexeme.kind === "reference");
+};
+
 // Pieces of one column kept apart by runs of blanks ("4.0  -  5.6") are one cell.
-function joinedInColumns(cells: Array<{ text: string; index: number }>): Array<{ text: string; index: number }> {
-  const joined: Array<{ text: string; index: number }> = [];
+function joinedInColumns(cells: readonly PlacedCell[]): PlacedCell[] {
+  const joined: PlacedCell[] = [];
   for (const cell of cells) {
     const last = joined[joined.length - 1];
-    if (last?.index === cell.index) last.text += " " + cell.text;
+    if (last?.index === cell.index && last.shared === cell.shared) last.text += " " + cell.text;
     else joined.push({ ...cell });
   }
   return joined;
@@ -235,17 +254,24 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
     const flagsResult = flagless && cell.at < header[index].at && (before?.role === "value" || before?.role === "outOfRange") && isFlag(cell.text);
     return flagsResult ? index - 1 : index;
   };
+  const sharedBefore = sharedBeforeDraws(header);
+  const placed = (cell: { text: string; at: number }, order: number): PlacedCell =>
+    sharedBefore !== undefined && order > 0 && cell.at < sharedBefore && isSharedByDraws(cell.text)
+      ? { text: cell.text, index: header.findIndex((column) => column.role === "name"), shared: true }
+      : { text: cell.text, index: columnOf(cell) };
   const cells = tabbed
     ? pieces!.length === header.length
       ? pieces!.filter((piece) => piece.text)
       : null
-    : joinedInColumns(cellsOf(line).map((cell) => ({ text: cell.text, index: columnOf(cell) })));
+    : joinedInColumns(cellsOf(line).map(placed));
   if (!cells || cells.length < 2) return [];
   const panels = panelsOf(header.map((column) => column.role));
   return [...new Set(panels)].flatMap((panel): AlignedRow[] => {
     const own: DrawCell[] = cells
       .filter((cell) => panels[cell.index] === panel)
-      .map((cell) => ({ text: cell.text, role: header[cell.index].role, column: cell.index, draw: header[cell.index].draw }));
+      .map((cell: PlacedCell) =>
+        cell.shared ? { text: cell.text } : { text: cell.text, role: header[cell.index].role, column: cell.index, draw: header[cell.index].draw },
+      );
     const name = own
       .filter((cell) => cell.role === "name")
       .map((cell) => cell.text)
@@ -355,6 +381,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     const goesOn = columns && headerAt === index - 1 ? headerGoesOn(line, columns) : null;
     if (goesOn) {
       columns = goesOn;
+      headerAt = index;
       return;
     }
     const aligned = alignedHeader(line, dayOrder);
