@@ -14,7 +14,9 @@ const COLLECTED_LABELS = [
   String.raw`(?:your|the)\s+(?:(?:blood|lab)\s*(?:tests?|work|draw)|draw)\s+(?:on|from|of|dated)`,
   // "the bloods you had taken on 06/10/2025", "blood tests we took on …"
   String.raw`(?:bloods?|samples?|specimens?)(?:\s+tests?)?(?:\s+\p{L}+){0,3}?\s+(?:taken|took|collected|drawn)`,
-  String.raw`entnommen|abgenommen|(?:proben)?entnahme\p{L}*|abnahme\p{L}*`,
+  // Abbreviated as laboratory systems print them: "Coll. Date", "Coll Date/Time", "Spec Coll".
+  String.raw`coll\.?\s+(?:date|dt|time)|spec(?:imen)?\.?\s+coll(?:ected|\.)?`,
+  String.raw`entnommen|abgenommen|(?:proben)?entnahme\p{L}*|probenahme\p{L}*|abnahme\p{L}*`,
   String.raw`prélevée?s?|prélèvements?`,
   String.raw`extraíd[oa]s?|extracción|toma\s+de\s+(?:la\s+)?muestra|fecha\s+de\s+toma|recolección|recogida|obtención`,
   String.raw`prelievo|prelevat[oa]`,
@@ -65,7 +67,7 @@ const COLLECTED = labelled(COLLECTED_LABELS, "iu");
 // a sentence such as "Repeat labs on 06/15/2025" names no draw taken.
 const FURTHER_DRAW_LINE = new RegExp(String.raw`^\s*(?:${FURTHER_DRAW})(?!\p{L})[\s:#–—-]*(${DATE_FORM})(?![\p{N}])`, "iu");
 const MAY_BE_COLLECTED = new RegExp(
-  String.raw`collect|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal`,
+  String.raw`coll|probenah|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal`,
   "iu",
 );
 
