@@ -2,7 +2,7 @@
 // ("Collected: 12/01/2026", "Entnahme: 03.11.2025", "Date de prélèvement :
 // 11/08/2025", "your blood was drawn on 3 June 2025"), in the labels of
 // English, German, French, Spanish, Italian, Dutch and Portuguese reports.
-import { DATE_FORM, dayOrderOf, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
+import { DATE_FORM, dayOrderOf, readEitherWay, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
 
 /** Words that name a further draw of one report ("Repeat draw", "Second sample", "Redrawn", "Kontrollabnahme"). */
 export const FURTHER_DRAW = String.raw`(?:repeat(?:ed)?|second|third|2nd|3rd)(?:\s+(?:draw|sample|specimen|collection|test))?|(?:further|follow[- ]?up)\s+(?:draw|sample|specimen|collection)|re-?(?:draw[ns]?|collect\p{L}*)|wiederholung|kontrollabnahme|repetición|ripetizione|herhaling|repetição`;
@@ -35,7 +35,6 @@ const LABELS = [COLLECTED_LABELS, RECEIVED_LABELS, REPORTED_LABELS].map((labels)
 /** What a report prints about its collection date: the date, or the printed date whose day and month cannot be told apart. */
 export type CollectionDate = { date: string | null; ambiguous?: string };
 
-const bothOrders = (printed: string) => readPrintedDate(printed, "day-first") ?? readPrintedDate(printed, "month-first");
 
 /**
  * The collection date of a report by the strongest label that prints a real
@@ -47,7 +46,7 @@ export function readCollectionDate(text: string, choice: DateOrderChoice = "us")
   for (const label of LABELS) {
     for (const found of text.matchAll(label)) {
       const printed = found[1].replace(/\s+/g, " ");
-      if (!bothOrders(printed)) continue;
+      if (!readEitherWay(printed)) continue;
       const date = readPrintedDate(printed, order);
       return date ? { date } : { date: null, ambiguous: printed };
     }
@@ -81,7 +80,7 @@ export function collectedOn(line: string, order: DayOrder | null): DrawLine | nu
   const found = COLLECTED.exec(line) ?? FURTHER_DRAW_LINE.exec(line);
   if (!found) return null;
   const printed = found[1].replace(/\s+/g, " ");
-  return bothOrders(printed) ? { printed, date: readPrintedDate(printed, order) } : null;
+  return readEitherWay(printed) ? { printed, date: readPrintedDate(printed, order) } : null;
 }
 
 /** Why a row under a collection line whose day and month cannot be told apart is held. */
@@ -92,7 +91,7 @@ const DATES = new RegExp(DATE_FORM, "giu");
 const TIMES = /T?\d{1,2}[:h]\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?|\s*uhr)?/giu;
 const FILLER = /(?<!\p{L})(?:specimen|sample|date|datum|fecha|data|time|of|on|at|am|um|le|el|il|op|em|de|du|da|do|del|der|des|la|à|h)(?!\p{L})/giu;
 
-const labelledDates = (line: string) => [...line.matchAll(ANY_LABEL)].some((found) => bothOrders(found[1].replace(/\s+/g, " ")) !== null);
+const labelledDates = (line: string) => [...line.matchAll(ANY_LABEL)].some((found) => readEitherWay(found[1].replace(/\s+/g, " ")) !== null);
 
 /** A line that prints only a collection (or receipt, report) date with its label, and perhaps a time. */
 export function isCollectionDateLine(line: string): boolean {

@@ -72,46 +72,53 @@ function iso(year: number, month: number, day: number): string | null {
   return day <= days ? `${year}-${String(month).padStart(2, "0")}-${String(day).padStart(2, "0")}` : null;
 }
 
-function readDate(printed: string, order: DayOrder | null): string | null {
+type FormMatch = { parts: (typeof FORMS)[number]["parts"]; found: RegExpExecArray };
+
+// Column titles and stamps repeat on every row and page: the form of each is found once.
+const formOf = memoized((printed): FormMatch | null => {
   for (const { parts, regex } of WHOLE_FORMS) {
     const found = regex.exec(printed.trim());
-    if (!found) continue;
-    switch (parts) {
-      case "ymd":
-        return iso(Number(found[1]), Number(found[3]), Number(found[4]));
-      case "numeric": {
-        const [a, b, year] = [Number(found[1]), Number(found[3]), fullYear(found[4])];
-        // A part above 12 can only be the day, whatever the order elsewhere; equal parts read alike either way.
-        const dayFirst = a > 12 || a === b ? true : b > 12 ? false : order === null ? null : order === "day-first";
-        if (dayFirst === null) return null;
-        return dayFirst ? iso(year, b, a) : iso(year, a, b);
-      }
-      case "dMy": {
-        const month = monthNumber(found[2]);
-        return month ? iso(fullYear(found[3]), month, Number(found[1])) : null;
-      }
-      case "Mdy": {
-        const month = monthNumber(found[1]);
-        return month ? iso(Number(found[3]), month, Number(found[2])) : null;
-      }
-    }
+    if (found) return { parts, found };
   }
   return null;
+});
+
+function dateIn(form: FormMatch | null, order: DayOrder | null): string | null {
+  if (!form) return null;
+  const { found } = form;
+  switch (form.parts) {
+    case "ymd":
+      return iso(Number(found[1]), Number(found[3]), Number(found[4]));
+    case "numeric": {
+      const [a, b, year] = [Number(found[1]), Number(found[3]), fullYear(found[4])];
+      // A part above 12 can only be the day, whatever the order elsewhere; equal parts read alike either way.
+      const dayFirst = a > 12 || a === b ? true : b > 12 ? false : order === null ? null : order === "day-first";
+      if (dayFirst === null) return null;
+      return dayFirst ? iso(year, b, a) : iso(year, a, b);
+    }
+    case "dMy": {
+      const month = monthNumber(found[2]);
+      return month ? iso(fullYear(found[3]), month, Number(found[1])) : null;
+    }
+    case "Mdy": {
+      const month = monthNumber(found[1]);
+      return month ? iso(Number(found[3]), month, Number(found[2])) : null;
+    }
+  }
 }
 
-const endsInDigit = (text: string) => /\d/.test(text.trimEnd().slice(-1));
-// Column titles and stamps repeat on every row and page: each is read once in each order.
-const READ_IN_ORDER = {
-  "day-first": memoized((printed) => readDate(printed, "day-first")),
-  "month-first": memoized((printed) => readDate(printed, "month-first")),
-  unknown: memoized((printed) => readDate(printed, null)),
-};
+// Every form ends in a digit: most texts asked about are no dates at all.
+const printedForm = (printed: string) => (/\d/.test(printed.trimEnd().slice(-1)) ? formOf(printed) : null);
 
 /** A date as printed, read in the given order of day and month; null when it is no real date or its order is unknown. */
 export function readPrintedDate(printed: string, order: DayOrder | null): string | null {
-  // Every form ends in a digit: most texts asked about are no dates at all.
-  if (!endsInDigit(printed)) return null;
-  return READ_IN_ORDER[order ?? "unknown"](printed);
+  return dateIn(printedForm(printed), order);
+}
+
+/** A date as printed read with the day first, else with the month first: null when it is a real date neither way. */
+export function readEitherWay(printed: string): string | null {
+  const form = printedForm(printed);
+  return dateIn(form, "day-first") ?? dateIn(form, "month-first");
 }
 
 /** Every date form printed in the text, with where it stands, in text order. */

@@ -3,7 +3,7 @@
 // performing lab, earlier results, dates) is read as "ignore": its text is
 // never a value, unit, reference or flag.
 import { memoized } from "../memo";
-import { readPrintedDate, type DayOrder } from "../printedDates";
+import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ColumnRole, RoleCell } from "./rowReader";
 
 // Tried in this order; the first that matches the whole title decides.
@@ -134,11 +134,10 @@ const TITLE_TIME = /\s+(?:\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?|[0-2]\d[0-5]\d)$
 
 /** The draw a column title names when it is a date alone (perhaps with a time); undefined for any other title. */
 export function drawTitle(title: string, order: DayOrder | null): Draw | undefined {
-  const either = (date: string) => readPrintedDate(date, "day-first") ?? readPrintedDate(date, "month-first");
   // "Jun 2 2025" is a date whole; "12/01/25 0815" once its time is gone.
   const whole = title.trim();
-  const date = either(whole) ? whole : whole.replace(TITLE_TIME, "");
-  return either(date) ? { title: whole, date: readPrintedDate(date, order) } : undefined;
+  const date = readEitherWay(whole) ? whole : whole.replace(TITLE_TIME, "");
+  return readEitherWay(date) ? { title: whole, date: readPrintedDate(date, order) } : undefined;
 }
 
 /** A cell of a row under a header, with the draw of its column (if dated) and which column that is. */
