@@ -814,6 +814,56 @@ const australianCumulative: LabFixture = {
   ],
 };
 
+const cumulativeMonthNamesPdf: LabFixture = {
+  name: "pdf of a trend table with month-name dates, the newest last, units in brackets after the names",
+  pages: [
+    [
+      ...line(760, [[40, "Lab Trends"]]),
+      ...table(720, [40, 230, 310, 390, 470], ["Component", "Mar 3, 2025", "Jun 10, 2025", "Sep 2, 2025", "Standard Range"], [
+        ["Hemoglobin (g/dL)", "10.1", "10.9", "12.2", "11.6 - 15.0"],
+        ["Ferritin (ng/mL)", "6", "11", "38", "15 - 150"],
+        ["TSH (uIU/mL)", "5.9", "4.1", "2.2", "0.45 - 4.50"],
+      ]),
+    ],
+  ],
+  rows: [
+    drawnOn("2025-03-03", row("Hemoglobin", "10.1", "g/dL", "11.6 - 15.0", 11.6, 15, "L")),
+    drawnOn("2025-06-10", row("Hemoglobin", "10.9", "g/dL", "11.6 - 15.0", 11.6, 15, "L")),
+    drawnOn("2025-09-02", row("Hemoglobin", "12.2", "g/dL", "11.6 - 15.0", 11.6, 15)),
+    drawnOn("2025-03-03", row("Ferritin", "6", "ng/mL", "15 - 150", 15, 150, "L")),
+    drawnOn("2025-06-10", row("Ferritin", "11", "ng/mL", "15 - 150", 15, 150, "L")),
+    drawnOn("2025-09-02", row("Ferritin", "38", "ng/mL", "15 - 150", 15, 150)),
+    drawnOn("2025-03-03", row("TSH", "5.9", "uIU/mL", "0.45 - 4.50", 0.45, 4.5, "H")),
+    drawnOn("2025-06-10", row("TSH", "4.1", "uIU/mL", "0.45 - 4.50", 0.45, 4.5)),
+    drawnOn("2025-09-02", row("TSH", "2.2", "uIU/mL", "0.45 - 4.50", 0.45, 4.5)),
+  ],
+};
+
+const rotatedCumulativePdf: LabFixture = {
+  name: "pdf of a cumulative table on a page turned a quarter, its dates written day first",
+  pages: [
+    {
+      rotate: 90,
+      mediaBox: [612, 792],
+      texts: [
+        ...line(760, [[40, "CUMULATIVE - BIOCHEMISTRY"]]),
+        ...table(720, [40, 200, 270, 340, 410, 480], ["Test", "24/06/25", "13/03/25", "02/12/24", "Units", "Range"], [
+          ["Sodium", "131 L", "135", "138", "mmol/L", "133-146"],
+          ["Potassium", "5.9 H", "5.2", "4.6", "mmol/L", "3.5-5.3"],
+        ]),
+      ],
+    },
+  ],
+  rows: [
+    drawnOn("2025-06-24", row("Sodium", "131", "mmol/L", "133-146", 133, 146, "L")),
+    drawnOn("2025-03-13", row("Sodium", "135", "mmol/L", "133-146", 133, 146)),
+    drawnOn("2024-12-02", row("Sodium", "138", "mmol/L", "133-146", 133, 146)),
+    drawnOn("2025-06-24", row("Potassium", "5.9", "mmol/L", "3.5-5.3", 3.5, 5.3, "H")),
+    drawnOn("2025-03-13", row("Potassium", "5.2", "mmol/L", "3.5-5.3", 3.5, 5.3)),
+    drawnOn("2024-12-02", row("Potassium", "4.6", "mmol/L", "3.5-5.3", 3.5, 5.3)),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -847,4 +897,6 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   cumulativeTwoLineTitles,
   nurseReplyWithList,
   australianCumulative,
+  cumulativeMonthNamesPdf,
+  rotatedCumulativePdf,
 ];
