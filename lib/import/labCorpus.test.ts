@@ -28,10 +28,10 @@ const stored = (lab: LabResult, held?: string) => ({
 });
 
 // Only a plain number, perhaps with a comparator, has a number: no titer ("1:160"), grade ("2+") or word.
-// A comma is a thousands separator before groups of three digits ("1,450"), else a decimal comma ("11,4").
+// A comma is a thousands separator before groups of three digits ("1,450", or lakhs "1,50,000"), else a decimal comma ("11,4").
 const printedNumber = (value: string) => {
   const bare = value.replace(/[<>=\s]/g, "");
-  const pointed = /^-?[1-9]\d{0,2}(?:,\d{3})+(?:\.\d+)?$/.test(bare) ? bare.replace(/,/g, "") : bare.replace(",", ".");
+  const pointed = /^-?(?:[1-9]\d{0,2}(?:,\d{3})+|[1-9]\d?(?:,\d{2})+,\d{3})(?:\.\d+)?$/.test(bare) ? bare.replace(/,/g, "") : bare.replace(",", ".");
   return /^-?\d+(?:\.\d+)?$/.test(pointed) ? Number(pointed) : null;
 };
 

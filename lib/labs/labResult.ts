@@ -30,10 +30,11 @@ export type ParsedLabResult = {
   typo_check_severity?: "critical" | "extreme";
 };
 
-// A decimal number: thousands separators allowed ("1,200"), and a decimal
-// comma where the report prints one ("11,4", "0,125"). A comma before three
-// digits after a leading 1-9 is read as a thousands separator.
-const THOUSANDS = String.raw`[1-9]\d{0,2}(?:,\d{3})+(?:\.\d+)?`;
+// A decimal number: thousands separators allowed ("1,200", and in lakhs as
+// Indian reports group them, "1,50,000"), and a decimal comma where the
+// report prints one ("11,4", "0,125"). A comma before three digits after a
+// leading 1-9 is read as a thousands separator.
+const THOUSANDS = String.raw`(?:[1-9]\d{0,2}(?:,\d{3})+|[1-9]\d?(?:,\d{2})+,\d{3})(?:\.\d+)?`;
 const DECIMAL_COMMA = String.raw`\d+,\d+`;
 export const NUM = String.raw`${THOUSANDS}|${DECIMAL_COMMA}|\d+(?:\.\d+)?`;
 /** The words between the limits of a range in the languages reports are written in ("12,0 a 15,5", "3,5 bis 5,1", "4 tot 10"). */

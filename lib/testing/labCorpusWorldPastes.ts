@@ -864,6 +864,23 @@ const rotatedCumulativePdf: LabFixture = {
   ],
 };
 
+const indianLakhGrouping: LabFixture = {
+  name: "Indian report grouping counts in lakhs with commas",
+  collected: "2025-08-11",
+  text: pasteLines([
+    "Sample Collected On : 11/Aug/2025 08:15 AM",
+    "Test Name                    Result      Unit           Bio. Ref. Interval",
+    "Platelet Count               1,20,000 L  /cumm          1,50,000 - 4,10,000",
+    "Total Leucocyte Count        8,400       cells/cumm     4,000 - 10,000",
+    "Absolute Neutrophil Count    6,048       cells/cumm     2,000 - 7,000",
+  ]),
+  rows: [
+    row("Platelet Count", "1,20,000", "/cumm", "1,50,000 - 4,10,000", 150000, 410000, "L"),
+    row("Total Leucocyte Count", "8,400", "cells/cumm", "4,000 - 10,000", 4000, 10000),
+    row("Absolute Neutrophil Count", "6,048", "cells/cumm", "2,000 - 7,000", 2000, 7000),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -899,4 +916,5 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   australianCumulative,
   cumulativeMonthNamesPdf,
   rotatedCumulativePdf,
+  indianLakhGrouping,
 ];
