@@ -82,7 +82,8 @@ function cleanName(text: string): string {
     .replace(/^[\s\-:,•*]+/, "")
     // Dot leaders and an equals sign between a name and its value ("Glucose........ 212", "Chloride = 95").
     .replace(/(?:\.{2,}|…+|_{2,}|\s=)[\s.…_=]*$/u, "")
-    .replace(/[\s:]+$/, "")
+    // A colon or a dash standing alone between the name and its value ("Cholesterol - 245").
+    .replace(/(?:[\s:]|\s[-–—]+)+$/, "")
     .replace(/\s+/g, " ");
 }
 

@@ -28,6 +28,8 @@ describe("one text line read as a lab row", () => {
     ["Hepatitis B Surface Ag Non Reactive Non Reactive", [["Hepatitis B Surface Ag", "Non Reactive", "", "Non Reactive", "", ""]]],
     ["Potassium 5,6 H mmol/L 3,5 - 5,1", [["Potassium", "5,6", "mmol/L", "3,5 - 5,1", "H", ""]]],
     ["Vitamin B12 1,450 pg/mL 232 - 1,245", [["Vitamin B12", "1,450", "pg/mL", "232 - 1,245", "H", ""]]],
+    ["Cholesterol - 245 mg/dL <200", [["Cholesterol", "245", "mg/dL", "<200", "H", ""]]],
+    ["Sodium – 139 mmol/L 136-145", [["Sodium", "139", "mmol/L", "136-145", "", ""]]],
     ["WBC 4.1 x10E3/uL 3.4 - 10.8 K/uL", [["WBC", "4.1", "x10E3/uL", "3.4 - 10.8", "", ""]]],
     ["Troponin I 12 ng/L 0.00-0.04 ng/mL", [["Troponin I", "12", "ng/L", "0.00-0.04", "", "its value is in ng/L but its range in ng/mL"]]],
     ["Glucose 180 mg/dL ++ 70-99", [["Glucose", "180", "mg/dL", "70-99", "ABNORMAL", ""]]],
