@@ -193,6 +193,7 @@ describe("text around the rows that is neither a row nor a note", () => {
     ["Your HbA1c has improved to 6.4%, from 7.1% in December.", [["HbA1c", "6.4", "%"]]],
     ["Your LDL cholesterol has come down to 98 mg/dL.", [["LDL cholesterol", "98", "mg/dL"]]],
     ["Your thyroid (TSH) was 6.2, which is a little high.", [["TSH", "6.2", ""]]],
+    ["Potassium 5.4 - slightly high, we will recheck in 2 weeks.", [["Potassium", "5.4", ""]]],
     ["Your A1c went from 6.1 to 6.8 this year.", []],
     ["We will recheck your A1c in 3 months.", []],
     ["Your cholesterol medication dose is 20 mg.", []],

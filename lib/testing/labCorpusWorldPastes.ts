@@ -881,6 +881,23 @@ const indianLakhGrouping: LabFixture = {
   ],
 };
 
+const quotedClinicNotes: LabFixture = {
+  name: "quoted clinic reply with results as short notes, an earlier value in brackets and a phone signature",
+  text: pasteLines([
+    "On Mar 5, 2025, at 9:14 AM, Lakeside Clinic <nurse@lakeside.example> wrote:",
+    "Your LDL is 162 (goal <100).",
+    "A1c 6.8% (was 6.1% in March)",
+    "Potassium 5.4 - slightly high, we will recheck in 2 weeks.",
+    "Sent from my iPhone",
+  ]),
+  rows: [
+    heldRow("it is written in a sentence, not printed as a result", "LDL", "162", "", ""),
+    // The earlier value in brackets is no result of this draw: the row is held, not stored with it or beside it.
+    heldRow("its value column holds more than one value", "A1c", "6.8", "%", ""),
+    heldRow("it is written in a sentence, not printed as a result", "Potassium", "5.4", "", ""),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -917,4 +934,5 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   cumulativeMonthNamesPdf,
   rotatedCumulativePdf,
   indianLakhGrouping,
+  quotedClinicNotes,
 ];

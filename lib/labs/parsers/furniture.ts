@@ -76,7 +76,7 @@ const MAX_LENGTH = 60;
 // A sentence about a number ("Values above 126 mg/dL …", "may be elevated
 // by 0.5 mmol/L") puts a word of this kind, in lower case, before the number.
 const LEADS_A_NUMBER =
-  /(?:^|\s)(?:under|above|below|over|than|by|of|to|at|from|is|are|was|were|be|been|exceeds?|exceeding|with|and|or|for|when|if|as|in|on|between|within|the|a|an)$/u;
+  /(?:^|[\s(])(?:under|above|below|over|than|by|of|to|at|from|is|are|was|were|be|been|exceeds?|exceeding|with|and|or|for|when|if|as|in|on|between|within|the|a|an)$/u;
 
 /** A name that could be a test's: short, with a letter, no sentence and no label of a line. */
 export function isTestLike(name: string): boolean {

@@ -76,7 +76,8 @@ const VALUE = String.raw`((?:[<>≤≥][ \t]?)?-?(?:${NUM}))`;
 const OTHER_COUNTS = String.raw`times?|months?|weeks?|days?|years?|hours?|minutes?|tablets?|pills?|doses?|capsules?|units?|mg|mcg|g|kg|lbs?|pounds?|points?|percent`;
 const AFTER = String.raw`(?![\d.,]*\d)(?:[ \t]*(${UNIT_PATTERN}))?(?![ \t]*(?:${OTHER_COUNTS})(?![\p{L}]))`;
 // A test's abbreviation in brackets after its name in words names it: "thyroid (TSH) was 6.2".
-const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})\)?${NOUN}[ \t]+${VERB}[ \t]*${ABOUT}${VALUE}${AFTER}`, "giu");
+// The verb may be left out, as notes are written: "Potassium 5.4 - slightly high".
+const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})\)?${NOUN}(?:[ \t]+${VERB}[ \t]*|[ \t]+)${ABOUT}${VALUE}${AFTER}`, "giu");
 
 // A test the list above lacks, named in capitals after "your" or "the" as a
 // letter names a result it copies ("Your Vitamin D, 25-Hydroxy came back at
