@@ -1,7 +1,10 @@
 // Flags printed in words, in the languages reports come in: "High",
 // "slightly high", "élevé", "erhöht", "alto", "bajo", "niedrig", "anormal".
 // One list serves the lexer of row cells and the naming of a flag.
+// Where a value lies against its range, in words ("Above range").
+const AGAINST_RANGE = String.raw`(?:[ \t]+the)?(?:[ \t]+(?:normal|reference))?[ \t]+range`;
 const HIGH = [
+  `above${AGAINST_RANGE}`,
   "high",
   "elevated",
   "increased",
@@ -21,6 +24,7 @@ const HIGH = [
   "verhoogd",
 ];
 const LOW = [
+  `below${AGAINST_RANGE}`,
   "low",
   "decreased",
   "reduced",
@@ -62,7 +66,7 @@ const QUALIFIERS = [
 const QUALIFIED = (words: readonly string[]) => String.raw`(?:(?:${QUALIFIERS.join("|")})[ \t]+)?(?:${words.join("|")})`;
 
 // Words that say a value is out of range, or critical, without saying which way.
-const ABNORMAL = ["anormale?", "anomal[oa]", "abnormaal", "auffällig", "pathologisch", "anormal"];
+const ABNORMAL = [`out[ \t]+of${AGAINST_RANGE}`, `outside${AGAINST_RANGE}`, "anormale?", "anomal[oa]", "abnormaal", "auffällig", "pathologisch", "anormal"];
 const CRITICAL = ["kritisch", "critique", "cr[ií]tic[oa]", "kritiek"];
 
 /** A flag in words, as a regular-expression source (match it ignoring case, with the u flag). */

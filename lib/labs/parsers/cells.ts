@@ -237,6 +237,8 @@ const PATTERNS: readonly Pattern[] = [
     ),
   },
   { kind: "flag", first: /[([\p{L}]/u, pattern: new RegExp(String.raw`(?:[(\[][ \t]*(?:${FLAG_WORDS})[ \t]*[)\]]|(?:${FLAG_WORDS}))${END}`, "iuy") },
+  // A star set against the number it marks ("*9").
+  { kind: "flag", first: /\*/, pattern: /\*{1,3}(?=[<>]?\d)/uy },
 ];
 // Between lexemes: blanks, list punctuation, and a dash or bar standing alone ("212 mg/dL - Reference: 70-99").
 const GAP = /(?:[\s,;|]|[-–—](?=\s))*/y;
