@@ -2,6 +2,7 @@
 // ("Collected: 12/01/2026", "Entnahme: 03.11.2025", "Date de prélèvement :
 // 11/08/2025", "your blood was drawn on 3 June 2025"), in the labels of
 // English, German, French, Spanish, Italian, Dutch and Portuguese reports.
+import { allMatches } from "./matches";
 import { DATE_FORM, dayOrderOf, readEitherWay, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
 
 /** Words that name a further draw of one report ("Repeat draw", "Second sample", "Redrawn", "Kontrollabnahme"). */
@@ -44,7 +45,7 @@ export type CollectionDate = { date: string | null; ambiguous?: string };
 export function readCollectionDate(text: string, choice: DateOrderChoice = "us"): CollectionDate {
   const order = dayOrderOf(text, choice);
   for (const label of LABELS) {
-    for (const found of text.matchAll(label)) {
+    for (const found of allMatches(label, text)) {
       const printed = found[1].replace(/\s+/g, " ");
       if (!readEitherWay(printed)) continue;
       const date = readPrintedDate(printed, order);
@@ -91,7 +92,7 @@ const DATES = new RegExp(DATE_FORM, "giu");
 const TIMES = /T?\d{1,2}[:h]\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?|\s*uhr)?/giu;
 const FILLER = /(?<!\p{L})(?:specimen|sample|date|datum|fecha|data|time|of|on|at|am|um|le|el|il|op|em|de|du|da|do|del|der|des|la|à|h)(?!\p{L})/giu;
 
-const labelledDates = (line: string) => [...line.matchAll(ANY_LABEL)].some((found) => readEitherWay(found[1].replace(/\s+/g, " ")) !== null);
+const labelledDates = (line: string) => allMatches(ANY_LABEL, line).some((found) => readEitherWay(found[1].replace(/\s+/g, " ")) !== null);
 
 /** A line that prints only a collection (or receipt, report) date with its label, and perhaps a time. */
 export function isCollectionDateLine(line: string): boolean {

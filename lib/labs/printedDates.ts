@@ -7,6 +7,7 @@
 // user's date-format choice; a date that stays ambiguous is read as none.
 
 import { writesDecimalCommas } from "./labResult";
+import { allMatches } from "./matches";
 import { memoized } from "./memo";
 
 export type DateOrderChoice = "us" | "international";
@@ -127,7 +128,7 @@ export function printedDates(text: string): Array<{ text: string; at: number; nu
   // Every form prints a year of two or four digits: a text without two digits running holds no date.
   if (!/\d\d/.test(text)) return found;
   for (const { parts, regex } of FORM_PATTERNS) {
-    for (const match of text.matchAll(regex)) {
+    for (const match of allMatches(regex, text)) {
       const overlaps = found.some((date) => match.index < date.at + date.text.length && date.at < match.index + match[0].length);
       const named = parts === "dMy" ? monthNumber(match[2]) : parts === "Mdy" ? monthNumber(match[1]) : 1;
       if (!overlaps && named) found.push({ text: match[0], at: match.index, numeric: parts === "numeric" });
@@ -168,7 +169,7 @@ const ENGLISH_MONTHS = new Set(MONTH_WORDS.flatMap((words) => words.filter((word
 function writesForeignMonths(dates: ReturnType<typeof printedDates>): boolean {
   return dates
     .filter((date) => !date.numeric)
-    .some((date) => [...date.text.matchAll(FOREIGN_MONTH)].some(([word]) => monthNumber(word) !== null && !ENGLISH_MONTHS.has(plain(word).replace(/\.$/, ""))));
+    .some((date) => allMatches(FOREIGN_MONTH, date.text).some(([word]) => monthNumber(word) !== null && !ENGLISH_MONTHS.has(plain(word).replace(/\.$/, ""))));
 }
 
 // A report's text is asked for its order by each reader of it in turn (its

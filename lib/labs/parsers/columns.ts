@@ -4,6 +4,7 @@
 // never a value, unit, reference or flag.
 import { memoized } from "../memo";
 import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
+import { allMatches } from "../matches";
 import type { ColumnRole, RoleCell } from "./rowReader";
 
 // Tried in this order; the first that matches the whole title decides.
@@ -180,7 +181,7 @@ const CELL = /[^\s](?:[^\s]| (?=[^\s]))*/g;
 
 /** The cells of a line kept apart by tabs or runs of blanks, with where each starts. */
 export function cellsOf(line: string): Array<{ text: string; at: number }> {
-  return [...line.matchAll(CELL)].map((found) => ({ text: found[0].trim(), at: found.index ?? 0 })).filter((cell) => cell.text);
+  return allMatches(CELL, line).map((found) => ({ text: found[0].trim(), at: found.index ?? 0 })).filter((cell) => cell.text);
 }
 
 /**

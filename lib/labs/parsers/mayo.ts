@@ -3,6 +3,7 @@
 // range as printed.
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
+import { allMatches } from "../matches";
 import { readRow } from "./rowReader";
 
 export const NORMAL_RANGE = "Normal range:";
@@ -28,10 +29,10 @@ export function parseMayo(text: string, gate: NameGate): ParsedLabResult[] {
   const results: ParsedLabResult[] = [];
   lines.forEach((line, index) => {
     if (!line.includes(NORMAL_RANGE)) return;
-    const ranges = [...line.matchAll(RANGE)];
+    const ranges = allMatches(RANGE, line);
     const namesLine = lines[index - 1]?.trim();
     if (!namesLine || NOT_NAMES.test(namesLine) || ranges.length === 0 || ranges.length > 2) return;
-    const values = [...(lines[index + 1] ?? "").matchAll(VALUE)];
+    const values = allMatches(VALUE, lines[index + 1] ?? "");
     let names = [namesLine];
     if (ranges.length === 2) {
       const words = namesLine.split(/\s+/);

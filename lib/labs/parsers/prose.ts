@@ -6,6 +6,7 @@
 // its verb; a later one ("up from 6.1") is an earlier result.
 import { NUM } from "../labResult";
 import type { PrintedRow } from "./rowReader";
+import { allMatches } from "../matches";
 import { UNIT_PATTERN } from "./units";
 
 // Tests a letter names in words, as patients and doctors write them.
@@ -99,7 +100,7 @@ export function proseRows(line: string): ProseRow[] {
   // Both patterns end in a number: a line without a digit gives none.
   if (!/\d/.test(line)) return rows;
   const named = new Set<string>();
-  for (const found of [...line.matchAll(SENTENCE_VALUE), ...line.matchAll(NAMED_VALUE)]) {
+  for (const found of [...allMatches(SENTENCE_VALUE, line), ...allMatches(NAMED_VALUE, line)]) {
     const name = capitalised(found[1].replace(/\s+/g, " "));
     if (named.has(name.toLowerCase())) continue;
     named.add(name.toLowerCase());

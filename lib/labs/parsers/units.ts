@@ -92,6 +92,8 @@ export function isUnit(text: string): boolean {
   return KNOWN_UNIT.test(trimmed) || (trimmed.length <= 16 && UNIT_SHAPE.test(trimmed));
 }
 
+const SUPERSCRIPT_RUN = new RegExp(`[${SUPERSCRIPTS}]+`, "g");
+
 /**
  * A unit in one form for comparing spellings: lower case, no blanks, Greek mu
  * and the micro sign as "u", one spelling of a power of ten ("x10E3/uL",
@@ -103,7 +105,7 @@ export function sameUnitForm(unit: string): string {
     .replace(/\s+/g, "")
     .replace(/[µμ]/g, "u")
     .replace(/×/g, "x")
-    .replace(new RegExp(`[${SUPERSCRIPTS}]+`, "g"), (digits) => "^" + [...digits].map((digit) => SUPERSCRIPTS.indexOf(digit)).join(""))
+    .replace(SUPERSCRIPT_RUN, (digits) => "^" + [...digits].map((digit) => SUPERSCRIPTS.indexOf(digit)).join(""))
     .replace(/^x?10[\^e*]+(\d)/, "10^$1");
 }
 

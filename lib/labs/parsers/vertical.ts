@@ -2,6 +2,7 @@
 // location, normal range, value and interpretation.
 import { judge, nameFlag, readNumber, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
+import { allMatches } from "../matches";
 import { NOT_A_NAME } from "./units";
 
 export const VERTICAL_SIGNATURE = /Test Date\n[\s\S]*\nTest Location/;
@@ -32,7 +33,7 @@ function interpretation(text: string): ParsedLabResult["flag"] {
 
 export function parseVertical(text: string, gate: NameGate): ParsedLabResult[] {
   const results: ParsedLabResult[] = [];
-  for (const record of tidy(text).matchAll(RECORD)) {
+  for (const record of allMatches(RECORD, tidy(text))) {
     const name = record[1].trim();
     if (name.length < 2 || name.length > 80 || NOT_A_NAME.test(name) || SKIPPED_NAMES.has(name.toLowerCase())) continue;
     if (gate.blocked(name)) continue;
