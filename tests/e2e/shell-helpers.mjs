@@ -76,6 +76,15 @@ export const WCAG_21_AA = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"];
 
 // Serious and critical violations; `tags` limits the check to those rules.
 export async function axeViolations(page, { tags } = {}) {
+  // Colours caught halfway through a transition are not the page's colours.
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((animation) => Number.isFinite(animation.effect?.getComputedTiming().endTime))
+        .map((animation) => animation.finished.catch(() => undefined)),
+    ),
+  );
   await page.evaluate(AXE_SOURCE);
   const options = { resultTypes: ["violations"], ...(tags ? { runOnly: { type: "tag", values: tags } } : {}) };
   const results = await page.evaluate((options) => window.axe.run(document, options), options);
