@@ -898,6 +898,46 @@ const quotedClinicNotes: LabFixture = {
   ],
 };
 
+const starredAndSetInRows: LabFixture = {
+  name: "Spanish report starring abnormal rows, setting the others in, and bracketed references",
+  collected: "2025-10-05",
+  text: pasteLines([
+    "Fecha de extracción: 05/10/2025",
+    "* Glucosa                  118 mg/dL        [74 - 106]",
+    "  Urea                     32 mg/dL         [17 - 43]",
+    "* Colesterol LDL           162 mg/dL        [< 130]",
+    "  Sodio                    139 mmol/L       [136 - 145]",
+    "    Muestra ligeramente hemolizada.",
+  ]),
+  rows: [
+    row("Glucosa", "118", "mg/dL", "74 - 106", 74, 106, "H"),
+    row("Urea", "32", "mg/dL", "17 - 43", 17, 43),
+    row("Colesterol LDL", "162", "mg/dL", "< 130", null, 130, "H"),
+    row("Sodio", "139", "mmol/L", "136 - 145", 136, 145),
+  ],
+};
+
+const differentialSetIn: LabFixture = {
+  name: "pasted blood count with the differential set in under the white count and a comment set in further",
+  collected: "2025-02-18",
+  text: pasteLines([
+    "Collected: 02/18/2025 07:15",
+    "WBC ↑ 12.8 x10^3/uL 4.0-10.5",
+    "   Neutrophils 9.9 x10^3/uL 1.8-7.7 H",
+    "   Lymphocytes 1.9 x10^3/uL 1.0-4.8",
+    "      Values above 7.7 x10^3/uL may reflect infection or stress.",
+    "Hemoglobin ↓ 10.4 g/dL 12.0-15.5",
+    "Platelets 245 x10^3/uL 150-400",
+  ]),
+  rows: [
+    row("WBC", "12.8", "x10^3/uL", "4.0-10.5", 4, 10.5, "H"),
+    row("Neutrophils", "9.9", "x10^3/uL", "1.8-7.7", 1.8, 7.7, "H"),
+    row("Lymphocytes", "1.9", "x10^3/uL", "1.0-4.8", 1, 4.8),
+    row("Hemoglobin", "10.4", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+    row("Platelets", "245", "x10^3/uL", "150-400", 150, 400),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -935,4 +975,6 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   rotatedCumulativePdf,
   indianLakhGrouping,
   quotedClinicNotes,
+  starredAndSetInRows,
+  differentialSetIn,
 ];

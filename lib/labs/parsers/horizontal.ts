@@ -126,11 +126,11 @@ function titlesOf(roles: readonly ColumnRole[] | null): Titles {
   return { roles: new Set(roles ?? []), beforeValue: new Set(valueAt > 0 ? roles!.slice(0, valueAt) : []) };
 }
 
-// A flag no test name ends with ("HH", "(H)", "*L*"), or a flag, unit or
+// A flag no test name ends with ("HH", "(H)", "*L*", "↑"), or a flag, unit or
 // reference that the titles print before the result: it is the row's, not
 // its name's. A bare "A" stays in the name ("Vitamin A").
 function leadsValue(lexeme: Lexeme, titles: Titles): boolean {
-  if (lexeme.kind === "flag") return /[()[\]*!+]|^(?:HH|LL)$/.test(lexeme.text) || (titles.beforeValue.has("flag") && lexeme.text !== "A");
+  if (lexeme.kind === "flag") return /[()[\]*!+↑↓▲▼]|^(?:HH|LL)$/.test(lexeme.text) || (titles.beforeValue.has("flag") && lexeme.text !== "A");
   if (lexeme.kind === "reference") return titles.beforeValue.has("range");
   return lexeme.kind === "unit" && titles.beforeValue.has("unit");
 }
@@ -332,6 +332,12 @@ function withWrappedName<Row extends { name: string; printed?: string }>(rows: R
 const printedName = (line: string) => cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
 
 
+// A row read with confidence, printing its unit and its reference.
+const readsWhole = (row: PrintedRow) => {
+  const read = readRow(row);
+  return read !== null && !read.heldReason && read.unit !== "" && read.referenceText !== "";
+};
+
 const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note" || /\d/.test(lexeme.text));
 
 // A table copied with its cells kept apart by bars ("Test | 12/01/25 | Units")
@@ -457,8 +463,14 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
       return;
     }
     // A line set in further than the row above it is a comment on that row
-    // ("   Values above 126 mg/dL indicate diabetes"), not a row of its own.
-    if (setInFurther) return;
+    // ("   Values above 126 mg/dL indicate diabetes"), unless it reads whole
+    // as rows of its own, each with its unit and reference, as panels set
+    // in some of their rows ("  Urea   32 mg/dL   [17 - 43]").
+    if (setInFurther) {
+      const setIn = rowsOfLine(line, at, text, gate, titles, dayOrder).map((row) => ({ ...row, line: index }));
+      if (setIn.length > 0 && setIn.every(readsWhole)) found.push(...setIn);
+      return;
+    }
     const rows = withWrappedName(rowsOfLine(line, at, text, gate, titles, dayOrder), above).map((row) => ({ ...row, line: index }));
     // Under dated result columns, a line whose tabs give the columns another
     // number of cells cannot say which draw each value is of: read as a line
