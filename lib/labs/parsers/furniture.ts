@@ -78,6 +78,12 @@ const MAX_LENGTH = 60;
 const LEADS_A_NUMBER =
   /(?:^|[\s(])(?:under|above|below|over|than|by|of|to|at|from|is|are|was|were|be|been|exceeds?|exceeding|with|and|or|for|when|if|as|in|on|between|within|the|a|an)$/u;
 
+// A sentence ends inside the text; the point after a short abbreviation
+// the name starts with ("S. Creatinine", "Abs. Neutrophils", "Vit. D") ends
+// none, unless it is a person's title ("Dr. Hart").
+const SENTENCE_END = /[.!?;]\s+\p{L}/u;
+const ABBREVIATED_FIRST_WORD = /^(?!(?:Dr|Mr|Mrs|Ms|Mx|St)\.)\p{Lu}\p{L}{0,2}\.\s+/u;
+
 /** A name that could be a test's: short, with a letter, no sentence and no label of a line. */
 export function isTestLike(name: string): boolean {
   const text = name.trim();
@@ -85,7 +91,7 @@ export function isTestLike(name: string): boolean {
     /\p{L}/u.test(text) &&
     text.length <= MAX_LENGTH &&
     text.split(/\s+/).length <= MAX_WORDS &&
-    !/[.!?;]\s+\p{L}/u.test(text) &&
+    !SENTENCE_END.test(text.replace(ABBREVIATED_FIRST_WORD, "")) &&
     !LEADS_A_NUMBER.test(text) &&
     !NOT_TESTS.test(text)
   );

@@ -30,6 +30,8 @@ describe("one text line read as a lab row", () => {
     ["Vitamin B12 1,450 pg/mL 232 - 1,245", [["Vitamin B12", "1,450", "pg/mL", "232 - 1,245", "H", ""]]],
     ["Cholesterol - 245 mg/dL <200", [["Cholesterol", "245", "mg/dL", "<200", "H", ""]]],
     ["Ferritin *9 ug/L 13 - 150", [["Ferritin", "9", "ug/L", "13 - 150", "ABNORMAL", ""]]],
+    ["S. Creatinine 1.4 mg/dl 0.6-1.2", [["S. Creatinine", "1.4", "mg/dl", "0.6-1.2", "H", ""]]],
+    ["Abs. Neutrophils 1.2 x10^9/L 2.0-7.5", [["Abs. Neutrophils", "1.2", "x10^9/L", "2.0-7.5", "L", ""]]],
     ["Magnesium 0.62 mmol/L 0.70 - 1.00 Below range", [["Magnesium", "0.62", "mmol/L", "0.70 - 1.00", "L", ""]]],
     ["Phosphate 1.62 mmol/L 0.80 - 1.50 Above normal range", [["Phosphate", "1.62", "mmol/L", "0.80 - 1.50", "H", ""]]],
     ["Urate 0.52 mmol/L 0.14 - 0.36 Out of range", [["Urate", "0.52", "mmol/L", "0.14 - 0.36", "ABNORMAL", ""]]],
