@@ -966,6 +966,29 @@ const germanPanelsSideBySide: LabFixture = {
   ],
 };
 
+const wordFindingsWithoutReferences: LabFixture = {
+  name: "results in several words without references: a blood group, qualified findings and microbiology's negatives",
+  collected: "2025-03-21",
+  text: pasteLines([
+    "Collected: 03/21/2025",
+    "Test Result Units Reference",
+    "Glucose 92 mg/dL 70-99",
+    "Blood Group O Rh Positive",
+    "Appearance Slightly cloudy",
+    "Urine Culture No growth",
+    "Gram Stain No organisms seen",
+    "Malaria Parasite Not seen",
+  ]),
+  rows: [
+    row("Glucose", "92", "mg/dL", "70-99", 70, 99),
+    row("Blood Group", "O Rh Positive", "", "", null, null),
+    row("Appearance", "Slightly cloudy", "", "", null, null),
+    row("Urine Culture", "No growth", "", "", null, null),
+    row("Gram Stain", "No organisms seen", "", "", null, null),
+    row("Malaria Parasite", "Not seen", "", "", null, null),
+  ],
+};
+
 export const WORLD_LAYOUTS: readonly LabFixture[] = [
   britishBloodCount,
   britishRangeBeforeUnit,
@@ -1008,4 +1031,5 @@ export const WORLD_LAYOUTS: readonly LabFixture[] = [
   portalCsvExport,
   germanSemicolonExport,
   germanPanelsSideBySide,
+  wordFindingsWithoutReferences,
 ];

@@ -24,6 +24,13 @@ export type Lexeme = {
 const END = String.raw`(?=[\s,;]|$)`;
 const COMPARATOR = String.raw`(?:<=|>=|[<>≤≥]=?)`;
 const RESULT_WORDS = [
+  // A blood group with its Rh factor ("O Rh Positive", "A RhD Negative").
+  String.raw`(?:ab|a|b|o)[ \t]+rh(?:\(d\)|d)?[ \t]+(?:positive|negative|pos|neg)`,
+  // A finding of none, in the words microbiology reports print.
+  "no growth",
+  "no organisms seen",
+  "not seen",
+  "not found",
   // Printed with a hyphen, a blank or neither ("Non-Reactive", "Non Reactive").
   String.raw`non[- ]?reactive`,
   String.raw`non[- ]?immune`,
@@ -108,6 +115,8 @@ const RESULT_WORDS = [
   "afwezig",
   "aanwezig",
 ].join("|");
+// How much of a finding ("Slightly cloudy"): a part of the result, not of the name.
+const RESULT_QUALIFIERS = "(?:slightly|mildly|moderately|very|markedly|faintly)";
 const NOTE_WORDS = [
   "see note",
   "see comment",
@@ -226,7 +235,7 @@ const PATTERNS: readonly Pattern[] = [
     either: true,
   },
   { kind: "value", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})${GLUED}`, "uy") },
-  { kind: "value", first: /\p{L}/u, pattern: new RegExp(String.raw`(?:${RESULT_WORDS})${END}`, "iuy"), either: true },
+  { kind: "value", first: /\p{L}/u, pattern: new RegExp(String.raw`(?:${RESULT_QUALIFIERS}[ \t]+)?(?:${RESULT_WORDS})${END}`, "iuy"), either: true },
   { kind: "flag", first: /[↑▲↓▼HL]/, pattern: new RegExp(String.raw`(?:${ARROWS})${END}`, "uy") },
   {
     kind: "flag",
