@@ -938,6 +938,25 @@ const differentialSetIn: LabFixture = {
   ],
 };
 
+const italianReferenceLines: LabFixture = {
+  name: "Italian report printing each reference on a labelled line under its result",
+  collected: "2025-07-15",
+  text: pasteLines([
+    "Data prelievo: 15/07/2025",
+    "EMOGLOBINA               11,6   g/dL",
+    "Valori di riferimento: 12,0 - 16,0",
+    "FERRITINA                9      ng/mL",
+    "Valori di riferimento: 15 - 150",
+    "GLUCOSIO                 92     mg/dL",
+    "Valori di riferimento: 70 - 100",
+  ]),
+  rows: [
+    row("EMOGLOBINA", "11,6", "g/dL", "12,0 - 16,0", 12, 16, "L"),
+    row("FERRITINA", "9", "ng/mL", "15 - 150", 15, 150, "L"),
+    row("GLUCOSIO", "92", "mg/dL", "70 - 100", 70, 100),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -977,4 +996,5 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   quotedClinicNotes,
   starredAndSetInRows,
   differentialSetIn,
+  italianReferenceLines,
 ];

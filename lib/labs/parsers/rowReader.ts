@@ -6,6 +6,7 @@
 // review with what it printed and why.
 import { held, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
 import { BRACKET_LABEL, isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
+import { titleRole } from "./columns";
 import { isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
 export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
@@ -139,8 +140,16 @@ const splitUnit = (text: string): [string, string?] => {
   return found ? [found[1], found[2]] : [text];
 };
 
-// "Reference: 70-99" is the range 70-99; a group's label ("Male: …", "Normal: <150") stays.
-const unlabelled = (reference: string) => reference.replace(/^(?:ref(?:erence)?\.?(?:[ \t]+(?:range|interval))?|range)[ \t]*:[ \t]*/i, "");
+// "Reference: 70-99" is the range 70-99, in any language a reference
+// column is titled in ("Valori di riferimento: 12,0 - 16,0"); a group's
+// label ("Male: …", "Normal: <150", "Target: 2.0-3.0") stays.
+const REFERENCE_LABEL = /^([^:\d]{2,40}):[ \t]*/;
+const GROUP_LIKE_TITLE = /^(?:normal|standard|expected|target)$/i;
+const unlabelled = (reference: string) => {
+  const found = REFERENCE_LABEL.exec(reference);
+  const label = found?.[1].trim() ?? "";
+  return found && titleRole(label) === "range" && !GROUP_LIKE_TITLE.test(label) ? reference.slice(found[0].length) : reference;
+};
 // A bracket's label says only that it holds the reference: "(normal 12.0-15.5)" is 12.0-15.5.
 const BRACKETED_LABEL = new RegExp(String.raw`^${BRACKET_LABEL}`, "i");
 
