@@ -39,6 +39,9 @@ const DECIMAL_COMMA = String.raw`\d+,\d+`;
 export const NUM = String.raw`${THOUSANDS}|${DECIMAL_COMMA}|\d+(?:\.\d+)?`;
 /** The words between the limits of a range in the languages reports are written in ("12,0 a 15,5", "3,5 bis 5,1", "4 tot 10"). */
 export const RANGE_WORDS = "a|à|bis|tot";
+/** The words before a range's one limit in those languages: an upper ("Up to 40", "bis 35", "inférieur à 5"), a lower ("supérieur à 60"). */
+export const BELOW_WORDS = String.raw`[Uu]p[ \t]+to|[Bb]is|[Hh]asta|[Jj]usqu['’]à|[Ff]ino[ \t]+a|[Aa]té|[Ii]nf[ée]rieur[ \t]+à|[Mm]enor[ \t]+(?:de|que)|[Ii]nferior[ \t]+a|[Mm]inore[ \t]+di|[Kk]leiner[ \t]+als`;
+export const ABOVE_WORDS = String.raw`[Ss]up[ée]rieur[ \t]+à|[Mm]ayor[ \t]+(?:de|que)|[Ss]uperior[ \t]+a|[Mm]aggiore[ \t]+di|[Gg]rößer[ \t]+als`;
 const THOUSANDS_NUMBER = new RegExp(String.raw`^-?${THOUSANDS}$`);
 
 // A decimal comma no thousands separator could be ("4,5", "0,125", "12,50"),
@@ -102,8 +105,8 @@ export type RangeLimits = { low: number | null; high: number | null };
 
 // A limit may be negative ("-2.0 - 2.0" for a base excess); a minus right after a digit is the dash between them.
 const BETWEEN = new RegExp(String.raw`(?<![\d.,])(-?(?:${NUM}))(?:\s*(?:[-–]|\bto\b)\s*|\s+(?:${RANGE_WORDS})\s+)(-?(?:${NUM}))`, "i");
-const BELOW = new RegExp(String.raw`(?:<\s*(?:or\s*)?=?|≤|\bup\s+to)\s*(${NUM})`, "i");
-const ABOVE = new RegExp(String.raw`(?:>\s*(?:or\s*)?=?|≥)\s*(${NUM})`, "i");
+const BELOW = new RegExp(String.raw`(?:<\s*(?:or\s*)?=?|≤|(?<!\p{L})(?:${BELOW_WORDS})\s)\s*(${NUM})`, "iu");
+const ABOVE = new RegExp(String.raw`(?:>\s*(?:or\s*)?=?|≥|(?<!\p{L})(?:${ABOVE_WORDS})\s)\s*(${NUM})`, "iu");
 
 /** Low and high of a printed range: "3.5-5.1", "0.1 to 1.2", "<200", "≤0.04", "Up to 40" or ">60" (also "> or = 60", "≥60"); none for a titer. */
 function readRange(printed: string): RangeLimits {

@@ -3,7 +3,7 @@
 // ("See Note"), a flag in any printed form, a unit, a reference, or other
 // text. One reader for the grid's cells and the text layouts' lines alike.
 import { FLAG_IN_WORDS } from "../flagWords";
-import { NUM, RANGE_WORDS } from "../labResult";
+import { ABOVE_WORDS, BELOW_WORDS, NUM, RANGE_WORDS } from "../labResult";
 import { memoized } from "../memo";
 import { isUnit, UNIT_PATTERN } from "./units";
 
@@ -145,7 +145,7 @@ const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
 // range "3.8 -2.0": a minus glued to its number after a blank starts the range.
 // Ranges are also written with the word for "to" ("12,0 a 15,5", "3,5 bis 5,1").
 const BETWEEN = String.raw`-?(?:${NUM})(?![ \t]+-\d[\d.,]*[ \t]*[-–][ \t]*-?\d)(?:[ \t]*(?:[-–]|to)[ \t]*|[ \t]+(?:${RANGE_WORDS})[ \t]+)-?(?:${NUM})`;
-const UP_TO = String.raw`[Uu]p[ \t]+to[ \t]+(?:${NUM})`;
+const UP_TO = String.raw`(?:${BELOW_WORDS}|${ABOVE_WORDS})[ \t]+(?:${NUM})`;
 const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})|${UP_TO})`;
 // Plus signs glued to a number flag it when they cannot be part of it: two
 // or three ("980++"), or one after decimals ("6.8+"); "10+" may mean ten or
@@ -218,7 +218,8 @@ const PATTERNS: readonly Pattern[] = [
   },
   {
     kind: "reference",
-    first: /[-\d<>nu]/i,
+    // The first letters of the words a one-sided range starts with ("Up to", "bis", "hasta", "inférieur à", …).
+    first: /[-\d<>nubhjfaimksg]/i,
     pattern: new RegExp(String.raw`(?:${BETWEEN}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${UP_TO}|${WORD_REFERENCES})${END}`, "iuy"),
   },
   { kind: "earlier", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})[ \t]*[(\[][ \t]*${NUMERIC_DATE}[ \t]*[)\]]${END}`, "uy") },
