@@ -41,6 +41,8 @@ export const NUM = String.raw`${THOUSANDS}|${DECIMAL_COMMA}|\d+(?:\.\d+)?`;
 export const RANGE_WORDS = "a|à|bis|tot";
 /** The words before a range's one limit in those languages: an upper ("Up to 40", "bis 35", "inférieur à 5"), a lower ("supérieur à 60"). */
 export const BELOW_WORDS = String.raw`[Uu]p[ \t]+to|[Bb]is|[Hh]asta|[Jj]usqu['’]à|[Ff]ino[ \t]+a|[Aa]té|[Ii]nf[ée]rieur[ \t]+à|[Mm]enor[ \t]+(?:de|que)|[Ii]nferior[ \t]+a|[Mm]inore[ \t]+di|[Kk]leiner[ \t]+als`;
+/** A range written with words on both sides of its first limit ("between 20 and 200", "de 20 à 200", "von 20 bis 200"). */
+export const WORDED_RANGE = String.raw`(?:[Bb]etween|[Ee]ntre|[Tt]ra|[Zz]wischen|[Dd]e|[Vv]on|[Vv]an)[ \t]+(${NUM})[ \t]+(?:and|y|e|und|à|a|bis|tot)[ \t]+(${NUM})`;
 export const ABOVE_WORDS = String.raw`[Ss]up[ée]rieur[ \t]+à|[Mm]ayor[ \t]+(?:de|que)|[Ss]uperior[ \t]+a|[Mm]aggiore[ \t]+di|[Gg]rößer[ \t]+als`;
 const THOUSANDS_NUMBER = new RegExp(String.raw`^-?${THOUSANDS}$`);
 
@@ -105,6 +107,7 @@ export type RangeLimits = { low: number | null; high: number | null };
 
 // A limit may be negative ("-2.0 - 2.0" for a base excess); a minus right after a digit is the dash between them.
 const BETWEEN = new RegExp(String.raw`(?<![\d.,])(-?(?:${NUM}))(?:\s*(?:[-–]|\bto\b)\s*|\s+(?:${RANGE_WORDS})\s+)(-?(?:${NUM}))`, "i");
+const WORDED_BETWEEN = new RegExp(`(?<!\\p{L})${WORDED_RANGE}`, "u");
 const BELOW = new RegExp(String.raw`(?:<\s*(?:or\s*)?=?|≤|(?<!\p{L})(?:${BELOW_WORDS})\s)\s*(${NUM})`, "iu");
 const ABOVE = new RegExp(String.raw`(?:>\s*(?:or\s*)?=?|≥|(?<!\p{L})(?:${ABOVE_WORDS})\s)\s*(${NUM})`, "iu");
 
@@ -114,7 +117,7 @@ function readRange(printed: string): RangeLimits {
   if (/\d\s*:\s*\d/.test(printed)) return { low: null, high: null };
   // The numbers of a group's label ("Age 20-39: <130") are no limits.
   const text = printed.replace(/^\s*\p{L}[^:]*:\s*/u, "");
-  const between = BETWEEN.exec(text);
+  const between = BETWEEN.exec(text) ?? WORDED_BETWEEN.exec(text);
   if (between) return { low: readNumber(between[1]), high: readNumber(between[2]) };
   const below = BELOW.exec(text);
   if (below) return { low: null, high: readNumber(below[1]) };

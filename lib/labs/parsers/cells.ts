@@ -3,7 +3,7 @@
 // ("See Note"), a flag in any printed form, a unit, a reference, or other
 // text. One reader for the grid's cells and the text layouts' lines alike.
 import { FLAG_IN_WORDS } from "../flagWords";
-import { ABOVE_WORDS, BELOW_WORDS, NUM, RANGE_WORDS } from "../labResult";
+import { ABOVE_WORDS, BELOW_WORDS, NUM, RANGE_WORDS, WORDED_RANGE } from "../labResult";
 import { memoized } from "../memo";
 import { isUnit, UNIT_PATTERN } from "./units";
 
@@ -218,9 +218,9 @@ const PATTERNS: readonly Pattern[] = [
   },
   {
     kind: "reference",
-    // The first letters of the words a one-sided range starts with ("Up to", "bis", "hasta", "inférieur à", …).
-    first: /[-\d<>nubhjfaimksg]/i,
-    pattern: new RegExp(String.raw`(?:${BETWEEN}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${UP_TO}|${WORD_REFERENCES})${END}`, "iuy"),
+    // The first letters of the words a range may start with ("Up to", "bis", "hasta", "inférieur à", "de 20 à 200", …).
+    first: /[-\d<>nubhjfaimksgdetvz]/i,
+    pattern: new RegExp(String.raw`(?:${BETWEEN}|${WORDED_RANGE}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${UP_TO}|${WORD_REFERENCES})${END}`, "iuy"),
   },
   { kind: "earlier", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})[ \t]*[(\[][ \t]*${NUMERIC_DATE}[ \t]*[)\]]${END}`, "uy") },
   { kind: "unit", first: /[\p{L}µ/%\d×]/u, pattern: new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy") },

@@ -32,6 +32,8 @@ describe("one text line read as a lab row", () => {
     ["Ferritin *9 ug/L 13 - 150", [["Ferritin", "9", "ug/L", "13 - 150", "ABNORMAL", ""]]],
     ["S. Creatinine 1.4 mg/dl 0.6-1.2", [["S. Creatinine", "1.4", "mg/dl", "0.6-1.2", "H", ""]]],
     ["GPT 62 U/l bis 35", [["GPT", "62", "U/l", "bis 35", "H", ""]]],
+    ["Ferritine 18 µg/L de 20 à 200", [["Ferritine", "18", "µg/L", "de 20 à 200", "L", ""]]],
+    ["Ferritina 18 ng/mL entre 20 y 200", [["Ferritina", "18", "ng/mL", "entre 20 y 200", "L", ""]]],
     ["ALT 62 U/L hasta 40", [["ALT", "62", "U/L", "hasta 40", "H", ""]]],
     ["CRP 12 mg/L inférieur à 5", [["CRP", "12", "mg/L", "inférieur à 5", "H", ""]]],
     ["eGFR 52 mL/min/1.73m2 supérieur à 60", [["eGFR", "52", "mL/min/1.73m2", "supérieur à 60", "L", ""]]],
