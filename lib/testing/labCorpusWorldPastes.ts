@@ -957,6 +957,22 @@ const italianReferenceLines: LabFixture = {
   ],
 };
 
+const ukRangeFirstPaste: LabFixture = {
+  name: "UK results pasted one to a line with the range and unit before the value and the flag last",
+  collected: "2025-06-24",
+  text: pasteLines([
+    "Specimen date: 24/06/2025",
+    "Platelets 150-400 x10^9/L 452 H",
+    "Haemoglobin 130-170 g/L 118 L",
+    "Ferritin 15-300 ug/L 41",
+  ]),
+  rows: [
+    row("Platelets", "452", "x10^9/L", "150-400", 150, 400, "H"),
+    row("Haemoglobin", "118", "g/L", "130-170", 130, 170, "L"),
+    row("Ferritin", "41", "ug/L", "15-300", 15, 300),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -997,4 +1013,5 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   starredAndSetInRows,
   differentialSetIn,
   italianReferenceLines,
+  ukRangeFirstPaste,
 ];

@@ -135,6 +135,21 @@ function leadsValue(lexeme: Lexeme, titles: Titles): boolean {
   return lexeme.kind === "unit" && titles.beforeValue.has("unit");
 }
 
+// A reference, perhaps with its unit, printed between the name and the
+// value, as reports that put the range column first print it ("Platelets
+// 150-400 x10^9/L 452 H"): where that run starts, when the line starts
+// with that row, its value is a number and nothing after the value is a
+// unit or reference of its own; else undefined.
+function referenceBefore(lexemes: readonly Lexeme[], at: number, rowStart: number, tail: readonly Lexeme[]): number | undefined {
+  const value = lexemes[at];
+  if (rowStart > 0 || value.kind !== "value" || !/\d/.test(value.text)) return undefined;
+  if (tail.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "reference")) return undefined;
+  let start = at;
+  while (start > 1 && (lexemes[start - 1].kind === "unit" || lexemes[start - 1].kind === "reference") && lexemes[start - 2].start >= rowStart) start--;
+  const run = lexemes.slice(start, at);
+  return run.some((lexeme) => lexeme.kind === "reference") && lexemes[start - 1]?.kind === "other" ? start : undefined;
+}
+
 function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, titles: Titles, dayOrder: DayOrder | null): Omit<Found, "line">[] {
   const rows: Omit<Found, "line">[] = [];
   const lexemes = lex(line);
@@ -151,7 +166,8 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     const pastStrays = count ? undefined : endPastStrays(lexemes, end);
     if (pastStrays !== undefined) end = pastStrays;
     const tail = lexemes.slice(at + 1, end);
-    if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : pastStrays === undefined && !isRow(value, tail, end === lexemes.length, titles)) continue;
+    const leading = count ? undefined : referenceBefore(lexemes, at, rowStart, tail);
+    if (count ? !tail.some((lexeme) => lexeme.kind === "reference") : pastStrays === undefined && leading === undefined && !isRow(value, tail, end === lexemes.length, titles)) continue;
     // Numbers just before the value are values too ("WBC 14.2 12.1 4.0-10.5"):
     // the row holds more than one, and the name stops before them.
     // So is a number with its flag ("INR 0.5 Low 0.9 0.8-1.2").
@@ -163,6 +179,7 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
       else break;
     }
     while (first > 1 && leadsValue(lexemes[first - 1], titles) && lexemes[first - 2].start >= rowStart) first--;
+    if (leading !== undefined) first = Math.min(first, leading);
     const { name, date } = datedName(cleanName(line.slice(rowStart, lexemes[first].start)), dayOrder);
     const rowEnd = lexemes[end - 1].end;
     // Text that prints a reference, or that can name no test, is no test's

@@ -75,7 +75,8 @@ const VALUE = String.raw`((?:[<>≤≥][ \t]?)?-?(?:${NUM}))`;
 // The whole number, perhaps with its unit; a number counting something else
 // ("3 months", "2 tablets", "3 times higher") is no value.
 const OTHER_COUNTS = String.raw`times?|months?|weeks?|days?|years?|hours?|minutes?|tablets?|pills?|doses?|capsules?|units?|mg|mcg|g|kg|lbs?|pounds?|points?|percent`;
-const AFTER = String.raw`(?![\d.,]*\d)(?:[ \t]*(${UNIT_PATTERN}))?(?![ \t]*(?:${OTHER_COUNTS})(?![\p{L}]))`;
+// The first limit of a range ("150-400") is no value either.
+const AFTER = String.raw`(?![\d.,]*\d)(?![ \t]*(?:[-–]|to)[ \t]*\d)(?:[ \t]*(${UNIT_PATTERN}))?(?![ \t]*(?:${OTHER_COUNTS})(?![\p{L}]))`;
 // A test's abbreviation in brackets after its name in words names it: "thyroid (TSH) was 6.2".
 // The verb may be left out, as notes are written: "Potassium 5.4 - slightly high".
 const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})\)?${NOUN}(?:[ \t]+${VERB}[ \t]*|[ \t]+)${ABOUT}${VALUE}${AFTER}`, "giu");

@@ -60,6 +60,8 @@ describe("one text line read as a lab row", () => {
     ["Creatinine 85 umol/L ToDo Xq Zz (62 – 106) Normal", [["Creatinine", "85", "umol/L", "62 – 106", "", 'it prints "ToDo" where no value, unit, flag or reference stands']]],
     ["C-Reactive Protein 3.5 mg/l 0.1-5.0 ↑↓ Normal", [["C-Reactive Protein", "3.5", "mg/l", "0.1-5.0", "", 'it prints "↑↓" where no value, unit, flag or reference stands']]],
     ["Glucose 95 mg/dL 70-99 100 mg/dL", [["Glucose", "95", "mg/dL", "70-99", "", "its value column holds more than one value"]]],
+    ["Platelets 150-400 x10^9/L 452 H", [["Platelets", "452", "x10^9/L", "150-400", "H", ""]]],
+    ["Glucose 70-99 mg/dL 105 110", [["Glucose", "105", "mg/dL", "70-99", "", "its value column holds more than one value"]]],
     ["Glucose ↑ 142 mg/dL 70-99", [["Glucose", "142", "mg/dL", "70-99", "H", ""]]],
     ["Hemoglobin: 10.9 g/dL (normal 12.0-15.5) - low", [["Hemoglobin", "10.9", "g/dL", "12.0-15.5", "L", ""]]],
     ["TSH: 2.1 (ref: 0.45-4.5)", [["TSH", "2.1", "", "0.45-4.5", "", ""]]],
