@@ -44,8 +44,14 @@ const mayName = (line: string) => {
 
 /** Whether the text prints its fields one per line, under titles of their own or labelled. */
 export function hasFieldLines(text: string): boolean {
-  const roles = new Set(text.split("\n").flatMap((line) => fieldTitles(line) ?? [lineRole(line.trim()) ?? labelledField(line)?.role]));
-  return (roles.has("value") || roles.has("outOfRange")) && (roles.has("name") || roles.has("range"));
+  const roles = new Set<ColumnRole | undefined>();
+  const found = () => (roles.has("value") || roles.has("outOfRange")) && (roles.has("name") || roles.has("range"));
+  // The roles seen only grow: the lines after the first that makes them enough are not read.
+  for (const line of text.split("\n")) {
+    for (const role of fieldTitles(line) ?? [lineRole(line.trim()) ?? labelledField(line)?.role]) roles.add(role);
+    if (found()) return true;
+  }
+  return false;
 }
 
 // A test's name, then its value with a unit, flag or reference after it.

@@ -4,6 +4,7 @@
 // heading), comments under a result, and the test-like names a row must
 // have to be held when it cannot be read.
 import { FURTHER_DRAW } from "../collectionDate";
+import { memoized } from "../memo";
 import { DATE_FORM } from "../printedDates";
 import { lex } from "./cells";
 
@@ -35,7 +36,8 @@ export function isDrawHeading(line: string): boolean {
 }
 
 /** A banner, footer or stamp line of a report page, or a draw's heading: never a result. */
-export const isPageFurniture = (text: string) => FURNITURE.some((pattern) => pattern.test(text)) || isDrawHeading(text);
+// Each layout asks this of the same lines.
+export const isPageFurniture = memoized((text) => FURNITURE.some((pattern) => pattern.test(text)) || isDrawHeading(text));
 
 // What a comment under a result adds to the test's name before a number of
 // its own: a signal-to-cutoff ratio, an index, a dilution.
