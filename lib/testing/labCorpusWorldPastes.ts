@@ -973,6 +973,25 @@ const ukRangeFirstPaste: LabFixture = {
   ],
 };
 
+const textExportOverPages: LabFixture = {
+  name: "plain-text export over two pages, a form feed and a banner ending in its page number between them",
+  collected: "2025-06-14",
+  text: [
+    "NORTHFIELD LAB          Page 1",
+    "Collected: 06/14/2025",
+    "TEST          RESULT   UNITS    REFERENCE   FLAG",
+    "Sodium        131      mmol/L   136-145     L",
+    "\fNORTHFIELD LAB          Page 2",
+    "Potassium     5.9      mmol/L   3.5-5.1     H",
+    "Chloride      101      mmol/L   98-107",
+  ].join("\n"),
+  rows: [
+    row("Sodium", "131", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "5.9", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("Chloride", "101", "mmol/L", "98-107", 98, 107),
+  ],
+};
+
 export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   ukFullBloodCount,
   ukRangeBeforeUnit,
@@ -1014,4 +1033,5 @@ export const WORLD_PASTED_LAYOUTS: readonly LabFixture[] = [
   differentialSetIn,
   italianReferenceLines,
   ukRangeFirstPaste,
+  textExportOverPages,
 ];

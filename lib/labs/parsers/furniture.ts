@@ -17,7 +17,8 @@ const FURNITURE = [
   /\bfor in vitro diagnostic\b|\bresults relate only\b/i,
   // The same labels printed without a colon before their number or date ("Printed 12/02/2026", "CLIA 05D0642827").
   /\b(?:MRN|DOB|CLIA|NPI|accession(?: no\.?)?|printed(?: on)?|print date|requisition)\s+#?\d/i,
-  /^\s*page\s+\d+\s*$/i,
+  // A page number alone, or at the end of a banner after a run of blanks ("NORTHFIELD LAB      Page 2").
+  /(?:^\s*|\t| {2,})(?:page|seite|página|pagina|blad)\s+\d+\s*$/i,
   // A telephone number: "(555) 123-4567", "555-123-4567".
   /(?:\(\d{3}\)\s*|\b\d{3}[-.])\d{3}[-.]\d{4}\b/,
 ];
