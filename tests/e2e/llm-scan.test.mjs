@@ -50,9 +50,11 @@ describe("document scan with the host's model", { skip }, () => {
   });
 
   it("imports a lab PDF with AI parsing on: nothing saved before approval, saved on approval, a second import caught", async () => {
+    // Pages are followed as links are, inside the one unlocked profile: what
+    // this test reads back comes from the store, not from a fresh unlock.
     const open = async (path, until) => {
-      await session.navigate("quorv://localhost" + path);
-      await unlock(session, PIN, until);
+      await session.execute(`history.pushState(null, "", ${JSON.stringify(path)}); dispatchEvent(new PopStateEvent("popstate"));`);
+      await session.waitFor(until, { tries: 300 });
     };
     const IMPORT_PAGE = pastFirstVisit("Import Medical Records");
     // Generation on a busy machine can take minutes.
