@@ -4,6 +4,7 @@
 import "@/lib/testing/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/lib/testing/labCorpus";
+import { storedRow } from "@/lib/testing/labReadingJudge";
 import { quietModelTests } from "@/lib/testing/quietModel";
 import { emptyDemographics } from "@/lib/records/demographics/demographics";
 import type { LabResult } from "@/lib/records/labs/labReport";
@@ -13,19 +14,7 @@ vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs
 
 quietModelTests();
 
-const stored = (lab: LabResult, held?: string) => ({
-  name: lab.test_name,
-  value: lab.value_text,
-  number: lab.value,
-  unit: lab.unit,
-  reference: lab.reference_text,
-  low: lab.reference_low,
-  high: lab.reference_high,
-  flag: lab.flag,
-  abnormal: lab.is_abnormal,
-  collected: lab.collection_date,
-  held,
-});
+const stored = (lab: LabResult, held?: string) => ({ ...storedRow(lab), abnormal: lab.is_abnormal, held });
 
 // Only a plain number, perhaps with a comparator, has a number: no titer ("1:160"), grade ("2+") or word.
 // A comma is a thousands separator before groups of three digits ("1,450", or lakhs "1,50,000"), else a decimal comma ("11,4").

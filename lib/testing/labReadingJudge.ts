@@ -38,7 +38,8 @@ export type ReadingJudgement = {
   invented: StoredRow[];
 };
 
-const storedRow = (lab: LabResult): StoredRow => ({
+/** The fields of a stored result that a report prints. */
+export const storedRow = (lab: LabResult): StoredRow => ({
   name: lab.test_name,
   value: lab.value_text,
   number: lab.value,

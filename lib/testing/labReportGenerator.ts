@@ -63,53 +63,8 @@ export const FEATURES = [
 
 export type Feature = (typeof FEATURES)[number];
 
-/** The kinds the reader reads soundly today: the generator picks among these only. */
-export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>([
-  "pdf",
-  "alignedPaste",
-  "tabPaste",
-  "copiedPaste",
-  "fieldLinesPaste",
-  "fieldHeadings",
-  "emailPaste",
-  "columnOrder",
-  "localTitles",
-  "flagInValue",
-  "wrappedNames",
-  "wrappedNamesBelow",
-  "banners",
-  "patientLines",
-  "comments",
-  "numberComments",
-  "repeatDraws",
-  "repeatNextDay",
-  "rowsBeforeTitles",
-  "landscape",
-  "fontSizes",
-  "rotatedPages",
-  "upwardText",
-  "letterSpacing",
-  "glyphByGlyph",
-  "splitTexts",
-  "rightAlignedValues",
-  "otherUnits",
-  "flagSymbols",
-  "flagWords",
-  "unflaggedValues",
-  "boundValues",
-  "wordValues",
-  "labelledReferences",
-  "minusSigns",
-  "boundRanges",
-  "decimalComma",
-  "isoDates",
-  "dayFirstDates",
-  "monthNameDates",
-  "ambiguousDates",
-  "undatedReports",
-  "dateLabels",
-  "cumulative",
-]);
+/** The kinds the generator picks among: every kind, since the reader reads each soundly. */
+export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>(FEATURES);
 
 export const MEDIA = ["pdf", "alignedPaste", "tabPaste", "copiedPaste", "fieldLinesPaste", "emailPaste"] as const;
 export type Medium = (typeof MEDIA)[number];
