@@ -1,26 +1,22 @@
 // Critical limits of common blood tests, and when one of them fits a value.
 // Limits are exclusive: only a value strictly beyond one breaks the rule.
+import { sameUnitForm } from "./parsers/units";
 
 // Blood counts in thousands per microlitre ("K/uL", "x10^3/uL", "10³/mm3",
 // "thou/cumm") or, the same scale, 10^9 per litre ("10^9/L", "×10⁹/L",
 // "G/L", "Gpt/L", "/nL"); in count form (see countUnitForm).
 const BLOOD_COUNT_UNIT =
-  /^(?:(?:x?10(?:\^|\*|e)?\(?3\)?|k|thous?|thousands?)(?:ul|mcl|mm3|cumm)|(?:x?10(?:\^|\*|e)?\(?9\)?|g|gpt|giga)l|nl)$/;
+  /^(?:(?:x?10(?:\^|\*|e)?\(?3\)?|k|thous?|thousands?)(?:ul|mcl|mm\^?3|cumm)|(?:x?10(?:\^|\*|e)?\(?9\)?|g|gpt|giga)l|nl)$/;
 // Cells per microlitre, counted one by one ("150000 /uL", "7500 cells/cumm").
-const CELLS_PER_UL = /^(?:cells)?(?:ul|mcl|mm3|cumm)$/;
+const CELLS_PER_UL = /^(?:cells)?(?:ul|mcl|mm\^?3|cumm)$/;
 // Lakhs (hundred thousands) per cubic millimetre, as Indian reports print platelets.
-const LAKHS_PER_UL = /^lakhs?(?:ul|mm3|cumm)$/;
+const LAKHS_PER_UL = /^lakhs?(?:ul|mm\^?3|cumm)$/;
 // Measures that are no count: a cell size, a share, a mass per cell, a ratio.
 const NOT_A_COUNT = /%|fl|pg|ratio|sec|^s$/;
 
-// compareUnit, with a count's other spellings in one form: "×" and "*"
-// powers, superscript digits, the micro sign.
-function countUnitForm(unit: string): string {
-  return compareUnit(unit)
-    .replace(/\u00d7/g, "x")
-    .replace(/[\u00b3\u2079]/g, (digit) => (digit === "\u00b3" ? "3" : "9"))
-    .replace(/\u00b5/g, "u");
-}
+// A count's unit in one form whatever its spelling ("×10⁹/L", "x10*9/L" and
+// "10^9/l" alike), without slashes as the limits' units are written.
+const countUnitForm = (unit: string) => sameUnitForm(unit).replace(/\//g, "");
 
 export type PanicRule = {
   match: string;
