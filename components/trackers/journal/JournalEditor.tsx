@@ -100,7 +100,8 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
     }
   }
 
-  const ready = shownPage !== null;
+  // Not while it still shows the page just left: the new page's words are on their way.
+  const ready = shownPage !== null && shownPage.date === date && shownPage.kind === kind;
   return (
     <div className="relative">
       {status === "saving" && (
