@@ -3,7 +3,7 @@
 // them side by side, prints each one's output, and with --junit FILE writes
 // one test case per check so that the full test run counts them.
 import { spawn, execFileSync } from "node:child_process";
-import { writeFileSync } from "node:fs";
+import { readdirSync, writeFileSync } from "node:fs";
 
 const HOST_SOURCES = ["src", "tests", "bench"].flatMap((dir) => [`${dir}/*.cpp`, `${dir}/*.h`, `${dir}/*.hpp`]);
 
@@ -14,10 +14,18 @@ function hostSources() {
   return listed.split("\n").filter(Boolean);
 }
 
+// Node 20's test runner takes file names only (globs arrived in 21), so the
+// files are listed here rather than left to the shell or the runner.
+const nodeTests = (dir) =>
+  readdirSync(dir)
+    .filter((name) => name.endsWith(".test.mjs"))
+    .sort()
+    .map((name) => `${dir}/${name}`);
+
 const CHECKS = [
   ["eslint", "npx", ["eslint", "--max-warnings=0", "."]],
-  ["eslint boundary rules", "node", ["--test", "--test-reporter=dot", "tests/lint/*.test.mjs"]],
-  ["set-up's Node.js", "node", ["--test", "--test-reporter=dot", "tests/setup/*.test.mjs"]],
+  ["eslint boundary rules", "node", ["--test", "--test-reporter=dot", ...nodeTests("tests/lint")]],
+  ["set-up's Node.js", "node", ["--test", "--test-reporter=dot", ...nodeTests("tests/setup")]],
   ["tsc", "npx", ["tsc", "--noEmit"]],
   ["clang-format", "clang-format", ["--dry-run", "-Werror", ...hostSources()]],
 ];
