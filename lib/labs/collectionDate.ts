@@ -1,7 +1,8 @@
 // The day a lab report's specimens were taken, as printed near its label
 // ("Collected: 12/01/2026", "Entnahme: 03.11.2025", "Date de prélèvement :
 // 11/08/2025", "your blood was drawn on 3 June 2025"), in the labels of
-// English, German, French, Spanish, Italian, Dutch and Portuguese reports.
+// English, German, French, Spanish, Italian, Dutch and Portuguese reports,
+// and of Russian, Greek, Scandinavian, Turkish, Polish, Czech and Hungarian ones.
 import { allMatches } from "./matches";
 import { DATE_FORM, dayOrderOf, readEitherWay, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
 
@@ -23,6 +24,14 @@ const COLLECTED_LABELS = [
   String.raw`prelievo|prelevat[oa]`,
   String.raw`afname\p{L}*|afgenomen`,
   String.raw`colheita|coleta|colhid[oa]`,
+  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech, Hungarian.
+  String.raw`(?:дата\s+)?взяти[яе]|взят[оа]?|(?:дата\s+)?забора?(?:\s+биоматериала)?`,
+  String.raw`(?:ημερομηνία\s+)?λήψη[ςσ]?|αιμοληψία[ςσ]?`,
+  String.raw`prøvetagning\p{L}*|prøvetaking\p{L}*|prøve\s+tage?t|prøvetatt|provtagning\p{L}*|provtaget`,
+  String.raw`numune\s+(?:alım|alma|alınma)\s+tarihi|(?:numune\s+)?alınma\s+tarihi`,
+  String.raw`(?:data\s+)?pobrani[ae]|pobrano`,
+  String.raw`(?:datum\s+)?odběr\p{L}*`,
+  String.raw`mintavétel\p{L}*|levétel\p{L}*`,
 ].join("|");
 const RECEIVED_LABELS = String.raw`received|registered|eingang\p{L}*|eingegangen|reçue?|réception|recibid[oa]|recepción|ricevut[oa]|accettazione|ontvangen|ontvangst|recebid[oa]|rece(?:p)?ção`;
 const REPORTED_LABELS = String.raw`reported|resulted|report\s+date|result\s+date|befund(?:datum|et)|édité|validé|fecha\s+de(?:l)?\s+informe|informad[oa]|refertat[oa]|data\s+(?:del\s+)?referto|rapportdatum|uitslagdatum|emitid[oa]|emissão`;
@@ -67,7 +76,7 @@ const COLLECTED = labelled(COLLECTED_LABELS, "iu");
 // a sentence such as "Repeat labs on 06/15/2025" names no draw taken.
 const FURTHER_DRAW_LINE = new RegExp(String.raw`^\s*(?:${FURTHER_DRAW})(?!\p{L})[\s:#–—-]*(${DATE_FORM})(?![\p{N}])`, "iu");
 const MAY_BE_COLLECTED = new RegExp(
-  String.raw`coll|probenah|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal`,
+  String.raw`coll|probenah|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal|взят|забор|λήψ|αιμοληψ|prøve|prov|alın|pobran|odběr|mintavét|levét`,
   "iu",
 );
 

@@ -1,5 +1,6 @@
 // Flags printed in words, in the languages reports come in: "High",
-// "slightly high", "élevé", "erhöht", "alto", "bajo", "niedrig", "anormal".
+// "slightly high", "élevé", "erhöht", "alto", "bajo", "niedrig", "anormal",
+// "повышен", "Υψηλό", "Høj", "Yüksek", "podwyższony", "zvýšený", "magas".
 // One list serves the lexer of row cells and the naming of a flag.
 // Where a value lies against its range, in words ("Above range").
 const AGAINST_RANGE = String.raw`(?:[ \t]+the)?(?:[ \t]+(?:normal|reference))?[ \t]+range`;
@@ -22,6 +23,26 @@ const HIGH = [
   "aumentat[oa]",
   "hoog",
   "verhoogd",
+  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech, Hungarian.
+  "повышен[аоы]?",
+  "повышенн(?:ый|ая|ое)",
+  "высок(?:ий|ая|ое)",
+  "выше[ \t]+нормы",
+  "υψηλ[όήάο]",
+  "αυξημέν(?:ο|η|ος)",
+  "høj",
+  "høy",
+  "forhøjet",
+  "forhøyet",
+  "hög",
+  "förhöjd",
+  "yüksek",
+  "wysok[iae]",
+  "podwyższon[aye]",
+  "vysok[ýáé]",
+  "zvýšen[ýáé]",
+  "magas",
+  "emelkedett",
 ];
 const LOW = [
   `below${AGAINST_RANGE}`,
@@ -43,6 +64,25 @@ const LOW = [
   "diminuíd[oa]",
   "laag",
   "verlaagd",
+  "понижен[аоы]?",
+  "пониженн(?:ый|ая|ое)",
+  "снижен[аоы]?",
+  "низк(?:ий|ая|ое)",
+  "ниже[ \t]+нормы",
+  "χαμηλ[όήάο]",
+  "μειωμέν(?:ο|η|ος)",
+  "lav",
+  "nedsat",
+  "redusert",
+  "låg",
+  "sänkt",
+  "düşük",
+  "nisk[iae]",
+  "obniżon[aye]",
+  "nízk[ýáé]",
+  "snížen[ýáé]",
+  "alacsony",
+  "csökkent",
 ];
 // How far out a value lies, which names no flag of its own: "slightly high" is high.
 const QUALIFIERS = [
@@ -66,8 +106,27 @@ const QUALIFIERS = [
 const QUALIFIED = (words: readonly string[]) => String.raw`(?:(?:${QUALIFIERS.join("|")})[ \t]+)?(?:${words.join("|")})`;
 
 // Words that say a value is out of range, or critical, without saying which way.
-const ABNORMAL = [`out[ \t]+of${AGAINST_RANGE}`, `outside${AGAINST_RANGE}`, "anormale?", "anomal[oa]", "abnormaal", "auffällig", "pathologisch", "anormal"];
-const CRITICAL = ["kritisch", "critique", "cr[ií]tic[oa]", "kritiek"];
+const ABNORMAL = [
+  `out[ \t]+of${AGAINST_RANGE}`,
+  `outside${AGAINST_RANGE}`,
+  "anormale?",
+  "anomal[oa]",
+  "abnormaal",
+  "auffällig",
+  "pathologisch",
+  "anormal",
+  "отклонение",
+  "παθολογικ[όή]",
+  "afvigende",
+  "unormal",
+  "avvikende",
+  "avvikande",
+  "nieprawidłow[ya]",
+  "abnormální",
+  "patologick[ýá]",
+  "kóros",
+];
+const CRITICAL = ["kritisch", "critique", "cr[ií]tic[oa]", "kritiek", "критическ(?:ий|ое|ая)", "κρίσιμ[οη]", "kritisk", "kritik", "krytyczn[yae]", "kritick[ýá]", "kritikus"];
 
 /** A flag in words, as a regular-expression source (match it ignoring case, with the u flag). */
 export const FLAG_IN_WORDS = `${QUALIFIED(HIGH)}|${QUALIFIED(LOW)}|${ABNORMAL.join("|")}|${CRITICAL.join("|")}`;

@@ -154,6 +154,14 @@ const DAY_FIRST_WORDS = [
   "uitslag", "referentiewaarde", "referentiewaarden", "eenheid", String.raw`afname\p{L}*`, "afgenomen", "datum", "bloedbeeld",
   // Portuguese
   "valores de referência", "colheita", "coleta", "colhido", "hemoglobina",
+  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech, Hungarian
+  "результат", "результаты", "референсные значения", "норма", "единицы", "анализ",
+  "αποτέλεσμα", "αποτελέσματα", "τιμές αναφοράς", "μονάδες", "εξέταση",
+  "resultat", "referenceinterval", "referanseområde", "referensintervall", "enhed", "enhet", "analyse",
+  "sonuç", "sonuçlar", "referans aralığı", "birim", "tetkik",
+  "wynik", "wyniki", "jednostka", "zakres referencyjny", "badanie",
+  "výsledek", "jednotka", "referenční meze", "vyšetření",
+  "eredmény", "referencia tartomány", "egység", "vizsgálat",
   // Spellings and units of laboratories that write the day first
   "haemoglobin", "haematology", "haematocrit", "full blood count", "fbc", "anaemia", "oestradiol", "colour", "cumm", "lakhs", "lakh",
 ];

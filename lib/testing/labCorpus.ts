@@ -11,6 +11,7 @@ import { CHECKED_LAYOUTS } from "./labCorpusChecked";
 import { MORE_LAYOUTS } from "./labCorpusMoreLayouts";
 import { WORLD_LAYOUTS } from "./labCorpusWorld";
 import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
+import { KIND_LAYOUTS } from "./labCorpusKinds";
 
 export type { LabFixture, TruthRow } from "./labTruth";
 
@@ -393,6 +394,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...MORE_LAYOUTS,
   ...WORLD_LAYOUTS,
   ...WORLD_PASTED_LAYOUTS,
+  ...KIND_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

@@ -26,6 +26,13 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   [
     "range",
     /^(?:referenz(?:bereich|werte?|intervall)?|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
+  ],  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech and Hungarian titles.
+  ["value", /^(?:результат|αποτέλεσμα|resultat|svar|sonuç|wynik|výsledek|hodnota|eredmény)$/iu],
+  ["name", /^(?:исследование|показатель|тест|анализ|εξέταση|εξετάσεις|analyse|analys|undersøgelse|komponent|tetkik|test adı|badanie|parametr|vyšetření|vizsgálat|paraméter)$/iu],
+  ["unit", /^(?:единицы(?: измерения)?|ед\. ?изм\.?|μονάδ(?:α|ες)|enhed|enhet|birim|jednostk[ai]|jednotk[ay]|egység|mértékegység)$/iu],
+  [
+    "range",
+    /^(?:референсные значения|референсный интервал|норма|τιμές αναφοράς|φυσιολογικές τιμές|referenceinterval|referanseområde|referensintervall|referans (?:aralığı|değerleri?)|zakres referencyjny|wartości referencyjne|referenční (?:meze|rozmezí)|referencia(?: tartomány| értékek?)?|normál érték)$/iu,
   ],
 ];
 

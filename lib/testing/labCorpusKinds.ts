@@ -1,0 +1,142 @@
+// Lab reports of the kinds real producers print beyond the everyday table:
+// reports in the languages families bring (Russian, Greek, Danish,
+// Norwegian, Turkish, Polish, Czech, Hungarian), each with the rows a
+// careful reader takes from it.
+import { pasteLines, row, table, type LabFixture } from "./labTruth";
+
+const russianPaste: LabFixture = {
+  name: "Russian clinic paste with flags in words after the reference and a sampling date",
+  collected: "2025-03-14",
+  text: pasteLines([
+    "ООО «Клиника Северная»",
+    "Дата взятия биоматериала: 14.03.2025 08:10",
+    "Исследование          Результат   Единицы    Референсные значения",
+    "Гемоглобин            118         г/л        120-160      понижен",
+    "Глюкоза               6,8         ммоль/л    3,9-6,1      повышен",
+    "Креатинин             84          мкмоль/л   62-106",
+    "Ферритин              9           мкг/л      15-150       Понижен",
+  ]),
+  rows: [
+    row("Гемоглобин", "118", "г/л", "120-160", 120, 160, "L"),
+    row("Глюкоза", "6,8", "ммоль/л", "3,9-6,1", 3.9, 6.1, "H"),
+    row("Креатинин", "84", "мкмоль/л", "62-106", 62, 106),
+    row("Ферритин", "9", "мкг/л", "15-150", 15, 150, "L"),
+  ],
+};
+
+const greekPdf: LabFixture = {
+  name: "Greek laboratory PDF whose flag column prints Υψηλό and Χαμηλό",
+  collected: "2025-02-03",
+  pages: [
+    [
+      { x: 60, y: 780, text: "Ημερομηνία λήψης: 03/02/2025" },
+      ...table(740, [60, 220, 330, 410, 510], ["Εξέταση", "Αποτέλεσμα", "Μονάδες", "Τιμές αναφοράς", ""], [
+        ["Αιμοσφαιρίνη", "11,8", "g/dL", "12,0-16,0", "Χαμηλό"],
+        ["Γλυκόζη", "128", "mg/dL", "70-110", "Υψηλό"],
+        ["Ουρία", "32", "mg/dL", "10-50", ""],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Αιμοσφαιρίνη", "11,8", "g/dL", "12,0-16,0", 12, 16, "L"),
+    row("Γλυκόζη", "128", "mg/dL", "70-110", 70, 110, "H"),
+    row("Ουρία", "32", "mg/dL", "10-50", 10, 50),
+  ],
+};
+
+const scandinavianPastes: LabFixture[] = [
+  {
+    name: "Danish hospital paste printing Høj and Lav after the interval",
+    collected: "2025-05-06",
+    text: pasteLines([
+      "Prøvetagning: 06.05.2025 kl. 09:30",
+      "Analyse            Resultat   Enhed     Referenceinterval",
+      "Hæmoglobin         7,1        mmol/L    7,3-9,5    Lav",
+      "Glukose            7,4        mmol/L    4,2-6,3    Høj",
+      "Natrium            140        mmol/L    137-145",
+    ]),
+    rows: [
+      row("Hæmoglobin", "7,1", "mmol/L", "7,3-9,5", 7.3, 9.5, "L"),
+      row("Glukose", "7,4", "mmol/L", "4,2-6,3", 4.2, 6.3, "H"),
+      row("Natrium", "140", "mmol/L", "137-145", 137, 145),
+    ],
+  },
+  {
+    name: "Norwegian paste whose flags read Høy and Lav",
+    collected: "2025-05-07",
+    text: pasteLines([
+      "Prøvetaking: 07.05.2025",
+      "Analyse        Resultat   Enhet      Referanseområde",
+      "Kalium         5,6        mmol/L     3,5-5,0     Høy",
+      "Ferritin       12         µg/L       15-200      Lav",
+    ]),
+    rows: [
+      row("Kalium", "5,6", "mmol/L", "3,5-5,0", 3.5, 5, "H"),
+      row("Ferritin", "12", "µg/L", "15-200", 15, 200, "L"),
+    ],
+  },
+];
+
+const turkishPaste: LabFixture = {
+  name: "Turkish hospital paste with Yüksek and Düşük",
+  collected: "2025-04-01",
+  text: pasteLines([
+    "Numune alınma tarihi: 01.04.2025 10:12",
+    "Tetkik         Sonuç    Birim    Referans Aralığı",
+    "Hemoglobin     11,8     g/dL     12,0-16,0   Düşük",
+    "Glukoz         128      mg/dL    70-100      Yüksek",
+    "Kreatinin      0,8      mg/dL    0,5-1,1",
+  ]),
+  rows: [
+    row("Hemoglobin", "11,8", "g/dL", "12,0-16,0", 12, 16, "L"),
+    row("Glukoz", "128", "mg/dL", "70-100", 70, 100, "H"),
+    row("Kreatinin", "0,8", "mg/dL", "0,5-1,1", 0.5, 1.1),
+  ],
+};
+
+const centralEuropeanPastes: LabFixture[] = [
+  {
+    name: "Polish lab paste with podwyższony and obniżony",
+    collected: "2025-03-14",
+    text: pasteLines([
+      "Data pobrania: 14.03.2025",
+      "Badanie        Wynik    Jednostka   Zakres referencyjny",
+      "Hemoglobina    11,8     g/dl        12,0-16,0   obniżony",
+      "Glukoza        128      mg/dl       70-99       podwyższony",
+    ]),
+    rows: [
+      row("Hemoglobina", "11,8", "g/dl", "12,0-16,0", 12, 16, "L"),
+      row("Glukoza", "128", "mg/dl", "70-99", 70, 99, "H"),
+    ],
+  },
+  {
+    name: "Czech lab paste with zvýšený and snížený",
+    collected: "2025-03-15",
+    text: pasteLines([
+      "Datum odběru: 15.03.2025",
+      "Vyšetření   Výsledek   Jednotka   Referenční meze",
+      "Hemoglobin  118        g/l        120-160     snížený",
+      "Glukóza     6,8        mmol/l     3,9-5,6     zvýšený",
+    ]),
+    rows: [
+      row("Hemoglobin", "118", "g/l", "120-160", 120, 160, "L"),
+      row("Glukóza", "6,8", "mmol/l", "3,9-5,6", 3.9, 5.6, "H"),
+    ],
+  },
+  {
+    name: "Hungarian lab paste with magas and alacsony and a year-first date",
+    collected: "2025-03-16",
+    text: pasteLines([
+      "Mintavétel: 2025.03.16 07:45",
+      "Vizsgálat   Eredmény   Egység   Referencia tartomány",
+      "Hemoglobin  118        g/l      120-160    alacsony",
+      "Glükóz      6,8        mmol/l   3,9-6,1    magas",
+    ]),
+    rows: [
+      row("Hemoglobin", "118", "g/l", "120-160", 120, 160, "L"),
+      row("Glükóz", "6,8", "mmol/l", "3,9-6,1", 3.9, 6.1, "H"),
+    ],
+  },
+];
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes];
