@@ -1,8 +1,9 @@
 // Lab reports of the kinds real producers print beyond the everyday table:
 // reports in the languages families bring (Russian, Greek, Danish,
 // Norwegian, Turkish, Polish, Czech, Hungarian), each with the rows a
-// careful reader takes from it.
-import { pasteLines, row, table, type LabFixture } from "./labTruth";
+// careful reader takes from it; and reports whose tokens a reader cannot
+// place (an OCR's slips in a unit).
+import { heldRow, pasteLines, row, table, type LabFixture } from "./labTruth";
 
 const russianPaste: LabFixture = {
   name: "Russian clinic paste with flags in words after the reference and a sampling date",
@@ -139,4 +140,26 @@ const centralEuropeanPastes: LabFixture[] = [
   },
 ];
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes];
+const unknownUnit = (unit: string) => `its unit "${unit}" is not one the reader knows`;
+
+const ocrSlips: LabFixture = {
+  name: "a scanned hormone panel whose OCR text misreads the letters of some units",
+  collected: "2025-01-20",
+  text: pasteLines([
+    "ENDOCRINE PANEL           Collected: 01/20/2025 07:55",
+    "Testosterone, Total   512    ng/dk     264-916",
+    "SHBG                  38     nmol/L    16.5-55.9",
+    "Estradiol             31     pg/rnL    7.6-42.6",
+    "Glucose               92     mg/dI     70-99",
+    "Prolactin             11.2   ng/mL     4.0-15.2",
+  ]),
+  rows: [
+    heldRow(unknownUnit("ng/dk"), "Testosterone, Total", "512", "ng/dk", "264-916"),
+    row("SHBG", "38", "nmol/L", "16.5-55.9", 16.5, 55.9),
+    heldRow(unknownUnit("pg/rnL"), "Estradiol", "31", "pg/rnL", "7.6-42.6"),
+    heldRow(unknownUnit("mg/dI"), "Glucose", "92", "mg/dI", "70-99"),
+    row("Prolactin", "11.2", "ng/mL", "4.0-15.2", 4, 15.2),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips];

@@ -7,7 +7,7 @@
 import { held, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
 import { BRACKET_LABEL, isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { titleRole } from "./columns";
-import { isUnit, UNIT_PATTERN, unitsAgree } from "./units";
+import { isPlacedUnit, isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
 export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
 export type RoleCell = { text: string; role?: ColumnRole };
@@ -195,7 +195,8 @@ function doubt(reading: Reading): string | undefined {
   if (reading.plainReferences > 1) return "its reference column holds more than one reference";
   // A word taken for a unit of a spelling we lack, beside a unit we know, was none.
   if (reading.unknownUnit && reading.units.length > 1) return `it prints "${reading.unknownUnit}" where no value, unit, flag or reference stands`;
-  if (reading.unknownUnit) return `its unit "${reading.unknownUnit}" is not one the reader knows`;
+  const unknownUnit = reading.unknownUnit ?? [...reading.units, ...reading.rangeUnits].find((unit) => !isPlacedUnit(unit));
+  if (unknownUnit) return `its unit "${unknownUnit}" is not one the reader knows`;
   if (reading.flag !== undefined && nameFlag(reading.flag) === "") return `its flag "${reading.flag}" is not one the reader knows`;
   if (reading.otherFlag !== undefined) return `it prints two flags, "${reading.flag}" and "${reading.otherFlag}"`;
   const [unit, rangeUnit] = [reading.units.join(" "), reading.rangeUnits[0]];

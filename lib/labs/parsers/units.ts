@@ -92,6 +92,27 @@ export function isUnit(text: string): boolean {
   return KNOWN_UNIT.test(trimmed) || (trimmed.length <= 16 && UNIT_SHAPE.test(trimmed));
 }
 
+// The words a unit of a spelling the table lacks is made of, each perhaps
+// with a metric prefix, a count before it ("/100 WBC") or a power after it
+// ("mm3"), in Latin or Cyrillic letters ("AU/mL", "S/CO", "мкмоль/л"). A
+// slash between other words is no unit anyone printed: an OCR's "ng/dk",
+// "mg/dI".
+const PREFIX = "(?:mc|mk|[mµμunpfkd])?";
+const BASES = "g|gm|gr|mol|eq|osm|iu|ui|u|l|au|eu|kat|s|sec|min|h|hr|hrs|hour|d|day|m";
+const WORDS = "log|log10|copies|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm";
+const CYRILLIC = "(?:мк|м|н|п|к|д)?(?:г|л|моль|ед|ме)|тыс|млн|кл|клеток";
+const UNIT_WORD = new RegExp(String.raw`^\d*(?:[.,]\d+)?(?:(?:${PREFIX}(?:${BASES})|${WORDS}|${CYRILLIC})[23²³]?)?$`, "iu");
+
+/** Whether a unit of a unit's shape is made of words a unit is made of: "AU/mL" is, "ng/dk" is not. */
+export function isPlacedUnit(text: string): boolean {
+  const trimmed = text.trim();
+  if (KNOWN_UNIT.test(trimmed) || !trimmed.includes("/")) return true;
+  return trimmed
+    .split("/")
+    .flatMap((part) => part.trim().split(/\s+/))
+    .every((word) => word === "" || UNIT_WORD.test(word));
+}
+
 const SUPERSCRIPT_RUN = new RegExp(`[${SUPERSCRIPTS}]+`, "g");
 
 /**

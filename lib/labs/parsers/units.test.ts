@@ -1,0 +1,28 @@
+// Which printed units the reader can place: the table's spellings, and
+// spellings it lacks made of the words units are made of. An OCR's slip
+// ("ng/dk", "mg/dI") is none, and the row printing it is held.
+import { describe, expect, it } from "vitest";
+import { isPlacedUnit } from "./units";
+
+describe("placing a printed unit", () => {
+  it.each([
+    ["mg/dL", true],
+    ["x10^9/L", true],
+    ["AU/mL", true],
+    ["S/CO", true],
+    ["/100 WBC", true],
+    ["U/g Hb", true],
+    ["mkat/L", true],
+    ["мкмоль/л", true],
+    ["тыс/мкл", true],
+    ["log copies/mL", true],
+    ["Index", true],
+    ["ng/dk", false],
+    ["mg/dI", false],
+    ["mmol/I", false],
+    ["g/dk", false],
+    ["pg/rnL", false],
+  ])("%s: %s", (unit, placed) => {
+    expect(isPlacedUnit(unit)).toBe(placed);
+  });
+});
