@@ -387,6 +387,15 @@ describe("one notification per reminder, whichever path fires it", () => {
     await desktopLoopTick(meds, new Date(2026, 2, 4, 20, 3));
     expect(shown.filter((n) => n.title.startsWith("💊"))).toHaveLength(2);
   });
+  it("keeps the marks of the last two days only, however many days the loop has run", async () => {
+    const meds = [{ id: "m1", enableReminders: true, reminderTimes: ["8:00 PM"] }];
+    localStorage.setItem("quorv-desktop-fired-other-2025-1-1", "1");
+    for (let day = 1; day <= 40; day++) await desktopLoopTick(meds, new Date(2026, 0, day, 20, 0));
+    const keys = Array.from({ length: localStorage.length }, (_, i) => localStorage.key(i)!);
+    const marks = keys.filter((key) => key.startsWith("quorv-desktop-fired-"));
+    // Day 40 of January is 9 February.
+    expect(marks.map((key) => key.replace(/^.*?-(\d{4}-\d+-\d+)$/, "$1")).sort()).toEqual(["2026-2-7", "2026-2-8", "2026-2-9"]);
+  });
 });
 
 describe("a click on a reminder", () => {
