@@ -64,7 +64,7 @@ export default tseslint.config(
   },
   {
     files: ["{app,components,lib}/**/*.{ts,tsx}"],
-    ignores: ["lib/host.ts", "**/*.test.{ts,tsx}", "lib/testing/**"],
+    ignores: ["lib/host.ts", "**/*.test.{ts,tsx}"],
     rules: {
       "no-restricted-syntax": [
         "error",

@@ -163,8 +163,8 @@ export default defineConfig({
   build: { outDir: "out", emptyOutDir: true, assetsInlineLimit: 0 },
   test: {
     environment: "node",
-    include: ["{lib,components,app}/**/*.test.{ts,tsx}"],
-    setupFiles: ["lib/testing/vitestSetup.ts"],
+    include: ["{lib,components,app,tests/support}/**/*.test.{ts,tsx}"],
+    setupFiles: ["tests/support/vitestSetup.ts"],
     // Key derivation runs 210,000 PBKDF2 rounds per unlock; on a busy machine a
     // test that unlocks several profiles needs more than the default 5 s.
     testTimeout: 60_000,

@@ -7,7 +7,7 @@ import { exportBackup, importData } from "../lib/backup/exportImport";
 import { encryptBackup } from "../lib/backup/encryptedBackup";
 import { clearSessionKey, unlockProfile } from "../lib/session/crypto";
 import { closeProfileDb, db } from "../lib/store";
-import { memoryStorage } from "../lib/testing/memoryStorage";
+import { memoryStorage } from "../tests/support/memoryStorage";
 
 const TRACKERS = 40;
 // One year by default; BENCH_DAYS=1825 measures the full five years.

@@ -2,11 +2,11 @@
 // plain read of the same pages' text items, and the grounding of a 2,000-line
 // answer against a 100,000-character source next to a plain search of each
 // line, and prints the ratios.
-import "../lib/testing/promiseResolvers";
+import "../tests/support/promiseResolvers";
 import * as reader from "pdfjs-dist/legacy/build/pdf.mjs";
 import { readPdf } from "../lib/documents/extract";
 import { groundLine } from "../lib/documents/grounding";
-import { minimalPdf } from "../lib/testing/minimalPdf.mjs";
+import { minimalPdf } from "../tests/support/minimalPdf.mjs";
 
 const WORDS = ["Potassium", "7.1", "mmol/L", "HgbA1c", "mild", "foramin al", "stenosis", "ElevatedGlucose", "cfDNA", "disc", "L4-L5", ":", "12 mIU/L", "nodule"];
 

@@ -7,7 +7,7 @@ import { readPdf } from "../lib/documents/extract";
 import { mostFrequentDate, sortHeld } from "../lib/import/readDocument";
 import { findCollectionDate } from "../lib/labs/collectionDate";
 import { parseLabReport, parseLabText } from "../lib/labs/parseLabReport";
-import { fixtureFile, LAB_CORPUS } from "../lib/testing/labCorpus";
+import { fixtureFile, LAB_CORPUS } from "../tests/support/labCorpus";
 import { bareRead } from "./import-stages";
 
 const GOAL = 1.5;

@@ -6,9 +6,9 @@ import { readPdf } from "../lib/documents/extract";
 import { readLabs } from "../lib/import/readDocument";
 import { parseLabReport } from "../lib/labs/parseLabReport";
 import { emptyDemographics } from "../lib/records/demographics/demographics";
-import { generateLabReport, type LabReport } from "../lib/testing/labReportGenerator";
-import { reportFile } from "../lib/testing/labReportRender";
-import { faults, judgeReading, tally, type ReadingJudgement } from "../lib/testing/labReadingJudge";
+import { generateLabReport, type LabReport } from "../tests/support/labReportGenerator";
+import { reportFile } from "../tests/support/labReportRender";
+import { faults, judgeReading, tally, type ReadingJudgement } from "../tests/support/labReadingJudge";
 import { bareRead } from "./import-stages";
 
 const GOAL = 1.5;

@@ -7,7 +7,7 @@
 // list of the document's own lines: what is timed is the page's side of the
 // scan (prompting, splitting, grounding, judging), not the generation
 // (bench/import-host.bench.sh times that with the generated model).
-import "../lib/testing/promiseResolvers";
+import "../tests/support/promiseResolvers";
 import * as reader from "pdfjs-dist/legacy/build/pdf.mjs";
 import { readPdf } from "../lib/documents/extract";
 import { registerLlmRunner } from "../lib/llm/runner";

@@ -8,7 +8,7 @@ import { scanDocumentWithLlm } from "../lib/documents/scan";
 import { mostFrequentDate, toLabResult } from "../lib/import/readDocument";
 import { findCollectionDate } from "../lib/labs/collectionDate";
 import { parseLabReport } from "../lib/labs/parseLabReport";
-import { minimalPdf } from "../lib/testing/minimalPdf.mjs";
+import { minimalPdf } from "../tests/support/minimalPdf.mjs";
 
 export const PAGES = 20;
 const ROWS_PER_PAGE = 40;

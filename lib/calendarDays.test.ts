@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { calendarDaysAgo, dateDaysBefore } from "./calendarDays";
-import { CLOCK_CHANGES, datePlus, inZone, localMoment, STEADY_ZONES } from "./testing/zones";
+import { CLOCK_CHANGES, datePlus, inZone, localMoment, STEADY_ZONES } from "@/tests/support/zones";
 
 // Moments near both ends of the day, on each of the eight days from a clock
 // change on: where counting 24-hour steps back from now reaches into the day

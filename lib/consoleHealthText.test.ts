@@ -3,7 +3,7 @@
 // counts and reasons still do. Each case runs a road that logs and checks
 // every console line written on the way.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { saveData } from "@/lib/daily-data";
 import { addMedication, deleteMedication, updateMedication } from "@/lib/records/medications";

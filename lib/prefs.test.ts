@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { clearNamespace, clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { getPref, getPrefInt, migratePrefKeys, removePref, setPref } from "./prefs";
 

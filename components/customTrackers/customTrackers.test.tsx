@@ -7,7 +7,7 @@ import type { ReactElement } from "react";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
 import { formatLocalDate } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { CustomTrackerList } from "./CustomTrackerList";
 import { CustomTrackerPage } from "./CustomTrackerPage";
 import { ForgePage } from "./ForgePage";

@@ -4,7 +4,7 @@ import { cleanup, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { saveData } from "@/lib/daily-data";
 import { currentNamespace, unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { CelebrationSwitchesPanel } from "./CelebrationSwitchesPanel";
 import { HiddenCustomTrackersPanel } from "./HiddenCustomTrackersPanel";
 import { SidebarDeclutterPanel } from "./SidebarDeclutterPanel";

@@ -4,8 +4,8 @@ import { cleanup, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router";
 import ImportPage from "@/app/import/page";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { installStandInHost, removeStandInHost } from "@/lib/testing/standInHost";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { installStandInHost, removeStandInHost } from "@/tests/support/standInHost";
 import { unloadModel } from "@/lib/llm/modelControl";
 import { unlockProfile } from "@/lib/session/crypto";
 

@@ -6,7 +6,7 @@ import { MemoryRouter } from "react-router";
 import { unlockProfile } from "@/lib/session/crypto";
 import { saveImportedLabReport, type LabHandover } from "@/lib/import/saveImported";
 import { loadLabReports } from "@/lib/records/labs/storage";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { DocumentImporter } from "./DocumentImporter";
 
 beforeEach(async () => {

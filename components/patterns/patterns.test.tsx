@@ -7,7 +7,7 @@ import { saveData } from "@/lib/daily-data";
 import { findPatterns, loadSnapshots, saveSnapshot, snapshotOf } from "@/lib/patterns/analysis";
 import { unlockProfile } from "@/lib/session/crypto";
 import { formatLocalDate } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { PatternsPage } from "./PatternsPage";
 
 const toast = vi.hoisted(() => vi.fn());

@@ -7,7 +7,7 @@ import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
 import { createRoutine, forgetMigrations, getCleared, loadRoutines, setRoutineTrackers } from "@/lib/routines/store";
 import { formatLocalDate } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { RoutineBar } from "./RoutineBar";
 import { RoutineRunPage } from "./RoutineRunPage";
 import { CONFIRM_DELETE_MS, RoutinesPage } from "./RoutinesPage";

@@ -2,8 +2,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { cleanup, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { installStandInHost, removeStandInHost } from "@/lib/testing/standInHost";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { installStandInHost, removeStandInHost } from "@/tests/support/standInHost";
 import { getPref, setPref } from "@/lib/prefs";
 import { encryptValue, unlockProfile } from "@/lib/session/crypto";
 import { TOKEN_PREF } from "@/lib/mcp/profileToken";

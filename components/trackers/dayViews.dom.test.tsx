@@ -6,7 +6,7 @@ import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router";
 import type { ReactElement } from "react";
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { BrainFogTracker } from "./brain-fog/BrainFogTracker";
 import { CardiacTracker } from "./cardiac/CardiacTracker";
 import { DysautonomiaTracker } from "./dysautonomia/DysautonomiaTracker";

@@ -4,7 +4,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-libra
 import { emptyDemographics } from "@/lib/records/demographics/demographics";
 import { saveDemographics } from "@/lib/records/demographics/storage";
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { TRACKERS } from "@/lib/trackers/registry";
 import type { TrackerEntry, TrackerStore } from "@/lib/trackers/storage";
 import { TrackerDialog } from "./TrackerDialog";

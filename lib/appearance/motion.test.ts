@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { applyAppearance, applyMotionStrength } from "./applyAppearance";
 import { followSystemMotion, motionWanted } from "./motion";
 import { applyStoredVisuals } from "./visual";

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { verdictOf } from "./contrast";
 import { hexToHslTokens, hslTokensToHex, tokenToHex } from "./colors";
 import { applyThemeColors, clearColorOverrides, getThemeColors, setThemeColors } from "./customColors";

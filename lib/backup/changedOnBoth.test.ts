@@ -4,8 +4,8 @@
 // deletions keep their rule, records that are not text keep the newer one,
 // and nothing is lost to two rows of one day with one time in a backup.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { on, pass, real, snapshotOf, sync, type Device } from "@/lib/testing/syncDevices";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { on, pass, real, snapshotOf, sync, type Device } from "@/tests/support/syncDevices";
 import { findRow, saveRow } from "@/lib/store/rows";
 import { loadPage, savePage } from "@/lib/trackers/journal-store";
 import { TRACKERS, newEntryId } from "@/lib/trackers/registry";

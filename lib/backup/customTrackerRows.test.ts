@@ -3,7 +3,7 @@ import { customField } from "@/lib/customTrackers/definitions";
 import { deployTracker, loadCustomTrackers } from "@/lib/customTrackers/store";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { closeProfileDb } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { exportAllData, importData } from "./exportImport";
 
 async function openDevice(pin: string): Promise<void> {

@@ -4,9 +4,9 @@
 // entry changed on both keeps the words each device typed; the next sync
 // changes nothing.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { Random } from "@/lib/testing/labReportGenerator";
-import { on, pass, real, sync, type Device } from "@/lib/testing/syncDevices";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { Random } from "@/tests/support/labReportGenerator";
+import { on, pass, real, sync, type Device } from "@/tests/support/syncDevices";
 import { TRACKERS, newEntryId } from "@/lib/trackers/registry";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 

@@ -1,7 +1,7 @@
 // Two devices of one person log on the same day and sync: for every storage
 // model, what both devices hold afterwards.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { closeProfileDb, db } from "@/lib/store";
 import { findRow, saveRow } from "@/lib/store/rows";

@@ -2,8 +2,8 @@
 // editing and deleting on the same days and syncing in every order: what each
 // device holds afterwards, for every storage model and for dose ticks.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { on, pass, real, send, snapshotOf, sync, type Device } from "@/lib/testing/syncDevices";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { on, pass, real, send, snapshotOf, sync, type Device } from "@/tests/support/syncDevices";
 import { formatLocalDate } from "@/lib/store";
 import { findRow, saveRow } from "@/lib/store/rows";
 import { setPref } from "@/lib/prefs";

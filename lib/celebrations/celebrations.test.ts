@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setPref } from "@/lib/prefs";
-import { memoryStorage } from "@/lib/testing/memoryStorage";
+import { memoryStorage } from "@/tests/support/memoryStorage";
 import { getThemeConfig } from "./config";
 import {
   familiarImages,

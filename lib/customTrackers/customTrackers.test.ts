@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { fieldTrend, responseRate, summarizeField, trendTone } from "./analytics";
 import { FIELD_TYPES, customField, fieldDefaults, fieldFromTerm, severityButtonCount, type CustomTrackerDef } from "./definitions";
 import { historyOf, loadDayValues, saveCustomEntry } from "./entries";

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
 import {

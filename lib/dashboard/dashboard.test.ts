@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db, DEFAULT_USER_ID, formatLocalDate, nowIso } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { migrateLegacySurvival, readSurvivalState, recordSurvival, undoSurvival } from "./survival";
 import { affirmationAfterClicks, dailyPromptFor, GENTLE_AFFIRMATIONS, SURVIVAL_AFFIRMATIONS } from "./survivalTexts";
 import { clampScale, loadTouchBase, saveTouchBase, touchBaseWording } from "./touchBase";

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { memoryStorage } from "@/lib/testing/memoryStorage";
+import { memoryStorage } from "@/tests/support/memoryStorage";
 import { blockPhase, DEFAULT_SCHEDULE, dayKey, listKeys, nextShading, readShading, twelveHour } from "./dayLists";
 
 beforeEach(() => vi.stubGlobal("localStorage", memoryStorage()));

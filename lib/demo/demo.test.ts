@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { inZone, localMoment } from "@/lib/testing/zones";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { inZone, localMoment } from "@/tests/support/zones";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db, formatLocalDate, initDatabase } from "@/lib/store";
 import { saveData } from "@/lib/daily-data";

@@ -1,6 +1,6 @@
-import "@/lib/testing/promiseResolvers";
+import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
-import { minimalPdf, textWidth, type PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { minimalPdf, textWidth, type PdfText } from "@/tests/support/minimalPdf.mjs";
 import { extractDocumentText, IMAGE_REFUSED, joinPageItems, LOCKED_PDF } from "./extract";
 import { MIXED_DIRECTIONS } from "./pageLayout";
 import { pageGlyphs } from "./pdfGlyphs";

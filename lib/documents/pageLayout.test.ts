@@ -1,6 +1,6 @@
-import "@/lib/testing/promiseResolvers";
+import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
-import { minimalPdf, textWidth, type PdfPage, type PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { minimalPdf, textWidth, type PdfPage, type PdfText } from "@/tests/support/minimalPdf.mjs";
 import { extractDocumentText, type ExtractedDocument } from "./extract";
 import { CUT_AT_EDGE, MIRRORED_TEXT, MIXED_DIRECTIONS } from "./pageLayout";
 

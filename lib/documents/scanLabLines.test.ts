@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { registerLlmRunner } from "@/lib/llm/runner";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { scanDocumentWithLlm } from "./scan";
 
 // The model answers with one list line; the scan must neither invent a

@@ -3,7 +3,7 @@ import { exportAllData, importData } from "@/lib/backup/exportImport";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { closeProfileDb, db } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { canFile, deleteEvidence, evidenceOf, fileEvidence, loadEvidence, matchesSearch, offDeviceCounts, type EvidenceDraft } from "./garage";
 
 const draft: EvidenceDraft = { title: "  Told it was anxiety ", description: " again ", date: "2024-04-02", provider: " Dr. Okonkwo-Lindqvist ", category: "message", tags: ["dismissed", "er visit"] };

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setPref } from "@/lib/prefs";
-import { memoryStorage } from "@/lib/testing/memoryStorage";
+import { memoryStorage } from "@/tests/support/memoryStorage";
 import { BODY_GROUPS, BODY_TRACKERS } from "./bodyTrackers";
 import { CHOICE_TRACKERS, MANAGE_ITEMS, MIND_TRACKERS } from "./otherHubs";
 import { sectionById, TRACKER_SECTIONS } from "./sections";

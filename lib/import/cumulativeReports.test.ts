@@ -2,14 +2,14 @@
 // first or last) read as the importer reads a picked file: every value is
 // stored under the date of its own column, or held when that date cannot be
 // read; never under another column's date, never glued into the name.
-import "@/lib/testing/promiseResolvers";
+import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
-import { minimalPdf } from "@/lib/testing/minimalPdf.mjs";
-import type { PdfText } from "@/lib/testing/minimalPdf.mjs";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { minimalPdf } from "@/tests/support/minimalPdf.mjs";
+import type { PdfText } from "@/tests/support/minimalPdf.mjs";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { drawTitle } from "@/lib/labs/parsers/columns";
 import { readDocument } from "./readDocument";
-import { Random } from "@/lib/testing/labReportGenerator";
+import { Random } from "@/tests/support/labReportGenerator";
 
 vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
 

@@ -1,7 +1,7 @@
 // A failure of the PDF reader or of the model reaches the person as a
 // sentence that says what to do, never as the engine's own text.
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { MIXED_DIRECTIONS } from "@/lib/documents/pageLayout";
 import { readDocument } from "./readDocument";
 

@@ -1,11 +1,11 @@
 // Every lab report of the corpus read as the importer reads a picked file
 // (extraction, lab parsing, the rows handed to the review), each stored
 // field held against what the report prints.
-import "@/lib/testing/promiseResolvers";
+import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
-import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/lib/testing/labCorpus";
-import { storedRow } from "@/lib/testing/labReadingJudge";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/tests/support/labCorpus";
+import { storedRow } from "@/tests/support/labReadingJudge";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { emptyDemographics } from "@/lib/records/demographics/demographics";
 import type { LabResult } from "@/lib/records/labs/labReport";
 import { readDocument } from "./readDocument";

@@ -2,12 +2,12 @@
 // picked file (extraction, lab parsing, the rows for the review) and held
 // field by field against its truth: nothing stored wrong, nothing lost
 // without a word, nothing invented.
-import "@/lib/testing/promiseResolvers";
+import "@/tests/support/promiseResolvers";
 import { afterAll, describe, expect, it, vi } from "vitest";
-import { generateLabReport } from "@/lib/testing/labReportGenerator";
-import { reportFile } from "@/lib/testing/labReportRender";
-import { faults, judgeReading, tally, type ReadingJudgement } from "@/lib/testing/labReadingJudge";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { generateLabReport } from "@/tests/support/labReportGenerator";
+import { reportFile } from "@/tests/support/labReportRender";
+import { faults, judgeReading, tally, type ReadingJudgement } from "@/tests/support/labReadingJudge";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { emptyDemographics } from "@/lib/records/demographics/demographics";
 import { readDocument } from "./readDocument";
 

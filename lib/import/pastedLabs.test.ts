@@ -4,7 +4,7 @@ import { describe, expect, it } from "vitest";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import type { PersonalDetails } from "@/lib/labs/personalInfo";
 import { SENTENCE_REASON } from "@/lib/labs/parsers/prose";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { splitLabTables } from "./labTableLines";
 import { readDocument, sortHeld } from "./readDocument";
 

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { CLEANUP_PROMPT, runRoute, type StepResult } from "./promptRoutes";
 
 quietModelTests();

@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { unlockProfile } from "@/lib/session/crypto";
 import { saveLabReport } from "@/lib/records/labs/storage";
 import { loadMedicalTimeline } from "@/lib/records/timeline/storage";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { formatLocalDate } from "@/lib/store/constants";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import { notesBesideLabs } from "./labTableLines";

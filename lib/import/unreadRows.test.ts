@@ -1,7 +1,7 @@
-import "@/lib/testing/promiseResolvers";
+import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
-import { minimalPdf } from "@/lib/testing/minimalPdf.mjs";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { minimalPdf } from "@/tests/support/minimalPdf.mjs";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import { readDocument, readLabs } from "./readDocument";
 import { unreadRows } from "./unreadRows";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { collectedOn, isCollectionDateLine, readCollectionDate } from "./collectionDate";
 import { dayOrderOf, printedDates, readPrintedDate, type DateOrderChoice } from "./printedDates";
-import { Random } from "@/lib/testing/labReportGenerator";
+import { Random } from "@/tests/support/labReportGenerator";
 
 describe("dates in the forms reports print", () => {
   it.each([

@@ -4,7 +4,7 @@ import { db } from "@/lib/store";
 import { saveLabReport } from "@/lib/records/labs/storage";
 import { deleteMedicalEvent, loadMedicalTimeline } from "@/lib/records/timeline/storage";
 import type { LabReport, LabResult } from "@/lib/records/labs/labReport";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import {
   applyEdit,
   loadShownReports,

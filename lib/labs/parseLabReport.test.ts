@@ -1,10 +1,10 @@
-import "@/lib/testing/promiseResolvers";
+import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { extractDocumentText } from "@/lib/documents/extract";
 import { MIXED_DIRECTIONS } from "@/lib/documents/pageLayout";
 import { registerLlmRunner } from "@/lib/llm/runner";
-import { quietModelTests } from "@/lib/testing/quietModel";
-import { minimalPdf, textWidth, type PdfText } from "@/lib/testing/minimalPdf.mjs";
+import { quietModelTests } from "@/tests/support/quietModel";
+import { minimalPdf, textWidth, type PdfText } from "@/tests/support/minimalPdf.mjs";
 import { findCollectionDate } from "./collectionDate";
 import type { ParsedLabResult } from "./labResult";
 import { parseLabReport, parseLabText } from "./parseLabReport";

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { installStandInHost, removeStandInHost } from "@/lib/testing/standInHost";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { installStandInHost, removeStandInHost } from "@/tests/support/standInHost";
 import { clearNamespace, clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { setPref } from "@/lib/prefs";
 import { answerMcpRequest } from "./answerer";

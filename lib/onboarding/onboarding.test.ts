@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getPref } from "@/lib/prefs";
 import { readIdList } from "@/lib/hubs/visibility";
 import { sectionById, TRACKER_SECTIONS } from "@/lib/hubs/sections";
-import { memoryStorage } from "@/lib/testing/memoryStorage";
+import { memoryStorage } from "@/tests/support/memoryStorage";
 import { SUGGESTIONS, SYMPTOM_GROUPS } from "./symptoms";
 import { hiddenListsFor, resultsFor } from "./results";
 import { SYMPTOM_ANSWERS_KEY, finishOnboarding, forgetDeviceWideAnswers, skipOnboarding } from "./finish";

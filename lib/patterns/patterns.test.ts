@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { trackerStore } from "@/lib/trackers/storage";
 import type { TrackerRow } from "@/lib/trackers/values";

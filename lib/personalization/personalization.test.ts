@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { parentTermView, pronounForms, readPersonalization, writePersonalization, type Personalization } from "./personalization";
 
 let storage: Storage;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
 import { quickEvent, quickLabReport, type QuickEventForm, type QuickLabForm } from "./quickAdd";

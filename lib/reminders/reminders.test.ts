@@ -6,8 +6,8 @@ vi.mock("@/lib/session/crypto", async (importOriginal) => ({
   ...(await importOriginal<typeof import("@/lib/session/crypto")>()),
   currentNamespace: () => session.owner,
 }));
-import { memoryStorage } from "@/lib/testing/memoryStorage";
-import { inZone, localMoment } from "@/lib/testing/zones";
+import { memoryStorage } from "@/tests/support/memoryStorage";
+import { inZone, localMoment } from "@/tests/support/zones";
 import { resetCheckinState } from "./checkin";
 import { resetMedicationState } from "./medications";
 import { resetNotificationState } from "./notify";

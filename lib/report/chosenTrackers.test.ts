@@ -5,7 +5,7 @@ import { saveData } from "@/lib/daily-data";
 import { findPatterns, saveSnapshot, snapshotOf } from "@/lib/patterns/analysis";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db, formatLocalDate } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { buildReportPdf } from "./buildReportPdf";
 import { assembleReportOptions } from "./gather/assemble";
 import { loadReportSource } from "./gather/load";

@@ -2,8 +2,8 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { toastState } from "@/lib/feedback/toast";
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { installStandInHost, removeStandInHost } from "@/lib/testing/standInHost";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { installStandInHost, removeStandInHost } from "@/tests/support/standInHost";
 import { generateReport } from "./generateReport";
 import { initialChoices } from "./wizard/choices";
 

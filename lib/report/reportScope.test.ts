@@ -12,7 +12,7 @@ import { saveNewMedication } from "@/lib/records/medications/store";
 import { unlockProfile } from "@/lib/session/crypto";
 import { formatLocalDate } from "@/lib/store";
 import { softDeleteRow } from "@/lib/store/rows";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { toTimestamp } from "@/lib/trackers/when";
 import { buildReportPdf } from "./buildReportPdf";
 import { assembleReportOptions, entryTagsOf } from "./gather/assemble";

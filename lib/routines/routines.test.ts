@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getAllCategoryData, getDateRange, saveData } from "@/lib/daily-data";
 import { currentNamespace, unlockProfile } from "@/lib/session/crypto";
 import type { DailyDataRecord } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { copyLastEntryToToday, recordZeroReport, removeZeroReport, restamped } from "./copyLast";
 import { BUILTIN_TRACKERS, SECTION_ORDER, loadTrackerRegistry, registryById } from "./registry";
 import { copyableTrackers, lastLoggedTimes, trackerLogStatus } from "./status";

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
-import { installStandInHost, removeStandInHost } from "@/lib/testing/standInHost";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { installStandInHost, removeStandInHost } from "@/tests/support/standInHost";
 import { PREF_KEYS } from "@/lib/prefKeys";
 import { TOKEN_PREF } from "@/lib/mcp/profileToken";
 import { setPref } from "@/lib/prefs";

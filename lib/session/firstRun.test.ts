@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { saveData } from "@/lib/daily-data";
 import { currentNamespace, unlockProfile } from "./crypto";
 import { ONBOARDING_DONE_KEY, PROMPTED_KEY, firstRunScreen, markWelcomeSeen } from "./firstRun";

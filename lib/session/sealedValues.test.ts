@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { listKeys, readJson, writeJson } from "@/lib/dashboard/dayLists";
 import { createRoutine, forgetMigrations, loadRoutines } from "@/lib/routines/store";
 import { readRecent, rememberRecent } from "@/lib/trackers/recent";

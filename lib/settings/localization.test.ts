@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { chooseTemperature, chooseUnits, previewLines, readLocalization } from "./localization";
 
 beforeEach(() => {

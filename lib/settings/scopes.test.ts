@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 // What the settings write is either the open profile's own or the computer's.
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { getPref } from "@/lib/prefs";
 import { chooseFont, chooseTextScale, chooseTheme } from "@/lib/appearance/visual";

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { EDIT_CLOCK_KEY, MAX_LEAD_MS, editClockNow, editDevice, editStamp, noteSeenStamps } from "./editClock";
 import { editRelation, joinEditCounts, raiseEditCount } from "./editCounts";
 

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import Dexie from "dexie";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { db, initDatabase } from "@/lib/store";
 import { SCHEMA_V2 } from "./database";

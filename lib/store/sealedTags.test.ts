@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { encryptValue, openTag, sealTag, unlockProfile } from "@/lib/session/crypto";
 import { db, ensureSystemTags, getProfileDb, type DailyDataRecord, type UserTag } from "@/lib/store";
 import { searchByTags } from "@/lib/daily-data/reads";

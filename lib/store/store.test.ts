@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import Dexie from "dexie";
 import { clearSessionKey, encryptValue, KEY_OF_OTHER_PROFILE, unlockProfile } from "@/lib/session/crypto";
 import {

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import type { Peer } from "./client";
 import { peerDetails } from "./peerText";
 import { forgetSynced, noteSynced, SYNCED_AT_KEY } from "./syncedAt";

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { createTestPin, EXISTING_PROFILE, getTestPins, removeTestPin, TEST_PINS_KEY } from "./testPins";
 
 const options = { daysOfData: 2, includeReproductiveHealth: true, includeSurvivalData: false };

@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { saveData } from "@/lib/daily-data";
 import { copyLastEntryToToday } from "@/lib/routines/copyLast";
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { deleteAttachments, droppedKeys, isAllowedAttachment, loadAttachment, storeAttachments } from "./attachments";
 import { TRACKERS } from "./registry";
 import { trackerStore } from "./storage";

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { inZone, localMoment } from "@/lib/testing/zones";
+import { inZone, localMoment } from "@/tests/support/zones";
 import { chartLabel, happenedAt, hourBins, inWindow, newestFirst, oldestFirst, wholeDaysAgo } from "./entry-log";
 import type { TrackerEntry } from "./storage";
 

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { getSpecificData, saveData } from "@/lib/daily-data";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import * as def from "./definitions/food-allergens";
 import { changeValues, entryOfForm, newEditorForm } from "./forms/editorForm";

@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { getSpecificData, saveData } from "@/lib/daily-data";
 import { getPref, setPref } from "@/lib/prefs";
 import { logIn, logOut } from "@/lib/session/login";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { entryFieldsFromForm, emptyForm } from "./forms/schema";
 import { DETAILED_FOOD_FORM, QUICK_FOOD_FORM } from "./forms/food-choice";

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { NEW_DAY, type CycleEntry } from "./definitions/reproductive-health";

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { inZone, localMoment } from "@/lib/testing/zones";
+import { inZone, localMoment } from "@/tests/support/zones";
 import { entryTime } from "./entry-fields";
 import { editorFormOf, entryOfForm } from "./forms/editorForm";
 import type { EntryFormSchema } from "./forms/schema";

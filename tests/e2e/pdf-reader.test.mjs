@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { minimalPdf } from "../../lib/testing/minimalPdf.mjs";
+import { minimalPdf } from "../support/minimalPdf.mjs";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
 import { startDesktopSession } from "./webdriver.mjs";
 

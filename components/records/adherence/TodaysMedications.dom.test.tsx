@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { adherenceDayOf, loadAdherenceDays, loadDoseTicks, saveAdherenceDay, slotsOfDay } from "@/lib/records/adherence";
 import type { Medication } from "@/lib/records/medications";
 import { exportAllData, importData } from "@/lib/backup/exportImport";

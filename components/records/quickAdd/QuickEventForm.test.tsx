@@ -4,7 +4,7 @@ import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/re
 import userEvent from "@testing-library/user-event";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { QuickEventForm } from "./QuickEventForm";
 
 const alert = vi.fn<(text: string) => void>();

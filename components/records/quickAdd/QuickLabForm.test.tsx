@@ -5,7 +5,7 @@ import userEvent from "@testing-library/user-event";
 import { loadLabReports } from "@/lib/records/labs/storage";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { QuickLabForm } from "./QuickLabForm";
 
 beforeEach(async () => {

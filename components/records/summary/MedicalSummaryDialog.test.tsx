@@ -4,7 +4,7 @@ import { cleanup, render, screen, waitFor, within } from "@testing-library/react
 import userEvent from "@testing-library/user-event";
 import * as dailyData from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { MedicalSummaryDialog } from "./MedicalSummaryDialog";
 import { CLOSING_SENTENCE } from "./SummaryPrint";
 

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 import { registerLlmRunner } from "@/lib/llm/runner";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { formatLocalDate } from "@/lib/store/constants";
 import { classifyAssertion } from "./assertion";
 import { findExamDate } from "./dates";

@@ -6,7 +6,7 @@
 // the next result's heading or name as a field of its own.
 import { describe, expect, it } from "vitest";
 import { parseLabText } from "../parseLabReport";
-import { Random } from "@/lib/testing/labReportGenerator";
+import { Random } from "@/tests/support/labReportGenerator";
 
 const TESTS = [
   { name: "Hemoglobin A1c", value: "6.9", unit: "%", range: "4.0 - 5.6", flag: "H" },

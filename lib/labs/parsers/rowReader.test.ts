@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { nameFlag } from "../labResult";
 import { parseLabText } from "../parseLabReport";
 import { cellTitleRole, titleLine } from "./columns";

@@ -3,7 +3,7 @@
 // field. A row whose every token has a role is read exactly; a row printing
 // a token of no role is held, never stored.
 import { describe, expect, it } from "vitest";
-import { quietModelTests } from "@/lib/testing/quietModel";
+import { quietModelTests } from "@/tests/support/quietModel";
 import { parseLabText } from "../parseLabReport";
 
 quietModelTests();

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { saveData } from "@/lib/daily-data";
 import type { Medication } from "@/lib/records/medications";

@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { deleteFamilyHistoryEntry, familyHistoryOf, newFamilyHistoryEntry, saveFamilyHistoryEntry } from "./familyHistory";
 import { EMPTY_SUMMARY, ageOn, formatSummaryDate, loadMedicalSummary, summaryHeader, type MedicalSummary } from "./summary";
 

@@ -8,7 +8,7 @@ import { medicationSchema } from "@/lib/records/medications";
 import { saveNewMedication } from "@/lib/records/medications/store";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { saveWork } from "@/lib/trackers/work-log";
 import { buildReportPdf } from "../buildReportPdf";
 import { pdfText } from "../testPdf";

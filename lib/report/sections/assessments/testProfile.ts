@@ -1,7 +1,7 @@
 // Assessment tests: entries saved the way each tracker page saves them, then
 // gathered into a report's context as the wizard would.
 import { unlockProfile } from "@/lib/session/crypto";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { changeValues, entryOfForm, newEditorForm, type FormRules } from "@/lib/trackers/forms/editorForm";
 import type { FormState } from "@/lib/trackers/forms/schema";
 import { entryFormsOf, TRACKERS, type TrackerId } from "@/lib/trackers/registry";

@@ -1,4 +1,4 @@
-import "@/lib/testing/promiseResolvers";
+import "@/tests/support/promiseResolvers";
 import { describe, expect, it } from "vitest";
 import { minimalPdf, textWidth, type PdfPage, type PdfText } from "./minimalPdf.mjs";
 
