@@ -122,7 +122,6 @@ function Control({ field, hint, values, onChange, onAttachmentsAdded }: FieldPro
           voiceSlot={field.voiceSlot}
           kind={field.scaleKind}
           allowNone={field.allowNone}
-          noneLabel={field.noneLabel}
         />
       );
     case "duration": {

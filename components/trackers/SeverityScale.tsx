@@ -8,8 +8,6 @@ type Props = VoiceChoice & {
   label?: (value: number) => string;
   color?: (value: number) => string;
   allowNone?: boolean;
-  /** The text of the button that sets 0. */
-  noneLabel?: string;
   disabled?: boolean;
   className?: string;
   "aria-label"?: string;
@@ -31,7 +29,7 @@ export function stepSeverity(value: number | undefined, step: 1 | -1, floor: num
 const BUTTON =
   "inline-flex min-h-11 min-w-11 items-center justify-center rounded-md border border-input text-sm font-medium focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring disabled:opacity-50";
 
-export function SeverityScale({ value, onChange, max = 10, label, color, allowNone = true, noneLabel = "Didn't bother me", disabled, className = "", ...voice }: Props) {
+export function SeverityScale({ value, onChange, max = 10, label, color, allowNone = true, disabled, className = "", ...voice }: Props) {
   const { kind = "severity", title } = voice;
   const floor = allowNone && kind !== "benefit" ? 0 : 1;
   const labelOf = (v: number) => (label ? label(v) : scaleLabel(v, voice));
@@ -109,7 +107,7 @@ export function SeverityScale({ value, onChange, max = 10, label, color, allowNo
       <div className="flex gap-2">
         {allowNone && kind !== "benefit" && (
           <button type="button" className={`${BUTTON} px-3`} disabled={disabled} onClick={() => set(value === 0 ? undefined : 0)}>
-            {noneLabel}
+            Didn't bother me
           </button>
         )}
         {value !== undefined && (

@@ -107,8 +107,6 @@ export type FormField = {
   voiceSlot?: string;
   scaleKind?: "severity" | "benefit";
   allowNone?: boolean;
-  /** The scale's button for 0, when "Didn't bother me" does not fit. */
-  noneLabel?: string;
   /** Button choices in two columns rather than four (long labels with descriptions). */
   columns?: 2 | 4;
   /** Slider marks, left to right. */
