@@ -20,19 +20,31 @@ function printedName(line: string): string {
 /** The lines of the text that read like a result and give none of the results taken. */
 export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   const results = taken.map((lab) => ({ name: lab.test_name.toLowerCase(), value: lab.value_text.toLowerCase() }));
+  // Lines give their results in order, so the search starts after the
+  // result the last line gave: a long report is not searched whole per line.
+  let next = 0;
   // A result's name may be longer than its line's (a name wrapped over two lines) or shorter (a code cut off).
   const gave = (line: string) => {
     const lower = line.toLowerCase();
-    const candidates = results.filter((result) => lower.includes(result.value));
-    if (candidates.some((result) => lower.includes(result.name))) return true;
+    const candidates: typeof results = [];
+    for (let step = 0; step < results.length; step++) {
+      const at = (next + step) % results.length;
+      const result = results[at];
+      if (!lower.includes(result.value)) continue;
+      if (lower.includes(result.name)) {
+        next = at + 1;
+        return true;
+      }
+      candidates.push(result);
+    }
     const name = candidates.length > 0 ? printedName(line) : "";
     return name !== "" && candidates.some((result) => result.name.includes(name));
   };
   let count = 0;
   let flagged = 0;
   for (const line of plainLabText(text).split("\n").map((part) => part.trim())) {
-    // A row prints a digit, and most rows gave a result: those lines are passed over before any closer look.
-    if (!/\d/.test(line) || gave(line) || !isLabLikeRow(line) || isLabelledReference(line) || labelledField(line)) continue;
+    // A row prints a digit; whether it gave a result is asked last, of rows only.
+    if (!/\d/.test(line) || !isLabLikeRow(line) || isLabelledReference(line) || labelledField(line) || gave(line)) continue;
     count++;
     if (lex(line).some((lexeme) => lexeme.kind === "flag")) flagged++;
   }

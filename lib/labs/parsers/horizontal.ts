@@ -77,14 +77,46 @@ function isRow(value: Lexeme, tail: readonly Lexeme[], endsLine: boolean, titles
   return besides;
 }
 
+const isBlank = (char: string | undefined) => char !== undefined && /\s/.test(char);
+
+// Dot leaders and an equals sign between a name and its value ("Glucose........ 212",
+// "Chloride = 95"): where they start in the run of such marks ending the text.
+// Found by plain scans: a pattern searching for them from every point of a
+// long run backtracks over the whole run each time.
+function leadersStart(text: string): number {
+  let start = text.length;
+  while (start > 0 && (isBlank(text[start - 1]) || ".…_=".includes(text[start - 1]))) start--;
+  for (let at = start; at < text.length; at++) {
+    const [char, next] = [text[at], text[at + 1]];
+    if ((char === "." && next === ".") || char === "…" || (char === "_" && next === "_") || (isBlank(char) && next === "=")) return at;
+  }
+  return text.length;
+}
+
+const DASHES = "-–—";
+
+// A colon or a dash standing alone between the name and its value
+// ("Cholesterol - 245"): where the run of blanks, colons and dashes set
+// after a blank that ends the text starts.
+function separatorsStart(text: string): number {
+  let start = text.length;
+  while (start > 0) {
+    const char = text[start - 1];
+    if (isBlank(char) || char === ":") start--;
+    else if (DASHES.includes(char)) {
+      let dashes = start - 1;
+      while (dashes > 0 && DASHES.includes(text[dashes - 1])) dashes--;
+      if (!isBlank(text[dashes - 1])) break;
+      start = dashes - 1;
+    } else break;
+  }
+  return start;
+}
+
 function cleanName(text: string): string {
-  return text
-    .replace(/^[\s\-:,•*]+/, "")
-    // Dot leaders and an equals sign between a name and its value ("Glucose........ 212", "Chloride = 95").
-    .replace(/(?:\.{2,}|…+|_{2,}|\s=)[\s.…_=]*$/u, "")
-    // A colon or a dash standing alone between the name and its value ("Cholesterol - 245").
-    .replace(/(?:[\s:]|\s[-–—]+)+$/, "")
-    .replace(/\s+/g, " ");
+  const name = text.replace(/^[\s\-:,•*]+/, "");
+  const led = name.slice(0, leadersStart(name));
+  return led.slice(0, separatorsStart(led)).replace(/\s+/g, " ");
 }
 
 // The title of a result's field is no test's name ("Your value: 131 mmol/L"
