@@ -91,7 +91,7 @@ function numberOf(text: string): number | null {
     .replace(/(\d) (?=\d{3}(?!\d))/g, "$1");
   const grouped = !commaDecimals && THOUSANDS_NUMBER.test(bare);
   const cleaned = grouped ? bare.replace(/,/g, "") : bare.replace(/^(-?\d+),(\d+)$/, "$1.$2");
-  if (!/^-?\d+(?:\.\d+)?$/.test(cleaned)) return null;
+  if (!/^-?\d+(?:\.\d+)?(?:[Ee][+-]?\d{1,3})?$/.test(cleaned)) return null;
   return Number(cleaned);
 }
 

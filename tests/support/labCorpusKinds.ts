@@ -2,7 +2,8 @@
 // reports in the languages families bring (Russian, Greek, Danish,
 // Norwegian, Turkish, Polish, Czech, Hungarian), each with the rows a
 // careful reader takes from it; and reports whose tokens a reader cannot
-// place (an OCR's slips in a unit).
+// place (an OCR's slips in a unit); virology and serology as printed
+// (counts in scientific notation, logarithms, titers).
 import { heldRow, pasteLines, row, table, type LabFixture } from "./labTruth";
 
 const russianPaste: LabFixture = {
@@ -162,4 +163,46 @@ const ocrSlips: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips];
+const viralLoadPdf: LabFixture = {
+  name: "a virology PDF of viral loads in scientific notation, their logarithms and a result in words beside a number",
+  collected: "2025-06-02",
+  pages: [
+    [
+      { x: 60, y: 780, text: "MOLECULAR VIROLOGY" },
+      { x: 60, y: 765, text: "Specimen Collected: 06/02/2025 10:40" },
+      ...table(730, [60, 250, 360, 470], ["Test", "Result", "Units", "Reference Range"], [
+        ["HIV-1 RNA, Quantitative", "1.2E+05", "copies/mL", "<20"],
+        ["HIV-1 RNA, log10", "5.08", "log copies/mL", "<1.30"],
+        ["Hepatitis B Virus DNA", "<20 (Not detected)", "IU/mL", "Not detected"],
+        ["HCV RNA, Quantitative", "3.4E+06 (Detected)", "IU/mL", "Not detected"],
+      ]),
+    ],
+  ],
+  rows: [
+    { ...row("HIV-1 RNA, Quantitative", "1.2E+05", "copies/mL", "<20", null, 20, "H"), number: 120000 },
+    row("HIV-1 RNA, log10", "5.08", "log copies/mL", "<1.30", null, 1.3, "H"),
+    row("Hepatitis B Virus DNA", "<20", "IU/mL", "Not detected", null, null),
+    { ...row("HCV RNA, Quantitative", "3.4E+06", "IU/mL", "Not detected", null, null, "ABNORMAL"), number: 3400000 },
+  ],
+};
+
+const serologyPaste: LabFixture = {
+  name: "a serology paste of titers, one alone on its line, read as printed",
+  collected: "2025-06-03",
+  text: pasteLines([
+    "SEROLOGY                    Collected: 06/03/2025",
+    "Measles IgG titer           1:160",
+    "Mycoplasma pneumoniae titer <1:10      <1:10",
+    "ASO titer                   1:320      <1:200    H",
+    "Rubella IgG                 45 IU/mL   >10",
+    "Your next appointment is at 1:30 on Friday.",
+  ]),
+  rows: [
+    row("Measles IgG titer", "1:160", "", "", null, null),
+    row("Mycoplasma pneumoniae titer", "<1:10", "", "<1:10", null, null),
+    row("ASO titer", "1:320", "", "<1:200", null, null, "H"),
+    row("Rubella IgG", "45", "IU/mL", ">10", 10, null),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste];

@@ -9,7 +9,8 @@ import { isUnit, UNIT_PATTERN } from "./units";
 
 export type Lexeme = {
   // "earlier": an earlier result printed with its date ("3,10 (14/03/2025)").
-  kind: "value" | "note" | "flag" | "unit" | "reference" | "earlier" | "other";
+  // "gloss": a number's result in words beside it ("<20 (Not detected)").
+  kind: "value" | "note" | "flag" | "unit" | "reference" | "earlier" | "gloss" | "other";
   text: string;
   start: number;
   end: number;
@@ -154,6 +155,8 @@ const GLUED_PLUSES = String.raw`\+{2,3}${END}|(?<=[.,]\d+)\+${END}`;
 // What may stand right after a number and end it: a blank, a unit, or a
 // flag printed against it.
 const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|(?:${ARROWS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|[↑▲↓▼]|${GLUED_PLUSES})`;
+// A count in scientific notation, as viral loads print it ("1.2E+05", "3.4e6").
+const SCIENTIFIC = String.raw`\d+(?:\.\d+)?[Ee][+-]?\d{1,3}`;
 // The label of a reference printed for a group ("Male:", "Borderline High:").
 const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
 // Labels reports print without a colon, naming a group by a word of this
@@ -232,10 +235,11 @@ const PATTERNS: readonly Pattern[] = [
   {
     kind: "value",
     first: /[<>≤≥]/,
-    pattern: new RegExp(String.raw`${COMPARATOR}[ \t]?-?(?:${NUM})${GLUED}`, "uy"),
+    pattern: new RegExp(String.raw`${COMPARATOR}[ \t]?-?(?:${SCIENTIFIC}|${NUM})${GLUED}`, "uy"),
     either: true,
   },
-  { kind: "value", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})${GLUED}`, "uy") },
+  { kind: "value", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${SCIENTIFIC}|${NUM})${GLUED}`, "uy") },
+  { kind: "gloss", first: /[([]/, pattern: new RegExp(String.raw`[(\[][ \t]*(?:${RESULT_QUALIFIERS}[ \t]+)?(?:${RESULT_WORDS})[ \t]*[)\]]${END}`, "iuy") },
   { kind: "value", first: /\p{L}/u, pattern: new RegExp(String.raw`(?:${RESULT_QUALIFIERS}[ \t]+)?(?:${RESULT_WORDS})${END}`, "iuy"), either: true },
   { kind: "flag", first: /[↑▲↓▼HL]/, pattern: new RegExp(String.raw`(?:${ARROWS})${END}`, "uy") },
   {

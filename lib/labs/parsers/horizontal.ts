@@ -33,6 +33,7 @@ const isTail = (lexeme: Lexeme) =>
   (lexeme.kind === "value" && lexeme.either === true) ||
   lexeme.kind === "note" ||
   lexeme.kind === "earlier" ||
+  lexeme.kind === "gloss" ||
   (lexeme.kind === "other" && isStatusWord(lexeme.text));
 
 // A word of no known kind right after the value (or its flag) and before a
@@ -64,16 +65,26 @@ function endPastStrays(lexemes: readonly Lexeme[], from: number): number | undef
   return strays > 0 && reached ? end : undefined;
 }
 
+// Twofold dilutions from 1:2 or 1:10 ("1:160"); a time ("1:30") is none.
+const DILUTION = /^(?:[<>≤≥]=?\s?)?1\s?:\s?(\d+)$/;
+const isDilution = (lexeme: Lexeme) => {
+  const found = lexeme.kind === "value" ? DILUTION.exec(lexeme.text) : null;
+  if (!found) return false;
+  const steps = Math.log2(Number(found[1]) / (Number(found[1]) % 10 === 0 ? 10 : 1));
+  return Number.isInteger(steps) && steps >= 0 && Number(found[1]) >= 2;
+};
+
 const isWordValue = (lexeme: Lexeme) => lexeme.kind === "note" || (lexeme.kind === "value" && !/\d/.test(lexeme.text));
 
 // A number needs a unit or a reference beside it to be a result; a word
 // result ("Positive", "See Note") must end its line or have a reference
 // beside it, so that prose is never read.
 // Under titles with a flag column, a flag beside it is enough ("INR 3.4 H").
+// A titer of a dilution series ("1:160", "<1:10") ending its line is a result on its own.
 function isRow(value: Lexeme, tail: readonly Lexeme[], endsLine: boolean, titles: Titles): boolean {
   const flagged = titles.roles.has("flag") && endsLine && tail.length > 0 && tail.every((lexeme) => lexeme.kind === "flag");
   const besides = flagged || tail.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "reference" || lexeme.either);
-  if (isWordValue(value)) return endsLine || besides;
+  if (isWordValue(value) || isDilution(value)) return endsLine || besides;
   return besides;
 }
 

@@ -28,6 +28,7 @@ type Reading = {
   // A range printed in the value column: a count given as one ("11-20").
   rangeValue?: Lexeme;
   extraValue?: string;
+  gloss?: string;
   unknownUnit?: string;
   flag?: string;
   // A second flag the row prints that says otherwise than the first.
@@ -116,6 +117,11 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       if (role === "range" || role === "unit" || (!reading.value && role !== "flag" && lexeme.text.includes("+")))
         reading.stray.push({ role, text: lexeme.text });
       else addFlag(reading, lexeme.text);
+      return;
+    case "gloss":
+      // A number's result in words says again what the number says; beside no number it is none.
+      if (!reading.value || !/\d/.test(reading.value.text) || reading.gloss !== undefined) reading.stray.push({ role, text: lexeme.text });
+      else reading.gloss = lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, "");
       return;
     case "earlier":
       // An earlier result with its date is accounted for beside the value; alone it is none.
@@ -257,7 +263,9 @@ function flagFor(reading: Reading, valueText: string, limits: { low: number | nu
   // A count too high to count, or printed as a range ("21-50"), is high when even its least is.
   const least = isUncountable(valueText) ? Infinity : Number(/^(\d+)\s*[-–]\s*\d+$/.exec(valueText)?.[1] ?? NaN);
   if (limits.high !== null && least > limits.high) return "H";
-  return reading.references.length === 1 && isFindingWhereNoneExpected(valueText, reading.references[0]) ? "ABNORMAL" : "";
+  const [reference] = reading.references;
+  const found = reading.references.length === 1 && [valueText, reading.gloss ?? ""].some((said) => isFindingWhereNoneExpected(said, reference));
+  return found ? "ABNORMAL" : "";
 }
 
 /** The row held for the review with the reason given. */

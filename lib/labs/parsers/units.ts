@@ -10,6 +10,8 @@ const SPELLINGS = [
   String.raw`mg\/g\s?(?:creat(?:inine)?|Cr)`,
   String.raw`Thousand\/uL`,
   String.raw`Million\/uL`,
+  // A viral load's logarithm ("log copies/mL", "log10 IU/mL").
+  String.raw`log(?:[ \t]?10)?[ \t]?(?:copies|cp|IU)\/mL`,
   String.raw`copies\/mL`,
   String.raw`cells\/mcL`,
   String.raw`cells\/uL`,
