@@ -1,6 +1,5 @@
 // The autoimmune / connective-tissue page: the layer's tracker page with a day
 // navigator, the engine's summary and the trigger correlations.
-import { format } from "date-fns";
 import { Link } from "react-router";
 import { Dna } from "lucide-react";
 import * as def from "@/lib/trackers/definitions/autoimmune";
@@ -17,6 +16,8 @@ import { TrackerPage, type TrackerPageConfig } from "../TrackerPage";
 import { TrackerSummaryCard } from "../TrackerSummaryCard";
 import { failure } from "@/components/trackers/useEntryEditor";
 import { entryTime } from "@/lib/trackers/entry-fields";
+import { ENGINE_WINDOWS } from "@/lib/trackers/entry-log";
+import { NINETY_DAYS } from "../eventPages";
 
 const textOf = (value: unknown) => (typeof value === "string" ? value : "");
 const listOf = (value: unknown) => (Array.isArray(value) ? (value as string[]) : []);
@@ -57,13 +58,12 @@ function HistoryEvent({ entry, onEdit, onDelete }: EntryItemProps) {
       {entry.erVisitRequired === true && <Badge className="bg-destructive text-destructive-foreground">ER</Badge>}
     </>
   );
-  const day = format(new Date(`${entry.date}T12:00:00`), "EEEE, MMMM d, yyyy");
   return (
     <HistoryRow
       type={type}
       color="hsl(var(--primary))"
       marks={marks}
-      when={[day, timeOf(entry), listOf(entry.affectedAreas).join(", "), textOf(entry.duration)]}
+      when={[timeOf(entry), listOf(entry.affectedAreas).join(", "), textOf(entry.duration)]}
       name={`${type.name} event of ${entry.date}`}
       onEdit={onEdit}
       onDelete={onDelete}
@@ -118,7 +118,7 @@ export const AUTOIMMUNE_PAGE: TrackerPageConfig = {
     subtitle:
       "Sicca, Raynaud's, mechanic's hands, inflammatory rashes & arthritis, myalgia, constitutional flares, serositis — the systemic CTD / rheumatology picture",
     intro: INTRO,
-    loading: "Loading autoimmune tracker...",
+    loading: "Loading 90-day autoimmune history...",
     emergencyFooter:
       "Autoimmune disease carries real emergencies — serositis, renal crisis, myositis crisis, and infection while immunosuppressed. When in doubt, call your team or 911.",
     tabsLabel: "Autoimmune tracker",
@@ -149,13 +149,16 @@ export const AUTOIMMUNE_PAGE: TrackerPageConfig = {
   },
   DayItem: DayEvent,
   history: {
-    defaultWindow: 90,
+    ...NINETY_DAYS,
+    heading: (count) => ` 90-Day History (${count} events)`,
     empty: { title: "No autoimmune events in the last 90 days.", text: "Log an event to start your history.", button: "Log an Event" },
     noMatch: "No autoimmune events in this window.",
     Item: HistoryEvent,
   },
   analytics: {
     defaultWindow: 90,
+    windows: ENGINE_WINDOWS,
+    windowLabel: "Time Window",
     empty: "No autoimmune events in this window.",
     noneInWindow: "No autoimmune events in this window.",
     Body: AutoimmuneAnalytics,
