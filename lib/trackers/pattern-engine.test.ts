@@ -160,6 +160,20 @@ describe("cross-tracker insights", () => {
     expect(corr.impact).toBe("high");
   });
 
+  it("names a mood or energy value as a score and every other value as a severity", () => {
+    const moods = ["bad", "okay", "okay", "good", "great"];
+    const data: TrackerData = {
+      "mental-health": moods.map((mood, i) => dayRow("mental-health", day(i), [{ mood }])),
+      vitals: [110, 118, 121, 130, 142].map((systolic, i) => dayRow("vitals", day(i), [{ systolic }])),
+      pain: [8, 6, 6, 3, 2].map((severity, i) => dayRow("pain", day(i), [{ severity }])),
+    };
+    const { correlations } = crossTrackerInsights(data);
+    const said = (id: string) => correlations.find((i) => i.id === id)!.description.replace(/ \(.*$/, "");
+    expect(said("corr-mental-health-vitals")).toBe("Mental Health score increases with Vitals severity");
+    expect(said("corr-mental-health-pain")).toBe("Mental Health score decreases as Pain increases");
+    expect(said("corr-pain-vitals")).toBe("Pain severity decreases as Vitals increases");
+  });
+
   it("ignores days tagged NOPE when correlating", () => {
     const data = pair([1, 2, 3, 4, 5], [2, 4, 5, 4, 5]);
     const withNope: TrackerData = {

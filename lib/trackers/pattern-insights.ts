@@ -4,8 +4,10 @@ import { trackerLabel } from "./pattern-labels";
 import {
   type EpisodeTypeTrend,
   type TrackerData,
+  dailyReading,
   dailyValue,
   rowItems,
+  scaleOfFields,
   trendsByEpisodeType,
   withoutExcluded,
 } from "./pattern-trends";
@@ -58,15 +60,24 @@ function pairs<T>(items: readonly T[]): [T, T][] {
   return out;
 }
 
+// What a tracker's daily value is called in a sentence: a mood or energy
+// rises for the better and is a score; every other value is a severity.
+const valueNoun = (fields: readonly string[]) => (scaleOfFields(fields) === "higher-is-better" ? "score" : "severity");
+
 function correlationInsights(rows: Rows): PatternInsight[] {
   const series = new Map<string, Map<string, number>>();
+  const nouns = new Map<string, string>();
   for (const key of sortedKeys(rows, MIN_ROWS)) {
     const byDate = new Map<string, number>();
+    const fields: string[] = [];
     for (const row of rows[key]) {
-      const value = dailyValue(row);
-      if (value !== null) byDate.set(row.date, value);
+      const reading = dailyReading(row);
+      if (reading === null) continue;
+      byDate.set(row.date, reading.value);
+      if (!fields.includes(reading.field)) fields.push(reading.field);
     }
     if (byDate.size >= MIN_ROWS) series.set(key, byDate);
+    nouns.set(key, valueNoun(fields));
   }
   const out: PatternInsight[] = [];
   for (const [a, b] of pairs([...series.keys()])) {
@@ -89,10 +100,11 @@ function correlationInsights(rows: Rows): PatternInsight[] {
     const strength = size >= 0.7 ? "strong" : size >= 0.5 ? "moderate" : "mild";
     const preliminary = n < 5;
     const [A, B] = [trackerLabel(a), trackerLabel(b)];
+    const [valueA, valueB] = [`${A} ${nouns.get(a)}`, `${B} ${nouns.get(b)}`];
     const description =
       (r > 0
-        ? `${A} severity increases with ${B} severity (${strength} correlation, r=${r.toFixed(2)}, based on ${n} days)`
-        : `${A} severity decreases as ${B} increases (${strength} inverse correlation, r=${r.toFixed(2)}, based on ${n} days)`) +
+        ? `${valueA} increases with ${valueB} (${strength} correlation, r=${r.toFixed(2)}, based on ${n} days)`
+        : `${valueA} decreases as ${B} increases (${strength} inverse correlation, r=${r.toFixed(2)}, based on ${n} days)`) +
       (preliminary ? " — preliminary signal, keep tracking to confirm." : "");
     out.push({
       id: `corr-${a}-${b}`,

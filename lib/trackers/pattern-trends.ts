@@ -252,7 +252,8 @@ function episodeTypeGroups(tracker: string, rows: readonly TrackerRow[]): TypeGr
   return [...groups.values()];
 }
 
-function scaleOfFields(fields: readonly string[]): ScaleDirection {
+/** A series read from several fields rises for the better when any of them does. */
+export function scaleOfFields(fields: readonly string[]): ScaleDirection {
   const better = fields.find((f) => scaleDirectionOf(f) === "higher-is-better");
   return scaleDirectionOf(better ?? fields[0] ?? "");
 }
