@@ -195,25 +195,40 @@ function nextIv(): Uint8Array<ArrayBuffer> {
   return iv;
 }
 
-async function sealValue(key: CryptoKey, value: unknown): Promise<string> {
+// The vector followed by the AES-GCM output (ciphertext and tag).
+async function sealBytes(key: CryptoKey, plain: Uint8Array<ArrayBuffer>): Promise<Uint8Array<ArrayBuffer>> {
   const iv = nextIv();
-  const sealed = new Uint8Array(
-    await crypto.subtle.encrypt({ name: "AES-GCM", iv }, key, encoder.encode(JSON.stringify(value))),
-  );
+  const sealed = new Uint8Array(await crypto.subtle.encrypt({ name: "AES-GCM", iv }, key, plain));
   const joined = new Uint8Array(IV_BYTES + sealed.length);
   joined.set(iv);
   joined.set(sealed, IV_BYTES);
-  return ENCRYPTED_PREFIX + bytesToBase64(joined);
+  return joined;
+}
+
+async function openBytes(key: CryptoKey, joined: Uint8Array<ArrayBuffer>): Promise<Uint8Array<ArrayBuffer>> {
+  return new Uint8Array(await crypto.subtle.decrypt({ name: "AES-GCM", iv: joined.subarray(0, IV_BYTES) }, key, joined.subarray(IV_BYTES)));
+}
+
+async function sealValue(key: CryptoKey, value: unknown): Promise<string> {
+  return ENCRYPTED_PREFIX + bytesToBase64(await sealBytes(key, encoder.encode(JSON.stringify(value))));
+}
+
+// Bytes (a picture's) are sealed as bytes, with no text form in between; a
+// namespace given binds the write as for values.
+export async function encryptBytes(plain: Uint8Array<ArrayBuffer>, forNamespace?: string): Promise<Uint8Array<ArrayBuffer>> {
+  if (!session) throw new Error(NO_KEY_ENCRYPT);
+  if (forNamespace !== undefined && session.namespace !== forNamespace) throw new Error(KEY_OF_OTHER_PROFILE);
+  return sealBytes(session.key, plain);
+}
+
+export async function decryptBytes(sealed: Uint8Array<ArrayBuffer>): Promise<Uint8Array<ArrayBuffer>> {
+  if (!session) throw new Error(NO_KEY_DECRYPT);
+  return openBytes(session.key, sealed);
 }
 
 export async function decryptValue(value: unknown): Promise<unknown> {
   if (!isEncryptedValue(value)) return value;
   if (!session) throw new Error(NO_KEY_DECRYPT);
-  const joined = base64ToBytes(value.slice(ENCRYPTED_PREFIX.length));
-  const plain = await crypto.subtle.decrypt(
-    { name: "AES-GCM", iv: joined.subarray(0, IV_BYTES) },
-    session.key,
-    joined.subarray(IV_BYTES),
-  );
+  const plain = await openBytes(session.key, base64ToBytes(value.slice(ENCRYPTED_PREFIX.length)));
   return JSON.parse(decoder.decode(plain));
 }

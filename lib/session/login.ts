@@ -7,6 +7,7 @@ import { closeSealedValues, openSealedValues } from "./sealedValues";
 import { closeProfileDb, getProfileDb, initDatabase } from "@/lib/store";
 import { migrateLegacyProfileDb } from "@/lib/store/legacyMigration";
 import { sealPlainTags } from "@/lib/store/tagMigration";
+import { sealPlainPictures } from "@/lib/store/pictureMigration";
 import { isDemoPin, seedDemoProfile } from "@/lib/demo";
 
 export const PIN_CHANGED_EVENT = "quorv-pin-changed";
@@ -35,6 +36,12 @@ export async function logIn(pin: string, becomeLoggedIn: () => void): Promise<vo
     if (sealed.daily_data + sealed.user_tags > 0) console.log(`Sealed the tags of ${sealed.daily_data} rows and ${sealed.user_tags} tag names`);
   } catch (error) {
     console.warn("Sealing stored tags did not complete (every row kept; the next unlock goes on):", error);
+  }
+  try {
+    const sealed = await sealPlainPictures(getProfileDb(namespace));
+    if (sealed > 0) console.log(`Sealed ${sealed} stored pictures`);
+  } catch (error) {
+    console.warn("Sealing stored pictures did not complete (every picture kept; the next unlock goes on):", error);
   }
   try {
     await openSealedValues();

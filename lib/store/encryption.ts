@@ -5,6 +5,7 @@
 // Contents are sealed with a fresh IV each time. Tags are sealed one by one
 // and deterministically (lib/session/tagSeal.ts), so their indexes still work:
 // a look-up of an exact tag is turned into a look-up of its sealed text.
+// Stored files (pictures) are sealed as bytes (sealedBlob.ts).
 //
 // WebCrypto is asynchronous, and an IndexedDB transaction commits as soon as
 // it has no pending request. While a row is being encrypted or decrypted the
@@ -21,16 +22,19 @@ import Dexie, {
 import { decryptValue, encryptValue, hasSessionKey, isEncryptedValue, openTag, sealTag } from "@/lib/session/crypto";
 import { isSealedTag } from "@/lib/session/tagSeal";
 import { recordSaveError } from "./saveError";
+import { isPlainBlob, isSealedBlob, openBlob, sealBlob, type SealedBlob } from "./sealedBlob";
 
-// What each table seals: whole fields, and one field of tags (a list, or a
-// single name) that keeps its index. Tables with sealed fields hold health
-// data and take no write in the unnamespaced database.
-type Sealed = { fields: readonly string[]; tags?: string };
+// What each table seals: whole fields, one field of tags (a list, or a
+// single name) that keeps its index, and one field holding a file, read back
+// with the type named in its `type` field. Tables with sealed fields hold
+// health data and take no write in the unnamespaced database.
+type Sealed = { fields: readonly string[]; tags?: string; file?: { field: string; type: string } };
 
 export const SEALED: Readonly<Record<string, Sealed>> = {
   daily_data: { fields: ["content"], tags: "tags" },
   pattern_snapshots: { fields: ["snapshot_json"] },
   user_tags: { fields: [], tags: "tag_name" },
+  image_blobs: { fields: ["filename"], file: { field: "blob_data", type: "mime_type" } },
 };
 
 // DBCoreRangeType is a const enum, which isolated modules cannot import.
@@ -96,7 +100,11 @@ async function mapTags(value: unknown, pick: (tag: unknown) => tag is string, ch
 }
 
 function rowNeedsSealing(row: Row, sealed: Sealed): boolean {
-  return sealed.fields.some((field) => needsSealing(row, field)) || (sealed.tags !== undefined && tagsOf(row[sealed.tags]).some(isPlainTag));
+  return (
+    sealed.fields.some((field) => needsSealing(row, field)) ||
+    (sealed.tags !== undefined && tagsOf(row[sealed.tags]).some(isPlainTag)) ||
+    (sealed.file !== undefined && isPlainBlob(row[sealed.file.field]))
+  );
 }
 
 async function encryptRow(row: unknown, sealed: Sealed, namespace: string): Promise<unknown> {
@@ -120,6 +128,15 @@ async function encryptRow(row: unknown, sealed: Sealed, namespace: string): Prom
       throw error;
     }
   }
+  const file = sealed.file?.field;
+  if (file !== undefined && isPlainBlob(copy[file])) {
+    try {
+      copy[file] = await sealBlob(copy[file], namespace);
+    } catch (error) {
+      recordSaveError(`sealBlob/field:${file}`, error);
+      throw error;
+    }
+  }
   return copy;
 }
 
@@ -134,7 +151,11 @@ export function sealRows<T>(table: string, rows: readonly T[], namespace: string
 
 function needsDecryption(row: unknown, sealed: Sealed): boolean {
   if (!isRow(row)) return false;
-  return sealed.fields.some((field) => isEncryptedValue(row[field])) || (sealed.tags !== undefined && tagsOf(row[sealed.tags]).some(isSealedTag));
+  return (
+    sealed.fields.some((field) => isEncryptedValue(row[field])) ||
+    (sealed.tags !== undefined && tagsOf(row[sealed.tags]).some(isSealedTag)) ||
+    (sealed.file !== undefined && isSealedBlob(row[sealed.file.field]))
+  );
 }
 
 async function decryptRow(row: unknown, sealed: Sealed): Promise<unknown> {
@@ -142,6 +163,8 @@ async function decryptRow(row: unknown, sealed: Sealed): Promise<unknown> {
   const copy: Row = { ...(row as Row) };
   for (const field of sealed.fields) copy[field] = await decryptValue(copy[field]);
   if (sealed.tags !== undefined) copy[sealed.tags] = await mapTags(copy[sealed.tags], isSealedTag, (tag) => openTag(tag) as Promise<string>);
+  const file = sealed.file;
+  if (file !== undefined && isSealedBlob(copy[file.field])) copy[file.field] = await openBlob(copy[file.field] as SealedBlob, copy[file.type]);
   return copy;
 }
 
