@@ -1,8 +1,8 @@
 // The photos and PDFs of one record, read once from this device's store;
-// each opens in a new tab.
+// each opens in a new tab. Files not on this device are counted on the card.
 import { useEffect, useState } from "react";
 import { loadEvidenceFiles, type GarageEvidence } from "@/lib/evidence/garage";
-import { isPdf } from "@/lib/trackers/attachments";
+import { fileOf, isPdf } from "@/lib/trackers/attachments";
 
 type Shown = { key: string; name: string; url: string; pdf: boolean };
 
@@ -13,7 +13,10 @@ export function EvidenceFiles({ record }: { record: GarageEvidence }) {
     let current = true;
     loadEvidenceFiles(record)
       .then((blobs) => {
-        const shown = blobs.map((b) => ({ key: b.blob_key, name: b.filename, url: URL.createObjectURL(b.blob_data), pdf: isPdf(b.mime_type) }));
+        const shown = blobs.flatMap((b) => {
+          const file = fileOf(b);
+          return file ? [{ key: b.blob_key, name: b.filename, url: URL.createObjectURL(file), pdf: isPdf(b.mime_type) }] : [];
+        });
         urls = shown.map((s) => s.url);
         if (current) setFiles(shown);
       })

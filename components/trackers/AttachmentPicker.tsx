@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { FileText, X } from "lucide-react";
-import { ATTACHMENT_ACCEPT, isAllowedAttachment, isPdf, loadAttachment, storeAttachments } from "@/lib/trackers/attachments";
+import { ATTACHMENT_ACCEPT, fileOf, isAllowedAttachment, isPdf, loadAttachment, NOT_ON_THIS_DEVICE, storeAttachments } from "@/lib/trackers/attachments";
 
 type Props = {
   value: string[];
@@ -19,7 +19,8 @@ type Props = {
 
 const TOO_MANY = (maxFiles: number) => `Maximum ${maxFiles} attachments per event.`;
 
-type Tile = { key: string; url: string | null; name: string; mime: string; size: number };
+// `here`: this device holds the file (a synced entry can name one that has not arrived yet).
+type Tile = { key: string; url: string | null; name: string; mime: string; size: number; here: boolean };
 
 function useTiles(keys: readonly string[]): Tile[] {
   const [tiles, setTiles] = useState<Tile[]>([]);
@@ -32,13 +33,14 @@ function useTiles(keys: readonly string[]): Tile[] {
       for (const key of joined ? joined.split("|") : []) {
         try {
           const row = await loadAttachment(key);
-          if (!row?.blob_data) continue;
+          if (!row) continue;
+          const file = fileOf(row);
           const mime = row.mime_type || "application/octet-stream";
           // Only kinds that cannot run script open in a tab.
           const safe = isAllowedAttachment({ type: mime, name: row.filename ?? "" });
-          const url = safe ? URL.createObjectURL(row.blob_data) : null;
+          const url = file && safe ? URL.createObjectURL(file) : null;
           if (url) urls.push(url);
-          loaded.push({ key, url, name: row.filename || "attachment", mime, size: row.size ?? 0 });
+          loaded.push({ key, url, name: row.filename || "attachment", mime, size: row.size ?? 0, here: file !== undefined });
         } catch (error) {
           console.error("Failed to hydrate blob", error);
         }
@@ -121,7 +123,7 @@ export function AttachmentPicker({
                   <img src={tile.url} alt="" className="h-32 w-full rounded object-cover" />
                 )}
                 <span className="block truncate">{tile.name}</span>
-                <span className="text-muted-foreground">{Math.round(tile.size / 1024)} KB</span>
+                <span className="text-muted-foreground">{tile.here ? `${Math.round(tile.size / 1024)} KB` : NOT_ON_THIS_DEVICE}</span>
               </a>
               <button
                 type="button"

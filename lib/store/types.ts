@@ -38,7 +38,8 @@ export type UserTag = {
 export type ImageBlob = {
   id?: number;
   blob_key: string;
-  blob_data: Blob;
+  // Absent (or an empty object, from older merges) on a row whose file is on another device.
+  blob_data?: Blob;
   filename: string;
   mime_type: string;
   size: number;

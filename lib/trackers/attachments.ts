@@ -12,6 +12,12 @@ export function isAllowedAttachment(file: { type: string; name: string }): boole
 
 export const isPdf = (mime: string) => mime.includes("pdf");
 
+/** What stands for a stored picture or file whose bytes this device does not hold. */
+export const NOT_ON_THIS_DEVICE = "This picture is kept on another of your devices and has not reached this one yet.";
+
+/** The row's file, when this device holds it: a row can come from another device before its bytes. */
+export const fileOf = (row: ImageBlob | undefined): Blob | undefined => (row?.blob_data instanceof Blob ? row.blob_data : undefined);
+
 function newBlobKey(prefix: string, now = Date.now()): string {
   return `${prefix}-${now}-${Math.random().toString(36).slice(2, 9)}`;
 }

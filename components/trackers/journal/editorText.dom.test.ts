@@ -1,6 +1,7 @@
 // @vitest-environment happy-dom
 import { describe, expect, it, vi } from "vitest";
 import type { ImageBlob } from "@/lib/store";
+import { NOT_ON_THIS_DEVICE } from "@/lib/trackers/attachments";
 import { editorText, pageNodes } from "./editorText";
 
 const editorOf = (html: string) => {
@@ -29,18 +30,25 @@ describe("the editor's text", () => {
 describe("filling the editor", () => {
   const blob = { blob_data: new Blob(["png"], { type: "image/png" }) } as ImageBlob;
 
-  it("shows found pictures, notes for missing and unreadable ones, in order, and reads back the same text", async () => {
+  it("shows found pictures, notes for missing, elsewhere and unreadable ones, in order, and reads back the same text", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
+    // Rows synced without their bytes hold no file, or the empty object older merges stored.
+    const byteless = [{ blob_key: "far" }, { blob_key: "far2", blob_data: {} }] as ImageBlob[];
     const find = async (key: string) => {
       if (key === "broken") throw new Error("unreadable");
-      return key === "found" ? blob : undefined;
+      return key === "found" ? blob : byteless.find((row) => row.blob_key === key);
     };
     const urls: string[] = [];
-    const text = "Day one\n[IMAGE:found] then [IMAGE:gone]\n[IMAGE:broken]";
+    const text = "Day one\n[IMAGE:found] then [IMAGE:gone]\n[IMAGE:far][IMAGE:far2]\n[IMAGE:broken]";
     const root = editorOf("");
     root.replaceChildren(...(await pageNodes(document, text, find, urls)));
     expect(root.querySelector("img")).toMatchObject({ alt: "Pasted image" });
-    expect([...root.querySelectorAll("span")].map((s) => s.textContent)).toEqual(["📸 Image not found", "📸 Failed to load image"]);
+    expect([...root.querySelectorAll("span")].map((s) => s.textContent)).toEqual([
+      "📸 Image not found",
+      `📸 ${NOT_ON_THIS_DEVICE}`,
+      `📸 ${NOT_ON_THIS_DEVICE}`,
+      "📸 Failed to load image",
+    ]);
     expect(urls).toHaveLength(1);
     expect(console.error).toHaveBeenCalledWith("Failed to load image:", "broken", expect.any(Error));
     expect(editorText(root)).toBe(text);

@@ -2,6 +2,7 @@
 // carry their blob key and read back as image markers; text and line breaks
 // read back as typed, whether the browser wrote a line as a block or a <br>.
 import type { ImageBlob } from "@/lib/store";
+import { fileOf, NOT_ON_THIS_DEVICE } from "@/lib/trackers/attachments";
 import { imageMarker, pagePieces } from "@/lib/trackers/journal-log";
 
 const BLOCKS = new Set(["DIV", "P", "LI", "UL", "OL", "BLOCKQUOTE", "PRE", "H1", "H2", "H3", "H4", "H5", "H6"]);
@@ -59,15 +60,19 @@ export function pictureElement(doc: Document, blobKey: string, src: string): HTM
   return img;
 }
 
-/** The note that stands for a picture that is missing or could not be read. */
-export function pictureNote(doc: Document, blobKey: string, failed: boolean): HTMLElement {
+const NOTES = {
+  missing: { text: "📸 Image not found", style: "bg-muted text-muted-foreground" },
+  elsewhere: { text: `📸 ${NOT_ON_THIS_DEVICE}`, style: "bg-muted text-muted-foreground" },
+  failed: { text: "📸 Failed to load image", style: "bg-destructive/10 text-destructive" },
+} as const;
+
+/** The note that stands for a picture that is missing, not on this device, or could not be read. */
+export function pictureNote(doc: Document, blobKey: string, why: keyof typeof NOTES): HTMLElement {
   const note = doc.createElement("span");
   note.setAttribute("data-blob-key", blobKey);
   note.contentEditable = "false";
-  note.textContent = failed ? "📸 Failed to load image" : "📸 Image not found";
-  note.className = failed
-    ? "my-2 block rounded-md bg-destructive/10 px-2 py-1 text-sm text-destructive"
-    : "my-2 block rounded-md bg-muted px-2 py-1 text-sm text-muted-foreground";
+  note.textContent = NOTES[why].text;
+  note.className = `my-2 block rounded-md px-2 py-1 text-sm ${NOTES[why].style}`;
   return note;
 }
 
@@ -84,17 +89,18 @@ export async function pageNodes(doc: Document, text: string, find: (blobKey: str
       continue;
     }
     try {
-      const blob = await find(piece.blobKey);
-      if (!blob) {
-        nodes.push(pictureNote(doc, piece.blobKey, false));
+      const row = await find(piece.blobKey);
+      const file = fileOf(row);
+      if (!file) {
+        nodes.push(pictureNote(doc, piece.blobKey, row ? "elsewhere" : "missing"));
         continue;
       }
-      const url = URL.createObjectURL(blob.blob_data);
+      const url = URL.createObjectURL(file);
       urls.push(url);
       nodes.push(pictureElement(doc, piece.blobKey, url));
     } catch (error) {
       console.error("Failed to load image:", piece.blobKey, error);
-      nodes.push(pictureNote(doc, piece.blobKey, true));
+      nodes.push(pictureNote(doc, piece.blobKey, "failed"));
     }
   }
   return nodes;
