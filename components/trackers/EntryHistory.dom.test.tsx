@@ -5,6 +5,7 @@ import userEvent from "@testing-library/user-event";
 import { formatLocalDate } from "@/lib/store";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { EntryHistory, type EntryItemProps } from "./EntryHistory";
+import { EntryIconButtons } from "./parts";
 
 afterEach(cleanup);
 
@@ -79,5 +80,36 @@ describe("the History list draws a page at a time", () => {
     expect(screen.getByRole("heading", { name: `${count} entries` })).toBeTruthy();
     expect(drawn()).toBe(Math.min(count, 50));
     expect(more() !== null).toBe(count > 50);
+  });
+});
+
+describe("an entry an AI client added", () => {
+  it("carries the AI-added mark beside its buttons, and no other entry does", () => {
+    const ButtonsItem = ({ entry, onEdit, onDelete }: EntryItemProps) => (
+      <li>
+        {entry.id}
+        <EntryIconButtons onEdit={onEdit} onDelete={onDelete} editLabel={`Edit ${entry.id}`} deleteLabel={`Delete ${entry.id}`} />
+      </li>
+    );
+    const today = formatLocalDate(new Date());
+    render(
+      <EntryHistory
+        entries={[
+          { id: "typed", date: today, timestamp: `${today}T09:00:00`, episodeType: "a" },
+          { id: "from-ai", date: today, timestamp: `${today}T10:00:00`, episodeType: "a", source: "ai-mcp" },
+        ]}
+        typeField="episodeType"
+        types={TYPES}
+        defaultWindow={null}
+        empty={{ text: "Nothing yet" }}
+        noMatch="No match"
+        Item={ButtonsItem}
+        onEdit={() => {}}
+        onDelete={() => {}}
+        onAddFirst={() => {}}
+      />,
+    );
+    const marked = screen.getAllByText("AI-added").map((mark) => mark.closest("li")!.firstChild!.textContent);
+    expect(marked).toEqual(["from-ai"]);
   });
 });

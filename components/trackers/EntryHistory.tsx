@@ -11,7 +11,7 @@ import type { TrackerEntry } from "@/lib/trackers/storage";
 import { longDate } from "@/lib/trackers/when";
 import { TextField } from "./FormControls";
 import { firstGroups, HISTORY_PAGE, MoreEntries, usePagedCount } from "./PagedEntries";
-import { Badge, SelectBox, WindowSelect } from "./parts";
+import { Badge, SelectBox, ShownEntry, WindowSelect } from "./parts";
 
 export type EntryItemProps = {
   entry: TrackerEntry;
@@ -124,7 +124,11 @@ export function EntryHistory(props: Props) {
         (!search || !text.trim() || search.keeps(e, text.trim())),
     ),
   );
-  const item = (entry: TrackerEntry) => <Item key={entry.id} entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />;
+  const item = (entry: TrackerEntry) => (
+    <ShownEntry.Provider key={entry.id} value={entry}>
+      <Item entry={entry} onEdit={() => onEdit(entry)} onDelete={() => onDelete(entry)} />
+    </ShownEntry.Provider>
+  );
   const { formDate, day: pageDay } = props;
   const filters = windows !== false || typeFilter || levelFilter || filter || search || formDate;
   const groups = props.groupByDate ? byDate(shown) : [];

@@ -23,6 +23,7 @@ import { InlineEntryForm, type InlineConfig } from "./InlineEntryForm";
 import type { SectionSlot } from "./SchemaForm";
 import { TrackerDialog, type DialogTexts } from "./TrackerDialog";
 import { StartCard, type StartTexts } from "./StartCard";
+import { ShownEntry } from "./parts";
 import { useEntryEditor, type EditorConfig, type EditorMessages } from "./useEntryEditor";
 import { useTrackerEntries, type LoadFailure } from "./useTrackerEntries";
 
@@ -280,7 +281,9 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
               <h2 className="text-lg font-semibold">{dayHeading}</h2>
               <ul className="space-y-2">
                 {dayEntries.map((entry) => (
-                  <DayItem key={entry.id} entry={entry} onEdit={() => editor.openEdit(entry)} onDelete={() => void editor.remove(entry)} onReplace={replace(entry)} />
+                  <ShownEntry.Provider key={entry.id} value={entry}>
+                    <DayItem entry={entry} onEdit={() => editor.openEdit(entry)} onDelete={() => void editor.remove(entry)} onReplace={replace(entry)} />
+                  </ShownEntry.Provider>
                 ))}
               </ul>
             </Card>

@@ -1,11 +1,12 @@
 // Pieces every tracker page's tabs are made of: tiles, badges, count lists,
 // the time-window select and the Edit/Delete buttons of an entry.
-import type { CSSProperties, ReactNode } from "react";
+import { createContext, useContext, type CSSProperties, type ReactNode } from "react";
 import { Pencil, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import type { EpisodeType, TrackerDefinition } from "@/lib/trackers/definitions/shape";
 import { WINDOWS, type EntryWindow, type WindowOption } from "@/lib/trackers/entry-log";
 import { entryTime } from "@/lib/trackers/entry-fields";
+import { isAiAdded } from "@/lib/mcp/aiAdded";
 
 export function Tile({ label, value, sub }: { label: string; value: ReactNode; sub?: ReactNode }) {
   return (
@@ -83,9 +84,28 @@ export function TagBadges({ tags }: { tags: unknown }) {
 type Actions = { onEdit: () => void; onDelete: () => void; editLabel: string; deleteLabel: string };
 
 /** Text buttons "Edit" and "Delete"; the labels name the entry for screen readers. */
+/**
+ * The entry a list item shows, given by the day list and the history around
+ * each item, so that the marks every entry carries stand beside its buttons
+ * whichever tracker drew the item.
+ */
+export const ShownEntry = createContext<Readonly<Record<string, unknown>> | null>(null);
+
+/** "🤖 AI-added" on an entry an AI client added through AI Access. */
+function AiAddedMark({ entry }: { entry?: Readonly<Record<string, unknown>> }) {
+  const shown = useContext(ShownEntry);
+  if (!isAiAdded(entry ?? shown ?? {})) return null;
+  return (
+    <Badge className="bg-accent text-accent-foreground">
+      <span aria-hidden>🤖 </span>AI-added
+    </Badge>
+  );
+}
+
 export function EntryButtons({ onEdit, onDelete, editLabel, deleteLabel }: Actions) {
   return (
-    <div className="flex gap-2">
+    <div className="flex flex-wrap items-center gap-2">
+      <AiAddedMark />
       <button type="button" className={buttonStyles.outline} aria-label={editLabel} onClick={onEdit}>
         Edit
       </button>
@@ -99,7 +119,8 @@ export function EntryButtons({ onEdit, onDelete, editLabel, deleteLabel }: Actio
 /** Icon buttons for Edit and Delete in a history row. */
 export function EntryIconButtons({ onEdit, onDelete, editLabel, deleteLabel }: Actions) {
   return (
-    <span className="ml-auto flex gap-1">
+    <span className="ml-auto flex items-center gap-1">
+      <AiAddedMark />
       <button type="button" aria-label={editLabel} className={buttonStyles.ghost} onClick={onEdit}>
         <Pencil aria-hidden className="h-4 w-4" />
       </button>
@@ -157,6 +178,7 @@ export function ReadingRow({ icon, line, entry, onDelete }: { icon: ReactNode; l
         <p className="text-sm font-medium">{line}</p>
         <p className="text-xs text-muted-foreground">{[time, notes].filter(Boolean).join(" • ")}</p>
       </div>
+      <AiAddedMark entry={entry} />
       <button type="button" className={buttonStyles.ghost} aria-label={`Delete ${line}${time ? ` at ${time}` : ""}`} onClick={onDelete}>
         Delete
       </button>

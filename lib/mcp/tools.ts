@@ -7,10 +7,10 @@ import { dayListStore, type TrackerEntry } from "@/lib/trackers/storage";
 import { entryDateProblem } from "@/lib/dateRules";
 import { listedSubcategory, rowsNamed } from "./trackerRows";
 import { announceDataChanged } from "@/lib/store/changes";
+import { AI_SOURCE } from "./aiAdded";
 
 export const ACCESS_PREF = "quorv-mcp-profile-allowed";
 export const READ_LIMIT = 400;
-export const AI_SOURCE = "ai-mcp";
 
 export const LOCKED = "Quorvane is locked. Ask the user to unlock it with their PIN, then try again.";
 export const ACCESS_OFF =

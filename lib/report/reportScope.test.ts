@@ -4,7 +4,7 @@
 // every shape trackers store it; each choice is left out in turn.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { deleteData, saveData } from "@/lib/daily-data";
-import { AI_SOURCE } from "@/lib/mcp/tools";
+import { AI_SOURCE } from "@/lib/mcp/aiAdded";
 import { findPatterns, saveSnapshot, snapshotOf } from "@/lib/patterns/analysis";
 import { adherenceDayOf, saveAdherenceDay, slotsOfDay } from "@/lib/records/adherence";
 import { medicationSchema } from "@/lib/records/medications";

@@ -2,7 +2,8 @@
 import { Blocks } from "../blocks";
 import type { ReportSection } from "../context";
 import { mergeCounts, pluralize, trackerKeyFor, trackerLabelFor } from "../text";
-import { isAiAdded, rowEntries } from "./assessments/entries";
+import { isAiAdded } from "@/lib/mcp/aiAdded";
+import { rowEntries } from "./assessments/entries";
 
 const AI_NOTE = "AI-added: entries the patient's AI assistant added through AI Access rather than typed in the app; they are counted with the others.";
 

@@ -4,7 +4,6 @@ import type { Blocks } from "../../blocks";
 import type { ReportContext, ReportSection } from "../../context";
 import { isRecord, listOf, numberOf, parsedContent, shownAs, textOf } from "../../fields";
 import type { ReportRow, StoredRecord } from "../../options";
-import { AI_SOURCE } from "@/lib/mcp/tools";
 import { episodeTypeLabel } from "@/lib/trackers/pattern-labels";
 import { mergeCounts } from "../../text";
 
@@ -87,9 +86,6 @@ export class Tally {
       .join(", ");
   }
 }
-
-// An entry an AI assistant added through AI Access, not typed in the app.
-export const isAiAdded = (entry: StoredRecord) => entry.source === AI_SOURCE;
 
 // A tally of a tracker's episode types under their names ("POTS / IST Episode", not "pots").
 export const episodeTypeTally = (tracker: string) => new Tally((id) => episodeTypeLabel(tracker, id));

@@ -5,7 +5,8 @@ import { Blocks } from "../../blocks";
 import type { ReportSection } from "../../context";
 import { numberOf, textOf } from "../../fields";
 import type { StoredRecord } from "../../options";
-import { highest, isAiAdded, lowest, numbersOf, rowEntries } from "./entries";
+import { isAiAdded } from "@/lib/mcp/aiAdded";
+import { highest, lowest, numbersOf, rowEntries } from "./entries";
 import { lowSpO2Finding } from "./heartLungs";
 
 // Each reading prints as the vitals page shows it (a converted 98.55000000000001 °F as 98.6).
