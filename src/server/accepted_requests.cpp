@@ -1,11 +1,10 @@
 #include "server/accepted_requests.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "common/private_file.h"
+#include "common/text_file.h"
 
 namespace quorv {
 
@@ -15,37 +14,52 @@ constexpr const char* kFileName = "sync_accepted.json";
 
 using Json = nlohmann::json;
 
-// The saved memory, or none when the text is not one.
-std::optional<AcceptedRequests> parse_saved(const std::string& text) {
+// The saved memory, or none when the text is not one. Files written before the
+// floor was kept hold a line that was lowered when the clock came back; it is
+// taken as the floor, but never above the start, as those versions did.
+std::optional<AcceptedRequests> parse_saved(const std::string& text, uint64_t started_unix) {
   const Json saved = Json::parse(text, nullptr, false);
-  if (!saved.is_object() || !saved.contains("refused_through") || !saved.contains("accepted"))
+  if (!saved.is_object() || !saved.contains("accepted")) return std::nullopt;
+  AcceptedRequests memory;
+  if (auto floor = saved.find("forgotten_through"); floor != saved.end()) {
+    if (!floor->is_number_unsigned()) return std::nullopt;
+    memory.forgotten_through = floor->get<uint64_t>();
+  } else if (auto line = saved.find("refused_through"); line != saved.end()) {
+    if (!line->is_number_unsigned()) return std::nullopt;
+    memory.forgotten_through =
+        std::min(line->get<uint64_t>(), started_unix > 0 ? started_unix - 1 : 0);
+  } else {
     return std::nullopt;
-  const Json& through = saved["refused_through"];
-  const Json& accepted = saved["accepted"];
-  if (!through.is_number_unsigned() || !accepted.is_array()) return std::nullopt;
-  AcceptedRequests memory(0);
-  memory.refused_through = through.get<uint64_t>();
-  // A file written before the clock was kept was last written no earlier than its line.
-  memory.clock_seen = memory.refused_through;
-  if (auto seen = saved.find("clock_seen"); seen != saved.end()) {
-    if (!seen->is_number_unsigned()) return std::nullopt;
-    memory.clock_seen = std::max(memory.clock_seen, seen->get<uint64_t>());
   }
+  const Json& accepted = saved["accepted"];
+  if (!accepted.is_array()) return std::nullopt;
   for (const Json& entry : accepted) {
     if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number_unsigned() ||
         !entry[1].is_string())
       return std::nullopt;
-    memory.recent.emplace(entry[0].get<uint64_t>(), entry[1].get<std::string>());
+    const uint64_t timestamp = entry[0].get<uint64_t>();
+    if (timestamp > memory.forgotten_through)
+      memory.recent.emplace(timestamp, entry[1].get<std::string>());
   }
   return memory;
 }
 
 }  // namespace
 
-void follow_clock(AcceptedRequests& memory, uint64_t now) {
-  if (now < memory.clock_seen && now > 0)
-    memory.refused_through = std::min(memory.refused_through, now - 1);
-  memory.clock_seen = now;
+bool remember_request(AcceptedRequests& memory, std::string_view signature, uint64_t timestamp,
+                      uint64_t now) {
+  // A request forgotten is refused by its time alone, and so is every other of that time.
+  auto forget_oldest = [&] {
+    memory.forgotten_through = std::max(memory.forgotten_through, memory.recent.begin()->first);
+    memory.recent.erase(memory.recent.begin());
+  };
+  while (!memory.recent.empty() && memory.recent.begin()->first + kRememberedSecs < now)
+    forget_oldest();
+  if (timestamp <= memory.forgotten_through ||
+      !memory.recent.emplace(timestamp, std::string(signature)).second)
+    return false;
+  while (memory.recent.size() > kMaxRememberedRequests) forget_oldest();
+  return true;
 }
 
 std::filesystem::path accepted_requests_path(const std::filesystem::path& peer_store_path) {
@@ -53,21 +67,26 @@ std::filesystem::path accepted_requests_path(const std::filesystem::path& peer_s
 }
 
 AcceptedRequests load_accepted_requests(const std::filesystem::path& file, uint64_t started_unix) {
-  AcceptedRequests memory(started_unix);
-  memory.file = file;
   remove_stale_temporaries(file);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return memory;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto saved = parse_saved(text);
-  if (!saved) return memory;
-  memory.refused_through = std::max(memory.refused_through, saved->refused_through);
-  memory.clock_seen = saved->clock_seen;
-  follow_clock(memory, started_unix);
-  for (auto& request : saved->recent) {
-    if (request.first > memory.refused_through) memory.recent.insert(request);
+  auto text = read_text_file(file);
+  std::optional<AcceptedRequests> memory;
+  if (text && !*text) {
+    memory.emplace();
+  } else if (text) {
+    memory = parse_saved(**text, started_unix);
+    if (!memory) text = std::unexpected(std::string("not a list of accepted requests"));
   }
-  return memory;
+  if (!memory) {
+    // A request this device took just before it stopped carried a time up to
+    // the window ahead of its clock.
+    memory.emplace();
+    memory->forgotten_through = started_unix + kClockWindowSecs;
+    report_unreadable("[quorv-sync]", file, text.error(),
+                      "requests signed up to " + std::to_string(kClockWindowSecs) +
+                          " s after this start are refused");
+  }
+  memory->file = file;
+  return std::move(*memory);
 }
 
 std::expected<void, std::string> save_accepted_requests(const AcceptedRequests& memory) {
@@ -75,8 +94,7 @@ std::expected<void, std::string> save_accepted_requests(const AcceptedRequests& 
   Json accepted = Json::array();
   for (const auto& [timestamp, signature] : memory.recent)
     accepted.push_back(Json::array({timestamp, signature}));
-  const Json saved{{"refused_through", memory.refused_through},
-                   {"clock_seen", memory.clock_seen},
+  const Json saved{{"forgotten_through", memory.forgotten_through},
                    {"accepted", std::move(accepted)}};
   auto written = replace_private_file(*memory.file, saved.dump());
   if (!written) return std::unexpected("save accepted requests: " + written.error());

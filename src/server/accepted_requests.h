@@ -8,39 +8,45 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace quorv {
 
+// Sync requests carry their sender's clock in the signed body. One is taken
+// only while that clock and this device's agree within this many seconds,
+// and each only once.
+inline constexpr uint64_t kClockWindowSecs = 300;
+// How long, by this device's clock, an accepted request is remembered: a clock
+// set back by less than this refuses no new request as one seen before.
+inline constexpr uint64_t kRememberedSecs = 86'400;
+inline constexpr size_t kMaxRememberedRequests = 4096;
+
 // The signed requests accepted lately, by the time each carries.
 struct AcceptedRequests {
-  explicit AcceptedRequests(uint64_t started_unix)
-      : refused_through(started_unix > 0 ? started_unix - 1 : 0), clock_seen(started_unix) {}
-
   std::set<std::pair<uint64_t, std::string>> recent;  // (timestamp, signature)
-  // Every request that carries this second or an earlier one is refused:
-  // nothing signed before this process started is taken, nor anything
-  // forgotten since, so a clock set back a little lets none in again.
-  uint64_t refused_through;
-  // The latest reading of this device's clock. A reading before it means the
-  // clock was set back (it had run ahead), and see `follow_clock`.
-  uint64_t clock_seen;
+  // The newest time of a request that was forgotten: every request of that
+  // second or an earlier one is refused, as it cannot be told apart from one
+  // accepted before. It only ever rises, whatever the clock does, and is saved
+  // with the rest, so neither a clock step nor a restart lets one in again.
+  uint64_t forgotten_through = 0;
   // Where the memory is saved after each accepted request; none keeps it in memory only.
   std::optional<std::filesystem::path> file;
 };
 
-// Takes `now` as the clock's reading. After the clock came back from running
-// ahead, the refusal line cannot lie ahead of the clock: it would refuse every
-// request until the real time caught up. It comes back to just before now, as
-// after a restart; the requests accepted meanwhile stay refused one by one.
-void follow_clock(AcceptedRequests& memory, uint64_t now);
+// Takes the request of `timestamp` signed `signature` once, `now` by this
+// device's clock; false when it, or any request of its time, may have been
+// taken before.
+bool remember_request(AcceptedRequests& memory, std::string_view signature, uint64_t timestamp,
+                      uint64_t now);
 
 // "sync_accepted.json" in the folder of the peer store at `peer_store_path`.
 std::filesystem::path accepted_requests_path(const std::filesystem::path& peer_store_path);
 
-// A memory started at `started_unix` that also holds what was saved in `file`
-// before: a request signed ahead of this device's clock and accepted before a
-// restart is still known after it. A missing or unreadable file adds nothing.
+// What was saved in `file`; nothing when it is missing. A file that is there
+// but cannot be read tells nothing of what was taken: every request that could
+// have been taken before `started_unix` (this device's clock at start) is
+// refused, and a line on standard error says so.
 AcceptedRequests load_accepted_requests(const std::filesystem::path& file, uint64_t started_unix);
 
 // Saves the memory to its file, if it has one; "save accepted requests: " + cause.

@@ -11,7 +11,7 @@ namespace quorv {
 namespace {
 
 AcceptedRequests accepted_beside(const std::shared_ptr<PeerStore>& store) {
-  if (!store) return AcceptedRequests(unix_now());
+  if (!store) return AcceptedRequests{};
   return load_accepted_requests(accepted_requests_path(store->path()), unix_now());
 }
 
@@ -97,19 +97,8 @@ std::expected<std::optional<std::string>, std::string> admit_request(SyncServerS
   auto accepted = state.accepted_requests.lock();
   if (!accepted) return std::unexpected(accepted.error());
   AcceptedRequests& memory = **accepted;
-  follow_clock(memory, now);
-  // What has left the window is refused by its time alone, so it is forgotten;
-  // so is the oldest when too many came, and the requests of its time with it.
-  auto forget_oldest = [&] {
-    memory.refused_through = std::max(memory.refused_through, memory.recent.begin()->first);
-    memory.recent.erase(memory.recent.begin());
-  };
-  while (!memory.recent.empty() && memory.recent.begin()->first + kClockWindowSecs < now)
-    forget_oldest();
-  if (timestamp <= memory.refused_through ||
-      !memory.recent.emplace(timestamp, std::string(signature)).second)
+  if (!remember_request(memory, signature, timestamp, now))
     return std::optional<std::string>("replayed_request");
-  while (memory.recent.size() > kMaxRememberedRequests) forget_oldest();
   // Saved before the answer goes out, so that a restart cannot take it again.
   if (auto saved = save_accepted_requests(memory); !saved) return std::unexpected(saved.error());
   return std::optional<std::string>();

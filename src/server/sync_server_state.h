@@ -75,15 +75,9 @@ struct SyncLimits {
   std::chrono::milliseconds connection_deadline = std::chrono::seconds(120);
 };
 
-// Sync requests carry their sender's clock in the signed body. One is taken
-// only while that clock and this device's agree within this many seconds,
-// and each only once.
-inline constexpr uint64_t kClockWindowSecs = 300;
-inline constexpr size_t kMaxRememberedRequests = 4096;
-
 struct SyncServerState {
-  // Requests signed before now are refused from the start, and so are those
-  // accepted before that the memory beside the store's file still holds.
+  // The requests accepted before are those that the memory beside the
+  // store's file holds.
   explicit SyncServerState(std::shared_ptr<PeerStore> store);
 
   const std::shared_ptr<PeerStore> peer_store;

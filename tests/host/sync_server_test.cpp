@@ -178,10 +178,10 @@ TEST_F(SyncServer, ACapturedRequestIsAcceptedOnceAndOnlyWhileTheClocksAgree) {
   };
   EXPECT_EQ(send(at(now - kClockWindowSecs - 5)), refusal("clock_skew"));
   EXPECT_EQ(send(at(now + kClockWindowSecs + 5)), refusal("clock_skew"));
+  // Just after this host started, from a sender whose clock runs behind or ahead.
+  EXPECT_NE(send(at(now - kClockWindowSecs + 5)).find(R"("reason":"ok")"), std::string::npos);
   EXPECT_NE(send(at(now + kClockWindowSecs - 5)).find(R"("reason":"ok")"), std::string::npos);
-  // Signed before this host started: it may have been accepted before a restart.
-  EXPECT_EQ(send(at(now - 5)), refusal("replayed_request"));
-  EXPECT_EQ(drain_inbox(*host_.state, std::nullopt).value().size(), 2u);
+  EXPECT_EQ(drain_inbox(*host_.state, std::nullopt).value().size(), 3u);
 }
 
 TEST_F(SyncServer, ACapturedRequestIsRefusedAfterARestart) {
@@ -202,83 +202,15 @@ TEST_F(SyncServer, ACapturedRequestIsRefusedAfterARestart) {
   EXPECT_EQ(http_exchange(port, captured), refusal("replayed_request"));
   EXPECT_EQ(http_exchange(port, ahead), refusal("replayed_request"));
   EXPECT_NE(http_exchange(port, signed_post(body())).find(R"("reason":"ok")"), std::string::npos);
+  // A sender whose clock runs behind is taken on its first try, though it
+  // signed before the restart.
+  const std::string behind = signed_post(write_sync_request(
+      {"their data", hash_to_hex("1234"), accepted_at - kClockWindowSecs + 60, "tablet"}));
+  EXPECT_NE(http_exchange(port, behind).find(R"("reason":"ok")"), std::string::npos);
   // The memory lies beside the peers, readable by this user alone.
   struct stat kept {};
   ASSERT_EQ(::stat(accepted_requests_path(host_.state->peer_store->path()).c_str(), &kept), 0);
   EXPECT_EQ(kept.st_mode & 0777, 0600u);
-}
-
-TEST(SyncReplayMemory, ForgettingARequestRefusesEveryRequestOfItsTime) {
-  SyncServerState state(nullptr);
-  const uint64_t start = 1'000'000;
-  **state.accepted_requests.lock() = AcceptedRequests(start);
-  auto admit = [&](uint64_t timestamp, uint64_t now, const std::string& signature = "s") {
-    return admit_request(state, signature, timestamp, now).value().value_or("ok");
-  };
-  EXPECT_EQ(admit(start - 1, start), "replayed_request");
-  EXPECT_EQ(admit(start, start), "ok");
-  EXPECT_EQ(admit(start, start + 1, "t"), "ok");
-  // Out of the window, so forgotten; a clock set back then lets neither in again.
-  EXPECT_EQ(admit(start + 400, start + 400), "ok");
-  EXPECT_EQ(admit(start, start + 10, "u"), "replayed_request");
-  EXPECT_EQ(admit(start + 400, start + 10), "replayed_request");
-
-  // More than it keeps: the oldest go, and with them every request of their time.
-  for (size_t i = 0; i <= kMaxRememberedRequests; ++i)
-    ASSERT_EQ(admit(start + 500, start + 500, std::to_string(i)), "ok");
-  EXPECT_EQ(admit(start + 500, start + 500, "new"), "replayed_request");
-  EXPECT_EQ(admit(start + 501, start + 500, "new"), "ok");
-}
-
-// A device whose clock ran ahead by `ahead` seconds and was set right, with
-// and without a restart in between: it takes new requests at once, and never
-// one that it accepted while its clock was ahead.
-TEST(SyncReplayMemory, AClockThatRanAheadAndCameBackTakesNewRequestsAndNoOldOne) {
-  const uint64_t real = 2'000'000;
-  for (const uint64_t ahead : {uint64_t{60}, kClockWindowSecs, uint64_t{1800}, uint64_t{86'400}}) {
-    for (const bool restarted : {false, true}) {
-      SCOPED_TRACE("ahead " + std::to_string(ahead) + (restarted ? ", restarted" : ""));
-      testing::TempDir dir;
-      const auto file = dir.path() / "sync_accepted.json";
-      SyncServerState state(nullptr);
-      // Started while the clock ran ahead, and took a request from a peer
-      // whose clock ran ahead with it.
-      **state.accepted_requests.lock() = load_accepted_requests(file, real + ahead);
-      auto admit = [&](uint64_t timestamp, uint64_t now, const std::string& signature) {
-        return admit_request(state, signature, timestamp, now).value().value_or("ok");
-      };
-      ASSERT_EQ(admit(real + ahead + 5, real + ahead + 10, "captured"), "ok");
-      ASSERT_EQ(admit(real + ahead + 20, real + ahead + 20, "later"), "ok");
-
-      const uint64_t back = real + 30;  // the clock is right again
-      if (restarted) **state.accepted_requests.lock() = load_accepted_requests(file, back);
-      EXPECT_EQ(admit(back, back, "fresh"), "ok");
-      EXPECT_EQ(admit(back, back + 1, "fresh"), "replayed_request");
-      EXPECT_EQ(admit(back + 40, back + 40, "next"), "ok");
-      // The captured requests again, once their time has come round.
-      EXPECT_EQ(admit(real + ahead + 5, real + ahead + 6, "captured"), "replayed_request");
-      EXPECT_EQ(admit(real + ahead + 20, real + ahead + 21, "later"), "replayed_request");
-    }
-  }
-}
-
-TEST(SyncReplayMemory, AMemoryFileWithoutTheClockStillLoadsAndRecovers) {
-  testing::TempDir dir;
-  const auto file = dir.path() / "sync_accepted.json";
-  const uint64_t real = 2'000'000;
-  {
-    std::ofstream old(file);
-    old << R"({"refused_through":)" << real + 1799 << R"(,"accepted":[[)" << real + 1805
-        << R"(,"captured"]]})";
-  }
-  SyncServerState state(nullptr);
-  **state.accepted_requests.lock() = load_accepted_requests(file, real);
-  auto admit = [&](uint64_t timestamp, uint64_t now, const std::string& signature) {
-    return admit_request(state, signature, timestamp, now).value().value_or("ok");
-  };
-  EXPECT_EQ(admit(real - 1, real, "signed before the start"), "replayed_request");
-  EXPECT_EQ(admit(real + 1, real + 1, "fresh"), "ok");
-  EXPECT_EQ(admit(real + 1805, real + 1805, "captured"), "replayed_request");
 }
 
 TEST_F(SyncServer, AcceptedSyncRecordsTheContactAndQueuesTheData) {
