@@ -1,11 +1,10 @@
 #include "mcp/grants.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "common/crypto.h"
 #include "common/private_file.h"
+#include "common/text_file.h"
 
 namespace quorv::mcp {
 
@@ -70,10 +69,9 @@ std::string format_mcp_tokens(const std::vector<std::string>& digests) {
 McpGrants load_mcp_grants(const std::filesystem::path& path) {
   remove_stale_temporaries(path);
   McpGrants grants;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return grants;
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (auto digests = parse_mcp_tokens(text)) grants.token_digests = std::move(*digests);
+  auto text = read_text_file_or_absent(path, "[quorv-mcp]");
+  if (!text) return grants;
+  if (auto digests = parse_mcp_tokens(*text)) grants.token_digests = std::move(*digests);
   return grants;
 }
 

@@ -1,13 +1,12 @@
 #include "mcp/state.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "common/crypto.h"
 #include "common/private_file.h"
 #include "common/stderr_line.h"
+#include "common/text_file.h"
 #include "mcp/grants.h"
 
 namespace quorv::mcp {
@@ -78,11 +77,7 @@ std::shared_ptr<McpState> load_mcp_config(const std::filesystem::path& app_data_
   std::filesystem::path path = app_data_dir / kConfigFile;
   remove_stale_temporaries(path);
   std::optional<McpConfig> config;
-  std::ifstream file(path, std::ios::binary);
-  if (file) {
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.bad()) config = parse_mcp_config(text);
-  }
+  if (auto text = read_text_file_or_absent(path, "[quorv-mcp]")) config = parse_mcp_config(*text);
   if (!config) config = McpConfig{false, "", kDefaultPort};
   // Earlier versions kept one token for every profile, in clear: it is
   // retired, and the next save leaves the member empty.

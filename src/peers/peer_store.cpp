@@ -14,6 +14,7 @@
 #include "common/os_error.h"
 #include "common/stderr_line.h"
 #include "common/strict_json.h"
+#include "common/text_file.h"
 #include "common/unique_fd.h"
 #include "peers/device_name.h"
 #include "peers/sync_primitives.h"
@@ -25,23 +26,6 @@ int (*peer_store_folder_fsync)(int fd) = ::fsync;
 namespace {
 
 using Unit = std::expected<void, std::string>;
-
-std::expected<std::string, std::string> read_whole_file(const std::filesystem::path& path) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return std::unexpected(os_error(errno));
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(os_error(errno));
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  return text;
-}
 
 std::expected<PeerFile, std::string> fresh_peer_file() {
   auto id = random_bytes(16);
@@ -102,18 +86,22 @@ std::expected<std::shared_ptr<PeerStore>, std::string> load_peer_store(
   std::optional<PeerFile> file;
 
   struct stat info {};
+  std::optional<std::string> text;
   if (::stat(path.c_str(), &info) != 0) {
-    // Only a file that is not there is a missing store; anything else is an error.
-    if (errno != ENOENT) return std::unexpected("Failed to read peers.json: " + os_error(errno));
+    // Whatever keeps its metadata from being read (nothing there, a loop of
+    // links), the store is missing.
+    if (errno != ENOENT)
+      report_unreadable("[quorv-sync]", path, os_error(errno), "starting a fresh store");
     std::error_code created;
     std::filesystem::create_directories(app_data_dir, created);
     if (created) return std::unexpected("Failed to create app data dir: " + created.message());
   } else {
-    auto text = read_whole_file(path);
-    if (!text) return std::unexpected("Failed to read peers.json: " + text.error());
-    if (!json::is_valid_utf8(*text))
-      return std::unexpected(
-          std::string("Failed to read peers.json: stream did not contain valid UTF-8"));
+    // A file that is there but cannot be read ends start-up rather than be replaced.
+    auto read = read_text_file(path);
+    if (!read) return std::unexpected("Failed to read peers.json: " + read.error());
+    text = std::move(*read);
+  }
+  if (text) {
     auto parsed = read_peer_file(*text);
     if (parsed) {
       file = std::move(*parsed);

@@ -182,13 +182,14 @@ TEST_F(PeerStoreTest, ReadFailuresEndStartUpAndTouchNothing) {
   EXPECT_EQ(directory.error(), "Failed to read peers.json: Is a directory");
 }
 
-TEST_F(PeerStoreTest, OnlyANonExistentFileCountsAsMissing) {
-  // An app data "folder" that is a file: looking up the store fails for another reason.
+TEST_F(PeerStoreTest, AFileWhoseMetadataCannotBeReadCountsAsMissing) {
+  // An app data "folder" that is a file: the store is missing, and its folder cannot be made.
   fs::create_directories(dir_);
   write_file(dir_ / "not-a-folder", "x");
   auto store = load_peer_store(dir_ / "not-a-folder");
   ASSERT_FALSE(store);
-  EXPECT_EQ(store.error(), "Failed to read peers.json: Not a directory");
+  EXPECT_EQ(store.error(), "Failed to create app data dir: Not a directory");
+  EXPECT_EQ(read_file(dir_ / "not-a-folder"), "x");
 }
 
 TEST_F(PeerStoreTest, FailedSetAsideNeverOverwritesTheFile) {
