@@ -31,8 +31,14 @@ function unreadLine(unread: FileEntry["unread"]): string {
   return ` ${rows}${flagged} could not be read: check ${unread.count === 1 ? "it" : "them"} against the document.`;
 }
 
+/** The tests the report lists without a result, and what it prints instead, or nothing. */
+function notesLine(notes: FileEntry["notes"]): string {
+  if (!notes?.length) return "";
+  return ` The report gives no result for ${notes.map(({ test, note }) => `${test} (${note})`).join(", ")}.`;
+}
+
 function parsedLine(entry: FileEntry, labMode: boolean): string {
-  return foundLine(entry, labMode) + unreadLine(entry.unread);
+  return foundLine(entry, labMode) + unreadLine(entry.unread) + notesLine(entry.notes);
 }
 
 function foundLine(entry: FileEntry, labMode: boolean): string {

@@ -224,7 +224,15 @@ describe("lab mode", () => {
     expect((await loadLabReports())[0]).toMatchObject({ date: "2026-03-04", notReadCount: 1 });
   });
 
-  it("stores a cumulative panel as one report per draw, each value under its own column's date", async () => {
+  it("says which tests the report gives no result for, and stores the others", async () => {
+    const { importPanel } = renderLabMode("Date Collected: 03/04/2026\nSodium 139 mmol/L 135-145\nLactate QNS mmol/L 0.5-2.2\nAmmonia Cancelled umol/L 11-32\n");
+    await importPanel();
+    expect(await screen.findByText(/The report gives no result for (?:Lactate \(QNS\), Ammonia \(Cancelled\)|Ammonia \(Cancelled\), Lactate \(QNS\))\./)).toBeTruthy();
+    await waitFor(async () => expect(await reportCount()).toBe(1));
+    expect((await loadLabReports())[0].results.map((result) => result.test_name)).toEqual(["Sodium"]);
+  });
+
+    it("stores a cumulative panel as one report per draw, each value under its own column's date", async () => {
     const { importPanel } = renderLabMode("Test\t12/14/2025\t09/16/2025\tUnits\tRange\nHemoglobin\t10.9 L\t12.8\tg/dL\t12.0-15.5\nCreatinine\t1.45 H\t1.10 H\tmg/dL\t0.57-1.00\n");
     await importPanel();
     await waitFor(async () => expect(await reportCount()).toBe(2));

@@ -13,6 +13,7 @@ import {
   type DocumentReading,
   type ImportMode,
   type LabReading,
+  type ReportNote,
 } from "@/lib/import/readDocument";
 import { splitLabTables, type PastedParts } from "@/lib/import/labTableLines";
 import type { UnreadRows } from "@/lib/import/unreadRows";
@@ -55,6 +56,8 @@ export type FileEntry = {
   heldForDate?: boolean;
   // Rows that read like results but that could not be read at all.
   unread?: UnreadRows;
+  // Tests the report lists with no result ("QNS", "Cancelled").
+  notes?: ReportNote[];
   error?: string;
 };
 export type ReviewEvent = ImportedEvent | PastedEvent;
@@ -215,6 +218,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         keptOut,
         heldForDate,
         unread: reading.unread,
+        notes: reading.notes,
       });
       setEvents((list) => [...list, ...reading.events]);
       if (useModel) setModelRead(true);
@@ -256,7 +260,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
       const reading = readLabs(parseLabText(text, null, dateOrder), text, dateOrder);
       labCount = reading.labs.length + reading.held.length;
       if (labCount > 0) addReviewLabs(PASTED_NOTES, reading);
-      parts = splitLabTables(text, [...reading.labs, ...reading.held.map(({ lab }) => lab)]);
+      const noted = (reading.notes ?? []).map(({ test, note }) => ({ test_name: test, value_text: note }));
+      parts = splitLabTables(text, [...reading.labs, ...reading.held.map(({ lab }) => lab), ...noted]);
       // The model may list a table's title or column titles as a finding too.
       const tableLines = new Set(parts.tableLines.map((line) => line.toLowerCase()));
       found = found.filter((event) => event.type === "lab" || !tableLines.has(event.title.replace(/^⚠️\s*/u, "").trim().toLowerCase()));

@@ -52,5 +52,7 @@ describe("the lab report corpus", { timeout: 60_000 }, () => {
     });
     const found = [...reading.labs.map((lab) => stored(lab)), ...reading.held.map(({ lab, reason }) => stored(lab, reason))];
     expect(inOrder(found)).toEqual(inOrder(fixture.rows.map((row) => expected(row, fixture))));
+    const notes = (reading.notes ?? []).map(({ test, note }) => [test, note]);
+    expect(notes.sort()).toEqual([...(fixture.notes ?? [])].sort());
   });
 });

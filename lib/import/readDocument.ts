@@ -30,7 +30,12 @@ export type DocumentReading = {
   dateProblem?: string;
   // Rows that read like results but that gave none, not even a held one.
   unread?: UnreadRows;
+  // Tests the report lists without a result, and what it prints instead ("QNS", "Cancelled").
+  notes?: ReportNote[];
 };
+
+/** A test the report lists with no result: its name and what it prints in the result's place. */
+export type ReportNote = { test: string; note: string };
 
 const MIN_TEXT = 50;
 
@@ -67,23 +72,28 @@ export function toLabResult(parsed: ParsedLabResult, documentDate: string | null
   };
 }
 
-/** The parsed results as stored, the ones read with confidence apart from those held for a look. */
-export function sortHeld(parsed: readonly ParsedLabResult[], documentDate: string | null): { labs: LabResult[]; held: HeldLab[] } {
+/**
+ * The parsed results as stored, the ones read with confidence apart from
+ * those held for a look, and the tests the report gives no result for.
+ */
+export function sortHeld(parsed: readonly ParsedLabResult[], documentDate: string | null): { labs: LabResult[]; held: HeldLab[]; notes: ReportNote[] } {
   const labs: LabResult[] = [];
   const held: HeldLab[] = [];
+  const notes: ReportNote[] = [];
   for (const result of parsed) {
     const lab = toLabResult(result, documentDate);
-    if (result.heldReason) held.push({ lab, reason: result.heldReason, ...(result.undatedDraw ? { undatable: true as const } : {}) });
+    if (result.noResult) notes.push({ test: result.testName, note: result.valueText });
+    else if (result.heldReason) held.push({ lab, reason: result.heldReason, ...(result.undatedDraw ? { undatable: true as const } : {}) });
     else labs.push(lab);
   }
-  return { labs, held };
+  return { labs, held, notes };
 }
 
 export const NO_COLLECTION_DATE = "No collection date was found in this report; enter the date the sample was taken.";
 const eitherDay = (printed: string) =>
   `The collection date "${printed}" may be read with the day or the month first, and this report does not tell which; enter the date the sample was taken.`;
 
-export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem" | "unread">;
+export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem" | "unread" | "notes">;
 
 /**
  * The results of a report as stored, each dated by its own printed date or
@@ -92,8 +102,8 @@ export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem" |
  */
 export function readLabs(parsed: readonly ParsedLabResult[], text: string, dateOrder?: DateOrderChoice): LabReading {
   const found = readCollectionDate(plainLabText(text), dateOrder);
-  const { labs, held } = sortHeld(parsed, found.date);
-  const taken = [...labs, ...held.map(({ lab }) => lab)];
+  const { labs, held, notes } = sortHeld(parsed, found.date);
+  const taken = [...labs, ...held.map(({ lab }) => lab), ...notes.map(({ test, note }) => ({ test_name: test, value_text: note }))];
   const unread = unreadRows(text, taken);
   // Rows whose own draw cannot be dated say so themselves; the report's date is asked for the others.
   const undated = [...labs, ...held.filter((row) => !row.undatable).map(({ lab }) => lab)].some((lab) => !lab.collection_date);
@@ -102,6 +112,7 @@ export function readLabs(parsed: readonly ParsedLabResult[], text: string, dateO
     held,
     ...(undated ? { dateProblem: found.ambiguous ? eitherDay(found.ambiguous) : NO_COLLECTION_DATE } : {}),
     ...(unread.count > 0 ? { unread } : {}),
+    ...(notes.length > 0 ? { notes } : {}),
   };
 }
 

@@ -2,6 +2,7 @@
 // reading numbers and ranges, naming flags, judging against the range, the
 // typo marks and the order results are returned in.
 import { wordFlag } from "./flagWords";
+import { explainedMarks } from "./footnotes";
 import { labTypoCheck } from "./labVerdict";
 import { memoized } from "./memo";
 
@@ -25,6 +26,8 @@ export type ParsedLabResult = {
   heldReason?: string;
   // Held because the date of its own draw cannot be read: it is dated by no other draw's.
   undatedDraw?: true;
+  // A row of no result ("QNS", "TNP", "Cancelled"): a note on the report, not a result to store.
+  noResult?: true;
   needs_typo_check?: true;
   typo_check_reason?: string;
   typo_check_severity?: "critical" | "extreme";
@@ -40,10 +43,10 @@ export const NUM = String.raw`${THOUSANDS}|${DECIMAL_COMMA}|\d+(?:\.\d+)?`;
 /** The words between the limits of a range in the languages reports are written in ("12,0 a 15,5", "3,5 bis 5,1", "4 tot 10"). */
 export const RANGE_WORDS = "a|à|bis|tot";
 /** The words before a range's one limit in those languages: an upper ("Up to 40", "bis 35", "inférieur à 5"), a lower ("supérieur à 60"). */
-export const BELOW_WORDS = String.raw`[Uu]p[ \t]+to|[Bb]is|[Hh]asta|[Jj]usqu['’]à|[Ff]ino[ \t]+a|[Aa]té|[Ii]nf[ée]rieur[ \t]+à|[Mm]enor[ \t]+(?:de|que)|[Ii]nferior[ \t]+a|[Mm]inore[ \t]+di|[Kk]leiner[ \t]+als`;
+export const BELOW_WORDS = String.raw`[Uu]p[ \t]+to|[Ll]ess[ \t]+than|[Bb]is|[Hh]asta|[Jj]usqu['’]à|[Ff]ino[ \t]+a|[Aa]té|[Ii]nf[ée]rieur[ \t]+à|[Mm]enor[ \t]+(?:de|que)|[Ii]nferior[ \t]+a|[Mm]inore[ \t]+di|[Kk]leiner[ \t]+als`;
 /** A range written with words on both sides of its first limit ("between 20 and 200", "de 20 à 200", "von 20 bis 200"). */
 export const WORDED_RANGE = String.raw`(?:[Bb]etween|[Ee]ntre|[Tt]ra|[Zz]wischen|[Dd]e|[Vv]on|[Vv]an)[ \t]+(${NUM})[ \t]+(?:and|y|e|und|à|a|bis|tot)[ \t]+(${NUM})`;
-export const ABOVE_WORDS = String.raw`[Ss]up[ée]rieur[ \t]+à|[Mm]ayor[ \t]+(?:de|que)|[Ss]uperior[ \t]+a|[Mm]aggiore[ \t]+di|[Gg]rößer[ \t]+als`;
+export const ABOVE_WORDS = String.raw`[Gg]reater[ \t]+than|[Mm]ore[ \t]+than|[Ss]up[ée]rieur[ \t]+à|[Mm]ayor[ \t]+(?:de|que)|[Ss]uperior[ \t]+a|[Mm]aggiore[ \t]+di|[Gg]rößer[ \t]+als`;
 const THOUSANDS_NUMBER = new RegExp(String.raw`^-?${THOUSANDS}$`);
 
 // A decimal comma no thousands separator could be ("4,5", "0,125", "12,50"),
@@ -63,17 +66,23 @@ export function writesDecimalCommas(text: string): boolean {
 // Set while a report that writes decimal commas is read: there "1,025" (a
 // specific gravity) is one point zero two five, not a thousand and twenty-five.
 let commaDecimals = false;
+// And the marks it explains in footnotes or a legend ("# Repeated", "D = Delta").
+let explained: ReadonlySet<string> = new Set();
 
-/** Runs `read` with the numbers of the report `text` read as that report writes them. */
+/** Runs `read` with the numbers of the report `text` read as that report writes them, and its marks as it explains them. */
 export function readingReport<T>(text: string, read: () => T): T {
-  const before = commaDecimals;
+  const before = { commaDecimals, explained };
   commaDecimals = writesDecimalCommas(text);
+  explained = explainedMarks(text);
   try {
     return read();
   } finally {
-    commaDecimals = before;
+    ({ commaDecimals, explained } = before);
   }
 }
+
+/** Whether a token after a value is a mark the report being read explains ("#", "(a)", "D"). */
+export const isExplainedMark = (token: string) => explained.has(token.trim());
 
 /**
  * Whether a text prints a number with points between groups of three digits

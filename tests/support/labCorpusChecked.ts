@@ -309,11 +309,11 @@ const hospitalEveryFlag: LabFixture = {
     row("Troponin T", ">2.00", "ng/mL", "<0.01", null, 0.01, "HH"),
     row("Lactate", "4.8", "mmol/L", "0.5-2.2", 0.5, 2.2, "HH"),
     row("Lipase", "<10", "U/L", "13-60", 13, 60, "L"),
-    noteRow("Ammonia", "TNP", "umol/L", "11-32"),
     row("Hemoglobin", "7.1", "g/dL", "12.0-15.5", 12, 15.5, "L"),
     row("Magnesium", "2.0", "mg/dL", "1.6-2.6", 1.6, 2.6),
     row("Procalcitonin", "0.08", "ng/mL", "<0.10", null, 0.1),
   ],
+  notes: [["Ammonia", "TNP"]],
 };
 
 const QUEST_COLUMNS = [40, 250, 330, 440, 550];

@@ -355,10 +355,9 @@ const flagsUnitsAndRangeColumns: readonly LabFixture[] = [
       row("Sodium", "128", "mmol/L", "136-145", 136, 145, "L"),
       row("Glucose", "310", "mg/dL", "70-99", 70, 99, "H"),
       row("Troponin T", "0.52", "ng/mL", "<0.01", null, 0.01, "CRITICAL"),
-      noteRow("Lactate", "QNS", "mmol/L", "0.5-2.2"),
       row("Magnesium", "1.9", "mg/dL", "1.7-2.2", 1.7, 2.2),
-      noteRow("Vitamin D, 25-OH", "TNP", "ng/mL", "30-100"),
     ],
+    notes: [["Lactate", "QNS"], ["Vitamin D, 25-OH", "TNP"]],
   },
   {
     name: "urine chemistry with long units",

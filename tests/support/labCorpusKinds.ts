@@ -3,7 +3,9 @@
 // Norwegian, Turkish, Polish, Czech, Hungarian), each with the rows a
 // careful reader takes from it; and reports whose tokens a reader cannot
 // place (an OCR's slips in a unit); virology and serology as printed
-// (counts in scientific notation, logarithms, titers).
+// (counts in scientific notation, logarithms, titers); a US hospital's
+// print with its critical and delta flags, explained footnote marks,
+// references in words and for each sex, and tests given no result.
 import { heldRow, pasteLines, row, table, type LabFixture } from "./labTruth";
 
 const russianPaste: LabFixture = {
@@ -205,4 +207,64 @@ const serologyPaste: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste];
+const usHospitalPdf: LabFixture = {
+  name: "a US hospital print with critical and delta flags, footnote marks it explains, references in words and rows of no result",
+  collected: "2025-03-14",
+  pages: [
+    [
+      { x: 50, y: 790, text: "ST. BRENDAN MEDICAL CENTER — CLINICAL LABORATORY" },
+      { x: 50, y: 775, text: "Collected: 03/14/2025 07:40    Received: 03/14/2025 08:02" },
+      ...table(740, [50, 190, 260, 310, 380], ["Test", "Result", "Flag", "Units", "Reference Range"], [
+        ["Hemoglobin", "11.9", "L", "g/dL", "M: 13.5-17.5 F: 12.0-15.5"],
+        ["Potassium", "6.8", "HH", "mmol/L", "3.5 to 5.0"],
+        ["Sodium", "118", "LL", "mmol/L", "136-145"],
+        ["Troponin I", "2.31", "CRIT", "ng/mL", "<0.04"],
+        ["Creatinine", "2.1 D", "H", "mg/dL", "0.6-1.2"],
+        ["Glucose", "245#", "H", "mg/dL", "70-99"],
+        ["BUN", "31 (a)", "H", "mg/dL", "7-20"],
+        ["ALT", "52", "H", "U/L", "up to 40"],
+        ["Triglycerides", "180", "H", "mg/dL", "less than 150"],
+        ["Cholesterol, Total", "212", "H", "mg/dL", "Desirable: <200"],
+        ["Magnesium", "TNP", "", "mg/dL", "1.6-2.6"],
+        ["Lactate", "QNS", "", "mmol/L", "0.5-2.2"],
+        ["Ammonia", "Cancelled", "", "umol/L", "11-32"],
+      ]),
+      { x: 50, y: 480, text: "# Result repeated and verified." },
+      { x: 50, y: 466, text: "(a) Specimen slightly hemolyzed." },
+      { x: 50, y: 452, text: "H=High  L=Low  HH/LL=Critical  D=Delta check" },
+    ],
+  ],
+  rows: [
+    row("Hemoglobin", "11.9", "g/dL", "M: 13.5-17.5 F: 12.0-15.5", null, null, "L"),
+    row("Potassium", "6.8", "mmol/L", "3.5 to 5.0", 3.5, 5, "HH"),
+    row("Sodium", "118", "mmol/L", "136-145", 136, 145, "LL"),
+    row("Troponin I", "2.31", "ng/mL", "<0.04", null, 0.04, "CRITICAL"),
+    row("Creatinine", "2.1", "mg/dL", "0.6-1.2", 0.6, 1.2, "H"),
+    row("Glucose", "245", "mg/dL", "70-99", 70, 99, "H"),
+    row("BUN", "31", "mg/dL", "7-20", 7, 20, "H"),
+    row("ALT", "52", "U/L", "up to 40", null, 40, "H"),
+    row("Triglycerides", "180", "mg/dL", "less than 150", null, 150, "H"),
+    row("Cholesterol, Total", "212", "mg/dL", "Desirable: <200", null, 200, "H"),
+  ],
+  notes: [["Magnesium", "TNP"], ["Lactate", "QNS"], ["Ammonia", "Cancelled"]],
+};
+
+// The same marks where the report explains none of them: what they say is not known, and their rows are held.
+const unexplainedMarks: LabFixture = {
+  name: "a pasted hospital table with marks after values that it never explains",
+  collected: "2025-03-15",
+  text: pasteLines([
+    "Collected: 03/15/2025 06:10",
+    "Test          Result    Flag   Units    Reference",
+    "Creatinine    2.1 D     H      mg/dL    0.6-1.2",
+    "Glucose       245#      H      mg/dL    70-99",
+    "Sodium        139              mmol/L   136-145",
+  ]),
+  rows: [
+    heldRow(`it prints "D" where no value, unit, flag or reference stands`, "Creatinine", "2.1 D", "mg/dL", "0.6-1.2", "H"),
+    heldRow(`it prints "#" where no value, unit, flag or reference stands`, "Glucose", "245#", "mg/dL", "70-99", "H"),
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks];

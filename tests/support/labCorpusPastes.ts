@@ -198,10 +198,9 @@ const pastedNotes: LabFixture = {
   rows: [
     noteRow("HCV Antibody", "See Note", "", "Non-Reactive"),
     noteRow("Hepatitis B Core Ab", "Pending", "", "Negative"),
-    noteRow("Cortisol, AM", "TNP", "mcg/dL", "6.2-19.4"),
-    noteRow("Potassium", "QNS", "mmol/L", "3.5-5.1"),
     row("Sodium", "138", "mmol/L", "135-145", 135, 145),
   ],
+  notes: [["Cortisol, AM", "TNP"], ["Potassium", "QNS"]],
 };
 
 const pastedUrinalysis: LabFixture = {

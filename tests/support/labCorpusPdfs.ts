@@ -245,12 +245,10 @@ const notesForResults: LabFixture = {
   rows: [
     noteRow("HCV Antibody", "See Note", "", "Non-Reactive"),
     noteRow("Vitamin D, 25-Hydroxy", "Pending", "ng/mL", "30-100"),
-    noteRow("Lipase", "TNP", "U/L", "13-60"),
-    noteRow("Ammonia", "QNS", "umol/L", "11-32"),
-    noteRow("Lactate", "Cancelled", "mmol/L", "0.5-2.2"),
     noteRow("Bilirubin, Direct", "See Comment", "mg/dL", "0.00-0.40"),
     row("Lipase, repeat", "44", "U/L", "13-60", 13, 60),
   ],
+  notes: [["Lipase", "TNP"], ["Ammonia", "QNS"], ["Lactate", "Cancelled"]],
 };
 
 const serology: LabFixture = {

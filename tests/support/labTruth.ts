@@ -29,6 +29,8 @@ export type LabFixture = {
   text?: string;
   collected?: string;
   rows: TruthRow[];
+  /** Tests printed with no result ("QNS", "Cancelled"): notes on the report, as test and note. */
+  notes?: ReadonlyArray<readonly [string, string]>;
 };
 
 export const row = (

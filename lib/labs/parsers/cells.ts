@@ -152,9 +152,11 @@ const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:
 // or three ("980++"), or one after decimals ("6.8+"); "10+" may mean ten or
 // more, and is held as a note.
 const GLUED_PLUSES = String.raw`\+{2,3}${END}|(?<=[.,]\d+)\+${END}`;
+// Footnote marks set against a number ("245#", "2.1¹", "5.4†").
+const GLUED_MARKS = "[#†‡§¹²³⁴⁵⁶⁷⁸⁹⁰Δ]";
 // What may stand right after a number and end it: a blank, a unit, or a
 // flag printed against it.
-const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|(?:${ARROWS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|[↑▲↓▼]|${GLUED_PLUSES})`;
+const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|(?:${ARROWS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|[↑▲↓▼]|${GLUED_PLUSES}|${GLUED_MARKS})`;
 // A count in scientific notation, as viral loads print it ("1.2E+05", "3.4e6").
 const SCIENTIFIC = String.raw`\d+(?:\.\d+)?[Ee][+-]?\d{1,3}`;
 // The label of a reference printed for a group ("Male:", "Borderline High:").
@@ -221,8 +223,8 @@ const PATTERNS: readonly Pattern[] = [
   },
   {
     kind: "reference",
-    // The first letters of the words a range may start with ("Up to", "bis", "hasta", "inférieur à", "de 20 à 200", …).
-    first: /[-\d<>nubhjfaimksgdetvz]/i,
+    // The first letters of the words a range may start with ("Up to", "less than", "bis", "hasta", "inférieur à", "de 20 à 200", …).
+    first: /[-\d<>nubhjfaimksgdetvzl]/i,
     pattern: new RegExp(String.raw`(?:${BETWEEN}|${WORDED_RANGE}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${UP_TO}|${WORD_REFERENCES})${END}`, "iuy"),
   },
   { kind: "earlier", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})[ \t]*[(\[][ \t]*${NUMERIC_DATE}[ \t]*[)\]]${END}`, "uy") },
@@ -295,6 +297,11 @@ const NOTE = new RegExp(String.raw`^(?:${NOTE_WORDS})$`, "i");
 
 /** Whether a whole text is a note standing where a value should be ("See Note", "Pending", "QNS"). */
 export const isNote = (text: string) => NOTE.test(text.trim());
+
+// Notes saying the lab gave no result at all: the test was not done, or the sample could not be tested.
+const NO_RESULT = /^(?:test not performed|not performed|cancell?ed|canceled|tnp|qns)$/i;
+/** Whether a note says that the test has no result ("QNS", "TNP", "Cancelled"), as "Pending" or "See Note" do not. */
+export const saysNoResult = (text: string) => NO_RESULT.test(text.trim());
 
 /** Whether a whole text is one flag. */
 export function isFlag(text: string): boolean {

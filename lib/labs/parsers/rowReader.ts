@@ -4,8 +4,8 @@
 // and their order). The same rules serve every layout, whatever the order
 // of its columns. A row that cannot be read with confidence is held for the
 // review with what it printed and why.
-import { held, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
-import { BRACKET_LABEL, isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
+import { held, isExplainedMark, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
+import { BRACKET_LABEL, saysNoResult, isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { titleRole } from "./columns";
 import { isPlacedUnit, isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
@@ -129,6 +129,8 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       return;
     case "other":
       if (isStatusWord(lexeme.text) || saysNoFlag(reading, lexeme, role)) return;
+      // A footnote mark after the value, explained where the report explains its marks.
+      if (reading.value && role !== "name" && isExplainedMark(lexeme.text)) return;
       // A unit column prints the unit as it is, of a spelling we know or not;
       // a text of no letter there ("3.5-5.", a range cut short) is no unit.
       if (role === "unit" && /[\p{L}%]/u.test(lexeme.text)) reading.units.push(lexeme.text);
@@ -291,6 +293,7 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
   const row = withNameUnit(printed, reading);
   const unsure = doubt(reading);
   if (!reading.value && !looksLikeResult(reading)) return null;
+  if (reading.value?.kind === "note" && saysNoResult(reading.value.text)) return { ...heldRow(row, reading, unsure!), noResult: true };
   if (unsure) return heldRow(row, reading, unsure);
   const valueText = reading.value!.text;
   const value = readNumber(valueText);
