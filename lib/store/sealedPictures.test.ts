@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { resetBrowserStorage } from "@/lib/testing/fakeBrowser";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { closeProfileDb, db, getProfileDb, type ImageBlob } from "@/lib/store";
 import { exportAllData } from "@/lib/backup/exportImport";
