@@ -5,6 +5,7 @@ import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router";
 import ImportPage from "@/app/import/page";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { chooseDateFormat } from "@/lib/settings/localization";
 import { installStandInHost, removeStandInHost } from "@/tests/support/standInHost";
 import { unloadModel } from "@/lib/llm/modelControl";
 import { unlockProfile } from "@/lib/session/crypto";
@@ -35,6 +36,8 @@ function modelHost(status: Record<string, unknown> | null) {
 let storage: Storage;
 beforeEach(() => {
   storage = resetBrowserStorage();
+  // The reports here print their dates month first, as the user's chosen format does.
+  chooseDateFormat("us");
 });
 afterEach(() => {
   cleanup();

@@ -7,10 +7,13 @@ import { unlockProfile } from "@/lib/session/crypto";
 import { saveImportedLabReport, type LabHandover } from "@/lib/import/saveImported";
 import { loadLabReports } from "@/lib/records/labs/storage";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { chooseDateFormat, LOCALE_KEYS } from "@/lib/settings/localization";
 import { DocumentImporter } from "./DocumentImporter";
 
 beforeEach(async () => {
   resetBrowserStorage();
+  // The panels here print their dates month first, as the user's chosen format does.
+  chooseDateFormat("us");
   await unlockProfile("4321");
 });
 afterEach(cleanup);
@@ -216,7 +219,15 @@ describe("lab mode", () => {
     expect([report.date, report.results.length]).toEqual(["2026-02-11", 3]);
   });
 
-  it("says how many rows of a panel could not be read, and stores the count with the report", async () => {
+  it("holds a panel whose date may be read day or month first while no date format was chosen", async () => {
+    localStorage.removeItem(LOCALE_KEYS.dateFormat);
+    const { importPanel } = renderLabMode("Date Collected: 02/07/2025\nGlucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145\n");
+    await importPanel();
+    expect(await screen.findByText(/not saved yet/)).toBeTruthy();
+    expect(await reportCount()).toBe(0);
+  });
+
+    it("says how many rows of a panel could not be read, and stores the count with the report", async () => {
     const { importPanel } = renderLabMode("Date Collected: 03/04/2026\nSodium\nYour value: 131 mmol/L\nStandard range: 135 - 145 mmol/L\nFlag: Low\nGlucose 212 H mg/dL 70-99\n");
     await importPanel();
     expect(await screen.findByText(/1 more row that looks like a result \(1 of them flagged\) could not be read: check it against the document\./)).toBeTruthy();

@@ -38,7 +38,7 @@ import type { Demographics } from "@/lib/records/demographics/demographics";
 import type { LabResult } from "@/lib/records/labs/labReport";
 import { stampedId } from "@/lib/records/recordRows";
 import { formatLocalDate } from "@/lib/store/constants";
-import { readLocalization } from "@/lib/settings/localization";
+import { chosenDateOrder } from "@/lib/settings/localization";
 
 export type FileStatus = "uploading" | "processing" | "parsed" | "error";
 export type FileEntry = {
@@ -204,7 +204,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     try {
       const base64 = await fileBase64(entry.file);
       const details = await demographicsOrNothing();
-      const reading = await readDocument(base64, entry.file.type, entry.file.name, { mode, aiEnabled, details, dateOrder: readLocalization().dateFormat });
+      const reading = await readDocument(base64, entry.file.type, entry.file.name, { mode, aiEnabled, details, dateOrder: chosenDateOrder() });
       // Lab mode stores nothing it cannot date: such a panel waits in the review for its date.
       const heldForDate = reading.dateProblem !== undefined && reading.labs.length + reading.held.length > 0;
       const stored = mode === "lab" && reading.labs.length > 0 && !heldForDate;
@@ -256,7 +256,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         found = await extractMedicalEvents(text, PASTED_NOTES, null, undefined, { validateWithLLM: true });
         setModelRead(true);
       }
-      const dateOrder = readLocalization().dateFormat;
+      const dateOrder = chosenDateOrder();
       const reading = readLabs(parseLabText(text, null, dateOrder), text, dateOrder);
       labCount = reading.labs.length + reading.held.length;
       if (labCount > 0) addReviewLabs(PASTED_NOTES, reading);

@@ -59,6 +59,10 @@ describe("dates in the forms reports print", () => {
     // Then the user's choice.
     ["Collected: 03/04/2025\nSodium 140 mmol/L", "us", "month-first"],
     ["Collected: 03/04/2025\nSodium 140 mmol/L", "international", "day-first"],
+    // No choice made: nothing settles it, and the date is asked for.
+    ["Collected: 02/07/2025\nSodium 140 mmol/L", "unchosen", null],
+    ["Collected: 02/07/2025\nReported 02/14/2025", "unchosen", "month-first"],
+    ["Дата взятия: 02.07.2025\nГлюкоза 5,1 ммоль/л", "unchosen", "day-first"],
   ])("the order of %j with the choice %s", (text, choice, order) => {
     expect(dayOrderOf(text, choice)).toBe(order);
   });

@@ -10,7 +10,8 @@ import { writesDecimalCommas } from "./labResult";
 import { allMatches } from "./matches";
 import { memoized } from "./memo";
 
-export type DateOrderChoice = "us" | "international";
+// "unchosen": the user never chose a date format, so it settles no date.
+export type DateOrderChoice = "us" | "international" | "unchosen";
 export type DayOrder = "day-first" | "month-first";
 
 const MONTH_WORDS: ReadonlyArray<readonly string[]> = [
@@ -210,5 +211,5 @@ function orderOf(text: string, choice: DateOrderChoice): DayOrder | null {
   // Dates written with dots ("11.02.2025") put the day first wherever they are printed.
   const dotted = dates.some((date) => date.numeric && date.text.includes("."));
   if (dotted || DAY_FIRST_TEXT.test(text) || DAY_FIRST_UNITS.some((units) => units.test(text)) || writesDecimalCommas(text) || writesForeignMonths(dates)) return "day-first";
-  return choice === "international" ? "day-first" : "month-first";
+  return choice === "international" ? "day-first" : choice === "us" ? "month-first" : null;
 }

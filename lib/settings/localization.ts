@@ -26,6 +26,12 @@ export function readLocalization(): Localization {
   };
 }
 
+/** The date format the user chose, or "unchosen": then a date a report leaves ambiguous is asked for, not read the US way. */
+export function chosenDateOrder(): Localization["dateFormat"] | "unchosen" {
+  const chosen = readDevicePref(LOCALE_KEYS.dateFormat, "");
+  return chosen === "us" || chosen === "international" ? chosen : "unchosen";
+}
+
 // A measurement system brings its temperature unit along.
 export function chooseUnits(units: Localization["units"]): Pick<Localization, "units" | "temperature"> {
   const temperature = units === "metric" ? "celsius" : "fahrenheit";
