@@ -1,6 +1,7 @@
 import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { minimalPdf, textWidth, type PdfText } from "@/tests/support/minimalPdf.mjs";
+import { textBytes } from "@/tests/support/textBytes";
 import { extractDocumentText, IMAGE_REFUSED, joinPageItems, LOCKED_PDF } from "./extract";
 import { MIXED_DIRECTIONS } from "./pageLayout";
 import { pageGlyphs } from "./pdfGlyphs";
@@ -91,6 +92,12 @@ describe("other files", () => {
   ])("decodes %s %s as UTF-8 without cleaning", async (type, name) => {
     const document = await extractDocumentText(text("Naïve  text\r\n\n\n end "), type, name);
     expect(document).toEqual({ text: "Naïve  text\r\n\n\n end ", tokens: [], doubtful: [] });
+  });
+
+  it.each(["utf-16le", "utf-16be", "utf-8 with mark", "utf-8", "windows-1252"] as const)("decodes a text file written as %s", async (encoding) => {
+    const line = "B12\t300\tpmol/L\t133–537 µg";
+    const document = await extractDocumentText(Buffer.from(textBytes(line, encoding)).toString("base64"), "text/plain", "labs.txt");
+    expect(document.text).toBe(line);
   });
 
   it("refuses an image with the OCR sentence", async () => {
