@@ -66,8 +66,10 @@ export const PASTED_NOTES = "Pasted Notes";
 const UNREAD_LAB_TABLE =
   "This looks like a lab table, but none of its results could be read. Check that each result stands on one line with its test name, or add the results by hand from Add to Timeline.";
 export const MAX_FILE_BYTES = 52_428_800;
-const ACCEPTED_TYPES = new Set(["application/pdf", "image/jpeg", "image/png", "image/gif", "text/plain", "text/html"]);
-export const isAccepted = (file: File) => ACCEPTED_TYPES.has(file.type) && file.size <= MAX_FILE_BYTES;
+const ACCEPTED_TYPES = new Set(["application/pdf", "image/jpeg", "image/png", "image/gif", "text/plain", "text/html", "text/csv", "text/tab-separated-values"]);
+// Systems name a spreadsheet export's type differently ("application/vnd.ms-excel" on Windows, none at all on some): its name tells it.
+const ACCEPTED_NAME = /\.(?:csv|tsv|txt|html?)$/i;
+export const isAccepted = (file: File) => (ACCEPTED_TYPES.has(file.type) || ACCEPTED_NAME.test(file.name)) && file.size <= MAX_FILE_BYTES;
 
 const random36 = (length: number) => Math.random().toString(36).slice(2, 2 + length).padEnd(length, "0");
 

@@ -1,9 +1,15 @@
-// Turns one picked file into plain text; a PDF also into the positioned text
-// tokens of each page. Images are refused: there is no text recognition.
+// Turns one picked file into plain text and the positioned text tokens of
+// its pages: a PDF's as drawn, a spreadsheet's or a saved web page's tables
+// as cells placed in their columns. Images are refused: there is no text
+// recognition.
 import { cleanPdfText } from "./cleanText";
 import { layOutPage, MIXED_DIRECTIONS, type PageLayout, type PageToken } from "./pageLayout";
 import { pageGlyphs, type PdfPage } from "./pdfGlyphs";
 import { loadPdfReader, type PdfReader } from "./pdfReader";
+import { cellPage, linesText, type CellLines } from "./sources/cellLines";
+import { decodeText } from "./sources/decodeText";
+import { delimitedLines, type TableKinds } from "./sources/delimitedTable";
+import { htmlLines } from "./sources/htmlLines";
 import { base64ToBytes } from "@/lib/session/base64";
 
 export type { PageToken };
@@ -103,22 +109,31 @@ export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<Ext
   }
 }
 
-const TEXT_FILE_NAME = /\.(?:txt|csv|md|json)$/i;
+const TEXT_FILE_NAME = /\.(?:txt|csv|tsv|md|json)$/i;
+const WEB_PAGE = /\.html?$/i;
 
-function decodeOther(base64: string, mediaType: string, fileName: string): string {
-  if (mediaType.startsWith("text/") || TEXT_FILE_NAME.test(fileName)) {
-    return new TextDecoder("utf-8").decode(base64ToBytes(base64));
-  }
+/** A text as its lines of cells: a spreadsheet's table among them placed as a page of positioned texts. */
+export function textDocument(text: string, kinds?: TableKinds): ExtractedDocument {
+  const lines = delimitedLines(text, kinds);
+  return lines ? cellsDocument(lines) : { text, tokens: [], doubtful: [] };
+}
+
+const cellsDocument = (lines: CellLines): ExtractedDocument => ({ text: linesText(lines), tokens: [cellPage(lines)], doubtful: [] });
+
+function readOther(bytes: Uint8Array, mediaType: string, fileName: string): ExtractedDocument {
+  if (mediaType === "text/html" || WEB_PAGE.test(fileName)) return cellsDocument(htmlLines(decodeText(bytes)));
+  const tabSeparated = mediaType === "text/tab-separated-values" || /\.tsv$/i.test(fileName);
+  if (mediaType.startsWith("text/") || TEXT_FILE_NAME.test(fileName)) return textDocument(decodeText(bytes), tabSeparated ? "tabs too" : undefined);
   if (mediaType.startsWith("image/")) throw new Error(IMAGE_REFUSED);
   throw new Error("Unsupported file type: " + mediaType);
 }
 
-export async function extractDocumentText(
-  base64: string,
-  mediaType: string,
-  fileName: string,
-): Promise<ExtractedDocument> {
+/**
+ * Turns a picked file into its text and its pages of positioned texts: a
+ * PDF's as drawn, a spreadsheet's or web page's tables as placed cells.
+ */
+export async function extractDocumentText(base64: string, mediaType: string, fileName: string): Promise<ExtractedDocument> {
   const isPdf = mediaType === "application/pdf" || /\.pdf$/i.test(fileName);
   if (isPdf) return readPdf(await loadPdfReader(), base64ToBytes(base64));
-  return { text: decodeOther(base64, mediaType, fileName), tokens: [], doubtful: [] };
+  return readOther(base64ToBytes(base64), mediaType, fileName);
 }

@@ -5,7 +5,7 @@ import { cleanLabNamesWithLlm } from "./cleanLabNames";
 import { finishResults, held, readingReport, type ParsedLabResult } from "./labResult";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
 import { plainLabText } from "./plainText";
-import { delimitersAsTabs } from "./delimitedText";
+import { delimitersAsTabs } from "@/lib/documents/sources/delimitedTable";
 import { hasFieldLines, parseFields } from "./parsers/fields";
 import { parseGridPage, type GridState } from "./parsers/grid";
 import { parseHorizontal } from "./parsers/horizontal";

@@ -12,6 +12,8 @@ import { MORE_LAYOUTS } from "./labCorpusMoreLayouts";
 import { WORLD_LAYOUTS } from "./labCorpusWorld";
 import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
 import { KIND_LAYOUTS } from "./labCorpusKinds";
+import { SOURCE_LAYOUTS } from "./labCorpusSources";
+import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
 
@@ -395,10 +397,12 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...WORLD_LAYOUTS,
   ...WORLD_PASTED_LAYOUTS,
   ...KIND_LAYOUTS,
+  ...SOURCE_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */
 export function fixtureFile(fixture: LabFixture): { bytes: Uint8Array; type: string; name: string } {
   if (fixture.pages) return { bytes: minimalPdf(fixture.pages), type: "application/pdf", name: "labs.pdf" };
-  return { bytes: new TextEncoder().encode(fixture.text ?? ""), type: "text/plain", name: "labs.txt" };
+  const { name, type, encoding } = fixture.saved ?? { name: "labs.txt", type: "text/plain", encoding: "utf-8" };
+  return { bytes: textBytes(fixture.text ?? "", encoding), type, name };
 }

@@ -3,6 +3,7 @@
 // the helpers that write both compactly.
 import type { LabFlag } from "@/lib/labs/labResult";
 import type { PdfPage, PdfText } from "./minimalPdf.mjs";
+import type { TextEncoding } from "./textBytes";
 
 export type { PdfPage, PdfText };
 
@@ -27,6 +28,8 @@ export type LabFixture = {
   /** PDF pages of positioned texts (perhaps turned or sized), or the text of a paste or .txt file. */
   pages?: Array<PdfText[] | PdfPage>;
   text?: string;
+  /** The file the text is saved as, where it is no UTF-8 .txt file (a spreadsheet export, a web page, Notepad's UTF-16). */
+  saved?: { name: string; type: string; encoding: TextEncoding };
   collected?: string;
   rows: TruthRow[];
   /** Tests printed with no result ("QNS", "Cancelled"): notes on the report, as test and note. */

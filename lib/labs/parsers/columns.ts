@@ -18,7 +18,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["unit", /^(?:units?|unit of measure|uom)$/i],
   ["range", /^(?:(?:reference|ref\.?|normal|standard|expected|target)(?: range| interval| value| values)?|range|interval|reference ranges?)$/i],
   // The same titles as German, French, Spanish, Italian, Dutch and Portuguese reports print them.
-  ["ignore", /^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?|méthode|methode|método|metodo)$/i],
+  ["ignore", /^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?|méthode|methode|método|metodo|datum|entnahme(?:datum)?|date de prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita))?|afnamedatum)$/i],
   ["value", /^(?:ergebnis(?:se)?|messwert|résultats?|valeur|resultados?|risultat[oi]|uitslag|resultaat)$/i],
   ["name", /^(?:untersuchung|analyt|parameter|analyses?|examens?|paramètres?|pruebas?|determinaci[oó]n(?:es)?|análisis|esame|analisi|bepaling|onderzoek|exame|análise)$/i],
   ["flag", /^(?:bewertung|kennzeichen)$/i],
@@ -35,6 +35,17 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
     /^(?:референсные значения|референсный интервал|норма|τιμές αναφοράς|φυσιολογικές τιμές|referenceinterval|referanseområde|referensintervall|referans (?:aralığı|değerleri?)|zakres referencyjny|wartości referencyjne|referenční (?:meze|rozmezí)|referencia(?: tartomány| értékek?)?|normál érték)$/iu,
   ],
 ];
+
+// Titles of a column that prints each row's collection date: its text is no
+// result, but it dates the row.
+const ROW_DATE_TITLE =
+  /^(?:collected|collection(?: date)?(?:\/time)?|date(?:\/time)? (?:collected|drawn)|draw(?:n)?(?: date)?|(?:specimen|sample) date|date|entnahme(?:datum)?|datum|date de prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita))?|afnamedatum)$/iu;
+
+/** Whether a column title is that of each row's collection date. */
+export const isRowDateTitle = (title: string) => ROW_DATE_TITLE.test(title.trim().replace(/\s+/g, " ").replace(/:$/, ""));
+
+/** Why a row whose own collection date cannot be told apart by day and month is held. */
+export const undatedCell = (printed: string) => `its collection date "${printed}" may be read with the day or the month first`;
 
 /** The role of a column by its title, or nothing when the text is no column title. */
 export const titleRole: (title: string) => ColumnRole | undefined = memoized((title) => {

@@ -9,21 +9,22 @@
 // the review as printed.
 import type { PageToken } from "@/lib/documents/extract";
 import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
-import type { DayOrder } from "../printedDates";
+import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex } from "./cells";
-import { cellTitleRole, drawTitle, isHeader, panelsOf, rowsPerDraw, titleRole, undatedDraw, type Draw, type DrawCell } from "./columns";
+import { cellTitleRole, drawTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
 import { endsWrappedName, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
-// where its title ends.
-type Column = { role: ColumnRole; x: number; end: number; panel: number; draw?: Draw };
-type Title = { role: ColumnRole; x: number; end: number; draw?: Draw };
+// where its title ends; `datesRows`: a column of each row's collection date
+// ("Collected"), as spreadsheet exports print one.
+type Column = { role: ColumnRole; x: number; end: number; panel: number; draw?: Draw; datesRows?: true };
+type Title = { role: ColumnRole; x: number; end: number; draw?: Draw; datesRows?: true };
 
 const NOISE_TOKEN = /^0\d$/;
 const STAMP = /\b(?:Date\/Time|DateTime)\s*:?\s*(\d{1,2})\/(\d{1,2})\/(\d{4}|\d{2})(?:\s+\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?/i;
@@ -74,7 +75,7 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
     if (/\d/.test(row[at].str)) return null;
     const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)));
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
-    if (role) titles.push({ role, x: row[at].x, end: row[at + (length ?? 1) - 1].end });
+    if (role) titles.push({ role, x: row[at].x, end: row[at + (length ?? 1) - 1].end, ...(isRowDateTitle(joined(length ?? 1)) ? { datesRows: true as const } : {}) });
     else untitled++;
     at += length ?? 1;
   }
@@ -88,7 +89,7 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
   const panels = panelsOf(titles.map((title) => title.role));
   // A role printed twice in a panel keeps its first column; each dated result column is a draw of its own.
   const columns = titles
-    .map(({ role, x, end, draw }, index) => ({ role, x, end, panel: panels[index], ...(draw ? { draw } : {}) }))
+    .map(({ role, x, end, draw, datesRows }, index) => ({ role, x, end, panel: panels[index], ...(draw ? { draw } : {}), ...(datesRows ? { datesRows } : {}) }))
     .filter((column, index, all) => column.draw || all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index);
   const readable = (index: number) => isHeader(columns.filter((column) => column.panel === index).map((column) => column.role));
   return [...new Set(panels)].some(readable) ? columns : null;
@@ -138,6 +139,7 @@ type PanelRow = {
   drawn?: string;
   unreadDraw?: string;
   unreadLine?: string;
+  unreadCell?: string;
   heldWhy?: string;
 };
 
@@ -271,6 +273,7 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   if (row.between) return heldFor(printed, "a cell stands between two columns");
   if (row.unreadDraw) return { ...heldFor(printed, undatedDraw(row.unreadDraw)), undatedDraw: true };
   if (row.unreadLine) return { ...heldFor(printed, undatedLine(row.unreadLine)), undatedDraw: true };
+  if (row.unreadCell) return { ...heldFor(printed, undatedCell(row.unreadCell)), undatedDraw: true };
   if (row.heldWhy) return heldFor(printed, row.heldWhy);
   // Cells that do not line up with the columns are read by what they are.
   if (row.unaligned) {
@@ -330,6 +333,7 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
       if (!linedUp) panelRow.unaligned = true;
       panelRow.drawn = state.drawn?.date ?? undefined;
       if (state.drawn && !state.drawn.date) panelRow.unreadLine = state.drawn.printed;
+      datedByOwnCell(panelRow, state.header, state.dayOrder ?? null);
       rows.push(panelRow);
       panelOf.set(panelRow, panel);
     }
@@ -347,6 +351,18 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
     }
   }
   return results;
+}
+
+// A row that prints its own collection date in a date column is of that
+// draw, whatever line of collection stood above it; where its day and month
+// cannot be told apart it is held for its date.
+function datedByOwnCell(row: PanelRow, header: readonly Column[], order: DayOrder | null) {
+  const cell = row.cells.find((candidate) => candidate.column !== undefined && header[candidate.column]?.datesRows && readEitherWay(candidate.text));
+  if (!cell) return;
+  const date = readPrintedDate(cell.text, order);
+  row.drawn = date ?? undefined;
+  row.unreadLine = undefined;
+  if (!date) row.unreadCell = cell.text;
 }
 
 // A row under dated result columns is one row per draw, each dated by its column.

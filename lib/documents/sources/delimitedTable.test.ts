@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { delimitersAsTabs } from "./delimitedText";
+import { delimitedLines, delimitersAsTabs } from "./delimitedTable";
 
 describe("delimitersAsTabs", () => {
   it.each([
@@ -19,5 +19,17 @@ describe("delimitersAsTabs", () => {
   ])("leaves %s as it was", (_, text) => {
     const unchanged = text.split("\n").slice(text.startsWith("Test,") ? 1 : 0);
     expect(delimitersAsTabs(text).split("\n").slice(-unchanged.length)).toEqual(unchanged);
+  });
+});
+
+describe("delimitedLines", () => {
+  const copied = "Test\tResult\tUnits\n\nGlucose\t105\tmg/dL";
+  it.each([
+    ["a copied web table kept by tabs is left to the text readers", copied, undefined, null],
+    ["a tab-separated export is cut into cells across its blank lines", copied, "tabs too" as const, [["Test", "Result", "Units"], ["Glucose", "105", "mg/dL"]]],
+    ["a tab-separated table dating each row is a spreadsheet's", "Test\tResult\tCollected\nGlucose\t105\t2025-03-04", undefined, [["Test", "Result", "Collected"], ["Glucose", "105", "2025-03-04"]]],
+    ["a line before the titles stays one cell", 'Exported 2025\nTest,Result,Units\nWBC,"7,800",/uL', undefined, [["Exported 2025"], ["Test", "Result", "Units"], ["WBC", "7,800", "/uL"]]],
+  ])("%s", (_, text, kinds, lines) => {
+    expect(delimitedLines(text, kinds)).toEqual(lines);
   });
 });

@@ -1,0 +1,23 @@
+import "@/tests/support/domParser";
+import { describe, expect, it } from "vitest";
+import { cellPage } from "./cellLines";
+import { htmlLines } from "./htmlLines";
+
+describe("a saved web page as lines of cells", () => {
+  it("reads each table row as its cells and every other block as a line, never a script, style or the head", () => {
+    const page = `<html><head><title>Results</title><style>p{}</style></head><body>
+      <script>document.write("Glucose 999")</script><h1>Chemistry</h1><p>Collected: <b>03/04/2025</b><br>Ordered by Dr. Hart</p>
+      <table><tr><th>Test</th><th>Result</th></tr><tr><td><a href="#">Sodium</a></td><td> 139
+      </td></tr><tr><td></td><td></td></tr></table><div>Reviewed</div></body></html>`;
+    expect(htmlLines(page)).toEqual([["Chemistry"], ["Collected: 03/04/2025"], ["Ordered by Dr. Hart"], ["Test", "Result"], ["Sodium", "139"], ["Reviewed"]]);
+  });
+
+  it("places the cells of every table line in shared columns, lines of prose at the left", () => {
+    const tokens = cellPage([["Test", "Result"], ["A line of prose between the rows"], ["Hemoglobin", "11.2"]]);
+    const at = (str: string) => tokens.find((token) => token.str === str)!;
+    expect(at("Result").x).toBe(at("11.2").x);
+    expect(at("Result").x).toBeGreaterThan(at("Hemoglobin").end);
+    expect(at("A line of prose between the rows").x).toBe(at("Test").x);
+    expect(new Set(tokens.map((token) => token.y)).size).toBe(3);
+  });
+});
