@@ -1,8 +1,9 @@
 // Answers the host's relayed AI tool calls while a profile is open.
 import { invoke, listen } from "@/lib/host";
 import { toast } from "@/lib/feedback/toast";
+import { hasSessionKey, NO_KEY_DECRYPT } from "@/lib/session/crypto";
 import { currentAiSession } from "./profileToken";
-import { handleMcpRequest, LOCKED, type AddedEntry, type McpRequest } from "./tools";
+import { handleMcpRequest, LOCKED, LOCKED_WHILE_SAVING, type AddedEntry, type McpRequest } from "./tools";
 
 export const REQUEST_EVENT = "quorv:mcp-request";
 const ADDED_TOAST_MS = 6_000;
@@ -19,6 +20,15 @@ function messageOf(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
 
+// A call cut short by a lock or a member switch gets the locked sentence, not
+// the words of the store that lost its key under it.
+function refusalOf(request: McpRequest, error: unknown): string {
+  const message = messageOf(error);
+  if (message === LOCKED_WHILE_SAVING) return message;
+  const stillOpen = hasSessionKey() && request.session === currentAiSession();
+  return stillOpen && message !== NO_KEY_DECRYPT ? message : LOCKED;
+}
+
 export async function answerMcpRequest(request: McpRequest): Promise<void> {
   try {
     // A call let in for another sign-in (another member, or before a lock) is not this profile's.
@@ -26,7 +36,7 @@ export async function answerMcpRequest(request: McpRequest): Promise<void> {
     const result = await handleMcpRequest(request, showAdded);
     await invoke("mcp_respond", { id: request.id, ok: true, result });
   } catch (error) {
-    await invoke("mcp_respond", { id: request.id, ok: false, result: messageOf(error) }).catch(() => undefined);
+    await invoke("mcp_respond", { id: request.id, ok: false, result: refusalOf(request, error) }).catch(() => undefined);
   }
 }
 

@@ -259,4 +259,34 @@ describe("answering the host", () => {
       delete (globalThis as { __QUORV__?: unknown }).__QUORV__;
     }
   });
+
+  it.each([
+    ["a lock", async () => clearSessionKey()],
+    ["a member switch", async () => void (await unlockProfile("1357"))],
+  ])("a read cut short by %s is answered with the locked sentence", async (_, cut) => {
+    await seed();
+    const calls: unknown[] = [];
+    (globalThis as { __QUORV__?: unknown }).__QUORV__ = {
+      invoke: async (command: string, args: Record<string, unknown>) => {
+        if (command === "mcp_open_session") return { session: 5 };
+        calls.push([command, args]);
+      },
+      listen: () => () => {},
+    };
+    try {
+      setPref(PROFILE_TOKEN_PREF, await encryptValue("t".repeat(64)));
+      await signInAiAccess();
+      for (const tool of ["quorv_list_trackers", "quorv_read_entries"]) {
+        calls.length = 0;
+        if (tool !== "quorv_list_trackers") await unlockProfile("2468");
+        const answered = answerMcpRequest({ id: 9, tool, args: { start_date: "2024-03-01", end_date: "2024-03-31" }, session: 5 });
+        clearSessionKey();
+        await cut();
+        await answered;
+        expect(calls).toEqual([["mcp_respond", { id: 9, ok: false, result: T.LOCKED }]]);
+      }
+    } finally {
+      delete (globalThis as { __QUORV__?: unknown }).__QUORV__;
+    }
+  });
 });

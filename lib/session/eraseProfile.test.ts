@@ -74,6 +74,7 @@ describe("deleting a profile", () => {
     expect(calls).toContainEqual(["mcp_retire_token", { token: "parent-token" }]);
     expect(calls).toContainEqual(["sync_remove_peer", { peerId: "parent-laptop", pin: PARENT }]);
     expect(calls.filter(([command, args]) => command === "sync_remove_peer" && args.peerId === "teen-phone")).toEqual([]);
+    expect(calls.at(-1)).toEqual(["sync_withdraw_snapshot", { pin: PARENT }]);
   });
 
   it("leaves the other profile's records, and signing in with the erased PIN is a first visit", async () => {

@@ -1,11 +1,11 @@
 // Erasing a profile from this device: the reminders armed for it, its
-// AI-access token, its sync pairings, its database and every local-storage
-// key kept under its namespace. Other profiles and the device's own settings
+// AI-access token, its sync pairings, its database, every local-storage key
+// kept under its namespace and the snapshot the host offers for it. Other profiles and the device's own settings
 // stay as they are. Signing in with that PIN afterwards is a first visit.
 import { isDesktopApp } from "@/lib/host";
 import { retireProfileToken } from "@/lib/mcp/profileToken";
 import { armMedicationReminders } from "@/lib/reminders";
-import { listPeers, removePeer } from "@/lib/sync/client";
+import { listPeers, removePeer, withdrawSnapshot } from "@/lib/sync/client";
 import { deleteCurrentProfileDb } from "@/lib/store";
 import { clearNamespace, clearSessionKey, currentNamespace } from "./crypto";
 import { closeSealedValues } from "./sealedValues";
@@ -47,4 +47,6 @@ export async function eraseOpenProfile(pin: string): Promise<void> {
       // The lock screen follows either way.
     }
   }
+  // Last, when nothing more can be exported for it: no paired device gets its data from here.
+  if (isDesktopApp()) await withdrawSnapshot(pin);
 }

@@ -96,6 +96,8 @@ export async function publishSnapshot(pin: string, deviceName?: string, requestI
 // Publishes an export made already (the one a sync round sends).
 export const publishExport = (data: LongText, pin: string, deviceName?: string, requestId?: number) =>
   invoke("sync_publish_snapshot", { data, pin, ...(deviceName ? { deviceName } : {}), ...(requestId ? { requestId } : {}) });
+// The profile of this PIN was deleted: the host offers its snapshot no more.
+export const withdrawSnapshot = (pin: string) => invoke<boolean>("sync_withdraw_snapshot", { pin });
 export const ackSnapshotRequest = (requestId: number) => invoke("sync_ack_snapshot_request", { requestId });
 
 export async function runAutoSync(pin: string | null | undefined): Promise<AutoSyncResult> {

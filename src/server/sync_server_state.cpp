@@ -35,6 +35,22 @@ std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::s
   return {};
 }
 
+std::expected<bool, std::string> withdraw_member(SyncServerState& state, std::string_view pin) {
+  const std::string pin_hash = hash_to_hex(pin);
+  bool withdrawn = false;
+  {
+    auto slot = state.snapshot.lock();
+    if (!slot) return std::unexpected(slot.error());
+    if (**slot && (**slot)->pin_hash == pin_hash) {
+      (*slot)->reset();
+      withdrawn = true;
+    }
+  }
+  auto dropped = drain_inbox(state, std::string(pin));
+  if (!dropped) return std::unexpected(dropped.error());
+  return withdrawn;
+}
+
 void refresh_published_snapshot(SyncServerState& state) {
   const uint64_t id = state.refresh.next_request();
   if (emit_to_pages(state, kSnapshotWantedEvent, shell::Json(id))) (void)state.refresh.wait_for(id);

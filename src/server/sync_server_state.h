@@ -116,6 +116,13 @@ std::expected<void, std::string> publish_snapshot(SyncServerState& state, std::s
                                                   std::optional<std::string> device_name,
                                                   uint64_t request_id = 0);
 
+// The profile of the family member with this PIN is gone from this device:
+// its published snapshot is taken back at once, so that no peer gets it, and
+// the items received for it are dropped, so that none comes back into a new
+// profile under the same PIN. Another member's snapshot and items stay. True
+// when a snapshot was taken back.
+std::expected<bool, std::string> withdraw_member(SyncServerState& state, std::string_view pin);
+
 // Asks the pages for a snapshot as of now and waits for it, within the
 // refresh's waits; without pages to ask (no app handle) it returns at once.
 void refresh_published_snapshot(SyncServerState& state);

@@ -144,6 +144,14 @@ std::vector<Command> sync_commands() {
          return null_or_error(publish_snapshot(*server, std::move(data), pin,
                                                std::move(device_name), request_id.value_or(0)));
        }},
+      // The family member's profile was deleted on this device.
+      {"sync_withdraw_snapshot", RunsOn::MainThread,
+       [](const Call& call) -> Answer {
+         auto args = all_args(call.string("pin"), call.state<SyncServerState>("serverState"));
+         if (!args) return std::unexpected(args.error());
+         auto& [pin, server] = *args;
+         return boolean_or_error(withdraw_member(*server, pin));
+       }},
       // The pages saw a refresh request and are exporting a snapshot for it.
       {"sync_ack_snapshot_request", RunsOn::MainThread,
        [](const Call& call) -> Answer {

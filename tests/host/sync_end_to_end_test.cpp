@@ -134,6 +134,33 @@ TEST_F(TwoDevices, PairFromTheQrPayloadThenSyncBothWays) {
   EXPECT_EQ(all.json()[0]["data"], "host data");
 }
 
+// The profile deleted on the host: no paired device gets its snapshot any
+// more, and what came in for it is dropped; another member's stays.
+TEST_F(TwoDevices, ADeletedProfilesSnapshotIsWithdrawnAtOnce) {
+  pair();
+  ASSERT_EQ(sync(scanner_, host_, "scanner data")["success"], true);
+  InboxItem other{"elsewhere", "Other device", "another member's data", unix_now(),
+                  hash_to_hex("1111")};
+  ASSERT_TRUE(push_inbox_item(*host_.state, other));
+
+  auto wrong = host_.app->call("sync_withdraw_snapshot", {{"pin", "9999"}});
+  ASSERT_TRUE(wrong.ok) << wrong.text;
+  EXPECT_EQ(wrong.text, "false");
+  EXPECT_EQ(sync(scanner_, host_, "scanner data, later")["success"], true);
+
+  auto withdrawn = host_.app->call("sync_withdraw_snapshot", {{"pin", kPin}});
+  ASSERT_TRUE(withdrawn.ok) << withdrawn.text;
+  EXPECT_EQ(withdrawn.text, "true");
+  Json refused = sync(scanner_, host_, "scanner data, later still");
+  EXPECT_EQ(refused["success"], false);
+  EXPECT_EQ(refused["reason"], "snapshot_missing");
+  EXPECT_EQ(refused["data"], nullptr);
+  EXPECT_EQ(host_.app->call("sync_drain_inbox", {{"pin", kPin}}).text, "[]");
+  auto kept = host_.app->call("sync_drain_inbox", {{"pin", "1111"}});
+  ASSERT_EQ(kept.json().size(), 1u);
+  EXPECT_EQ(kept.json()[0]["data"], "another member's data");
+}
+
 TEST_F(TwoDevices, RefusalsFromEitherSide) {
   pair();
   EXPECT_EQ(sync(scanner_, host_, "x", "0000")["reason"], "local_pin_mismatch");
