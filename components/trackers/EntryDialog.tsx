@@ -1,6 +1,7 @@
 import type { ReactNode } from "react";
 import { Dialog } from "radix-ui";
 import { X } from "lucide-react";
+import { leaveEscapeToControl } from "@/components/ui/escapeInside";
 import { useDialogFocus } from "@/components/ui/useDialogFocus";
 import { KeyboardAwareScroll } from "./KeyboardAwareScroll";
 
@@ -15,6 +16,7 @@ export function EntryDialog({ open, onOpenChange, title, description, children, 
         <Dialog.Overlay className="fixed inset-0 z-50 bg-black/60" />
         <Dialog.Content
           {...focus}
+          onEscapeKeyDown={leaveEscapeToControl}
           {...(description ? {} : { "aria-describedby": undefined })}
           className={`fixed left-1/2 top-1/2 z-50 max-h-[90dvh] w-[calc(100%-2rem)] ${widthClass} -translate-x-1/2 -translate-y-1/2 overflow-y-auto rounded-lg border border-border bg-card p-6 pb-[max(1.5rem,env(safe-area-inset-bottom))] text-card-foreground shadow-lg`}
         >

@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { OWNS_ESCAPE } from "@/components/ui/escapeInside";
 
 type Props = {
   value?: string[];
@@ -52,6 +53,7 @@ export function TagInput({ value = [], onChange, placeholder = "Type a tag and p
             placeholder={placeholder}
             aria-label={placeholder}
             disabled={disabled}
+            {...(text ? { [OWNS_ESCAPE]: "" } : {})}
             onChange={(e) => setText(e.target.value)}
             onKeyDown={(e) => {
               if (e.key === "Enter") {

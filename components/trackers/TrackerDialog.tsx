@@ -42,7 +42,7 @@ export function TrackerDialog({ editor, schema, texts, redFlags, redFlagView: Vi
   const panel = redFlags?.(form.values) ?? null;
   const description = (editor.editing && texts.editDescription) || texts.description;
   return (
-    <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.close()} title={(editor.editing && texts.editTitle) || texts.title}
+    <EntryDialog open={editor.open} onOpenChange={(next) => !next && editor.dismiss()} title={(editor.editing && texts.editTitle) || texts.title}
       description={typeof description === "function" ? description(form.when.date) : description}
     >
       {/* The page checks the values itself (folded sections are not drawn), so the browser's own checks stay off. */}

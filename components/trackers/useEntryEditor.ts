@@ -1,14 +1,18 @@
 // The life of one entry dialog: open for a new or an edited entry, edit,
 // save (create or update), delete, attachments stored meanwhile, the
 // celebration and every toast. The dialog keeps what was typed until its save
-// has succeeded; a failure is never shown as success.
+// has succeeded; a failure is never shown as success. Dismissed with typing
+// in it (Escape, a click outside, Close), it keeps that as a draft that its
+// next open for the same entry starts from; Cancel throws the typing away.
 import { useRef, useState } from "react";
 import { confirmDialog, toast, type ConfirmOptions, type ToastOptions } from "@/components/feedback";
 import { useUser } from "@/components/AppWrapper/UserProvider";
 import { useBirthDate } from "./useBirthDate";
+import { useDraft } from "./useDraft";
 import { deleteAttachments, droppedKeys } from "@/lib/trackers/attachments";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { saveProblems, type FormCheck } from "@/lib/trackers/forms/checks";
+import { draftKey, formIdOf } from "@/lib/trackers/forms/drafts";
 import { changeValues, editorFormOf, entryOfForm, newEditorForm, type EditorForm, type FormRules } from "@/lib/trackers/forms/editorForm";
 import { attachmentFieldOf, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
@@ -60,6 +64,9 @@ export type EditorConfig = {
   afterSave?: (entry: TrackerEntry) => void;
 };
 
+/** A dismissed dialog's typing, with the attachments stored for it meanwhile. */
+type EditorDraft = { form: EditorForm; added: string[] };
+
 function fail(failure: Failure, error: unknown) {
   console.error(failure.logLine, error);
   toast({ title: failure.title, ...(failure.description ? { description: failure.description } : {}), variant: "destructive" });
@@ -98,17 +105,25 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
   const added = useRef<string[]>([]);
   const keysField = attachmentFieldOf(schema);
 
-  const start = (entry: TrackerEntry | null, next: EditorForm, chosen: EditorDialog) => {
+  const drafts = useDraft<EditorForm, EditorDraft>();
+  const keyOf = (chosen: EditorDialog, entry: TrackerEntry | null) => draftKey(`${record.id}:${formIdOf(chosen.schema)}`, entry?.id);
+
+  const start = (entry: TrackerEntry | null, fresh: EditorForm, chosen: EditorDialog, fromDraft = (draft: EditorForm) => draft) => {
+    const draft = drafts.open(keyOf(chosen, entry), fresh);
     setDialog(chosen);
     setEditing(entry);
-    setForm(next);
-    added.current = [];
+    setForm(draft ? fromDraft(draft.form) : fresh);
+    added.current = draft ? [...draft.added] : [];
     setRefused(false);
     setOpen(true);
   };
   const openNew = (preset: FormState = {}) => {
     const chosen = dialogOf(preset.episodeType);
-    start(null, newEditorForm(chosen.schema, preset, chosen.rules, config.newEntryDate), chosen);
+    // A draft opened from another type's button takes that type.
+    start(null, newEditorForm(chosen.schema, preset, chosen.rules, config.newEntryDate), chosen, (draft) => ({
+      ...draft,
+      values: changeValues(chosen.schema, chosen.rules, draft.values, preset),
+    }));
   };
   const openEdit = (entry: TrackerEntry) => {
     const chosen = dialogOf(entry.episodeType);
@@ -116,7 +131,16 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
   };
 
   const close = (saved = false) => {
+    drafts.drop(keyOf(dialog, editing));
     if (!saved) void deleteAttachments(droppedKeys(added.current, editing?.[keysField]));
+    shut();
+  };
+  /** Closes without saving and keeps what was typed for the next open. */
+  const dismiss = () => {
+    if (!drafts.dismiss(keyOf(dialog, editing), form, { form, added: [...added.current] })) return close();
+    shut();
+  };
+  const shut = () => {
     added.current = [];
     setRefused(false);
     setOpen(false);
@@ -179,6 +203,7 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
     openNew,
     openEdit,
     close,
+    dismiss,
     change,
     setWhen,
     save,

@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { Dialog } from "radix-ui";
+import { leaveEscapeToControl } from "@/components/ui/escapeInside";
 import { useDialogFocus } from "./useDialogFocus";
 
 type Props = {
@@ -21,6 +22,7 @@ export function SimpleDialog({ open, onOpenChange, title, description, children,
         <Dialog.Overlay className="fixed inset-0 z-50 bg-black/60" />
         <Dialog.Content
           {...focus}
+          onEscapeKeyDown={leaveEscapeToControl}
           className={`fixed left-1/2 top-1/2 z-50 grid max-h-[90vh] w-[calc(100%-2rem)] ${widthClass} -translate-x-1/2 -translate-y-1/2 gap-4 overflow-y-auto rounded-lg border border-border bg-card p-6 text-card-foreground shadow-lg`}
           {...(description ? {} : { "aria-describedby": undefined })}
         >

@@ -9,6 +9,7 @@ import { migrateLegacyProfileDb } from "@/lib/store/legacyMigration";
 import { sealPlainTags } from "@/lib/store/tagMigration";
 import { sealPlainPictures } from "@/lib/store/pictureMigration";
 import { isDemoPin, seedDemoProfile } from "@/lib/demo";
+import { clearDrafts } from "@/lib/trackers/forms/drafts";
 
 export const PIN_CHANGED_EVENT = "quorv-pin-changed";
 
@@ -62,6 +63,7 @@ export async function logIn(pin: string, becomeLoggedIn: () => void): Promise<vo
 export function logOut(becomeLoggedOut: () => void): void {
   closeProfileDb();
   closeSealedValues();
+  clearDrafts();
   clearSessionKey();
   clearNamespace();
   becomeLoggedOut();

@@ -20,6 +20,17 @@ export function watchConsole(page) {
   return errors;
 }
 
+// Opens every folded section of a dialog (a person working down the whole
+// form), and the sections those reveal.
+export async function unfoldAll(dialog) {
+  for (let round = 0; round < 4; round++) {
+    const folded = dialog.locator("button[aria-expanded=false]");
+    const count = await folded.count();
+    if (count === 0) return;
+    for (let i = 0; i < count; i++) await folded.first().click();
+  }
+}
+
 export async function unlock(page, pin) {
   await page.getByPlaceholder("Enter your PIN").fill(pin);
   await page.keyboard.press("Enter");

@@ -1,17 +1,19 @@
 // The Known tab: the registry of the user's known allergens, searched and
 // filtered, with the add / edit dialog. The dialog keeps what was typed until
-// its save has succeeded.
+// its save has succeeded, and as a draft when dismissed unsaved.
 import { useState } from "react";
 import { Eye, EyeOff, Pencil, Trash2 } from "lucide-react";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { allergenFieldsOf, allergenForm, canSaveAllergen, KNOWN_ALLERGEN_FORM } from "@/lib/trackers/forms/known-allergen";
+import { draftKey } from "@/lib/trackers/forms/drafts";
 import type { FormState } from "@/lib/trackers/forms/schema";
 import { addAllergen, editAllergen, removeAllergen, shownAllergens, toggleAllergen, type KnownAllergen } from "@/lib/trackers/known-allergens";
 import { EntryDialog } from "../EntryDialog";
 import { CheckBox, TextField } from "../FormControls";
 import { Badge, TagBadges } from "../parts";
 import { SchemaForm } from "../SchemaForm";
+import { useDraft } from "../useDraft";
 import type { AllergenRegistry } from "./useAllergenRegistry";
 
 const SEVERITY_STYLE: Readonly<Record<string, { badge: string; border: string }>> = {
@@ -24,12 +26,12 @@ const styleOf = (severity: string) => SEVERITY_STYLE[severity] ?? SEVERITY_STYLE
 
 type Editing = { allergen: KnownAllergen | null; values: FormState } | null;
 
-function AllergenDialog({ editing, onChange, onClose, onSave, saving }: { editing: NonNullable<Editing>; onChange: (patch: FormState) => void; onClose: () => void; onSave: () => void; saving: boolean }) {
+function AllergenDialog({ editing, onChange, onCancel, onDismiss, onSave, saving }: { editing: NonNullable<Editing>; onChange: (patch: FormState) => void; onCancel: () => void; onDismiss: () => void; onSave: () => void; saving: boolean }) {
   const isEdit = editing.allergen !== null;
   return (
     <EntryDialog
       open
-      onOpenChange={(open) => !open && onClose()}
+      onOpenChange={(open) => !open && onDismiss()}
       title={isEdit ? "Edit Allergen" : "Add Known Allergen"}
       description={isEdit ? "Update the details of this known allergen." : "Add a food allergen to your registry for tracking and emergency reference."}
     >
@@ -42,7 +44,7 @@ function AllergenDialog({ editing, onChange, onClose, onSave, saving }: { editin
       >
         <SchemaForm schema={KNOWN_ALLERGEN_FORM} values={editing.values} onChange={onChange} />
         <div className="flex justify-end gap-2 pt-2">
-          <button type="button" className={buttonStyles.outline} onClick={onClose}>
+          <button type="button" className={buttonStyles.outline} onClick={onCancel}>
             Cancel
           </button>
           <button type="submit" className={buttonStyles.default} disabled={saving || !canSaveAllergen(editing.values)}>
@@ -109,7 +111,20 @@ export function KnownAllergens({ registry }: { registry: AllergenRegistry }) {
   const [saving, setSaving] = useState(false);
   const { allergens, change } = registry;
   const shown = shownAllergens(allergens, search, showInactive);
-  const open = (allergen: KnownAllergen | null) => setEditing({ allergen, values: allergenForm(allergen) });
+  const drafts = useDraft<FormState>();
+  const keyOf = (allergen: KnownAllergen | null) => draftKey("known-allergen", allergen?.id);
+  const open = (allergen: KnownAllergen | null) => {
+    const fresh = allergenForm(allergen);
+    setEditing({ allergen, values: drafts.open(keyOf(allergen), fresh) ?? fresh });
+  };
+  const close = () => {
+    if (editing) drafts.drop(keyOf(editing.allergen));
+    setEditing(null);
+  };
+  const dismiss = () => {
+    if (editing) drafts.dismiss(keyOf(editing.allergen), editing.values, editing.values);
+    setEditing(null);
+  };
 
   const save = async () => {
     if (!editing) return;
@@ -117,7 +132,7 @@ export function KnownAllergens({ registry }: { registry: AllergenRegistry }) {
     const next = editing.allergen ? editAllergen(allergens, editing.allergen.id, fields) : addAllergen(allergens, fields);
     setSaving(true);
     const stored = await change(next).finally(() => setSaving(false));
-    if (stored) setEditing(null);
+    if (stored) close();
   };
 
   return (
@@ -171,7 +186,8 @@ export function KnownAllergens({ registry }: { registry: AllergenRegistry }) {
           editing={editing}
           saving={saving}
           onChange={(patch) => setEditing((e) => e && { ...e, values: { ...e.values, ...patch } })}
-          onClose={() => setEditing(null)}
+          onCancel={close}
+          onDismiss={dismiss}
           onSave={() => void save()}
         />
       )}

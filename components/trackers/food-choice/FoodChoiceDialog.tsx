@@ -1,5 +1,6 @@
 // The quick "I ate" dialog and the detailed-meal dialog. What was typed stays
-// until the save has succeeded; closing clears every field. Foods typed into
+// until the save has succeeded; Cancel clears every field, and dismissing the
+// dialog keeps them as a draft for its next open. Foods typed into
 // the detailed meal go to the front of this profile's recent foods.
 import { useEffect, useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
@@ -8,10 +9,12 @@ import { saveProblems } from "@/lib/trackers/forms/checks";
 import { DETAILED_FOOD_FORM, hasFoods, QUICK_FOOD_FORM } from "@/lib/trackers/forms/food-choice";
 import { emptyForm, entryFieldsFromForm, type FormState } from "@/lib/trackers/forms/schema";
 import { readRecent, rememberRecent } from "@/lib/trackers/recent";
+import { draftKey } from "@/lib/trackers/forms/drafts";
 import { EntryDialog } from "../EntryDialog";
 import { FormProblems } from "../FormControls";
 import { RecentButtons } from "../parts";
 import { SchemaForm } from "../SchemaForm";
+import { useDraft } from "../useDraft";
 
 const TEXTS = {
   simple: {
@@ -41,12 +44,15 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
   const [saving, setSaving] = useState(false);
   // Once a save was refused, its sentences follow each change until mended.
   const [refused, setRefused] = useState(false);
+  const drafts = useDraft<FormState>();
+  const key = draftKey("food-choice", kind);
   useEffect(() => {
     if (!kind) return;
-    setValues(emptyForm(TEXTS[kind].schema));
+    const fresh = emptyForm(TEXTS[kind].schema);
+    setValues(drafts.open(key, fresh) ?? fresh);
     setRefused(false);
     if (kind === "detailed") setRecent(readRecent(RECENT_FOODS_KEY, "Error loading recent foods:"));
-  }, [kind]);
+  }, [kind, drafts, key]);
   if (!kind) return null;
   const texts = TEXTS[kind];
   const foods = Array.isArray(values.foods) ? values.foods : [];
@@ -61,7 +67,11 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
     if (saveProblems(texts.schema, { values }).length > 0) return setRefused(true);
     setSaving(true);
     const stored = await onSave(kind, entryFieldsFromForm(texts.schema, values)).finally(() => setSaving(false));
-    if (stored) onClose();
+    if (stored) cancel();
+  };
+  const cancel = () => {
+    drafts.drop(key);
+    onClose();
   };
   const slots = kind === "detailed" ? {
           meal: {
@@ -72,7 +82,13 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
         } : undefined;
 
   return (
-    <EntryDialog open onOpenChange={(open) => !open && onClose()} title={texts.title} description={texts.description} widthClass="max-w-xl">
+    <EntryDialog
+      open
+      onOpenChange={(open) => {
+        if (open) return;
+        drafts.dismiss(key, values, values);
+        onClose();
+      }} title={texts.title} description={texts.description} widthClass="max-w-xl">
       <form
         className="space-y-4"
         onSubmit={(e) => {
@@ -83,7 +99,7 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
         <SchemaForm schema={texts.schema} values={values} onChange={change} slots={slots} />
         <FormProblems problems={problems} />
         <div className="flex justify-end gap-2 pt-2">
-          <button type="button" className={buttonStyles.outline} onClick={onClose}>
+          <button type="button" className={buttonStyles.outline} onClick={cancel}>
             Cancel
           </button>
           <button type="submit" className={buttonStyles.default} disabled={saving || (kind === "detailed" && !hasFoods(values))}>

@@ -1,5 +1,6 @@
 // "Log Movement": the kind, duration, intensity, energies, body feel, place,
-// notes and tags of one entry. It keeps what was typed until the save succeeded.
+// notes and tags of one entry. It keeps what was typed until the save succeeded;
+// dismissed unsaved, the page keeps a draft of it.
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { BODY_FEELS, MOVEMENT_INTENSITIES, MOVEMENT_TYPES } from "@/lib/trackers/definitions/movement";
 import { durationToMinutes, minutesToDuration } from "@/lib/trackers/movement-log";
@@ -46,12 +47,12 @@ export function movementFormOf(entry: TrackerEntry | null, now = new Date()): Mo
 const CHOICE = "min-h-11 rounded-md border p-2 text-left text-sm focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
 const chosen = (on: boolean) => `${CHOICE} ${on ? "border-primary bg-primary/10" : "border-border hover:bg-accent"}`;
 
-type Props = { open: boolean; editing: boolean; form: MovementForm; onChange: (patch: Partial<MovementForm>) => void; onSave: () => void; onClose: () => void; busy: boolean };
+type Props = { open: boolean; editing: boolean; form: MovementForm; onChange: (patch: Partial<MovementForm>) => void; onSave: () => void; onCancel: () => void; onDismiss: () => void; busy: boolean };
 
-export function MovementDialog({ open, editing, form, onChange, onSave, onClose, busy }: Props) {
+export function MovementDialog({ open, editing, form, onChange, onSave, onCancel, onDismiss, busy }: Props) {
   const toggleFeel = (feel: string) => onChange({ bodyFeel: form.bodyFeel.includes(feel) ? form.bodyFeel.filter((f) => f !== feel) : [...form.bodyFeel, feel] });
   return (
-    <EntryDialog open={open} onOpenChange={(next) => !next && onClose()} title="Log Movement">
+    <EntryDialog open={open} onOpenChange={(next) => !next && onDismiss()} title="Log Movement">
       <TextField label="Time" type="time" value={form.time} onChange={(v) => onChange({ time: String(v) })} />
       <fieldset className="space-y-2">
         <legend className="text-sm font-medium">💖 What kind of movement?</legend>
@@ -111,7 +112,7 @@ export function MovementDialog({ open, editing, form, onChange, onSave, onClose,
         <TagInput value={form.tags} placeholder="Add a tag..." onChange={(tags) => onChange({ tags })} />
       </div>
       <div className="flex justify-end gap-2">
-        <button type="button" className={buttonStyles.outline} onClick={onClose}>
+        <button type="button" className={buttonStyles.outline} onClick={onCancel}>
           Cancel
         </button>
         <button type="button" className={buttonStyles.default} disabled={!form.type || busy} onClick={onSave}>

@@ -15,7 +15,9 @@ import { energyProblems } from "@/lib/trackers/movement-log";
 import { movementStore } from "@/lib/trackers/movement-store";
 import { TRACKERS } from "@/lib/trackers/registry";
 import type { TrackerEntry } from "@/lib/trackers/storage";
+import { draftKey } from "@/lib/trackers/forms/drafts";
 import { TextField } from "../FormControls";
+import { useDraft } from "../useDraft";
 import { MovementAnalytics } from "./MovementAnalytics";
 import { MovementDialog, movementFormOf, type MovementForm } from "./MovementDialog";
 import { MovementHistory } from "./MovementHistory";
@@ -54,15 +56,27 @@ export function MovementTracker() {
   const [busy, setBusy] = useState(false);
   const [refresh, setRefresh] = useState(0);
 
+  const drafts = useDraft<MovementForm>();
+  const keyOf = (entry: TrackerEntry | null) => draftKey("movement", entry?.id);
+
   const openFor = (entry: TrackerEntry | null) => {
+    const fresh = movementFormOf(entry);
     setEditing(entry);
-    setForm(movementFormOf(entry));
+    setForm(drafts.open(keyOf(entry), fresh) ?? fresh);
     setOpen(true);
   };
-  const close = () => {
+  const shut = () => {
     setOpen(false);
     setEditing(null);
     setForm(movementFormOf(null));
+  };
+  const close = () => {
+    drafts.drop(keyOf(editing));
+    shut();
+  };
+  const dismiss = () => {
+    drafts.dismiss(keyOf(editing), form, form);
+    shut();
   };
   const save = async () => {
     const entry = movementEntryOfForm(form, editing, date);
@@ -141,7 +155,7 @@ export function MovementTracker() {
           <MovementAnalytics refreshTrigger={refresh} />
         </Tabs.Content>
       </Tabs.Root>
-      <MovementDialog open={open} editing={editing !== null} form={form} busy={busy} onChange={(patch) => setForm((f) => ({ ...f, ...patch }))} onSave={() => void save()} onClose={close} />
+      <MovementDialog open={open} editing={editing !== null} form={form} busy={busy} onChange={(patch) => setForm((f) => ({ ...f, ...patch }))} onSave={() => void save()} onCancel={close} onDismiss={dismiss} />
     </div>
   );
 }

@@ -1,11 +1,14 @@
 // The weather and allergen dialogs: the schema's fields, a check before
-// saving, and the values kept until the save has succeeded.
+// saving, and the values kept until the save has succeeded (and as a draft
+// when the dialog is dismissed unsaved).
 import { useEffect, useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { emptyForm, entryFieldsFromForm, formFromEntry, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerEntry } from "@/lib/trackers/storage";
+import { draftKey, formIdOf } from "@/lib/trackers/forms/drafts";
 import { EntryDialog } from "../EntryDialog";
 import { SchemaForm } from "../SchemaForm";
+import { useDraft } from "../useDraft";
 
 export type DialogTexts = { addTitle: string; addText: string; editTitle: string; editText: string; save: string; update: string };
 
@@ -29,9 +32,17 @@ type Props = {
 export function EnvironmentDialog({ isOpen, onClose, onSave, initialData, isEditing, schema, texts, check, formOf, footer }: Props) {
   const [values, setValues] = useState<FormState>(() => emptyForm(schema));
   const [saving, setSaving] = useState(false);
+  const drafts = useDraft<FormState>();
+  const key = draftKey(`environment:${formIdOf(schema)}`, initialData?.id);
   useEffect(() => {
-    if (isOpen) setValues(initialData ? (formOf ? formOf(initialData) : formFromEntry(schema, initialData)) : emptyForm(schema));
-  }, [isOpen, initialData, schema, formOf]);
+    if (!isOpen) return;
+    const fresh = initialData ? (formOf ? formOf(initialData) : formFromEntry(schema, initialData)) : emptyForm(schema);
+    setValues(drafts.open(key, fresh) ?? fresh);
+  }, [isOpen, initialData, schema, formOf, drafts, key]);
+  const cancel = () => {
+    drafts.drop(key);
+    onClose();
+  };
 
   const save = async () => {
     const fields = entryFieldsFromForm(schema, values);
@@ -43,13 +54,20 @@ export function EnvironmentDialog({ isOpen, onClose, onSave, initialData, isEdit
     setSaving(true);
     const stored = await onSave(fields).finally(() => setSaving(false));
     if (stored) {
+      drafts.drop(key);
       setValues(emptyForm(schema));
       onClose();
     }
   };
 
   return (
-    <EntryDialog open={isOpen} onOpenChange={(open) => !open && onClose()} title={isEditing ? texts.editTitle : texts.addTitle}>
+    <EntryDialog
+      open={isOpen}
+      onOpenChange={(open) => {
+        if (open) return;
+        drafts.dismiss(key, values, values);
+        onClose();
+      }} title={isEditing ? texts.editTitle : texts.addTitle}>
       <p className="text-sm text-muted-foreground">{isEditing ? texts.editText : texts.addText}</p>
       <form
         className="space-y-3"
@@ -61,7 +79,7 @@ export function EnvironmentDialog({ isOpen, onClose, onSave, initialData, isEdit
         <SchemaForm schema={schema} values={values} onChange={(patch) => setValues((v) => ({ ...v, ...patch }))} />
         {footer?.(values)}
         <div className="flex justify-end gap-2">
-          <button type="button" className={buttonStyles.outline} onClick={onClose}>
+          <button type="button" className={buttonStyles.outline} onClick={cancel}>
             Cancel
           </button>
           <button type="submit" className={buttonStyles.default} disabled={saving}>
