@@ -1,10 +1,11 @@
+import { intoViewOnAppear } from "@/components/ui/intoViewOnAppear";
 import type { RedFlagPanel as Panel } from "@/lib/trackers/definitions";
 
 /** The live warning at the head of an entry form; it informs and never blocks saving. */
 export function RedFlagPanel({ panel }: { panel: Panel | null }) {
   if (!panel) return null;
   return (
-    <div role="alert" className="space-y-2 rounded-lg border-2 border-destructive bg-destructive/10 p-3 text-sm">
+    <div ref={intoViewOnAppear} role="alert" className="scroll-mt-4 space-y-2 rounded-lg border-2 border-destructive bg-destructive/10 p-3 text-sm">
       <p className="font-semibold text-destructive">{panel.heading}</p>
       <ul>
         {panel.flags.map((flag) => (

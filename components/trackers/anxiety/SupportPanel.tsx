@@ -1,5 +1,6 @@
 // The anxiety dialog's live crisis-support panel: the support rules' messages,
 // the lines to call or text, and what helps right now.
+import { intoViewOnAppear } from "@/components/ui/intoViewOnAppear";
 import type { RedFlagPanel } from "@/lib/trackers/definitions";
 
 /** The international helpline directory named under the crisis text line. */
@@ -7,7 +8,7 @@ export const HELPLINE_DIRECTORY = "https://findahelpline.com";
 
 export function SupportPanel({ panel }: { panel: RedFlagPanel }) {
   return (
-    <div role="alert" className="space-y-2 rounded-lg border-2 border-purple-500 bg-purple-500/10 p-3 text-sm">
+    <div ref={intoViewOnAppear} role="alert" className="scroll-mt-4 space-y-2 rounded-lg border-2 border-purple-500 bg-purple-500/10 p-3 text-sm">
       <p className="font-semibold">💜 Crisis support is available</p>
       <ul>
         {panel.flags.map((flag) => (

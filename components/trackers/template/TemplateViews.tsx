@@ -1,6 +1,7 @@
 // The views every one-row-per-entry tracker shows, drawn from its rules: the
 // live warning boxes, the day list's and the history's items, the History
 // counters and the Analytics tab.
+import { intoViewOnAppear } from "@/components/ui/intoViewOnAppear";
 import type { ComponentType, ReactNode } from "react";
 import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
@@ -35,7 +36,7 @@ const BOX_TONE = { destructive: "border-destructive bg-destructive/10", warning:
 export function WarningBoxes({ warnings }: { warnings: readonly Warning[] }) {
   if (warnings.length === 0) return null;
   return (
-    <div className="space-y-2" role="alert">
+    <div ref={intoViewOnAppear} className="scroll-mt-4 space-y-2" role="alert">
       {warnings.map((w) => (
         <div key={w.lines[0]} className={`space-y-1 rounded-md border-2 p-3 text-sm ${BOX_TONE[w.level]}`}>
           {w.title && <p className={`font-semibold ${w.level === "destructive" ? "text-destructive" : "text-warning"}`}>{w.title}</p>}
