@@ -5,7 +5,8 @@
 // place (an OCR's slips in a unit); virology and serology as printed
 // (counts in scientific notation, logarithms, titers); a US hospital's
 // print with its critical and delta flags, explained footnote marks,
-// references in words and for each sex, and tests given no result.
+// references in words and for each sex, and tests given no result; tests
+// drawn at several times of a day, their rows named by the time point.
 import { heldRow, pasteLines, row, table, type LabFixture } from "./labTruth";
 
 const russianPaste: LabFixture = {
@@ -267,4 +268,58 @@ const unexplainedMarks: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks];
+const glucoseToleranceStage = (test: string, time: string, value: string, unit: string, reference: string, low: number | null, high: number | null, flag: "" | "H" = "") =>
+  row(`${test}, ${time}`, value, unit, reference, low, high, flag);
+
+const glucoseTolerancePdf: LabFixture = {
+  name: "a glucose tolerance PDF of glucose and insulin, each named once above its time points",
+  collected: "2025-04-22",
+  pages: [
+    [
+      { x: 60, y: 780, text: "Collected: 04/22/2025 07:30" },
+      ...table(740, [60, 250, 330, 420], ["Test", "Result", "Units", "Reference Range"], [
+        ["GLUCOSE TOLERANCE, 2 ANALYTES"],
+        ["Glucose"],
+        ["Fasting", "92", "mg/dL", "65-99"],
+        ["1 Hour (60 min)", "185", "mg/dL", "<180"],
+        ["2 Hour (120 min)", "140", "mg/dL", "<155"],
+        ["Insulin"],
+        ["Fasting", "8.1", "uIU/mL", "2.6-24.9"],
+        ["1 Hour (60 min)", "95.2", "uIU/mL"],
+        ["2 Hour (120 min)", "60.3", "uIU/mL"],
+      ]),
+    ],
+  ],
+  rows: [
+    glucoseToleranceStage("Glucose", "Fasting", "92", "mg/dL", "65-99", 65, 99),
+    glucoseToleranceStage("Glucose", "1 Hour (60 min)", "185", "mg/dL", "<180", null, 180, "H"),
+    glucoseToleranceStage("Glucose", "2 Hour (120 min)", "140", "mg/dL", "<155", null, 155),
+    glucoseToleranceStage("Insulin", "Fasting", "8.1", "uIU/mL", "2.6-24.9", 2.6, 24.9),
+    glucoseToleranceStage("Insulin", "1 Hour (60 min)", "95.2", "uIU/mL", "", null, null),
+    glucoseToleranceStage("Insulin", "2 Hour (120 min)", "60.3", "uIU/mL", "", null, null),
+  ],
+};
+
+const cortisolSuppressionPaste: LabFixture = {
+  name: "a cortisol stimulation paste naming the test on its first row, then minutes only; a time point under no test is held",
+  collected: "2025-04-23",
+  text: pasteLines([
+    "Collected: 04/23/2025 08:00",
+    "Test                    Result   Units    Reference",
+    "Cortisol, Baseline      18.2     ug/dL    6.2-19.4",
+    "30 min                  22.1     ug/dL",
+    "60 min                  26.4     ug/dL    >18.0",
+    "Sodium                  140      mmol/L   135-145",
+    "",
+    "8 AM                    4.1      ug/dL",
+  ]),
+  rows: [
+    row("Cortisol, Baseline", "18.2", "ug/dL", "6.2-19.4", 6.2, 19.4),
+    row("Cortisol, 30 min", "22.1", "ug/dL", "", null, null),
+    row("Cortisol, 60 min", "26.4", "ug/dL", ">18.0", 18, null),
+    row("Sodium", "140", "mmol/L", "135-145", 135, 145),
+    heldRow("its name is only a time point, under no test named above it", "8 AM", "4.1", "ug/dL", ""),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste];

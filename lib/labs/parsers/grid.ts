@@ -18,6 +18,7 @@ import { cellTitleRole, drawTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDr
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
+import { seriesNames } from "./timePoints";
 import { endsWrappedName, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
@@ -339,7 +340,9 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
     }
   }
   let above: string | undefined;
-  for (const row of joinWrappedNames(rows, panelOf, gate)) {
+  const joined = joinWrappedNames(rows, panelOf, gate);
+  inSeries(joined, panelOf);
+  for (const row of joined) {
     // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
     if (above && isCommentOn(row.printed.join(" "), above)) continue;
     above = nameCell(row);
@@ -363,6 +366,22 @@ function datedByOwnCell(row: PanelRow, header: readonly Column[], order: DayOrde
   row.drawn = date ?? undefined;
   row.unreadLine = undefined;
   if (!date) row.unreadCell = cell.text;
+}
+
+// Rows named by a time point only take the name of their test above them
+// (a row of its name alone, or a row whose name ends in a time point), or are held; each panel is a series of its own.
+function inSeries(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>): void {
+  const panels = new Map<number | undefined, PanelRow[]>();
+  for (const row of rows) panels.set(panelOf.get(row), [...(panels.get(panelOf.get(row)) ?? []), row]);
+  for (const panel of panels.values()) {
+    const items = panel.map((row, line) => ({ name: nameCell(row), heading: onlyName(row) && isTestLike(nameCell(row)), line }));
+    seriesNames(items).forEach((named, index) => {
+      const row = panel[index];
+      if (!named) return;
+      if (named.name !== undefined) row.cells = [{ text: named.name, role: "name" }, ...row.cells.filter((cell) => cell.role !== "name")];
+      else row.heldWhy ??= named.held;
+    });
+  }
 }
 
 // A row under dated result columns is one row per draw, each dated by its column.

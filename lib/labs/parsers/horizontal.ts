@@ -18,6 +18,7 @@ import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } fro
 import { proseRows, SENTENCE_REASON } from "./prose";
 import { endsWrappedName, startsWrappedName } from "./wrappedNames";
 import { NOT_A_NAME } from "./units";
+import { seriesNames } from "./timePoints";
 
 const MAX_NAME = 60;
 const CONTEXT_SIDE = 100;
@@ -248,6 +249,18 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
   return withLeftOver(rows, line, lexemes.filter((lexeme) => lexeme.start >= rowStart), dayOrder);
 }
 
+// Rows named by a time point only take the name of their test above them, or are held.
+function inSeries(found: Found[], headings: ReadonlyArray<{ name: string; line: number }>): void {
+  const items = [...headings.map((heading) => ({ ...heading, heading: true, row: undefined })), ...found.map((row) => ({ name: row.name, line: row.line, heading: false, row }))];
+  items.sort((a, b) => a.line - b.line || Number(b.heading) - Number(a.heading));
+  seriesNames(items).forEach((named, index) => {
+    const row = items[index].row;
+    if (!row || !named) return;
+    if (named.name !== undefined) row.name = named.name;
+    else row.heldWhy ??= named.held;
+  });
+}
+
 const TRAILING_DATE = new RegExp(String.raw`^(${DATE_FORM})(?:[ T]\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?$`, "iu");
 
 // Text left on the line after its last row ("Glucose 212 mg/dL [70-99] H",
@@ -440,6 +453,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     if (!nameAllowed(name, gate)) return undefined;
     return [{ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index, heldWhy: "its values cannot be matched to its dated columns one to one" }];
   };
+  // Test names alone on their line: the test of the time-point rows under it.
+  const headings: Array<{ name: string; line: number }> = [];
   const lines = text.split("\n");
   lines.forEach((line, index) => {
     const at = lineAt;
@@ -544,6 +559,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     rowIndent = rows.length > 0 ? indent : undefined;
     const bare = rows.length === 0 ? { text: line.trim(), at, line: index, indent, inTable: underHeader || found.length > 0 } : undefined;
     nameLine = underHeader && bare && isBareName(line, gate) ? bare : undefined;
+    if (bare && isBareName(line, gate)) headings.push({ name: cleanName(bare.text), line: index });
     fragment = bare && isNameWords(line, gate) ? bare : undefined;
     const name = printedName(line);
     const sentences = rows.length === 0 ? proseRows(line) : [];
@@ -563,6 +579,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     if (draw.date) return { ...row, date: draw.date };
     return severalDraws ? { ...row, unreadLine: draw.printed } : row;
   };
+  inSeries(found, headings);
   const results = found.map(dated).map((row) => {
     if (row.unreadDraw) return { ...heldFor(row, undatedDraw(row.unreadDraw)), undatedDraw: true as const };
     if (row.unreadLine) return { ...heldFor(row, undatedLine(row.unreadLine)), undatedDraw: true as const };

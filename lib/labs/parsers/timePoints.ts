@@ -1,0 +1,50 @@
+// One test drawn at several times of a day (a glucose tolerance test, a
+// cortisol suppression test): the test's name on a line of its own or on
+// its first row ("Glucose" over "Fasting 92", or "Glucose, Fasting 92"),
+// then rows named by their time point only ("1 Hour (60 min) 185", "2 Hr
+// 140", "60 min 22.1"). Each such row takes the test's name before its time
+// point; a time point under no test's name is held, never stored as a test.
+
+const CLOCK = String.raw`\d{1,2}(?::\d{2})?[ \t]*(?:am|pm)`;
+const SPAN = String.raw`\d+(?:[.,]\d+)?[ \t]*-?[ \t]*(?:hours?|hrs?|hr\.|h|minutes?|mins?|min\.|m)`;
+const TIME_POINT = String.raw`(?:fasting|baseline|basal|pre-?dose|post-?dose|(?:${SPAN}|${CLOCK})(?:[ \t]*\([ \t]*${SPAN}[ \t]*\))?(?:[ \t]+(?:post|after)(?:[ \t]+\p{L}+)?)?)`;
+const ONLY_TIME = new RegExp(String.raw`^${TIME_POINT}$`, "iu");
+const ENDS_IN_TIME = new RegExp(String.raw`^(.*\p{L}.*?)[ \t]*[,:–-]?[ \t]+${TIME_POINT}$`, "iu");
+
+/** Whether a row's name is only a time point ("1 Hour (60 min)", "Fasting", "8 AM"). */
+export const isTimePoint = (name: string) => ONLY_TIME.test(name.trim());
+
+/** A row or a line of a report, in print order: a test's name alone on its line (`heading`), or a row with its name. */
+export type SeriesItem = { name: string; heading: boolean; line: number };
+
+export const TIME_POINT_REASON = "its name is only a time point, under no test named above it";
+export const SAME_TIME_POINT_REASON = "its name is only a time point, and another test above it reads the same";
+
+/**
+ * The name each row takes: its test's name and its time point for a row
+ * named by its time point alone ("Glucose, 1 Hour (60 min)"), a reason to
+ * hold it when no test's name stands above it, or nothing to change.
+ */
+export type SeriesName = { name: string; held?: undefined } | { held: string; name?: undefined };
+
+export function seriesNames(items: readonly SeriesItem[]): Array<SeriesName | undefined> {
+  let analyte: string | undefined;
+  let lastLine = -Infinity;
+  const named = items.map((item): SeriesName | undefined => {
+    // A series runs on line after line; a gap ends it.
+    if (item.line > lastLine + 1) analyte = undefined;
+    lastLine = item.line;
+    if (item.heading) {
+      analyte = item.name.trim();
+      return undefined;
+    }
+    if (isTimePoint(item.name)) return analyte ? { name: `${analyte}, ${item.name.trim()}` } : { held: TIME_POINT_REASON };
+    analyte = ENDS_IN_TIME.exec(item.name.trim())?.[1];
+    return undefined;
+  });
+  // Two tests whose names cannot be told apart under one heading keep neither name.
+  const given = named.map((name) => name?.name?.toLowerCase());
+  const counts = new Map<string, number>();
+  for (const name of given) if (name) counts.set(name, (counts.get(name) ?? 0) + 1);
+  return named.map((name, index) => (counts.get(given[index] ?? "")! > 1 ? { held: SAME_TIME_POINT_REASON } : name));
+}
