@@ -10,10 +10,17 @@ namespace quorv {
 
 namespace {
 
-using Answer = std::expected<Json, std::string>;
+using Answer = CommandAnswer;
 using mcp::McpState;
+using mcp::McpStatus;
 
-Answer set_enabled(McpState& state, const std::shared_ptr<McpState>& shared, bool enabled) {
+CommandResult status_answer(const McpStatus& status) {
+  return CommandResult::written(mcp::write_mcp_status(status));
+}
+
+std::expected<McpStatus, std::string> set_enabled(McpState& state,
+                                                  const std::shared_ptr<McpState>& shared,
+                                                  bool enabled) {
   {
     auto config = state.config.lock();
     if (!config) return std::unexpected(config.error());
@@ -26,7 +33,7 @@ Answer set_enabled(McpState& state, const std::shared_ptr<McpState>& shared, boo
   } else {
     mcp::stop_mcp_server(state);
   }
-  return mcp::status_json(mcp::mcp_status(state));
+  return mcp::mcp_status(state);
 }
 
 std::expected<mcp::AccessLevel, std::string> level_of(const Call& call) {
@@ -50,7 +57,8 @@ Answer issue_token(const Call& call) {
   if (!token) return std::unexpected(token.error());
   auto status = set_enabled(**state, *state, true);
   if (!status) return std::unexpected(status.error());
-  return Json{{"token", std::move(*token)}, {"status", std::move(*status)}};
+  return CommandResult::written(R"({"status":)" + mcp::write_mcp_status(*status) + R"(,"token":)" +
+                                Json(*token).dump() + "}");
 }
 
 // Forgets the profile's token; the server is switched off once no profile has one.
@@ -61,8 +69,9 @@ Answer retire_token(const Call& call) {
   if (!state) return std::unexpected(state.error());
   auto remaining = mcp::retire_profile_token(**state, *token);
   if (!remaining) return std::unexpected(remaining.error());
-  if (*remaining == 0) return set_enabled(**state, *state, false);
-  return mcp::status_json(mcp::mcp_status(**state));
+  auto status = *remaining == 0 ? set_enabled(**state, *state, false) : mcp::mcp_status(**state);
+  if (!status) return std::unexpected(status.error());
+  return status_answer(*status);
 }
 
 Answer open_session(const Call& call) {
@@ -100,7 +109,7 @@ std::vector<Command> mcp_commands() {
        [](const Call& call) -> Answer {
          auto state = call.state<McpState>("state");
          if (!state) return std::unexpected(state.error());
-         return mcp::status_json(mcp::mcp_status(**state));
+         return status_answer(mcp::mcp_status(**state));
        }},
       {"mcp_issue_token", RunsOn::Task, issue_token},
       {"mcp_retire_token", RunsOn::Task, retire_token},
@@ -118,7 +127,9 @@ std::vector<Command> mcp_commands() {
          if (!enabled) return std::unexpected(enabled.error());
          auto state = call.state<McpState>("state");
          if (!state) return std::unexpected(state.error());
-         return set_enabled(**state, *state, *enabled);
+         auto status = set_enabled(**state, *state, *enabled);
+         if (!status) return std::unexpected(status.error());
+         return status_answer(*status);
        }},
   };
 }

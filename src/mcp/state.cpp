@@ -117,11 +117,13 @@ McpStatus mcp_status(McpState& state) {
   return status;
 }
 
-Json status_json(const McpStatus& status) {
-  return {{"enabled", status.enabled},
-          {"running", status.running},
-          {"port", status.port ? Json(*status.port) : Json(nullptr)},
-          {"url", status.url ? Json(*status.url) : Json(nullptr)}};
+std::string write_mcp_status(const McpStatus& status) {
+  using InOrder = nlohmann::ordered_json;
+  return InOrder{{"enabled", status.enabled},
+                 {"running", status.running},
+                 {"port", status.port ? InOrder(*status.port) : InOrder(nullptr)},
+                 {"url", status.url ? InOrder(*status.url) : InOrder(nullptr)}}
+      .dump();
 }
 
 }  // namespace quorv::mcp

@@ -121,7 +121,8 @@ std::expected<void, std::string> save_mcp_config(McpState& state);
 void set_mcp_app_handle(McpState& state, std::shared_ptr<shell::AppHandle> app);
 McpStatus mcp_status(McpState& state);
 
-// The status as the commands answer it.
-Json status_json(const McpStatus& status);
+// The status as the commands answer it: compact JSON with the members in the
+// order `enabled`, `running`, `port`, `url`.
+std::string write_mcp_status(const McpStatus& status);
 
 }  // namespace quorv::mcp

@@ -75,6 +75,17 @@ TEST_F(McpCommands, SwitchingOnAndOff) {
   // Straight back on: the port is free again once the old loop lets go of it.
   auto back = call("mcp_set_enabled", {{"enabled", true}});
   EXPECT_EQ(back["port"], on["port"]);
+
+  // Every command that answers with the status writes its members in one order.
+  const std::string port = on["port"].dump();
+  const std::string running = R"({"enabled":true,"running":true,"port":)" + port +
+                              R"(,"url":"http://127.0.0.1:)" + port + R"(/mcp"})";
+  EXPECT_EQ(app_->call("mcp_get_status").text, running);
+  EXPECT_EQ(app_->call("mcp_set_enabled", {{"enabled", true}}).text, running);
+  auto issued = app_->call("mcp_issue_token", {{"level", "read"}});
+  EXPECT_TRUE(issued.text.starts_with(R"({"status":)" + running + R"(,"token":")")) << issued.text;
+  EXPECT_EQ(app_->call("mcp_retire_token", {{"token", issued.json()["token"]}}).text,
+            R"({"enabled":false,"running":false,"port":null,"url":null})");
 }
 
 TEST_F(McpCommands, ABusyPortFallsBackToAFreeOneThatIsSaved) {

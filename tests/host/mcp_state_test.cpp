@@ -81,8 +81,8 @@ TEST(McpConfigLoad, MissingFileGivesAccessOffAndWritesNothing) {
   EXPECT_TRUE((*second->grants.lock())->token_digests.empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "mcp_access.json"));
   EXPECT_FALSE(std::filesystem::exists(dir / "mcp_tokens.json"));
-  EXPECT_EQ(status_json(status).dump(),
-            R"({"enabled":false,"port":null,"running":false,"url":null})");
+  EXPECT_EQ(write_mcp_status(status),
+            R"({"enabled":false,"running":false,"port":null,"url":null})");
 }
 
 TEST(McpConfigLoad, InvalidFileFallsBackToDefaultsAndIsLeftAlone) {
