@@ -23,15 +23,18 @@ import { decryptValue, encryptValue, hasSessionKey, isEncryptedValue, openTag, s
 import { isSealedTag } from "@/lib/session/tagSeal";
 import { recordSaveError } from "./saveError";
 import { isPlainBlob, isSealedBlob, openBlob, sealBlob, type SealedBlob } from "./sealedBlob";
+import { FRESH } from "./crdt/rowDoc";
 
-// What each table seals: whole fields, one field of tags (a list, or a
-// single name) that keeps its index, and one field holding a file, read back
-// with the type named in its `type` field. Tables with sealed fields hold
-// health data and take no write in the unnamespaced database.
+// What each table seals: whole fields (a member of a field written
+// "field.member"), one field of tags (a list, or a single name) that keeps
+// its index, and one field holding a file, read back with the type named in
+// its `type` field. Tables with sealed fields hold health data and take no
+// write in the unnamespaced database.
 type Sealed = { fields: readonly string[]; tags?: string; file?: { field: string; type: string } };
 
 export const SEALED: Readonly<Record<string, Sealed>> = {
-  daily_data: { fields: ["content"], tags: "tags" },
+  // A row's document holds what its content holds (crdt/); the mark of a row that stands for its own content holds nothing.
+  daily_data: { fields: ["content", "metadata.crdt"], tags: "tags" },
   pattern_snapshots: { fields: ["snapshot_json"] },
   user_tags: { fields: [], tags: "tag_name" },
   image_blobs: { fields: ["filename"], file: { field: "blob_data", type: "mime_type" } },
@@ -89,7 +92,24 @@ function requireSessionKey(): void {
   throw error;
 }
 
-const needsSealing = (row: Row, field: string) => row[field] !== undefined && !isEncryptedValue(row[field]);
+// A field's value, or a member's ("field.member").
+function valueAt(row: Row, field: string): unknown {
+  const [name, member] = field.split(".");
+  const value = row[name];
+  return member === undefined ? value : isRow(value) ? value[member] : undefined;
+}
+
+// The row (a copy already) with the field's value set; a member is set on a copy of its field.
+function setValueAt(row: Row, field: string, value: unknown): void {
+  const [name, member] = field.split(".");
+  if (member === undefined) row[name] = value;
+  else row[name] = { ...(row[name] as Row), [member]: value };
+}
+
+const needsSealing = (row: Row, field: string) => {
+  const value = valueAt(row, field);
+  return value !== undefined && value !== FRESH && !isEncryptedValue(value);
+};
 const isPlainTag = (value: unknown): value is string => typeof value === "string" && !isSealedTag(value);
 const tagsOf = (value: unknown): readonly unknown[] => (Array.isArray(value) ? value : [value]);
 
@@ -114,7 +134,7 @@ async function encryptRow(row: unknown, sealed: Sealed, namespace: string): Prom
   for (const field of sealed.fields) {
     if (!needsSealing(copy, field)) continue;
     try {
-      copy[field] = await encryptValue(copy[field], namespace);
+      setValueAt(copy, field, await encryptValue(valueAt(copy, field), namespace));
     } catch (error) {
       recordSaveError(`encryptValue/field:${field}`, error);
       throw error;
@@ -152,7 +172,7 @@ export function sealRows<T>(table: string, rows: readonly T[], namespace: string
 function needsDecryption(row: unknown, sealed: Sealed): boolean {
   if (!isRow(row)) return false;
   return (
-    sealed.fields.some((field) => isEncryptedValue(row[field])) ||
+    sealed.fields.some((field) => isEncryptedValue(valueAt(row, field))) ||
     (sealed.tags !== undefined && tagsOf(row[sealed.tags]).some(isSealedTag)) ||
     (sealed.file !== undefined && isSealedBlob(row[sealed.file.field]))
   );
@@ -161,7 +181,10 @@ function needsDecryption(row: unknown, sealed: Sealed): boolean {
 async function decryptRow(row: unknown, sealed: Sealed): Promise<unknown> {
   if (!needsDecryption(row, sealed)) return row;
   const copy: Row = { ...(row as Row) };
-  for (const field of sealed.fields) copy[field] = await decryptValue(copy[field]);
+  for (const field of sealed.fields) {
+    const value = valueAt(copy, field);
+    if (isEncryptedValue(value)) setValueAt(copy, field, await decryptValue(value));
+  }
   if (sealed.tags !== undefined) copy[sealed.tags] = await mapTags(copy[sealed.tags], isSealedTag, (tag) => openTag(tag) as Promise<string>);
   const file = sealed.file;
   if (file !== undefined && isSealedBlob(copy[file.field])) copy[file.field] = await openBlob(copy[file.field] as SealedBlob, copy[file.type]);

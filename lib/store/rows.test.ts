@@ -2,7 +2,10 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
-import { findRow, replaceRowById, saveRow, softDeleteRow, type WriteOptions } from "./rows";
+import { readStoredRows } from "./storedRows";
+import { editText, FRESH } from "./crdt";
+import { isEncryptedValue } from "@/lib/session/crypto";
+import { findRow, replaceRowById, saveRow, saveRowEdit, softDeleteRow, type WriteOptions } from "./rows";
 
 const key = { date: "2024-05-01", category: "tracker", subcategory: "pain" };
 const old = { created_at: "2024-01-01T00:00:00.000Z", updated_at: "2024-01-02T00:00:00.000Z", user_id: "u", version: 4 };
@@ -48,5 +51,18 @@ describe("the row writer", () => {
     expect(row.content).toEqual({ level: 1 });
     expect(row.metadata).toMatchObject({ version: 4, created_at: old.created_at });
     expect(row.metadata.deleted_at).toBe(row.metadata.updated_at);
+  });
+
+  it("applies a person's change of a text to the row as stored now, and seals the row's document at rest", async () => {
+    const page = { date: "2024-05-01", category: "journal", subcategory: "main" };
+    await saveRow(page, "Morning: tired.\n");
+    expect((await findRow(page))?.metadata.crdt).toBe(FRESH);
+    // Merged in meanwhile, while the page still showed the first text.
+    await saveRow(page, "Morning: tired.\nNoon: headache.\n");
+    await saveRowEdit(page, (doc) => editText(doc, {}, "Morning: tired.\n", "Morning: tired, slept 5 h.\n"));
+    expect((await findRow(page))?.content).toBe("Morning: tired, slept 5 h.\nNoon: headache.\n");
+    const [stored] = await readStoredRows(db);
+    expect(isEncryptedValue(stored.metadata.crdt)).toBe(true);
+    expect(JSON.stringify(stored)).not.toContain("headache");
   });
 });

@@ -9,6 +9,10 @@
 //                                    metadata (deleted_at too) dropped; a list
 //                                    row records the entries it lost
 //                                    (`deleted_entries`, entryLists.ts)
+//   saveRowEdit(key, edit)           lets `edit` change the row's document
+//                                    (crdt/index.ts: editText, writeRow) and
+//                                    writes the content it then holds, with
+//                                    the document, as saveRow does
 //   replaceRowById(id, content)      the same for a row found by id
 //   softDeleteRow(key)               sets deleted_at; only metadata changes
 //                                    (false when no row has the key)
@@ -20,6 +24,11 @@
 //   putRowsAsGiven(rows)             bulk add/put keeping the rows' own
 //                                    metadata: imports, demo data, migrations
 //   deleteRowsById(ids), clearRows() the rest
+//
+// Every write keeps the row's document (crdt/) in `metadata.crdt`: a new row
+// stands for the document of its content, a replaced one stores the document
+// changed by just what this write changed, a deleted one what the deletion
+// had seen.
 //
 // Options: `tags` replace the row's tags (omitted: kept; [] clears them);
 // `userId` names the writer on new rows (device timers write "default");
@@ -45,6 +54,8 @@ import {
 import { editDevice, editStamp, stampAfter } from "./editClock";
 import { raiseEditCount } from "./editCounts";
 import { deletionTimeOf } from "@/lib/backup/tombstones";
+import type * as Y from "yjs";
+import { contentOf, freshMember, memberOf, newDoc, rowDoc, writeRow } from "./crdt";
 
 export type RowKey = { date: string; category: string; subcategory: string };
 export type NewRow = Omit<DailyDataRecord, "id" | "metadata"> & { metadata?: Partial<RecordMetadata> };
@@ -61,7 +72,14 @@ export const KEY_INDEX = "[date+category+subcategory]";
 
 // `device` starts the writer's edit count (editCounts.ts).
 export function freshMetadata(now: string, userId: string = DEFAULT_USER_ID, device?: string): RecordMetadata {
-  return { created_at: now, updated_at: now, user_id: userId, version: 1, ...(device ? { edit_counts: raiseEditCount({}, device) } : {}) };
+  return {
+    created_at: now,
+    updated_at: now,
+    user_id: userId,
+    version: 1,
+    crdt: freshMember(),
+    ...(device ? { edit_counts: raiseEditCount({}, device) } : {}),
+  };
 }
 
 // The writer's stamp and name, from the profile's edit clock (editClock.ts).
@@ -100,13 +118,21 @@ const profileOf = (options?: WriteOptions) => options?.db ?? openDb;
 // A row holding a list of entries stamps the entries a write changes and
 // keeps a record of the ones it removes (see entryLists.ts), so the merge
 // with a paired device's copy keeps the edits and not the removed entries.
-function replacedRow(existing: DailyDataRecord, content: unknown, { now, device }: Writer, options: WriteOptions): DailyDataRecord {
-  const metadata = nextMetadata(existing.metadata, now, options, device);
+// `edit` changes the row's document; a write of a whole content (`Edit.content`) stores it as given.
+type Edit = { change: (doc: Y.Doc) => void; content?: unknown };
+
+function replacedRow(existing: DailyDataRecord, edit: Edit, { now, device }: Writer, options: WriteOptions): DailyDataRecord {
+  const { doc } = rowDoc(existing);
+  edit.change(doc);
+  const content = "content" in edit ? edit.content : contentOf(doc);
+  const metadata = { ...nextMetadata(existing.metadata, now, options, device), crdt: memberOf(doc) };
   const deletions = deletionsAfterWrite(existing.content, content, existing.metadata?.deleted_entries, now);
   const stamped = stampEdits(existing.content, content, existing.metadata?.deleted_entries, now);
   const edits = entryEditsAfterWrite(existing.content, stamped, existing.metadata?.entry_edits, device);
   return { ...existing, content: stamped, tags: options.tags ?? existing.tags, metadata: withEntryEdits(withDeletions(metadata, deletions), edits) };
 }
+
+const holding = (content: unknown): Edit => ({ change: (doc) => writeRow(doc, content), content });
 
 export function findRow(key: RowKey, options?: WriteOptions): Promise<DailyDataRecord | undefined> {
   return profileOf(options).daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]).first();
@@ -114,25 +140,36 @@ export function findRow(key: RowKey, options?: WriteOptions): Promise<DailyDataR
 
 // The look-up and the write share one transaction, so overlapping saves of
 // one new key never add two rows.
-export async function saveRow(key: RowKey, content: unknown, options: WriteOptions = {}): Promise<void> {
+export function saveRow(key: RowKey, content: unknown, options: WriteOptions = {}): Promise<void> {
+  return writeRowOf(key, holding(content), options);
+}
+
+/** Changes the row's document with `edit` (a new row's starts empty) and stores what it then holds. */
+export function saveRowEdit(key: RowKey, change: (doc: Y.Doc) => void, options: WriteOptions = {}): Promise<void> {
+  return writeRowOf(key, { change }, options);
+}
+
+// A new row written with a whole content stands for its own document; an edit makes one.
+async function writeRowOf(key: RowKey, edit: Edit, options: WriteOptions): Promise<void> {
   const profile = profileOf(options);
   const writer = writerOf(profile);
   await profile.transaction("rw", profile.daily_data, async () => {
     const existing = await findRow(key, options);
     if (existing) {
-      await profile.daily_data.put(replacedRow(existing, content, writer, options));
-    } else {
-      const { date, category, subcategory } = key;
-      await profile.daily_data.add({
-        date,
-        category,
-        subcategory,
-        content,
-        tags: options.tags ?? [],
-        // A key deleted before (here or on a paired device) is written again after that deletion.
-        metadata: freshMetadata(stampAfter(writer.now, deletionTimeOf(key)), options.userId, writer.device),
-      });
+      await profile.daily_data.put(replacedRow(existing, edit, writer, options));
+      return;
     }
+    const { date, category, subcategory } = key;
+    // A key deleted before (here or on a paired device) is written again after that deletion.
+    const metadata = freshMetadata(stampAfter(writer.now, deletionTimeOf(key)), options.userId, writer.device);
+    let written = edit.content;
+    if (!("content" in edit)) {
+      const doc = newDoc();
+      edit.change(doc);
+      written = contentOf(doc);
+      metadata.crdt = memberOf(doc);
+    }
+    await profile.daily_data.add({ date, category, subcategory, content: written, tags: options.tags ?? [], metadata });
   });
 }
 
@@ -143,16 +180,19 @@ export async function replaceRowById(id: number, content: unknown, options: Writ
   return profile.transaction("rw", profile.daily_data, async () => {
     const existing = await profile.daily_data.get(id);
     if (!existing) return false;
-    await profile.daily_data.put(replacedRow(existing, content, writer, options));
+    await profile.daily_data.put(replacedRow(existing, holding(content), writer, options));
     return true;
   });
 }
 
 type SoftDeleteOptions = WriteOptions & { raiseVersion?: boolean };
 
-function deletedMetadata(old: Partial<RecordMetadata> | undefined, now: string, options: SoftDeleteOptions): RecordMetadata {
-  const next = nextMetadata(old, now, { ...options, keepVersion: true });
-  const metadata = { ...next, deleted_at: next.updated_at };
+// The row's document records what the deletion had seen (crdt/liveness.ts).
+function deletedMetadata(row: DailyDataRecord, now: string, options: SoftDeleteOptions): RecordMetadata {
+  const { doc } = rowDoc(row);
+  writeRow(doc, row.content, true);
+  const next = nextMetadata(row.metadata, now, { ...options, keepVersion: true });
+  const metadata = { ...next, deleted_at: next.updated_at, crdt: memberOf(doc) };
   return options.raiseVersion ? { ...metadata, version: metadata.version + 1 } : metadata;
 }
 
@@ -174,7 +214,7 @@ export async function softDeleteRowsById(ids: readonly number[], options: SoftDe
   await profile.transaction("rw", profile.daily_data, async () => {
     for (const id of ids) {
       const row = await profile.daily_data.get(id);
-      if (row) await profile.daily_data.update(id, { metadata: deletedMetadata(row.metadata, now, options) });
+      if (row) await profile.daily_data.update(id, { metadata: deletedMetadata(row, now, options) });
     }
   });
 }

@@ -1,0 +1,176 @@
+// How a row's content lives in its Yjs document, and back.
+//
+//   meta     Y.Map: "kind" ("text", "record" or "list"), "form" (how the
+//            content is written: an object or its JSON text, a list or its
+//            JSON text, a list inside an object), "base" (see rowDoc.ts) and
+//            "deleted" (see liveness.ts)
+//   text     Y.Text: the content of a row that is text (a journal page)
+//   fields   Y.Map: a record's fields, or the fields around a list; a text
+//            field (textFields.ts) is a Y.Text, any other field one value
+//   entries  Y.Map: a list's entries by id, each a Y.Map of its fields
+//   order    Y.Array: entry ids in the order they were first added
+//   gone     Y.Map: entry id -> the state vector its deletion had seen
+//
+// The content read back has its fields in name order, so every device that
+// holds the same document reads the same content.
+import * as Y from "yjs";
+import { simpleDiffString } from "lib0/diff";
+import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
+import { TEXT_FIELDS } from "./textFields";
+import { entryIsLive } from "./liveness";
+import { rootsOf } from "./roots";
+
+type Kind = "text" | "record" | "list";
+type Form = "object" | "json" | "array" | "arrayJson" | "inObject" | "inObjectJson";
+type Fields = Record<string, unknown>;
+
+const isObject = (value: unknown): value is Fields => typeof value === "object" && value !== null && !Array.isArray(value);
+
+/** JSON with every object's members in name order and undefined members left out. */
+export function canonicalJson(value: unknown): string {
+  return JSON.stringify(value, (_key, v: unknown) =>
+    isObject(v) ? Object.fromEntries(Object.keys(v).sort().flatMap((k) => (v[k] === undefined ? [] : [[k, v[k]]]))) : v,
+  );
+}
+
+function parsedObject(text: string): Fields | undefined {
+  if (!text.trimStart().startsWith("{")) return undefined;
+  try {
+    const value: unknown = JSON.parse(text);
+    return isObject(value) ? value : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+// A key for an entry without an id, so that it is held once.
+const looseKey = (item: EntryItem) => "~" + canonicalJson(item);
+const keyOf = (item: EntryItem) => entryIdOf(item) ?? looseKey(item);
+
+type Shape =
+  | { kind: "text"; text: string }
+  | { kind: "record"; form: Form; fields: Fields }
+  | { kind: "list"; form: Form; fields: Fields; items: readonly EntryItem[] };
+
+function shapeOf(content: unknown): Shape {
+  const list = readEntryList(content);
+  if (list) {
+    if (Array.isArray(content)) return { kind: "list", form: "array", fields: {}, items: list.items };
+    if (typeof content === "string") return { kind: "list", form: "arrayJson", fields: {}, items: list.items };
+    const { entries, ...fields } = content as Fields;
+    return { kind: "list", form: typeof entries === "string" ? "inObjectJson" : "inObject", fields, items: list.items };
+  }
+  if (typeof content === "string") {
+    const fields = parsedObject(content);
+    return fields ? { kind: "record", form: "json", fields } : { kind: "text", text: content };
+  }
+  if (isObject(content)) return { kind: "record", form: "object", fields: content };
+  // Anything else (a number, a list of values, nothing) is kept as one value.
+  return { kind: "record", form: "object", fields: { "": content } };
+}
+
+/** Makes `text` read `to`, changing only the stretch between what it shares with it at both ends. */
+export function changeText(text: Y.Text, to: string): void {
+  const change = simpleDiffString(text.toString(), to);
+  if (change.remove > 0) text.delete(change.index, change.remove);
+  if (change.insert.length > 0) text.insert(change.index, change.insert);
+}
+
+function newText(value: string): Y.Text {
+  const text = new Y.Text();
+  text.insert(0, value);
+  return text;
+}
+
+/** Makes `map` hold `fields`: texts changed where they differ, other values replaced, missing fields removed. */
+function writeFields(map: Y.Map<unknown>, fields: Fields): void {
+  for (const [name, value] of Object.entries(fields)) {
+    if (value === undefined) continue;
+    const held = map.get(name);
+    if (TEXT_FIELDS.has(name) && typeof value === "string") {
+      if (held instanceof Y.Text) changeText(held, value);
+      else map.set(name, newText(value));
+    } else if (held instanceof Y.AbstractType || held === undefined || canonicalJson(held) !== canonicalJson(value)) {
+      map.set(name, value);
+    }
+  }
+  for (const name of [...map.keys()]) if (fields[name] === undefined) map.delete(name);
+}
+
+function readFields(map: Y.Map<unknown>): Fields {
+  const fields: Fields = {};
+  for (const name of [...map.keys()].sort()) {
+    const value = map.get(name);
+    fields[name] = value instanceof Y.Text ? value.toString() : value;
+  }
+  return fields;
+}
+
+
+function writeEntries(doc: Y.Doc, items: readonly EntryItem[]): void {
+  const { entries, order, gone } = rootsOf(doc);
+  const kept = new Set<string>();
+  for (const item of items) {
+    const key = keyOf(item);
+    if (kept.has(key)) continue;
+    kept.add(key);
+    let entry = entries.get(key);
+    if (!entry) {
+      entry = new Y.Map<unknown>();
+      entries.set(key, entry);
+      order.push([key]);
+    }
+    writeFields(entry, item);
+    // Written again after its deletion: it is back.
+    if (gone.has(key)) gone.delete(key);
+  }
+  const seen = Y.encodeStateVector(doc);
+  for (const key of liveEntryKeys(doc)) if (!kept.has(key)) gone.set(key, seen);
+}
+
+function liveEntryKeys(doc: Y.Doc): string[] {
+  const { entries, order } = rootsOf(doc);
+  const keys = new Set([...order.toArray(), ...[...entries.keys()].sort()]);
+  return [...keys].filter((key) => entries.has(key) && entryIsLive(doc, key));
+}
+
+/** Every root emptied, for a row whose content changed its kind. */
+function clear(doc: Y.Doc): void {
+  const { text, fields, entries, order, gone } = rootsOf(doc);
+  text.delete(0, text.length);
+  for (const map of [fields, entries, gone] as Y.Map<unknown>[]) for (const key of [...map.keys()]) map.delete(key);
+  order.delete(0, order.length);
+}
+
+/** Makes the document hold `content`, changing only what differs from what it holds now. */
+export function writeContent(doc: Y.Doc, content: unknown): void {
+  const shape = shapeOf(content);
+  const { meta, text, fields } = rootsOf(doc);
+  doc.transact(() => {
+    if (meta.get("kind") !== undefined && meta.get("kind") !== shape.kind) clear(doc);
+    if (meta.get("kind") !== shape.kind) meta.set("kind", shape.kind);
+    if (shape.kind === "text") {
+      changeText(text, shape.text);
+      return;
+    }
+    if (meta.get("form") !== shape.form) meta.set("form", shape.form);
+    writeFields(fields, shape.fields);
+    if (shape.kind === "list") writeEntries(doc, shape.items);
+  });
+}
+
+/** The content the document holds, in the form its row writes it. */
+export function readContent(doc: Y.Doc): unknown {
+  const { meta, text, fields, entries } = rootsOf(doc);
+  const kind = meta.get("kind") as Kind | undefined;
+  if (kind === "text" || kind === undefined) return text.toString();
+  const form = meta.get("form") as Form;
+  const shell = readFields(fields);
+  if (kind === "record") {
+    if (form === "json") return JSON.stringify(shell);
+    return Object.keys(shell).length === 1 && "" in shell ? shell[""] : shell;
+  }
+  const items = liveEntryKeys(doc).map((key) => readFields(entries.get(key)!));
+  const empty = form === "array" ? [] : form === "arrayJson" ? "[]" : { ...shell, entries: form === "inObjectJson" ? "[]" : [] };
+  return readEntryList(empty)!.withItems(items);
+}

@@ -1,0 +1,121 @@
+// Row documents: built alike on every device, merged by Yjs, deletions by
+// what they had seen, and the settling of versions that share no history.
+import { describe, expect, it } from "vitest";
+import * as Y from "yjs";
+import { contentOf, editText, memberOf, mergeRowDocs, mergeTexts, rowDoc, rowIsLive, writeRow, type KeyedRow } from ".";
+
+const KEY = { date: "2024-03-01", category: "journal", subcategory: "main" };
+const row = (content: unknown, metadata: KeyedRow["metadata"] = {}): KeyedRow => ({ ...KEY, content, metadata });
+const at = (minute: number) => `2024-03-01T10:${String(minute).padStart(2, "0")}:00.000Z`;
+
+// A device's copy of a row after it wrote `content` over `from`.
+function edited(from: KeyedRow, content: unknown, minute: number, deleted = false): KeyedRow {
+  const { doc } = rowDoc(from);
+  writeRow(doc, content, deleted);
+  return row(contentOf(doc), { updated_at: at(minute), crdt: memberOf(doc), ...(deleted ? { deleted_at: at(minute) } : {}) });
+}
+
+// Both orders of merging two versions: the content each side then holds.
+function mergedBothWays(a: KeyedRow, b: KeyedRow) {
+  const intoA = mergeRowDocs({ row: a, at: rowDoc(a) }, { row: b, at: rowDoc(b) }).doc;
+  const intoB = mergeRowDocs({ row: b, at: rowDoc(b) }, { row: a, at: rowDoc(a) }).doc;
+  expect(contentOf(intoA)).toEqual(contentOf(intoB));
+  expect(rowIsLive(intoA)).toBe(rowIsLive(intoB));
+  return { content: contentOf(intoA), live: rowIsLive(intoA), bytes: [Y.encodeStateAsUpdateV2(intoA), Y.encodeStateAsUpdateV2(intoB)] };
+}
+
+describe("row documents", () => {
+  it("are built from an old row's content as the same bytes on every device", () => {
+    const old = row("Slept badly.\nHeadache at noon.\n", { updated_at: at(0) });
+    expect(memberOf(rowDoc(old).doc)).toBe(memberOf(rowDoc({ ...old }).doc));
+    // Both devices edit the old text: the text they started from is held once.
+    const a = edited(old, "Slept badly.\nHeadache at noon.\nBetter by evening.\n", 1);
+    const b = edited(old, "Slept badly, woke twice.\nHeadache at noon.\n", 2);
+    expect(mergedBothWays(a, b).content).toBe("Slept badly, woke twice.\nHeadache at noon.\nBetter by evening.\n");
+  });
+
+  it.each([
+    [
+      "two texts of one new page",
+      row(""),
+      (r: KeyedRow) => edited(r, "Line from A\n", 1),
+      (r: KeyedRow) => edited(r, "Line from B\n", 2),
+      (content: unknown) => expect([...String(content).matchAll(/Line from/g)]).toHaveLength(2),
+    ],
+    [
+      "two fields of a provider, and its notes on both",
+      row(JSON.stringify({ id: "p1", name: "Dr Hart", phone: "1", address: "Old St", notes: "Kind." })),
+      (r: KeyedRow) => edited(r, JSON.stringify({ id: "p1", name: "Dr Hart", phone: "2", address: "Old St", notes: "Kind. Late." }), 1),
+      (r: KeyedRow) => edited(r, JSON.stringify({ id: "p1", name: "Dr Hart", phone: "1", address: "New St", notes: "Very kind." }), 2),
+      (content: unknown) =>
+        expect(JSON.parse(String(content))).toEqual({ id: "p1", name: "Dr Hart", phone: "2", address: "New St", notes: "Very kind. Late." }),
+    ],
+    [
+      "an entry deleted on one device and edited on the other",
+      row({ entries: [{ id: "e1", severity: 3, notes: "aura" }, { id: "e2", severity: 1 }] }),
+      (r: KeyedRow) => edited(r, { entries: [{ id: "e2", severity: 1 }] }, 1),
+      (r: KeyedRow) => edited(r, { entries: [{ id: "e1", severity: 5, notes: "aura" }, { id: "e2", severity: 1 }] }, 2),
+      (content: unknown) => expect(content).toEqual({ entries: [{ id: "e1", severity: 5, notes: "aura" }, { id: "e2", severity: 1 }] }),
+    ],
+    [
+      "a row deleted on one device and edited on the other",
+      row({ id: "m1", notes: "twice a day" }),
+      (r: KeyedRow) => edited(r, { id: "m1", notes: "twice a day" }, 1, true),
+      (r: KeyedRow) => edited(r, { id: "m1", notes: "twice a day with food" }, 2),
+      (content: unknown) => expect(content).toEqual({ id: "m1", notes: "twice a day with food" }),
+    ],
+  ])("merge %s, the same in both orders and again", (_, start, onA, onB, check) => {
+    const base = edited(start, start.content, 0);
+    const merged = mergedBothWays(onA(base), onB(base));
+    check(merged.content);
+    expect(merged.live).toBe(true);
+    const again = mergedBothWays(row(merged.content, { crdt: memberOf(rowDoc(onA(base)).doc) }), row(merged.content));
+    expect(again.content).toEqual(merged.content);
+  });
+
+  it("keeps deleted what was deleted after its last edit was seen", () => {
+    const base = edited(row({ entries: [{ id: "e1", notes: "x" }] }), { entries: [{ id: "e1", notes: "x" }] }, 0);
+    const edit = edited(base, { entries: [{ id: "e1", notes: "x y" }] }, 1);
+    const deleted = edited(edit, { entries: [] }, 2);
+    expect(mergedBothWays(edit, deleted).content).toEqual({ entries: [] });
+    const rowGone = edited(edit, edit.content, 3, true);
+    expect(mergedBothWays(edit, rowGone).live).toBe(false);
+  });
+
+  it("settles two old texts that share no history as the later one, never both", () => {
+    const a = row("Old text on A\n", { updated_at: at(5) });
+    const b = row("Old text on B\n", { updated_at: at(6) });
+    const bEdited = edited(b, "Old text on B\nand more\n", 7);
+    for (const [x, y, expected] of [
+      [a, b, "Old text on B\n"],
+      [a, bEdited, "Old text on B\nand more\n"],
+      [edited(a, "Old text on A, changed\n", 9), b, "Old text on A, changed\n"],
+    ] as const) {
+      const merged = mergedBothWays(x, y);
+      expect(merged.content).toBe(expected);
+      expect(merged.bytes[0]).toEqual(merged.bytes[1]);
+    }
+  });
+});
+
+describe("a person's edit applied to the row as stored now", () => {
+  it.each([
+    ["an unchanged text", "a\n", "a\n", "a\nb\n", "a\nb\n"],
+    ["a text merged meanwhile", "a\n", "a\nfrom B\n", "a!\n", "a!\nfrom B\n"],
+    ["a text emptied meanwhile", "a\nb\n", "", "a\nb\nc\n", "c\n"],
+  ])("%s", (_, before, stored, after, expected) => {
+    for (const [content, path, read] of [
+      [stored, {}, (c: unknown) => c],
+      [{ promptId: "p", response: stored }, { field: "response" }, (c: unknown) => (c as { response: string }).response],
+      [{ entries: [{ id: "e1", notes: stored }] }, { entry: "e1", field: "notes" }, (c: unknown) => (c as { entries: { notes: string }[] }).entries[0].notes],
+    ] as const) {
+      const { doc } = rowDoc(row(content));
+      editText(doc, path, before, after);
+      expect(read(contentOf(doc))).toBe(expected);
+    }
+  });
+
+  it("merges two changes of one text through Yjs", () => {
+    expect(mergeTexts("one\ntwo\n", "one\ntwo\nthree\n", "zero\none\ntwo\n")).toBe("zero\none\ntwo\nthree\n");
+  });
+});

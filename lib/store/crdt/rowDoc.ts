@@ -1,0 +1,169 @@
+// A row's document: read from the row's member, or built from its content,
+// and the member written back.
+//
+// `metadata.crdt` holds either the document's encoded state (base64 of a
+// Yjs update, v2 encoding) or FRESH: "this row was created with this content
+// and never changed", which every device turns into the same document
+// (under a client id made from the row's key, creation time and content), so
+// the many rows written once carry no state. A row without the member was
+// written before documents existed, or by a device of an older version: its
+// document is built from its content as well, under a client id made from
+// its key and content and marked with that id as its `base`, so two devices
+// starting from the same old text build the same bytes and never hold it
+// twice. Two documents built from different old texts cannot be merged by
+// Yjs without holding both texts; mergeRowDocs settles those as an older
+// device does (the later row stands), on a document every device picks.
+import * as Y from "yjs";
+import { fromBase64, toBase64 } from "lib0/buffer";
+import { uint32 } from "lib0/random";
+import { canonicalJson, readContent, writeContent } from "./content";
+import { markRowDeleted, markRowLive, rowIsLive } from "./liveness";
+import { rootsOf } from "./roots";
+
+export const FRESH = "~";
+
+export type KeyedRow = {
+  date: string;
+  category: string;
+  subcategory: string;
+  content?: unknown;
+  metadata?: { crdt?: unknown; created_at?: unknown; updated_at?: unknown; deleted_at?: unknown } & Record<string, unknown>;
+};
+
+export type RowDoc = {
+  doc: Y.Doc;
+  /** The row had no member: its document was built from its content. */
+  built: boolean;
+  /** The client id of the old content the document grew from, if any. */
+  base?: string;
+};
+
+const keyText = (row: KeyedRow) => JSON.stringify([row.date, row.category, row.subcategory]);
+
+// FNV-1a over the text: a client id every device computes alike.
+export function clientIdOf(...parts: string[]): number {
+  let hash = 0x811c9dc5;
+  for (const ch of parts.join("\u0000")) {
+    hash ^= ch.codePointAt(0)!;
+    hash = Math.imul(hash, 0x01000193);
+  }
+  return hash >>> 0;
+}
+
+const isDeleted = (row: KeyedRow) => typeof row.metadata?.deleted_at === "string";
+
+/** A document whose writes are made under `clientId` (a new random one when omitted). */
+export function newDoc(clientId?: number): Y.Doc {
+  const doc = new Y.Doc();
+  if (clientId !== undefined) doc.clientID = clientId;
+  return doc;
+}
+
+/** Writes `work` under `clientId`, then gives the document a random client id again. */
+export function writeAs(doc: Y.Doc, clientId: number, work: () => void): void {
+  const own = doc.clientID;
+  doc.clientID = clientId;
+  try {
+    doc.transact(work);
+  } finally {
+    doc.clientID = own === clientId ? uint32() : own;
+  }
+}
+
+function holdRow(doc: Y.Doc, content: unknown, deleted: boolean): void {
+  writeContent(doc, content);
+  if (deleted) {
+    if (rowIsLive(doc)) markRowDeleted(doc);
+  } else markRowLive(doc);
+}
+
+const holdsRow = (doc: Y.Doc, content: unknown, deleted: boolean) =>
+  rowIsLive(doc) !== deleted && canonicalJson(readContent(doc)) === canonicalJson(content);
+
+/** The document a freshly created row stands for (see FRESH). */
+function freshDoc(row: KeyedRow): Y.Doc {
+  const doc = newDoc();
+  writeAs(doc, clientIdOf("fresh", keyText(row), String(row.metadata?.created_at ?? ""), canonicalJson(row.content)), () =>
+    holdRow(doc, row.content, isDeleted(row)),
+  );
+  return doc;
+}
+
+const baseOf = (doc: Y.Doc) => {
+  const base = rootsOf(doc).meta.get("base");
+  return typeof base === "string" ? base : undefined;
+};
+
+/** The document of a stored or incoming row. */
+export function rowDoc(row: KeyedRow): RowDoc {
+  const member = row.metadata?.crdt;
+  if (member === FRESH) return { doc: freshDoc(row), built: false };
+  if (typeof member !== "string" || member === "") {
+    const doc = newDoc();
+    const id = clientIdOf("base", keyText(row), canonicalJson(row.content), String(isDeleted(row)));
+    writeAs(doc, id, () => {
+      rootsOf(doc).meta.set("base", id.toString(16));
+      holdRow(doc, row.content, isDeleted(row));
+    });
+    return { doc, built: true, base: id.toString(16) };
+  }
+  const doc = newDoc();
+  Y.applyUpdateV2(doc, fromBase64(member));
+  // A member that no longer matches the content (a writer that kept it while changing the content) follows the content.
+  if (!holdsRow(doc, row.content, isDeleted(row))) {
+    const id = clientIdOf("follow", keyText(row), toBase64(Y.encodeStateVector(doc)), canonicalJson(row.content));
+    writeAs(doc, id, () => holdRow(doc, row.content, isDeleted(row)));
+  }
+  return { doc, built: false, base: baseOf(doc) };
+}
+
+/** The member to store with a row holding `doc`. */
+export function memberOf(doc: Y.Doc): string {
+  return toBase64(Y.encodeStateAsUpdateV2(doc));
+}
+
+/** The member of a row just created with this content: the row stands for its own document. */
+export const freshMember = (): string => FRESH;
+
+/** Makes a document hold the row's content and deletion, as an edit of this device. */
+export function writeRow(doc: Y.Doc, content: unknown, deleted = false): void {
+  doc.transact(() => holdRow(doc, content, deleted));
+}
+
+export type Version = { row: KeyedRow; at: RowDoc };
+
+// Of two versions, the one an older device's merge keeps: the later row, or
+// of two rows of one time the greater content, so both sides pick the same.
+function laterOf(a: Version, b: Version): Version {
+  const [ta, tb] = [Date.parse(String(a.row.metadata?.updated_at)) || 0, Date.parse(String(b.row.metadata?.updated_at)) || 0];
+  if (ta !== tb) return ta > tb ? a : b;
+  return canonicalJson([a.row.content, isDeleted(a.row)]) >= canonicalJson([b.row.content, isDeleted(b.row)]) ? a : b;
+}
+
+/**
+ * The document of the two versions merged. Documents of one history merge
+ * through Yjs. A version built from old content that the other did not grow
+ * from, and two documents grown from different old contents, are settled
+ * as an older device settles two rows: the later row's content stands,
+ * written as a change (not a copy beside it) onto the document of a member,
+ * or of the two bases the greater, under a client id made from that document
+ * and the content, so every device that settles them writes the same change.
+ */
+export function mergeRowDocs(local: Version, incoming: Version): { doc: Y.Doc; settled: boolean } {
+  const [l, i] = [local.at, incoming.at];
+  const sameHistory = l.base === i.base || (!l.built && !i.built && (l.base === undefined || i.base === undefined));
+  if (sameHistory) {
+    Y.applyUpdateV2(l.doc, Y.encodeStateAsUpdateV2(i.doc, Y.encodeStateVector(l.doc)));
+    return { doc: l.doc, settled: false };
+  }
+  const kept = l.built !== i.built ? (l.built ? incoming : local) : (l.base ?? "") >= (i.base ?? "") ? local : incoming;
+  const later = laterOf(local, incoming);
+  const { content } = later.row;
+  const deleted = isDeleted(later.row);
+  const doc = kept.at.doc;
+  if (!holdsRow(doc, content, deleted)) {
+    const id = clientIdOf("settle", keyText(later.row), toBase64(Y.encodeStateVector(doc)), canonicalJson([content, deleted]));
+    writeAs(doc, id, () => holdRow(doc, content, deleted));
+  }
+  return { doc, settled: true };
+}
