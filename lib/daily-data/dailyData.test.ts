@@ -39,6 +39,7 @@ describe("saveData", () => {
       user_id: "default-user",
       version: 2,
       edit_counts: expect.any(Object),
+      crdt: expect.any(String),
     });
     // Both writes were this device's.
     expect(Object.values(rows[0].metadata.edit_counts as object)).toEqual([2]);
