@@ -6,11 +6,22 @@ const BLANKS = /[\u00A0\u2002-\u200A\u202F\u205F\u3000]/g;
 const INVISIBLE = /[\u200B-\u200D\u2060\uFEFF\u00AD]/g;
 const MINUS = /[\u2212\u2010\u2011]/g;
 // Any of the above, or a carriage return.
-const UNPLAIN = /[\r\u00A0\u2002-\u200A\u202F\u205F\u3000\u200B-\u200D\u2060\uFEFF\u00AD\u2212\u2010\u2011]/;
+const UNPLAIN = /[\uFB00-\uFB06\r\u00A0\u2002-\u200A\u202F\u205F\u3000\u200B-\u200D\u2060\uFEFF\u00AD\u2212\u2010\u2011]/;
 
-/** The text with its blanks, invisible characters, minus signs and line ends in their plain forms. */
+// A soft hyphen shows only where the line breaks, as the hyphen of a word cut there ("amino\u00AD" over "transferase").
+const SOFT_HYPHEN_AT_BREAK = /\u00AD(?=[ \t]*(?:\n|$))/g;
+// Typeset ligatures ("ﬁ", "ﬂ", "ﬃ") are the letters they join.
+const LIGATURES = /[\uFB00-\uFB06]/g;
+
+/** The text with its blanks, invisible characters, minus signs, ligatures and line ends in their plain forms. */
 export function plainLabText(text: string): string {
   // Most texts and cells hold none of them: those are given back as they are.
   if (!UNPLAIN.test(text)) return text;
-  return text.replace(/\r\n?/g, "\n").replace(BLANKS, " ").replace(INVISIBLE, "").replace(MINUS, "-");
+  return text
+    .replace(/\r\n?/g, "\n")
+    .replace(BLANKS, " ")
+    .replace(SOFT_HYPHEN_AT_BREAK, "-")
+    .replace(INVISIBLE, "")
+    .replace(MINUS, "-")
+    .replace(LIGATURES, (ligature) => ligature.normalize("NFKC"));
 }

@@ -6,7 +6,9 @@
 // (counts in scientific notation, logarithms, titers); a US hospital's
 // print with its critical and delta flags, explained footnote marks,
 // references in words and for each sex, and tests given no result; tests
-// drawn at several times of a day, their rows named by the time point.
+// drawn at several times of a day, their rows named by the time point;
+// names broken at a hyphen in a narrow column or set with ligatures; flags
+// printed before their values.
 import { heldRow, pasteLines, row, table, type LabFixture } from "./labTruth";
 
 const russianPaste: LabFixture = {
@@ -322,4 +324,78 @@ const cortisolSuppressionPaste: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste];
+const narrowNameColumn: LabFixture = {
+  name: "a PDF whose narrow name column breaks long names at hyphens, soft hyphens and blanks, with ligatures in the names",
+  collected: "2025-05-12",
+  pages: [
+    [
+      { x: 60, y: 780, text: "Collected: 05/12/2025 09:05" },
+      ...table(740, [60, 170, 230, 290], ["Test", "Result", "Units", "Reference"], [
+        ["Alanine amino-", "88", "U/L", "7-56"],
+        ["transferase"],
+        ["Aspartate amino\u00AD"],
+        ["transferase", "41", "U/L", "10-40"],
+        ["Anti-"],
+        ["Xa activity", "0.45", "IU/mL", "0.30-0.70"],
+        ["\uFB01brinogen", "3.1", "g/L", "2.0-4.0"],
+        ["Ca\uFB00eine", "4.0", "mg/L", "2.0-10.0"],
+        ["Gamma-glutamyl-"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Alanine aminotransferase", "88", "U/L", "7-56", 7, 56, "H"),
+    row("Aspartate aminotransferase", "41", "U/L", "10-40", 10, 40, "H"),
+    row("Anti-Xa activity", "0.45", "IU/mL", "0.30-0.70", 0.3, 0.7),
+    row("fibrinogen", "3.1", "g/L", "2.0-4.0", 2, 4),
+    row("Caffeine", "4.0", "mg/L", "2.0-10.0", 2, 10),
+  ],
+};
+
+const flagFirstColumns: LabFixture = {
+  name: "a PDF printing each flag before its value in the result column, and a paste doing the same",
+  collected: "2025-05-13",
+  pages: [
+    [
+      { x: 60, y: 780, text: "Date Collected: 05/13/2025" },
+      ...table(740, [60, 220, 300, 380], ["Test", "Result", "Units", "Reference Interval"], [
+        ["WBC", "H 11.2", "x10^3/uL", "4.0-10.5"],
+        ["Sodium", "L 133", "mmol/L", "136-145"],
+        ["Potassium", "4.1", "mmol/L", "3.5-5.1"],
+        ["Platelets", "HH 1020", "x10^3/uL", "150-400"],
+        ["Glucose", "Q 140", "mg/dL", "70-99"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("WBC", "11.2", "x10^3/uL", "4.0-10.5", 4, 10.5, "H"),
+    row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "4.1", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("Platelets", "1020", "x10^3/uL", "150-400", 150, 400, "HH"),
+    heldRow(`it prints "Q" where no value, unit, flag or reference stands`, "Glucose", "Q 140", "mg/dL", "70-99"),
+  ],
+};
+
+const cutNamesPaste: LabFixture = {
+  name: "a paste of a narrow column whose names broke at hyphens, one of them with the rest of its name lost",
+  collected: "2025-05-14",
+  text: pasteLines([
+    "Collected: 05/14/2025",
+    "Test                 Result   Units   Reference",
+    "Gamma-glutamyl trans-",
+    "ferase               61       U/L     8-61",
+    "Lactate dehydro-     240      U/L     140-280",
+    "genase",
+    "Creatine ki-         190      U/L     30-200",
+    "",
+    "Sodium               140      mmol/L  135-145",
+  ]),
+  rows: [
+    row("Gamma-glutamyl transferase", "61", "U/L", "8-61", 8, 61),
+    row("Lactate dehydrogenase", "240", "U/L", "140-280", 140, 280),
+    heldRow("its name is cut short at a hyphen, and the rest of it was not found", "Creatine ki-", "190", "U/L", "30-200"),
+    row("Sodium", "140", "mmol/L", "135-145", 135, 145),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste];

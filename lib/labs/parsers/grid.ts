@@ -19,7 +19,7 @@ import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
 import { seriesNames } from "./timePoints";
-import { endsWrappedName, startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
 // where its title ends; `datesRows`: a column of each row's collection date
@@ -424,7 +424,7 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     }
     const previousHasResult = !onlyName(previous);
     if (onlyName(row) === previousHasResult) {
-      const cells = [{ text: nameCell(previous) + " " + name, role: "name" as const }, ...[previous, row].flatMap((r) => r.cells.filter((cell) => cell.role !== "name"))];
+      const cells = [{ text: joinedName(nameCell(previous), name), role: "name" as const }, ...[previous, row].flatMap((r) => r.cells.filter((cell) => cell.role !== "name"))];
       joined[joined.length - 1] = { ...previous, cells, printed: [...previous.printed, ...row.printed] };
     } else joined.push(row);
   });

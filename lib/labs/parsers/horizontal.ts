@@ -16,7 +16,7 @@ import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { proseRows, SENTENCE_REASON } from "./prose";
-import { endsWrappedName, startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 import { NOT_A_NAME } from "./units";
 import { seriesNames } from "./timePoints";
 
@@ -398,7 +398,7 @@ function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameG
 function withWrappedName<Row extends { name: string; printed?: string }>(rows: Row[], above: NameLine | undefined): Row[] {
   const first = rows[0];
   if (!first || !above || !startsWrappedName(above.text, first.name, above.inTable)) return rows;
-  const name = cleanName(above.text) + " " + first.name;
+  const name = joinedName(cleanName(above.text), first.name);
   return rows.map((row) => (row.name === first.name ? { ...row, name, ...(row.printed !== undefined ? { printed: above.text + " " + row.printed } : {}) } : row));
 }
 
@@ -514,7 +514,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
       if (!next || !startsWrappedName(line, printedName(next))) {
         const name = previous.name;
         for (const row of found.filter((row) => row.line === index - 1 && row.name === name)) {
-          row.name += " " + cleanName(line.trim());
+          row.name = joinedName(row.name, cleanName(line.trim()));
           row.printed += " " + line.trim();
           row.line = index;
         }

@@ -1,7 +1,8 @@
 // Long test names cut at each of their blanks, read back as one name; and
-// lines of other kinds above or under a row, read as no part of its name.
+// lines of other kinds above or under a row, read as no part of its name;
+// names broken at a hyphen joined whole.
 import { describe, expect, it } from "vitest";
-import { endsWrappedName, startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 
 const LONG_NAMES = [
   "Alkaline Phosphatase",
@@ -99,4 +100,22 @@ describe("a line of words above a table's first row", () => {
   ])("%s over %s starts one name: %s", (above, name, joins) => {
     expect(startsWrappedName(above, name, false)).toBe(joins);
   });
+});
+
+describe("a name broken at a hyphen", () => {
+  // Each long name hyphenated inside each word of five letters or more, as a narrow column breaks it.
+  const hyphenated = LONG_NAMES.flatMap((name) =>
+    [...name.matchAll(/\p{L}{5,}/gu)].map((word) => {
+      const at = word.index + 2;
+      return [name.slice(0, at) + "-", name.slice(at), name] as const;
+    }),
+  );
+
+  it.each([...hyphenated, ["Anti-", "Xa activity", "Anti-Xa activity"] as const])(
+    "%s over %s is %s",
+    (first, rest, name) => {
+      expect([startsWrappedName(first, rest), endsWrappedName(first, rest)]).toEqual([true, true]);
+      expect(joinedName(first, rest)).toBe(name);
+    },
+  );
 });

@@ -56,6 +56,7 @@ const lastWord = (name: string) => name.trim().split(/\s+/).pop() ?? "";
  * the row's own name can tell.
  */
 export function startsWrappedName(above: string, name: string, inTable = true): boolean {
+  if (cutAtHyphen(above)) return /^\p{L}/u.test(name.trim());
   if (!above.trim().split(/\s+/).every((word) => /^\p{L}[\p{L}'-]*$/u.test(word)) || !mayWrap(above, name)) return false;
   const rest = name.trim();
   return HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest) || rest.startsWith("(") || (inTable && NAME_START_WORD(lastWord(above)));
@@ -71,7 +72,24 @@ export function startsWrappedName(above: string, name: string, inTable = true): 
  */
 export function endsWrappedName(name: string, below: string): boolean {
   const rest = below.trim();
+  if (cutAtHyphen(name)) return /^\p{L}/u.test(rest) && !/[.!?]$/.test(rest);
   if (!/^[\p{L}(]/u.test(rest) || /[.!?]$/.test(rest) || rest.split(/\s+/).length > 4 || (isCaps(rest) && !isCaps(name))) return false;
   if (NEVER_LAST.test(lastWord(name))) return true;
   return !isSectionHeading(rest) && (HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest));
+}
+
+// A narrow column breaks a long word at a hyphen ("Alanine amino-" over "transferase").
+const CUT_AT_HYPHEN = /\p{L}-$/u;
+/** Whether a name's line ends in a word broken at a hyphen: it goes on below, and is no name alone. */
+export const cutAtHyphen = (name: string) => CUT_AT_HYPHEN.test(name.trim());
+
+/**
+ * A name wrapped over two lines as one: a word broken by hyphenation joins
+ * whole ("amino-" and "transferase" give "aminotransferase"), a hyphen before
+ * a capital or digit stays ("Anti-" and "Xa" give "Anti-Xa").
+ */
+export function joinedName(first: string, rest: string): string {
+  const [start, end] = [first.trim(), rest.trim()];
+  if (!cutAtHyphen(start)) return start + " " + end;
+  return /^\p{Ll}/u.test(end) ? start.slice(0, -1) + end : start + end;
 }
