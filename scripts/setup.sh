@@ -13,7 +13,7 @@ packages=(
   nlohmann-json3-dev libbrotli-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libnotify-dev
   libayatana-appindicator3-dev
   googletest libgtest-dev libgmock-dev
-  xvfb xauth webkit2gtk-driver chromium fonts-noto-color-emoji dbus-daemon libglib2.0-bin
+  xvfb xauth webkit2gtk-driver chromium fonts-noto-color-emoji dbus-daemon libglib2.0-bin libfaketime
   python3 python3-numpy python3-gi gir1.2-glib-2.0
   qpdf poppler-utils
 )

@@ -3,7 +3,7 @@
 // other through "Sync now" on the sync page and the other's inbox merge.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync } from "node:fs";
+import { existsSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { startDesktopSession } from "./webdriver.mjs";
@@ -29,9 +29,26 @@ async function invoke(session, command, args) {
 // Moves within the app the way its links do, so the open profile stays open.
 const GO_TO = `history.pushState({}, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate")); return true;`;
 
-async function startDevice(name) {
+// `clock`: more variables for the device's environment, such as a clock set off.
+async function startDevice(name, clock = {}) {
   const home = mkdtempSync(join(tmpdir(), `quorv-e2e-${name}-`));
-  return startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
+  return startDesktopSession({ binary, env: { ...process.env, ...clock, HOME: home, XDG_DATA_HOME: join(home, "data") } });
+}
+
+// The whole device, its page included, sees its clock this many seconds ahead.
+const FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1";
+const clockAhead = (seconds) => ({ LD_PRELOAD: FAKETIME, FAKETIME: `+${seconds}`, DONT_FAKE_MONOTONIC: "1" });
+
+// Presses "Sync now" on the sync page and gives the words of the toasts shown
+// once one tells how it went.
+async function syncNow(session) {
+  await session.execute(GO_TO, ["/sync"]);
+  await session.waitFor(clickButton("Sync now"), { tries: 200 });
+  return session.waitFor(
+    `const toasts = [...document.querySelectorAll("[role=status], [role=alert]")].map((node) => node.textContent);
+     return toasts.some((text) => /Synced with |didn't complete/.test(text)) && toasts.join(" | ");`,
+    { tries: 300 },
+  );
 }
 
 describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, () => {
@@ -90,5 +107,33 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     await unlock(first, PIN);
     await first.waitFor(showing("1 day survived"), { tries: 100 });
     assert.equal(await first.execute(showing(REFLECTION)), true);
+  });
+});
+
+describe("a device whose clock runs four minutes ahead", {
+  skip: (!process.env.DISPLAY && "no display") || (!existsSync(FAKETIME) && "no libfaketime"),
+}, () => {
+  const AHEAD_S = 240;
+  let right;
+  let ahead;
+  before(async () => {
+    [right, ahead] = await Promise.all([startDevice("right"), startDevice("ahead", clockAhead(AHEAD_S))]);
+    await Promise.all([unlock(right, PIN), unlock(ahead, PIN)]);
+  });
+  after(async () => Promise.all([right?.close(), ahead?.close()]));
+
+  it("syncs on the first try, whichever device starts it, just after both started", async () => {
+    const [rightNow, aheadNow] = await Promise.all([right.execute("return Date.now()"), ahead.execute("return Date.now()")]);
+    assert.ok(Math.abs(aheadNow - rightNow - AHEAD_S * 1000) < 60_000, `the clocks are ${aheadNow - rightNow} ms apart`);
+
+    const qr = await invoke(ahead, "sync_open_pairing_window", { pin: PIN });
+    const paired = await invoke(right, "sync_complete_pairing", { qrJson: JSON.stringify({ ...qr, ip: "127.0.0.1" }), pin: PIN });
+    assert.equal(paired.success, true, paired.message);
+
+    for (const device of [right, ahead]) {
+      const toasts = await syncNow(device);
+      assert.match(toasts, /Synced with /);
+      assert.doesNotMatch(toasts, /didn't complete/);
+    }
   });
 });
