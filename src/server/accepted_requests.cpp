@@ -44,6 +44,18 @@ std::optional<AcceptedRequests> parse_saved(const std::string& text, uint64_t st
   return memory;
 }
 
+// What `file` holds: an empty memory when there is no file, the cause when it
+// cannot be read as one.
+std::expected<AcceptedRequests, std::string> read_saved(const std::filesystem::path& file,
+                                                        uint64_t started_unix) {
+  auto text = read_text_file(file);
+  if (!text) return std::unexpected(text.error());
+  if (!*text) return AcceptedRequests{};
+  auto memory = parse_saved(**text, started_unix);
+  if (!memory) return std::unexpected(std::string("not a list of accepted requests"));
+  return std::move(*memory);
+}
+
 }  // namespace
 
 bool remember_request(AcceptedRequests& memory, std::string_view signature, uint64_t timestamp,
@@ -68,22 +80,15 @@ std::filesystem::path accepted_requests_path(const std::filesystem::path& peer_s
 
 AcceptedRequests load_accepted_requests(const std::filesystem::path& file, uint64_t started_unix) {
   remove_stale_temporaries(file);
-  auto text = read_text_file(file);
-  std::optional<AcceptedRequests> memory;
-  if (text && !*text) {
-    memory.emplace();
-  } else if (text) {
-    memory = parse_saved(**text, started_unix);
-    if (!memory) text = std::unexpected(std::string("not a list of accepted requests"));
-  }
+  auto memory = read_saved(file, started_unix);
   if (!memory) {
-    // A request this device took just before it stopped carried a time up to
-    // the window ahead of its clock.
-    memory.emplace();
-    memory->forgotten_through = started_unix + kClockWindowSecs;
-    report_unreadable("[quorv-sync]", file, text.error(),
+    report_unreadable("[quorv-sync]", file, memory.error(),
                       "requests signed up to " + std::to_string(kClockWindowSecs) +
                           " s after this start are refused");
+    // A request taken just before this start carried a time up to the window
+    // ahead of the clock.
+    memory = AcceptedRequests{};
+    memory->forgotten_through = started_unix + kClockWindowSecs;
   }
   memory->file = file;
   return std::move(*memory);
