@@ -398,4 +398,54 @@ const cutNamesPaste: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste];
+const unitsWithFlagsAndPointedCounts: LabFixture = {
+  name: "a paste whose unit column carries the flags, and a count per cubic millimetre grouped with a point",
+  collected: "2025-05-15",
+  text: pasteLines([
+    "Collected: 05/15/2025",
+    "Test        Result   Units      Reference",
+    "Glucose     105      mg/dL H    70-99",
+    "Potassium   5.9      H mmol/L   3.5-5.1",
+    "WBC         7.800    /mm3       4.000-11.000",
+    "Hemoglobin  13.2     g/dL       12.0-15.5",
+  ]),
+  rows: [
+    row("Glucose", "105", "mg/dL", "70-99", 70, 99, "H"),
+    row("Potassium", "5.9", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    heldRow(`its number "7.800" may group thousands with points or mark decimals`, "WBC", "7.800", "/mm3", "4.000-11.000"),
+    row("Hemoglobin", "13.2", "g/dL", "12.0-15.5", 12, 15.5),
+  ],
+};
+
+// Two panels whose rows stand a point or two apart in height, so that a line of the page holds a row of each.
+const offsetPanels: LabFixture = {
+  name: "two panels side by side whose rows do not quite line up, the right one's names close after the left one's references",
+  collected: "2025-05-16",
+  pages: [
+    [
+      { x: 40, y: 780, text: "Collected: 05/16/2025" },
+      ...[
+        [40, "Test"], [140, "Result"], [190, "Units"], [240, "Reference"],
+        [318, "Test"], [420, "Result"], [470, "Flag"], [500, "Units"], [545, "Reference"],
+      ].map(([x, text]) => ({ x: x as number, y: 740, text: text as string })),
+      ...[
+        [720, ["Sodium", "139", "mmol/L", "136-145"], ["Cholesterol", "245", "H", "mg/dL", "<200"]],
+        [702, ["Potassium", "4.1", "mmol/L", "3.5-5.1"], ["Triglycerides", "180", "H", "mg/dL", "0-149"]],
+        [684, ["Chloride", "101", "mmol/L", "98-107"], ["HDL", "38", "L", "mg/dL", ">39"]],
+      ].flatMap(([y, left, right]) => [
+        ...(left as string[]).map((text, index) => ({ x: [40, 140, 190, 240][index], y: y as number, text })),
+        ...(right as string[]).map((text, index) => ({ x: [318, 420, 470, 500, 545][index], y: (y as number) - 2, text })),
+      ]),
+    ],
+  ],
+  rows: [
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "4.1", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("Chloride", "101", "mmol/L", "98-107", 98, 107),
+    row("Cholesterol", "245", "mg/dL", "<200", null, 200, "H"),
+    row("Triglycerides", "180", "mg/dL", "0-149", 0, 149, "H"),
+    row("HDL", "38", "mg/dL", ">39", 39, null, "L"),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels];

@@ -168,8 +168,11 @@ function readCells(cells: readonly RoleCell[]): Reading {
   let referenced = false;
   for (const cell of cells) {
     if (cell.role === "ignore" || cell.role === "name") continue;
-    for (const lexeme of lex(cell.text)) {
-      if (cell.role === "range" && referenced && lexeme.kind === "flag") {
+    const lexemes = lex(cell.text);
+    // A unit column may print the flag beside the unit ("mg/dL H", "H mmol/L").
+    const flagsUnit = cell.role === "unit" && lexemes.some((lexeme) => lexeme.kind === "unit");
+    for (const lexeme of lexemes) {
+      if (((cell.role === "range" && referenced) || flagsUnit) && lexeme.kind === "flag" && !lexeme.text.includes("+")) {
         addFlag(reading, lexeme.text);
         continue;
       }
@@ -195,7 +198,9 @@ function doubt(reading: Reading): string | undefined {
   if (!reading.value) return "nothing stands in its value column";
   if (reading.value.kind === "note") return `its result reads "${reading.value.text}", not a value`;
   if (reading.extraValue !== undefined) return "its value column holds more than one value";
-  const grouped = [reading.value.text, ...reading.references].find(mayGroupThousandsWithPoints);
+  const grouped = [reading.value.text, ...reading.references].find(
+    (text) => mayGroupThousandsWithPoints(text) || (countsPerVolume(unitOf(reading)) && POINT_GROUPED_COUNT.test(text)),
+  );
   if (grouped) return `its number "${grouped}" may group thousands with points or mark decimals`;
   const stray = reading.stray[0];
   if (stray?.role === "range") return "its reference column holds more than a range";
@@ -212,6 +217,10 @@ function doubt(reading: Reading): string | undefined {
   if (unit && rangeUnit && !unitsAgree(unit, rangeUnit)) return `its value is in ${unit} but its range in ${rangeUnit}`;
   return undefined;
 }
+
+// A count per volume ("/mm3", "cells/µL") is a whole number: "7.800 /mm3" groups thousands with a point, whatever else the report writes.
+const countsPerVolume = (unit: string) => /^(?:cells)?\/(?:mm3|mm³|cumm|[uµμ]l|mcl)$/iu.test(unit.replace(/\s+/g, ""));
+const POINT_GROUPED_COUNT = /(?<![\d.,])[1-9]\d{0,2}\.\d{3}(?![\d.,])/;
 
 const unitOf = (reading: Reading) => reading.units.join(" ") || (reading.rangeUnits[0] ?? "");
 
