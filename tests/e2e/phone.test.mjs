@@ -1,7 +1,7 @@
 // The shell on a phone-sized window and on the desktop, in Chromium against
 // the web build: the navigation's button covers nothing on any route, every
-// new profile on a shared device gets the first run, and onboarding steps and
-// the dashboard open at their top.
+// new profile on a shared device gets the first run, onboarding steps and the
+// dashboard open at their top, and the medication form keeps its words whole.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -30,6 +30,24 @@ const coveredBy = (page, buttonName) =>
       })
       .map((item) => `${item.tagName.toLowerCase()} "${(item.textContent ?? "").trim().slice(0, 40)}"`);
   }, buttonName);
+
+// Words of the open dialog drawn over more than one line (a word may break
+// only where it could not fit a line of its own; none of these is that long).
+const brokenWords = (page) =>
+  page.getByRole("dialog").evaluate((dialog) => {
+    const broken = [];
+    const walker = document.createTreeWalker(dialog, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      for (const match of node.data.matchAll(/\S{2,20}/g)) {
+        const range = document.createRange();
+        range.setStart(node, match.index);
+        range.setEnd(node, match.index + match[0].length);
+        const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+        if (lines.size > 1) broken.push(match[0]);
+      }
+    }
+    return broken;
+  });
 
 const mainScrollTop = (page) => page.evaluate(() => document.getElementById("main-content").scrollTop);
 const scrollMainToBottom = (page) =>
@@ -99,6 +117,19 @@ describe("phone layout and first run", () => {
       [],
     );
   }
+
+  it("keeps every word of the medication form whole at 390 px, the switches' Yes and No too", async () => {
+    const page = await browser.newPage({ viewport: PHONE });
+    for (let i = 0; i < 2; i++) {
+      await page.goto(server.url + "/medications");
+      await unlock(page, "0000");
+      await closeFirstVisitScreens(page);
+    }
+    await page.getByRole("button", { name: /Add Medication/ }).first().click();
+    for (const name of ["Add to my daily Maintain checklist?", "Take with food:"]) await page.getByRole("dialog").getByRole("switch", { name }).click();
+    assert.deepEqual(await brokenWords(page), []);
+    await page.close();
+  });
 
   it("gives every new profile the first run and opens each step and the dashboard at its top", async () => {
     const context = await browser.newContext({ viewport: PHONE });

@@ -59,9 +59,10 @@ export function YesNo({ label, checked, onChange, hint }: { label: string; check
   return (
     <div className="space-y-1 text-sm">
       <div className="flex min-h-11 items-center gap-3">
-        <span className="font-medium">{label}</span>
+        <span className="min-w-0 font-medium">{label}</span>
         <ToggleSwitch checked={checked} onCheckedChange={onChange} label={label} />
-        <span aria-hidden className="text-muted-foreground">
+        {/* The word keeps its width: squeezed by a long label, it broke letter by letter. */}
+        <span aria-hidden className="shrink-0 whitespace-nowrap text-muted-foreground">
           {checked ? "Yes" : "No"}
         </span>
       </div>
