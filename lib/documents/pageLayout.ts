@@ -7,6 +7,7 @@
 // part changes starts the next cell too. A letter-spaced line is read against
 // its own spacing, so "G l u c o s e" drawn glyph by glyph is "Glucose".
 import type { Glyph } from "./pdfGlyphs";
+import { linesInReadingOrder } from "./readingOrder";
 
 /** A cell's text, where it starts (x, on its baseline y) and where it ends. */
 export type PageToken = { x: number; y: number; end: number; str: string };
@@ -47,6 +48,13 @@ const MINOR_DIRECTION_SHARE = 0.25;
 export const MIXED_DIRECTIONS = "the text runs in several directions, so its rows cannot be read with confidence";
 export const MIRRORED_TEXT = "the text is drawn mirrored, so its rows cannot be read with confidence";
 export const CUT_AT_EDGE = "some of its text runs past the edge of the page, so its rows cannot be read with confidence";
+export const UNMAPPED_GLYPHS = "its text does not say which letters its glyphs draw, so its rows cannot be read with confidence";
+
+// A glyph that gives a control character is one whose font maps no letter to
+// it (the reader falls back to the glyph's number): the words around it are
+// no words the page shows.
+const isControl = (text: string) => [...text].some((char) => char < "\t" || (char > "\r" && char < " "));
+const UNMAPPED_AT_MOST = 1;
 
 type Placed = Pick<Glyph, "text" | "font" | "part" | "shown" | "tracking" | "x" | "y" | "size" | "width" | "blank">;
 type Box = [number, number, number, number];
@@ -235,7 +243,11 @@ function readGroup(glyphs: readonly Glyph[], view: Box): PageToken[][] {
   const lines = linesOf(runsOf(upright(glyphs, view))).map(withoutCopies);
   const gaps = lines.map(gapsOf);
   const pageSpacing = pageSpacingOf(gaps);
-  return lines.map((line, index) => readLine(line, letterSpacing(gaps[index], pageSpacing)));
+  return linesInReadingOrder(
+    lines.map((line, index) => readLine(line, letterSpacing(gaps[index], pageSpacing))),
+    view[0],
+    view[2],
+  );
 }
 
 const onPage = (view: Box) => (glyph: Glyph) =>
@@ -269,6 +281,7 @@ export function layOutPage(drawn: readonly Glyph[], view: Box): PageLayout {
   };
   const minor = glyphs.length - main.glyphs.length;
   if (glyphs.length < drawn.length && cutAtEdge(glyphs, drawn.filter((glyph) => !onPage(view)(glyph)))) layout.doubt = CUT_AT_EDGE;
+  else if (glyphs.filter((glyph) => isControl(glyph.text)).length > UNMAPPED_AT_MOST) layout.doubt = UNMAPPED_GLYPHS;
   else if (main.mirrored) layout.doubt = MIRRORED_TEXT;
   else if (otherLines.length > MINOR_DIRECTION_LINES || minor > MINOR_DIRECTION_SHARE * main.glyphs.length) layout.doubt = MIXED_DIRECTIONS;
   return layout;

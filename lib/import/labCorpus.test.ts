@@ -5,6 +5,8 @@ import "@/tests/support/promiseResolvers";
 import "@/tests/support/domParser";
 import { describe, expect, it, vi } from "vitest";
 import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/tests/support/labCorpus";
+import { producedPdf, UNREADABLE_PRODUCED } from "@/tests/support/labCorpusSources";
+import { UNMAPPED_GLYPHS } from "@/lib/documents/pageLayout";
 import { storedRow } from "@/tests/support/labReadingJudge";
 import { quietModelTests } from "@/tests/support/quietModel";
 import { emptyDemographics } from "@/lib/records/demographics/demographics";
@@ -55,5 +57,19 @@ describe("the lab report corpus", { timeout: 60_000 }, () => {
     expect(inOrder(found)).toEqual(inOrder(fixture.rows.map((row) => expected(row, fixture))));
     const notes = (reading.notes ?? []).map(({ test, note }) => [test, note]);
     expect(notes.sort()).toEqual([...(fixture.notes ?? [])].sort());
+  });
+});
+
+describe("printed PDFs whose glyphs map to no letters", () => {
+  const read = (name: string) => readDocument(Buffer.from(producedPdf(name)).toString("base64"), "application/pdf", name, { mode: "lab", aiEnabled: false });
+
+  it("are refused with the page's reason where nothing else is read from them", async () => {
+    await expect(read(UNREADABLE_PRODUCED.refused)).rejects.toThrow(UNMAPPED_GLYPHS);
+  });
+
+  it("give only rows held for a look where their numbers still read", async () => {
+    const reading = await read(UNREADABLE_PRODUCED.held);
+    expect(reading.labs).toEqual([]);
+    expect(reading.held.map(({ reason }) => reason)).toContain(`on page 1, ${UNMAPPED_GLYPHS}`);
   });
 });

@@ -32,6 +32,9 @@ const COLLECTED_LABELS = [
   String.raw`(?:data\s+)?pobrani[ae]|pobrano`,
   String.raw`(?:datum\s+)?odběr\p{L}*`,
   String.raw`mintavétel\p{L}*|levétel\p{L}*`,
+  // Hebrew and Arabic.
+  String.raw`(?:תאריך\s+)?(?:לקיחה|לקיחת\s+(?:ה)?דגימה|דגימה)|נלקחה?`,
+  String.raw`(?:تاريخ\s+)?(?:السحب|سحب\s+العينة|أخذ\s+العينة|جمع\s+العينة)`,
 ].join("|");
 const RECEIVED_LABELS = String.raw`received|registered|eingang\p{L}*|eingegangen|reçue?|réception|recibid[oa]|recepción|ricevut[oa]|accettazione|ontvangen|ontvangst|recebid[oa]|rece(?:p)?ção`;
 const REPORTED_LABELS = String.raw`reported|resulted|report\s+date|result\s+date|befund(?:datum|et)|édité|validé|fecha\s+de(?:l)?\s+informe|informad[oa]|refertat[oa]|data\s+(?:del\s+)?referto|rapportdatum|uitslagdatum|emitid[oa]|emissão`;
@@ -76,7 +79,7 @@ const COLLECTED = labelled(COLLECTED_LABELS, "iu");
 // a sentence such as "Repeat labs on 06/15/2025" names no draw taken.
 const FURTHER_DRAW_LINE = new RegExp(String.raw`^\s*(?:${FURTHER_DRAW})(?!\p{L})[\s:#–—-]*(${DATE_FORM})(?![\p{N}])`, "iu");
 const MAY_BE_COLLECTED = new RegExp(
-  String.raw`coll|probenah|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal|взят|забор|λήψ|αιμοληψ|prøve|prov|alın|pobran|odběr|mintavét|levét`,
+  String.raw`coll|probenah|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal|взят|забор|λήψ|αιμοληψ|prøve|prov|alın|pobran|odběr|mintavét|levét|לקיח|דגימ|נלקח|السحب|العينة`,
   "iu",
 );
 

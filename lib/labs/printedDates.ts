@@ -163,6 +163,8 @@ const DAY_FIRST_WORDS = [
   "wynik", "wyniki", "jednostka", "zakres referencyjny", "badanie",
   "výsledek", "jednotka", "referenční meze", "vyšetření",
   "eredmény", "referencia tartomány", "egység", "vizsgálat",
+  // Hebrew and Arabic
+  "תוצאה", "תוצאות", "בדיקה", "טווח תקין", "ערכי ייחוס", "יחידות", "النتيجة", "النتائج", "الفحص", "المعدل الطبيعي", "القيم المرجعية", "الوحدة",
   // Spellings and units of laboratories that write the day first
   "haemoglobin", "haematology", "haematocrit", "full blood count", "fbc", "anaemia", "oestradiol", "colour", "cumm", "lakhs", "lakh",
 ];

@@ -12,7 +12,7 @@ import { MORE_LAYOUTS } from "./labCorpusMoreLayouts";
 import { WORLD_LAYOUTS } from "./labCorpusWorld";
 import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
 import { KIND_LAYOUTS } from "./labCorpusKinds";
-import { SOURCE_LAYOUTS } from "./labCorpusSources";
+import { PRODUCED_LAYOUTS, producedPdf, SOURCE_LAYOUTS } from "./labCorpusSources";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -398,11 +398,13 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...WORLD_PASTED_LAYOUTS,
   ...KIND_LAYOUTS,
   ...SOURCE_LAYOUTS,
+  ...PRODUCED_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */
 export function fixtureFile(fixture: LabFixture): { bytes: Uint8Array; type: string; name: string } {
   if (fixture.pages) return { bytes: minimalPdf(fixture.pages), type: "application/pdf", name: "labs.pdf" };
+  if (fixture.produced) return { bytes: producedPdf(fixture.produced), type: "application/pdf", name: fixture.produced };
   const { name, type, encoding } = fixture.saved ?? { name: "labs.txt", type: "text/plain", encoding: "utf-8" };
   return { bytes: textBytes(fixture.text ?? "", encoding), type, name };
 }

@@ -1,7 +1,9 @@
-// Lab reports as the files people have beside PDFs: spreadsheet exports
-// (comma-, semicolon- and tab-separated, a row per draw with its date),
-// text files in the encodings their computers write, and web pages saved
-// from a portal, each with the rows a careful reader takes from it.
+// Lab reports as the files people have beside our own PDFs: spreadsheet
+// exports (comma-, semicolon- and tab-separated, a row per draw with its
+// date), text files in the encodings their computers write, web pages saved
+// from a portal, and PDFs a browser and a typesetter printed (right-to-left
+// reports among them), each with the rows a careful reader takes from it.
+import { readFileSync } from "node:fs";
 import { heldRow, pasteLines, row, type LabFixture, type TruthRow } from "./labTruth";
 
 const on = (collected: string, truth: TruthRow): TruthRow => ({ ...truth, collected });
@@ -165,3 +167,50 @@ export const SOURCE_LAYOUTS: LabFixture[] = [
   savedPortalPage,
   savedHistoryPage,
 ];
+
+/** The bytes of a PDF printed by another program (see producers/render.sh). */
+export const producedPdf = (name: string) => new Uint8Array(readFileSync(new URL(`./producers/${name}`, import.meta.url)));
+
+const portalPrint = [
+  row("Cholesterol, Total", "242", "mg/dL", "<200", null, 200, "H"),
+  row("HDL Cholesterol", "52", "mg/dL", ">39", 39, null),
+  row("Triglycerides", "131", "mg/dL", "0 - 149", 0, 149),
+  row("WBC", "6.8", "x10E3/uL", "3.4 - 10.8", 3.4, 10.8),
+  row("Platelets", "452", "x10E3/uL", "150 - 450", 150, 450, "H"),
+];
+const rtlNamesInEnglish = [
+  row("TSH", "5.9", "mIU/L", "0.4-4.0", 0.4, 4, "H"),
+  row("Free T4", "0.9", "ng/dL", "0.8-1.8", 0.8, 1.8),
+  row("Vitamin D, 25-Hydroxy", "18", "ng/mL", "30-100", 30, 100, "L"),
+  row("Ferritin", "42", "ng/mL", "15-150", 15, 150),
+];
+
+export const PRODUCED_LAYOUTS: LabFixture[] = [
+  ...(["chromium", "weasyprint"] as const).flatMap((producer) => [
+    { name: `portal page printed to PDF by ${producer}`, produced: `portal-print.${producer}.pdf`, collected: "2025-11-04", rows: portalPrint },
+    { name: `English report with Hebrew and Arabic names printed by ${producer}`, produced: `rtl-names-in-english.${producer}.pdf`, collected: "2025-03-14", rows: rtlNamesInEnglish },
+  ]),
+  {
+    name: "Hebrew report laid out right to left, printed by chromium",
+    produced: "hebrew-rtl.chromium.pdf",
+    collected: "2025-03-12",
+    rows: [
+      row("המוגלובין", "11.2", "g/dL", "12.0-16.0", 12, 16, "L"),
+      row("גלוקוז", "105", "mg/dL", "70-99", 70, 99, "H"),
+      row("נתרן", "139", "mmol/L", "136-145", 136, 145),
+    ],
+  },
+  {
+    name: "Arabic report laid out right to left in shaped letters, printed by chromium",
+    produced: "arabic-rtl.chromium.pdf",
+    collected: "2025-11-05",
+    rows: [
+      row("الهيموغلوبين", "13.4", "g/dL", "12.0-16.0", 12, 16),
+      row("الكرياتينين", "1.4", "mg/dL", "0.6-1.2", 0.6, 1.2, "H"),
+      row("البوتاسيوم", "4.2", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    ],
+  },
+];
+
+/** PDFs whose text layer gives no letters for their glyphs: never read, only refused or held with the page's reason. */
+export const UNREADABLE_PRODUCED = { refused: "hebrew-rtl.weasyprint.pdf", held: "arabic-rtl.weasyprint.pdf" };

@@ -30,6 +30,8 @@ export type LabFixture = {
   text?: string;
   /** The file the text is saved as, where it is no UTF-8 .txt file (a spreadsheet export, a web page, Notepad's UTF-16). */
   saved?: { name: string; type: string; encoding: TextEncoding };
+  /** A PDF another program printed, by its file name in tests/support/producers. */
+  produced?: string;
   collected?: string;
   rows: TruthRow[];
   /** Tests printed with no result ("QNS", "Cancelled"): notes on the report, as test and note. */

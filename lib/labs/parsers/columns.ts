@@ -28,6 +28,12 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
     /^(?:referenz(?:bereich|werte?|intervall)?|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
   ],  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech and Hungarian titles.
   ["value", /^(?:результат|αποτέλεσμα|resultat|svar|sonuç|wynik|výsledek|hodnota|eredmény)$/iu],
+  // Hebrew and Arabic titles.
+  ["value", /^(?:תוצאה|תוצאות|ערך|النتيجة|النتائج|القيمة)$/u],
+  ["name", /^(?:בדיקה|שם הבדיקה|הבדיקה|الفحص|اسم الفحص|التحليل|الاختبار)$/u],
+  ["unit", /^(?:יחידות|יחידה|יחידות מידה|الوحدة|الوحدات|وحدة القياس)$/u],
+  ["range", /^(?:טווח תקין|ערכי ייחוס|טווח ייחוס|ערכים תקינים|المعدل الطبيعي|القيم المرجعية|المدى المرجعي|النطاق الطبيعي)$/u],
+  ["flag", /^(?:סימון|הערה|دلالة|العلامة)$/u],
   ["name", /^(?:исследование|показатель|тест|анализ|εξέταση|εξετάσεις|analyse|analys|undersøgelse|komponent|tetkik|test adı|badanie|parametr|vyšetření|vizsgálat|paraméter)$/iu],
   ["unit", /^(?:единицы(?: измерения)?|ед\. ?изм\.?|μονάδ(?:α|ες)|enhed|enhet|birim|jednostk[ai]|jednotk[ay]|egység|mértékegység)$/iu],
   [

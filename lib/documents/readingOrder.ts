@@ -1,0 +1,58 @@
+// A PDF draws right-to-left text (Hebrew, Arabic) in the order it is seen,
+// left to right on the page: "המוגלובין" comes out of its glyphs as
+// "ןיבולגומה", and a table laid out from the right prints its name column
+// last. Each token's text is put back in the order it is read, and a page
+// whose words are mostly of a right-to-left script is read mirrored, so that
+// its first column is the one at its right edge, as a left-to-right page's
+// is at its left.
+import type { PageToken } from "./pageLayout";
+
+const RIGHT_TO_LEFT = /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufeff]/u;
+// Arabic letters as shaped for print (initial, medial, final forms): the letters themselves.
+const PRESENTATION_FORMS = /[\ufb50-\ufdff\ufe70-\ufeff]+/gu;
+const LETTER_OR_DIGIT = /[\p{L}\p{N}]/u;
+const MIRRORED: Record<string, string> = { "(": ")", ")": "(", "[": "]", "]": "[", "{": "}", "}": "{", "<": ">", ">": "<" };
+
+type Direction = "rtl" | "ltr";
+const directionOf = (char: string): Direction | null => (RIGHT_TO_LEFT.test(char) ? "rtl" : LETTER_OR_DIGIT.test(char) ? "ltr" : null);
+
+/**
+ * A text drawn left to right in reading order: the runs of one direction, a
+ * blank or mark between two runs of one direction being of theirs, else of
+ * the paragraph's; on a right-to-left page the runs are read from the right,
+ * and a right-to-left run's characters always are.
+ */
+export function readingOrder(drawn: string, paragraph: Direction): string {
+  if (!RIGHT_TO_LEFT.test(drawn)) return drawn;
+  const chars = [...drawn.replace(PRESENTATION_FORMS, (forms) => forms.normalize("NFKC"))];
+  const strong = chars.map(directionOf);
+  const resolved = strong.map((direction, at) => {
+    if (direction) return direction;
+    const before = strong.slice(0, at).reverse().find(Boolean);
+    const after = strong.slice(at + 1).find(Boolean);
+    return before && before === after ? before : paragraph;
+  });
+  const runs: Array<{ direction: Direction; chars: string[] }> = [];
+  chars.forEach((char, at) => {
+    const last = runs[runs.length - 1];
+    if (last?.direction === resolved[at]) last.chars.push(char);
+    else runs.push({ direction: resolved[at], chars: [char] });
+  });
+  const read = runs.map(({ direction, chars: run }) => (direction === "rtl" ? run.reverse().map((char) => MIRRORED[char] ?? char) : run).join(""));
+  return (paragraph === "rtl" ? read.reverse() : read).join("");
+}
+
+const countOf = (lines: readonly (readonly PageToken[])[], pattern: RegExp) =>
+  lines.reduce((sum, line) => sum + line.reduce((inLine, token) => inLine + (token.str.match(pattern)?.length ?? 0), 0), 0);
+
+/** The page's lines of tokens in reading order; `left` and `right`: the page's edges. */
+export function linesInReadingOrder(lines: readonly PageToken[][], left: number, right: number): PageToken[][] {
+  const rightToLeft = countOf(lines, new RegExp(RIGHT_TO_LEFT.source, "gu"));
+  if (rightToLeft === 0) return lines as PageToken[][];
+  const paragraph: Direction = rightToLeft > countOf(lines, /[\p{L}]/gu) - rightToLeft ? "rtl" : "ltr";
+  return lines.map((line) => {
+    const read = line.map((token) => ({ ...token, str: readingOrder(token.str, paragraph) }));
+    if (paragraph === "ltr") return read;
+    return read.map((token) => ({ ...token, x: left + right - token.end, end: left + right - token.x })).reverse();
+  });
+}

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Prints each page of this folder to PDF with the producers people's reports
+# come from: Chromium's print to PDF and the WeasyPrint typesetter (Debian's
+# "weasyprint" package). The PDFs are kept beside their pages, so the tests
+# need neither program.
+set -eu
+cd "$(dirname "$0")"
+for page in *.html; do
+  name=${page%.html}
+  chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer --print-to-pdf="$name.chromium.pdf" "$page" 2>/dev/null
+  weasyprint "$page" "$name.weasyprint.pdf"
+done
