@@ -1,7 +1,9 @@
 // Lab reports made from a seed: random choices of the kinds real reports
 // come in (column set and order, dated result columns, unit spellings, flag
 // and reference forms, decimal mark, date forms and collection labels in
-// several languages, page furniture, comments), each with its truth: every
+// several languages, page furniture, comments; names hyphenated or set with
+// ligatures, flags before values, tests drawn at several times, viral loads
+// and titers, footnote marks, references for each sex), each with its truth: every
 // result as a sound reader stores it, and which results it may hold for the
 // review instead. labReportRender.ts prints a report as PDF pages or a paste.
 import type { LabFlag } from "@/lib/labs/labResult";
@@ -21,6 +23,7 @@ export const FEATURES = [
   "columnOrder",
   "localTitles",
   "flagInValue",
+  "flagBeforeValue",
   "cumulative",
   "wrappedNames",
   "wrappedNamesBelow",
@@ -31,6 +34,7 @@ export const FEATURES = [
   "repeatDraws",
   "repeatNextDay",
   "rowsBeforeTitles",
+  "timePointSeries",
   // How a PDF draws its pages and texts.
   "landscape",
   "rotatedPages",
@@ -39,6 +43,8 @@ export const FEATURES = [
   "letterSpacing",
   "glyphByGlyph",
   "splitTexts",
+  "hyphenatedNames",
+  "ligatureNames",
   "rightAlignedValues",
   // What the cells print.
   "otherUnits",
@@ -52,6 +58,10 @@ export const FEATURES = [
   "fieldHeadings",
   "boundRanges",
   "decimalComma",
+  "scientificValues",
+  "titers",
+  "footnoteMarks",
+  "sexReferences",
   // The collection date.
   "dayFirstDates",
   "isoDates",
@@ -59,6 +69,7 @@ export const FEATURES = [
   "ambiguousDates",
   "undatedReports",
   "dateLabels",
+  "familyLanguages",
 ] as const;
 
 export type Feature = (typeof FEATURES)[number];
@@ -69,7 +80,10 @@ export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>(FEATURES)
 export const MEDIA = ["pdf", "alignedPaste", "tabPaste", "copiedPaste", "fieldLinesPaste", "emailPaste"] as const;
 export type Medium = (typeof MEDIA)[number];
 
-export type Language = "en" | "de" | "fr" | "es" | "it" | "nl" | "pt";
+export type Language = "en" | "de" | "fr" | "es" | "it" | "nl" | "pt" | FamilyLanguage;
+/** Languages families bring, whose month names the reader does not read: their dates are numeric. */
+export type FamilyLanguage = "ru" | "el" | "da" | "nb" | "tr" | "pl" | "cs" | "hu";
+const FAMILY_LANGUAGES: readonly FamilyLanguage[] = ["ru", "el", "da", "nb", "tr", "pl", "cs", "hu"];
 
 /** One result as a sound reader stores it. */
 export type TruthResult = {
@@ -105,8 +119,10 @@ export type ReportRow = {
   /** One per dated result column. */
   values: readonly PrintedValue[];
   comment?: string;
-  /** A line naming a later draw of the same report, printed alone above that draw's rows. */
+  /** A line naming a later draw of the same report, or a test drawn at several times, printed alone above its rows. */
   heading?: string;
+  /** A footnote mark printed after its first value ("#", "(a)", "¹"), explained in the footer. */
+  mark?: string;
 };
 
 export type Draw = { iso: string; printed: string };
@@ -166,7 +182,7 @@ export class Random {
 
 // ---- dates
 
-const MONTHS: Readonly<Record<Language, readonly string[]>> = {
+const MONTHS: Readonly<Partial<Record<Language, readonly string[]>>> = {
   en: ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"],
   de: ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"],
   fr: ["janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre", "décembre"],
@@ -187,6 +203,14 @@ const COLLECTION_LABELS: Readonly<Record<Language, readonly string[]>> = {
   it: ["Data prelievo:", "Prelievo:", "Data del prelievo:"],
   nl: ["Afnamedatum:", "Afgenomen:", "Datum afname:"],
   pt: ["Data da colheita:", "Colheita:", "Data de coleta:"],
+  ru: ["Дата взятия:", "Взятие биоматериала:"],
+  el: ["Ημερομηνία λήψης:", "Λήψη δείγματος:"],
+  da: ["Prøvetagning:", "Prøve taget:"],
+  nb: ["Prøvetaking:", "Prøvetatt:"],
+  tr: ["Numune alınma tarihi:", "Alınma tarihi:"],
+  pl: ["Data pobrania:", "Pobrano:"],
+  cs: ["Datum odběru:", "Odběr:"],
+  hu: ["Mintavétel:", "Mintavétel ideje:"],
 };
 
 type DateForm = "us" | "dayFirst" | "iso" | "monthName";
@@ -201,11 +225,11 @@ function printDate(iso: string, form: DateForm, language: Language, random: Rand
     case "iso":
       return iso;
     case "dayFirst": {
-      const mark = random.pick(language === "de" ? ["."] : language === "nl" ? ["-", "."] : ["/", ".", "-"]);
+      const mark = random.pick(language === "de" || FAMILY_LANGUAGES.includes(language as FamilyLanguage) ? ["."] : language === "nl" ? ["-", "."] : ["/", ".", "-"]);
       return [pad(day), pad(month), year].join(mark);
     }
     case "monthName": {
-      const name = MONTHS[language][month - 1];
+      const name = MONTHS[language]![month - 1];
       if (language === "en") {
         const short = name.slice(0, 3);
         return random.pick([`${name} ${day}, ${year}`, `${day} ${short} ${year}`, `${pad(day)}-${short.toUpperCase()}-${year}`, `${pad(day)}/${short}/${year}`]);
@@ -273,6 +297,14 @@ const FLAG_WORDS: Readonly<Record<Language, Readonly<Record<Exclude<Side, "">, s
   it: { H: "alto", L: "basso" },
   nl: { H: "verhoogd", L: "verlaagd" },
   pt: { H: "elevado", L: "baixo" },
+  ru: { H: "повышен", L: "понижен" },
+  el: { H: "Υψηλό", L: "Χαμηλό" },
+  da: { H: "Høj", L: "Lav" },
+  nb: { H: "Høy", L: "Lav" },
+  tr: { H: "Yüksek", L: "Düşük" },
+  pl: { H: "podwyższony", L: "obniżony" },
+  cs: { H: "zvýšený", L: "snížený" },
+  hu: { H: "magas", L: "alacsony" },
 };
 
 // What a sound reader may store for a printed mark on a value out of range on `side`.
@@ -324,6 +356,14 @@ const LOCAL_TITLES: Readonly<Record<Exclude<Language, "en">, Titles>> = {
   it: { name: ["Esame", "Analisi"], value: ["Risultato"], flag: ["Flag"], unit: ["Unità", "Unità di misura"], range: ["Valori di riferimento", "Intervallo di riferimento"] },
   nl: { name: ["Bepaling", "Onderzoek"], value: ["Uitslag", "Resultaat"], flag: ["Flag"], unit: ["Eenheid"], range: ["Referentiewaarden", "Normaalwaarden"] },
   pt: { name: ["Exame", "Análise"], value: ["Resultado"], flag: ["Flag"], unit: ["Unidades"], range: ["Valores de referência"] },
+  ru: { name: ["Исследование", "Показатель"], value: ["Результат"], flag: ["Flag"], unit: ["Единицы"], range: ["Референсные значения", "Норма"] },
+  el: { name: ["Εξέταση"], value: ["Αποτέλεσμα"], flag: ["Flag"], unit: ["Μονάδες"], range: ["Τιμές αναφοράς"] },
+  da: { name: ["Analyse"], value: ["Resultat"], flag: ["Flag"], unit: ["Enhed"], range: ["Referenceinterval"] },
+  nb: { name: ["Analyse"], value: ["Resultat"], flag: ["Flag"], unit: ["Enhet"], range: ["Referanseområde"] },
+  tr: { name: ["Tetkik", "Test Adı"], value: ["Sonuç"], flag: ["Flag"], unit: ["Birim"], range: ["Referans Aralığı"] },
+  pl: { name: ["Badanie", "Parametr"], value: ["Wynik"], flag: ["Flag"], unit: ["Jednostka"], range: ["Zakres referencyjny"] },
+  cs: { name: ["Vyšetření"], value: ["Výsledek"], flag: ["Flag"], unit: ["Jednotka"], range: ["Referenční meze"] },
+  hu: { name: ["Vizsgálat"], value: ["Eredmény"], flag: ["Flag"], unit: ["Egység"], range: ["Referencia tartomány"] },
 };
 
 const COMMENTS = [
@@ -359,14 +399,15 @@ type Chooser = { random: Random; enabled: ReadonlySet<Feature>; take: (feature: 
 // English one and one in another language write the day first.
 function chooseLocale({ random, enabled, take }: Chooser): Locale {
   if (take("dateLabels", 0.45)) {
-    return { language: random.pick(["de", "fr", "es", "it", "nl", "pt"] as const), dayFirst: true, comma: take("decimalComma", 0.7) };
+    const language = take("familyLanguages", 0.4) ? random.pick(FAMILY_LANGUAGES) : random.pick(["de", "fr", "es", "it", "nl", "pt"] as const);
+    return { language, dayFirst: true, comma: take("decimalComma", 0.7) };
   }
   return { language: "en", dayFirst: enabled.has("dayFirstDates") && random.chance(0.4), comma: false };
 }
 
 function chooseDateForm(locale: Locale, { take }: Chooser): DateForm {
   if (take("isoDates", 0.2)) return "iso";
-  if (take("monthNameDates", 0.35)) return "monthName";
+  if (MONTHS[locale.language] && take("monthNameDates", 0.35)) return "monthName";
   if (!locale.dayFirst) return "us";
   // Without numeric day-first dates enabled, a report in another language prints the year first.
   if (locale.language === "en" ? take("dayFirstDates", 1) : take("dayFirstDates", 0.8)) return "dayFirst";
