@@ -1,8 +1,8 @@
 // Splits a model answer into its first list (abnormal findings) and its
 // second list (impression or diagnoses), one cleaned line per item.
 
-const FIRST_HEADING = /^\s*\*{0,2}\s*(?:first\b|abnormal findings)/i;
-const SECOND_HEADING = /^\s*\*{0,2}\s*(?:second\b|impression|diagnoses)/i;
+const FIRST_HEADING = /^\s*(?:\*{1,2}\s*)?(?:first\b|abnormal findings)/i;
+const SECOND_HEADING = /^\s*(?:\*{1,2}\s*)?(?:second\b|impression|diagnoses)/i;
 
 const isHeading = (line: string) => FIRST_HEADING.test(line) || SECOND_HEADING.test(line);
 

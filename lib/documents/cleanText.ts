@@ -28,7 +28,7 @@ export function cleanPdfText(text: string): string {
   let cleaned = text;
   for (const [pattern, replacement] of BROKEN_WORD_PATTERNS) cleaned = cleaned.replace(pattern, replacement);
   return cleaned
-    .replace(/\s+([.,;:!?])/g, "$1")
+    .replace(/(?<!\s)\s+([.,;:!?])/g, "$1")
     .replace(/[ \t]+/g, " ")
     .replace(/\r\n/g, "\n")
     .replace(/\n{3,}/g, "\n\n")

@@ -18,11 +18,40 @@ export const LAB_CUE = new RegExp(
     "|(?<![a-z0-9])(?:critical|panic|high|low)(?![a-z0-9])",
   "i",
 );
-// A flag letter printed after a number, before or after its unit ("3.2 H",
-// "0.01 uIU/mL LL", "19 LL mg/dL"); only capitals count.
-const FLAG_LETTER_CUE = /(?<![\p{L}\p{N}.,])\d[\d.,]*(?:\s*\S*[/%]\S*)?\s+\(?(?:HH|LL|H|L)\)?(?![\p{L}\p{N}])/u;
+const FLAG_LETTER = /^\(?(?:HH|LL|H|L)\)?(?![\p{L}\p{N}])/u;
+const NO_NUMBER_AFTER = /[\p{L}\p{N}.,]/u;
+const hasUnitMark = (token: string) => token.includes("/") || token.includes("%");
+const isDigit = (char: string | undefined) => char !== undefined && char >= "0" && char <= "9";
 
-export const isLabCue = (line: string) => LAB_CUE.test(line) || FLAG_LETTER_CUE.test(line);
+// Whether a number may start at `at` of the token: a digit with no letter, digit, point or comma before it.
+function numberStartsAt(token: string, at: number): boolean {
+  if (!isDigit(token[at])) return false;
+  const before = token.slice(Math.max(0, at - 2), at);
+  return at === 0 || !NO_NUMBER_AFTER.test(/[\uD800-\uDBFF][\uDC00-\uDFFF]$/.test(before) ? before : before.slice(-1));
+}
+
+/**
+ * A flag letter printed after a number, before or after its unit ("3.2 H",
+ * "0.01 uIU/mL LL", "19 LL mg/dL"); only capitals count. Read token by
+ * token: a pattern would look for the unit from every digit of a long token.
+ */
+function hasFlagLetterCue(line: string): boolean {
+  const tokens = line.split(/\s+/);
+  const flagAt = (index: number) => index < tokens.length && FLAG_LETTER.test(tokens[index]);
+  return tokens.some((token, index) => {
+    // A number with its unit glued on ("19mg/dL").
+    let first = 0;
+    while (first < token.length && !numberStartsAt(token, first)) first++;
+    if (first < token.length && hasUnitMark(token.slice(first + 1)) && flagAt(index + 1)) return true;
+    // A number ending its token, then perhaps its unit.
+    let number = token.length;
+    while (number > 0 && (isDigit(token[number - 1]) || token[number - 1] === "." || token[number - 1] === ",")) number--;
+    if (!numberStartsAt(token, number)) return false;
+    return flagAt(index + 1) || (index + 1 < tokens.length && hasUnitMark(tokens[index + 1]) && flagAt(index + 2));
+  });
+}
+
+export const isLabCue = (line: string) => LAB_CUE.test(line) || hasFlagLetterCue(line);
 
 export function readLabCandidate(line: string): ParsedLabLine | null {
   return isLabCue(line) ? parseLabLine(line) : null;

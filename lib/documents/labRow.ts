@@ -20,10 +20,11 @@ export type LabRow = GroundSpan & {
 type Token = { bare: string; start: number; end: number };
 
 // A unit printed with blanks around its slash ("mg / dL") is one token.
-const TOKEN = /(?:[^\s/]+|\s*\/\s*)+/g;
+// A token starts with blanks only where they start (they are then before a slash).
+const TOKEN = /(?:[^\s/]+|(?<!\s)\s*\/\s*)(?:[^\s/]+|\s*\/\s*)*/g;
 
 // Brackets and list punctuation around a cell are no part of it.
-const bareOf = (text: string) => text.replace(/^[([]+/, "").replace(/[)\],;:]+$/, "");
+const bareOf = (text: string) => text.replace(/^[([]+/, "").replace(/(?<![)\],;:])[)\],;:]+$/, "");
 
 const NUMBER = /^[<>≤≥]?=?-?\d{1,3}(?:,\d{3})+(?:\.\d+)?$|^[<>≤≥]?=?-?\d+(?:\.\d+)?$/;
 // The value cell, which may carry a comparator and a unit joined to it

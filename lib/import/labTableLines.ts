@@ -17,7 +17,7 @@ const LAB_CELL =
 const cellsOf = (line: string) =>
   line
     .split(/\s+/)
-    .map((cell) => cell.replace(/^[([]+|[)\],;:]+$/g, ""))
+    .map((cell) => cell.replace(/^[([]+|(?<![)\],;:])[)\],;:]+$/g, ""))
     .filter(Boolean);
 
 /**
@@ -53,10 +53,22 @@ const PANEL_WORDS =
 const isShortTitle = (line: string) => !/\d/.test(line) && line.length <= 60 && line.split(/\s+/).length <= 6 && /\p{L}/u.test(line);
 // A title may print its code in brackets ("Basic Metabolic Panel (8)") or
 // its collection date beside it ("HEMATOLOGY    Collected: 12/14/2025").
+// The gap starts where its blanks start, so that a long run of them is searched once.
+const GAP = /(?<!\s)(?:\t|\s{2,})(?=\S)/;
+const LINE_END = /[\n\r\u2028\u2029]/;
 function titleOf(line: string): string {
-  const beside = /^(.*?)(?:\t|\s{2,})(\S.*)$/.exec(line);
-  const title = beside && isCollectionDateLine(beside[2]) ? beside[1] : line;
-  return title.replace(/\s*[([][^)\]]*[)\]]$/, "");
+  const gap = GAP.exec(line);
+  const [title, beside] = gap ? [line.slice(0, gap.index), line.slice(gap.index + gap[0].length)] : [line, ""];
+  const dated = gap && !LINE_END.test(title) && !LINE_END.test(beside) && isCollectionDateLine(beside);
+  return withoutEndBrackets(dated ? title : line);
+}
+
+// The text without a bracketed part that ends it and the blanks before it.
+function withoutEndBrackets(text: string): string {
+  if (!/[)\]]$/.test(text)) return text;
+  let open = -1;
+  for (let at = text.length - 2; at >= 0 && !")]".includes(text[at]); at--) if ("([".includes(text[at])) open = at;
+  return open < 0 ? text : text.slice(0, open).trimEnd();
 }
 
 // The lines of an e-mail or letter around what it says: its header fields,

@@ -93,7 +93,9 @@ async function readReport(
   return parseLabText(text, details, options.dateOrder);
 }
 
-const PAGE_BREAK = /\n*--- Page Break ---\n*/;
+// Line breaks before the marker are taken from the first of them only, so that a
+// long run of them is not searched again from each.
+const PAGE_BREAK = /(?:(?<!\n)\n+)?--- Page Break ---\n*/;
 
 const holdAll = (results: readonly ParsedLabResult[], why: string) =>
   results.map((result) => (result.heldReason ? result : held(result, why)));

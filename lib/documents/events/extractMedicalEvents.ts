@@ -24,7 +24,7 @@ import { boilerplateRegions, findSections, sectionAt, type Region } from "./sect
 
 const READ_LIMIT = 100_000;
 const RAW_SIDE = 150;
-const SURGERY = /\bstatus[- ]post\b|\bs\/p\b|\bresection\b|\brepair\b|\bfusion\b|\breplacement\b|\w+ectomy\b/i;
+const SURGERY = /\bstatus[- ]post\b|\bs\/p\b|\bresection\b|\brepair\b|\bfusion\b|\breplacement\b|\b\w+ectomy\b/i;
 const NOT_BODY_TITLE = "Finding in report body but NOT in impression — ask your provider";
 
 export type ExtractOptions = { validateWithLLM?: boolean };

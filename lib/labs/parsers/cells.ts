@@ -151,7 +151,8 @@ const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:
 // Plus signs glued to a number flag it when they cannot be part of it: two
 // or three ("980++"), or one after decimals ("6.8+"); "10+" may mean ten or
 // more, and is held as a note.
-const GLUED_PLUSES = String.raw`\+{2,3}${END}|(?<=[.,]\d+)\+${END}`;
+// The plus is looked for before the decimals behind it, which a long run of digits would make a long look back from each.
+const GLUED_PLUSES = String.raw`\+{2,3}${END}|\+(?<=[.,]\d+\+)${END}`;
 // Footnote marks set against a number ("245#", "2.1¹", "5.4†").
 const GLUED_MARKS = "[#†‡§¹²³⁴⁵⁶⁷⁸⁹⁰Δ]";
 // What may stand right after a number and end it: a blank, a unit, or a

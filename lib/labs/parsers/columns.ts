@@ -54,9 +54,23 @@ export const isRowDateTitle = (title: string) => ROW_DATE_TITLE.test(title.trim(
 export const undatedCell = (printed: string) => `its collection date "${printed}" may be read with the day or the month first`;
 
 /** The role of a column by its title, or nothing when the text is no column title. */
+// Each "(" up to the next ")" put as `by`, found by one scan: a pattern
+// would search from every "(" of a long run of them to the end for a ")".
+function replaceBracketed(text: string, by: string): string {
+  let kept = "";
+  let at = 0;
+  for (let open = text.indexOf("("); open >= 0; open = text.indexOf("(", at)) {
+    const close = text.indexOf(")", open + 1);
+    if (close < 0) break;
+    kept += text.slice(at, open) + by;
+    at = close + 1;
+  }
+  return kept + text.slice(at);
+}
+
 export const titleRole: (title: string) => ColumnRole | undefined = memoized((title) => {
   // "Normal Range (Adult)", "Units:" are titles of their first words.
-  const text = title.replace(/\([^)]*\)/g, " ").trim().replace(/\s+/g, " ").replace(/:$/, "");
+  const text = replaceBracketed(title, " ").trim().replace(/\s+/g, " ").replace(/:$/, "");
   return TITLES.find(([, pattern]) => pattern.test(text))?.[0];
 });
 
@@ -155,7 +169,7 @@ export function fieldTitles(line: string): ColumnRole[] | null {
 export type Draw = { title: string; date: string | null };
 
 // A time after a title's date: "08:15", "8:15 AM", or "0815" as hospitals print it.
-const TITLE_TIME = /\s+(?:\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?|[0-2]\d[0-5]\d)$/i;
+const TITLE_TIME = /(?<!\s)\s+(?:\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?|[0-2]\d[0-5]\d)$/i;
 
 /** The draw a column title names when it is a date alone (perhaps with a time); undefined for any other title. */
 export function drawTitle(title: string, order: DayOrder | null): Draw | undefined {

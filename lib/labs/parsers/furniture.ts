@@ -18,7 +18,7 @@ const FURNITURE = [
   // The same labels printed without a colon before their number or date ("Printed 12/02/2026", "CLIA 05D0642827").
   /\b(?:MRN|DOB|CLIA|NPI|accession(?: no\.?)?|printed(?: on)?|print date|requisition)\s+#?\d/i,
   // A page number alone, or at the end of a banner after a run of blanks ("NORTHFIELD LAB      Page 2").
-  /(?:^\s*|\t| {2,})(?:page|seite|página|pagina|blad)\s+\d+\s*$/i,
+  /(?:^\s*|\t|(?<! ) {2,})(?:page|seite|página|pagina|blad)\s+\d+\s*$/i,
   // A telephone number: "(555) 123-4567", "555-123-4567".
   /(?:\(\d{3}\)\s*|\b\d{3}[-.])\d{3}[-.]\d{4}\b/,
 ];
@@ -58,7 +58,7 @@ export function isResultComment(name: string, above: string | undefined): boolea
 
 // The test's name, then a sentence about it with a number: a colon before
 // the number, or a full stop at its end ("MCH repeated: 0.82 difference.").
-const SENTENCE_ON_IT = /^\s+[^\d]*:\s*\S|\.\s*$/;
+const SENTENCE_ON_IT = /^\s[^\d]*:\s*\S|\.\s*$/;
 
 /** A line commenting on the result `name` above it with a number of its own, and no reference. */
 export function isCommentOn(line: string, name: string): boolean {

@@ -415,8 +415,16 @@ const printsResult = (line: string) => lex(line).some((lexeme) => lexeme.kind ==
 
 // A table copied with its cells kept apart by bars ("Test | 12/01/25 | Units")
 // is read as one kept apart by tabs; the bars at its edges go.
-const BARRED = /^\s*\|?[^|\n]*(?:\|[^|\n]*){2,}\|?\s*$/;
-const barsAsTabs = (line: string) => (BARRED.test(line) ? line.trim().replace(/^\|\s*|\s*\|$/g, "").replace(/\s*\|\s*/g, "\t") : line);
+function barsAsTabs(line: string): string {
+  const first = line.indexOf("|");
+  if (first < 0 || line.indexOf("|", first + 1) < 0) return line;
+  const inner = line.trim();
+  const edges = inner.slice(inner.startsWith("|") ? 1 : 0, inner.endsWith("|") ? -1 : undefined);
+  return edges
+    .split("|")
+    .map((cell) => cell.trim())
+    .join("\t");
+}
 
 export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOrder | null = "month-first"): ParsedLabResult[] {
   const text = printed.split("\n").map(barsAsTabs).join("\n");

@@ -100,7 +100,7 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       else {
         // A reference in brackets may carry its unit inside ("(70-99 mg/dL)").
         const bracketed = /^[([]/.test(lexeme.text);
-        const inside = lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, "");
+        const inside = insideBrackets(lexeme.text);
         const [reference, unit] = splitUnit(unlabelled(bracketed ? inside.replace(BRACKETED_LABEL, "") : inside));
         reading.references.push(reference);
         if (!lexeme.labelled) reading.plainReferences++;
@@ -141,6 +141,12 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
         reading.unknownUnit = lexeme.text;
       } else reading.stray.push({ role, text: lexeme.text });
   }
+}
+
+// A text without its brackets and the blanks inside them ("( 70-99 )").
+function insideBrackets(text: string): string {
+  const opened = /^[([]/.test(text) ? text.slice(1).trimStart() : text;
+  return /[)\]]$/.test(opened) ? opened.slice(0, -1).trimEnd() : opened;
 }
 
 const UNIT_AFTER = new RegExp(String.raw`^(.*\d)[ \t]+(${UNIT_PATTERN})$`, "iu");

@@ -10,15 +10,16 @@ export const VERTICAL_SIGNATURE = /Test Date\n[\s\S]*\nTest Location/;
 const RECORD =
   /^([A-Za-z][A-Za-z0-9_ ()/-]*)\nTest Date\n\d{2}\/\d{2}\/\d{4}\nTest Location\n(?:(?!Range)[^\n]*\n)*?Range \(Normal\)\n([^\n]*)\nValue\n([^\n]*)\nInterpretation\n[ \t]*(LLOW|LOW|HI|HIGH|HH|H|LL|L|CRITICAL|CRIT|ABNORMAL|ABN)?[ \t]*$/gm;
 const SKIPPED_NAMES = new Set(["notes", "note", "comments", "comment", "see note"]);
-const VALUE_LINE = /^\s*([<>]?=?\s*\d+(?:\.\d+)?)\s*(.*)$/;
-const RANGE_LINE = /([<>]?=?\s*\d+(?:\.\d+)?)\s*[A-Za-zµ%/]*\s*-\s*(\d+(?:\.\d+)?)/;
+const VALUE_LINE = /^\s*((?:[<>]=?\s*|=\s*)?\d+(?:\.\d+)?)\s*(.*)$/;
+// A number starting after a comparator, or where no blank or digit stands before it.
+const RANGE_LINE = /((?:[<>]=?|=)\s*\d+(?:\.\d+)?|(?<![\s\d])\s*\d+(?:\.\d+)?)\s*(?:[A-Za-zµ%/]+\s*)?-\s*(\d+(?:\.\d+)?)/;
 
 function tidy(text: string): string {
   return text
     .replace(/Copyright\s+\d{4}[\s\S]*?Page\s+\d+\s+of\s+\d+/gi, "")
     .replace(/---\s*Page\s+\d+\s*---/gi, "\n")
     .replace(/^\d{2}\/\d{2}\/\d{4}\s+Test Results\s*$/gm, "")
-    .replace(/^\s*(?:Health Record|Notes)\s*$/gm, "")
+    .replace(/^[^\S\n]*(?:Health Record|Notes)[^\S\n]*$/gm, "")
     .replace(/\n{3,}/g, "\n\n");
 }
 
