@@ -122,7 +122,7 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
     case "gloss":
       // A number's result in words says again what the number says; beside no number it is none.
       if (!reading.value || !/\d/.test(reading.value.text) || reading.gloss !== undefined) reading.stray.push({ role, text: lexeme.text });
-      else reading.gloss = lexeme.text.replace(/^[([]\s*|\s*[)\]]$/g, "");
+      else reading.gloss = insideBrackets(lexeme.text);
       return;
     case "earlier":
       // An earlier result with its date is accounted for beside the value; alone it is none.

@@ -6,10 +6,13 @@
 // point; a time point under no test's name is held, never stored as a test.
 
 const CLOCK = String.raw`\d{1,2}(?::\d{2})?[ \t]*(?:am|pm)`;
-const SPAN = String.raw`\d+(?:[.,]\d+)?[ \t]*-?[ \t]*(?:hours?|hrs?|hr\.|h|minutes?|mins?|min\.|m)`;
+const SPAN = String.raw`\d+(?:[.,]\d+)?[ \t]*(?:-[ \t]*)?(?:hours?|hrs?|hr\.|h|minutes?|mins?|min\.|m)`;
 const TIME_POINT = String.raw`(?:fasting|baseline|basal|pre-?dose|post-?dose|(?:${SPAN}|${CLOCK})(?:[ \t]*\([ \t]*${SPAN}[ \t]*\))?(?:[ \t]+(?:post|after)(?:[ \t]+\p{L}+)?)?)`;
 const ONLY_TIME = new RegExp(String.raw`^${TIME_POINT}$`, "iu");
-const ENDS_IN_TIME = new RegExp(String.raw`^(.*\p{L}.*?)[ \t]*[,:–-]?[ \t]+${TIME_POINT}$`, "iu");
+// The name before a time point ends at its last letter and what follows it
+// up to the time point's blanks or mark, which start after no blank: a
+// long run of blanks is then searched once.
+const ENDS_IN_TIME = new RegExp(String.raw`^(.*\p{L}[^\p{L}\n\r\u2028\u2029]*?)(?<![ \t])(?:[ \t]*[,:–-])?[ \t]+${TIME_POINT}$`, "iu");
 
 /** Whether a row's name is only a time point ("1 Hour (60 min)", "Fasting", "8 AM"). */
 export const isTimePoint = (name: string) => ONLY_TIME.test(name.trim());
