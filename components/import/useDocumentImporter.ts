@@ -9,7 +9,7 @@ import {
   messageOf,
   ownDraw,
   readDocument,
-  readLabs,
+  readPastedLabs,
   type DocumentReading,
   type ImportMode,
   type LabReading,
@@ -18,7 +18,6 @@ import {
 import { splitLabTables, type PastedParts } from "@/lib/import/labTableLines";
 import type { UnreadRows } from "@/lib/import/unreadRows";
 import { catchAllEvent, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
-import { parseLabText } from "@/lib/labs/parseLabReport";
 import {
   abnormalLabEvent,
   canStore,
@@ -259,7 +258,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         setModelRead(true);
       }
       const dateOrder = chosenDateOrder();
-      const reading = readLabs(parseLabText(text, null, dateOrder), text, dateOrder);
+      const reading = await readPastedLabs(text, dateOrder);
       labCount = reading.labs.length + reading.held.length;
       if (labCount > 0) addReviewLabs(PASTED_NOTES, reading);
       const noted = (reading.notes ?? []).map(({ test, note }) => ({ test_name: test, value_text: note }));

@@ -6,7 +6,7 @@ import type { PersonalDetails } from "@/lib/labs/personalInfo";
 import { SENTENCE_REASON } from "@/lib/labs/parsers/prose";
 import { quietModelTests } from "@/tests/support/quietModel";
 import { splitLabTables } from "./labTableLines";
-import { readDocument, sortHeld } from "./readDocument";
+import { readDocument, readPastedLabs, sortHeld } from "./readDocument";
 
 quietModelTests();
 
@@ -332,5 +332,19 @@ describe("a further draw printed under its own heading", () => {
     const text = ["Collected: 03/10/2025 08:00", "Test Result Units Reference", "Potassium 6.1 H mmol/L 3.5-5.1", "Repeat labs on 06/15/2025", "Sodium 139 mmol/L 136-145", ""].join("\n");
     const reading = await readDocument(Buffer.from(text).toString("base64"), "text/plain", "labs.txt", { mode: "lab", aiEnabled: false });
     expect(reading.labs.map((lab) => lab.collection_date)).toEqual(["2025-03-10", "2025-03-10"]);
+  });
+});
+
+describe("a spreadsheet's rows pasted as text", () => {
+  it.each([
+    ["comma-separated", "Test,Result,Units,Reference Range,Collected\nGlucose,105,mg/dL,70-99,2025-03-04\nWBC,\"7,800\",/uL,\"4,500-11,000\",2025-06-10"],
+    ["copied from the spreadsheet, kept by tabs", "Test\tResult\tUnits\tReference Range\tCollected\nGlucose\t105\tmg/dL\t70-99\t2025-03-04\nWBC\t7,800\t/uL\t4,500-11,000\t2025-06-10"],
+  ])("are read %s, each row under its own date and a grouped number whole", async (_, text) => {
+    const reading = await readPastedLabs(text);
+    expect(reading.labs.map((lab) => [lab.test_name, lab.value, lab.collection_date])).toEqual([
+      ["Glucose", 105, "2025-03-04"],
+      ["WBC", 7800, "2025-06-10"],
+    ]);
+    expect(reading.dateProblem).toBeUndefined();
   });
 });

@@ -1,7 +1,7 @@
 // Reads one document for the importer: its text, the events the model scan
 // finds in it (AI parsing on), its lab results, and whether the user's name
 // is on it. Nothing is saved here.
-import { extractDocumentText } from "@/lib/documents/extract";
+import { extractDocumentText, textDocument, type ExtractedDocument } from "@/lib/documents/extract";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
 import { AI_VALIDATION_UNAVAILABLE, type ImportedEvent } from "@/lib/documents/events/importedEvent";
 import { readCollectionDate } from "@/lib/labs/collectionDate";
@@ -160,6 +160,27 @@ async function extractText(base64: string, type: string, name: string) {
   }
 }
 
+type LabDocumentOptions = Pick<ReadOptions, "details" | "dateOrder"> & { cleanNames?: boolean };
+
+/**
+ * The results of a document of any source, as the review takes them: its
+ * pages of placed cells read by the table reader, else its text by the text
+ * layouts; then dated, sorted into stored and held, and its unread rows counted.
+ */
+export async function readLabDocument(document: ExtractedDocument, options: LabDocumentOptions = {}): Promise<LabReading> {
+  const { details, dateOrder, cleanNames } = options;
+  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames, dateOrder, doubtful: document.doubtful });
+  // No page of it read with confidence and nothing read at all: refused with a sentence, as a scan is.
+  const [doubt] = document.doubtful;
+  if (parsed.length === 0 && doubt && document.doubtful.length === document.tokens.length) {
+    throw new Error(`PDF text extraction failed: nothing could be read from this PDF: on page ${doubt.page}, ${doubt.reason}. ${OTHER_WAYS}`);
+  }
+  return readLabs(parsed, document.text, dateOrder);
+}
+
+/** The results of a pasted text, read as a text file's: a spreadsheet's rows pasted among them as a table. */
+export const readPastedLabs = (text: string, dateOrder?: DateOrderChoice) => readLabDocument(textDocument(text), { dateOrder });
+
 export type ReadOptions = { mode: ImportMode; aiEnabled: boolean; details?: Demographics | null; dateOrder?: DateOrderChoice };
 
 export async function readDocument(base64: string, type: string, name: string, options: ReadOptions): Promise<DocumentReading> {
@@ -177,13 +198,7 @@ export async function readDocument(base64: string, type: string, name: string, o
       });
     }
   }
-  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames: useModel, dateOrder, doubtful: document.doubtful });
-  // No page of it read with confidence and nothing read at all: refused with a sentence, as a scan is.
-  const [doubt] = document.doubtful;
-  if (parsed.length === 0 && doubt && document.doubtful.length === document.tokens.length) {
-    throw new Error(`PDF text extraction failed: nothing could be read from this PDF: on page ${doubt.page}, ${doubt.reason}. ${OTHER_WAYS}`);
-  }
-  const labs = readLabs(parsed, document.text, dateOrder);
+  const labs = await readLabDocument(document, { details, dateOrder, cleanNames: useModel });
   const names = firstNames(details);
   const lower = document.text.toLowerCase();
   const nameMismatch = names.length > 0 && !names.some((first) => lower.includes(first));
