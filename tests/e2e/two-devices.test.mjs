@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { existsSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { twoNamespaces } from "./netns.mjs";
 import { startDesktopSession } from "./webdriver.mjs";
 import { clickButton, showing, TYPE, unlock } from "./desktop-profile.mjs";
 
@@ -29,10 +30,11 @@ async function invoke(session, command, args) {
 // Moves within the app the way its links do, so the open profile stays open.
 const GO_TO = `history.pushState({}, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate")); return true;`;
 
-// `clock`: more variables for the device's environment, such as a clock set off.
-async function startDevice(name, clock = {}) {
+// `clock`: more variables for the device's environment, such as a clock set
+// off; `netns`: the network namespace it runs in (see startDesktopSession).
+async function startDevice(name, { clock = {}, netns } = {}) {
   const home = mkdtempSync(join(tmpdir(), `quorv-e2e-${name}-`));
-  return startDesktopSession({ binary, env: { ...process.env, ...clock, HOME: home, XDG_DATA_HOME: join(home, "data") } });
+  return startDesktopSession({ binary, netns, env: { ...process.env, ...clock, HOME: home, XDG_DATA_HOME: join(home, "data") } });
 }
 
 // The whole device, its page included, sees its clock this many seconds ahead.
@@ -110,24 +112,36 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
   });
 });
 
+// In network namespaces of their own where this machine allows, each finding
+// its own address; on loopback elsewhere.
 describe("a device whose clock runs four minutes ahead", {
   skip: (!process.env.DISPLAY && "no display") || (!existsSync(FAKETIME) && "no libfaketime"),
 }, () => {
   const AHEAD_S = 240;
+  let namespaces;
   let right;
   let ahead;
   before(async () => {
-    [right, ahead] = await Promise.all([startDevice("right"), startDevice("ahead", clockAhead(AHEAD_S))]);
+    namespaces = twoNamespaces();
+    const [rightPlace, aheadPlace] = namespaces?.devices ?? [];
+    [right, ahead] = await Promise.all([
+      startDevice("right", { netns: rightPlace }),
+      startDevice("ahead", { clock: clockAhead(AHEAD_S), netns: aheadPlace }),
+    ]);
     await Promise.all([unlock(right, PIN), unlock(ahead, PIN)]);
   });
-  after(async () => Promise.all([right?.close(), ahead?.close()]));
+  after(async () => {
+    await Promise.all([right?.close(), ahead?.close()]);
+    namespaces?.remove();
+  });
 
   it("syncs on the first try, whichever device starts it, just after both started", async () => {
     const [rightNow, aheadNow] = await Promise.all([right.execute("return Date.now()"), ahead.execute("return Date.now()")]);
     assert.ok(Math.abs(aheadNow - rightNow - AHEAD_S * 1000) < 60_000, `the clocks are ${aheadNow - rightNow} ms apart`);
 
     const qr = await invoke(ahead, "sync_open_pairing_window", { pin: PIN });
-    const paired = await invoke(right, "sync_complete_pairing", { qrJson: JSON.stringify({ ...qr, ip: "127.0.0.1" }), pin: PIN });
+    const reachable = namespaces ? qr : { ...qr, ip: "127.0.0.1" };
+    const paired = await invoke(right, "sync_complete_pairing", { qrJson: JSON.stringify(reachable), pin: PIN });
     assert.equal(paired.success, true, paired.message);
 
     for (const device of [right, ahead]) {

@@ -28,10 +28,16 @@ async function request(base, method, path, body) {
   return json.value;
 }
 
+// Runs `program` with `args`, inside the network namespace `netns` when one is named.
+function spawnIn(netns, program, args, options) {
+  return netns ? spawn("ip", ["netns", "exec", netns, program, ...args], options) : spawn(program, args, options);
+}
+
 // Starts a private session bus (the host's tray and notifications live there)
-// and resolves with its address and the daemon process.
-export async function startSessionBus() {
-  const daemon = spawn("dbus-daemon", ["--session", "--nofork", "--print-address=1"], {
+// and resolves with its address and the daemon process. Its socket is one of
+// the network namespace's own, so a host in a namespace needs a bus started there.
+export async function startSessionBus(netns) {
+  const daemon = spawnIn(netns, "dbus-daemon", ["--session", "--nofork", "--print-address=1"], {
     stdio: ["ignore", "pipe", "ignore"],
   });
   const address = await new Promise((resolve, reject) => {
@@ -66,17 +72,17 @@ async function endProcessGroup(child) {
 // pipes open for ever. Resolves once the driver answers. The port is free when
 // picked but may be taken before the driver binds it (other tests run side by
 // side); a driver that exits without answering is started again on another.
-async function startDriver(args, env, onOutput) {
+async function startDriver(args, env, onOutput, { netns, address = "127.0.0.1" } = {}) {
   for (let attempt = 1; ; attempt++) {
     const port = await freePort();
-    const child = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1", ...args], {
+    const child = spawnIn(netns, "WebKitWebDriver", [`--port=${port}`, `--host=${address}`, ...args], {
       env,
       stdio: ["ignore", "pipe", "pipe"],
       detached: true,
     });
     child.stdout.on("data", onOutput);
     child.stderr.on("data", onOutput);
-    const base = `http://127.0.0.1:${port}`;
+    const base = `http://${address}:${port}`;
     const exited = () => child.exitCode !== null || child.signalCode !== null;
     for (let i = 0; i < 100 && !exited(); i++) {
       try {
@@ -91,16 +97,19 @@ async function startDriver(args, env, onOutput) {
 }
 
 // Starts WebKitWebDriver and a session whose browser is `binary`, on a private
-// session bus (`session.busAddress`).
-export async function startDesktopSession({ binary, env }) {
-  const bus = await startSessionBus();
+// session bus (`session.busAddress`). With `netns` ({ name, address }) the
+// driver, the bus and the host run in that network namespace, and the driver
+// answers at `address`, one of the namespace's own.
+export async function startDesktopSession({ binary, env, netns }) {
+  const place = { netns: netns?.name, address: netns?.address };
+  const bus = await startSessionBus(place.netns);
   // Under Xvfb the web view composites through Mesa's software GL, whose
   // rasteriser now and then crashes the web content process and with it the
   // session; painting without compositing keeps GL out of the test runs.
   const driverEnv = { WEBKIT_DISABLE_COMPOSITING_MODE: "1", ...env, DBUS_SESSION_BUS_ADDRESS: bus.address };
   let output = "";
   const onOutput = (d) => (output += d);
-  const drivers = [await startDriver([], driverEnv, onOutput)];
+  const drivers = [await startDriver([], driverEnv, onOutput, place)];
   let { base } = drivers[0];
   let id = (await request(base, "POST", "/session", {
     capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary, args: [] } } },
@@ -124,7 +133,7 @@ export async function startDesktopSession({ binary, env }) {
     // the inspector server the first one gave it, and this session carries on there.
     async reattach() {
       const target = environmentOf(hostPid()).WEBKIT_INSPECTOR_SERVER;
-      const attached = await startDriver([`--target=${target}`], driverEnv, onOutput);
+      const attached = await startDriver([`--target=${target}`], driverEnv, onOutput, place);
       drivers.push(attached);
       base = attached.base;
       id = (await request(base, "POST", "/session", { capabilities: {} })).sessionId;
