@@ -7,6 +7,7 @@ import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import ts from "typescript";
 import "@/tests/support/promiseResolvers";
+import "@/tests/support/domParser";
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { StepLimit, stepCounter } from "@/tests/support/patternSteps";
 import { quietModelTests } from "@/tests/support/quietModel";
