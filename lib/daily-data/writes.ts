@@ -8,10 +8,15 @@ import {
   deleteRows,
   replaceRowById,
   saveRow,
+  saveRowEdit,
   type NewRow,
 } from "@/lib/store/rows";
+import { contentOf, rowIsLive, writeRow } from "@/lib/store/crdt";
 
 export { RECORD_NOT_FOUND, type NewRow };
+
+/** The content to write, made from the row's content as stored (undefined: no row, or a deleted one). */
+export type ContentOf = (stored: unknown) => unknown;
 const BLAND_USER_ID = "bland-user";
 
 export async function saveData(
@@ -23,6 +28,25 @@ export async function saveData(
 ): Promise<void> {
   await saveRow({ date, category, subcategory }, content, { tags });
   console.log(STORE_TAG, "Saved " + [date, category, subcategory].join("/"));
+}
+
+/**
+ * Saves the content `next` makes of the row as stored at the moment of the
+ * write, read in the write's transaction, so that what a merge brought in
+ * meanwhile is kept; answers the content written.
+ */
+export async function saveDataFrom(date: string, category: string, subcategory: string, next: ContentOf, tags?: string[]): Promise<unknown> {
+  let written: unknown;
+  await saveRowEdit(
+    { date, category, subcategory },
+    (doc) => {
+      written = next(rowIsLive(doc) ? contentOf(doc) : undefined);
+      writeRow(doc, written);
+    },
+    { tags },
+  );
+  console.log(STORE_TAG, "Saved " + [date, category, subcategory].join("/"));
+  return written;
 }
 
 export async function updateData(id: number, content: unknown, tags?: string[]): Promise<void> {

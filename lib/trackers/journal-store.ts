@@ -1,6 +1,7 @@
 // The journal's rows and pictures: one "journal" row per date and kind whose
 // content is the page's text, and the pasted pictures in `image_blobs`.
-import { getAllCategoryData, getSpecificData, saveData } from "@/lib/daily-data";
+import { getAllCategoryData, getSpecificData, saveData, saveDataFrom } from "@/lib/daily-data";
+import type { TextStore } from "@/lib/daily-data/editedText";
 import { db, nowIso, type DailyDataRecord, type ImageBlob } from "@/lib/store";
 import { imageBlobKey, imageLinkedRecord, pageText } from "./journal-log";
 import { TRACKERS } from "./registry";
@@ -16,6 +17,12 @@ export async function loadPage({ date, kind }: PageKey): Promise<string> {
   const row = await getSpecificData(date, JOURNAL_CATEGORY, kind);
   return row && !row.metadata?.deleted_at ? pageText(row.content) : "";
 }
+
+/** One page as the editor edits it: saves apply the editor's change to the page as stored then. */
+export const pageTextStore = (page: PageKey): TextStore => ({
+  read: () => loadPage(page),
+  write: async (next) => pageText(await saveDataFrom(page.date, JOURNAL_CATEGORY, page.kind, (stored) => next(pageText(stored)))),
+});
 
 /** Stores the page's text, empty text included, so that an emptied page stays empty. */
 export const savePage = ({ date, kind }: PageKey, text: string) => saveData(date, JOURNAL_CATEGORY, kind, text);

@@ -1,17 +1,24 @@
 // The journal's editor: one page of text for a date and kind, pictures pasted
 // into it stored as blobs, every change handed to the auto-save under the page
-// it was typed on. The editor's DOM is its own (React renders none of it).
+// it was typed on. A save applies what was typed to the page as stored then,
+// and a merge that changes the page shows in the editor at once. The editor's
+// DOM is its own (React renders none of it).
 import { useEffect, useMemo, useRef, useState, type ClipboardEvent } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { openEditedText, type EditedText, type TextView } from "@/lib/daily-data/editedText";
+import { onDataChanged } from "@/lib/store/changes";
 import { isAllowedAttachment, loadAttachment } from "@/lib/trackers/attachments";
 import { createAutoSave, type AutoSave, type SaveStatus } from "@/lib/trackers/journal-autosave";
-import { loadPage, savePage, storePastedImage, type PageKey } from "@/lib/trackers/journal-store";
-import { editorText, insertAtCaret, isBlank, pageNodes, pictureElement } from "./editorText";
+import { imageMarker } from "@/lib/trackers/journal-log";
+import { JOURNAL_CATEGORY, pageTextStore, samePage, storePastedImage, type PageKey } from "@/lib/trackers/journal-store";
+import { editorText, insertAtCaret, isBlank, pageNodes, pictureElement, pictureNote, selectionIn, showText } from "./editorText";
+
+export type JournalAutoSave = AutoSave<EditedText>;
 
 /** The page's auto-save, flushed when the window is hidden or the page closes. */
-export function useJournalAutoSave(): { autoSave: AutoSave; status: SaveStatus } {
+export function useJournalAutoSave(): { autoSave: JournalAutoSave; status: SaveStatus } {
   const [status, setStatus] = useState<SaveStatus>("idle");
-  const autoSave = useMemo(() => createAutoSave({ save: savePage, onStatus: setStatus }), []);
+  const autoSave = useMemo(() => createAutoSave<EditedText>({ save: (_page, text) => text.save(), onStatus: setStatus }), []);
   useEffect(() => {
     const flush = () => void autoSave.flush();
     window.addEventListener("pagehide", flush);
@@ -23,7 +30,7 @@ export function useJournalAutoSave(): { autoSave: AutoSave; status: SaveStatus }
   return { autoSave, status };
 }
 
-type Props = PageKey & { autoSave: AutoSave; status: SaveStatus; label: string; placeholder?: string };
+type Props = PageKey & { autoSave: JournalAutoSave; status: SaveStatus; label: string; placeholder?: string };
 
 type Shown = { page: PageKey } | "loading" | "failed";
 
@@ -32,6 +39,8 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
   const [shown, setShown] = useState<Shown>("loading");
   const [attempt, setAttempt] = useState(0);
   const pastedUrls = useRef<string[]>([]);
+  // The shown page's text as the store and the person change it.
+  const edited = useRef<{ page: PageKey; text: EditedText } | null>(null);
   useEffect(() => () => pastedUrls.current.forEach((url) => URL.revokeObjectURL(url)), []);
   // Typed text belongs to the page in the editor, never to the one being loaded.
   const shownPage = typeof shown === "object" ? shown.page : null;
@@ -41,13 +50,34 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
     const page = { date, kind };
     const urls: string[] = [];
     let current = true;
+    // A picture a merge brought: a note until its image is read.
+    const picture = (blobKey: string) => {
+      const note = pictureNote(document, blobKey, "missing");
+      void pageNodes(document, imageMarker(blobKey), loadAttachment, urls).then(([shownPicture]) => {
+        if (note.isConnected) note.replaceWith(shownPicture);
+      });
+      return note;
+    };
+    // Only while this page is the one in the editor: a save still running after a switch shows nothing.
+    const view: TextView = {
+      selection: () => (current ? selectionIn(editor) : null),
+      show: (text, selection) => {
+        if (current) showText(editor, text, selection, picture);
+      },
+    };
     setShown("loading");
+    const stopListening = onDataChanged((row) => {
+      const ours = !row || (row.category === JOURNAL_CATEGORY && row.date === date && row.subcategory === kind);
+      if (ours && current) edited.current?.text.refresh().catch((error) => console.error("Failed to show the merged journal page:", error));
+    });
     void (async () => {
       let nodes: Node[];
+      let text: EditedText;
       try {
         // A page just left is written before any page is read again.
         await autoSave.flush();
-        nodes = await pageNodes(document, await loadPage(page), loadAttachment, urls);
+        text = await openEditedText(pageTextStore(page), view);
+        nodes = await pageNodes(document, text.text(), loadAttachment, urls);
       } catch (error) {
         console.error("Failed to load journal content:", error);
         if (current) {
@@ -58,18 +88,26 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
       }
       if (!current) return;
       editor.replaceChildren(...nodes);
+      edited.current = { page, text };
       setShown({ page });
     })();
     return () => {
       current = false;
+      edited.current = null;
+      stopListening();
       void autoSave.flush();
       // Revoked once the next page has been drawn.
       setTimeout(() => urls.forEach((url) => URL.revokeObjectURL(url)), 0);
     };
   }, [date, kind, attempt, autoSave]);
 
-  const changed = () => {
-    if (shownPage) autoSave.change(shownPage, editorText(ref.current!));
+  // What the person changed goes into the page's text at once, so a merge landing next keeps it.
+  // A picture stored after the editor moved on to another page changes nothing.
+  const changed = (page = shownPage) => {
+    const open = edited.current;
+    if (!page || !open || !samePage(open.page, page)) return;
+    open.text.edit(editorText(ref.current!), selectionIn(ref.current!)?.[1]);
+    autoSave.change(page, open.text);
   };
 
   async function onPaste(event: ClipboardEvent<HTMLDivElement>) {
@@ -92,7 +130,7 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
         const url = URL.createObjectURL(file);
         pastedUrls.current.push(url);
         insertAtCaret(ref.current!, pictureElement(document, key, url));
-        autoSave.change(page, editorText(ref.current!));
+        changed(page);
         console.log("📸 Pasted and saved image:", key, file.size);
       } catch (error) {
         console.error("Failed to process pasted image:", error);
@@ -135,7 +173,7 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
         suppressContentEditableWarning
         data-placeholder={placeholder}
         className="min-h-[300px] whitespace-pre-wrap break-words rounded-md border border-input bg-background p-4 text-[16px] leading-[1.6] focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring empty:before:text-muted-foreground empty:before:content-[attr(data-placeholder)] focus:before:content-none"
-        onInput={changed}
+        onInput={() => changed()}
         onPaste={(event) => void onPaste(event)}
         onBlur={(event) => {
           if (isBlank(event.currentTarget)) event.currentTarget.replaceChildren();

@@ -4,6 +4,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { DailyDataRecord } from "@/lib/store/types";
+import { announceDataChanged } from "@/lib/store/changes";
 import { todayDate } from "@/lib/trackers/when";
 import { JournalPage } from "./JournalPage";
 
@@ -17,10 +18,13 @@ vi.mock("@/lib/daily-data", () => ({
     if (store.failRead) throw new Error("read failed");
     return store.rows.find((r) => r.date === date && r.category === category && r.subcategory === subcategory);
   },
-  saveData: async (date: string, category: string, subcategory: string, content: unknown) => {
+  saveDataFrom: async (date: string, category: string, subcategory: string, next: (stored: unknown) => unknown) => {
+    const same = (r: DailyDataRecord) => r.date === date && r.category === category && r.subcategory === subcategory;
+    const content = next(store.rows.find(same)?.content);
     store.saved.push(content);
-    store.rows = store.rows.filter((r) => !(r.date === date && r.category === category && r.subcategory === subcategory));
+    store.rows = store.rows.filter((r) => !same(r));
     store.rows.push({ id: store.rows.length + 1, date, category, subcategory, content } as DailyDataRecord);
+    return content;
   },
 }));
 
@@ -78,6 +82,19 @@ describe("the journal page", () => {
     const editor = screen.getByRole("textbox", { name: /Therapy journal/ });
     await waitFor(() => expect(editor.textContent).toBe("therapy notes"));
     expect(stored("therapy")).toBe("therapy notes");
+  });
+
+  it("shows a page a merge changed while it is open, and saves what is typed next into it", async () => {
+    store.rows = [page("main", "Morning.")];
+    const editor = await openJournal();
+    type(editor, "Morning.\nTyped here.");
+    // The merge lands before the typing was saved: the other device's line went in after "Morning.".
+    store.rows = [page("main", "Morning.\nFrom the laptop.")];
+    act(() => announceDataChanged());
+    await waitFor(() => expect(editor.textContent).toBe("Morning.\nTyped here.\nFrom the laptop."));
+    type(editor, "Morning.\nTyped here.\nFrom the laptop.\nMore.");
+    cleanup();
+    await waitFor(() => expect(stored("main")).toBe("Morning.\nTyped here.\nFrom the laptop.\nMore."));
   });
 
   it("after a failed load keeps the page read-only and writes nothing", async () => {

@@ -123,3 +123,70 @@ export function insertAtCaret(root: HTMLElement, node: Node): void {
   selection?.removeAllRanges();
   selection?.addRange(range);
 }
+
+// Stands at the caret while the text before it is read; no one types it.
+const CARET_MARK = "\uFFFF";
+
+/** The offset in the editor's text of a point in its content; null for a point inside a picture. */
+function offsetOf(root: Node, node: Node, offset: number): number | null {
+  const path: number[] = [];
+  for (let at = node; at !== root; at = at.parentNode!) path.unshift([...at.parentNode!.childNodes].indexOf(at as ChildNode));
+  const copy = root.cloneNode(true);
+  const target = path.reduce<Node>((parent, index) => parent.childNodes[index], copy);
+  const mark = root.ownerDocument!.createTextNode(CARET_MARK);
+  if (target.nodeType === 3) (target as Text).splitText(offset).before(mark);
+  else target.insertBefore(mark, target.childNodes[offset] ?? null);
+  const found = editorText(copy).indexOf(CARET_MARK);
+  return found < 0 ? null : found;
+}
+
+/** The selection in the editor as offsets into its text; null when it is elsewhere. */
+export function selectionIn(root: HTMLElement): readonly [number, number] | null {
+  const selection = root.ownerDocument.getSelection();
+  const range = selection && selection.rangeCount > 0 ? selection.getRangeAt(0) : null;
+  if (!range || !root.contains(range.startContainer) || !root.contains(range.endContainer)) return null;
+  const start = offsetOf(root, range.startContainer, range.startOffset);
+  const end = offsetOf(root, range.endContainer, range.endOffset);
+  return start === null || end === null ? null : [start, end];
+}
+
+/** The point at `offset` in an editor filled from a text: in a text piece, or beside a picture. */
+function pointAt(root: HTMLElement, offset: number): [Node, number] {
+  let at = 0;
+  for (const [index, child] of [...root.childNodes].entries()) {
+    const key = child.nodeType === 1 ? (child as Element).getAttribute("data-blob-key") : null;
+    const length = key !== null ? imageMarker(key).length : (child.textContent ?? "").length;
+    if (offset <= at + length) {
+      if (child.nodeType === 3) return [child, offset - at];
+      return [root, offset === at ? index : index + 1];
+    }
+    at += length;
+  }
+  return [root, root.childNodes.length];
+}
+
+/**
+ * Fills the editor with `text` and puts the selection at its offsets. The
+ * pictures it shows stay (no image is read again); one it does not show yet
+ * comes from `picture`.
+ */
+export function showText(root: HTMLElement, text: string, selection: readonly [number, number] | null, picture: (blobKey: string) => Node): void {
+  const shown = new Map<string, Element>();
+  for (const element of root.querySelectorAll("[data-blob-key]")) shown.set(element.getAttribute("data-blob-key")!, element);
+  const doc = root.ownerDocument;
+  const nodes = pagePieces(text).map((piece) => {
+    if ("text" in piece) return doc.createTextNode(piece.text);
+    const kept = shown.get(piece.blobKey);
+    // An element stands once: a second mark of its picture gets one of its own.
+    shown.delete(piece.blobKey);
+    return kept ?? picture(piece.blobKey);
+  });
+  root.replaceChildren(...nodes);
+  if (!selection || doc.activeElement !== root) return;
+  const range = doc.createRange();
+  range.setStart(...pointAt(root, selection[0]));
+  range.setEnd(...pointAt(root, selection[1]));
+  const current = doc.getSelection();
+  current?.removeAllRanges();
+  current?.addRange(range);
+}
