@@ -1,17 +1,16 @@
-import { useEffect, useState } from "react";
+import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { ChevronLeft, ChevronRight, X } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useDailyData } from "@/components/hooks/useDailyData";
 import { Card } from "@/components/ui/Card";
 import { DAILY_PROMPTS, dailyPromptFor } from "@/lib/dashboard/survivalTexts";
+import { changeReflection, loadReflection, REFLECTION_CATEGORY, REFLECTION_SUBCATEGORY, reflectionTextStore, type Reflection } from "@/lib/dashboard/reflection";
+import { openEditedText, type EditedText, type Selection, type TextView } from "@/lib/daily-data/editedText";
 import { dateDaysBefore } from "@/lib/calendarDays";
+import { onDataChanged } from "@/lib/store/changes";
 import { formatLocalDate } from "@/lib/store";
 
-type PromptRow = { promptId: string; response: string; isDismissed: boolean; respondedAt?: string };
-type PastReflection = { date: string; row: PromptRow };
-
-const CATEGORY = "journal";
-const SUBCATEGORY = "daily-prompts";
+type PastReflection = { date: string; row: Reflection };
 
 function pastDateText(date: string): string {
   const [y, m, d] = date.split("-").map(Number);
@@ -19,34 +18,88 @@ function pastDateText(date: string): string {
 }
 
 export function DailyReflectionCard() {
-  const { getSpecificData, saveData, getDateRange } = useDailyData();
+  const { getDateRange } = useDailyData();
   const today = formatLocalDate();
   const prompt = dailyPromptFor();
-  const [row, setRow] = useState<PromptRow | undefined>(undefined);
-  const [editing, setEditing] = useState(false);
+  const [row, setRow] = useState<Reflection | undefined>(undefined);
+  // The answer being written: what was typed, over the stored answer as merges change it.
+  const [editing, setEditing] = useState<EditedText | null>(null);
   const [draft, setDraft] = useState("");
   const [past, setPast] = useState<PastReflection[] | undefined>(undefined);
   const [showPast, setShowPast] = useState(false);
   const [position, setPosition] = useState(0);
+  const answer = useRef<HTMLTextAreaElement>(null);
+  // Where the caret goes once a merged answer is drawn.
+  const caretAfterMerge = useRef<Selection | null>(null);
 
   useEffect(() => {
-    getSpecificData(today, CATEGORY, SUBCATEGORY)
-      .then((found) => {
-        const content = found?.content as PromptRow | undefined;
-        setRow(content?.promptId === prompt.id ? content : { promptId: prompt.id, response: "", isDismissed: false });
-      })
-      .catch((error) => {
-        console.error("Failed to load daily prompt data:", error);
-        setRow({ promptId: prompt.id, response: "", isDismissed: false });
-      });
-  }, [getSpecificData, today, prompt.id]);
+    const load = () =>
+      loadReflection(today, prompt.id)
+        .then(setRow)
+        .catch((error) => {
+          console.error("Failed to load daily prompt data:", error);
+          setRow((shown) => shown ?? { promptId: prompt.id, response: "", isDismissed: false });
+        });
+    void load();
+    return onDataChanged((changed) => {
+      const ours = !changed || (changed.date === today && changed.category === REFLECTION_CATEGORY && changed.subcategory === REFLECTION_SUBCATEGORY);
+      if (ours) void load();
+    });
+  }, [today, prompt.id]);
+
+  // A merge that changed the answer being written shows in it at once.
+  useEffect(() => {
+    if (!editing) return;
+    return onDataChanged((changed) => {
+      if (!changed || (changed.date === today && changed.subcategory === REFLECTION_SUBCATEGORY)) {
+        editing.refresh().catch((error) => console.error("Failed to show the merged reflection:", error));
+      }
+    });
+  }, [editing, today]);
+
+  useLayoutEffect(() => {
+    const selection = caretAfterMerge.current;
+    caretAfterMerge.current = null;
+    if (selection) answer.current?.setSelectionRange(selection[0], selection[1]);
+  }, [draft]);
 
   if (!row) return null;
 
-  const store = async (next: PromptRow, failure: string) => {
+  const view: TextView = {
+    selection: () => {
+      const field = answer.current;
+      return field && document.activeElement === field ? [field.selectionStart, field.selectionEnd] : null;
+    },
+    show: (text, selection) => {
+      caretAfterMerge.current = selection;
+      setDraft(text);
+    },
+  };
+
+  const startEditing = async () => {
     try {
-      await saveData(today, CATEGORY, SUBCATEGORY, next);
-      setRow(next);
+      const text = await openEditedText(reflectionTextStore(today, prompt.id), view);
+      setDraft(text.text());
+      setEditing(text);
+    } catch (error) {
+      console.error("Failed to load daily prompt data:", error);
+    }
+  };
+
+  // The editor stays open with what was typed until the save has succeeded.
+  const saveAnswer = async () => {
+    try {
+      await editing!.save();
+      setRow(await loadReflection(today, prompt.id));
+      setEditing(null);
+    } catch (error) {
+      console.error("Failed to save daily prompt response:", error);
+    }
+  };
+
+  const setDismissed = async (isDismissed: boolean, failure: string) => {
+    try {
+      setRow(await changeReflection(today, prompt.id, (stored) => ({ ...stored, isDismissed })));
     } catch (error) {
       console.error(failure, error);
     }
@@ -58,10 +111,10 @@ export function DailyReflectionCard() {
     if (!opening) return;
     try {
       const start = dateDaysBefore(90);
-      const rows = await getDateRange(start, today, CATEGORY);
+      const rows = await getDateRange(start, today, REFLECTION_CATEGORY);
       const found = rows
-        .filter((r) => r.subcategory === SUBCATEGORY && r.date !== today)
-        .map((r) => ({ date: r.date, row: r.content as PromptRow }))
+        .filter((r) => r.subcategory === REFLECTION_SUBCATEGORY && r.date !== today)
+        .map((r) => ({ date: r.date, row: r.content as Reflection }))
         .filter(({ row: content }) => content?.response?.trim() && !content.isDismissed)
         .sort((a, b) => b.date.localeCompare(a.date));
       setPast(found);
@@ -76,7 +129,7 @@ export function DailyReflectionCard() {
     return (
       <Card className="flex items-center justify-between gap-2 p-4 text-sm">
         <span>Daily prompt dismissed</span>
-        <button type="button" className={buttonStyles.outline} onClick={() => void store({ ...row, isDismissed: false }, "Failed to undismiss daily prompt:")}>
+        <button type="button" className={buttonStyles.outline} onClick={() => void setDismissed(false, "Failed to undismiss daily prompt:")}>
           Show prompt
         </button>
       </Card>
@@ -99,7 +152,7 @@ export function DailyReflectionCard() {
           type="button"
           aria-label="Dismiss today's prompt"
           className={buttonStyles.ghost}
-          onClick={() => void store({ ...row, isDismissed: true }, "Failed to dismiss daily prompt:")}
+          onClick={() => void setDismissed(true, "Failed to dismiss daily prompt:")}
         >
           <X aria-hidden className="h-4 w-4" />
         </button>
@@ -108,27 +161,22 @@ export function DailyReflectionCard() {
       {editing ? (
         <>
           <textarea
+            ref={answer}
             rows={3}
             value={draft}
             aria-label="Your reflection"
             placeholder="Take a moment to reflect... (optional)"
-            onChange={(event) => setDraft(event.target.value)}
+            onChange={(event) => {
+              editing.edit(event.target.value, event.target.selectionEnd);
+              setDraft(event.target.value);
+            }}
             className="rounded-md border border-input bg-background p-2 text-sm"
           />
           <div className="flex justify-end gap-2">
-            <button type="button" className={buttonStyles.ghost} onClick={() => setEditing(false)}>
+            <button type="button" className={buttonStyles.ghost} onClick={() => setEditing(null)}>
               Cancel
             </button>
-            <button
-              type="button"
-              className={buttonStyles.default}
-              onClick={() =>
-                void store(
-                  { promptId: prompt.id, response: draft, isDismissed: false, respondedAt: new Date().toISOString() },
-                  "Failed to save daily prompt response:",
-                ).then(() => setEditing(false))
-              }
-            >
+            <button type="button" className={buttonStyles.default} onClick={() => void saveAnswer()}>
               Save
             </button>
           </div>
@@ -139,10 +187,7 @@ export function DailyReflectionCard() {
           <button
             type="button"
             className={`${buttonStyles.outline} justify-self-start`}
-            onClick={() => {
-              setDraft(row.response);
-              setEditing(true);
-            }}
+            onClick={() => void startEditing()}
           >
             {row.response ? "Edit reflection" : "Reflect on this"}
           </button>

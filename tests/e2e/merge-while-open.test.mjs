@@ -1,0 +1,127 @@
+// A journal page and the dashboard's reflection open in Chromium while a
+// paired device's snapshot is merged from the sync inbox (the desktop host's
+// bridge stood in for by the page): the merged text shows at once, what is
+// typed next goes where the caret was, and both devices' words are stored once.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { closeWebBuild, openWebBuild } from "./browser.mjs";
+import { closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
+import { dailyPromptFor } from "../../lib/dashboard/survivalTexts.ts";
+
+const SHOTS = process.env.QUORV_SCREENSHOTS;
+const PIN = "86420";
+const PEER = "Kitchen Laptop";
+
+// The bridge of a desktop host with one paired device whose pushed snapshots wait in the inbox.
+function standInHost() {
+  const listeners = {};
+  const inbox = [];
+  window.__standIn = { listeners, inbox };
+  window.__QUORV__ = {
+    invoke: async (command) => {
+      if (command === "sync_drain_inbox") return inbox.splice(0);
+      if (command === "sync_publish_snapshot") return null;
+      throw `unknown command ${command}`;
+    },
+    listen: (event, handler) => {
+      (listeners[event] ??= []).push(handler);
+      return () => {};
+    },
+  };
+}
+
+const localDate = (now = new Date()) =>
+  `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
+
+// The paired device's snapshot holding one row of today, written after everything here, pushed and announced.
+async function landMerge(page, subcategory, content) {
+  const later = new Date(Date.now() + 60_000).toISOString();
+  const row = { date: localDate(), category: "journal", subcategory, content, tags: [], metadata: { created_at: later, updated_at: later, user_id: "default", version: 5 } };
+  const data = JSON.stringify({ version: "1.1", exported_at: later, daily_data: [row], user_tags: [], image_blobs: [], local_storage: {} });
+  await page.evaluate(
+    ({ data, peer }) => {
+      window.__standIn.inbox.push({ peer_id: "peer-kitchen", peer_name: peer, data });
+      for (const handler of window.__standIn.listeners["quorv:sync-data-received"] ?? []) handler({});
+    },
+    { data, peer: PEER },
+  );
+  await page.getByText(`Pulled changes from ${PEER}`).first().waitFor();
+}
+
+describe("a page open while a merge lands", () => {
+  let server;
+  let browser;
+  before(async () => ({ server, browser } = await openWebBuild()));
+  after(() => closeWebBuild({ server, browser }));
+
+  const open = async (width, route) => {
+    const page = await browser.newPage({ viewport: { width, height: 900 } });
+    await page.addInitScript(standInHost);
+    const errors = watchConsole(page);
+    for (const path of ["/", route]) {
+      await page.goto(server.url + path);
+      await unlock(page, PIN);
+      await closeFirstVisitScreens(page);
+    }
+    return { page, errors };
+  };
+
+  for (const [width, shot] of [
+    [1100, "desktop"],
+    [390, "phone"],
+  ]) {
+    it(`the journal shows the merged page and keeps what is typed (${shot})`, async () => {
+      const { page, errors } = await open(width, "/journal");
+      const editor = page.getByRole("textbox", { name: /journal,/ });
+      const saved = () => page.waitForEvent("console", { predicate: (m) => m.text().startsWith("📝 Auto-saved: ") && m.text().endsWith("/journal/main") });
+      await page.locator('[role="textbox"][contenteditable="true"]').waitFor();
+      await editor.focus();
+      let written = saved();
+      await page.keyboard.type("Morning.");
+      await written;
+      await page.keyboard.press("Enter");
+      await page.keyboard.type("Typed here");
+
+      await landMerge(page, "main", "Morning.\nFrom the laptop.");
+      await page.getByText("From the laptop.").waitFor();
+      written = saved();
+      await page.keyboard.type(" and more");
+      assert.equal(await editor.innerText(), "Morning.\nTyped here and more\nFrom the laptop.");
+      await written;
+      if (SHOTS) await page.screenshot({ path: `${SHOTS}/journal-merged-${shot}.png`, fullPage: true });
+
+      await page.reload();
+      await unlock(page, PIN);
+      await page.locator('[role="textbox"][contenteditable="true"]').waitFor();
+      assert.equal(await editor.innerText(), "Morning.\nTyped here and more\nFrom the laptop.");
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  it("the reflection being written shows the merged answer and keeps the caret; the saved one holds both once", async () => {
+    const { page, errors } = await open(1100, "/");
+    const prompt = dailyPromptFor();
+    const answer = page.getByRole("textbox", { name: "Your reflection" });
+    await page.getByRole("button", { name: "Reflect on this" }).click();
+    await answer.fill("Rest first.");
+    await page.getByRole("button", { name: "Save", exact: true }).click();
+    await page.getByRole("button", { name: "Edit reflection" }).click();
+    await answer.press("End");
+    await page.keyboard.type(" Call Sam.");
+
+    await landMerge(page, "daily-prompts", { promptId: prompt.id, response: "Rest first. Then a walk.", isDismissed: false });
+    await page.waitForFunction(() => document.querySelector("textarea")?.value.includes("Then a walk."));
+    await page.keyboard.type(" Soon.");
+    assert.equal(await answer.inputValue(), "Rest first. Call Sam. Soon. Then a walk.");
+    if (SHOTS) await page.screenshot({ path: `${SHOTS}/reflection-merged.png` });
+    await page.getByRole("button", { name: "Save", exact: true }).click();
+    await page.getByText("Rest first. Call Sam. Soon. Then a walk.").waitFor();
+
+    await page.reload();
+    await unlock(page, PIN);
+    await page.getByText("Rest first. Call Sam. Soon. Then a walk.").waitFor();
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
