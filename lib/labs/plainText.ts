@@ -8,8 +8,8 @@ const MINUS = /[\u2212\u2010\u2011]/g;
 // Any of the above, or a carriage return.
 const UNPLAIN = /[\uFB00-\uFB06\r\u00A0\u2002-\u200A\u202F\u205F\u3000\u200B-\u200D\u2060\uFEFF\u00AD\u2212\u2010\u2011]/;
 
-// A soft hyphen shows only where the line breaks, as the hyphen of a word cut there ("amino\u00AD" over "transferase").
-const SOFT_HYPHEN_AT_BREAK = /\u00AD(?=[ \t]*(?:\n|$))/g;
+// A soft hyphen shows only where a line or a cell breaks the word, as the hyphen of a word cut there ("amino\u00AD" over "transferase").
+const SOFT_HYPHEN_AT_BREAK = /\u00AD(?=\s|$)/g;
 // Typeset ligatures ("ﬁ", "ﬂ", "ﬃ") are the letters they join.
 const LIGATURES = /[\uFB00-\uFB06]/g;
 

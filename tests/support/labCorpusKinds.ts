@@ -448,4 +448,22 @@ const offsetPanels: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels];
+const flagFirstPaste: LabFixture = {
+  name: "a paste of lines printing the flag before the value, in letters and in words, beside a name ending in a letter",
+  collected: "2025-05-17",
+  text: pasteLines([
+    "Collected: 05/17/2025",
+    "WBC H 11.2 x10^3/uL 4.0-10.5",
+    "Sodium LOW 133 mmol/L 136-145",
+    "Vitamin A 45 ug/dL 20-60",
+    "Prothrombin Time sec 11.2 Male: 10.3-14.0 Female: 9.4-12.5",
+  ]),
+  rows: [
+    row("WBC", "11.2", "x10^3/uL", "4.0-10.5", 4, 10.5, "H"),
+    row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L"),
+    row("Vitamin A", "45", "ug/dL", "20-60", 20, 60),
+    heldRow(`it prints the unit "sec" before its value, at the end of its name`, "Prothrombin Time sec", "11.2", "", "Male: 10.3-14.0 Female: 9.4-12.5"),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste];

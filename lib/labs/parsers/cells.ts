@@ -195,7 +195,8 @@ const GROUP_WORDS = [
   "toxic",
   "goal",
 ].join("|");
-const LABEL_WORD = String.raw`[\p{L}][\p{L}'-]*`;
+// A unit before a group's label is the value's, never a word of the label ("sec   Male: 10.3-14.0").
+const LABEL_WORD = String.raw`(?!(?:${UNIT_PATTERN})(?!\p{L}))[\p{L}][\p{L}'-]*`;
 const GROUP_LABEL = String.raw`(?:${LABEL_WORD}[ \t]+){0,3}(?:${GROUP_WORDS})(?![\p{L}])(?:[ \t]+${LABEL_WORD}){0,3}[ \t]*:?`;
 const AGE_LABEL = String.raw`(?:age[ \t]+)?(?:\d+[ \t]*(?:[-–]|to)[ \t]*\d+|[<>≤≥]=?[ \t]*\d+|\d+[ \t]*\+|\d+[ \t]+(?:and|or)[ \t]+(?:over|older|above|under))(?:[ \t]*(?:years?|yrs?|y))?[ \t]*:`;
 

@@ -142,6 +142,8 @@ type PanelRow = {
   unreadLine?: string;
   unreadCell?: string;
   heldWhy?: string;
+  // How many headers of its page stand above it: a test's rows never run on past one.
+  table?: number;
 };
 
 const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role && a.draw === b.draw;
@@ -309,11 +311,13 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
   const rows: PanelRow[] = [];
   const panelOf = new Map<PanelRow, number>();
   let carried = state.header !== null;
+  let headers = 0;
   for (const row of rowsOf(tokens)) {
     const rowHeader = headerOf(row, state.dayOrder ?? "month-first");
     if (rowHeader) {
       state.header = rowHeader;
       carried = false;
+      headers++;
       continue;
     }
     const text = row.map((token) => token.str).join(" ");
@@ -332,6 +336,7 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
         continue;
       }
       if (!linedUp) panelRow.unaligned = true;
+      panelRow.table = headers;
       panelRow.drawn = state.drawn?.date ?? undefined;
       if (state.drawn && !state.drawn.date) panelRow.unreadLine = state.drawn.printed;
       datedByOwnCell(panelRow, state.header, state.dayOrder ?? null);
@@ -369,10 +374,14 @@ function datedByOwnCell(row: PanelRow, header: readonly Column[], order: DayOrde
 }
 
 // Rows named by a time point only take the name of their test above them
-// (a row of its name alone, or a row whose name ends in a time point), or are held; each panel is a series of its own.
+// (a row of its name alone, or a row whose name ends in a time point), or
+// are held; each panel under each header is a series of its own.
 function inSeries(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>): void {
-  const panels = new Map<number | undefined, PanelRow[]>();
-  for (const row of rows) panels.set(panelOf.get(row), [...(panels.get(panelOf.get(row)) ?? []), row]);
+  const panels = new Map<string, PanelRow[]>();
+  for (const row of rows) {
+    const key = `${row.table}/${panelOf.get(row)}`;
+    panels.set(key, [...(panels.get(key) ?? []), row]);
+  }
   for (const panel of panels.values()) {
     const items = panel.map((row, line) => ({ name: nameCell(row), heading: onlyName(row) && isTestLike(nameCell(row)), line }));
     seriesNames(items).forEach((named, index) => {

@@ -17,7 +17,7 @@ import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { proseRows, SENTENCE_REASON } from "./prose";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
-import { NOT_A_NAME } from "./units";
+import { isPlacedUnit, NOT_A_NAME } from "./units";
 import { seriesNames } from "./timePoints";
 
 const MAX_NAME = 60;
@@ -170,11 +170,11 @@ function titlesOf(roles: readonly ColumnRole[] | null): Titles {
   return { roles: new Set(roles ?? []), beforeValue: new Set(valueAt > 0 ? roles!.slice(0, valueAt) : []) };
 }
 
-// A flag no test name ends with ("HH", "(H)", "*L*", "↑"), or a flag, unit or
-// reference that the titles print before the result: it is the row's, not
-// its name's. A bare "A" stays in the name ("Vitamin A").
+// A flag before the value ("WBC H 11.2", "Sodium LOW 133", "(H)", "↑"), or a
+// unit or reference that the titles print before the result: it is the
+// row's, not its name's. A bare "A" stays in the name ("Vitamin A").
 function leadsValue(lexeme: Lexeme, titles: Titles): boolean {
-  if (lexeme.kind === "flag") return /[()[\]*!+↑↓▲▼]|^(?:HH|LL)$/.test(lexeme.text) || (titles.beforeValue.has("flag") && lexeme.text !== "A");
+  if (lexeme.kind === "flag") return lexeme.text !== "A";
   if (lexeme.kind === "reference") return titles.beforeValue.has("range");
   return lexeme.kind === "unit" && titles.beforeValue.has("unit");
 }
@@ -234,8 +234,12 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
       const rest = line.slice(rowStart, rowEnd).trim();
       rows[rows.length - 1] = { ...last, cells: [{ text: last.cells[0].text + " " + rest }], printed: last.printed + " " + rest };
     } else if (nameAllowed(name, gate)) {
+      // A unit the name ends in ("Prothrombin Time sec 11.2") is the value's or the name's: which, the line does not say.
+      const before = first > 0 && lexemes[first - 1].start >= rowStart ? lexemes[first - 1] : undefined;
+      const unitBefore = before?.kind === "unit" && isPlacedUnit(before.text) ? before.text : undefined;
       rows.push({
         ...(date ? { date } : {}),
+        ...(unitBefore ? { heldWhy: `it prints the unit "${unitBefore}" before its value, at the end of its name` } : {}),
         name,
         cells: [{ text: line.slice(lexemes[first].start, rowEnd) }],
         printed: line.slice(rowStart, rowEnd).trim(),
