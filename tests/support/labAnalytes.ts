@@ -118,6 +118,9 @@ export const ANALYTES: readonly Analyte[] = [
   { name: "Total Leucocyte Count", units: ["cells/cumm"], low: 4000, high: 11000, decimals: 0, dayFirstOnly: true },
   { name: "Platelet Count", units: ["lakhs/cumm"], low: 1.5, high: 4.5, decimals: 2, dayFirstOnly: true },
   { name: "Base Excess", units: ["mmol/L", "mEq/L"], low: -2, high: 2, decimals: 1 },
+  // Names typesetting may print with a ligature ("Caﬀeine", "ﬁltration").
+  { name: "Caffeine", units: ["mg/L"], low: 5, high: 20, decimals: 1 },
+  { name: "Glomerular filtration rate", units: ["mL/min/1.73m2"], low: 60, high: 120, decimals: 0, bound: ">" },
   { name: "INR", units: [""], low: 0.8, high: 1.2, decimals: 1, groups: ["0.8-1.2", "Target on anticoagulation 2.0–3.0"] },
   { name: "LDL Cholesterol (Calc)", units: ["mg/dL"], low: 0, high: 130, decimals: 0, groups: ["Age 20-39: <130", "Age 40-59: <160", "Age 60 and over: <190"] },
 ];
@@ -128,3 +131,49 @@ export const WORD_ANALYTES: readonly WordAnalyte[] = [
   { name: "Occult Blood", reference: "Not Detected", normal: ["Not Detected"], abnormal: ["Detected"] },
   { name: "HIV-1/2 Antibody", reference: "Non-Reactive", normal: ["Non-Reactive"], abnormal: ["Reactive"] },
 ];
+
+/** A test drawn at several times of one day: its name, then each time point with its reference. */
+export type TimeSeries = { test: string; unit: string; decimals: number; points: ReadonlyArray<{ time: string; low: number; high: number; bound?: "<" | ">" }> };
+
+export const TIME_SERIES: readonly TimeSeries[] = [
+  {
+    test: "Glucose",
+    unit: "mg/dL",
+    decimals: 0,
+    points: [
+      { time: "Fasting", low: 65, high: 99 },
+      { time: "1 Hour (60 min)", low: 0, high: 180, bound: "<" },
+      { time: "2 Hour (120 min)", low: 0, high: 155, bound: "<" },
+    ],
+  },
+  {
+    test: "Insulin",
+    unit: "uIU/mL",
+    decimals: 1,
+    points: [
+      { time: "Fasting", low: 2.6, high: 24.9 },
+      { time: "1 Hour (60 min)", low: 0, high: 150, bound: "<" },
+      { time: "2 Hour (120 min)", low: 0, high: 110, bound: "<" },
+    ],
+  },
+  {
+    test: "Cortisol",
+    unit: "ug/dL",
+    decimals: 1,
+    points: [
+      { time: "Baseline", low: 6.2, high: 19.4 },
+      { time: "30 min", low: 18, high: 0, bound: ">" },
+      { time: "60 min", low: 18, high: 0, bound: ">" },
+    ],
+  },
+];
+
+/** Viral loads, printed in scientific notation, each under its upper bound. */
+export const VIRAL_LOADS: ReadonlyArray<{ name: string; unit: string; below: number }> = [
+  { name: "HIV-1 RNA, Quantitative", unit: "copies/mL", below: 20 },
+  { name: "HBV DNA, Quantitative", unit: "IU/mL", below: 10 },
+  { name: "HCV RNA, Quantitative", unit: "IU/mL", below: 15 },
+];
+
+/** Antibody titers: printed as a dilution, never a ratio to compute. */
+export const TITERS: readonly string[] = ["Measles IgG Titer", "Mycoplasma Antibody Titer", "ANA Titer", "Rubella Antibody Titer"];

@@ -8,7 +8,7 @@
 // review instead. labReportRender.ts prints a report as PDF pages or a paste.
 import type { LabFlag } from "@/lib/labs/labResult";
 import type { DateOrderChoice } from "@/lib/labs/printedDates";
-import { ANALYTES, WORD_ANALYTES, type Analyte, type WordAnalyte } from "./labAnalytes";
+import { ANALYTES, TIME_SERIES, TITERS, VIRAL_LOADS, WORD_ANALYTES, type Analyte, type TimeSeries, type WordAnalyte } from "./labAnalytes";
 
 /** Every kind the generator can print. */
 export const FEATURES = [
@@ -435,12 +435,23 @@ function unitOf(analyte: Analyte, context: RowContext): string {
   ]);
 }
 
+// A narrow column breaks the long word starting a name's second line at a
+// hyphen, or at a soft hyphen that shows only there ("Amino-" over "transferase (ALT)").
+function hyphenated(parts: readonly [string, string], random: Random): readonly [string, string] {
+  const word = /^\p{L}{7,}/u.exec(parts[1])?.[0];
+  if (!word) return parts;
+  const at = random.int(3, word.length - 3);
+  const hyphen = random.chance(0.3) ? "\u00AD" : "-";
+  return [`${parts[0]} ${word.slice(0, at)}${hyphen}`, parts[1].slice(at)];
+}
+
 function nameOf(analyte: Analyte, context: RowContext): Pick<ReportRow, "name" | "wrapped"> {
   const { random, wrapping, locale } = context;
   const wrapKind = analyte.longName && wrapping.length > 0 && random.chance(0.6) ? random.pick(wrapping) : undefined;
   if (wrapKind) {
-    const parts = analyte.longName!;
-    return { name: parts.join(" "), wrapped: { parts, valuesOn: wrapKind === "wrappedNames" ? "second" : "first" } };
+    const whole = analyte.longName!;
+    const parts = has(context, "hyphenatedNames") && random.chance(0.6) ? hyphenated(whole, random) : whole;
+    return { name: whole.join(" "), wrapped: { parts, valuesOn: wrapKind === "wrappedNames" ? "second" : "first" } };
   }
   return { name: locale.dayFirst && analyte.britishName && random.chance(0.7) ? analyte.britishName : analyte.name };
 }
@@ -472,8 +483,11 @@ function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; tr
   const { random, features, locale, draws } = context;
   // A trend table of several draws prints one reference a row.
   const groups = analyte.groups && has(context, "labelledReferences") && draws.length === 1 ? analyte.groups : undefined;
-  const reference = groups ? groups[0] : printReference(analyte, locale.comma, random);
-  const limits = groups ? { low: null, high: null } : limitsOf(analyte);
+  const bySex = !groups && !analyte.bound && analyte.low > 0 && has(context, "sexReferences") && random.chance(0.3) ? sexReference(analyte, locale.comma, random) : undefined;
+  const reference = groups ? groups[0] : (bySex ?? printReference(analyte, locale.comma, random));
+  // References printed for several groups: only a printed flag judges the value.
+  const judgedByFlag = groups !== undefined || bySex !== undefined;
+  const limits = judgedByFlag ? { low: null, high: null } : limitsOf(analyte);
   const unit = unitOf(analyte, context);
   const { name, wrapped } = nameOf(analyte, context);
   const truth: TruthResult[] = [];
@@ -491,7 +505,7 @@ function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; tr
       reference: groups ? groups.join(" ") : reference,
       ...limits,
       // With references for groups only a printed flag judges the value.
-      flags: groups && !flag ? [""] : flagsFor(flag, side),
+      flags: judgedByFlag && !flag ? [""] : flagsFor(flag, side),
       collected: context.undated ? "" : draw.iso,
       // A wrapped name may be held; so may the older columns of a cumulative report (said so), a sentence of a letter and an undated result.
       mayHold: wrapped !== undefined || index > 0 || has(context, "emailPaste") || context.undated,
@@ -499,7 +513,28 @@ function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; tr
     return { value, flag, side };
   });
   const comment = commentFor(name, "number", context);
-  return { row: { name, wrapped, unit, reference, ...(groups ? { moreReferences: groups.slice(1) } : {}), values, ...comment }, truth };
+  const mark = has(context, "footnoteMarks") && random.chance(0.3) ? { mark: random.pick(FOOTNOTE_MARKS) } : {};
+  return { row: { name, wrapped, unit, reference, ...(groups ? { moreReferences: groups.slice(1) } : {}), values, ...comment, ...mark }, truth };
+}
+
+// Marks set after a value, glued or apart, and the footnote explaining each.
+const FOOTNOTE_MARKS = ["#", " #", " (a)", "¹", " ¹", "†"];
+const FOOTNOTES: Readonly<Record<string, string>> = {
+  "#": "# Result verified by repeat analysis.",
+  "(a)": "(a) Specimen slightly hemolyzed.",
+  "¹": "¹ Performed at Northfield reference laboratory.",
+  "†": "† Critical value called to the ward.",
+};
+
+/** The footnotes explaining the marks the rows print, one a mark. */
+const footnotesOf = (rows: readonly ReportRow[]) => [...new Set(rows.flatMap((row) => (row.mark ? [row.mark.trim()] : [])))].map((mark) => FOOTNOTES[mark]);
+
+// References of one cell for men and for women, the women's the analyte's own ("M: 13.5-17.5 F: 12.0-15.5").
+function sexReference(analyte: Analyte, comma: boolean, random: Random): string {
+  const number = (value: number) => printNumber(value, analyte.decimals, comma);
+  const [men, women] = random.pick([["M", "F"], ["Male", "Female"]]);
+  const menRange = `${number(analyte.low * 1.1)}-${number(analyte.high * 1.12)}`;
+  return `${men}: ${menRange} ${women}: ${number(analyte.low)}-${number(analyte.high)}`;
 }
 
 // A test whose result is a word ("Negative"): abnormal when it finds what the reference expects none of.
@@ -523,6 +558,42 @@ function wordRow(analyte: WordAnalyte, context: RowContext): { row: ReportRow; t
     return { value, flag: "", side: "" as const };
   });
   return { row: { name: analyte.name, unit: "", reference: analyte.reference, values, ...commentFor(analyte.name, "word", context) }, truth };
+}
+
+// A viral load printed in scientific notation above its bound ("3.4E+05 copies/mL", "<20").
+function viralLoadRow(context: RowContext): { row: ReportRow; truth: TruthResult[] } {
+  const { random, locale, features } = context;
+  const load = random.pick(VIRAL_LOADS);
+  const value = `${(random.int(10, 99) / 10).toFixed(1)}E+0${random.int(2, 7)}`;
+  const flag = has(context, "emailPaste") ? "" : printFlag("H", locale.language, features, random);
+  const reference = `<${load.below}`;
+  const truth: TruthResult = { name: load.name, value, number: Number(value), unit: load.unit, reference, low: null, high: load.below, flags: flagsFor(flag, "H"), collected: context.undated ? "" : context.draws[0].iso, mayHold: context.undated };
+  return { row: { name: load.name, unit: load.unit, reference, values: [{ value, flag, side: "H" }] }, truth: [truth] };
+}
+
+// A titer, printed as its dilution: a reader reads it as printed and judges it by no range, only by a printed flag.
+function titerRow(context: RowContext): { row: ReportRow; truth: TruthResult[] } {
+  const { random, locale, features } = context;
+  const name = random.pick(TITERS);
+  const raised = random.chance(0.6);
+  const value = raised ? `1:${random.pick([20, 40, 80, 160, 320, 640])}` : "<1:10";
+  const flag = raised ? printFlag("H", locale.language, features, random) : "";
+  const truth: TruthResult = { name, value, number: null, unit: "", reference: "<1:10", low: null, high: null, flags: flag ? flagsFor(flag, "H") : [""], collected: context.undated ? "" : context.draws[0].iso, mayHold: context.undated };
+  return { row: { name, unit: "", reference: "<1:10", values: [{ value, flag, side: raised ? "H" : "" }] }, truth: [truth] };
+}
+
+// A test drawn at several times of the day: its name alone on a line above
+// rows named by their time point, or on its first row ("Cortisol, Baseline").
+function timeSeriesRows(series: TimeSeries, context: RowContext): { rows: ReportRow[]; truth: TruthResult[] } {
+  const onFirstRow = context.random.chance(0.4);
+  const made = series.points.map((point, index) => {
+    const printed = onFirstRow && index === 0 ? `${series.test}, ${point.time}` : point.time;
+    const analyte: Analyte = { name: printed, units: [series.unit], low: point.low, high: point.high, decimals: series.decimals, ...(point.bound ? { bound: point.bound } : {}) };
+    const { row, truth } = numericRow(analyte, { ...context, wrapping: [] });
+    return { row: { ...row, comment: undefined }, truth: truth.map((result) => ({ ...result, name: `${series.test}, ${point.time}` })) };
+  });
+  const heading: ReportRow[] = onFirstRow ? [] : [{ name: "", unit: "", reference: "", values: [], heading: series.test }];
+  return { rows: [...heading, ...made.map(({ row }) => row)], truth: made.flatMap((one) => one.truth) };
 }
 
 // The patient's lines of a banner: the name, and with that kind the date of
@@ -585,6 +656,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const draws = isos.map((iso) => ({ iso, printed: printDate(iso, dateForm, language, random) }));
   // A cumulative report prints each flag beside its value; others may have a flag column.
   const flagColumn = !cumulative && !take("flagInValue", 0.4);
+  if (!flagColumn) take("flagBeforeValue", 0.4);
   take("columnOrder", 0.6);
   if (language !== "en" && table) take("localTitles", 0.6);
   const columns = chooseColumns(features, draws, flagColumn, language, random);
@@ -600,6 +672,10 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   // Only a page or a fixed-width export wraps a long name; a copied table keeps it in its cell.
   const wraps = medium === "pdf" || medium === "alignedPaste";
   const wrapping = (["wrappedNames", "wrappedNamesBelow"] as const).filter((feature) => wraps && take(feature, 0.3));
+  if (wrapping.length > 0) take("hyphenatedNames", 0.5);
+  if (medium === "pdf") take("ligatureNames", 0.3);
+  if (table && !cumulative) take("sexReferences", 0.25);
+  if (table) take("footnoteMarks", 0.25);
   take("comments", 0.3);
   if (medium !== "emailPaste") take("numberComments", 0.25);
   const banners = take("banners", 0.6);
@@ -621,8 +697,18 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   if (medium !== "emailPaste" && take("wordValues", 0.3)) {
     made.push(...random.shuffle(WORD_ANALYTES).slice(0, random.int(1, 3)).map((analyte) => wordRow(analyte, context)));
   }
+  const single = !cumulative && medium !== "emailPaste";
+  if (single && !locale.comma && take("scientificValues", 0.2)) made.push(...Array.from({ length: random.int(1, 2) }, () => viralLoadRow(context)));
+  if (single && take("titers", 0.2)) made.push(...Array.from({ length: random.int(1, 2) }, () => titerRow(context)));
   const rows = made.map(({ row }) => row);
   const truth = made.flatMap((one) => one.truth);
+  if (table && !cumulative && take("timePointSeries", 0.15)) {
+    for (const series of random.shuffle(TIME_SERIES).slice(0, random.int(1, 2))) {
+      const drawn = timeSeriesRows(series, context);
+      rows.push(...drawn.rows);
+      truth.push(...drawn.truth);
+    }
+  }
   if (!cumulative && !undated && (medium === "pdf" || medium === "alignedPaste" || medium === "tabPaste") && take("repeatDraws", 0.2)) {
     const repeat = repeatDraw(chosen, draws[0], dateForm, context);
     rows.push(...repeat.rows);
@@ -631,7 +717,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const labels = language === "en" && take("dateLabels", 0.4) ? OTHER_ENGLISH_LABELS : COLLECTION_LABELS[language];
   const dateLine = cumulative || undated ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
   const banner = banners ? ["Northfield Clinical Laboratory", ...patientLines(draws[0], dateForm, undated, { ...context, features })] : [];
-  const footer = banners ? ["Results relate only to the sample tested."] : [];
+  const footer = [...(banners ? ["Results relate only to the sample tested."] : []), ...footnotesOf(rows)];
   const dateOrder = locale.dayFirst ? "international" : "us";
   // A result or two printed above the column titles, as a line each: a reader may leave them unread, if it says so.
   const wanted = table && !cumulative && medium !== "copiedPaste" && take("rowsBeforeTitles", 0.15) ? random.int(1, 2) : 0;

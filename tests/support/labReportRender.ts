@@ -12,13 +12,20 @@ const MINUS = "\u2212";
 // The texts of one printed row, by column, and the lines a wrapped name or a comment adds.
 type PrintedLine = { cells: string[]; extra?: "nameOnly" | "comment" | "reference" | "heading" };
 
-function cellOf(row: ReportRow, column: Column, flagInValue: boolean, name: string): string {
+// Flags some reports print before the value ("H 11.2").
+const LEADING_FLAG = /^(?:H|L|HH|LL|HIGH|LOW|High|Low)$/;
+
+function cellOf(row: ReportRow, column: Column, report: LabReport, name: string): string {
+  const flagInValue = !report.columns.some((one) => one.kind === "flag");
   switch (column.kind) {
     case "name":
       return name;
     case "value": {
-      const printed = row.values[column.draw ?? 0];
-      return flagInValue && printed.flag ? `${printed.value} ${printed.flag}` : printed.value;
+      const draw = column.draw ?? 0;
+      const printed = row.values[draw];
+      const value = printed.value + (draw === 0 && row.mark ? row.mark : "");
+      if (!flagInValue || !printed.flag) return value;
+      return report.features.has("flagBeforeValue") && LEADING_FLAG.test(printed.flag) ? `${printed.flag} ${value}` : `${value} ${printed.flag}`;
     }
     case "flag":
       return row.values[0].flag;
@@ -32,8 +39,7 @@ function cellOf(row: ReportRow, column: Column, flagInValue: boolean, name: stri
 // A wrapped name prints its first part alone on a line above the row, or its second part alone below it.
 function printedLines(report: LabReport, row: ReportRow): PrintedLine[] {
   if (row.heading) return [{ cells: report.columns.map((column) => (column.kind === "name" ? row.heading! : "")), extra: "heading" }];
-  const flagInValue = !report.columns.some((column) => column.kind === "flag");
-  const cells = (name: string) => report.columns.map((column) => cellOf(row, column, flagInValue, name));
+  const cells = (name: string) => report.columns.map((column) => cellOf(row, column, report, name));
   const nameOnly = (name: string): PrintedLine => ({ cells: report.columns.map((column) => (column.kind === "name" ? name : "")), extra: "nameOnly" });
   const { wrapped } = row;
   const lines: PrintedLine[] = !wrapped
@@ -55,6 +61,9 @@ const linesBeforeTitles = (report: LabReport) =>
 const rowsUnderTitles = (report: LabReport) => report.rows.slice(report.beforeTitles);
 
 // ---- PDF
+
+// Typesetting joins letters into ligatures ("ﬁ", "ﬀ").
+const ligated = (text: string) => text.replace(/ffi/g, "\uFB03").replace(/ffl/g, "\uFB04").replace(/ff/g, "\uFB00").replace(/fi/g, "\uFB01").replace(/fl/g, "\uFB02");
 
 const PORTRAIT = { width: 612, height: 792 };
 const MARGIN = 40;
@@ -181,8 +190,9 @@ export function reportPages(report: LabReport): PdfPage[] {
   const text = (x: number, at: number, printed: string, extra?: Partial<PdfText>) => {
     if (printed) page.push(drawn(look, x, at, printed, extra));
   };
-  const cell = (column: number, at: number, printed: string) => {
+  const cell = (column: number, at: number, shown: string) => {
     const kind = report.columns[column].kind;
+    const printed = kind === "name" && report.features.has("ligatureNames") ? ligated(shown) : shown;
     if (kind === "value" && look.rightAlignedValues) text(xs[column] + widths[column], at, printed, { align: "right" });
     else text(xs[column], at, printed, piecesOf(look, kind, printed));
   };
