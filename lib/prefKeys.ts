@@ -113,6 +113,8 @@ export const PREF_KEYS: readonly PrefKey[] = [
   { key: "quorv-tombstones-", scope: "profile", naming: "suffix", backup: "none" },
   // The latest edit stamp this device made or saw, and its name in edit counts.
   { key: "quorv-edit-clock-", scope: "profile", naming: "suffix", backup: "none" },
+  // Which pictures each paired device was last seen to hold.
+  { key: "quorv-picture-holds-", scope: "profile", naming: "suffix", backup: "none" },
 
   // Shared by every profile of this computer.
   ...[

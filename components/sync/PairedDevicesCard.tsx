@@ -33,11 +33,11 @@ export function PairedDevicesCard({ pin, peers, reload }: { pin: string; peers: 
       // What the peer sends back is merged into the profile this sync started on.
       const profile = bindOpenProfile();
       // One export, published and sent.
-      const data = await exportInPieces(profile);
+      const data = await exportInPieces(profile, [peer.peer_id]);
       await publishExport(data, pin).catch(() => undefined);
       const outcome = await syncToPeer(peer.peer_id, pin, data);
       if (outcome.success && outcome.data != null) {
-        const result = await importData(outcome.data, { profile, from: outcome.peer_name });
+        const result = await importData(outcome.data, { profile, from: outcome.peer_name, peerId: peer.peer_id });
         noteSynced(peer.peer_id);
         toast({
           title: "Synced with " + outcome.peer_name,

@@ -3,13 +3,15 @@
 // open profile.
 import { z } from "zod";
 import { piecesOf, textInPieces, wholeText, type LongText, type TextInPieces } from "@/lib/host";
-import { nowIso, type DailyDataRecord, type ImageBlob, type UserTag } from "@/lib/store";
+import { nowIso, type DailyDataRecord, type UserTag } from "@/lib/store";
 import { bindOpenProfile, whileOpen, type OpenProfile } from "@/lib/store/openProfile";
 import { announceDataChanged } from "@/lib/store/changes";
 import { collectProfileKeys, mergeProfileKeys } from "./localStorageKeys";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { mergeDailyRows, timeOf, type MergeMode, type RowCounts } from "./mergeRows";
 import { pageTurns } from "./pageTurns";
+import { pictureWanted } from "./pictureHolds";
+import { exportPictures, mergePictures, type PictureEntry } from "./pictures";
 import { parseInSlices } from "./parseInSlices";
 import { rootInPieces, writeListInSlices } from "./stringifyInSlices";
 import { readTombstoneList, readTombstones } from "./tombstones";
@@ -71,8 +73,9 @@ export type ImportResult = {
   // Keys not in the shape or size of what this app writes, as named in the backup.
   local_storage_refused: string[];
 };
-// `from`: the paired device the text came from, named where both devices' texts are kept.
-export type ImportOptions = { profile?: OpenProfile; mode?: MergeMode; from?: string };
+// `from`: the paired device the text came from, named where both devices' texts are kept;
+// `peerId`: the same device's id, under which what it holds of the pictures is noted.
+export type ImportOptions = { profile?: OpenProfile; mode?: MergeMode; from?: string; peerId?: string };
 
 // The export with the number of day rows it carries, which an encrypted
 // backup states beside the sealed text.
@@ -84,8 +87,10 @@ export async function exportAllData(profile?: OpenProfile): Promise<string> {
 
 // The export as the pieces it was written in: a sync hands them to the host
 // as they are, since joining a large profile's into one string holds the page.
-export async function exportInPieces(profile?: OpenProfile): Promise<TextInPieces> {
-  return (await exportBackupInPieces(profile)).pieces;
+// It is a snapshot for the paired devices: it carries the pictures they lack,
+// `syncingWith` naming the devices it is about to go to.
+export async function exportInPieces(profile: OpenProfile = bindOpenProfile(), syncingWith: readonly string[] = []): Promise<TextInPieces> {
+  return (await exportBackupInPieces(profile, pictureWanted(profile.namespace, syncingWith))).pieces;
 }
 
 const EXPORT_PAGE = 500;
@@ -117,20 +122,22 @@ export async function exportBackup(profile?: OpenProfile): Promise<BackupText> {
 
 // The rows are written out as they are read, so the profile is never held
 // whole as objects: a five-year profile's would keep the page's collector busy.
-async function exportBackupInPieces(profile: OpenProfile = bindOpenProfile()): Promise<{ pieces: TextInPieces; rowCount: number }> {
+async function exportBackupInPieces(
+  profile: OpenProfile = bindOpenProfile(),
+  picturesWanted?: (key: string) => boolean,
+): Promise<{ pieces: TextInPieces; rowCount: number }> {
   try {
     const { db, namespace } = profile;
     const counted = { rows: 0 };
     const daily_data = await writeListInSlices("daily_data", rowsInPages(profile, counted));
-    const [tags, blobs] = await whileOpen(profile, () => Promise.all([db.user_tags.toArray(), db.image_blobs.toArray()]));
+    const [tags, pictures] = await whileOpen(profile, () => Promise.all([db.user_tags.toArray(), exportPictures(profile, picturesWanted)]));
     const tombstones = readTombstones(namespace).filter((t) => !isDeviceLocalRow(t));
     const backup = {
       version: EXPORT_VERSION,
       exported_at: nowIso(),
       daily_data: [],
       user_tags: tags,
-      // A file object has no JSON form: the image bytes do not travel.
-      image_blobs: blobs.map((blob) => ({ ...blob, blob_data: {} })),
+      image_blobs: pictures,
       local_storage: collectProfileKeys(namespace),
       ...(tombstones.length > 0 ? { tombstones } : {}),
     };
@@ -211,20 +218,6 @@ async function mergeTags(profile: OpenProfile, incoming: readonly z.infer<typeof
   return counts;
 }
 
-async function mergeBlobs(profile: OpenProfile, incoming: readonly z.infer<typeof blobSchema>[]): Promise<ImportCounts> {
-  const { db } = profile;
-  const counts = { added: 0, updated: 0, skipped: 0 };
-  for (const { id: _ignored, ...blob } of incoming) {
-    profile.assertStillOpen();
-    if ((await db.image_blobs.where("blob_key").equals(blob.blob_key).count()) > 0) counts.skipped++;
-    else {
-      await db.image_blobs.add(blob as unknown as ImageBlob);
-      counts.added++;
-    }
-  }
-  return counts;
-}
-
 // Merges into the profile that was open when the caller started (a sync round
 // binds it before it contacts its peers); stops with ProfileChangedError when
 // that profile is locked or another one is opened meanwhile. A sync honours
@@ -246,7 +239,7 @@ export async function importData(text: LongText, options: ImportOptions = {}): P
     const incomingTombstones = readTombstoneList(backup.tombstones ?? []);
     const daily_data = await mergeDailyRows(bound, backup.daily_data ?? [], incomingTombstones, mode, options.from);
     const user_tags = await whileOpen(bound, () => mergeTags(bound, backup.user_tags ?? []));
-    const image_blobs = await whileOpen(bound, () => mergeBlobs(bound, backup.image_blobs ?? []));
+    const image_blobs = await whileOpen(bound, () => mergePictures(bound, (backup.image_blobs ?? []) as PictureEntry[], options.peerId));
     bound.assertStillOpen();
     const keys = backup.local_storage
       ? mergeProfileKeys({
@@ -274,7 +267,7 @@ export async function importData(text: LongText, options: ImportOptions = {}): P
         ` entries added ${daily_data.entries_added}, updated ${daily_data.entries_updated}, removed ${daily_data.entries_removed},` +
         ` changed on both ${daily_data.both_changed} (both texts kept ${daily_data.texts_kept});` +
         ` tags added ${user_tags.added}, updated ${user_tags.updated}, skipped ${user_tags.skipped};` +
-        ` blobs added ${image_blobs.added}, skipped ${image_blobs.skipped};` +
+        ` blobs added ${image_blobs.added}, given their bytes ${image_blobs.updated}, skipped ${image_blobs.skipped};` +
         ` local-storage keys written ${local_storage_written}, not applied ${keys.notApplied}, refused ${keys.refused.length}`,
     );
     return result;

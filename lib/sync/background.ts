@@ -69,7 +69,7 @@ export function inboxDrainer(pin: string): () => Promise<void> {
     }
     for (const item of items ?? []) {
       try {
-        const result = await importData(item.data, { profile, from: item.peer_name });
+        const result = await importData(item.data, { profile, from: item.peer_name, peerId: item.peer_id });
         noteSynced(item.peer_id);
         toast({
           title: "Pulled changes from " + item.peer_name,

@@ -122,7 +122,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
   // Counted before any peer is contacted, so a failing round still throttles.
   localStorage.setItem(AUTO_SYNC_LAST_RUN_KEY, String(Date.now()));
   // One export, published and sent.
-  const data = await exportInPieces(profile);
+  const data = await exportInPieces(profile, peers.map((peer) => peer.peer_id));
   await publishExport(data, pin).catch((error) => console.warn("[auto-sync] publishSnapshot failed:", error));
   const result = {
     kind: "ran" as const,
@@ -145,7 +145,7 @@ export async function runAutoSync(pin: string | null | undefined): Promise<AutoS
     const code = reasonCode(outcome.reason);
     if (outcome.success && outcome.data != null) {
       try {
-        const merged = (await importData(outcome.data, { profile, from: outcome.peer_name })).daily_data;
+        const merged = (await importData(outcome.data, { profile, from: outcome.peer_name, peerId: peer.peer_id })).daily_data;
         noteSynced(peer.peer_id);
         result.peers_succeeded++;
         result.successes.push({ peer_name: outcome.peer_name, pulled_bytes: lengthOf(outcome.data), merged });
