@@ -1,6 +1,7 @@
 // The "Processing Files" list: each file's size, state and elapsed time.
 import { useEffect, useState } from "react";
 import { X } from "lucide-react";
+import { noResultList } from "@/lib/import/readDocument";
 import { plural } from "@/lib/import/saveImported";
 import type { FileEntry } from "./useDocumentImporter";
 
@@ -34,7 +35,7 @@ function unreadLine(unread: FileEntry["unread"]): string {
 /** The tests the report lists without a result, and what it prints instead, or nothing. */
 function notesLine(notes: FileEntry["notes"]): string {
   if (!notes?.length) return "";
-  return ` The report gives no result for ${notes.map(({ test, note }) => `${test} (${note})`).join(", ")}.`;
+  return ` The report gives no result for ${noResultList(notes)}.`;
 }
 
 function parsedLine(entry: FileEntry, labMode: boolean): string {

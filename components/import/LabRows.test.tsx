@@ -44,7 +44,15 @@ describe("lab rows of the review", () => {
     expect([date, results[0].collection_date]).toEqual(["2025-01-22", "2025-01-22"]);
   });
 
-  it("holds a row with a range printed high to low unticked with its reason, and saves the range as mended", async () => {
+  it("names beside a pasted report the tests it gives no result for, and saves only the results", async () => {
+    const { user, review, onLabsExtracted } = await pasteNotes("Date Collected: 01/22/2025\nGlucose 212 mg/dL 70-99 H\nLactate QNS mmol/L 0.5-2.2");
+    expect(within(review).getByText(/no result for Lactate \(QNS\)/)).toBeTruthy();
+    await user.click(within(review).getByRole("button", { name: /^Save Approved/ }));
+    await waitFor(() => expect(onLabsExtracted).toHaveBeenCalledTimes(1));
+    expect(onLabsExtracted.mock.calls[0][0].results.map((result) => result.test_name)).toEqual(["Glucose"]);
+  });
+
+    it("holds a row with a range printed high to low unticked with its reason, and saves the range as mended", async () => {
     const { user, review, onLabsExtracted } = await pasteNotes("Ferritin 200 ng/mL 150-12\nIron 80 ug/dL 50-170");
     expect(within(review).getByText(/Held back: its reference range reads high to low \(150-12\)/)).toBeTruthy();
     const ferritin = within(review).getByRole("checkbox", { name: "Include Ferritin" }) as HTMLInputElement;

@@ -2,6 +2,7 @@
 // reference range or flag, and set each file's collection date. Rows the
 // parser could not read with confidence start unticked and say why.
 import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { noResultList } from "@/lib/import/readDocument";
 import { canStore, type ReviewLab } from "@/lib/import/saveGate";
 import { plural } from "@/lib/import/saveImported";
 import { typedLabChange, type TypedLabBox } from "@/lib/import/typedLab";
@@ -49,7 +50,7 @@ function TypedBox({ row, box, label, placeholder, width, importer }: TypedBoxPro
 }
 
 export function LabRows({ importer }: { importer: DocumentImporterState }) {
-  const { labs, collectionDates, dateProblems, unreadCounts } = importer;
+  const { labs, collectionDates, dateProblems, unreadCounts, reportNotes } = importer;
   if (labs.length === 0) return null;
   const included = labs.filter((lab) => lab._included).length;
   const byFile = new Map<string, ReviewLab[]>();
@@ -82,6 +83,7 @@ export function LabRows({ importer }: { importer: DocumentImporterState }) {
               <span className="text-sm text-muted-foreground">
                 {rows.filter((row) => row._included).length}/{rows.length} included
                 {unreadCounts[filename] ? ` · ${plural(unreadCounts[filename], "more row")} that read like results could not be read` : ""}
+                {reportNotes[filename] ? ` · no result for ${noResultList(reportNotes[filename])}` : ""}
               </span>
               <label className="ml-auto text-sm">
                 Collection date:{" "}

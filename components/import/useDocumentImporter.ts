@@ -112,6 +112,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   const [dateProblems, setDateProblems] = useState<Record<string, string>>({});
   // Per file: its rows that read like results but could not be read at all.
   const [unreadCounts, setUnreadCounts] = useState<Record<string, number>>({});
+  // Per file, the tests it lists with no result ("QNS", "Cancelled").
+  const [reportNotes, setReportNotes] = useState<Record<string, ReportNote[]>>({});
   // Why "Save Approved" could not save yet.
   const [saveProblem, setSaveProblem] = useState<string | null>(null);
   const [gate, setGate] = useState<GateResult | null>(null);
@@ -150,6 +152,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     if (problem) setDateProblems((problems) => ({ ...problems, [filename]: problem }));
     const unread = reading.unread?.count;
     if (unread) setUnreadCounts((counts) => ({ ...counts, [filename]: (counts[filename] ?? 0) + unread }));
+    const notes = reading.notes;
+    if (notes) setReportNotes((all) => ({ ...all, [filename]: [...(all[filename] ?? []), ...notes] }));
   }, []);
 
   // The gut-check dialog, answered with whether to save anyway.
@@ -288,6 +292,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     setCollectionDates({});
     setDateProblems({});
     setUnreadCounts({});
+    setReportNotes({});
     setSaveProblem(null);
     setModelRead(false);
   };
@@ -355,6 +360,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     collectionDates,
     dateProblems,
     unreadCounts,
+    reportNotes,
     saveProblem,
     gate,
     success,

@@ -37,6 +37,9 @@ export type DocumentReading = {
 /** A test the report lists with no result: its name and what it prints in the result's place. */
 export type ReportNote = { test: string; note: string };
 
+/** The tests of no result as the review and the file list name them: "Lactate (QNS), Ammonia (Cancelled)". */
+export const noResultList = (notes: readonly ReportNote[]) => notes.map(({ test, note }) => `${test} (${note})`).join(", ");
+
 const MIN_TEXT = 50;
 
 const OTHER_WAYS = "A text PDF re-downloaded from your patient portal, or Paste Text with the values, works instead.";
