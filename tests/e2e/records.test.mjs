@@ -1,6 +1,6 @@
 // Medical records in Chromium by keyboard: a provider from pasted text, an
 // appointment plan on its card, a quick-add event and lab result, and the
-// event deleted from the timeline.
+// event deleted from the timeline; a provider with a name of any length.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -85,5 +85,40 @@ describe("medical records", () => {
     await page.getByText("No medical events found").waitFor();
     assert.deepEqual(errors, []);
     await page.close();
+  });
+
+  it("draws a provider whose name is 100,000 characters long within the window, and the whole name on demand", async () => {
+    const viewport = { width: 390, height: 844 };
+    const page = await browser.newPage({ viewport });
+    const errors = watchConsole(page);
+    for (let i = 0; i < 2; i++) {
+      await page.goto(server.url + "/providers");
+      await unlock(page, "13579");
+      await closeFirstVisitScreens(page);
+    }
+    const name = `Dr ${"Q".repeat(50_000)} ${"x".repeat(49_997)}`;
+    await page.getByRole("button", { name: "Add Your First Provider" }).click();
+    await page.getByLabel("Provider Name *").fill(name);
+    await page.getByRole("button", { name: "Save Provider" }).click();
+    const card = page.getByRole("article").first();
+    for (const width of [390, 1280]) {
+      await page.setViewportSize({ ...viewport, width });
+      const box = await card.boundingBox();
+      assert.ok(box.height < viewport.height / 2, `at ${width} px the card is ${box.height} px tall`);
+    }
+    await card.getByRole("button", { name: "Show all" }).click();
+    const whole = card.getByRole("heading");
+    assert.equal(await whole.textContent(), name);
+    const box = await whole.boundingBox();
+    assert.ok(box.height <= viewport.height, `the whole name scrolls in a box of ${box.height} px`);
+    // The box scrolls, so the keyboard reaches it.
+    await whole.focus();
+    await page.keyboard.press("End");
+    // (Scrolling by key may glide: the box is waited for, not read at once.)
+    await whole.evaluate((element) => new Promise((scrolled) => (element.scrollTop > 0 ? scrolled() : element.addEventListener("scroll", scrolled, { once: true }))));
+    assert.deepEqual(await axeViolations(page), []);
+    await card.getByRole("button", { name: "Show less" }).click();
+    assert.ok((await card.boundingBox()).height < viewport.height / 2);
+    assert.deepEqual(errors, []);
   });
 });

@@ -1,10 +1,12 @@
 // One provider on the providers page: contact details as safe links, and a
-// slot below for the provider's appointments.
+// slot below for the provider's appointments. Names of any length are drawn
+// cut to a few lines, readable whole on demand.
 import type { ReactNode } from "react";
 import { Link } from "react-router";
 import { Globe, MapPin, Pencil, Phone, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { Card } from "@/components/ui/Card";
+import { ClampedText, labelOf } from "@/components/ui/ClampedText";
 import { mapSearchHref, telHref, websiteHref } from "@/lib/records/links";
 import type { Provider } from "@/lib/records/providers/provider";
 import { openExternal } from "@/lib/shell/openExternal";
@@ -17,19 +19,20 @@ export function ProviderCard({ provider, onEdit, onDelete, children }: Props) {
   const tel = telHref(provider.phone);
   const map = mapSearchHref(provider.address);
   const site = websiteHref(provider.website ?? "");
+  const name = labelOf(provider.name);
   return (
-    <Card id={provider.id} tabIndex={-1} className="flex scroll-mt-6 flex-col gap-3 p-4" aria-label={provider.name} role="article">
+    <Card id={provider.id} tabIndex={-1} className="flex scroll-mt-6 flex-col gap-3 p-4" aria-label={name} role="article">
       <div className="flex items-start justify-between gap-2">
         <div className="min-w-0">
-          <h2 className="break-words text-lg font-semibold">{provider.name}</h2>
-          {provider.specialty && <p className="text-sm">{provider.specialty}</p>}
-          {provider.organization && <p className="text-sm text-muted-foreground">{provider.organization}</p>}
+          <ClampedText as="h2" text={provider.name} className="text-lg font-semibold" />
+          {provider.specialty && <ClampedText text={provider.specialty} className="text-sm" lines={2} />}
+          {provider.organization && <ClampedText text={provider.organization} className="text-sm text-muted-foreground" lines={2} />}
         </div>
         <div className="flex shrink-0">
-          <button type="button" className={buttonStyles.ghost} aria-label={`Edit ${provider.name}`} onClick={onEdit}>
+          <button type="button" className={buttonStyles.ghost} aria-label={`Edit ${name}`} onClick={onEdit}>
             <Pencil aria-hidden className="h-4 w-4" />
           </button>
-          <button type="button" className={buttonStyles.ghost} aria-label={`Delete ${provider.name}`} onClick={onDelete}>
+          <button type="button" className={buttonStyles.ghost} aria-label={`Delete ${name}`} onClick={onDelete}>
             <Trash2 aria-hidden className="h-4 w-4" />
           </button>
         </div>
