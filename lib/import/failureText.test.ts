@@ -4,6 +4,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { quietModelTests } from "@/tests/support/quietModel";
 import { MIXED_DIRECTIONS } from "@/lib/documents/pageLayout";
 import { readDocument } from "./readDocument";
+import { modelStartFailureText } from "./failureText";
 
 const engine = vi.hoisted(() => ({ extract: vi.fn(), events: vi.fn() }));
 vi.mock("@/lib/documents/extract", () => ({ extractDocumentText: engine.extract }));
@@ -49,6 +50,18 @@ describe("a document that cannot be read", () => {
     expect(error.message).toContain(says);
     expect(error.message).toContain("switch AI parsing off");
     expect(error.message).not.toContain(hostText);
+  });
+});
+
+describe("a failed bring-up of the model", () => {
+  it.each([
+    ["an unreadable model file", "model load: null result from llama cpp", "/data/models/m.gguf", ["could not be started", "delete /data/models/m.gguf"]],
+    ["a load without a known file", "model load: out of memory", undefined, ["could not be started", "Close other programs"]],
+    ["a download cut short", "download incomplete: 10 of 20 bytes — will resume on retry", "/data/models/m.gguf", ["will resume on retry"]],
+  ])("%s says what to do", (_, hostText, path, says) => {
+    const text = modelStartFailureText(hostText, path);
+    for (const words of says) expect(text).toContain(words);
+    if (hostText.startsWith("model load:")) expect(text).not.toContain(hostText);
   });
 });
 

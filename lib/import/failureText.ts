@@ -13,10 +13,12 @@ const PDF_FAILURES: Readonly<Record<string, string>> = {
 const PDF_OTHER =
   "the PDF reader could not make sense of this file. Print it to a new PDF (Print → Save as PDF) and import that, or use Paste Text with the values.";
 
-const MODEL_LOAD =
-  "the on-device AI model could not be started (its file may be damaged, or the computer ran out of memory). Close other programs and try again; switch AI parsing off to import lab values without it.";
+const MODEL_START = "the on-device AI model could not be started (its file may be damaged, or the computer ran out of memory). Close other programs and try again";
+const MODEL_LOAD = `${MODEL_START}; switch AI parsing off to import lab values without it.`;
 const MODEL_RUN =
   "the on-device AI model stopped while reading this document. Try again; switch AI parsing off to import lab values without it.";
+
+const isLoadFailure = (text: string) => text.startsWith("model load:");
 
 const textOf = (error: unknown) => (error instanceof Error ? error.message : String(error ?? "")) || "Unknown error";
 
@@ -32,5 +34,18 @@ export function pdfFailureText(error: unknown): string {
 export function modelFailureText(error: unknown): string {
   const text = textOf(error);
   console.warn("🧠 Model reading failed:", text);
-  return text.startsWith("model load:") ? MODEL_LOAD : MODEL_RUN;
+  return isLoadFailure(text) ? MODEL_LOAD : MODEL_RUN;
+}
+
+/**
+ * A failed bring-up of the model (download, then load) as what to do. A load
+ * that failed says so, and names the model file: deleted, it is downloaded
+ * anew at the next bring-up. The download's own texts already say what to do.
+ */
+export function modelStartFailureText(error: unknown, modelPath?: string): string {
+  const text = textOf(error);
+  if (!isLoadFailure(text)) return text;
+  console.warn("🧠 Model start failed:", text);
+  const again = modelPath ? `If it fails again, delete ${modelPath} and open this page again to download it anew.` : "";
+  return `${MODEL_START}. ${again}`.trim();
 }

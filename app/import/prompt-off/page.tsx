@@ -3,6 +3,7 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { PageContainer } from "@/components/shell/PageContainer";
 import { extractDocumentText } from "@/lib/documents/extract";
 import { runRoute, type RouteNumber, type StepResult } from "@/lib/import/promptRoutes";
+import { modelStartFailureText } from "@/lib/import/failureText";
 import { messageOf } from "@/lib/import/readDocument";
 import { downloadModel, generateText, getModelStatus, isModelLoaded, loadModel } from "@/lib/llm/modelControl";
 
@@ -34,9 +35,11 @@ export default function PromptOffPage() {
   useEffect(() => {
     let live = true;
     const set = (state: ModelState) => live && setModel(state);
+    let modelPath: string | undefined;
     (async () => {
       if (isModelLoaded()) return set("ready");
       const status = await getModelStatus();
+      modelPath = status?.path;
       if (!status) {
         set("error");
         if (live) setError("Not in the desktop app");
@@ -51,7 +54,7 @@ export default function PromptOffPage() {
       set("ready");
     })().catch((failure) => {
       set("error");
-      if (live) setError(messageOf(failure));
+      if (live) setError(modelStartFailureText(failure, modelPath));
     });
     return () => {
       live = false;
