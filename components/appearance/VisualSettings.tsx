@@ -9,6 +9,7 @@ import {
   textSizeHeading,
   THEMES,
 } from "@/lib/appearance/catalog";
+import { DEFAULT_THEME } from "@/lib/appearance/themes";
 import { applyStoredVisuals, chooseAnimations, chooseBounce, chooseFont, chooseTextScale, chooseTheme, DEFAULT_BOUNCE } from "@/lib/appearance/visual";
 import { CELEBRATION_STYLE_PREF, CONFETTI_LEVEL_PREF } from "@/lib/celebrations/config";
 import { getPref, setPref } from "@/lib/prefs";
@@ -42,9 +43,10 @@ const readCelebrations = (): Celebrations => ({
 export function VisualSettings() {
   const [visuals, setVisuals] = useState(() => ({ theme: "theme-calm", font: "font-atkinson", animations: true, bounce: DEFAULT_BOUNCE, textScale: 100 }));
   const [celebrations, setCelebrations] = useState(readCelebrations);
-  useEffect(() => setVisuals(applyStoredVisuals()), []);
-
   const update = (next: Partial<typeof visuals>) => setVisuals((was) => ({ ...was, ...next }));
+  // A theme whose sheet could not be loaded is not what the page shows: the menu names calm.
+  const fellBackToCalm = () => update({ theme: DEFAULT_THEME });
+  useEffect(() => setVisuals(applyStoredVisuals(fellBackToCalm)), []);
   const celebrate = (pref: string, key: keyof Celebrations, value: string) => {
     setPref(pref, value);
     setCelebrations((was) => ({ ...was, [key]: value }));
@@ -63,7 +65,7 @@ export function VisualSettings() {
             className={field}
             value={visuals.theme}
             onChange={(event) => {
-              chooseTheme(event.target.value);
+              chooseTheme(event.target.value, fellBackToCalm);
               update({ theme: event.target.value });
             }}
           >

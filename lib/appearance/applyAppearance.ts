@@ -22,7 +22,9 @@ export function replaceThemeClass(theme: string): void {
 }
 
 // Puts the theme's own sheet in the head (calm's rules are in the base sheet).
-// A sheet that fails to load falls back to the calm look; `onFallback` may do more.
+// A sheet that fails to load leaves the head and falls back to the calm look;
+// `onFallback` may do more. A sheet already replaced by another theme's has
+// no say any more when it fails late.
 export function loadThemeSheet(theme: string, onFallback?: () => void): void {
   document.head.querySelector("link[data-theme]")?.remove();
   if (theme === DEFAULT_THEME) return;
@@ -31,6 +33,8 @@ export function loadThemeSheet(theme: string, onFallback?: () => void): void {
   link.href = themeSheetHref(theme);
   link.dataset.theme = theme;
   link.onerror = () => {
+    if (!link.isConnected) return;
+    link.remove();
     console.warn(`⚠️ Failed to load theme CSS: ${theme}, falling back to calm`);
     replaceThemeClass(DEFAULT_THEME);
     onFallback?.();

@@ -1,5 +1,7 @@
 // @vitest-environment happy-dom
-import { beforeEach, describe, expect, it } from "vitest";
+// A sheet "loads" here (nothing is fetched), so that a failure is only the one a test raises.
+// @vitest-environment-options {"settings": {"handleDisabledFileLoadingAsSuccess": true}}
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { verdictOf } from "./contrast";
 import { hexToHslTokens, hslTokensToHex, tokenToHex } from "./colors";
@@ -25,6 +27,28 @@ describe("appearance choices", () => {
     expect(document.head.querySelector("link[data-theme]")).toBeNull();
     expect([...body()].filter((name) => name.startsWith("theme-"))).toEqual(["theme-calm"]);
     expect(storage.getItem("quorv-theme")).toBe("theme-calm");
+  });
+
+  it("falls back to calm when a theme's sheet fails to load: the sheet leaves the head, calm is stored and the caller told", () => {
+    const told = vi.fn();
+    chooseTheme("theme-amber", told);
+    document.head.querySelector("link[data-theme]")?.dispatchEvent(new Event("error"));
+    expect(document.head.querySelector("link[data-theme]")).toBeNull();
+    expect([...body()].filter((name) => name.startsWith("theme-"))).toEqual(["theme-calm"]);
+    expect(storage.getItem("quorv-theme")).toBe("theme-calm");
+    expect(told).toHaveBeenCalledOnce();
+  });
+
+  it("lets a sheet that fails after another theme was chosen change nothing", () => {
+    const told = vi.fn();
+    chooseTheme("theme-amber", told);
+    const replaced = document.head.querySelector("link[data-theme]");
+    chooseTheme("theme-lavender", told);
+    replaced?.dispatchEvent(new Event("error"));
+    expect(document.head.querySelector("link[data-theme]")?.getAttribute("data-theme")).toBe("theme-lavender");
+    expect(body().contains("theme-lavender")).toBe(true);
+    expect(storage.getItem("quorv-theme")).toBe("theme-lavender");
+    expect(told).not.toHaveBeenCalled();
   });
 
   it("turns motion off at intensity 0 and back on above it, with bounce-low up to 25", () => {

@@ -8,8 +8,12 @@ import { DEFAULT_FONT, DEFAULT_THEME, PREF_ANIMATIONS, PREF_BOUNCE, PREF_FONT, P
 
 export const DEFAULT_BOUNCE = 10;
 
-export function chooseTheme(theme: string): void {
-  loadThemeSheet(theme, () => setPref(PREF_THEME, DEFAULT_THEME));
+/** Applies and stores `theme`; when its sheet fails to load, calm is stored instead and `onFallback` runs. */
+export function chooseTheme(theme: string, onFallback?: () => void): void {
+  loadThemeSheet(theme, () => {
+    setPref(PREF_THEME, DEFAULT_THEME);
+    onFallback?.();
+  });
   replaceThemeClass(theme);
   setPref(PREF_THEME, theme);
 }
@@ -56,7 +60,7 @@ export function chooseFont(font: string): void {
 export type VisualState = { theme: string; font: string; animations: boolean; bounce: number; textScale: number };
 
 // Reads the stored choices and puts them on the page, as the panel does when it opens.
-export function applyStoredVisuals(): VisualState {
+export function applyStoredVisuals(onThemeFallback?: () => void): VisualState {
   const state: VisualState = {
     theme: getPref(PREF_THEME) || DEFAULT_THEME,
     font: getPref(PREF_FONT) || DEFAULT_FONT,
@@ -64,7 +68,7 @@ export function applyStoredVisuals(): VisualState {
     bounce: getPrefInt(PREF_BOUNCE, DEFAULT_BOUNCE),
     textScale: getPrefInt(PREF_TEXT_SCALE, 100),
   };
-  chooseTheme(state.theme);
+  chooseTheme(state.theme, onThemeFallback);
   setFontClass(state.font);
   if (state.animations) chooseBounce(state.bounce);
   else document.body.classList.add("no-animations");

@@ -98,6 +98,25 @@ describe("settings hub", () => {
     await page.close();
   });
 
+  it("falls back to calm when a theme's sheet cannot be loaded: on the page, in the menu and in the head", async () => {
+    const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+    await page.route("**/styles/themes/theme-amber.css", (route) => route.abort());
+    await openSettings(page, server.url);
+    await pressCard(page, "Visual Settings", "Enter");
+    const menu = page.getByLabel("Theme", { exact: true });
+    await menu.selectOption("theme-amber");
+    await page.waitForFunction(() => document.body.classList.contains("theme-calm"));
+    assert.equal(await menu.inputValue(), "theme-calm");
+    assert.equal(await page.locator("head link[data-theme]").count(), 0);
+    // The menu names what the page shows after a reload too.
+    await page.reload();
+    await unlock(page, PIN);
+    await visit(page, "/settings");
+    await pressCard(page, "Visual Settings", "Enter");
+    assert.equal(await page.getByLabel("Theme", { exact: true }).inputValue(), "theme-calm");
+    await page.close();
+  });
+
   it("previews a theme in the theme lab without storing it", async () => {
     const page = await browser.newPage();
     await openSettings(page, server.url);
