@@ -33,7 +33,8 @@ export type BackupRule =
   | "replaceWhenNewer"
   | "none";
 
-export type PrefKey = { key: string; scope: PrefScope; naming: PrefNaming; backup: BackupRule };
+/** `sealed`: the value holds words a member typed, kept sealed with the profile's key (lib/session/sealedValues). */
+export type PrefKey = { key: string; scope: PrefScope; naming: PrefNaming; backup: BackupRule; sealed?: true };
 
 const travelling = (key: string, naming: "suffix" | "perDay", backup: BackupRule): PrefKey => ({
   key,
@@ -42,6 +43,7 @@ const travelling = (key: string, naming: "suffix" | "perDay", backup: BackupRule
   backup,
 });
 const profilePref = (key: string): PrefKey => ({ key, scope: "profile", naming: "pref", backup: "none" });
+const typedPref = (key: string): PrefKey => ({ ...profilePref(key), sealed: true });
 const deviceKey = (key: string): PrefKey => ({ key, scope: "device", naming: "global", backup: "none" });
 
 export const PREF_KEYS: readonly PrefKey[] = [
@@ -88,15 +90,27 @@ export const PREF_KEYS: readonly PrefKey[] = [
     "quorv-backup-last-at",
     "quorv-backup-last-count",
     "quorv-backup-nudge-dismissed-at",
+    "quorv-personalization-pronouns-exports",
+    "quorv-personalization-repro",
+    // Doses ticked on a day's medication checklist: "med-taken-" + date; the
+    // day's adherence row in the store is what travels.
+    "med-taken-",
+  ].map(profilePref),
+  // Words a member typed or chose about themselves: sealed at rest.
+  ...[
     // The last pharmacy typed into the medication form.
     "lastUsedPharmacy",
     // The foods and drinks last typed into the food-choice and hydration dialogs.
     "recentFoods",
     "recentDrinks",
-    // Doses ticked on a day's medication checklist: "med-taken-" + date; the
-    // day's adherence row in the store is what travels.
-    "med-taken-",
-  ].map(profilePref),
+    // About You: name, pronouns (a choice or their own words), gender identity, words for parent and feeding.
+    "quorv-personalization-name",
+    "quorv-personalization-pronouns",
+    "quorv-personalization-pronouns-custom",
+    "quorv-personalization-gender",
+    "quorv-personalization-parent-term",
+    "quorv-personalization-feeding-term",
+  ].map(typedPref),
   { key: "quorv-onboarding-complete-", scope: "profile", naming: "suffix", backup: "none" },
   { key: "quorv-personalization-prompted-", scope: "profile", naming: "suffix", backup: "none" },
   { key: "quorv-celebration-defaults-applied-", scope: "profile", naming: "suffix", backup: "none" },
@@ -156,3 +170,6 @@ export const DISCARDED_DEVICE_KEYS = ["recentFoods", "recentDrinks"] as const;
 export const BACKUP_KEYS = PREF_KEYS.filter(
   (k): k is PrefKey & { naming: "suffix" | "perDay" } => k.backup !== "none" && (k.naming === "suffix" || k.naming === "perDay"),
 );
+
+/** Preferences ("pref" naming) whose values are sealed at rest. */
+export const SEALED_PREF_KEYS = PREF_KEYS.filter((k) => k.sealed && k.naming === "pref").map((k) => k.key);

@@ -1,6 +1,7 @@
 // Per-profile preferences in local storage. A key is scoped to the profile's
 // namespace ("quorv-pref:<namespace>:<key>") and falls back to the older
 // unscoped key, which the profile then adopts as its own copy.
+import { SEALED_PREF_KEYS } from "@/lib/prefKeys";
 import { currentNamespace } from "@/lib/session/crypto";
 import { readLocal, removeLocal, writeLocal } from "@/lib/session/sealedValues";
 
@@ -33,6 +34,8 @@ export function getPref(key: string, fallback?: string): string | undefined {
     if (scoped !== null) return scoped;
     if (global !== null) {
       writeLocal(scopedKey(namespace, key), global);
+      // Typed words stay only in the adopting profile's sealed copy.
+      if (SEALED_PREF_KEYS.includes(key)) localStorage.removeItem(key);
       return global;
     }
     return fallback;

@@ -5,6 +5,7 @@ import { createRoutine, forgetMigrations, loadRoutines } from "@/lib/routines/st
 import { readRecent, rememberRecent } from "@/lib/trackers/recent";
 import { lastUsedPharmacy, rememberPharmacy } from "@/lib/records/medications/form";
 import { collectProfileKeys } from "@/lib/backup/localStorageKeys";
+import { readPersonalization, writePersonalization } from "@/lib/personalization/personalization";
 import { clearNamespace, clearSessionKey, unlockProfile } from "./crypto";
 import { closeSealedValues, openSealedValues, readLocal, sealedWritesDone, writeLocal } from "./sealedValues";
 
@@ -32,6 +33,11 @@ const PLACES: { name: string; type: (word: string) => void; read: () => unknown 
   { name: "recent foods", type: (w) => void rememberRecent("recentFoods", [w], 10, []), read: () => readRecent("recentFoods", "") },
   { name: "recent drinks", type: (w) => void rememberRecent("recentDrinks", [w], 10, []), read: () => readRecent("recentDrinks", "") },
   { name: "pharmacy", type: (w) => rememberPharmacy(w, "555"), read: () => lastUsedPharmacy() },
+  ...(["name", "gender", "pronounsCustom", "parentTerm"] as const).map((field) => ({
+    name: `About You ${field}`,
+    type: (w: string) => writePersonalization({ [field]: w, ...(field === "pronounsCustom" ? { pronouns: "custom" } : {}) }),
+    read: () => readPersonalization()[field],
+  })),
 ];
 
 let storage: Storage;
@@ -64,6 +70,7 @@ describe("typed words kept outside the records", () => {
       [`gear-items-${namespace}`]: JSON.stringify([{ id: "1", name: "Methotrexate pens" }]),
       [`selfcare-state-${namespace}-Mon Jan 05 2026`]: JSON.stringify({ "Washed the bits": true }),
       [`quorv-pref:${namespace}:recentFoods`]: JSON.stringify(["Oatmeal with blueberries"]),
+      [`quorv-pref:${namespace}:quorv-personalization-gender`]: "Nonbinary",
       [`quorv-backup-stamp:schedule-${namespace}`]: JSON.stringify({ value: "Infusion clinic", at: 1 }),
     };
     for (const [key, value] of Object.entries(clear)) storage.setItem(key, value);
@@ -75,8 +82,20 @@ describe("typed words kept outside the records", () => {
       expect(storage.getItem(key)).not.toBe(value);
       expect(readLocal(key)).toBe(value);
     }
-    for (const word of ["Methotrexate", "Washed", "Oatmeal", "Infusion"]) expect(everything()).not.toContain(word);
+    for (const word of ["Methotrexate", "Washed", "Oatmeal", "Nonbinary", "Infusion"]) expect(everything()).not.toContain(word);
     expect(storage.getItem("gear-items-someone-else")).toBe("Insulin pump");
+  });
+
+  it("a typed preference an earlier version kept for the whole computer is adopted sealed, and its clear copy goes", async () => {
+    storage.setItem("quorv-personalization-name", "Robin Marker");
+    storage.setItem("quorv-theme", "calm");
+    await signIn(PIN);
+    expect(readPersonalization().name).toBe("Robin Marker");
+    await sealedWritesDone();
+    expect(everything()).not.toContain("Robin Marker");
+    expect(storage.getItem("quorv-theme")).toBe("calm");
+    await signIn(PIN);
+    expect(readPersonalization().name).toBe("Robin Marker");
   });
 
   it("a backup of the profile carries the words themselves, and a later write wins over an earlier one", async () => {

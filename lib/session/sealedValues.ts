@@ -1,16 +1,15 @@
 // Local-storage values that hold words a member typed (the dashboard's
-// schedule, tasks, gear and self-care lists, the routines, the recent foods,
-// drinks and pharmacy) are kept sealed with the open profile's key, as its
+// schedule, tasks, gear and self-care lists, the routines, and the preferences
+// the key table marks sealed: recent foods, drinks, pharmacy, About You) are kept sealed with the open profile's key, as its
 // records are: the local-storage file is readable by anyone with the
 // computer's account. At unlock every such value is opened once into memory,
 // and any left in clear by an earlier version is sealed in place; reads are
 // then served from memory and writes seal in the background.
+import { SEALED_PREF_KEYS } from "@/lib/prefKeys";
 import { currentNamespace, decryptValue, encryptValue, isEncryptedValue } from "./crypto";
 
 // Keys are these prefixes followed by the namespace (and, per day, "-" and the day).
 const SEALED_FAMILIES = ["schedule-", "daily-tasks-", "gear-items-", "gear-check-", "selfcare-items-", "selfcare-state-", "quorv-routines-"];
-// Preferences ("quorv-pref:" + namespace + ":" + key) that hold typed text.
-const SEALED_PREFS = ["lastUsedPharmacy", "recentFoods", "recentDrinks"];
 // A backup stamp keeps a copy of its key's value.
 const STAMP_PREFIX = "quorv-backup-stamp:";
 
@@ -26,7 +25,7 @@ export function isSealedKey(key: string, namespace: string | undefined): boolean
   if (!namespace) return false;
   if (key.startsWith(STAMP_PREFIX)) return isSealedKey(key.slice(STAMP_PREFIX.length), namespace);
   if (SEALED_FAMILIES.some((family) => key === family + namespace || key.startsWith(`${family}${namespace}-`))) return true;
-  return SEALED_PREFS.some((pref) => key === `quorv-pref:${namespace}:${pref}`);
+  return SEALED_PREF_KEYS.some((pref) => key === `quorv-pref:${namespace}:${pref}`);
 }
 
 function storedKeys(): string[] {
