@@ -10,7 +10,7 @@ import { mkdtempSync, readdirSync, readFileSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { startDesktopSession } from "./webdriver.mjs";
-import { clickButton, showing, TYPE, unlock } from "./desktop-profile.mjs";
+import { clickButton, PASTE_PICTURE, showing, TYPE, unlock } from "./desktop-profile.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
 const PIN = "80246";
@@ -176,6 +176,46 @@ describe("words typed outside the records at rest in the desktop host", { skip: 
     const words = [GEAR, SELF_CARE, ROUTINE];
     const files = filesUnder(home).filter((path) => statSync(path).size > 0);
     assert.ok(files.some((path) => /localstorage/i.test(path)), "the web view's local-storage file is found");
+    assert.deepEqual(wordsIn(files, words), []);
+    assert.deepEqual(words.filter((word) => output.includes(word)), []);
+  });
+});
+
+// A one-pixel PNG with the marker after its end, where an image reader ignores it.
+const PICTURE_MARKER = "qzpicturebytes";
+const markedPicture = () => Buffer.concat([Buffer.from("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==", "base64"), Buffer.from(PICTURE_MARKER)]).toString("base64");
+
+describe("a pasted picture at rest in the desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
+  const NAME_MARKER = "qzpicturename";
+  let session;
+  let home;
+  before(async () => {
+    home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
+    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CONFIG_HOME: join(home, "config") } });
+  });
+  after(async () => session?.close());
+
+  it("keeps the picture's bytes and file name out of every file, and shows it again after an unlock", async () => {
+    const picture = "return document.querySelector('[role=textbox] img[alt=\"Pasted image\"]') !== null";
+    await unlock(session, PIN);
+    await session.execute(go("/journal"));
+    await session.waitFor("return document.querySelector('[role=textbox][contenteditable=true]') !== null", { tries: 300 });
+    await session.execute(PASTE_PICTURE, [markedPicture(), `${NAME_MARKER}.png`]);
+    await session.waitFor(picture, { tries: 300 });
+    await session.waitForOutput("📝 Auto-saved: ");
+
+    await session.execute(go("/"));
+    await session.execute("location.reload(); return true");
+    await unlock(session, PIN);
+    await session.execute(go("/journal"));
+    await session.waitFor(picture, { tries: 300 });
+    const output = session.output().toLowerCase();
+    await session.close();
+    session = undefined;
+
+    const words = [PICTURE_MARKER, NAME_MARKER];
+    const files = filesUnder(home).filter((path) => statSync(path).size > 0);
+    assert.ok(files.some((path) => /indexeddb/i.test(path)), "the profile's IndexedDB files are found");
     assert.deepEqual(wordsIn(files, words), []);
     assert.deepEqual(words.filter((word) => output.includes(word)), []);
   });

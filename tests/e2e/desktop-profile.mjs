@@ -16,6 +16,15 @@ export const clickButton = (name) => `
   button.click();
   return true;`;
 
+// Pastes a picture of the given bytes (base64) and file name into the journal's editor.
+export const PASTE_PICTURE = `
+  const [data, name] = arguments;
+  const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+  const clipboard = new DataTransfer();
+  clipboard.items.add(new File([bytes], name, { type: "image/png" }));
+  document.querySelector('[role="textbox"][contenteditable="true"]').dispatchEvent(new ClipboardEvent("paste", { clipboardData: clipboard, bubbles: true, cancelable: true }));
+  return true;`;
+
 export const showing = (text) => `return document.body.textContent.includes(${JSON.stringify(text)});`;
 
 // Closes first-visit screens until the text shows.

@@ -151,6 +151,14 @@ export async function startDesktopSession({ binary, env, netns }) {
         .catch((error) => `(page unreadable: ${error.message})`);
       throw new Error(`timed out waiting for: ${script}\n  page: ${page}\n  host said: ${output.slice(-2000)}`);
     },
+    // Waits until the host's output (the page's console included) holds the text.
+    async waitForOutput(text, { tries = 300, every = 100 } = {}) {
+      for (let i = 0; i < tries; i++) {
+        if (output.includes(text)) return;
+        await sleep(every);
+      }
+      throw new Error(`timed out waiting for the output: ${text}\n  host said: ${output.slice(-2000)}`);
+    },
     async close() {
       await request(base, "DELETE", `/session/${id}`).catch(() => {});
       for (const driver of [...drivers].reverse()) await endProcessGroup(driver.child);
