@@ -2,7 +2,6 @@
 // (extraction, lab parsing, the rows handed to the review), each stored
 // field held against what the report prints.
 import "@/tests/support/promiseResolvers";
-import "@/tests/support/domParser";
 import { describe, expect, it, vi } from "vitest";
 import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/tests/support/labCorpus";
 import { producedPdf, UNREADABLE_PRODUCED } from "@/tests/support/labCorpusSources";

@@ -1,4 +1,3 @@
-import "@/tests/support/domParser";
 import { describe, expect, it } from "vitest";
 import { cellPage } from "./cellLines";
 import { htmlLines } from "./htmlLines";
