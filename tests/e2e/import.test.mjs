@@ -34,6 +34,8 @@ describe("document import", () => {
       await closeFirstVisitScreens(page);
     }
     await page.getByRole("heading", { name: "Import Medical Records" }).waitFor();
+    // The report prints its date month first, as this user chose; with no choice made its date would be asked for.
+    await page.evaluate(() => localStorage.setItem("quorv-date-format", "us"));
     const importOnce = async () => {
       await page.getByLabel("Choose files to import").setInputFiles(pdf);
       await page.getByText("✅ Found 0 medical events + 2 lab results").last().waitFor({ timeout: 60_000 });

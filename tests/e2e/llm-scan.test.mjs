@@ -66,6 +66,8 @@ describe("document scan with the host's model", { skip }, () => {
       await session.waitFor(clickButton("Review"));
     };
     await unlock(session, PIN);
+    // The report prints its date month first, as this user chose; with no choice made its date would be asked for.
+    await session.execute("localStorage.setItem('quorv-date-format', 'us');");
     // The host holds the test model (it is not the size of the published file the page would download).
     await session.executeAsync("const done = arguments[0]; window.__QUORV__.invoke('llm_load_model', {}).then(done, done);");
     await open("/import", IMPORT_PAGE);
