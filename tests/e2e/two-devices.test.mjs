@@ -8,11 +8,13 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { twoNamespaces } from "./netns.mjs";
 import { startDesktopSession } from "./webdriver.mjs";
-import { clickButton, showing, TYPE, unlock } from "./desktop-profile.mjs";
+import { clickButton, PASTE_PICTURE, showing, TYPE, unlock } from "./desktop-profile.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
 const PIN = "86420";
 const REFLECTION = "Walked to the bakery and back";
+// A picture of 2 × 1 pixels, so that one shown from its bytes can be told by its width.
+const PNG = "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAAD0lEQVR4nGP4z8DA8J8BAAf/Af8Bf4mnAAAAAElFTkSuQmCC";
 
 // Runs a host command through the page's bridge; a refusal fails the test.
 const INVOKE = `
@@ -78,6 +80,8 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     assert.equal(secondPeers[0].peer_id, qr.host_peer_id);
 
     await first.waitFor(clickButton("Reflect on this"));
+    // The editor opens once the stored answer is read.
+    await first.waitFor("return document.querySelector(\"textarea[aria-label='Your reflection']\") !== null");
     await first.execute(TYPE, ["textarea[aria-label='Your reflection']", REFLECTION]);
     await first.execute(clickButton("Save"));
     await first.waitFor(showing(REFLECTION));
@@ -109,6 +113,30 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     await unlock(first, PIN);
     await first.waitFor(showing("1 day survived"), { tries: 100 });
     assert.equal(await first.execute(showing(REFLECTION)), true);
+  });
+
+  it("carry a picture pasted into the journal to the other device with its bytes", async () => {
+    const editable = "return document.querySelector('[role=textbox][contenteditable=true]') !== null";
+    const pictureWidth = "return document.querySelector('[role=textbox] img[alt=\"Pasted image\"]')?.naturalWidth ?? 0";
+    await first.execute(GO_TO, ["/journal"]);
+    await first.waitFor(editable, { tries: 300 });
+    const saved = first.output().length;
+    await first.execute(PASTE_PICTURE, [PNG, "walk.png"]);
+    assert.equal(await first.waitFor(pictureWidth, { tries: 300 }), 2);
+    await first.waitForOutput("📝 Auto-saved: ", { from: saved });
+
+    const merged = second.output().length;
+    await first.execute(GO_TO, ["/sync"]);
+    await first.waitFor(clickButton("Sync now"), { tries: 200 });
+    await first.waitFor(showing("Synced with "), { tries: 300 });
+    await second.waitForOutput("IMPORT:", { from: merged, tries: 900 });
+
+    await second.navigate("quorv://localhost/");
+    await unlock(second, PIN);
+    await second.execute(GO_TO, ["/journal"]);
+    await second.waitFor(editable, { tries: 300 });
+    assert.equal(await second.waitFor(pictureWidth, { tries: 300 }), 2);
+    assert.equal(await second.execute(showing("has not reached this one yet")), false);
   });
 });
 

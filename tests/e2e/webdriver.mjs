@@ -151,10 +151,11 @@ export async function startDesktopSession({ binary, env, netns }) {
         .catch((error) => `(page unreadable: ${error.message})`);
       throw new Error(`timed out waiting for: ${script}\n  page: ${page}\n  host said: ${output.slice(-2000)}`);
     },
-    // Waits until the host's output (the page's console included) holds the text.
-    async waitForOutput(text, { tries = 300, every = 100 } = {}) {
+    // Waits until the host's output (the page's console included) holds the
+    // text, at or after the position `from` of it.
+    async waitForOutput(text, { from = 0, tries = 300, every = 100 } = {}) {
       for (let i = 0; i < tries; i++) {
-        if (output.includes(text)) return;
+        if (output.indexOf(text, from) >= 0) return;
         await sleep(every);
       }
       throw new Error(`timed out waiting for the output: ${text}\n  host said: ${output.slice(-2000)}`);
