@@ -55,7 +55,8 @@ const PLAIN_DECIMAL_COMMA = /(?<![\d.,])(?:0,\d+|\d+,\d{1,2}|\d+,\d{4,})(?![\d,]
 // Groups of three digits after points ("7.800", "150.000"): thousands where
 // decimals are written with a comma, else decimals ("1.015").
 const POINT_GROUPED = String.raw`(?<![\d.,])[1-9]\d{0,2}(?:\.\d{3})+(?![\d.])`;
-const DECIMAL_POINT = new RegExp(String.raw`(?<![\d.,])(?!${POINT_GROUPED})\d+\.\d+(?![\d.,])`);
+// A count in scientific notation ("1.2E+05") says nothing of how the report writes its decimals.
+const DECIMAL_POINT = new RegExp(String.raw`(?<![\d.,])(?!${POINT_GROUPED})\d+\.\d+(?![\d.,]|[Ee][+-]?\d)`);
 const POINT_GROUPED_NUMBER = new RegExp(POINT_GROUPED);
 
 /** Whether a report writes its decimals with a comma: some plainly, none with a point. */
@@ -99,7 +100,7 @@ function numberOf(text: string): number | null {
     .replace(/^(?:[<>]=?|=)\s*/, "")
     .replace(/(\d) (?=\d{3}(?!\d))/g, "$1");
   const grouped = !commaDecimals && THOUSANDS_NUMBER.test(bare);
-  const cleaned = grouped ? bare.replace(/,/g, "") : bare.replace(/^(-?\d+),(\d+)$/, "$1.$2");
+  const cleaned = grouped ? bare.replace(/,/g, "") : bare.replace(/^(-?\d+),(\d+)((?:[Ee][+-]?\d{1,3})?)$/, "$1.$2$3");
   if (!/^-?\d+(?:\.\d+)?(?:[Ee][+-]?\d{1,3})?$/.test(cleaned)) return null;
   return Number(cleaned);
 }

@@ -466,4 +466,23 @@ const flagFirstPaste: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste];
+// Viral loads in scientific notation with a point, in a report that writes its decimals with a comma.
+const germanViralLoads: LabFixture = {
+  name: "German paste of decimal commas whose viral loads print their mantissa with a point or a comma",
+  collected: "2025-03-14",
+  text: pasteLines([
+    "Entnahme: 14.03.2025",
+    "Kreatinin          1,250      mg/dl      0,500-1,100   erhöht",
+    "Glukose            5,6        mmol/l     3,9-6,1",
+    "HIV-1 RNA          1.2E+05    Kopien/ml  <20",
+    "HBV DNA            3,4E+03    IU/mL      <10",
+  ]),
+  rows: [
+    { ...row("Kreatinin", "1,250", "mg/dl", "0,500-1,100", 0.5, 1.1, "H"), number: 1.25 },
+    row("Glukose", "5,6", "mmol/l", "3,9-6,1", 3.9, 6.1),
+    { ...row("HIV-1 RNA", "1.2E+05", "Kopien/ml", "<20", null, 20, "H"), number: 120000 },
+    { ...row("HBV DNA", "3,4E+03", "IU/mL", "<10", null, 10, "H"), number: 3400 },
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste, germanViralLoads];

@@ -564,10 +564,12 @@ function wordRow(analyte: WordAnalyte, context: RowContext): { row: ReportRow; t
 function viralLoadRow(context: RowContext): { row: ReportRow; truth: TruthResult[] } {
   const { random, locale, features } = context;
   const load = random.pick(VIRAL_LOADS);
-  const value = `${(random.int(10, 99) / 10).toFixed(1)}E+0${random.int(2, 7)}`;
+  // A report of decimal commas may print the mantissa either way.
+  const mantissa = (random.int(10, 99) / 10).toFixed(1);
+  const value = `${locale.comma && random.chance(0.5) ? mantissa.replace(".", ",") : mantissa}E+0${random.int(2, 7)}`;
   const flag = has(context, "emailPaste") ? "" : printFlag("H", locale.language, features, random);
   const reference = `<${load.below}`;
-  const truth: TruthResult = { name: load.name, value, number: Number(value), unit: load.unit, reference, low: null, high: load.below, flags: flagsFor(flag, "H"), collected: context.undated ? "" : context.draws[0].iso, mayHold: context.undated };
+  const truth: TruthResult = { name: load.name, value, number: Number(value.replace(",", ".")), unit: load.unit, reference, low: null, high: load.below, flags: flagsFor(flag, "H"), collected: context.undated ? "" : context.draws[0].iso, mayHold: context.undated };
   return { row: { name: load.name, unit: load.unit, reference, values: [{ value, flag, side: "H" }] }, truth: [truth] };
 }
 
@@ -698,7 +700,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
     made.push(...random.shuffle(WORD_ANALYTES).slice(0, random.int(1, 3)).map((analyte) => wordRow(analyte, context)));
   }
   const single = !cumulative && medium !== "emailPaste";
-  if (single && !locale.comma && take("scientificValues", 0.2)) made.push(...Array.from({ length: random.int(1, 2) }, () => viralLoadRow(context)));
+  if (single && take("scientificValues", 0.2)) made.push(...Array.from({ length: random.int(1, 2) }, () => viralLoadRow(context)));
   if (single && take("titers", 0.2)) made.push(...Array.from({ length: random.int(1, 2) }, () => titerRow(context)));
   const rows = made.map(({ row }) => row);
   const truth = made.flatMap((one) => one.truth);

@@ -158,8 +158,8 @@ const GLUED_MARKS = "[#†‡§¹²³⁴⁵⁶⁷⁸⁹⁰Δ]";
 // What may stand right after a number and end it: a blank, a unit, or a
 // flag printed against it.
 const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|(?:${ARROWS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|[↑▲↓▼]|${GLUED_PLUSES}|${GLUED_MARKS})`;
-// A count in scientific notation, as viral loads print it ("1.2E+05", "3.4e6").
-const SCIENTIFIC = String.raw`\d+(?:\.\d+)?[Ee][+-]?\d{1,3}`;
+// A count in scientific notation, as viral loads print it ("1.2E+05", "3,4E+03", "3.4e6").
+const SCIENTIFIC = String.raw`\d+(?:[.,]\d+)?[Ee][+-]?\d{1,3}`;
 // The label of a reference printed for a group ("Male:", "Borderline High:").
 const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
 // Labels reports print without a colon, naming a group by a word of this

@@ -101,7 +101,7 @@ export function isUnit(text: string): boolean {
 // "mg/dI".
 const PREFIX = "(?:mc|mk|[mµμunpfkd])?";
 const BASES = "g|gm|gr|mol|eq|osm|iu|ui|u|l|au|eu|kat|s|sec|min|h|hr|hrs|hour|d|day|m";
-const WORDS = "log|log10|copies|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm";
+const WORDS = "log|log10|copies|kopien|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm";
 const CYRILLIC = "(?:мк|м|н|п|к|д)?(?:г|л|моль|ед|ме)|тыс|млн|кл|клеток";
 const UNIT_WORD = new RegExp(String.raw`^\d*(?:[.,]\d+)?(?:(?:${PREFIX}(?:${BASES})|${WORDS}|${CYRILLIC})[23²³]?)?$`, "iu");
 
