@@ -2,9 +2,9 @@
 // (extraction, lab parsing, the review rows), each held against its truth,
 // with the PDFs' reading timed next to a bare read of their text items.
 import type { PdfReader } from "../lib/documents/pdfReader";
-import { readPdf } from "../lib/documents/extract";
-import { readLabs } from "../lib/import/readDocument";
-import { parseLabReport } from "../lib/labs/parseLabReport";
+import "../tests/support/domParser";
+import { readOtherFile, readPdf } from "../lib/documents/extract";
+import { readLabDocument } from "../lib/import/readDocument";
 import { emptyDemographics } from "../lib/records/demographics/demographics";
 import { generateLabReport, type LabReport } from "../tests/support/labReportGenerator";
 import { reportFile } from "../tests/support/labReportRender";
@@ -16,17 +16,16 @@ const GOAL = 1.5;
 const FIRST_SEED = 100_000;
 const DETAILS = { ...emptyDemographics(), legalName: "Jane Doe" };
 
-type Generated = { report: LabReport; bytes: Uint8Array; pdf: boolean };
+type Generated = { report: LabReport; file: ReturnType<typeof reportFile>; pdf: boolean };
 
 export type GeneratedRun = { judgements: ReadingJudgement[]; faults: string[]; pdfs: number; bare: number; extraction: number; importer: number };
 
 // The importer's read of one report; a PDF's extraction and the whole read timed into the run.
-async function importerRead(reader: PdfReader, { report, bytes, pdf }: Generated, run: GeneratedRun) {
+async function importerRead(reader: PdfReader, { report, file, pdf }: Generated, run: GeneratedRun) {
   const started = performance.now();
-  const document = pdf ? await readPdf(reader, bytes.slice()) : { text: new TextDecoder().decode(bytes), tokens: [] };
+  const document = pdf ? await readPdf(reader, file.bytes.slice()) : readOtherFile(file.bytes, file.type, file.name);
   const extracted = performance.now();
-  const parsed = await parseLabReport(document.tokens, document.text, DETAILS, { cleanNames: false, dateOrder: report.dateOrder });
-  const reading = readLabs(parsed, document.text, report.dateOrder);
+  const reading = await readLabDocument(document, { details: DETAILS, dateOrder: report.dateOrder });
   if (pdf) {
     run.extraction += extracted - started;
     run.importer += performance.now() - started;
@@ -43,10 +42,10 @@ export async function readGenerated(reader: PdfReader, count: number): Promise<G
   const run: GeneratedRun = { judgements: [], faults: [], pdfs: 0, bare: 0, extraction: 0, importer: 0 };
   for (let seed = FIRST_SEED; seed < FIRST_SEED + count; seed++) {
     const report = generateLabReport(seed);
-    const generated = { report, bytes: reportFile(report).bytes, pdf: report.medium === "pdf" };
+    const generated = { report, file: reportFile(report), pdf: report.medium === "pdf" };
     if (generated.pdf) {
       const started = performance.now();
-      await bareRead(reader, generated.bytes);
+      await bareRead(reader, generated.file.bytes);
       run.bare += performance.now() - started;
     }
     const reading = await importerRead(reader, generated, run);

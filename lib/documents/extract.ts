@@ -120,7 +120,8 @@ export function textDocument(text: string, kinds?: TableKinds): ExtractedDocumen
 
 const cellsDocument = (lines: CellLines): ExtractedDocument => ({ text: linesText(lines), tokens: [cellPage(lines)], doubtful: [] });
 
-function readOther(bytes: Uint8Array, mediaType: string, fileName: string): ExtractedDocument {
+/** A file other than a PDF as its text and pages of cells; an image or an unknown type refused with a sentence. */
+export function readOtherFile(bytes: Uint8Array, mediaType: string, fileName: string): ExtractedDocument {
   if (mediaType === "text/html" || WEB_PAGE.test(fileName)) return cellsDocument(htmlLines(decodeText(bytes)));
   const tabSeparated = mediaType === "text/tab-separated-values" || /\.tsv$/i.test(fileName);
   if (mediaType.startsWith("text/") || TEXT_FILE_NAME.test(fileName)) return textDocument(decodeText(bytes), tabSeparated ? "tabs too" : undefined);
@@ -135,5 +136,5 @@ function readOther(bytes: Uint8Array, mediaType: string, fileName: string): Extr
 export async function extractDocumentText(base64: string, mediaType: string, fileName: string): Promise<ExtractedDocument> {
   const isPdf = mediaType === "application/pdf" || /\.pdf$/i.test(fileName);
   if (isPdf) return readPdf(await loadPdfReader(), base64ToBytes(base64));
-  return readOther(base64ToBytes(base64), mediaType, fileName);
+  return readOtherFile(base64ToBytes(base64), mediaType, fileName);
 }

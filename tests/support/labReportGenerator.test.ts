@@ -2,7 +2,7 @@
 // chosen, and a seed always gives the same report.
 import { describe, expect, it } from "vitest";
 import { FEATURES, generateLabReport } from "./labReportGenerator";
-import { reportPages, reportPaste } from "./labReportRender";
+import { reportPages, reportText } from "./labReportRender";
 import { textWidth } from "./minimalPdf.mjs";
 
 const ALL = new Set(FEATURES);
@@ -12,7 +12,9 @@ const printedText = (seed: number) => {
   const report = generateLabReport(seed, ALL);
   // A copied table's no-break spaces, zero-width spaces and minus signs stand for blanks, nothing and hyphens.
   const copied: Record<string, string> = { "\u00a0": " ", "\u200b": "", "\u2212": "-" };
-  if (report.medium !== "pdf") return reportPaste(report).replace(/[\u00a0\u200b\u2212]/g, (mark) => copied[mark]);
+  // A saved web page escapes its comparators.
+  const entities: Record<string, string> = { "&lt;": "<", "&gt;": ">", "&amp;": "&" };
+  if (report.medium !== "pdf") return reportText(report).text.replace(/[\u00a0\u200b\u2212]/g, (mark) => copied[mark]).replace(/&(?:lt|gt|amp);/g, (entity) => entities[entity]);
   return reportPages(report)
     .flatMap((page) => page.texts)
     .map((item) => item.text)

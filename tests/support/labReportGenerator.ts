@@ -9,6 +9,7 @@
 import type { LabFlag } from "@/lib/labs/labResult";
 import type { DateOrderChoice } from "@/lib/labs/printedDates";
 import { ANALYTES, TIME_SERIES, TITERS, VIRAL_LOADS, WORD_ANALYTES, type Analyte, type TimeSeries, type WordAnalyte } from "./labAnalytes";
+import { RIGHT_TO_LEFT_NAMES } from "./rightToLeftNames";
 
 /** Every kind the generator can print. */
 export const FEATURES = [
@@ -19,6 +20,12 @@ export const FEATURES = [
   "copiedPaste",
   "fieldLinesPaste",
   "emailPaste",
+  "spreadsheetExport",
+  "savedWebPage",
+  // How a text file is saved: UTF-16 with its mark, the Windows code page, old Mac line ends.
+  "utf16Text",
+  "windows1252Text",
+  "crOnlyLines",
   // The table.
   "columnOrder",
   "localTitles",
@@ -35,6 +42,8 @@ export const FEATURES = [
   "repeatNextDay",
   "rowsBeforeTitles",
   "timePointSeries",
+  "rowDates",
+  "rightToLeftNames",
   // How a PDF draws its pages and texts.
   "landscape",
   "rotatedPages",
@@ -77,7 +86,7 @@ export type Feature = (typeof FEATURES)[number];
 /** The kinds the generator picks among: every kind, since the reader reads each soundly. */
 export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>(FEATURES);
 
-export const MEDIA = ["pdf", "alignedPaste", "tabPaste", "copiedPaste", "fieldLinesPaste", "emailPaste"] as const;
+export const MEDIA = ["pdf", "alignedPaste", "tabPaste", "copiedPaste", "fieldLinesPaste", "emailPaste", "spreadsheetExport", "savedWebPage"] as const;
 export type Medium = (typeof MEDIA)[number];
 
 export type Language = "en" | "de" | "fr" | "es" | "it" | "nl" | "pt" | FamilyLanguage;
@@ -123,6 +132,8 @@ export type ReportRow = {
   heading?: string;
   /** A footnote mark printed after its first value ("#", "(a)", "¹"), explained in the footer. */
   mark?: string;
+  /** The draw a spreadsheet's row is of, printed in its date column, where it is not the report's first. */
+  drawn?: Draw;
 };
 
 export type Draw = { iso: string; printed: string };
@@ -384,9 +395,14 @@ function chooseColumns(features: ReadonlySet<Feature>, draws: readonly Draw[], f
   return [title("name"), ...values, ...(features.has("columnOrder") ? random.shuffle(after) : after)];
 }
 
-function chooseMedium(features: ReadonlySet<Feature>, random: Random): LabReport["medium"] {
-  const media = MEDIA.filter((medium) => features.has(medium));
-  return random.pick(media);
+const SAVED_TABLES: readonly Medium[] = ["spreadsheetExport", "savedWebPage"];
+
+// A table pasted as text may reach the reader as a spreadsheet's export or
+// a saved web page instead; that is drawn apart from the other kinds.
+function chooseMedium(features: ReadonlySet<Feature>, random: Random, takeSource: Chooser["take"]): LabReport["medium"] {
+  const pasted = random.pick(MEDIA.filter((medium) => features.has(medium) && !SAVED_TABLES.includes(medium)));
+  if (pasted !== "alignedPaste" && pasted !== "tabPaste" && pasted !== "copiedPaste") return pasted;
+  return SAVED_TABLES.find((saved) => takeSource(saved, 0.3)) ?? pasted;
 }
 
 /** Where a report comes from: its language, and how it writes dates and decimals. */
@@ -447,6 +463,8 @@ function hyphenated(parts: readonly [string, string], random: Random): readonly 
 
 function nameOf(analyte: Analyte, context: RowContext): Pick<ReportRow, "name" | "wrapped"> {
   const { random, wrapping, locale } = context;
+  const rightToLeft = RIGHT_TO_LEFT_NAMES[analyte.name];
+  if (rightToLeft && has(context, "rightToLeftNames")) return { name: random.pick(rightToLeft) };
   const wrapKind = analyte.longName && wrapping.length > 0 && random.chance(0.6) ? random.pick(wrapping) : undefined;
   if (wrapKind) {
     const whole = analyte.longName!;
@@ -631,6 +649,17 @@ function repeatDraw(tested: readonly Analyte[], first: Draw, dateForm: DateForm,
   };
 }
 
+// Some tests drawn again days or weeks later, as a spreadsheet of results
+// lists them: each row of that draw dated in its own cell.
+function laterDraw(tested: readonly Analyte[], first: Draw, dateForm: DateForm, context: RowContext): { rows: ReportRow[]; truth: TruthResult[] } {
+  const { random, locale } = context;
+  const iso = isoOf(new Date(Date.parse(first.iso) + random.int(1, 60) * DAY));
+  const draw = { iso, printed: printDate(iso, dateForm, locale.language, random) };
+  const again = random.shuffle(tested.filter((analyte) => !analyte.groups)).slice(0, random.int(1, 3));
+  const made = again.map((analyte) => numericRow(analyte, { ...context, draws: [draw], wrapping: [] }));
+  return { rows: made.map(({ row }) => ({ ...row, drawn: draw })), truth: made.flatMap((one) => one.truth) };
+}
+
 /** The report a seed gives, from the kinds enabled (all of ENABLED_FEATURES unless told). */
 export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = ENABLED_FEATURES): LabReport {
   const random = new Random(seed);
@@ -641,12 +670,21 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
     return taken;
   };
   const chooser: Chooser = { random, enabled, take };
-  const medium = chooseMedium(enabled, random);
+  // The kinds of file a report is saved as are drawn from a sequence of
+  // their own, so that a seed prints every other kind as it did before them.
+  const sources = new Random(seed ^ 0x50c3);
+  const takeSource = (feature: Feature, probability = 0.5) => {
+    const taken = enabled.has(feature) && sources.chance(probability);
+    if (taken) features.add(feature);
+    return taken;
+  };
+  const medium = chooseMedium(enabled, random, takeSource);
   features.add(medium);
   const locale = chooseLocale(chooser);
   const { language } = locale;
   const table = medium !== "fieldLinesPaste" && medium !== "emailPaste";
-  const cumulative = table && take("cumulative", 0.35);
+  const spreadsheet = medium === "spreadsheetExport";
+  const cumulative = table && !spreadsheet && take("cumulative", 0.35);
   const dateForm = chooseDateForm(locale, chooser);
   // Numeric dates of an English report that writes the day first tell their
   // order only by a day above 12; the reader cannot be told otherwise.
@@ -689,6 +727,10 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
     take("glyphByGlyph", 0.15);
     take("splitTexts", 0.2);
     take("rightAlignedValues", 0.3);
+  } else {
+    if (!takeSource("utf16Text", 0.15)) takeSource("windows1252Text", 0.15);
+    takeSource("crOnlyLines", 0.1);
+    if (table) takeSource("rightToLeftNames", 0.12);
   }
 
   const context: RowContext = { random, features, locale, draws, wrapping, undated };
@@ -711,18 +753,24 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
       truth.push(...drawn.truth);
     }
   }
+  if (spreadsheet && !undated && take("rowDates", 0.6)) {
+    const later = laterDraw(chosen, draws[0], dateForm, context);
+    rows.push(...later.rows);
+    truth.push(...later.truth);
+  }
   if (!cumulative && !undated && (medium === "pdf" || medium === "alignedPaste" || medium === "tabPaste") && take("repeatDraws", 0.2)) {
     const repeat = repeatDraw(chosen, draws[0], dateForm, context);
     rows.push(...repeat.rows);
     truth.push(...repeat.truth);
   }
   const labels = language === "en" && take("dateLabels", 0.4) ? OTHER_ENGLISH_LABELS : COLLECTION_LABELS[language];
-  const dateLine = cumulative || undated ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
+  // A spreadsheet dates each row in a column of its own.
+  const dateLine = cumulative || undated || spreadsheet ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
   const banner = banners ? ["Northfield Clinical Laboratory", ...patientLines(draws[0], dateForm, undated, { ...context, features })] : [];
   const footer = [...(banners ? ["Results relate only to the sample tested."] : []), ...footnotesOf(rows)];
   const dateOrder = locale.dayFirst ? "international" : "us";
   // A result or two printed above the column titles, as a line each: a reader may leave them unread, if it says so.
-  const wanted = table && !cumulative && medium !== "copiedPaste" && take("rowsBeforeTitles", 0.15) ? random.int(1, 2) : 0;
+  const wanted = table && !cumulative && medium !== "copiedPaste" && !spreadsheet && take("rowsBeforeTitles", 0.15) ? random.int(1, 2) : 0;
   const oneLine = rows.findIndex((row) => row.wrapped || row.moreReferences || row.heading);
   const beforeTitles = Math.min(wanted, oneLine < 0 ? rows.length : oneLine);
   for (const row of rows.slice(0, beforeTitles)) for (const result of truth.filter((one) => one.name === row.name)) result.mayHold = true;

@@ -4,6 +4,7 @@
 // zero-width spaces, Windows line ends and blank lines).
 import { minimalPdf, textWidth, type PdfPage, type PdfText } from "./minimalPdf.mjs";
 import { Random, type Column, type LabReport, type ReportRow } from "./labReportGenerator";
+import { fitsWindows1252, textBytes, type TextEncoding } from "./textBytes";
 
 const NBSP = "\u00a0";
 const ZWSP = "\u200b";
@@ -325,7 +326,7 @@ function tableLines(report: LabReport, random: Random): string[] {
 }
 
 /** The report as a pasted text, in the report's paste form. */
-export function reportPaste(report: LabReport): string {
+function reportPaste(report: LabReport): string {
   const random = new Random(report.seed ^ 0x7a57e);
   if (report.medium === "emailPaste") return emailLines(report, random).join("\n");
   if (report.medium === "fieldLinesPaste") {
@@ -335,8 +336,99 @@ export function reportPaste(report: LabReport): string {
   return tableLines(report, random).join(report.medium === "copiedPaste" ? "\r\n" : "\n");
 }
 
+// ---- spreadsheet exports and saved web pages
+
+const ROW_DATE_TITLES: Partial<Record<LabReport["language"], readonly string[]>> = {
+  en: ["Collected", "Collection Date", "Date Collected", "Date"],
+  de: ["Datum", "Entnahmedatum"],
+  fr: ["Date de prélèvement", "Date"],
+  es: ["Fecha", "Fecha de toma"],
+  it: ["Data", "Data prelievo"],
+  nl: ["Afnamedatum", "Datum"],
+  pt: ["Data", "Data colheita"],
+};
+
+// A spreadsheet's row per result: its cells by column, its further
+// references in its range cell, and its draw's date in a column of its own
+// (none where the report prints no date).
+function spreadsheetRows(report: LabReport, random: Random): string[][] {
+  const dated = report.draws.length === 1 && !report.features.has("undatedReports");
+  const dateTitle = random.pick(ROW_DATE_TITLES[report.language] ?? ROW_DATE_TITLES.en!);
+  const rows = rowsUnderTitles(report).flatMap((row) =>
+    printedLines(report, row)
+      .filter((line) => line.extra !== "comment" && line.extra !== "reference")
+      .map((line) => {
+        const cells = report.columns.map((column, index) =>
+          column.kind === "range" && line.extra !== "heading" && row.moreReferences ? [line.cells[index], ...row.moreReferences].join(" ") : line.cells[index],
+        );
+        return dated ? [...cells, line.extra === "heading" ? "" : (row.drawn ?? report.draws[0]).printed] : cells;
+      }),
+  );
+  return [dated ? [...titles(report), dateTitle] : titles(report), ...rows];
+}
+
+const SEPARATORS = { csv: ",", semicolons: ";", tsv: "\t" } as const;
+type SheetForm = keyof typeof SEPARATORS;
+
+// A field in quotes where it holds the separator, a quote or a line end.
+const field = (cell: string, separator: string) => (cell.includes(separator) || /["\r\n]/.test(cell) ? `"${cell.replace(/"/g, '""')}"` : cell);
+
+function spreadsheetText(report: LabReport, random: Random, form: SheetForm): string {
+  const separator = SEPARATORS[form];
+  const lines = spreadsheetRows(report, random).map((cells) => cells.map((cell) => field(cell, separator)).join(separator));
+  return [...report.banner, ...lines, ...report.footer].join("\r\n");
+}
+
+const escaped = (text: string) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+
+// A portal's results page saved whole: its head, scripts and styles, its
+// banner in blocks, its table in rows and cells, a comment in a cell across the row.
+function webPage(report: LabReport, random: Random): string {
+  const cells = (tag: string, texts: readonly string[]) => texts.map((text) => `<${tag}>${random.chance(0.3) ? `<span>${escaped(text)}</span>` : escaped(text)}</${tag}>`).join("");
+  const rows = rowsUnderTitles(report).flatMap((row) => printedLines(report, row));
+  const body = rows.map((line) =>
+    line.extra === "comment" ? `<tr><td colspan="${report.columns.length}">${escaped(line.cells[0])}</td></tr>` : `<tr>${cells("td", line.cells)}</tr>`,
+  );
+  return [
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Test Results</title>",
+    `<style>td { padding: 2px }</style><script>var shown = "Glucose 999 mg/dL";</script></head><body>`,
+    ...report.banner.map((line) => `<div class="banner">${escaped(line)}</div>`),
+    ...(report.dateLine ? [`<p>${escaped(report.dateLine)}</p>`] : []),
+    ...linesBeforeTitles(report).map((line) => `<p>${escaped(line)}</p>`),
+    `<table><thead><tr>${cells("th", titles(report))}</tr></thead><tbody>`,
+    ...body,
+    "</tbody></table>",
+    ...report.footer.map((line) => `<p class="footer">${escaped(line)}</p>`),
+    "</body></html>",
+  ].join("\n");
+}
+
+function textFile(report: LabReport, random: Random): { text: string; type: string; name: string } {
+  if (report.medium === "savedWebPage") return { text: webPage(report, random), ...random.pick([{ type: "text/html", name: "Results.html" }, { type: "", name: "results.htm" }]) };
+  if (report.medium !== "spreadsheetExport") return { text: reportPaste(report), type: "text/plain", name: "labs.txt" };
+  const form: SheetForm = report.features.has("decimalComma") ? "semicolons" : random.pick(["csv", "tsv"] as const);
+  const [type, name] =
+    form === "tsv" ? random.pick([["text/tab-separated-values", "results.tsv"], ["", "RESULTS.TSV"]]) : random.pick([["text/csv", "results.csv"], ["application/vnd.ms-excel", "Export.csv"]]);
+  return { text: spreadsheetText(report, random, form), type, name };
+}
+
+// The encoding a text file is saved in, as its kinds ask where its characters allow.
+function encodingOf(report: LabReport, text: string, random: Random): TextEncoding {
+  if (report.features.has("utf16Text")) return random.pick(["utf-16le", "utf-16be"] as const);
+  if (report.features.has("windows1252Text") && fitsWindows1252(text)) return "windows-1252";
+  return random.pick(["utf-8", "utf-8", "utf-8 with mark"] as const);
+}
+
+/** The text of a report other than a PDF as its file holds it, before it is encoded. */
+export function reportText(report: LabReport, random = new Random(report.seed ^ 0xf11e)): { text: string; type: string; name: string } {
+  const file = textFile(report, random);
+  return report.features.has("crOnlyLines") ? { ...file, text: file.text.replace(/\r?\n/g, "\r") } : file;
+}
+
 /** The report as the file a user would pick. */
 export function reportFile(report: LabReport): { bytes: Uint8Array; type: string; name: string } {
   if (report.medium === "pdf") return { bytes: minimalPdf(reportPages(report)), type: "application/pdf", name: "labs.pdf" };
-  return { bytes: new TextEncoder().encode(reportPaste(report)), type: "text/plain", name: "labs.txt" };
+  const random = new Random(report.seed ^ 0xf11e);
+  const { text, type, name } = reportText(report, random);
+  return { bytes: textBytes(text, encodingOf(report, text, random)), type, name };
 }

@@ -7,8 +7,10 @@ import type { PageToken } from "../pageLayout";
 export type CellLines = readonly (readonly string[])[];
 
 // Room for one character, the blank between two columns, and one line.
+// Cells are known apart: their columns stand further apart than any title
+// printed word by word ("Out" "Of" "Range") ever does.
 const CHARACTER = 6;
-const COLUMN_GAP = 30;
+const COLUMN_GAP = 100;
 const LINE = 18;
 const TOP = 800;
 
