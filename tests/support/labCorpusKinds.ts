@@ -485,4 +485,27 @@ const germanViralLoads: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste, germanViralLoads];
+// Flags set in their own narrow column between the names and the results, nearer the names.
+const flagsBesideNames: LabFixture = {
+  name: "a PDF whose flags stand in an untitled column right after the names, nearer them than the results",
+  collected: "2025-05-18",
+  pages: [
+    [
+      { x: 60, y: 780, text: "Collected: 05/18/2025" },
+      ...table(740, [60, 140, 220, 300, 380], ["Test", "", "Result", "Units", "Reference"], [
+        ["WBC", "H", "11.2", "x10^3/uL", "4.0-10.5"],
+        ["Sodium", "L", "133", "mmol/L", "136-145"],
+        ["Vitamin A", "", "45", "ug/dL", "20-60"],
+        ["Potassium", "", "4.1", "mmol/L", "3.5-5.1"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("WBC", "11.2", "x10^3/uL", "4.0-10.5", 4, 10.5, "H"),
+    row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L"),
+    row("Vitamin A", "45", "ug/dL", "20-60", 20, 60),
+    row("Potassium", "4.1", "mmol/L", "3.5-5.1", 3.5, 5.1),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste, germanViralLoads, flagsBesideNames];

@@ -194,6 +194,15 @@ function withinColumn(header: readonly Column[], token: PageToken): Column[] | u
   return within.length === 1 ? within : undefined;
 }
 
+// A flag standing between two columns of one panel that prints no flag
+// column ("WBC   H   11.2" under "Test" and "Result") is the row's flag. A
+// bare "A" may end a name ("Vitamin A"), and plus signs may be a result.
+function strayFlagColumn(header: readonly Column[], close: readonly Column[], text: string): Column | undefined {
+  const [first] = close;
+  if (!first || text === "A" || text.includes("+") || !isFlag(text) || close.some((column) => column.panel !== first.panel)) return undefined;
+  return header.some((column) => column.panel === first.panel && column.role === "flag") ? undefined : first;
+}
+
 function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<number, PanelRow> {
   const panels = new Map<number, PanelRow>();
   const panelRow = (panel: number) => panels.get(panel) ?? panels.set(panel, { cells: [], printed: [], between: false }).get(panel)!;
@@ -213,6 +222,12 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
     // Those filtered above all fit: only a single close column is still to be tried.
     const fitsOne = close.length > 1 ? fitting.length > 0 : fitting.some(fitsColumn);
     if (!fitsOne) fitting = alignedUnder(header, token) ?? fitting;
+    const flag = fitting.length !== 1 ? strayFlagColumn(header, close, token.str) : undefined;
+    if (flag) {
+      panelRow(flag.panel).cells.push({ text: token.str, role: "flag" });
+      panelRow(flag.panel).printed.push(token.str);
+      continue;
+    }
     if (fitting.length !== 1) {
       for (const column of close) {
         panelRow(column.panel).between = true;
