@@ -6,6 +6,7 @@ import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { plainLabText } from "@/lib/labs/plainText";
 import { isLabLikeRow } from "./labTableLines";
+import { searchFromLast } from "./searchFromLast";
 
 type Taken = { test_name: string; value_text: string };
 
@@ -20,25 +21,13 @@ function printedName(line: string): string {
 /** The lines of the text that read like a result and give none of the results taken. */
 export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   const results = taken.map((lab) => ({ name: lab.test_name.toLowerCase(), value: lab.value_text.toLowerCase() }));
-  // Lines give their results in order, so the search starts after the
-  // result the last line gave: a long report is not searched whole per line.
-  let next = 0;
+  const named = searchFromLast(results, (result, lower: string) => lower.includes(result.value) && lower.includes(result.name));
   // A result's name may be longer than its line's (a name wrapped over two lines) or shorter (a code cut off).
   const gave = (line: string) => {
     const lower = line.toLowerCase();
-    const candidates: typeof results = [];
-    for (let step = 0; step < results.length; step++) {
-      const at = (next + step) % results.length;
-      const result = results[at];
-      if (!lower.includes(result.value)) continue;
-      if (lower.includes(result.name)) {
-        next = at + 1;
-        return true;
-      }
-      candidates.push(result);
-    }
-    const name = candidates.length > 0 ? printedName(line) : "";
-    return name !== "" && candidates.some((result) => result.name.includes(name));
+    if (named(lower)) return true;
+    const name = printedName(line);
+    return name !== "" && results.some((result) => lower.includes(result.value) && result.name.includes(name));
   };
   let count = 0;
   let flagged = 0;

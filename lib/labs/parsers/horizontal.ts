@@ -198,6 +198,8 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
   const rows: Omit<Found, "line">[] = [];
   const lexemes = lex(line);
   let rowStart = 0;
+  // The first lexeme at or after `rowStart`.
+  let rowFrom = 0;
   for (let at = 0; at < lexemes.length; at++) {
     const value = lexemes[at];
     // A count printed as a range right after the name is the value when its reference follows ("WBC 11-20 /HPF 0-5").
@@ -229,7 +231,7 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
     // Text that prints a reference, or that can name no test, is no test's
     // name: it goes on with the row before it, which is held for it.
     const last = rows[rows.length - 1];
-    const printsReference = lexemes.some((lexeme) => lexeme.kind === "reference" && lexeme.start >= rowStart && lexeme.end <= lexemes[first].start);
+    const printsReference = lexemes.slice(rowFrom, first).some((lexeme) => lexeme.kind === "reference");
     if (last && (printsReference || !nameAllowed(name, gate))) {
       const rest = line.slice(rowStart, rowEnd).trim();
       rows[rows.length - 1] = { ...last, cells: [{ text: last.cells[0].text + " " + rest }], printed: last.printed + " " + rest };
@@ -248,6 +250,7 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
       });
     }
     rowStart = rowEnd;
+    rowFrom = end;
     at = end - 1;
   }
   return withLeftOver(rows, line, lexemes.filter((lexeme) => lexeme.start >= rowStart), dayOrder);
