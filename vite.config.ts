@@ -150,6 +150,8 @@ if (!("groupBy" in Map)) {
 }
 
 export default defineConfig({
+  // The document reader's worker loads the PDF reader on demand: a module worker can.
+  worker: { format: "es" },
   plugins: [
     react(),
     tailwindcss(),

@@ -8,14 +8,14 @@ import {
   mainDate,
   messageOf,
   ownDraw,
-  readDocument,
-  readPastedLabs,
   type DocumentReading,
   type ImportMode,
   type LabReading,
   type ReportNote,
 } from "@/lib/import/readDocument";
 import { splitLabTables, type PastedParts } from "@/lib/import/labTableLines";
+import { readDocumentAway, readPastedAway } from "@/lib/import/readAway";
+import { pasteRefusal } from "@/lib/import/readingJobs";
 import type { UnreadRows } from "@/lib/import/unreadRows";
 import { catchAllEvent, parsePastedNotes, type PastedEvent } from "@/lib/import/pastedNotes";
 import {
@@ -209,7 +209,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     try {
       const base64 = await fileBase64(entry.file);
       const details = await demographicsOrNothing();
-      const reading = await readDocument(base64, entry.file.type, entry.file.name, { mode, aiEnabled, details, dateOrder: chosenDateOrder() });
+      const reading = await readDocumentAway(base64, entry.file.type, entry.file.name, { mode, aiEnabled, details, dateOrder: chosenDateOrder() });
       // Lab mode stores nothing it cannot date: such a panel waits in the review for its date.
       const heldForDate = reading.dateProblem !== undefined && reading.labs.length + reading.held.length > 0;
       const stored = mode === "lab" && reading.labs.length > 0 && !heldForDate;
@@ -253,6 +253,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
   // table (its rows, read or not, titles, column titles, date line) are not
   // read as notes.
   const parsePasted = async (text: string) => {
+    const refused = pasteRefusal(text);
+    if (refused) throw new Error(refused);
     let found: ReviewEvent[] = [];
     let parts: PastedParts;
     let labCount = 0;
@@ -262,11 +264,11 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         setModelRead(true);
       }
       const dateOrder = chosenDateOrder();
-      const reading = await readPastedLabs(text, dateOrder);
+      const pasted = await readPastedAway(text, dateOrder);
+      const { reading } = pasted;
       labCount = reading.labs.length + reading.held.length;
       if (labCount > 0) addReviewLabs(PASTED_NOTES, reading);
-      const noted = (reading.notes ?? []).map(({ test, note }) => ({ test_name: test, value_text: note }));
-      parts = splitLabTables(text, [...reading.labs, ...reading.held.map(({ lab }) => lab), ...noted]);
+      parts = pasted.parts;
       // The model may list a table's title or column titles as a finding too.
       const tableLines = new Set(parts.tableLines.map((line) => line.toLowerCase()));
       found = found.filter((event) => event.type === "lab" || !tableLines.has(event.title.replace(/^⚠️\s*/u, "").trim().toLowerCase()));

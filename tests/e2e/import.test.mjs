@@ -74,4 +74,45 @@ describe("document import", () => {
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 390);
     await page.close();
   });
+
+  it("answers a click while a long pasted line is read, and refuses a paste of too many lines with a sentence", async () => {
+    const page = await browser.newPage({ viewport: { width: 1200, height: 900 } });
+    watchConsole(page);
+    for (let visit = 0; visit < 2; visit++) {
+      await page.goto(server.url + "/import");
+      await unlock(page, PIN);
+      await closeFirstVisitScreens(page);
+    }
+    // A paste of `piece` repeated, made in the page: typing megabytes would take minutes.
+    const paste = async (piece, times) => {
+      await page.getByRole("button", { name: "Paste Text" }).click();
+      const dialog = page.getByRole("dialog");
+      await dialog.getByLabel("Your notes").evaluate(
+        (box, [piece, times]) => {
+          const text = Array.from({ length: times }, (_, at) => piece.replace("#", String(at))).join("");
+          Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set.call(box, text);
+          box.dispatchEvent(new Event("input", { bubbles: true }));
+        },
+        [piece, times],
+      );
+      await dialog.getByRole("button", { name: "Parse & Extract" }).click();
+      return dialog;
+    };
+    // Two megabytes on one line.
+    const dialog = await paste("the patient was seen today and is doing well ", 45_000);
+    await dialog.getByRole("button", { name: "Parsing..." }).waitFor();
+    // The click is handled while the reading still runs: the page is not held up by it.
+    await page.evaluate(() =>
+      document.addEventListener("click", () => (window.clickSawParsing = document.body.innerText.includes("Parsing...")), { once: true, capture: true }),
+    );
+    await page.mouse.click(5, 5);
+    await page.waitForFunction(() => window.clickSawParsing !== undefined);
+    assert.equal(await page.evaluate(() => window.clickSawParsing), true);
+    await page.getByRole("dialog").getByText(/^Review & Approve/).waitFor({ timeout: 120_000 });
+    await page.getByRole("button", { name: "Continue Editing" }).click();
+
+    const refused = await paste("note #\n", 100_000);
+    await refused.getByText("This text has more than 20,000 lines", { exact: false }).waitFor();
+    await page.close();
+  });
 });
