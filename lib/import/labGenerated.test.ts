@@ -36,4 +36,11 @@ describe("generated lab reports", { timeout: 60_000 }, () => {
     judged.push(judgement);
     expect({ seed, features: [...report.features], faults: faults(judgement) }).toEqual({ seed, features: [...report.features], faults: [] });
   });
+
+  // Run after every seed: of the results no sound reader needs to hold, at least 99 in 100 are stored right.
+  it("stores at least 99 % of the readable results right", () => {
+    const [readable, right] = [judged.reduce((sum, one) => sum + one.readable, 0), judged.reduce((sum, one) => sum + one.rightReadable, 0)];
+    expect(judged).toHaveLength(SEEDS.length);
+    expect(right / readable).toBeGreaterThanOrEqual(0.99);
+  });
 });
