@@ -193,7 +193,7 @@ describe("pictures between devices", () => {
     expect(localStorage.getItem("quorv-picture-holds-" + namespace)).not.toContain("x.png");
   });
 
-  it("sends no more than a snapshot's share of bytes at once, newest first, and the rest with later ones", { timeout: 60_000 }, async () => {
+  it("sends no more than a snapshot's share of bytes at once, newest first, the rest with later ones, and never a larger file", { timeout: 60_000 }, async () => {
     const [a, b] = devices(2);
     const share = Math.floor(SNAPSHOT_PICTURE_BYTES / 3) + 1;
     await on(a);
@@ -209,5 +209,13 @@ describe("pictures between devices", () => {
     await syncNow(a, b);
     await on(b);
     expect((await db.image_blobs.toArray()).filter((row) => row.blob_data instanceof Blob)).toHaveLength(3);
+    // A file larger than a snapshot's share stays where it is; its row travels.
+    await on(a);
+    const [large] = await storeAttachments([new File([bytesOf(SNAPSHOT_PICTURE_BYTES + 1, random(4))], "scan.pdf", { type: "application/pdf" })], "cardiac");
+    await syncNow(a, b);
+    await syncNow(a, b);
+    await on(b);
+    expect(await db.image_blobs.where("blob_key").equals(large).first()).toMatchObject({ filename: "scan.pdf" });
+    expect((await db.image_blobs.where("blob_key").equals(large).first())?.blob_data).toBeUndefined();
   });
 });

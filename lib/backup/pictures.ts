@@ -4,8 +4,10 @@
 // device that made it holds the file, and, for pictures a paired device lacks,
 // `bytes`, the file as base64 texts of at most PIECE_BYTES each, so that no
 // text is larger than what the host's bridge carries in one message. A
-// snapshot carries at most SNAPSHOT_PICTURE_BYTES of files, newest first;
-// those left out go with a later one, once the first have arrived.
+// snapshot carries at most SNAPSHOT_PICTURE_BYTES of files, newest first, so
+// that a sync over a slow link still ends within the host's time for one
+// exchange; those left out go with a later one, once the first have arrived.
+// A file larger than that stays on the device that holds it.
 import { bytesToBase64, base64ToBytes } from "@/lib/session/base64";
 import { decryptValue } from "@/lib/session/crypto";
 import type { ImageBlob } from "@/lib/store";
@@ -15,7 +17,7 @@ import { isPlainBlob, isSealedBlob, openBlob } from "@/lib/store/sealedBlob";
 import { notePeerHolds } from "./pictureHolds";
 
 export const PIECE_BYTES = 256 * 1024;
-export const SNAPSHOT_PICTURE_BYTES = 16 * 1024 * 1024;
+export const SNAPSHOT_PICTURE_BYTES = 8 * 1024 * 1024;
 // The vector and tag that sealing adds to a file.
 const SEAL_OVERHEAD = 12 + 16;
 
