@@ -153,7 +153,15 @@ export function CustomTrackerPage() {
   return (
     <PageContainer currentPage="custom-tracker">
       <div className="mx-auto max-w-3xl space-y-4 p-4">
-        {tracker === undefined && <p role="status">Loading tracker...</p>}
+        {/* The content column scrolls (the page and its footer fill more than
+            the window), so it must hold a control the keyboard can reach
+            while the definition loads: the way back, as on the loaded page. */}
+        {tracker === undefined && (
+          <>
+            <Link to="/custom" className={buttonStyles.ghost}>Back to Custom Trackers</Link>
+            <p role="status">Loading tracker...</p>
+          </>
+        )}
         {tracker === null && (
           <Card className="space-y-2 p-6 text-center">
             <h1 className="text-xl font-semibold">Tracker Not Found</h1>
