@@ -9,7 +9,7 @@ import { migrateLegacyProfileDb } from "@/lib/store/legacyMigration";
 import { sealPlainTags } from "@/lib/store/tagMigration";
 import { sealPlainPictures } from "@/lib/store/pictureMigration";
 import { isDemoPin, seedDemoProfile } from "@/lib/demo";
-import { clearDrafts } from "@/lib/trackers/forms/drafts";
+import { clearDrafts } from "@/lib/drafts";
 
 export const PIN_CHANGED_EVENT = "quorv-pin-changed";
 

@@ -3,7 +3,7 @@
 // is drawn in view.
 //
 // Every kind of entry dialog is filled in whole (every section unfolded,
-// every text box typed into, a box ticked), then Escape is pressed in each text box in
+// every text box typed into, a box or switch turned on), then Escape is pressed in each text box in
 // turn: in a tag box holding text it only empties the box; anywhere else it
 // may close the dialog, whose next open shows everything typed. A click
 // outside keeps the typing the same way; Cancel throws it away.
@@ -27,10 +27,12 @@ async function openUnlocked(browser, url, viewport = { width: 1280, height: 900 
   return { page, errors };
 }
 
-// What the dialog holds: every text box's text, then which boxes are ticked.
+const TICK_BOXES = "input[type=checkbox]:not([aria-hidden=true]), [role=switch]";
+
+// What the dialog holds: every text box's text, then which boxes and switches are on.
 const boxValues = async (dialog) => [
   ...(await dialog.locator(TEXT_BOXES).evaluateAll((boxes) => boxes.map((box) => box.value))),
-  ...(await dialog.locator("input[type=checkbox]").evaluateAll((boxes) => boxes.map((box) => box.checked))),
+  ...(await dialog.locator(TICK_BOXES).evaluateAll((boxes) => boxes.map((box) => box.checked ?? box.getAttribute("aria-checked")))),
 ];
 
 // Types into every text box, again while typing reveals more of them.
@@ -46,8 +48,8 @@ async function typeEverywhere(dialog) {
     }
     typed = count;
   }
-  const tick = dialog.locator("input[type=checkbox]:not(:checked)");
-  if ((await tick.count()) > 0) await tick.last().check();
+  const tick = dialog.locator("input[type=checkbox]:not([aria-hidden=true]):not(:checked), [role=switch][aria-checked=false]");
+  if ((await tick.count()) > 0) await tick.last().click();
   return typed;
 }
 
@@ -121,6 +123,9 @@ describe("entry dialogs", () => {
         await page.getByRole("tab", { name: "Detailed" }).click();
         await page.getByRole("button", { name: "Track Detailed Nutrition" }).click();
       }],
+      ["/medications", "medication", button(/Add Medication/)],
+      ["/providers", "provider", button(/Add (Your First )?Provider/)],
+      ["/timeline", "medical-event", button("Add Medical Event")],
       ["/food-allergens", "known-allergen", async () => {
         await page.getByRole("tab", { name: "Known" }).click();
         await page.getByRole("button", { name: "Add Allergen" }).first().click();

@@ -2,6 +2,8 @@ import { useEffect, useState } from "react";
 import { Calculator } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
+import { useDraftedForm } from "@/components/ui/useDraft";
+import { draftKey } from "@/lib/drafts";
 import { MEDICATION_KIND_KEYS, medicationKinds, medicationValidators, type Medication, type MedicationForm } from "@/lib/records/medications";
 import { formFrom, NAME_HINT, refillFromLastFill, validateForm, type FormErrors } from "@/lib/records/medications/form";
 import { DoseTimesField } from "./DoseTimesField";
@@ -48,15 +50,18 @@ type Props = {
 };
 
 export function MedicationFormDialog({ open, onOpenChange, editing, onSubmit }: Props) {
-  const [values, setValues] = useState<MedicationForm>(() => formFrom(editing));
+  const form = useDraftedForm(open, draftKey("medication", editing?.id), () => formFrom(editing));
+  const { values, setValues } = form;
   const [errors, setErrors] = useState<FormErrors>({});
   const [saving, setSaving] = useState(false);
 
   useEffect(() => {
-    if (!open) return;
-    setValues(formFrom(editing));
-    setErrors({});
-  }, [open, editing]);
+    if (open) setErrors({});
+  }, [open]);
+  const cancel = () => {
+    form.drop();
+    onOpenChange(false);
+  };
 
   const set = <K extends keyof MedicationForm>(field: K, value: MedicationForm[K]) => {
     setValues((old) => ({ ...old, [field]: value }));
@@ -74,7 +79,7 @@ export function MedicationFormDialog({ open, onOpenChange, editing, onSubmit }: 
     setSaving(true);
     try {
       await onSubmit(values);
-      onOpenChange(false);
+      cancel();
     } catch (error) {
       console.error("Form submission error:", error);
     } finally {
@@ -85,7 +90,11 @@ export function MedicationFormDialog({ open, onOpenChange, editing, onSubmit }: 
   return (
     <SimpleDialog
       open={open}
-      onOpenChange={(next) => !saving && onOpenChange(next)}
+      onOpenChange={(next) => {
+        if (saving) return;
+        if (!next) form.dismiss();
+        onOpenChange(next);
+      }}
       widthClass="max-w-[56rem]"
       title={editing ? "✏️ Edit Medication" : "💊 Add New Medication"}
       description="Only a medication name is required. Add as much or as little detail as you want!"
@@ -229,7 +238,7 @@ export function MedicationFormDialog({ open, onOpenChange, editing, onSubmit }: 
 
         {!hasName && <p className="text-sm text-muted-foreground">{NAME_HINT}</p>}
         <div className="flex justify-end gap-2">
-          <button type="button" className={buttonStyles.outline} disabled={saving} onClick={() => onOpenChange(false)}>
+          <button type="button" className={buttonStyles.outline} disabled={saving} onClick={cancel}>
             Cancel
           </button>
           <button type="submit" className={buttonStyles.default} disabled={saving || !hasName}>

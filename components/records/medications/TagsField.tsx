@@ -1,5 +1,6 @@
 import { useId, useState } from "react";
 import { addTag } from "@/components/trackers/TagInput";
+import { OWNS_ESCAPE } from "@/components/ui/escapeInside";
 import { INPUT } from "./fields";
 
 export function TagsField({ tags, onChange }: { tags: string[]; onChange: (tags: string[]) => void }) {
@@ -21,10 +22,15 @@ export function TagsField({ tags, onChange }: { tags: string[]; onChange: (tags:
           value={text}
           placeholder="Add a tag (e.g., 'daily', 'pain relief', 'diabetes')"
           onChange={(e) => setText(e.target.value)}
+          {...(text ? { [OWNS_ESCAPE]: "" } : {})}
           onKeyDown={(e) => {
             if (e.key === "Enter") {
               e.preventDefault();
               add();
+            } else if (e.key === "Escape" && text) {
+              // Escape empties the box; the dialog around it stays open.
+              e.stopPropagation();
+              setText("");
             }
           }}
         />

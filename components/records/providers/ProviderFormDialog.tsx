@@ -1,10 +1,12 @@
 // The add/edit dialog of a provider, with "Paste & Parse" filling it from text.
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { Phone } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { TagInput } from "@/components/trackers/TagInput";
 import { TextField } from "@/components/trackers/FormControls";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
+import { useDraftedForm } from "@/components/ui/useDraft";
+import { draftKey } from "@/lib/drafts";
 import { telHref } from "@/lib/records/links";
 import { EMPTY_PROVIDER_FIELDS, MAX_PROVIDER_TAGS, type Provider, type ProviderFields } from "@/lib/records/providers/provider";
 import { PROVIDER_PARSER_CONFIG } from "@/lib/records/providers/parser/providerPatterns";
@@ -22,12 +24,14 @@ type Props = {
 const FORM_FIELDS = ["name", "specialty", "organization", "phone", "address", "website", "notes"] as const;
 
 export function ProviderFormDialog({ open, editing, onOpenChange, onSave }: Props) {
-  const [fields, setFields] = useState<ProviderFields>(EMPTY_PROVIDER_FIELDS);
+  const form = useDraftedForm<ProviderFields>(open, draftKey("provider", editing?.id), () => (editing ? { ...EMPTY_PROVIDER_FIELDS, ...editing } : EMPTY_PROVIDER_FIELDS));
+  const { values: fields, setValues: setFields } = form;
   const [parsing, setParsing] = useState(false);
   const [saving, setSaving] = useState(false);
-  useEffect(() => {
-    if (open) setFields(editing ? { ...EMPTY_PROVIDER_FIELDS, ...editing } : EMPTY_PROVIDER_FIELDS);
-  }, [open, editing]);
+  const cancel = () => {
+    form.drop();
+    onOpenChange(false);
+  };
 
   const set = (field: keyof ProviderFields) => (value: string) => setFields((f) => ({ ...f, [field]: value }));
   const useParsed = (parsed: Record<string, string>) => {
@@ -39,6 +43,7 @@ export function ProviderFormDialog({ open, editing, onOpenChange, onSave }: Prop
     setSaving(true);
     try {
       await onSave(fields);
+      form.drop();
     } catch {
       // The page has said what failed; what was typed stays.
     } finally {
@@ -50,7 +55,10 @@ export function ProviderFormDialog({ open, editing, onOpenChange, onSave }: Prop
   return (
     <SimpleDialog
       open={open}
-      onOpenChange={onOpenChange}
+      onOpenChange={(next) => {
+        if (!next) form.dismiss();
+        onOpenChange(next);
+      }}
       widthClass="max-w-2xl"
       title={editing ? "Edit Healthcare Provider" : "Add Healthcare Provider"}
       description={editing ? "Update provider information" : "Add a new provider manually or by pasting information from their website"}
@@ -97,7 +105,7 @@ export function ProviderFormDialog({ open, editing, onOpenChange, onSave }: Prop
           <TagInput value={fields.tags} onChange={(tags) => setFields((f) => ({ ...f, tags }))} maxTags={MAX_PROVIDER_TAGS} placeholder="Add tags like 'endo', 'primary', 'therapist'..." />
         </div>
         <div className="flex justify-end gap-2">
-          <button type="button" className={buttonStyles.outline} onClick={() => onOpenChange(false)}>
+          <button type="button" className={buttonStyles.outline} onClick={cancel}>
             Cancel
           </button>
           <button type="submit" className={buttonStyles.default} disabled={!fields.name.trim() || saving}>

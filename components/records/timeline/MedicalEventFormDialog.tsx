@@ -1,9 +1,11 @@
 // "Add Medical Event" / "Edit Medical Event": the form of one timeline event.
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { SelectField, TextField } from "@/components/trackers/FormControls";
 import { TagInput } from "@/components/trackers/TagInput";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
+import { useDraftedForm } from "@/components/ui/useDraft";
+import { draftKey } from "@/lib/drafts";
 import { EVENT_STATUSES, EVENT_TYPES, SEVERITIES, STATUS_LABELS, TYPE_LABELS, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
 import type { TimelineProvider } from "@/lib/records/timeline/storage";
 
@@ -24,11 +26,13 @@ type Props = {
 };
 
 export function MedicalEventFormDialog({ open, editing, providers, onOpenChange, onSave }: Props) {
-  const [fields, setFields] = useState<EventFields>(EMPTY);
+  const form = useDraftedForm<EventFields>(open, draftKey("medical-event", editing?.id), () => (editing ? { ...EMPTY, ...editing } : EMPTY));
+  const { values: fields, setValues: setFields } = form;
   const [saving, setSaving] = useState(false);
-  useEffect(() => {
-    if (open) setFields(editing ? { ...EMPTY, ...editing } : EMPTY);
-  }, [open, editing]);
+  const cancel = () => {
+    form.drop();
+    onOpenChange(false);
+  };
   const set = (field: keyof EventFields) => (value: string) => setFields((f) => ({ ...f, [field]: value }));
   const providerOptions = providers.map((p) => ({ value: p.id, label: [p.name, p.specialty].filter(Boolean).join(" - ") }));
 
@@ -40,6 +44,7 @@ export function MedicalEventFormDialog({ open, editing, providers, onOpenChange,
     setSaving(true);
     try {
       await onSave(fields);
+      form.drop();
     } catch {
       // The page said what failed; the form keeps what was typed.
     } finally {
@@ -50,7 +55,10 @@ export function MedicalEventFormDialog({ open, editing, providers, onOpenChange,
   return (
     <SimpleDialog
       open={open}
-      onOpenChange={onOpenChange}
+      onOpenChange={(next) => {
+        if (!next) form.dismiss();
+        onOpenChange(next);
+      }}
       widthClass="max-w-2xl"
       title={editing ? "Edit Medical Event" : "Add Medical Event"}
       description="Add a diagnosis, surgery, hospitalization, or other medical event to your timeline."
@@ -88,7 +96,7 @@ export function MedicalEventFormDialog({ open, editing, providers, onOpenChange,
         </div>
         <TextField label="Additional Notes" rows={2} value={fields.notes ?? ""} onChange={set("notes")} placeholder="Personal notes, follow-up needed, etc." />
         <div className="flex justify-end gap-2">
-          <button type="button" className={buttonStyles.outline} onClick={() => onOpenChange(false)}>
+          <button type="button" className={buttonStyles.outline} onClick={cancel}>
             Cancel
           </button>
           <button type="submit" className={buttonStyles.default} disabled={saving}>

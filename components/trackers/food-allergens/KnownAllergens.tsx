@@ -6,14 +6,14 @@ import { Eye, EyeOff, Pencil, Trash2 } from "lucide-react";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { allergenFieldsOf, allergenForm, canSaveAllergen, KNOWN_ALLERGEN_FORM } from "@/lib/trackers/forms/known-allergen";
-import { draftKey } from "@/lib/trackers/forms/drafts";
+import { draftKey } from "@/lib/drafts";
 import type { FormState } from "@/lib/trackers/forms/schema";
 import { addAllergen, editAllergen, removeAllergen, shownAllergens, toggleAllergen, type KnownAllergen } from "@/lib/trackers/known-allergens";
 import { EntryDialog } from "../EntryDialog";
 import { CheckBox, TextField } from "../FormControls";
 import { Badge, TagBadges } from "../parts";
 import { SchemaForm } from "../SchemaForm";
-import { useDraft } from "../useDraft";
+import { useDraft } from "@/components/ui/useDraft";
 import type { AllergenRegistry } from "./useAllergenRegistry";
 
 const SEVERITY_STYLE: Readonly<Record<string, { badge: string; border: string }>> = {

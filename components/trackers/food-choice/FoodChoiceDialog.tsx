@@ -9,12 +9,12 @@ import { saveProblems } from "@/lib/trackers/forms/checks";
 import { DETAILED_FOOD_FORM, hasFoods, QUICK_FOOD_FORM } from "@/lib/trackers/forms/food-choice";
 import { emptyForm, entryFieldsFromForm, type FormState } from "@/lib/trackers/forms/schema";
 import { readRecent, rememberRecent } from "@/lib/trackers/recent";
-import { draftKey } from "@/lib/trackers/forms/drafts";
+import { draftKey } from "@/lib/drafts";
 import { EntryDialog } from "../EntryDialog";
 import { FormProblems } from "../FormControls";
 import { RecentButtons } from "../parts";
 import { SchemaForm } from "../SchemaForm";
-import { useDraft } from "../useDraft";
+import { useDraftedForm } from "@/components/ui/useDraft";
 
 const TEXTS = {
   simple: {
@@ -39,20 +39,17 @@ type Props = {
 };
 
 export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
-  const [values, setValues] = useState<FormState>({});
   const [recent, setRecent] = useState<string[]>([]);
   const [saving, setSaving] = useState(false);
   // Once a save was refused, its sentences follow each change until mended.
   const [refused, setRefused] = useState(false);
-  const drafts = useDraft<FormState>();
-  const key = draftKey("food-choice", kind);
+  const form = useDraftedForm<FormState>(kind !== null, draftKey("food-choice", kind), () => (kind ? emptyForm(TEXTS[kind].schema) : {}));
+  const { values, setValues } = form;
   useEffect(() => {
     if (!kind) return;
-    const fresh = emptyForm(TEXTS[kind].schema);
-    setValues(drafts.open(key, fresh) ?? fresh);
     setRefused(false);
     if (kind === "detailed") setRecent(readRecent(RECENT_FOODS_KEY, "Error loading recent foods:"));
-  }, [kind, drafts, key]);
+  }, [kind]);
   if (!kind) return null;
   const texts = TEXTS[kind];
   const foods = Array.isArray(values.foods) ? values.foods : [];
@@ -70,7 +67,7 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
     if (stored) cancel();
   };
   const cancel = () => {
-    drafts.drop(key);
+    form.drop();
     onClose();
   };
   const slots = kind === "detailed" ? {
@@ -86,7 +83,7 @@ export function FoodChoiceDialog({ kind, onClose, onSave }: Props) {
       open
       onOpenChange={(open) => {
         if (open) return;
-        drafts.dismiss(key, values, values);
+        form.dismiss();
         onClose();
       }} title={texts.title} description={texts.description} widthClass="max-w-xl">
       <form

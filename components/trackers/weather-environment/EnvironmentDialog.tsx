@@ -1,14 +1,14 @@
 // The weather and allergen dialogs: the schema's fields, a check before
 // saving, and the values kept until the save has succeeded (and as a draft
 // when the dialog is dismissed unsaved).
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { emptyForm, entryFieldsFromForm, formFromEntry, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { draftKey, formIdOf } from "@/lib/trackers/forms/drafts";
+import { draftKey, formIdOf } from "@/lib/drafts";
 import { EntryDialog } from "../EntryDialog";
 import { SchemaForm } from "../SchemaForm";
-import { useDraft } from "../useDraft";
+import { useDraftedForm } from "@/components/ui/useDraft";
 
 export type DialogTexts = { addTitle: string; addText: string; editTitle: string; editText: string; save: string; update: string };
 
@@ -30,17 +30,13 @@ type Props = {
 };
 
 export function EnvironmentDialog({ isOpen, onClose, onSave, initialData, isEditing, schema, texts, check, formOf, footer }: Props) {
-  const [values, setValues] = useState<FormState>(() => emptyForm(schema));
   const [saving, setSaving] = useState(false);
-  const drafts = useDraft<FormState>();
-  const key = draftKey(`environment:${formIdOf(schema)}`, initialData?.id);
-  useEffect(() => {
-    if (!isOpen) return;
-    const fresh = initialData ? (formOf ? formOf(initialData) : formFromEntry(schema, initialData)) : emptyForm(schema);
-    setValues(drafts.open(key, fresh) ?? fresh);
-  }, [isOpen, initialData, schema, formOf, drafts, key]);
+  const form = useDraftedForm<FormState>(isOpen, draftKey(`environment:${formIdOf(schema)}`, initialData?.id), () =>
+    initialData ? (formOf ? formOf(initialData) : formFromEntry(schema, initialData)) : emptyForm(schema),
+  );
+  const { values, setValues } = form;
   const cancel = () => {
-    drafts.drop(key);
+    form.drop();
     onClose();
   };
 
@@ -53,11 +49,7 @@ export function EnvironmentDialog({ isOpen, onClose, onSave, initialData, isEdit
     }
     setSaving(true);
     const stored = await onSave(fields).finally(() => setSaving(false));
-    if (stored) {
-      drafts.drop(key);
-      setValues(emptyForm(schema));
-      onClose();
-    }
+    if (stored) cancel();
   };
 
   return (
@@ -65,7 +57,7 @@ export function EnvironmentDialog({ isOpen, onClose, onSave, initialData, isEdit
       open={isOpen}
       onOpenChange={(open) => {
         if (open) return;
-        drafts.dismiss(key, values, values);
+        form.dismiss();
         onClose();
       }} title={isEditing ? texts.editTitle : texts.addTitle}>
       <p className="text-sm text-muted-foreground">{isEditing ? texts.editText : texts.addText}</p>
