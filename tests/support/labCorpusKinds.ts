@@ -388,12 +388,15 @@ const cutNamesPaste: LabFixture = {
     "genase",
     "Creatine ki-         190      U/L     30-200",
     "",
+    "phosphatase          88       U/L     40-129",
+    "",
     "Sodium               140      mmol/L  135-145",
   ]),
   rows: [
     row("Gamma-glutamyl transferase", "61", "U/L", "8-61", 8, 61),
     row("Lactate dehydrogenase", "240", "U/L", "140-280", 140, 280),
     heldRow("its name is cut short at a hyphen, and the rest of it was not found", "Creatine ki-", "190", "U/L", "30-200"),
+    heldRow("its name is the end of a word broken at a hyphen, and its start was not found", "phosphatase", "88", "U/L", "40-129"),
     row("Sodium", "140", "mmol/L", "135-145", 135, 145),
   ],
 };

@@ -7,7 +7,7 @@
 import { held, isExplainedMark, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
 import { BRACKET_LABEL, saysNoResult, isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { titleRole } from "./columns";
-import { cutAtHyphen } from "./wrappedNames";
+import { cutAtHyphen, isNameRestAlone } from "./wrappedNames";
 import { isPlacedUnit, isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
 export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
@@ -307,7 +307,11 @@ function withNameUnit(row: PrintedRow, reading: Reading): PrintedRow {
 export function readRow(printed: PrintedRow): ParsedLabResult | null {
   const reading = readCells(printed.cells);
   const row = withNameUnit(printed, reading);
-  const unsure = cutAtHyphen(row.name) ? "its name is cut short at a hyphen, and the rest of it was not found" : doubt(reading);
+  const unsure = cutAtHyphen(row.name)
+    ? "its name is cut short at a hyphen, and the rest of it was not found"
+    : isNameRestAlone(row.name)
+      ? "its name is the end of a word broken at a hyphen, and its start was not found"
+      : doubt(reading);
   if (!reading.value && !looksLikeResult(reading)) return null;
   if (reading.value?.kind === "note" && saysNoResult(reading.value.text)) return { ...heldRow(row, reading, unsure!), noResult: true };
   if (unsure) return heldRow(row, reading, unsure);

@@ -93,3 +93,6 @@ export function joinedName(first: string, rest: string): string {
   if (!cutAtHyphen(start)) return start + " " + end;
   return /^\p{Ll}/u.test(end) ? start.slice(0, -1) + end : start + end;
 }
+
+/** Whether a name is the second half of a word broken at a hyphen, its first half lost ("transferase (ALT)"). */
+export const isNameRestAlone = (name: string) => /^\p{Ll}/u.test(name.trim()) && HEAD_WORDS.test(name.trim());
