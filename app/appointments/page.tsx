@@ -11,6 +11,7 @@ import { PageContainer } from "@/components/shell/PageContainer";
 import { Card } from "@/components/ui/Card";
 import { isUpcoming, latestFirst } from "@/lib/records/appointments/rules";
 import { formatLocalDate } from "@/lib/store";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const TAB = "min-h-11 rounded-md px-4 text-sm font-medium data-[state=active]:bg-primary data-[state=active]:text-primary-foreground";
 const ICON = "h-4 w-4";
@@ -73,6 +74,7 @@ export default function AppointmentsPage() {
             </button>
           </div>
         </header>
+        <UnreadableRowsNote count={appointments.unreadable} noun={{ one: "saved appointment", many: "saved appointments" }} />
         <Tabs.Root defaultValue="upcoming">
           <Tabs.List className="mb-4 flex flex-wrap gap-2" aria-label="Appointments">
             <Tabs.Trigger className={TAB} value="upcoming">

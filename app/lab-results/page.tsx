@@ -6,6 +6,7 @@ import { LabReportCard } from "@/components/labs/LabReportCard";
 import { PageContainer } from "@/components/shell/PageContainer";
 import { Card } from "@/components/ui/Card";
 import { ToggleSwitch } from "@/components/ui/ToggleSwitch";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 import { confirmDialog } from "@/lib/feedback/confirm";
 import {
   applyEdit,
@@ -23,18 +24,21 @@ import { errorText } from "@/lib/feedback/errorText";
 
 export default function LabResultsPage() {
   const [reports, setReports] = useState<ShownReport[]>([]);
-  const [loaded, setLoaded] = useState(false);
+  const [unreadable, setUnreadable] = useState(0);
+  const [loaded, setLoaded] = useState<"no" | "yes" | "failed">("no");
   const [search, setSearch] = useState("");
   const [abnormalOnly, setAbnormalOnly] = useState(false);
   const [expanded, setExpanded] = useState<string | null>(null);
 
   const reload = useCallback(async () => {
     try {
-      setReports(await loadShownReports());
+      const read = await loadShownReports();
+      setReports(read.records);
+      setUnreadable(read.unreadable);
+      setLoaded("yes");
     } catch (error) {
       console.error("Failed to load lab reports:", error);
-    } finally {
-      setLoaded(true);
+      setLoaded("failed");
     }
   }, []);
   useEffect(() => void reload(), [reload]);
@@ -140,7 +144,13 @@ export default function LabResultsPage() {
             </span>
           </div>
         )}
-        {loaded && reports.length === 0 && (
+        <UnreadableRowsNote count={unreadable} noun={{ one: "lab report", many: "lab reports" }} />
+        {loaded === "failed" && (
+          <p role="alert" className="rounded-md border border-destructive px-3 py-2 text-sm">
+            Your lab reports could not be read. Reload the page to try again.
+          </p>
+        )}
+        {loaded === "yes" && reports.length === 0 && unreadable === 0 && (
           <Card className="p-6 text-center">
             <p className="font-semibold">No lab results yet</p>
             <p className="text-muted-foreground">Upload a lab report PDF to get started. Values, reference ranges, and trends tracked automatically.</p>

@@ -12,6 +12,7 @@ import { confirmDialog } from "@/lib/feedback/confirm";
 import { isDesktopApp, isMobileDevice } from "@/lib/platform";
 import { medicationName, type Medication, type MedicationForm, type MedicationFilters } from "@/lib/records/medications";
 import { rememberPharmacy, withScheme } from "@/lib/records/medications/form";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const FILTERS: [keyof MedicationFilters, string][] = [
   ["activeOnly", "Active only"],
@@ -62,6 +63,7 @@ export default function MedicationsPage() {
           <DesktopReminderNote />
         </header>
 
+        <UnreadableRowsNote count={api.unreadable} noun={{ one: "saved medication", many: "saved medications" }} />
         {api.error && (
           <div role="alert" className="rounded-md border border-destructive bg-destructive/10 p-3 text-sm text-destructive">
             {api.error}

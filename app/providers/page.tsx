@@ -13,6 +13,7 @@ import { Card } from "@/components/ui/Card";
 import type { Provider, ProviderFields } from "@/lib/records/providers/provider";
 import { deleteProvider, moveToUndated, providersOf, readUserRows, saveProvider } from "@/lib/records/providers/storage";
 import { errorText } from "@/lib/feedback/errorText";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const UNDATED_KINDS = ["providers-", "appointment-plan-", "appointment-review-"];
 
@@ -24,6 +25,7 @@ function tagCounts(providers: readonly Provider[]): [string, number][] {
 
 export default function ProvidersPage() {
   const [providers, setProviders] = useState<Provider[]>([]);
+  const [unreadable, setUnreadable] = useState(0);
   const [tag, setTag] = useState<string | null>(null);
   const [form, setForm] = useState<{ open: boolean; editing?: Provider }>({ open: false });
   const [appointmentForm, setAppointmentForm] = useState<OpenForm>(null);
@@ -32,8 +34,9 @@ export default function ProvidersPage() {
   const load = useCallback(async () => {
     try {
       const rows = await readUserRows();
-      const list = providersOf(rows, "Failed to parse record:");
+      const { records: list, unreadable } = providersOf(rows, "Failed to parse record:");
       setProviders(list);
+      setUnreadable(unreadable);
       const kinds = (prefix: string) => rows.filter((r) => r.subcategory.startsWith(prefix) && r.content).length;
       console.log("🔍 LOADED", { providers: list.length, plans: kinds("appointment-plan-"), reviews: kinds("appointment-review-") });
       await moveToUndated(rows, UNDATED_KINDS);
@@ -93,6 +96,7 @@ export default function ProvidersPage() {
             <Plus aria-hidden className="h-4 w-4" /> Add Provider
           </button>
         </header>
+        <UnreadableRowsNote count={unreadable + appointments.unreadable} />
         {tags.length > 0 && (
           <div className="flex flex-wrap items-center gap-2" role="group" aria-label="Filter by tag">
             <span className="text-sm font-medium">Filter by tag:</span>

@@ -16,6 +16,7 @@ import { printHtml } from "@/lib/records/print";
 import { EVENT_TYPES, TYPE_LABELS, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
 import { timelinePrintHtml } from "@/lib/records/timeline/printTimeline";
 import { ALL_TYPES, filterEvents } from "@/lib/records/timeline/view";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const FIELD = "min-h-11 rounded-md border border-input bg-background px-3 py-2 text-sm";
 
@@ -127,6 +128,7 @@ export default function TimelinePage() {
             </button>
           )}
         </div>
+        <UnreadableRowsNote count={timeline.unreadable} />
         {providerId && (
           <p className="flex flex-wrap items-center gap-2 text-sm">
             Showing events with {providerName || "this provider"}.

@@ -131,18 +131,18 @@ describe("lab dashboard store", () => {
 
   it("moves a report to another date leaving no row under the old one", async () => {
     await saveLabReport(report("r1", "2024-03-01", [result("Sodium", 140)]));
-    const [shown] = await loadShownReports();
+    const [shown] = (await loadShownReports()).records;
     await writeShownReport(shown, { ...shown.report, date: "2024-02-28" });
     expect((await db.daily_data.toArray()).map((row) => row.date)).toEqual(["2024-02-28"]);
   });
 
   it("promotes a report, counts promotions and forgets those whose event was deleted", async () => {
     await saveLabReport(report("r1", "2024-03-01", [result("Potassium", 2.1, "LL"), result("Sodium", 140)]));
-    let [shown] = await loadShownReports();
+    let [shown] = (await loadShownReports()).records;
     expect(await promoteReport(shown, true)).toEqual({ ok: true, count: 1 });
-    [shown] = await loadShownReports();
+    [shown] = (await loadShownReports()).records;
     expect(await promoteReport(shown, false)).toEqual({ ok: true, count: 2 });
-    [shown] = await loadShownReports();
+    [shown] = (await loadShownReports()).records;
     expect(shown.report.addedToTimelineEntries).toHaveLength(2);
     const events = (await loadMedicalTimeline()).events;
     expect(events.map((e) => [e.title, e.severity, e.status]).sort()).toEqual([
@@ -150,10 +150,10 @@ describe("lab dashboard store", () => {
       ["Lab Results: r1.pdf", "severe", "needs_review"],
     ]);
     for (const event of events) await deleteMedicalEvent(event.id);
-    [shown] = await loadShownReports();
+    [shown] = (await loadShownReports()).records;
     expect(shown.report.addedToTimelineEntries).toEqual([]);
     await saveLabReport(report("r2", "2024-03-02", [result("Sodium", 140)]));
-    const normal = (await loadShownReports()).find((s) => s.report.id === "r2")!;
+    const normal = (await loadShownReports()).records.find((s) => s.report.id === "r2")!;
     expect(await promoteReport(normal, true)).toEqual({ ok: false, reason: "none" });
   });
 });

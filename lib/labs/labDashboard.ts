@@ -2,34 +2,35 @@
 // from, trends of a test across reports, filtering, editing or removing one
 // value, and a report promoted to the timeline as one event.
 import { deleteData, getAllCategoryData } from "@/lib/daily-data";
-import { hasValue, LAB_EVENT_TAG, LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportSchema, typedResultNumber, typedResultProblem, withAutoFlag, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
+import { hasValue, LAB_EVENT_TAG, LAB_PREFIX, labReportSchema, typedResultNumber, typedResultProblem, withAutoFlag, type LabReport, type LabResult } from "@/lib/records/labs/labReport";
 import { numberBoxText } from "@/lib/quantities/locale";
-import { labSubcategory, saveLabReport } from "@/lib/records/labs/storage";
-import { rowContent } from "@/lib/records/recordRows";
+import { isLabRow, labSubcategory, newestReportFirst, saveLabReport } from "@/lib/records/labs/storage";
+import { holdsContent, readRecords, type RowsRead } from "@/lib/records/recordRows";
 import { EVENT_PREFIX, type MedicalEvent } from "@/lib/records/timeline/medicalEvent";
 import { saveMedicalEvent } from "@/lib/records/timeline/storage";
 import { Category } from "@/lib/store";
 
 export type ShownReport = { report: LabReport; subcategory: string };
 
-/** Every report with its row's subcategory, newest first; promotions whose event is gone are not shown. */
-export async function loadShownReports(): Promise<ShownReport[]> {
+/**
+ * Every report with its row's subcategory, newest first, and the count of
+ * report rows that could not be read; promotions whose event is gone are not
+ * shown (an event row that is there but unreadable still counts as there).
+ */
+export async function loadShownReports(): Promise<RowsRead<ShownReport>> {
   const rows = await getAllCategoryData(Category.USER);
-  const events = new Set(rows.filter((row) => row.subcategory.startsWith(EVENT_PREFIX) && rowContent(row) !== undefined).map((row) => row.subcategory));
-  const shown: ShownReport[] = [];
-  for (const row of rows) {
-    if (!row.subcategory.startsWith(LAB_PREFIX) && row.subcategory !== LEGACY_LAB_SUBCATEGORY) continue;
-    try {
-      const content = rowContent(row);
-      if (content === undefined) continue;
-      const report = labReportSchema.parse(content);
+  const events = new Set(rows.filter((row) => row.subcategory.startsWith(EVENT_PREFIX) && holdsContent(row)).map((row) => row.subcategory));
+  const read = readRecords(
+    rows,
+    isLabRow,
+    (value, row) => {
+      const report = labReportSchema.parse(value);
       const entries = report.addedToTimelineEntries?.filter((entry) => events.has(EVENT_PREFIX + entry.eventId));
-      shown.push({ report: { ...report, addedToTimelineEntries: entries }, subcategory: row.subcategory });
-    } catch (error) {
-      console.warn("Skipped unreadable lab report:", row.subcategory, error);
-    }
-  }
-  return shown.sort((a, b) => b.report.date.localeCompare(a.report.date));
+      return { report: { ...report, addedToTimelineEntries: entries }, subcategory: row.subcategory };
+    },
+    "Skipped unreadable lab report:",
+  );
+  return { ...read, records: read.records.sort((a, b) => newestReportFirst(a.report, b.report)) };
 }
 
 /**

@@ -1,5 +1,6 @@
-// Helpers shared by the medical record stores: reading a row's content (JSON
-// text, or an object from older writers), skipping deleted rows, and ids.
+// Helpers shared by the stores of listed rows: reading a row's content (JSON
+// text, or an object from older writers), skipping deleted rows, counting the
+// rows that cannot be read, and ids.
 import type { DailyDataRecord } from "@/lib/store";
 
 /** The date of rows that belong to no day: providers, appointment plans and reviews. */
@@ -7,6 +8,12 @@ export const UNDATED = "2000-01-01";
 
 export function isSoftDeleted(row: DailyDataRecord): boolean {
   return typeof row.metadata?.deleted_at === "string" && row.metadata.deleted_at !== "";
+}
+
+/** False for an emptied or softly deleted row; true for a row holding content, readable or not. */
+export function holdsContent(row: DailyDataRecord): boolean {
+  const { content } = row;
+  return !isSoftDeleted(row) && content !== null && content !== undefined && content !== "";
 }
 
 export const CONTENT_NOT_JSON = "The row's content is not JSON";
@@ -17,15 +24,44 @@ export const CONTENT_NOT_JSON = "The row's content is not JSON";
  * quotes the text, and the callers log the failure.
  */
 export function rowContent(row: DailyDataRecord): unknown {
-  if (isSoftDeleted(row)) return undefined;
+  if (!holdsContent(row)) return undefined;
   const { content } = row;
-  if (content === null || content === undefined || content === "") return undefined;
   if (typeof content !== "string") return content;
   try {
     return JSON.parse(content);
   } catch {
     throw new SyntaxError(CONTENT_NOT_JSON);
   }
+}
+
+/** The records read from a list of rows, and how many of its rows could not be read. */
+export type RowsRead<T> = { records: T[]; unreadable: number };
+
+/**
+ * The record of every row that `belongs`, in row order. Emptied and softly
+ * deleted rows give none; a row whose content is not JSON, or that `parse`
+ * refuses (it throws), is logged under `label`, counted and skipped, so one
+ * bad row never hides the others.
+ */
+export function readRecords<T>(
+  rows: readonly DailyDataRecord[],
+  belongs: (row: DailyDataRecord) => boolean,
+  parse: (value: unknown, row: DailyDataRecord) => T,
+  label: string,
+): RowsRead<T> {
+  const records: T[] = [];
+  let unreadable = 0;
+  for (const row of rows) {
+    if (!belongs(row)) continue;
+    try {
+      const value = rowContent(row);
+      if (value !== undefined) records.push(parse(value, row));
+    } catch (error) {
+      unreadable++;
+      console.warn(label, row.date, row.subcategory, error);
+    }
+  }
+  return { records, unreadable };
 }
 
 /** Ids of the form milliseconds + "-" + 7 random base-36 characters. */

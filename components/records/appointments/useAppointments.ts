@@ -11,7 +11,7 @@ const replaceOrAdd = <T extends { id: string }>(list: readonly T[], item: T) =>
 export type Failures = { planDelete: string; reviewDelete: string };
 
 export function useAppointments(failures: Failures) {
-  const [data, setData] = useState<Appointments>({ plans: [], reviews: [] });
+  const [data, setData] = useState<Appointments>({ plans: [], reviews: [], unreadable: 0 });
   const reload = useCallback(async () => {
     try {
       setData(await loadAppointments());

@@ -4,7 +4,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import * as actions from "@/lib/records/medications/actions";
 import {
   filterMedications,
-  loadMedications,
+  readMedications,
   MEDICATIONS_CHANGED,
   needsRefillWithin,
   searchMedications,
@@ -17,6 +17,7 @@ const messageOf = (error: unknown, fallback: string) => (error instanceof Error 
 
 export function useMedications() {
   const [medications, setMedications] = useState<Medication[]>([]);
+  const [unreadable, setUnreadable] = useState(0);
   const [searchQuery, setSearchQuery] = useState("");
   const [filters, setFilters] = useState<MedicationFilters>({});
   const [isLoading, setIsLoading] = useState(true);
@@ -27,7 +28,9 @@ export function useMedications() {
 
   const reload = useCallback(async () => {
     try {
-      setMedications(await loadMedications());
+      const read = await readMedications();
+      setMedications(read.records);
+      setUnreadable(read.unreadable);
     } catch (failure) {
       setError(messageOf(failure, "Failed to load medications"));
       console.error("Failed to load medications:", failure);
@@ -98,6 +101,7 @@ export function useMedications() {
     filters,
     setFilters,
     isLoading,
+    unreadable,
     error,
     ...operations,
     getMedicationById: (id: string) => medications.find((m) => m.id === id),

@@ -31,7 +31,7 @@ export function removeEvent(event: MedicalEvent): Promise<unknown> {
 }
 
 export function useMedicalTimeline() {
-  const [data, setData] = useState<Timeline>({ events: [], providers: [] });
+  const [data, setData] = useState<Timeline>({ events: [], providers: [], unreadable: 0 });
   const [loaded, setLoaded] = useState(false);
   const reload = useCallback(async () => {
     try {

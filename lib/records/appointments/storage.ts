@@ -9,16 +9,16 @@ import { readUserRows, recordsOf } from "../providers/storage";
 import { PLAN_PREFIX, REVIEW_PREFIX, planSchema, reviewSchema, type AppointmentPlan, type AppointmentReview } from "./appointment";
 import { planCalendarEntry, planReminder } from "./rules";
 
-export type Appointments = { plans: AppointmentPlan[]; reviews: AppointmentReview[] };
+/** `unreadable`: plan and review rows that could not be read. */
+export type Appointments = { plans: AppointmentPlan[]; reviews: AppointmentReview[]; unreadable: number };
 
 const calendarSubcategory = (plan: AppointmentPlan) => "appointment-" + plan.id;
 const reminderId = (plan: AppointmentPlan) => "appointment-" + plan.id;
 
 export function appointmentsOf(rows: readonly DailyDataRecord[], failureLog = "Failed to parse appointment record:"): Appointments {
-  return {
-    plans: recordsOf(rows, PLAN_PREFIX, (value) => planSchema.parse(value), failureLog),
-    reviews: recordsOf(rows, REVIEW_PREFIX, (value) => reviewSchema.parse(value), failureLog),
-  };
+  const plans = recordsOf(rows, PLAN_PREFIX, (value) => planSchema.parse(value), failureLog);
+  const reviews = recordsOf(rows, REVIEW_PREFIX, (value) => reviewSchema.parse(value), failureLog);
+  return { plans: plans.records, reviews: reviews.records, unreadable: plans.unreadable + reviews.unreadable };
 }
 
 export async function loadAppointments(): Promise<Appointments> {

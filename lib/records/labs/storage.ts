@@ -3,28 +3,21 @@
 // older single "lab-results" rows holding a report object.
 import { deleteData, getAllCategoryData, saveData } from "@/lib/daily-data";
 import { Category, type DailyDataRecord } from "@/lib/store";
-import { rowContent } from "../recordRows";
+import { readRecords, type RowsRead } from "../recordRows";
 import { LAB_PREFIX, LEGACY_LAB_SUBCATEGORY, labReportDateProblem, labReportSchema, type LabReport } from "./labReport";
 
-const isLabRow = (row: DailyDataRecord) => row.subcategory.startsWith(LAB_PREFIX) || row.subcategory === LEGACY_LAB_SUBCATEGORY;
+export const isLabRow = (row: DailyDataRecord) => row.subcategory.startsWith(LAB_PREFIX) || row.subcategory === LEGACY_LAB_SUBCATEGORY;
 
-/** The reports of the rows, softly deleted and unreadable rows skipped; newest date first. */
-export function labReportsOf(rows: readonly DailyDataRecord[]): LabReport[] {
-  const reports: LabReport[] = [];
-  for (const row of rows) {
-    if (!isLabRow(row)) continue;
-    try {
-      const value = rowContent(row);
-      if (value !== undefined) reports.push(labReportSchema.parse(value));
-    } catch (error) {
-      console.warn("Skipped unreadable lab report:", row.subcategory, error);
-    }
-  }
-  return reports.sort((a, b) => b.date.localeCompare(a.date));
+export const newestReportFirst = <T extends { date: string }>(a: T, b: T) => b.date.localeCompare(a.date);
+
+/** The reports of the rows, newest date first; softly deleted rows skipped, unreadable ones counted. */
+export function labReportsOf(rows: readonly DailyDataRecord[]): RowsRead<LabReport> {
+  const read = readRecords(rows, isLabRow, (value) => labReportSchema.parse(value), "Skipped unreadable lab report:");
+  return { ...read, records: read.records.sort(newestReportFirst) };
 }
 
 export async function loadLabReports(): Promise<LabReport[]> {
-  return labReportsOf(await getAllCategoryData(Category.USER));
+  return labReportsOf(await getAllCategoryData(Category.USER)).records;
 }
 
 export const labSubcategory = (report: Pick<LabReport, "id">) => LAB_PREFIX + report.id;

@@ -3,6 +3,6 @@ export * from "./schema";
 export * from "./refill";
 export * from "./search";
 export * from "./actions";
-export { loadMedications, loadReminderMedications, MEDICATIONS_CHANGED } from "./store";
+export { loadMedications, readMedications, loadReminderMedications, MEDICATIONS_CHANGED } from "./store";
 export { newestRowPerSubcategory, duplicateRows } from "./rows";
 export type { MedicationValues } from "./build";

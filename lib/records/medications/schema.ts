@@ -58,20 +58,6 @@ export const medicationSchema = z.looseObject({
 
 export type Medication = z.infer<typeof medicationSchema>;
 
-// Row content is the record, or the record as JSON text in older rows.
-export function parseMedication(content: unknown): Medication | undefined {
-  let value = content;
-  if (typeof value === "string") {
-    try {
-      value = JSON.parse(value);
-    } catch {
-      return undefined;
-    }
-  }
-  const parsed = medicationSchema.safeParse(value);
-  return parsed.success ? parsed.data : undefined;
-}
-
 // The text fields a form may carry; trimmed, and left out when empty.
 export const MEDICATION_TEXT_FIELDS = [
   "brandName",

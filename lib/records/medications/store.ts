@@ -4,7 +4,8 @@ import { deleteData, getAllCategoryData, getSubcategoryData, saveData, updateDat
 import { formatLocalDate, type DailyDataRecord } from "@/lib/store";
 import { refillReminderOf, REFILL_PREFIX } from "./refill";
 import { duplicateRows, newestRowPerSubcategory, softDeleteRows } from "./rows";
-import { parseMedication, type Medication } from "./schema";
+import { medicationSchema, type Medication } from "./schema";
+import { readRecords, type RowsRead } from "../recordRows";
 
 export const MEDICATIONS_CHANGED = "quorv-medications-changed";
 const TAG = "💊";
@@ -23,16 +24,15 @@ const rowsOfMedication = async (id: string) =>
 
 const byUpdatedDesc = (a: Medication, b: Medication) => (b.updatedAt ?? "").localeCompare(a.updatedAt ?? "");
 
-function recordsOf(rows: readonly DailyDataRecord[]): Medication[] {
-  return newestRowPerSubcategory(rows)
-    .map((row) => parseMedication(row.content))
-    .filter((med): med is Medication => !!med)
-    .sort(byUpdatedDesc);
+function recordsOf(rows: readonly DailyDataRecord[]): RowsRead<Medication> {
+  const read = readRecords(newestRowPerSubcategory(rows), () => true, (value) => medicationSchema.parse(value), `${TAG} Skipped unreadable medication:`);
+  return { ...read, records: read.records.sort(byUpdatedDesc) };
 }
 
-// Every medication, newest change first; duplicate rows left by merges are
-// soft-deleted on the way unless `heal` is off (readers that must not write).
-export async function loadMedications({ heal = true } = {}): Promise<Medication[]> {
+// Every medication, newest change first, and the count of medication rows
+// that could not be read; duplicate rows left by merges are soft-deleted on
+// the way unless `heal` is off (readers that must not write).
+export async function readMedications({ heal = true } = {}): Promise<RowsRead<Medication>> {
   const rows = await medicationRows();
   if (heal) {
     const duplicates = duplicateRows(rows);
@@ -41,9 +41,13 @@ export async function loadMedications({ heal = true } = {}): Promise<Medication[
       console.log(TAG, `Healed ${duplicates.length} duplicate medication row(s)`);
     }
   }
-  const meds = recordsOf(rows);
-  console.log(TAG, `Loaded ${meds.length} medications`);
-  return meds;
+  const read = recordsOf(rows);
+  console.log(TAG, `Loaded ${read.records.length} medications`);
+  return read;
+}
+
+export async function loadMedications({ heal = true } = {}): Promise<Medication[]> {
+  return (await readMedications({ heal })).records;
 }
 
 // What the medication reminders read: the list as it is stored, no healing.

@@ -34,11 +34,11 @@ describe("provider store", () => {
   });
 
   it("skips a row that does not parse and reads old object content", async () => {
-    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+    const warnings = vi.spyOn(console, "warn").mockImplementation(() => {});
     await saveData("2000-01-01", "user", "providers-1", "{not json");
     await saveData("2000-01-01", "user", "providers-2", { id: "2", name: "Old Clinic", tags: [] });
     expect((await loadProviders()).map((p) => p.name)).toEqual(["Old Clinic"]);
-    expect(errors).toHaveBeenCalledWith("Failed to parse provider record:", expect.anything());
+    expect(warnings).toHaveBeenCalledWith("Failed to parse provider record:", "2000-01-01", "providers-1", expect.anything());
   });
 
   it("moves a dated row to the undated day and tombstones the dated one", async () => {

@@ -2,7 +2,7 @@
 // the record as JSON text. A deleted provider keeps its row with empty content.
 import { deleteData, getAllCategoryData, saveData } from "@/lib/daily-data";
 import { Category, type DailyDataRecord } from "@/lib/store";
-import { UNDATED, rowContent } from "../recordRows";
+import { UNDATED, readRecords, rowContent, type RowsRead } from "../recordRows";
 import { PROVIDER_PREFIX, providerSchema, providerSubcategory, type Provider, type ProviderFields } from "./provider";
 
 /** Every "user" row: the provider, appointment and timeline pages read from these. */
@@ -11,30 +11,22 @@ export function readUserRows(): Promise<DailyDataRecord[]> {
 }
 
 /**
- * Parses the records of the rows whose subcategory starts with `prefix`, skipping
- * emptied and softly deleted rows; a row that does not parse is logged with
- * `failureLog` and skipped. One record per id: the undated row wins.
+ * The records of the rows whose subcategory starts with `prefix` (see
+ * readRecords: unreadable rows are logged under `failureLog` and counted).
+ * One record per id: the undated row wins.
  */
 export function recordsOf<T extends { id: string }>(
   rows: readonly DailyDataRecord[],
   prefix: string,
   parse: (value: unknown) => T,
   failureLog: string,
-): T[] {
+): RowsRead<T> {
+  const read = readRecords(rows, (row) => row.subcategory.startsWith(prefix), (value, row) => ({ record: parse(value), undated: row.date === UNDATED }), failureLog);
   const byId = new Map<string, { record: T; undated: boolean }>();
-  for (const row of rows) {
-    if (!row.subcategory.startsWith(prefix)) continue;
-    try {
-      const value = rowContent(row);
-      if (value === undefined) continue;
-      const record = parse(value);
-      const undated = row.date === UNDATED;
-      if (!byId.get(record.id)?.undated || undated) byId.set(record.id, { record, undated });
-    } catch (error) {
-      console.error(failureLog, error);
-    }
+  for (const found of read.records) {
+    if (!byId.get(found.record.id)?.undated || found.undated) byId.set(found.record.id, found);
   }
-  return [...byId.values()].map((entry) => entry.record);
+  return { records: [...byId.values()].map((found) => found.record), unreadable: read.unreadable };
 }
 
 export const providersOf = (rows: readonly DailyDataRecord[], failureLog = "Failed to parse provider record:") =>
@@ -42,7 +34,7 @@ export const providersOf = (rows: readonly DailyDataRecord[], failureLog = "Fail
 
 /** Every saved provider, whatever the date of its row. */
 export async function loadProviders(): Promise<Provider[]> {
-  return providersOf(await readUserRows());
+  return providersOf(await readUserRows()).records;
 }
 
 function storeProvider(provider: Provider): Promise<void> {

@@ -55,7 +55,7 @@ export function summaryHeader(rows: readonly DailyDataRecord[], today = new Date
 }
 
 export function summaryEvents(rows: readonly DailyDataRecord[]): { diagnoses: SummaryEvent[]; surgical: SummaryEvent[] } {
-  const events = newestFirst(medicalEventsOf(rows)).map(({ id, type, title, date, status, provider, description }) => ({
+  const events = newestFirst(medicalEventsOf(rows).records).map(({ id, type, title, date, status, provider, description }) => ({
     id,
     type,
     title,

@@ -6,7 +6,7 @@ import { deleteData, getAllCategoryData, saveData } from "@/lib/daily-data";
 import { loadMedications } from "@/lib/records/medications";
 import { announceMedicationsChanged, writeMedication } from "@/lib/records/medications/store";
 import { Category, type DailyDataRecord } from "@/lib/store";
-import { rowContent } from "../recordRows";
+import { readRecords, type RowsRead } from "../recordRows";
 import { providersOf } from "../providers/storage";
 import type { Provider } from "../providers/provider";
 import { medicationEvent, medicationIdOf } from "./fromMedications";
@@ -18,23 +18,14 @@ const isEventRow = (row: DailyDataRecord) => row.subcategory.startsWith(EVENT_PR
 /** Newest first by day; events of one day keep their order. */
 export const newestFirst = (events: readonly MedicalEvent[]) => [...events].sort((a, b) => b.date.localeCompare(a.date));
 
-/** The stored events of the rows (softly deleted and unreadable rows skipped, the latter with a warning). */
-export function medicalEventsOf(rows: readonly DailyDataRecord[]): MedicalEvent[] {
-  const events: MedicalEvent[] = [];
-  for (const row of rows) {
-    if (!isEventRow(row)) continue;
-    try {
-      const value = rowContent(row);
-      if (value !== undefined) events.push(medicalEventSchema.parse(value));
-    } catch {
-      console.warn("⚠️ Skipped unparseable medical event:", row.subcategory);
-    }
-  }
-  return events;
+/** The stored events of the rows; softly deleted rows skipped, unreadable ones counted. */
+export function medicalEventsOf(rows: readonly DailyDataRecord[]): RowsRead<MedicalEvent> {
+  return readRecords(rows, isEventRow, (value) => medicalEventSchema.parse(value), "⚠️ Skipped unparseable medical event:");
 }
 
 export type TimelineProvider = Pick<Provider, "id" | "name" | "specialty" | "organization">;
-export type Timeline = { events: MedicalEvent[]; providers: TimelineProvider[] };
+/** `unreadable`: event and provider rows that could not be read. */
+export type Timeline = { events: MedicalEvent[]; providers: TimelineProvider[]; unreadable: number };
 
 /**
  * Stored events, the events derived from the medications (an edited copy
@@ -43,12 +34,16 @@ export type Timeline = { events: MedicalEvent[]; providers: TimelineProvider[] }
 export async function loadMedicalTimeline(): Promise<Timeline> {
   const rows = await getAllCategoryData(Category.USER);
   const stored = medicalEventsOf(rows);
-  const storedIds = new Set(stored.map((e) => e.id));
+  const storedIds = new Set(stored.records.map((e) => e.id));
   const derived = (await loadMedications({ heal: false })).map(medicationEvent).filter((e): e is MedicalEvent => !!e && !storedIds.has(e.id));
-  const providers = providersOf(rows, "⚠️ Skipped unparseable provider:").map(({ id, name, specialty, organization }) => ({ id, name, specialty, organization }));
-  const events = newestFirst([...stored, ...derived]);
-  console.log("🏥 LOADED", { events: stored.length, fromMedications: derived.length, providers: providers.length });
-  return { events, providers };
+  const providers = providersOf(rows, "⚠️ Skipped unparseable provider:");
+  const events = newestFirst([...stored.records, ...derived]);
+  console.log("🏥 LOADED", { events: stored.records.length, fromMedications: derived.length, providers: providers.records.length });
+  return {
+    events,
+    providers: providers.records.map(({ id, name, specialty, organization }) => ({ id, name, specialty, organization })),
+    unreadable: stored.unreadable + providers.unreadable,
+  };
 }
 
 async function rowsOfEvent(id: string): Promise<DailyDataRecord[]> {

@@ -99,7 +99,9 @@ describe("timeline store", () => {
     const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
     await db.daily_data.add({ date: "2024-01-01", category: "user", subcategory: "medical-events-x", content: "{oops", tags: [], metadata: { created_at: "", updated_at: "", user_id: "", version: 1 } });
     await saveMedicalEvent(event());
-    expect((await loadMedicalTimeline()).events.map((e) => e.id)).toEqual(["medical-1"]);
-    expect(warn).toHaveBeenCalledWith("⚠️ Skipped unparseable medical event:", "medical-events-x");
+    const timeline = await loadMedicalTimeline();
+    expect(timeline.events.map((e) => e.id)).toEqual(["medical-1"]);
+    expect(timeline.unreadable).toBe(1);
+    expect(warn).toHaveBeenCalledWith("⚠️ Skipped unparseable medical event:", "2024-01-01", "medical-events-x", expect.any(SyntaxError));
   });
 });
