@@ -129,12 +129,13 @@ export function readOtherFile(bytes: Uint8Array, mediaType: string, fileName: st
   throw new Error("Unsupported file type: " + mediaType);
 }
 
+export const isPdfFile = (mediaType: string, fileName: string) => mediaType === "application/pdf" || /\.pdf$/i.test(fileName);
+
 /**
  * Turns a picked file into its text and its pages of positioned texts: a
  * PDF's as drawn, a spreadsheet's or web page's tables as placed cells.
  */
 export async function extractDocumentText(base64: string, mediaType: string, fileName: string): Promise<ExtractedDocument> {
-  const isPdf = mediaType === "application/pdf" || /\.pdf$/i.test(fileName);
-  if (isPdf) return readPdf(await loadPdfReader(), base64ToBytes(base64));
+  if (isPdfFile(mediaType, fileName)) return readPdf(await loadPdfReader(), base64ToBytes(base64));
   return readOtherFile(base64ToBytes(base64), mediaType, fileName);
 }

@@ -3,11 +3,11 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { quietModelTests } from "@/tests/support/quietModel";
 import { MIXED_DIRECTIONS } from "@/lib/documents/pageLayout";
-import { readDocument } from "./readDocument";
+import { EMPTY_FILE, readDocument } from "./readDocument";
 import { modelStartFailureText } from "./failureText";
 
 const engine = vi.hoisted(() => ({ extract: vi.fn(), events: vi.fn() }));
-vi.mock("@/lib/documents/extract", () => ({ extractDocumentText: engine.extract }));
+vi.mock("@/lib/documents/extract", async (original) => ({ ...(await original<typeof import("@/lib/documents/extract")>()), extractDocumentText: engine.extract }));
 vi.mock("@/lib/documents/events/extractMedicalEvents", () => ({ extractMedicalEvents: engine.events }));
 
 quietModelTests();
@@ -37,6 +37,15 @@ describe("a document that cannot be read", () => {
     expect(error.message).toMatch(/^PDF text extraction failed: /);
     expect(error.message).toContain(says);
     if (failure.name !== "Error") expect(error.message).not.toContain(failure.message);
+  });
+
+  it("reads a short text file, where a PDF of as little text is a scan, and refuses an empty one with a sentence of its own", async () => {
+    engine.extract.mockResolvedValue({ text: "Glucose 88 mg/dL 70-99", tokens: [], doubtful: [] });
+    const short = await readDocument("", "text/plain", "labs.txt", { mode: "lab", aiEnabled: false });
+    expect(short.labs.map((lab) => lab.test_name)).toEqual(["Glucose"]);
+    await expect(failureOf()).resolves.toHaveProperty("message", expect.stringContaining("This PDF has no readable text"));
+    engine.extract.mockResolvedValue({ text: " \r\n ", tokens: [], doubtful: [] });
+    await expect(readDocument("", "text/plain", "labs.txt", { mode: "lab", aiEnabled: false })).rejects.toThrow(`The file could not be read: ${EMPTY_FILE}`);
   });
 
   it.each([

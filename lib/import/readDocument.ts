@@ -1,7 +1,7 @@
 // Reads one document for the importer: its text, the events the model scan
 // finds in it (AI parsing on), its lab results, and whether the user's name
 // is on it. Nothing is saved here.
-import { extractDocumentText, textDocument, type ExtractedDocument } from "@/lib/documents/extract";
+import { extractDocumentText, isPdfFile, textDocument, type ExtractedDocument } from "@/lib/documents/extract";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
 import { AI_VALIDATION_UNAVAILABLE, type ImportedEvent } from "@/lib/documents/events/importedEvent";
 import { readCollectionDate } from "@/lib/labs/collectionDate";
@@ -148,18 +148,23 @@ export function firstNames(details: Demographics | null | undefined): string[] {
   return [...new Set(names)];
 }
 
+export const EMPTY_FILE = "This file holds no text to read. Check that it is the file you meant, or use Paste Text with the values.";
+
+// A PDF with almost no text is a scan; a short text file is read as it is.
 async function extractText(base64: string, type: string, name: string) {
+  const pdf = isPdfFile(type, name);
   try {
     const document = await extractDocumentText(base64, type, name);
     const found = document.text.replace(/\s/g, "").length;
-    if (found < MIN_TEXT) {
+    if (pdf && found < MIN_TEXT) {
       throw new Error(
         `This PDF has no readable text — it looks like a scan or a photo saved as a PDF (only ${found} characters found). ${OTHER_WAYS}`,
       );
     }
+    if (found === 0) throw new Error(EMPTY_FILE);
     return document;
   } catch (error) {
-    throw new Error("PDF text extraction failed: " + pdfFailureText(error), { cause: error });
+    throw new Error((pdf ? "PDF text extraction failed: " : "The file could not be read: ") + pdfFailureText(error), { cause: error });
   }
 }
 
