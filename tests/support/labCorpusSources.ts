@@ -82,6 +82,14 @@ const csvOrdersDisagree: LabFixture = {
   ],
 };
 
+const untitledSemicolons: LabFixture = {
+  name: "semicolon export without column titles, titles of no language the reader knows above it",
+  collected: "2025-05-06",
+  saved: { name: "werte.csv", type: "text/csv", encoding: "utf-8" },
+  text: pasteLines(["Abnahme: 06.05.2025", "Analyse;Wert;Einh.;Norm", "Hämoglobin;13,2;g/dl;12-16", "Kalium;4,1;mmol/l;3,5-5,1"]),
+  rows: [row("Hämoglobin", "13,2", "g/dl", "12-16", 12, 16), row("Kalium", "4,1", "mmol/l", "3,5-5,1", 3.5, 5.1)],
+};
+
 const notepadUnicode: LabFixture = {
   name: "portal text saved by Notepad as Unicode (UTF-16 with its mark), Windows line ends",
   collected: "2025-04-22",
@@ -161,6 +169,7 @@ export const SOURCE_LAYOUTS: LabFixture[] = [
   germanSemicolonsWindows,
   tsvDayFirst,
   csvOrdersDisagree,
+  untitledSemicolons,
   notepadUnicode,
   bigEndianOldMac,
   windowsCodePageText,

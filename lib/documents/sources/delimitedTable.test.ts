@@ -28,6 +28,9 @@ describe("delimitedLines", () => {
     ["a copied web table kept by tabs is left to the text readers", copied, undefined, null],
     ["a tab-separated export is cut into cells across its blank lines", copied, "tabs too" as const, [["Test", "Result", "Units"], ["Glucose", "105", "mg/dL"]]],
     ["a tab-separated table dating each row is a spreadsheet's", "Test\tResult\tCollected\nGlucose\t105\t2025-03-04", undefined, [["Test", "Result", "Collected"], ["Glucose", "105", "2025-03-04"]]],
+    ["an export without titles, two lines or more of as many fields", "Kalium;4,1;mmol/l\nNatrium;139;mmol/l", undefined, [["Kalium", "4,1", "mmol/l"], ["Natrium", "139", "mmol/l"]]],
+    ["lines writing decimal commas are no fields", "Kalium 4,1 mmol/l 3,5-5,1\nNatrium 139 mmol/l 135-145, 2 h", undefined, null],
+    ["sentences with commas on two lines are no fields", "Your sodium, measured today, came back at 139.\nYour potassium, as before, came back at 4.1.", undefined, null],
     ["a line before the titles stays one cell", 'Exported 2025\nTest,Result,Units\nWBC,"7,800",/uL', undefined, [["Exported 2025"], ["Test", "Result", "Units"], ["WBC", "7,800", "/uL"]]],
   ])("%s", (_, text, kinds, lines) => {
     expect(delimitedLines(text, kinds)).toEqual(lines);

@@ -39,27 +39,55 @@ function headerDelimiter(line: string, kinds: TableKinds) {
   });
 }
 
+// A table exported without its column titles: two lines or more, one after
+// the other, of as many short fields (three or more) apart by commas or
+// semicolons, a number alone among them after the first. Lines that write a
+// decimal comma ("13,2") are no comma-separated fields; a sentence's parts
+// are longer, and hold no number alone.
+const UNTITLED = [";", ","] as const;
+const MIN_FIELDS = 3;
+const LONGEST_FIELD = 40;
+const DECIMAL_COMMA = /\d,\d/;
+const NUMBER_ALONE = /^[<>≤≥]?\s*\d+(?:[.,]\d+)?$/;
+const isRowOfFields = (fields: readonly string[] | undefined) =>
+  fields !== undefined && fields.length >= MIN_FIELDS && fields.every((one) => one.length <= LONGEST_FIELD) && fields.slice(1).some((one) => NUMBER_ALONE.test(one));
+function untitledDelimiter(lines: readonly string[], at: number) {
+  const widthOf = (line: string | undefined, delimiter: string) => {
+    if (!line?.includes(delimiter) || (delimiter === "," && DECIMAL_COMMA.test(line))) return 0;
+    const fields = fieldsOf(line, delimiter)?.[0];
+    return isRowOfFields(fields) ? fields!.length : 0;
+  };
+  return UNTITLED.find((delimiter) => {
+    const width = widthOf(lines[at], delimiter);
+    return width >= MIN_FIELDS && widthOf(lines[at + 1], delimiter) === width;
+  });
+}
+
 /** The lines of a text with each delimited table's rows cut into cells; null for a text without such a table. */
 export function delimitedLines(text: string, kinds: TableKinds = "tabs with dated rows"): CellLines | null {
   const lines = text.split(/\r\n|\r|\n/);
+  // A table kept by tabs goes on over blank lines while a line with a tab follows.
+  let lastTabbed = lines.length - 1;
+  while (lastTabbed >= 0 && !lines[lastTabbed].includes("\t")) lastTabbed--;
   const cut: string[][] = [];
   let tables = 0;
   for (let at = 0; at < lines.length; ) {
-    const delimiter = headerDelimiter(lines[at], kinds);
+    const titled = headerDelimiter(lines[at], kinds);
+    const delimiter = titled ?? untitledDelimiter(lines, at);
     if (!delimiter) {
       cut.push([lines[at++]]);
       continue;
     }
     tables++;
-    const [header] = fieldsOf(lines[at], delimiter)!;
-    cut.push(header);
+    const [first] = fieldsOf(lines[at], delimiter)!;
+    cut.push(first);
     // The table goes on to its first blank line (a table copied from a web page, kept by tabs, has one
     // between its rows); a row of another width, or with a quote left open, stays a line.
-    const goesOn = (line: string) => line.trim() !== "" || (delimiter === "\t" && lines.slice(at).some((next) => next.includes("\t")));
-    for (at++; at < lines.length && goesOn(lines[at]); at++) {
+    const goesOn = (index: number) => lines[index].trim() !== "" || (delimiter === "\t" && index < lastTabbed);
+    for (at++; at < lines.length && goesOn(at); at++) {
       if (!lines[at].trim()) continue;
       const fields = fieldsOf(lines[at], delimiter);
-      cut.push(fields?.length === 1 && fields[0].length === header.length ? fields[0] : [lines[at]]);
+      cut.push(fields?.length === 1 && fields[0].length === first.length ? fields[0] : [lines[at]]);
     }
   }
   return tables > 0 ? cut : null;
