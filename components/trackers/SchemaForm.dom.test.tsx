@@ -63,7 +63,7 @@ describe.each(FORMS)("the %s dialog's fields", (_id, schema) => {
 describe("a failed save", () => {
   const refusing: TrackerStore = {
     loadDay: async () => [],
-    listRange: async () => [],
+    listRange: async () => [], readRange: async () => ({ records: [], unreadable: 0 }),
     create: async () => Promise.reject(new Error("disk full")),
     update: async () => Promise.reject(new Error("disk full")),
     remove: async () => undefined,

@@ -105,7 +105,7 @@ describe("storing an entry", () => {
   const entry = { id: "1", date: "2024-05-01", episodeType: "absence" };
   const refusing = (): TrackerStore => ({
     loadDay: async () => [],
-    listRange: async () => [],
+    listRange: async () => [], readRange: async () => ({ records: [], unreadable: 0 }),
     create: vi.fn(async () => {
       throw new Error("disk full");
     }),

@@ -3,6 +3,7 @@
 // it, the page's entry dialog.
 import { useState, type ReactNode } from "react";
 import { Tabs } from "radix-ui";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 export type PageTab = { value: string; label: string; content: ReactNode };
 
@@ -12,13 +13,15 @@ type Props = {
   subtitle: string;
   tabsLabel: string;
   tabs: readonly PageTab[];
+  /** Saved rows of the page's entries that could not be read. */
+  unreadable?: number;
   /** The entry dialog (drawn outside the tabs so it survives a change of tab). */
   children?: ReactNode;
 };
 
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
 
-export function TabbedPage({ icon, title, subtitle, tabsLabel, tabs, children }: Props) {
+export function TabbedPage({ icon, title, subtitle, tabsLabel, tabs, unreadable = 0, children }: Props) {
   const [tab, setTab] = useState(tabs[0].value);
   return (
     <div className="space-y-4">
@@ -37,6 +40,7 @@ export function TabbedPage({ icon, title, subtitle, tabsLabel, tabs, children }:
             </Tabs.Trigger>
           ))}
         </Tabs.List>
+        <UnreadableRowsNote count={unreadable} className="mt-3" />
         {tabs.map((t) => (
           <Tabs.Content key={t.value} value={t.value} className="mt-4">
             {t.content}

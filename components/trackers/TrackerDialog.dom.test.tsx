@@ -14,7 +14,7 @@ const fail = { logLine: "fail:", title: "Save Error" };
 const messages: EditorMessages = { saved: () => ({ title: "Saved" }), updated: { title: "Updated" }, deleted: { title: "Deleted" }, saveFailed: fail, updateFailed: fail, deleteFailed: fail };
 
 function storeOf(created: TrackerEntry[]): TrackerStore {
-  return { loadDay: async () => [], listRange: async () => [], create: async (e) => void created.push(e), update: async () => undefined, remove: async () => undefined };
+  return { loadDay: async () => [], listRange: async () => [], readRange: async () => ({ records: [], unreadable: 0 }), create: async (e) => void created.push(e), update: async () => undefined, remove: async () => undefined };
 }
 
 type Id = "seizure" | "dysautonomia";

@@ -26,6 +26,7 @@ import { StartCard, type StartTexts } from "./StartCard";
 import { ShownEntry } from "./parts";
 import { useEntryEditor, type EditorConfig, type EditorMessages } from "./useEntryEditor";
 import { useTrackerEntries, type LoadFailure } from "./useTrackerEntries";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 export type PageTexts = {
   icon?: ReactNode;
@@ -183,7 +184,7 @@ function MoreTypes({ more, onPick }: { more: NonNullable<NonNullable<PageTexts["
 export function TrackerPage({ config }: { config: TrackerPageConfig }) {
   const { record, definition: def = NO_DEFINITION, texts } = config;
   const navigate = useNavigate();
-  const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, config.normalize ?? asIs, config.messages.loadFailed, config.reloadOnDataChange);
+  const { store, entries, unreadable, loading, canWrite, reload } = useTrackerEntries(record, config.normalize ?? asIs, config.messages.loadFailed, config.reloadOnDataChange);
   const [tab, setTab] = useState("add");
   const [window, setWindow] = useState<EntryWindow>(config.history.defaultWindow);
   const [type, setType] = useState("all");
@@ -252,6 +253,7 @@ export function TrackerPage({ config }: { config: TrackerPageConfig }) {
           {config.extraTab && <Tabs.Trigger value={config.extraTab.value} className={TAB}>{config.extraTab.label}</Tabs.Trigger>}
         </Tabs.List>
         {texts.tabsNote && <p className="mt-3 text-xs text-muted-foreground">{texts.tabsNote}</p>}
+        <UnreadableRowsNote count={unreadable} className="mt-3" />
         <Tabs.Content value="add" className="mt-4 space-y-4">
           {dayView === "date-bar" && (
             <Card className="p-4">

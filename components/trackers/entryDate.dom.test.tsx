@@ -26,7 +26,7 @@ const fail = { logLine: "fail:", title: "Save Error" };
 const messages: EditorMessages = { saved: () => ({ title: "Saved" }), updated: { title: "Updated" }, deleted: { title: "Deleted" }, saveFailed: fail, updateFailed: fail, deleteFailed: fail };
 
 function Page({ created, onOpen }: { created: TrackerEntry[]; onOpen: (open: () => void) => void }) {
-  const store: TrackerStore = { loadDay: async () => [], listRange: async () => [], create: async (e) => void created.push(e), update: async () => undefined, remove: async () => undefined };
+  const store: TrackerStore = { loadDay: async () => [], listRange: async () => [], readRange: async () => ({ records: [], unreadable: 0 }), create: async (e) => void created.push(e), update: async () => undefined, remove: async () => undefined };
   const record = TRACKERS.seizure;
   const editor = useEntryEditor(record, { schema: record.entryForm!, newId: (now) => `seizure-${now.getTime()}`, messages, store, canWrite: () => true, reload: () => undefined });
   onOpen(() => editor.openNew());

@@ -5,12 +5,12 @@ import { DATA_CHANGED_EVENT } from "@/lib/store/changes";
 import { TRACKERS } from "@/lib/trackers/registry";
 import { useTrackerEntries } from "./useTrackerEntries";
 
-const listRange = vi.fn(async () => []);
-vi.mock("@/lib/trackers/storage", () => ({ trackerStore: () => ({ listRange }) }));
+const readRange = vi.fn(async () => ({ records: [], unreadable: 0 }));
+vi.mock("@/lib/trackers/storage", () => ({ trackerStore: () => ({ readRange }) }));
 
 afterEach(() => {
   cleanup();
-  listRange.mockClear();
+  readRange.mockClear();
 });
 
 const same = <T,>(entry: T) => entry;
@@ -23,19 +23,19 @@ describe("reading again after an AI client wrote", () => {
     ["another tracker's row", { subcategory: "pain" }, false],
   ])("a change to %s reads again: %s", async (_, detail, reloads) => {
     renderHook(() => useTrackerEntries(TRACKERS.bathroom, same, failure, true));
-    await waitFor(() => expect(listRange).toHaveBeenCalledTimes(1));
+    await waitFor(() => expect(readRange).toHaveBeenCalledTimes(1));
     act(() => {
       window.dispatchEvent(new CustomEvent(DATA_CHANGED_EVENT, { detail }));
     });
-    await waitFor(() => expect(listRange).toHaveBeenCalledTimes(reloads ? 2 : 1));
+    await waitFor(() => expect(readRange).toHaveBeenCalledTimes(reloads ? 2 : 1));
   });
 
   it("leaves pages that do not ask for it alone", async () => {
     renderHook(() => useTrackerEntries(TRACKERS.bathroom, same, failure));
-    await waitFor(() => expect(listRange).toHaveBeenCalledTimes(1));
+    await waitFor(() => expect(readRange).toHaveBeenCalledTimes(1));
     act(() => {
       window.dispatchEvent(new CustomEvent(DATA_CHANGED_EVENT, { detail: { subcategory: "bathroom" } }));
     });
-    expect(listRange).toHaveBeenCalledTimes(1);
+    expect(readRange).toHaveBeenCalledTimes(1);
   });
 });

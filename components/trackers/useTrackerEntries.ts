@@ -1,4 +1,5 @@
-// Every entry of one tracker, loaded through its storage model, and the guard
+// Every entry of one tracker, loaded through its storage model (with the count
+// of rows that could not be read), and the guard
 // that keeps a page from writing over a history it could not read.
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { toast } from "@/components/feedback";
@@ -15,16 +16,18 @@ export type LoadFailure = { logLine: string; description?: string };
 export function useTrackerEntries(record: TrackerRecord, normalize: (entry: TrackerEntry) => TrackerEntry, failure: LoadFailure, reloadOnDataChange = false) {
   const store = useMemo(() => trackerStore(record), [record]);
   const [entries, setEntries] = useState<TrackerEntry[]>([]);
+  const [unreadable, setUnreadable] = useState(0);
   const [status, setStatus] = useState<"loading" | "ready" | "failed">("loading");
   const [refresh, setRefresh] = useState(0);
   const { logLine, description } = failure;
 
   useEffect(() => {
     let live = true;
-    store.listRange(HISTORY_START, todayDate()).then(
-      (list) => {
+    store.readRange(HISTORY_START, todayDate()).then(
+      ({ records, unreadable }) => {
         if (!live) return;
-        setEntries(list.map(normalize));
+        setEntries(records.map(normalize));
+        setUnreadable(unreadable);
         setStatus("ready");
       },
       (error: unknown) => {
@@ -57,5 +60,5 @@ export function useTrackerEntries(record: TrackerRecord, normalize: (entry: Trac
     return false;
   }, [status]);
 
-  return { store, entries, loading: status === "loading", canWrite, reload: () => setRefresh((n) => n + 1) };
+  return { store, entries, unreadable, loading: status === "loading", canWrite, reload: () => setRefresh((n) => n + 1) };
 }

@@ -32,7 +32,7 @@ const MESSAGES: EditorMessages = {
 const LOAD_FAILED = { logLine: "Error loading self-care entries:" };
 
 export function SelfCareTracker() {
-  const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, normalizeSelfCare, LOAD_FAILED);
+  const { store, entries, unreadable, loading, canWrite, reload } = useTrackerEntries(record, normalizeSelfCare, LOAD_FAILED);
   const sorted = useMemo(() => selfCareNewestFirst(entries), [entries]);
   const editor = useEntryEditor(record, {
     schema: SELF_CARE_FORM,
@@ -93,6 +93,7 @@ export function SelfCareTracker() {
       subtitle="Track your self-care journey with compassion. Every act of kindness to yourself matters, no matter how small. You deserve care and nurturing."
       tabsLabel="Self-care"
       tabs={tabs}
+      unreadable={unreadable}
     >
       <TrackerDialog
         editor={editor}

@@ -61,7 +61,7 @@ function slots(values: FormState): Record<string, SectionSlot> {
 }
 
 export function SensoryTracker() {
-  const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, normalizeSensory, LOAD_FAILED);
+  const { store, entries, unreadable, loading, canWrite, reload } = useTrackerEntries(record, normalizeSensory, LOAD_FAILED);
   const sorted = useMemo(() => sensoryNewestFirst(entries), [entries]);
   const editor = useEntryEditor(record, {
     schema: SENSORY_FORM,
@@ -108,6 +108,7 @@ export function SensoryTracker() {
       subtitle="Track sensory overload, preferences, and comfort needs with understanding. Your sensory experiences are valid and deserve gentle attention."
       tabsLabel="Sensory processing"
       tabs={tabs}
+      unreadable={unreadable}
     >
       <TrackerDialog
         editor={editor}

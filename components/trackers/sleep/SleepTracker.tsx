@@ -18,6 +18,7 @@ import { useEntryEditor, type EditorMessages } from "../useEntryEditor";
 import { useTrackerEntries } from "../useTrackerEntries";
 import { SleepAnalytics } from "./SleepAnalytics";
 import { SleepHistory } from "./SleepHistory";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const record = TRACKERS.sleep;
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
@@ -57,7 +58,7 @@ function slots(values: FormState): Record<string, SectionSlot> {
 export function SleepTracker() {
   const { today, day: date, setDay: setDate } = useShownDay();
   const [tab, setTab] = useState("entry");
-  const { store, entries, loading, canWrite, reload } = useTrackerEntries(record, normalizeSleep, LOAD_FAILED);
+  const { store, entries, unreadable, loading, canWrite, reload } = useTrackerEntries(record, normalizeSleep, LOAD_FAILED);
   const editor = useEntryEditor(record, {
     schema: SLEEP_FORM,
     rules: sleepRules,
@@ -86,6 +87,7 @@ export function SleepTracker() {
           <Tabs.Trigger value="history" className={TAB}>Sleep History</Tabs.Trigger>
           <Tabs.Trigger value="analytics" className={TAB}>Analytics</Tabs.Trigger>
         </Tabs.List>
+        <UnreadableRowsNote count={unreadable} className="mt-3" />
         <Tabs.Content value="entry" className="mt-4">
           <Card className="space-y-3 p-8 text-center">
             <p aria-hidden className="text-5xl">😴</p>

@@ -1,20 +1,22 @@
 // One record for the whole day under a fixed key: the day's record is the entry.
 import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
-import { isTrackerEntry, type TrackerEntry, type TrackerStore } from "./types";
+import { entriesOfRows, isTrackerEntry, listingOf, type TrackerEntry, type TrackerStore } from "./types";
 import type { RowKey } from "./rowList";
 import { withLivedOffset } from "../when";
 
 export function dayRecordStore(key: RowKey): TrackerStore {
   const write = (entry: TrackerEntry) => saveData(entry.date, key.category, key.subcategory, withLivedOffset(entry), entry.tags ?? []);
   const remove = (entry: TrackerEntry) => deleteData(entry.date, key.category, key.subcategory);
-  const listRange = async (start: string, end: string) =>
-    (await getDateRange(start, end, key.category))
-      .filter((row) => row.subcategory === key.subcategory)
-      .map((row) => row.content)
-      .filter(isTrackerEntry);
+  const { listRange, readRange } = listingOf(async (start, end) =>
+    entriesOfRows(
+      (await getDateRange(start, end, key.category)).filter((row) => row.subcategory === key.subcategory),
+      (value) => (isTrackerEntry(value) ? [value] : null),
+    ),
+  );
   return {
     loadDay: (date) => listRange(date, date),
     listRange,
+    readRange,
     create: write,
     async update(previous, next) {
       await write(next);

@@ -2,7 +2,9 @@
 // with a hard delete). A date move writes the new row before the old one goes.
 import { softDeleteRow, type RowKey } from "@/lib/store/rows";
 import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
-import { isTrackerEntry, RowNotFoundError, type TrackerEntry, type TrackerStore } from "./types";
+import { entriesOfRows, isTrackerEntry, listingOf, RowNotFoundError, type TrackerEntry, type TrackerStore } from "./types";
+import type { RowsRead } from "@/lib/records/recordRows";
+import type { DailyDataRecord } from "@/lib/store";
 import { parseMaybeJson } from "../values";
 import { withLivedOffset } from "../when";
 
@@ -46,25 +48,26 @@ export function entryRowStore(layout: EntryRowLayout): TrackerStore {
     return softDeleteRow(row);
   }
 
-  async function listRange(start: string, end: string): Promise<TrackerEntry[]> {
-    const rows = await getDateRange(start, end, layout.category);
+  async function readRange(start: string, end: string): Promise<RowsRead<TrackerEntry>> {
+    const ours = (row: DailyDataRecord) => row.subcategory === layout.prefix || row.subcategory.startsWith(`${layout.prefix}-`);
+    const rows = (await getDateRange(start, end, layout.category)).filter(ours);
     const read = new Map<string, RowKey[]>();
-    const entries: TrackerEntry[] = [];
-    for (const row of rows) {
-      const ours = row.subcategory === layout.prefix || row.subcategory.startsWith(`${layout.prefix}-`);
-      const entry = ours && !row.metadata?.deleted_at ? decode(row.content) : null;
-      if (!entry) continue;
+    const found = entriesOfRows(rows, (value, row) => {
+      const entry = decode(value);
+      if (!entry) return null;
       const key = sourceKey(entry);
       read.set(key, [...(read.get(key) ?? []), { date: row.date, category: row.category, subcategory: row.subcategory }]);
-      entries.push(entry);
-    }
-    for (const [key, found] of read) sources.set(key, found);
-    return entries;
+      return [entry];
+    });
+    for (const [key, rowKeys] of read) sources.set(key, rowKeys);
+    return found;
   }
+  const { listRange } = listingOf(readRange);
 
   return {
     loadDay: async (date) => (await listRange(date, date)).filter((e) => e.date === date),
     listRange,
+    readRange,
     create: write,
     // The rows `previous` was read from go only after the new row is written: a
     // moved date's row, and an older bare-prefix row. A move leaves the old row

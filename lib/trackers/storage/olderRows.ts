@@ -10,7 +10,8 @@ import { findRow } from "@/lib/store/rows";
 import { getDateRange } from "@/lib/daily-data";
 import { ENTRIES_OBJECT, ENTRIES_OBJECT_DROPPING_EMPTY, entriesOfRow, modifyList, upsert, withoutId, type RowKey } from "./rowList";
 import { onePerEntry, preferredCopy } from "./entryCopies";
-import type { TrackerEntry, TrackerStore } from "./types";
+import { entriesOfRows, listingOf, type TrackerEntry, type TrackerStore } from "./types";
+import type { RowsRead } from "@/lib/records/recordRows";
 
 /** An older entry without a date takes its row's date. */
 const datedBy = (date: string) => (entry: TrackerEntry) => (typeof entry.date === "string" && entry.date ? entry : { ...entry, date });
@@ -49,17 +50,18 @@ export function olderRowsStore(key: RowKey, older: readonly string[], entryTags:
     }
   }
 
-  async function listRange(start: string, end: string): Promise<TrackerEntry[]> {
+  async function readRange(start: string, end: string): Promise<RowsRead<TrackerEntry>> {
     const subcategories = new Set([key.subcategory, ...older]);
     const rows = (await getDateRange(start, end, key.category)).filter((row) => subcategories.has(row.subcategory));
-    return onePerEntry(
-      rows.flatMap((row) => (entriesOfRow(row, codec) ?? []).map((entry) => ({ entry: datedBy(row.date)(entry), current: row.subcategory === key.subcategory }))),
-    );
+    const read = entriesOfRows(rows, (_, row) => entriesOfRow(row, codec)?.map((entry) => ({ entry: datedBy(row.date)(entry), current: row.subcategory === key.subcategory })) ?? null);
+    return { ...read, records: onePerEntry(read.records) };
   }
+  const { listRange } = listingOf(readRange);
 
   return {
     loadDay: async (date) => (await listRange(date, date)).filter((e) => e.date === date),
     listRange,
+    readRange,
     create: (entry) =>
       inTransaction(async () => {
         await modifyList(entry.date, key, codec, upsert(entry), tagsOf(entry));

@@ -6,7 +6,7 @@ import { db, type DailyDataRecord } from "@/lib/store";
 import { findRow, saveRow, type WriteOptions } from "@/lib/store/rows";
 import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
 import { withLivedOffset } from "../when";
-import { isTrackerEntry, UnreadableRowError, type TrackerEntry } from "./types";
+import { entriesOfRows, isTrackerEntry, listingOf, UnreadableRowError, type TrackerEntry } from "./types";
 
 export interface ListCodec {
   /** The row's entries, or null when the content is there but cannot be read. */
@@ -122,13 +122,11 @@ export function listStore(key: RowKey, codec: ListCodec, alsoReads: readonly str
   const tagsOf = (entry: TrackerEntry) => (!entryTags ? undefined : Array.isArray(entry.tags) ? entry.tags : []);
   return {
     loadDay: (date: string) => loadList(date, key, codec, write),
-    async listRange(start: string, end: string): Promise<TrackerEntry[]> {
-      const rows = await getDateRange(start, end, key.category);
+    ...listingOf(async (start, end) => {
+      const rows = (await getDateRange(start, end, key.category)).filter((row) => subcategories.has(row.subcategory));
       // An entry without its own date belongs to its row's date.
-      return rows
-        .filter((row) => subcategories.has(row.subcategory))
-        .flatMap((row) => (entriesOfRow(row, codec) ?? []).map((e) => (typeof e.date === "string" && e.date ? e : { ...e, date: row.date })));
-    },
+      return entriesOfRows(rows, (_, row) => entriesOfRow(row, codec)?.map((e) => (typeof e.date === "string" && e.date ? e : { ...e, date: row.date })) ?? null);
+    }),
     create: (entry: TrackerEntry) => modifyList(entry.date, key, codec, upsert(entry), tagsOf(entry), write),
     async update(previous: TrackerEntry, next: TrackerEntry) {
       await modifyList(next.date, key, codec, upsert(next), tagsOf(next));

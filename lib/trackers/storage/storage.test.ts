@@ -42,6 +42,41 @@ describe("every tracker's storage model", () => {
   });
 });
 
+// Where a damaged row of the tracker's first list goes, and contents its codec cannot read.
+function damagedRows(record: (typeof TRACKERS)[keyof typeof TRACKERS]): { category: string; subcategory: string; contents: unknown[] } {
+  const notJson = '{"entries": [{"id": "cut off';
+  const storage = record.storage;
+  switch (storage.model) {
+    case "dayList":
+      return { category: storage.category, subcategory: storage.subcategory, contents: [notJson, { entries: notJson }, { entries: 5 }] };
+    case "softDeleteRow":
+      return { category: storage.category, subcategory: `${storage.prefix}-bad`, contents: [notJson, { notes: "no id" }, 5] };
+    case "entryRow":
+      return { category: storage.category, subcategory: `${storage.kinds[0].prefix}-bad`, contents: [notJson, { notes: "no id" }, 5] };
+    case "dayRecord":
+      return { category: storage.category, subcategory: storage.subcategories[0], contents: storage.holdsList ? [notJson, 5, true] : [notJson, { notes: "no id" }, 5] };
+    case "ownRows":
+      return { category: storage.category, subcategory: storage.subcategories[0], contents: [notJson, 5, true] };
+  }
+}
+
+describe("a tracker's history with a row it cannot read", () => {
+  const cases = TRACKER_IDS.flatMap((id) => damagedRows(TRACKERS[id]).contents.map((content) => ({ id, content, shown: JSON.stringify(content) })));
+
+  it.each(cases)("$id, $shown: the other entries are listed and the row is counted", async ({ id, content }) => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    const store = trackerStore(TRACKERS[id]);
+    const entries = [entryFor(id, "2024-03-01", 1), entryFor(id, "2024-03-02", 2)];
+    for (const entry of entries) await store.create(entry);
+    const { category, subcategory } = damagedRows(TRACKERS[id]);
+    await db.daily_data.add({ date: "2024-03-03", category, subcategory, content, tags: [], metadata: { created_at: "", updated_at: "", user_id: "", version: 1 } });
+    const read = await store.readRange("2024-02-01", "2024-03-31");
+    expect(read.records.map((e) => e.notes)).toEqual(["n1", "n2"]);
+    expect(read.unreadable).toBe(1);
+    expect(await store.listRange("2024-02-01", "2024-03-31")).toEqual(read.records);
+  });
+});
+
 describe("day-list writes", () => {
   const seizure = trackerStore(TRACKERS.seizure);
 
