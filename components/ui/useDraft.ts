@@ -38,5 +38,17 @@ export function useDraftedForm<Form>(open: boolean, key: string, fresh: () => Fo
   useEffect(() => {
     if (open) start();
   }, [open, key]);
-  return { values, setValues, dismiss: () => drafts.dismiss(key, values, values), drop: () => drafts.drop(key) };
+  const dismiss = () => drafts.dismiss(key, values, values);
+  return {
+    values,
+    setValues,
+    dismiss,
+    drop: () => drafts.drop(key),
+    /** A dialog's `onOpenChange` that keeps the draft when the dialog is dismissed; ignored while `busy` (a save runs). */
+    openChange: (onOpenChange: (open: boolean) => void, busy = false) => (next: boolean) => {
+      if (busy) return;
+      if (!next) dismiss();
+      onOpenChange(next);
+    },
+  };
 }

@@ -126,6 +126,7 @@ describe("entry dialogs", () => {
       ["/medications", "medication", button(/Add Medication/)],
       ["/providers", "provider", button(/Add (Your First )?Provider/)],
       ["/timeline", "medical-event", button("Add Medical Event")],
+      ["/maintain/devices", "device-timer", button("Add Device / Timer"), false],
       ["/food-allergens", "known-allergen", async () => {
         await page.getByRole("tab", { name: "Known" }).click();
         await page.getByRole("button", { name: "Add Allergen" }).first().click();

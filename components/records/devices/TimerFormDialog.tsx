@@ -1,7 +1,9 @@
-import { useEffect, useId, useState } from "react";
+import { useId, useState } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { Field, INPUT } from "@/components/records/medications/fields";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
+import { useDraftedForm } from "@/components/ui/useDraft";
+import { draftKey } from "@/lib/drafts";
 import { NumberField } from "@/components/trackers/FormControls";
 import { toast } from "@/lib/feedback/toast";
 import { DEVICE_TYPE_KEYS, DEVICE_TYPES, deviceTypeInfo, photoDataUrl, type SaveMode, type TimerForm } from "@/lib/records/devices";
@@ -34,13 +36,15 @@ type Props = {
 };
 
 export function TimerFormDialog({ open, mode, initial, onOpenChange, onSave }: Props) {
-  const [form, setForm] = useState<TimerForm>(initial);
+  const drafted = useDraftedForm(open, draftKey(`device-timer:${mode.kind}`, mode.kind === "start" ? null : mode.timer.id), () => initial);
+  const { values: form, setValues: setForm } = drafted;
   const [saving, setSaving] = useState(false);
   const typeId = useId();
   const photoId = useId();
-  useEffect(() => {
-    if (open) setForm(initial);
-  }, [open, initial]);
+  const cancel = () => {
+    drafted.drop();
+    onOpenChange(false);
+  };
 
   const info = deviceTypeInfo(form.type);
   const set = (fields: Partial<TimerForm>) => setForm((old) => ({ ...old, ...fields }));
@@ -60,6 +64,7 @@ export function TimerFormDialog({ open, mode, initial, onOpenChange, onSave }: P
     setSaving(true);
     try {
       await onSave(form);
+      drafted.drop();
     } catch {
       // The page reported it; the form stays open with what was typed.
     } finally {
@@ -69,7 +74,12 @@ export function TimerFormDialog({ open, mode, initial, onOpenChange, onSave }: P
   const texts = TEXTS[mode.kind];
 
   return (
-    <SimpleDialog open={open} onOpenChange={(next) => !saving && onOpenChange(next)} title={texts.title} description={texts.description}>
+    <SimpleDialog
+      open={open}
+      onOpenChange={drafted.openChange(onOpenChange, saving)}
+      title={texts.title}
+      description={texts.description}
+    >
       <form
         className="space-y-4"
         noValidate
@@ -124,7 +134,7 @@ export function TimerFormDialog({ open, mode, initial, onOpenChange, onSave }: P
         </fieldset>
 
         <div className="flex justify-end gap-2">
-          <button type="button" className={buttonStyles.outline} disabled={saving} onClick={() => onOpenChange(false)}>
+          <button type="button" className={buttonStyles.outline} disabled={saving} onClick={cancel}>
             Cancel
           </button>
           <button type="submit" className={buttonStyles.default} disabled={saving}>

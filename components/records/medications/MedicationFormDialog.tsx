@@ -90,11 +90,7 @@ export function MedicationFormDialog({ open, onOpenChange, editing, onSubmit }: 
   return (
     <SimpleDialog
       open={open}
-      onOpenChange={(next) => {
-        if (saving) return;
-        if (!next) form.dismiss();
-        onOpenChange(next);
-      }}
+      onOpenChange={form.openChange(onOpenChange, saving)}
       widthClass="max-w-[56rem]"
       title={editing ? "✏️ Edit Medication" : "💊 Add New Medication"}
       description="Only a medication name is required. Add as much or as little detail as you want!"

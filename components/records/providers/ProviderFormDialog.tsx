@@ -55,10 +55,7 @@ export function ProviderFormDialog({ open, editing, onOpenChange, onSave }: Prop
   return (
     <SimpleDialog
       open={open}
-      onOpenChange={(next) => {
-        if (!next) form.dismiss();
-        onOpenChange(next);
-      }}
+      onOpenChange={form.openChange(onOpenChange)}
       widthClass="max-w-2xl"
       title={editing ? "Edit Healthcare Provider" : "Add Healthcare Provider"}
       description={editing ? "Update provider information" : "Add a new provider manually or by pasting information from their website"}

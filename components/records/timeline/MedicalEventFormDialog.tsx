@@ -55,10 +55,7 @@ export function MedicalEventFormDialog({ open, editing, providers, onOpenChange,
   return (
     <SimpleDialog
       open={open}
-      onOpenChange={(next) => {
-        if (!next) form.dismiss();
-        onOpenChange(next);
-      }}
+      onOpenChange={form.openChange(onOpenChange)}
       widthClass="max-w-2xl"
       title={editing ? "Edit Medical Event" : "Add Medical Event"}
       description="Add a diagnosis, surgery, hospitalization, or other medical event to your timeline."
