@@ -12,6 +12,8 @@ type Taken = { test_name: string; value_text: string };
 
 export type UnreadRows = { count: number; flagged: number };
 
+const wordsOf = (text: string) => text.replace(/[^\p{L}\p{N}]+/gu, " ").trim();
+
 // The name a row prints before its first value.
 function printedName(line: string): string {
   const first = lex(line).find((lexeme) => lexeme.kind === "value" || lexeme.kind === "note");
@@ -26,8 +28,9 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   const gave = (line: string) => {
     const lower = line.toLowerCase();
     if (named(lower)) return true;
-    const name = printedName(line);
-    return name !== "" && results.some((result) => lower.includes(result.value) && result.name.includes(name));
+    // Compared by its words: a time point printed in a column of its own is stored after a comma ("Glucose, Fasting").
+    const name = wordsOf(printedName(line));
+    return name !== "" && results.some((result) => lower.includes(result.value) && wordsOf(result.name).includes(name));
   };
   let count = 0;
   let flagged = 0;

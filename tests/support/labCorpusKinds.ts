@@ -511,4 +511,44 @@ const flagsBesideNames: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste, germanViralLoads, flagsBesideNames];
+// A glucose tolerance table printing each time point in a "Time" column, the name once or on every row.
+const timeColumnPaste: LabFixture = {
+  name: "a glucose tolerance paste whose time points stand in a Time column, the name printed on the first row only",
+  collected: "2025-04-24",
+  text: pasteLines([
+    "Collected: 04/24/2025 07:15",
+    "Test       Time              Result  Units   Reference",
+    "Glucose    Fasting           92      mg/dL   65-99",
+    "           1 Hour (60 min)   185     mg/dL   <180",
+    "           2 Hour            140     mg/dL   <155",
+    "Sodium                       140     mmol/L  135-145",
+  ]),
+  rows: [
+    row("Glucose, Fasting", "92", "mg/dL", "65-99", 65, 99),
+    row("Glucose, 1 Hour (60 min)", "185", "mg/dL", "<180", null, 180, "H"),
+    row("Glucose, 2 Hour", "140", "mg/dL", "<155", null, 155),
+    row("Sodium", "140", "mmol/L", "135-145", 135, 145),
+  ],
+};
+
+const timeColumnPdf: LabFixture = {
+  name: "a cortisol suppression PDF printing the name on every row beside a Time column",
+  collected: "2025-04-25",
+  pages: [
+    [
+      { x: 60, y: 780, text: "Collected: 04/25/2025" },
+      ...table(740, [60, 160, 260, 330, 400], ["Test", "Time", "Result", "Units", "Reference"], [
+        ["Cortisol", "Baseline", "18.2", "ug/dL", "6.2-19.4"],
+        ["Cortisol", "30 min", "22.1", "ug/dL", ">18.0"],
+        ["Cortisol", "60 min", "26.4", "ug/dL", ">18.0"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Cortisol, Baseline", "18.2", "ug/dL", "6.2-19.4", 6.2, 19.4),
+    row("Cortisol, 30 min", "22.1", "ug/dL", ">18.0", 18, null),
+    row("Cortisol, 60 min", "26.4", "ug/dL", ">18.0", 18, null),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste, germanViralLoads, flagsBesideNames, timeColumnPaste, timeColumnPdf];

@@ -18,7 +18,7 @@ import { cellTitleRole, drawTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDr
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
-import { seriesNames } from "./timePoints";
+import { namedWithTime, seriesNames, timePointCell } from "./timePoints";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
@@ -398,6 +398,11 @@ function inSeries(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, numb
     panels.set(key, [...(panels.get(key) ?? []), row]);
   }
   for (const panel of panels.values()) {
+    // A time point in a column of its own goes on with the name ("Glucose", "Fasting").
+    for (const row of panel) {
+      const time = timePointCell(row.cells);
+      if (time && nameCell(row)) row.cells = [{ text: namedWithTime(nameCell(row), time), role: "name" }, ...row.cells.filter((cell) => cell.role !== "name")];
+    }
     const items = panel.map((row, line) => ({ name: nameCell(row), heading: onlyName(row) && isTestLike(nameCell(row)), line }));
     seriesNames(items).forEach((named, index) => {
       const row = panel[index];

@@ -18,7 +18,7 @@ import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } fro
 import { proseRows, SENTENCE_REASON } from "./prose";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 import { isPlacedUnit, NOT_A_NAME } from "./units";
-import { seriesNames } from "./timePoints";
+import { namedWithTime, seriesNames, timePointCell } from "./timePoints";
 
 const MAX_NAME = 60;
 const CONTEXT_SIDE = 100;
@@ -359,9 +359,10 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
       .join(" ");
     if (!name || own.length < 2) return [];
     const draws = rowsPerDraw(own);
-    if (!draws) return [{ name: cleanName(name), cells: own.map(({ text, role }) => ({ text, role })) }];
+    const named = namedWithTime(cleanName(name), timePointCell(own));
+    if (!draws) return [{ name: named, cells: own.map(({ text, role }) => ({ text, role })) }];
     return draws.map(({ draw, cells: drawCells, heldWhy }) => ({
-      name: cleanName(name),
+      name: named,
       cells: drawCells,
       ...(draw?.date ? { date: draw.date } : draw ? { unreadDraw: draw.title } : {}),
       ...(heldWhy ? { heldWhy } : {}),

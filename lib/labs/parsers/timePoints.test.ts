@@ -2,7 +2,7 @@
 // time point, from a line naming the test or from its first row; a time
 // point under no test, or under two tests of one name, is held.
 import { describe, expect, it } from "vitest";
-import { isTimePoint, SAME_TIME_POINT_REASON, seriesNames, TIME_POINT_REASON, type SeriesItem } from "./timePoints";
+import { isTimePoint, SAME_TIME_POINT_REASON, seriesNames, TIME_POINT_REASON, timePointCell, type SeriesItem } from "./timePoints";
 
 const heading = (name: string, line: number): SeriesItem => ({ name, heading: true, line });
 const result = (name: string, line: number): SeriesItem => ({ name, heading: false, line });
@@ -44,5 +44,16 @@ describe("time points", () => {
     ],
   ])("%s", (_, items, names) => {
     expect(seriesNames(items)).toEqual(names);
+  });
+
+  it.each<[string, string | undefined]>([
+    ["Fasting", "Fasting"],
+    ["1 Hour (60 min)", "1 Hour (60 min)"],
+    // A clock time is when the sample was taken, which every row of the draw shares.
+    ["8:30 AM", undefined],
+    ["08:30", undefined],
+    ["Final", undefined],
+  ])("a column of no result's role printing %s gives the time point %s", (text, time) => {
+    expect(timePointCell([{ text: "Glucose", role: "name" }, { text, role: "ignore" }, { text: "92", role: "value" }])).toBe(time);
   });
 });

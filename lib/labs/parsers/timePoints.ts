@@ -17,6 +17,16 @@ const ENDS_IN_TIME = new RegExp(String.raw`^(.*\p{L}[^\p{L}\n\r\u2028\u2029]*?)(
 /** Whether a row's name is only a time point ("1 Hour (60 min)", "Fasting", "8 AM"). */
 export const isTimePoint = (name: string) => ONLY_TIME.test(name.trim());
 
+// A clock time in a column of no result's role is when the sample was taken, which every row shares.
+const CLOCK_TIME = /\d:\d|\b(?:am|pm)\b/i;
+
+/** The time point a row prints in a column of no result's role ("Time": "1 Hour"), which its name goes on with; or nothing. */
+export const timePointCell = (cells: ReadonlyArray<{ text: string; role?: string }>) =>
+  cells.find((cell) => cell.role === "ignore" && isTimePoint(cell.text) && !CLOCK_TIME.test(cell.text))?.text.trim();
+
+/** The name with the time point its row prints in a column of its own ("Glucose, Fasting"). */
+export const namedWithTime = (name: string, time: string | undefined) => (time && name ? `${name}, ${time}` : name);
+
 /** A row or a line of a report, in print order: a test's name alone on its line (`heading`), or a row with its name. */
 export type SeriesItem = { name: string; heading: boolean; line: number };
 
