@@ -7,17 +7,22 @@ import { TimerCard } from "@/components/records/devices/TimerCard";
 import { emptyTimerForm, TimerFormDialog } from "@/components/records/devices/TimerFormDialog";
 import { PageContainer } from "@/components/shell/PageContainer";
 import { toast } from "@/lib/feedback/toast";
-import { formFromTimer, formProblem, loadTimers, saveTimer, stopTimer, type DeviceTimer, type SaveMode, type TimerForm } from "@/lib/records/devices";
+import { formFromTimer, formProblem, readTimers, saveTimer, stopTimer, type DeviceTimer, type SaveMode, type TimerForm } from "@/lib/records/devices";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 type FormState = { open: boolean; mode: SaveMode; initial: TimerForm };
 
 export default function DevicesPage() {
   const [timers, setTimers] = useState<DeviceTimer[]>([]);
+  const [unreadable, setUnreadable] = useState(0);
   const [form, setForm] = useState<FormState>({ open: false, mode: { kind: "start" }, initial: emptyTimerForm() });
 
   useEffect(() => {
-    loadTimers()
-      .then(setTimers)
+    readTimers()
+      .then((read) => {
+        setTimers(read.records);
+        setUnreadable(read.unreadable);
+      })
       .catch((error) => {
         console.error("Error loading device timers:", error);
         setTimers([]);
@@ -73,6 +78,7 @@ export default function DevicesPage() {
           <h1 className="text-3xl font-bold">Devices & Timers</h1>
           <p className="text-muted-foreground">Sensors, pump sites, injectables, lines, dressings — track when each needs changing</p>
         </header>
+        <UnreadableRowsNote count={unreadable} noun={{ one: "saved device timer", many: "saved device timers" }} />
         <button type="button" className={buttonStyles.default} onClick={() => openFor({ kind: "start" })}>
           <Plus aria-hidden className="h-4 w-4" /> Add Device / Timer
         </button>

@@ -14,6 +14,12 @@ export function listOf<T>(content: unknown): T[] {
   return content && typeof content === "object" ? [content as T] : [];
 }
 
+/** A row's list as a reader takes it: throws when the content holds none (see readRecords). */
+export function listIn<T>(content: unknown): T[] {
+  if (content && typeof content === "object") return listOf<T>(content);
+  throw new TypeError("The row's content is not a list");
+}
+
 export function rowsOf(key: DayListKey): Promise<DailyDataRecord[]> {
   return db.daily_data
     .where("category")

@@ -11,6 +11,8 @@ import {
   formProblem,
   loadDeviceEvents,
   loadTimers,
+  readDeviceEvents,
+  readTimers,
   saveTimer,
   scaledSize,
   stopTimer,
@@ -133,6 +135,24 @@ describe("timer storage", () => {
   afterEach(() => vi.useRealTimers());
 
   const rows = (category: string) => db.daily_data.where("category").equals(category).toArray();
+
+  it.each<[string, unknown]>([
+    ["text that is not JSON", '[{"id": "cut off'],
+    ["a number", 42],
+    ["a list holding something that is no timer or event", [{ id: 7 }]],
+  ])("a day row holding %s: the other timers and events are listed and the row is counted", async (_, content) => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    await saveTimer(form(), { kind: "start" });
+    vi.setSystemTime(START);
+    await saveTimer(form({ type: "pump", date: "2026-03-02" }), { kind: "start" });
+    for (const subcategory of ["diabetes_timers", "device-timer-log"]) {
+      await db.daily_data.add({ date: "2026-02-20", category: "health", subcategory, content, tags: [], metadata: { created_at: "", updated_at: "", user_id: "", version: 1 } });
+    }
+    const timers = await readTimers();
+    expect([timers.records.length, timers.unreadable]).toEqual([2, 1]);
+    const events = await readDeviceEvents("2026-01-01", "2026-12-31");
+    expect([events.records.length, events.unreadable]).toEqual([2, 1]);
+  });
 
   it("start writes the day list, the calendar entry, both reminders and a started event", async () => {
     const timer = await saveTimer(form({ serialNumber: " SN1 " }), { kind: "start" });

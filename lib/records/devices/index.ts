@@ -4,5 +4,5 @@ export * from "./timer";
 export * from "./actions";
 export * from "./photo";
 export { timerReminders } from "./reminders";
-export { loadTimers, loadDeviceEvents } from "./storage";
+export { loadTimers, loadDeviceEvents, readTimers, readDeviceEvents } from "./storage";
 export { deviceGroups, earlyFailures, type DeviceGroup } from "./history";

@@ -3,7 +3,8 @@
 import { getDateRange, getSpecificData, saveData, deleteData } from "@/lib/daily-data";
 import { formatLocalDate } from "@/lib/store";
 import { deviceTypeInfo } from "./catalogue";
-import { listOf, readDayList, rowsOf, writeDayList } from "./dayLists";
+import { listIn, listOf, readDayList, rowsOf, writeDayList } from "./dayLists";
+import { readRecords, type RowsRead } from "../recordRows";
 import { deviceTimerSchema, type DeviceTimer, type DeviceTimerEvent } from "./timer";
 
 const TIMERS = { category: "health", subcategory: "diabetes_timers" };
@@ -18,19 +19,25 @@ function parseTimers(content: unknown): DeviceTimer[] {
   });
 }
 
-// Every timer, in row order; an id seen before is skipped.
-export async function loadTimers(): Promise<DeviceTimer[]> {
+// Every timer, in row order; an id seen before is skipped. A row that holds
+// no list and a listed timer that does not parse are counted as unreadable.
+export async function readTimers(): Promise<RowsRead<DeviceTimer>> {
+  const read = readRecords(await rowsOf(TIMERS), () => true, (value) => listIn(value), "Skipped unreadable device timers:");
   const seen = new Set<string>();
   const timers: DeviceTimer[] = [];
-  for (const row of await rowsOf(TIMERS)) {
-    for (const timer of parseTimers(row.content)) {
-      if (seen.has(timer.id)) continue;
-      seen.add(timer.id);
-      timers.push(timer);
+  let unreadable = read.unreadable;
+  for (const item of read.records.flat()) {
+    const parsed = deviceTimerSchema.safeParse(item);
+    if (!parsed.success) unreadable++;
+    else if (!seen.has(parsed.data.id)) {
+      seen.add(parsed.data.id);
+      timers.push(parsed.data);
     }
   }
-  return timers;
+  return { records: timers, unreadable };
 }
+
+export const loadTimers = async () => (await readTimers()).records;
 
 // Puts the timer in the list of its start day; a restart that moved it to
 // another day takes it out of the old day's list.
@@ -64,14 +71,17 @@ export async function logDeviceEvent(event: DeviceTimerEvent): Promise<void> {
   }
 }
 
-export async function loadDeviceEvents(start: string, end: string): Promise<DeviceTimerEvent[]> {
-  const rows = await getDateRange(start, end, LOG.category);
-  return rows
-    .filter((row) => row.subcategory === LOG.subcategory && !row.metadata?.deleted_at)
-    .flatMap((row) => listOf<DeviceTimerEvent>(row.content))
-    .filter((event) => typeof event?.at === "string")
-    .sort((a, b) => b.at.localeCompare(a.at));
+// The logged events of the days, newest first; a row that holds no list, and a
+// listed event without its time, are counted as unreadable.
+export async function readDeviceEvents(start: string, end: string): Promise<RowsRead<DeviceTimerEvent>> {
+  const rows = (await getDateRange(start, end, LOG.category)).filter((row) => row.subcategory === LOG.subcategory);
+  const read = readRecords(rows, () => true, (value) => listIn<DeviceTimerEvent>(value), "Skipped unreadable device log:");
+  const all = read.records.flat();
+  const events = all.filter((event) => typeof event?.at === "string").sort((a, b) => b.at.localeCompare(a.at));
+  return { records: events, unreadable: read.unreadable + all.length - events.length };
 }
+
+export const loadDeviceEvents = async (start: string, end: string) => (await readDeviceEvents(start, end)).records;
 
 type MonthlyEvent = { id: string; title: string; date: string; color: string };
 

@@ -2,8 +2,9 @@ import { useEffect, useState } from "react";
 import { Link } from "react-router";
 import { PageContainer } from "@/components/shell/PageContainer";
 import { Card } from "@/components/ui/Card";
-import { deviceGroups, deviceTypeInfo, earlyFailures, loadDeviceEvents, type DeviceTimerEvent } from "@/lib/records/devices";
+import { deviceGroups, deviceTypeInfo, earlyFailures, readDeviceEvents, type DeviceTimerEvent } from "@/lib/records/devices";
 import { addDays, todayLocal } from "@/lib/records/medications/dates";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const RANGES = [
   ["30", "Last 30 days"],
@@ -41,14 +42,19 @@ function EventLine({ event }: { event: DeviceTimerEvent }) {
 export default function DeviceHistoryPage() {
   const [range, setRange] = useState<Range>("90");
   const [events, setEvents] = useState<DeviceTimerEvent[] | undefined>();
+  const [unreadable, setUnreadable] = useState(0);
 
   useEffect(() => {
     let current = true;
     setEvents(undefined);
     const today = todayLocal();
     const start = range === "all" ? "2000-01-01" : addDays(today, -Number(range));
-    loadDeviceEvents(start, today)
-      .then((list) => current && setEvents(list))
+    readDeviceEvents(start, today)
+      .then((read) => {
+        if (!current) return;
+        setEvents(read.records);
+        setUnreadable(read.unreadable);
+      })
       .catch((error) => {
         console.error("Error loading device history:", error);
         if (current) setEvents([]);
@@ -67,6 +73,7 @@ export default function DeviceHistoryPage() {
           <h1 className="text-3xl font-bold">Device History</h1>
           <p className="text-muted-foreground">Every change, how long it lasted, and what died early</p>
         </header>
+        <UnreadableRowsNote count={unreadable} />
         <label className="flex items-center gap-2 text-sm">
           <span className="font-medium">Window</span>
           <select className="min-h-11 rounded-md border border-input bg-background px-3" value={range} onChange={(e) => setRange(e.target.value as Range)}>
