@@ -551,4 +551,23 @@ const timeColumnPdf: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste, germanViralLoads, flagsBesideNames, timeColumnPaste, timeColumnPdf];
+// A test's name alone on its line under a row whose name may go on ("Occult Blood"): above time points it names their test.
+const seriesUnderWordRow: LabFixture = {
+  name: "a paste whose time-point rows follow a row whose name could go on to the next line",
+  collected: "2025-04-26",
+  text: pasteLines([
+    "Collected: 04/26/2025",
+    "Test             Result      Units   Reference",
+    "Occult Blood     Detected            Not Detected",
+    "Glucose",
+    "Fasting          92          mg/dL   65-99",
+    "2 Hour           140         mg/dL   <155",
+  ]),
+  rows: [
+    row("Occult Blood", "Detected", "", "Not Detected", null, null, "ABNORMAL"),
+    row("Glucose, Fasting", "92", "mg/dL", "65-99", 65, 99),
+    row("Glucose, 2 Hour", "140", "mg/dL", "<155", null, 155),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste, germanViralLoads, flagsBesideNames, timeColumnPaste, timeColumnPdf, seriesUnderWordRow];

@@ -18,7 +18,7 @@ import { cellTitleRole, drawTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDr
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
-import { namedWithTime, seriesNames, timePointCell } from "./timePoints";
+import { isTimePoint, namedWithTime, seriesNames, timePointCell } from "./timePoints";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
@@ -445,7 +445,12 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     // Its first line over the rest and the row ("Alkaline" over "Phosphatase 88"), or the row over the rest of its name.
     const startsAbove = samePanel && onlyName(previous) && !onlyName(row) && startsWrappedName(nameCell(previous), name);
     const endsBelow =
-      samePanel && !onlyName(previous) && onlyName(row) && endsWrappedName(nameCell(previous), name) && !(next && !onlyName(next) && startsWrappedName(name, nameCell(next)));
+      samePanel &&
+      !onlyName(previous) &&
+      onlyName(row) &&
+      endsWrappedName(nameCell(previous), name) &&
+      // Above rows named by a time point it is their test's name.
+      !(next && !onlyName(next) && (startsWrappedName(name, nameCell(next)) || isTimePoint(nameCell(next))));
     const unbracketed = !BRACKETED.test(name) && (startsAbove || endsBelow);
     if (!samePanel || (!BRACKETED.test(name) && !unbracketed)) {
       joined.push(row);

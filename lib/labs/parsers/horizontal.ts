@@ -18,7 +18,7 @@ import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } fro
 import { proseRows, SENTENCE_REASON } from "./prose";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 import { isPlacedUnit, NOT_A_NAME } from "./units";
-import { namedWithTime, seriesNames, timePointCell } from "./timePoints";
+import { isTimePoint, namedWithTime, seriesNames, timePointCell } from "./timePoints";
 
 const MAX_NAME = 60;
 const CONTEXT_SIDE = 100;
@@ -527,7 +527,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     // The rest of a long name printed under its row ("Alkaline 88 U/L" over "Phosphatase"), unless it starts the next row's name.
     if (previous && previous.line === index - 1 && !setInFurther && endsWrappedName(previous.name, line) && isNameRest(line, gate)) {
       const next = lines[index + 1]?.trim() ?? "";
-      if (!next || !startsWrappedName(line, printedName(next))) {
+      // Above rows named by a time point it is their test's name ("Occult Blood  Negative" over "Glucose" over "Fasting 92").
+      if (!next || !(startsWrappedName(line, printedName(next)) || isTimePoint(printedName(next)))) {
         const name = previous.name;
         for (const row of found.filter((row) => row.line === index - 1 && row.name === name)) {
           row.name = joinedName(row.name, cleanName(line.trim()));
