@@ -4,8 +4,7 @@
 import { extractDocumentText, isPdfFile, textDocument, type ExtractedDocument } from "@/lib/documents/extract";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
 import { AI_VALIDATION_UNAVAILABLE, type ImportedEvent } from "@/lib/documents/events/importedEvent";
-import { readCollectionDate } from "@/lib/labs/collectionDate";
-import { plainLabText } from "@/lib/labs/plainText";
+import { readDocumentDates, type DocumentDates } from "@/lib/labs/documentDates";
 import type { DateOrderChoice } from "@/lib/labs/printedDates";
 import type { ParsedLabResult } from "@/lib/labs/labResult";
 import { parseLabReport } from "@/lib/labs/parseLabReport";
@@ -103,8 +102,13 @@ export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem" |
  * the report's collection date. Results left without a date say why: they
  * are never dated today without a word.
  */
-export function readLabs(parsed: readonly ParsedLabResult[], text: string, dateOrder?: DateOrderChoice): LabReading {
-  const found = readCollectionDate(plainLabText(text), dateOrder);
+export function readLabs(
+  parsed: readonly ParsedLabResult[],
+  text: string,
+  dateOrder?: DateOrderChoice,
+  dates: DocumentDates = readDocumentDates(text, dateOrder),
+): LabReading {
+  const found = dates.collection;
   const { labs, held, notes } = sortHeld(parsed, found.date);
   const taken = [...labs, ...held.map(({ lab }) => lab), ...notes.map(({ test, note }) => ({ test_name: test, value_text: note }))];
   const unread = unreadRows(text, taken);
@@ -177,13 +181,15 @@ type LabDocumentOptions = Pick<ReadOptions, "details" | "dateOrder"> & { cleanNa
  */
 export async function readLabDocument(document: ExtractedDocument, options: LabDocumentOptions = {}): Promise<LabReading> {
   const { details, dateOrder, cleanNames } = options;
-  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames, dateOrder, doubtful: document.doubtful });
+  // The document's dates are read once, for its rows and for its results' dating alike.
+  const dates = readDocumentDates(document.text, dateOrder);
+  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames, dateOrder, doubtful: document.doubtful, dates });
   // No page of it read with confidence and nothing read at all: refused with a sentence, as a scan is.
   const [doubt] = document.doubtful;
   if (parsed.length === 0 && doubt && document.doubtful.length === document.tokens.length) {
     throw new Error(`PDF text extraction failed: nothing could be read from this PDF: on page ${doubt.page}, ${doubt.reason}. ${OTHER_WAYS}`);
   }
-  return readLabs(parsed, document.text, dateOrder);
+  return readLabs(parsed, document.text, dateOrder, dates);
 }
 
 /** The results of a pasted text, read as a text file's: a spreadsheet's rows pasted among them as a table. */

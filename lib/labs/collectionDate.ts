@@ -55,7 +55,11 @@ export type CollectionDate = { date: string | null; ambiguous?: string };
  * does not tell which, no date: the printed text says what was found.
  */
 export function readCollectionDate(text: string, choice: DateOrderChoice = "us"): CollectionDate {
-  const order = dayOrderOf(text, choice);
+  return collectionDateIn(text, dayOrderOf(text, choice));
+}
+
+/** The collection date of a report whose order of day and month is known (or known to be unknown). */
+export function collectionDateIn(text: string, order: DayOrder | null): CollectionDate {
   for (const label of LABELS) {
     for (const found of allMatches(label, text)) {
       const printed = found[1].replace(/\s+/g, " ");

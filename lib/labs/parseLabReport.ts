@@ -11,7 +11,8 @@ import { parseGridPage, type GridState } from "./parsers/grid";
 import { parseHorizontal } from "./parsers/horizontal";
 import { NORMAL_RANGE, parseMayo } from "./parsers/mayo";
 import { parseVertical, VERTICAL_SIGNATURE } from "./parsers/vertical";
-import { dayOrderOf, type DateOrderChoice, type DayOrder } from "./printedDates";
+import { readDocumentDates, type DocumentDates } from "./documentDates";
+import type { DateOrderChoice, DayOrder } from "./printedDates";
 
 type TextParser = {
   name: string;
@@ -47,11 +48,16 @@ function tryParser(parser: TextParser, text: string, gate: NameGate, dayOrder: D
 // report that another reads whole. Rows held with no value read from them
 // count only on a tie: a page title read as column titles ("Test Results")
 // makes a row of every line, of which nothing could be read.
-export function parseLabText(text: string, details?: PersonalDetails | null, dateOrder: DateOrderChoice = "us"): ParsedLabResult[] {
+export function parseLabText(
+  text: string,
+  details?: PersonalDetails | null,
+  dateOrder: DateOrderChoice = "us",
+  dates: DocumentDates = readDocumentDates(text, dateOrder),
+): ParsedLabResult[] {
   const plain = delimitersAsTabs(plainLabText(text));
   const source = plain.endsWith("\n") ? plain : plain + "\n";
   const gate = new NameGate(personalInfoTerms(details));
-  const dayOrder = dayOrderOf(source, dateOrder);
+  const { dayOrder } = dates;
   let best: { name: string; results: ParsedLabResult[] } = { name: "none", results: [] };
   readingReport(source, () => {
     for (const parser of TEXT_PARSERS) {
@@ -71,18 +77,20 @@ export type LabReportOptions = {
   dateOrder?: DateOrderChoice;
   // Pages whose text could not be joined with confidence: what is read from them is held.
   doubtful?: readonly DoubtfulPage[];
+  // The report's dates, where they were read already.
+  dates?: DocumentDates;
 };
 
 async function readReport(
   pages: readonly (readonly PageToken[])[],
   text: string,
-  details?: PersonalDetails | null,
-  options: LabReportOptions = {},
+  details: PersonalDetails | null | undefined,
+  options: LabReportOptions & { dates: DocumentDates },
 ): Promise<ParsedLabResult[]> {
   const gate = new NameGate(personalInfoTerms(details));
   // A page without its own header goes on under the columns of the page before.
   const plain = plainLabText(text);
-  const state: GridState = { header: null, dayOrder: dayOrderOf(plain, options.dateOrder) };
+  const state: GridState = { header: null, dayOrder: options.dates.dayOrder };
   const plainPages = pages.map((tokens) => tokens.map((token) => ({ ...token, str: plainLabText(token.str) })));
   let results = readingReport(plain, () => plainPages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
@@ -90,7 +98,7 @@ async function readReport(
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);
     return finishResults(results);
   }
-  return parseLabText(text, details, options.dateOrder);
+  return parseLabText(text, details, options.dateOrder, options.dates);
 }
 
 // Line breaks before the marker are taken from the first of them only, so that a
@@ -104,8 +112,9 @@ export async function parseLabReport(
   pages: readonly (readonly PageToken[])[],
   text: string,
   details?: PersonalDetails | null,
-  options: LabReportOptions = {},
+  reportOptions: LabReportOptions = {},
 ): Promise<ParsedLabResult[]> {
+  const options = { ...reportOptions, dates: reportOptions.dates ?? readDocumentDates(text, reportOptions.dateOrder) };
   const doubtful = options.doubtful ?? [];
   if (doubtful.length === 0) return readReport(pages, text, details, options);
   const why = (doubt: DoubtfulPage) => `on page ${doubt.page}, ${doubt.reason}`;
@@ -116,6 +125,6 @@ export async function parseLabReport(
   const isDoubtful = (index: number) => doubtful.some((doubt) => doubt.page === index + 1);
   const surePages = pages.map((tokens, index) => (isDoubtful(index) ? [] : tokens));
   const sure = await readReport(surePages, texts.filter((_, index) => !isDoubtful(index)).join(PAGE_SEPARATOR), details, options);
-  const heldPages = doubtful.flatMap((doubt) => holdAll(parseLabText(texts[doubt.page - 1] ?? "", details, options.dateOrder), why(doubt)));
+  const heldPages = doubtful.flatMap((doubt) => holdAll(parseLabText(texts[doubt.page - 1] ?? "", details, options.dateOrder, options.dates), why(doubt)));
   return [...sure, ...heldPages];
 }
