@@ -148,6 +148,27 @@ describe("pictures between devices", () => {
     expect(JSON.parse(wholeText(await exportInPieces(bindOpenProfile()))).image_blobs[0].bytes).toBeUndefined();
   });
 
+  it("sends a snapshot whole when one sealed file cannot be opened, that file without its bytes", async () => {
+    const [a] = devices(1);
+    await on(a);
+    const [good, spoilt] = await storeAttachments(
+      ["good.png", "spoilt.png"].map((name) => new File([bytesOf(100, random(11))], name, { type: "image/png" })),
+      "cardiac",
+    );
+    const idb = getProfileDb().backendDB();
+    const store = () => idb.transaction("image_blobs", "readwrite").objectStore("image_blobs");
+    const rows = await new Promise<Record<string, unknown>[]>((resolve) => {
+      const all = store().getAll();
+      all.onsuccess = () => resolve(all.result);
+    });
+    const row = rows.find((r) => r.blob_key === spoilt)!;
+    await new Promise((resolve) => (store().put({ ...row, blob_data: { sealed: "aes-gcm:v1", bytes: new Blob([new Uint8Array(200)]) } }).onsuccess = resolve));
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    const snapshot = JSON.parse(wholeText(await exportInPieces(bindOpenProfile(), ["peer-new"])));
+    const carried = Object.fromEntries(snapshot.image_blobs.map((entry: { blob_key: string; bytes?: unknown }) => [entry.blob_key, entry.bytes !== undefined]));
+    expect(carried).toEqual({ [good]: true, [spoilt]: false });
+  });
+
   it("gives a row that came without its file the file a later snapshot carries, and never replaces a file held", async () => {
     const [a, b] = devices(2);
     await on(a);

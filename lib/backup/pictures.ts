@@ -83,7 +83,14 @@ export async function exportPictures(profile: OpenProfile, wanted?: (key: string
     for (const field of SEALED.image_blobs.fields) if (field in entry) entry[field] = await decryptValue(entry[field]);
     if (wanted) {
       entry.has_bytes = holdsFile(row);
-      if (carried.has(row)) entry.bytes = await inPieces(await openFile(row));
+      if (carried.has(row)) {
+        try {
+          entry.bytes = await inPieces(await openFile(row));
+        } catch (error) {
+          // One unreadable file keeps the rest of the snapshot going.
+          console.warn("EXPORT: the picture " + row.blob_key + " could not be read, so it goes without its bytes:", error);
+        }
+      }
     }
     entries.push(entry);
   }
