@@ -8,7 +8,7 @@ import { fieldTitles, isColumnTitleLine, titleLine, titleRoles } from "@/lib/lab
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { DATE_OR_TIME, isCommentOn, isDrawHeading, isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
 import { plainLabText } from "@/lib/labs/plainText";
-import { searchFromLast } from "./searchFromLast";
+import { resultFinder } from "./resultFinder";
 
 // What a line of a pasted lab report is made of besides test names: values,
 // ranges, units, flags and the labels of a results layout.
@@ -113,8 +113,11 @@ export function splitLabTables(pasted: string, labs: readonly ReadLab[]): Pasted
   const trimmed = lines.map((line) => line.trim());
   const nameWords = new Set(labs.flatMap((lab) => lab.test_name.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean)));
   const lowered = labs.map((lab) => ({ name: lab.test_name.toLowerCase(), value: lab.value_text.toLowerCase() }));
-  const gaveRow = searchFromLast(lowered, (lab, lower: string) => lower.includes(lab.name) && lower.includes(lab.value));
-  const readRow = (line: string) => gaveRow(line.toLowerCase());
+  const found = resultFinder(lowered);
+  const readRow = (line: string) => {
+    const lower = line.toLowerCase();
+    return found.beside(lower) || found.anywhere(lower);
+  };
   const cellLine = (line: string) => {
     const cells = cellsOf(line);
     return cells.length > 0 && cells.every((cell) => LAB_CELL.test(cell) || nameWords.has(cell.toLowerCase()));

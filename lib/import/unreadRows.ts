@@ -6,7 +6,7 @@ import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { plainLabText } from "@/lib/labs/plainText";
 import { isLabLikeRow } from "./labTableLines";
-import { searchFromLast } from "./searchFromLast";
+import { resultFinder } from "./resultFinder";
 
 type Taken = { test_name: string; value_text: string };
 
@@ -23,11 +23,11 @@ function printedName(line: string): string {
 /** The lines of the text that read like a result and give none of the results taken. */
 export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   const results = taken.map((lab) => ({ name: lab.test_name.toLowerCase(), value: lab.value_text.toLowerCase() }));
-  const named = searchFromLast(results, (result, lower: string) => lower.includes(result.value) && lower.includes(result.name));
+  const found = resultFinder(results);
   // A result's name may be longer than its line's (a name wrapped over two lines) or shorter (a code cut off).
   const gave = (line: string) => {
     const lower = line.toLowerCase();
-    if (named(lower)) return true;
+    if (found.anywhere(lower)) return true;
     // Compared by its words: a time point printed in a column of its own is stored after a comma ("Glucose, Fasting").
     const name = wordsOf(printedName(line));
     return name !== "" && results.some((result) => lower.includes(result.value) && wordsOf(result.name).includes(name));
@@ -35,8 +35,9 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   let count = 0;
   let flagged = 0;
   for (const line of plainLabText(text).split("\n").map((part) => part.trim())) {
-    // A row prints a digit; whether it gave a result is asked last, of rows only.
-    if (!/\d/.test(line) || !isLabLikeRow(line) || isLabelledReference(line) || labelledField(line) || gave(line)) continue;
+    // A row prints a digit, and most rows gave a result beside its value; whether
+    // any other line gave one is asked last, of rows only.
+    if (!/\d/.test(line) || found.beside(line.toLowerCase()) || !isLabLikeRow(line) || isLabelledReference(line) || labelledField(line) || gave(line)) continue;
     count++;
     if (lex(line).some((lexeme) => lexeme.kind === "flag")) flagged++;
   }
