@@ -127,6 +127,13 @@ describe("entry dialogs", () => {
       ["/providers", "provider", button(/Add (Your First )?Provider/)],
       ["/timeline", "medical-event", button("Add Medical Event")],
       ["/maintain/devices", "device-timer", button("Add Device / Timer"), false],
+      ["/energy", "energy-log", async () => {
+        // A day without a budget asks for one first.
+        const [budget, logButton] = [page.getByRole("button", { name: /Moderate/ }), page.getByRole("button", { name: "Log Activity" })];
+        await budget.or(logButton).first().waitFor();
+        if (await budget.isVisible()) await budget.click();
+        await logButton.click();
+      }, false],
       ["/food-allergens", "known-allergen", async () => {
         await page.getByRole("tab", { name: "Known" }).click();
         await page.getByRole("button", { name: "Add Allergen" }).first().click();
