@@ -17,6 +17,7 @@ import { CustomTrackerAnalytics } from "./CustomTrackerAnalytics";
 import { CustomTrackerHistory } from "./CustomTrackerHistory";
 import { FieldControl } from "./FieldControl";
 import { TAB } from "./FieldPicker";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 export const SAVED_FLASH_MS = 2_000;
 
@@ -43,6 +44,7 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
   const [values, setValues] = useState<FieldValues>({});
   const [editedDate, setEditedDate] = useState<string | null>(null);
   const [history, setHistory] = useState<HistoryRow[]>([]);
+  const [unreadable, setUnreadable] = useState(0);
   const [refresh, setRefresh] = useState(0);
   const [flash, setFlash] = useState(false);
   const flashTimer = useRef<ReturnType<typeof setTimeout>>(undefined);
@@ -60,7 +62,10 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
 
   const reloadHistory = useCallback(() => {
     loadHistory(tracker, formatLocalDate())
-      .then(setHistory)
+      .then((read) => {
+        setHistory(read.records);
+        setUnreadable(read.unreadable);
+      })
       .catch((error) => console.error("Error loading custom tracker history:", error));
   }, [tracker]);
   useEffect(() => {
@@ -107,6 +112,7 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
         <Tabs.Trigger value="history" className={TAB}>History</Tabs.Trigger>
         <Tabs.Trigger value="analytics" className={TAB}>Analytics</Tabs.Trigger>
       </Tabs.List>
+      <UnreadableRowsNote count={unreadable} className="mt-3" />
       <Tabs.Content value="track" className="mt-4">
         <Card className="space-y-4 p-4">
           <h2 className="text-lg font-semibold">{editedDate ? `Editing entry for ${editedDate}` : "Today's Entry"}</h2>

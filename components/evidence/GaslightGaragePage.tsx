@@ -11,6 +11,7 @@ import { EVIDENCE_TYPES, QUICK_TAGS, deleteEvidence, filterTags, loadEvidence, m
 import { EvidenceFiles } from "./EvidenceFiles";
 import { EvidenceForm } from "./EvidenceForm";
 import { QUICK_TAG_STYLES } from "./quickTagStyles";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const INPUT = "min-h-11 w-full rounded-md border border-input bg-background px-3 py-2 text-sm";
 
@@ -57,6 +58,7 @@ function EvidenceCard({ record, offDevice, onDelete }: { record: GarageEvidence;
 
 export function GaslightGaragePage() {
   const [records, setRecords] = useState<GarageEvidence[]>([]);
+  const [unreadable, setUnreadable] = useState(0);
   const [offDevice, setOffDevice] = useState<Map<string, number>>(new Map());
   const [showForm, setShowForm] = useState(false);
   const [search, setSearch] = useState("");
@@ -64,8 +66,9 @@ export function GaslightGaragePage() {
 
   const reload = useCallback(async () => {
     try {
-      const list = await loadEvidence();
+      const { records: list, unreadable } = await loadEvidence();
       setRecords(list);
+      setUnreadable(unreadable);
       setOffDevice(await offDeviceCounts(list));
     } catch (error) {
       console.error("Failed to load evidence:", error);
@@ -93,6 +96,7 @@ export function GaslightGaragePage() {
           <p className="italic">"No REALLY, and I have proof."</p>
           <p className="text-muted-foreground">Your medical evidence locker. Photos, screenshots, messages, receipts.</p>
         </div>
+        <UnreadableRowsNote count={unreadable} noun={{ one: "saved piece of evidence", many: "saved pieces of evidence" }} />
         <p className="rounded-md border border-border bg-muted/50 p-3 text-sm">
           <strong>📵 Note:</strong> Photos are stored on the device they were uploaded to. Entry text, dates, and tags sync between devices, but photos stay local — entries with off-device photos are flagged so you know to open the source device.
         </p>

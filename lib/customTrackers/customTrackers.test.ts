@@ -184,6 +184,21 @@ describe("definitions in the store", () => {
     expect(rows).toHaveLength(1);
     expect(rows[0]).toMatchObject({ subcategory: "custom-custom-1-abc", tags: ["custom-tracker", "mood"], content: { trackerId: mind.id, trackerName: "Mood", values: { f: 7 } } });
     expect(await loadDayValues(mind, "2024-05-01")).toEqual({ f: 7 });
-    expect(historyOf({ ...mind, category: "body" }, rows)).toEqual([]);
+    expect(historyOf({ ...mind, category: "body" }, rows)).toEqual({ records: [], unreadable: 0 });
+  });
+
+  it.each<[string, unknown]>([
+    ["text that is not JSON", '{"trackerId": "cut off'],
+    ["a number", 42],
+    ["a word", "true"],
+  ])("a history with a day holding %s lists the other days and counts that one", async (_, content) => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    const mind: CustomTrackerDef = { id: "custom-1-abc", name: "Mood", category: "mind", fields: [] };
+    await saveCustomEntry(mind, "2024-05-01", { f: 2 });
+    await saveCustomEntry(mind, "2024-05-03", { f: 7 });
+    await saveData("2024-05-02", "mind", "custom-custom-1-abc", content);
+    const { records, unreadable } = historyOf(mind, await getAllCategoryData("mind"));
+    expect(records.map((row) => row.date)).toEqual(["2024-05-03", "2024-05-01"]);
+    expect(unreadable).toBe(1);
   });
 });

@@ -2,6 +2,7 @@
 // tracker's category, saved again the same day it is replaced.
 import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import type { DailyDataRecord } from "@/lib/store";
+import { readRecords, type RowsRead } from "@/lib/records/recordRows";
 import { parseMaybeJson } from "@/lib/trackers/values";
 import type { CustomTrackerDef } from "./definitions";
 import { storedValues, type FieldValues } from "./values";
@@ -35,20 +36,24 @@ export async function loadDayValues(tracker: CustomTrackerDef, date: string): Pr
   return row && !row.metadata?.deleted_at ? entryOf(row.content)?.values : undefined;
 }
 
-/** The tracker's rows of the given rows, newest date first. */
-export function historyOf(tracker: CustomTrackerDef, rows: readonly DailyDataRecord[]): HistoryRow[] {
+/** The tracker's rows of the given rows, newest date first, and the count of its rows that could not be read. */
+export function historyOf(tracker: CustomTrackerDef, rows: readonly DailyDataRecord[]): RowsRead<HistoryRow> {
   const category = entryCategory(tracker);
   const prefix = entrySubcategory(tracker.id);
-  return rows
-    .filter((row) => row.category === category && row.subcategory.startsWith(prefix) && !row.metadata?.deleted_at)
-    .flatMap((row) => {
-      const entry = entryOf(row.content);
-      return entry ? [{ date: row.date, category: row.category, subcategory: row.subcategory, entry }] : [];
-    })
-    .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0));
+  const read = readRecords(
+    rows,
+    (row) => row.category === category && row.subcategory.startsWith(prefix),
+    (value, row) => {
+      const entry = entryOf(value);
+      if (!entry) throw new TypeError("The row holds no entry");
+      return { date: row.date, category: row.category, subcategory: row.subcategory, entry };
+    },
+    "Skipped unreadable custom tracker day:",
+  );
+  return { ...read, records: read.records.sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0)) };
 }
 
-export async function loadHistory(tracker: CustomTrackerDef, today: string): Promise<HistoryRow[]> {
+export async function loadHistory(tracker: CustomTrackerDef, today: string): Promise<RowsRead<HistoryRow>> {
   return historyOf(tracker, await getDateRange("2000-01-01", today, entryCategory(tracker)));
 }
 

@@ -36,26 +36,26 @@ describe("evidence log", () => {
     const snapshot = await exportAllData();
     await openDevice("4242");
     await importData(snapshot, { mode: "sync" });
-    const [synced] = await loadEvidence();
+    const [synced] = (await loadEvidence()).records;
     expect((await offDeviceCounts([synced])).get(synced.id)).toBe(2);
   });
 
   it("reads older single-record rows, finds by provider in any case, and refuses a record without a title", async () => {
     await saveData("2024-01-05", "user", "gaslight-garage", { id: "garage-1-old", title: "Old", date: "2024-01-05", provider: "Dr. Vance" });
     await saveData("2024-01-05", "user", "safety-plan", { id: "x" });
-    const [old] = evidenceOf(await getAllCategoryData("user"));
+    const [old] = evidenceOf(await getAllCategoryData("user")).records;
     expect(old).toMatchObject({ id: "garage-1-old", category: "other", tags: [], imageKeys: [] });
     expect(matchesSearch(old, "VAN")).toBe(true);
     expect(canFile({ title: "   " })).toBe(false);
     await expect(fileEvidence({ ...draft, title: " " }, [])).rejects.toThrow();
     await deleteEvidence(old);
-    expect(await loadEvidence()).toEqual([]);
+    expect((await loadEvidence()).records).toEqual([]);
   });
 
   it("deletes a record's photos with it", async () => {
     const record = await fileEvidence(draft, [photo("a.png")]);
     await deleteEvidence(record);
     expect(await db.image_blobs.count()).toBe(0);
-    expect(await loadEvidence()).toEqual([]);
+    expect((await loadEvidence()).records).toEqual([]);
   });
 });

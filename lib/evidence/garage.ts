@@ -9,6 +9,7 @@ import { deleteRowsById } from "@/lib/store/rows";
 import { deleteAttachments, storeAttachments } from "@/lib/trackers/attachments";
 import { parseMaybeJson } from "@/lib/trackers/values";
 import { randomSuffix } from "@/lib/customTrackers/definitions";
+import { readRecords, type RowsRead } from "@/lib/records/recordRows";
 
 export const GARAGE_PREFIX = "gaslight-garage";
 export const IMAGE_KEY_PREFIX = "garage-img";
@@ -84,17 +85,12 @@ function recordOf(content: unknown): GarageEvidence | undefined {
   return parsed.success ? parsed.data : undefined;
 }
 
-const isGarageRow = (row: DailyDataRecord) => !row.metadata?.deleted_at && (row.subcategory === GARAGE_PREFIX || row.subcategory.startsWith(`${GARAGE_PREFIX}-`));
+const isGarageRow = (row: DailyDataRecord) => row.subcategory === GARAGE_PREFIX || row.subcategory.startsWith(`${GARAGE_PREFIX}-`);
 
-/** Every record (the older single-record rows too), newest date first. */
-export function evidenceOf(rows: readonly DailyDataRecord[]): GarageEvidence[] {
-  return rows
-    .filter(isGarageRow)
-    .flatMap((row) => {
-      const record = recordOf(row.content);
-      return record ? [record] : [];
-    })
-    .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0));
+/** Every record (the older single-record rows too), newest date first, and the count of rows that could not be read. */
+export function evidenceOf(rows: readonly DailyDataRecord[]): RowsRead<GarageEvidence> {
+  const read = readRecords(rows, isGarageRow, (value) => evidenceSchema.parse(value), "Skipped unreadable evidence:");
+  return { ...read, records: read.records.sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0)) };
 }
 
 export const loadEvidence = async () => evidenceOf(await getAllCategoryData("user"));

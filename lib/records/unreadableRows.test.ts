@@ -12,6 +12,7 @@ import { loadAppointments, storePlan } from "./appointments/storage";
 import { planSchema } from "./appointments/appointment";
 import { readMedications } from "./medications";
 import { saveNewMedication } from "./medications/store";
+import { fileEvidence, loadEvidence } from "@/lib/evidence/garage";
 
 beforeEach(async () => {
   resetBrowserStorage();
@@ -80,6 +81,17 @@ const LISTS: { name: string; saveTwo: () => Promise<unknown>; badRow: RowKey; re
     badRow: { date: "2024-01-01", category: "tracker", subcategory: "medications-m3" },
     read: async () => {
       const { records, unreadable } = await readMedications({ heal: false });
+      return { shown: records.length, unreadable };
+    },
+  },
+  {
+    name: "evidence",
+    saveTwo: async () => {
+      for (const title of ["Told it was anxiety", "Referral lost"]) await fileEvidence({ title, description: "", date: "2024-04-02", provider: "", category: "message", tags: [] }, []);
+    },
+    badRow: { date: "2024-04-03", category: "user", subcategory: "gaslight-garage-garage-3" },
+    read: async () => {
+      const { records, unreadable } = await loadEvidence();
       return { shown: records.length, unreadable };
     },
   },
