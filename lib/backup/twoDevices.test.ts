@@ -114,6 +114,27 @@ describe.each([
     expect(await notesOn(b)).toEqual(want);
   });
 
+  it("an entry open in a dialog while a merge changed it saves the dialog's change into the merged entry, on both", async () => {
+    const a = device("1111");
+    const b = device("2222", -5 * 60_000);
+    const e = await create(a, "first");
+    await sync(a, b);
+    await on(b);
+    const [opened] = (await store().loadDay(DAY)).filter((x) => x.id === e.id);
+    pass();
+    await on(a);
+    const [held] = (await store().loadDay(DAY)).filter((x) => x.id === e.id);
+    await store().update(held, { ...held, notes: "first, then A", checkedOnA: true });
+    pass();
+    await send(a, b);
+    await store().update(opened, { ...opened, notes: "B's first" });
+    await sync(b, a);
+    for (const dev of [a, b]) {
+      await on(dev);
+      expect((await store().loadDay(DAY)).find((x) => x.id === e.id)).toMatchObject({ notes: "B's first, then A", checkedOnA: true });
+    }
+  });
+
   it("three devices passing changes round (A→B, B→C, C→A) converge with nothing doubled", async () => {
     const [a, b, c] = [device("1111"), device("2222", -5 * 60_000), device("3333", 5 * 60_000)];
     const shared = await create(a, "shared");

@@ -2,6 +2,7 @@
 // holds the entry in its own tracker's shape.
 import { ENTRIES_OBJECT, modifyList, upsert, withoutId } from "./rowList";
 import type { TrackerEntry, TrackerStore } from "./types";
+import { upsertEdit } from "./entryChange";
 
 export type CrossListKey = "neuro" | "joint";
 
@@ -44,10 +45,15 @@ export function convertEntryShape(entry: TrackerEntry, target: CrossListKey): Tr
 const keysOf = (entry: TrackerEntry) => (entry.crossListedIn as unknown[]).filter((k): k is CrossListKey => k === "neuro" || k === "joint");
 const listKey = (subcategory: CrossListKey) => ({ category: "tracker", subcategory });
 
-/** Writes the entry into each listed tracker's day list of its date; the rows keep their tags. */
-export async function saveCrossListedEntry(entry: TrackerEntry): Promise<void> {
+/**
+ * Writes the entry into each listed tracker's day list of its date; the rows
+ * keep their tags. Given the entry as it was loaded (`previous`), only the
+ * change made since is written over each list's copy.
+ */
+export async function saveCrossListedEntry(entry: TrackerEntry, previous?: TrackerEntry): Promise<void> {
   for (const key of keysOf(entry)) {
-    await modifyList(entry.date, listKey(key), ENTRIES_OBJECT, upsert(convertEntryShape(entry, key)));
+    const shaped = convertEntryShape(entry, key);
+    await modifyList(entry.date, listKey(key), ENTRIES_OBJECT, previous ? upsertEdit(convertEntryShape(previous, key), shaped) : upsert(shaped));
   }
 }
 
@@ -68,8 +74,8 @@ export function crossListedStore(own: TrackerStore, ownKey: CrossListKey): Track
     ...own,
     create: (entry) => (isCrossListed(entry) ? saveCrossListedEntry(entry) : own.create(entry)),
     async update(previous, next) {
-      if (isCrossListed(next)) await saveCrossListedEntry(next);
-      else await own.create(next);
+      if (isCrossListed(next)) await saveCrossListedEntry(next, previous);
+      else await own.update({ ...previous, date: next.date }, next);
       if (!isCrossListed(previous)) {
         if (previous.date !== next.date) await own.remove(previous);
         return;

@@ -1,6 +1,7 @@
 // One record for the whole day under a fixed key: the day's record is the entry.
-import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
+import { deleteData, getDateRange, saveData, saveDataFrom } from "@/lib/daily-data";
 import { entriesOfRows, isTrackerEntry, listingOf, type TrackerEntry, type TrackerStore } from "./types";
+import { changedRecord } from "@/lib/daily-data/recordChange";
 import type { RowKey } from "./rowList";
 import { withLivedOffset } from "../when";
 
@@ -19,7 +20,7 @@ export function dayRecordStore(key: RowKey): TrackerStore {
     readRange,
     create: write,
     async update(previous, next) {
-      await write(next);
+      await saveDataFrom(next.date, key.category, key.subcategory, (stored) => withLivedOffset(changedRecord(isTrackerEntry(stored) ? stored : undefined, previous, next)), next.tags ?? []);
       if (previous.date !== next.date) await remove(previous);
     },
     remove,

@@ -1,10 +1,11 @@
 // One row per entry (template trackers with a soft delete, entry-row trackers
 // with a hard delete). A date move writes the new row before the old one goes.
 import { softDeleteRow, type RowKey } from "@/lib/store/rows";
-import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
+import { deleteData, getDateRange, saveData, saveDataFrom } from "@/lib/daily-data";
 import { entriesOfRows, isTrackerEntry, listingOf, RowNotFoundError, type TrackerEntry, type TrackerStore } from "./types";
 import type { RowsRead } from "@/lib/records/recordRows";
 import type { DailyDataRecord } from "@/lib/store";
+import { changedRecord } from "@/lib/daily-data/recordChange";
 import { parseMaybeJson } from "../values";
 import { withLivedOffset } from "../when";
 
@@ -32,11 +33,18 @@ export function entryRowStore(layout: EntryRowLayout): TrackerStore {
     const value = layout.contentAsText ? parseMaybeJson(content) : content;
     return isTrackerEntry(value) ? value : null;
   };
+  const encode = (entry: TrackerEntry) => (layout.contentAsText ? JSON.stringify(entry) : entry);
   async function write(given: TrackerEntry) {
     const entry = withLivedOffset(given);
     const row = ownRow(entry);
-    await saveData(row.date, row.category, row.subcategory, layout.contentAsText ? JSON.stringify(entry) : entry, entry.tags ?? []);
+    await saveData(row.date, row.category, row.subcategory, encode(entry), entry.tags ?? []);
     sources.set(sourceKey(entry), [row]);
+  }
+  // The change from `previous` made on the entry as its row holds it when written.
+  async function writeEdit(previous: TrackerEntry, next: TrackerEntry) {
+    const row = ownRow(next);
+    await saveDataFrom(row.date, row.category, row.subcategory, (stored) => encode(withLivedOffset(changedRecord(decode(stored) ?? undefined, previous, next))), next.tags ?? []);
+    sources.set(sourceKey(next), [row]);
   }
 
   /** False when a soft delete found no row. */
@@ -74,7 +82,7 @@ export function entryRowStore(layout: EntryRowLayout): TrackerStore {
     // soft-deleted, so a peer merging by date and key drops it too.
     async update(previous, next) {
       const old = rowsOf(previous);
-      await write(next);
+      await writeEdit(previous, next);
       const written = ownRow(next);
       for (const row of old) if (!sameRow(row, written)) await removeRow(row);
     },

@@ -12,6 +12,7 @@ import { ENTRIES_OBJECT, ENTRIES_OBJECT_DROPPING_EMPTY, entriesOfRow, modifyList
 import { onePerEntry, preferredCopy } from "./entryCopies";
 import { entriesOfRows, listingOf, type TrackerEntry, type TrackerStore } from "./types";
 import type { RowsRead } from "@/lib/records/recordRows";
+import { upsertEdit } from "./entryChange";
 
 /** An older entry without a date takes its row's date. */
 const datedBy = (date: string) => (entry: TrackerEntry) => (typeof entry.date === "string" && entry.date ? entry : { ...entry, date });
@@ -69,7 +70,7 @@ export function olderRowsStore(key: RowKey, older: readonly string[], entryTags:
       }),
     update: (previous, next) =>
       inTransaction(async () => {
-        await modifyList(next.date, key, codec, upsert(next), tagsOf(next));
+        await modifyList(next.date, key, codec, upsertEdit(previous, next), tagsOf(next));
         // The edit stands: older copies of the entry go before the dates are settled.
         const dates = [...new Set([next.date, previous.date])];
         for (const date of dates) await removeFrom(olderKeys, date, previous.id);

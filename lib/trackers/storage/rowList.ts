@@ -7,6 +7,7 @@ import { findRow, saveRow, type WriteOptions } from "@/lib/store/rows";
 import { deleteData, getDateRange, saveData } from "@/lib/daily-data";
 import { withLivedOffset } from "../when";
 import { entriesOfRows, isTrackerEntry, listingOf, UnreadableRowError, type TrackerEntry } from "./types";
+import { upsertEdit } from "./entryChange";
 
 export interface ListCodec {
   /** The row's entries, or null when the content is there but cannot be read. */
@@ -129,7 +130,7 @@ export function listStore(key: RowKey, codec: ListCodec, alsoReads: readonly str
     }),
     create: (entry: TrackerEntry) => modifyList(entry.date, key, codec, upsert(entry), tagsOf(entry), write),
     async update(previous: TrackerEntry, next: TrackerEntry) {
-      await modifyList(next.date, key, codec, upsert(next), tagsOf(next));
+      await modifyList(next.date, key, codec, upsertEdit(previous, next), tagsOf(next));
       if (previous.date !== next.date) await modifyList(previous.date, key, codec, withoutId(previous.id));
     },
     remove: (entry: TrackerEntry) => modifyList(entry.date, key, codec, withoutId(entry.id)),

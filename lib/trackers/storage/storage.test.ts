@@ -239,7 +239,7 @@ describe("entry rows read from an older row under the bare prefix", () => {
     if (action === "remove") await store.remove(listed);
     else {
       const writes = await import("@/lib/daily-data/writes");
-      const refused = action === "failed edit" ? vi.spyOn(writes, "saveData").mockRejectedValueOnce(new Error("disk full")) : null;
+      const refused = action === "failed edit" ? vi.spyOn(writes, "saveDataFrom").mockRejectedValueOnce(new Error("disk full")) : null;
       const edit = store.update(listed, { ...listed, hoursSlept: 8 });
       await (refused ? expect(edit).rejects.toThrow("disk full") : edit);
       refused?.mockRestore();

@@ -1,0 +1,30 @@
+import { describe, expect, it } from "vitest";
+import { changedRecord } from "./recordChange";
+
+type Fields = Record<string, unknown>;
+
+const entry = (fields: Record<string, unknown>) => ({ id: "e1", date: "2024-03-01", ...fields });
+
+describe("a dialog's change made on the record as stored", () => {
+  it.each([
+    ["a field the dialog left alone keeps the merged value", { severity: 2 }, { severity: 2, notes: "x" }, { severity: 4 }, { severity: 4, notes: "x" }],
+    ["a field the dialog changed takes the dialog's value", { severity: 2 }, { severity: 3 }, { severity: 4 }, { severity: 3 }],
+    ["a list changed in the dialog is the dialog's", { triggers: ["heat"] }, { triggers: ["heat", "noise"] }, { triggers: [] }, { triggers: ["heat", "noise"] }],
+    ["notes changed on both keep both changes", { notes: "Slept." }, { notes: "Slept badly." }, { notes: "Slept. Woke at 3." }, { notes: "Slept badly. Woke at 3." }],
+    ["a field the dialog removed goes", { location: "home" }, {}, { location: "work" }, {}],
+    ["a field only the merge added stays", {}, {}, { checkedOnA: true }, { checkedOnA: true }],
+  ])("%s", (_, loaded, saved, stored, expected) => {
+    expect(changedRecord(entry(stored), entry(loaded), entry(saved))).toEqual(entry(expected));
+  });
+
+  it("writes a field the reading added (a date taken from the row) where the stored entry has none", () => {
+    const stored: Fields = { id: "e1", status: "Normal" };
+    const loaded = entry({ status: "Normal" });
+    expect(changedRecord(stored, loaded, { ...loaded, bowelCount: 2 })).toEqual(entry({ status: "Normal", bowelCount: 2 }));
+  });
+
+  it("brings a record deleted meanwhile back as the dialog holds it", () => {
+    const saved = entry({ notes: "kept" });
+    expect(changedRecord(undefined, entry({ notes: "" }), saved)).toBe(saved);
+  });
+});

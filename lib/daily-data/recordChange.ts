@@ -1,0 +1,28 @@
+// A record edited in a dialog (an entry, a provider, an appointment) is saved
+// as the change the person made to it, applied to the record as stored at the
+// save: a field the person left alone keeps what a merge brought meanwhile, a
+// text the person changed keeps the merge's words beside theirs (through
+// Yjs), and any other field the person changed takes their value.
+import { canonicalJson, mergeTexts, TEXT_FIELDS } from "@/lib/store/crdt";
+
+type Fields = Record<string, unknown>;
+
+/** The change from `previous` (what the dialog loaded) to `next` (what it saves), made on `stored`. */
+export function changedRecord<T extends object>(stored: T | undefined, previous: T, next: T): T {
+  // Gone from the store meanwhile: the edit brings it back as the dialog holds it.
+  if (!stored) return next;
+  const [loaded, saved, held] = [previous, next, stored] as Fields[];
+  const out: Fields = { ...held };
+  for (const field of new Set([...Object.keys(loaded), ...Object.keys(saved)])) {
+    const [before, after, now] = [loaded[field], saved[field], held[field]];
+    // Left alone: the stored value stands, or the loaded one where the store has none (a date read from the row).
+    if (canonicalJson(before) === canonicalJson(after)) {
+      if (now === undefined && after !== undefined) out[field] = after;
+      continue;
+    }
+    if (after === undefined) delete out[field];
+    else if (TEXT_FIELDS.has(field) && typeof before === "string" && typeof after === "string" && typeof now === "string") out[field] = mergeTexts(before, after, now);
+    else out[field] = after;
+  }
+  return out as T;
+}
