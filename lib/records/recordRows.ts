@@ -1,7 +1,9 @@
 // Helpers shared by the stores of listed rows: reading a row's content (JSON
 // text, or an object from older writers), skipping deleted rows, counting the
-// rows that cannot be read, and ids.
-import type { DailyDataRecord } from "@/lib/store";
+// rows that cannot be read, storing the change made to a record, and ids.
+import { saveDataFrom } from "@/lib/daily-data";
+import { changedRecord } from "@/lib/daily-data/recordChange";
+import { Category, type DailyDataRecord } from "@/lib/store";
 
 /** The date of rows that belong to no day: providers, appointment plans and reviews. */
 export const UNDATED = "2000-01-01";
@@ -68,4 +70,23 @@ export function readRecords<T>(
 export function stampedId(prefix: string, now = Date.now()): string {
   const random = Array.from(crypto.getRandomValues(new Uint8Array(7)), (byte) => (byte % 36).toString(36)).join("");
   return `${prefix}${now}-${random}`;
+}
+
+/**
+ * Stores an edited record in its undated row as the change made from
+ * `previous` (the record as its form loaded it) to `next`, on the record as
+ * the row holds it when written (an emptied row or one `parse` refuses holds
+ * none); answers what was stored.
+ */
+export async function storeRecordEdit<T extends object>(subcategory: string, parse: (value: unknown) => T, previous: T, next: T): Promise<T> {
+  const storedRecord = (content: unknown) => {
+    try {
+      const value = typeof content === "string" ? (content === "" ? undefined : JSON.parse(content)) : content;
+      return value === undefined || value === null ? undefined : parse(value);
+    } catch {
+      return undefined;
+    }
+  };
+  const written = await saveDataFrom(UNDATED, Category.USER, subcategory, (stored) => JSON.stringify(parse(changedRecord(storedRecord(stored), previous, next))));
+  return parse(JSON.parse(written as string));
 }

@@ -11,7 +11,8 @@ type Stamped = { id: string; providerName: string; createdAt: string; updatedAt:
 
 type Options<F extends VisitFields, R extends F & Stamped> = {
   existing?: R;
-  store: (record: R) => Promise<unknown>;
+  /** Stores a new record, or the change made to `existing`; answers what was stored. */
+  store: (record: R, existing?: R) => Promise<R>;
   onSave: (record: R) => void;
   /** How the failure alert names the record: "appointment plan". */
   what: string;
@@ -44,8 +45,7 @@ export function useVisitRecordSave<F extends VisitFields, R extends F & Stamped>
         createdAt: existing?.createdAt ?? now.toISOString(),
         updatedAt: now.toISOString(),
       } as R;
-      await store(record);
-      onSave(record);
+      onSave(await store(record, existing));
     } catch (error) {
       console.error(`Failed to save ${what}:`, error);
       window.alert(`Failed to save ${what}: ` + errorText(error));

@@ -4,7 +4,7 @@
 import { deleteData, saveData } from "@/lib/daily-data";
 import { deleteReminder, scheduleReminder } from "@/lib/reminders";
 import { Category, type DailyDataRecord } from "@/lib/store";
-import { UNDATED } from "../recordRows";
+import { UNDATED, storeRecordEdit } from "../recordRows";
 import { readUserRows, recordsOf } from "../providers/storage";
 import { PLAN_PREFIX, REVIEW_PREFIX, planSchema, reviewSchema, type AppointmentPlan, type AppointmentReview } from "./appointment";
 import { planCalendarEntry, planReminder } from "./rules";
@@ -25,12 +25,17 @@ export async function loadAppointments(): Promise<Appointments> {
   return appointmentsOf(await readUserRows());
 }
 
-export function storePlan(plan: AppointmentPlan): Promise<void> {
-  return saveData(UNDATED, Category.USER, PLAN_PREFIX + plan.id, JSON.stringify(plan));
+// Given the record as its form loaded it, an edit stores only the change made in the form (storeRecordEdit).
+export async function storePlan(plan: AppointmentPlan, previous?: AppointmentPlan): Promise<AppointmentPlan> {
+  if (previous) return storeRecordEdit(PLAN_PREFIX + plan.id, (value) => planSchema.parse(value), previous, plan);
+  await saveData(UNDATED, Category.USER, PLAN_PREFIX + plan.id, JSON.stringify(plan));
+  return plan;
 }
 
-export function storeReview(review: AppointmentReview): Promise<void> {
-  return saveData(UNDATED, Category.USER, REVIEW_PREFIX + review.id, JSON.stringify(review));
+export async function storeReview(review: AppointmentReview, previous?: AppointmentReview): Promise<AppointmentReview> {
+  if (previous) return storeRecordEdit(REVIEW_PREFIX + review.id, (value) => reviewSchema.parse(value), previous, review);
+  await saveData(UNDATED, Category.USER, REVIEW_PREFIX + review.id, JSON.stringify(review));
+  return review;
 }
 
 export type SideEffects = { calendar?: "added" | "failed"; reminder?: "scheduled" | "failed" };
@@ -73,8 +78,7 @@ export async function syncPlanExtras(plan: AppointmentPlan, previous?: Appointme
 
 /** Stores the plan, then its calendar entry and reminder. */
 export async function savePlan(plan: AppointmentPlan, previous?: AppointmentPlan): Promise<SideEffects> {
-  await storePlan(plan);
-  return syncPlanExtras(plan, previous);
+  return syncPlanExtras(await storePlan(plan, previous), previous);
 }
 
 /** Deletes the plan's row, then its calendar entry and pending reminder. */

@@ -50,3 +50,16 @@ describe("provider store", () => {
     expect(readTombstones().map((t) => t.subcategory).sort()).toEqual(["appointment-plan-9", "providers-5"]);
   });
 });
+
+describe("a provider's form open while a merge changes the provider", () => {
+  it("saves the form's changes into the merged provider: the phone changed elsewhere stays, both notes stand", async () => {
+    const saved = await saveProvider({ ...EMPTY_PROVIDER_FIELDS, name: "Dr. Ada Park", phone: "555-0100", notes: "Endocrinology." });
+    const [opened] = await loadProviders();
+    // A paired device's version arrives meanwhile, as a merge writes it.
+    await saveProvider({ ...opened, phone: "555-0199", notes: "Endocrinology. Parking at the back." }, opened);
+    await saveProvider({ ...opened, address: "12 Elm St", notes: "Bring the glucose log. Endocrinology." }, opened);
+    expect(await loadProviders()).toMatchObject([
+      { id: saved.id, phone: "555-0199", address: "12 Elm St", notes: "Bring the glucose log. Endocrinology. Parking at the back." },
+    ]);
+  });
+});

@@ -2,7 +2,7 @@
 // the record as JSON text. A deleted provider keeps its row with empty content.
 import { deleteData, getAllCategoryData, saveData } from "@/lib/daily-data";
 import { Category, type DailyDataRecord } from "@/lib/store";
-import { UNDATED, readRecords, rowContent, type RowsRead } from "../recordRows";
+import { UNDATED, readRecords, rowContent, storeRecordEdit, type RowsRead } from "../recordRows";
 import { PROVIDER_PREFIX, providerSchema, providerSubcategory, type Provider, type ProviderFields } from "./provider";
 
 /** Every "user" row: the provider, appointment and timeline pages read from these. */
@@ -61,12 +61,11 @@ function newProviderId(now: Date): string {
   return String(lastNewId);
 }
 
-/** Saves a new provider (without `existing`) or the edited one; returns what was stored. */
+/** Saves a new provider (without `existing`, the provider as the form loaded it) or the edited one; returns what was stored. */
 export async function saveProvider(fields: ProviderFields, existing?: Provider, now = new Date()): Promise<Provider> {
   const stamp = now.toISOString();
-  const provider: Provider = existing
-    ? { ...existing, ...cleanFields(fields), updatedAt: stamp }
-    : { id: newProviderId(now), ...cleanFields(fields), createdAt: stamp, updatedAt: stamp };
+  if (existing) return storeRecordEdit(providerSubcategory(existing.id), (value) => providerSchema.parse(value), existing, { ...existing, ...cleanFields(fields), updatedAt: stamp });
+  const provider: Provider = { id: newProviderId(now), ...cleanFields(fields), createdAt: stamp, updatedAt: stamp };
   await storeProvider(providerSchema.parse(provider));
   return provider;
 }
