@@ -460,12 +460,14 @@ const flagFirstPaste: LabFixture = {
     "Sodium LOW 133 mmol/L 136-145",
     "Vitamin A 45 ug/dL 20-60",
     "Prothrombin Time sec 11.2 Male: 10.3-14.0 Female: 9.4-12.5",
+    "PTT 31.0 sec Male: 25.0-36.5 Female: 24.0-35.0",
   ]),
   rows: [
     row("WBC", "11.2", "x10^3/uL", "4.0-10.5", 4, 10.5, "H"),
     row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L"),
     row("Vitamin A", "45", "ug/dL", "20-60", 20, 60),
     heldRow(`it prints the unit "sec" before its value, at the end of its name`, "Prothrombin Time sec", "11.2", "", "Male: 10.3-14.0 Female: 9.4-12.5"),
+    row("PTT", "31.0", "sec", "Male: 25.0-36.5 Female: 24.0-35.0", null, null),
   ],
 };
 

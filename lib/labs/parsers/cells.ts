@@ -195,8 +195,7 @@ const GROUP_WORDS = [
   "toxic",
   "goal",
 ].join("|");
-// A unit before a group's label is the value's, never a word of the label ("sec   Male: 10.3-14.0").
-const LABEL_WORD = String.raw`(?!(?:${UNIT_PATTERN})(?!\p{L}))[\p{L}][\p{L}'-]*`;
+const LABEL_WORD = String.raw`[\p{L}][\p{L}'-]*`;
 const GROUP_LABEL = String.raw`(?:${LABEL_WORD}[ \t]+){0,3}(?:${GROUP_WORDS})(?![\p{L}])(?:[ \t]+${LABEL_WORD}){0,3}[ \t]*:?`;
 const AGE_LABEL = String.raw`(?:age[ \t]+)?(?:\d+[ \t]*(?:[-–]|to)[ \t]*\d+|[<>≤≥]=?[ \t]*\d+|\d+[ \t]*\+|\d+[ \t]+(?:and|or)[ \t]+(?:over|older|above|under))(?:[ \t]*(?:years?|yrs?|y))?[ \t]*:`;
 
@@ -208,7 +207,10 @@ export const BRACKET_LABEL = String.raw`(?:normal|ref\.?|reference|range|normal 
 
 // Tried in this order at each place; the first that matches is taken. Each
 // is tried only where its first character can stand.
-type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true; labelled?: true };
+// `refuse`: a match of the pattern that is none of its kind after all.
+type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true; labelled?: true; refuse?: (found: string) => boolean };
+// A unit before a group's label is the value's, never a word of the label ("sec   Male: 10.3-14.0").
+const startsWithUnit = (found: string) => isUnit(found.split(/\s/, 1)[0]);
 const PATTERNS: readonly Pattern[] = [
   { kind: "reference", first: /[A-Z]/, pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy"), labelled: true },
   {
@@ -216,6 +218,7 @@ const PATTERNS: readonly Pattern[] = [
     first: /[\p{L}\d<>≤≥]/u,
     pattern: new RegExp(String.raw`(?:${AGE_LABEL}|${GROUP_LABEL})[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "iuy"),
     labelled: true,
+    refuse: startsWithUnit,
   },
   { kind: "note", first: /[a-z]/i, pattern: new RegExp(String.raw`(?:${NOTE_WORDS})${END}`, "iuy") },
   {
@@ -264,11 +267,11 @@ const OTHER = /[^\s]+/y;
 
 function lexemeAt(text: string, at: number): Lexeme {
   const first = text[at];
-  for (const { kind, first: starts, pattern, either, labelled } of PATTERNS) {
+  for (const { kind, first: starts, pattern, either, labelled, refuse } of PATTERNS) {
     if (!starts.test(first)) continue;
     pattern.lastIndex = at;
     const found = pattern.exec(text);
-    if (found && found[0].length > 0) {
+    if (found && found[0].length > 0 && !refuse?.(found[0])) {
       return { kind, text: found[0].trim(), start: at, end: at + found[0].length, ...(either ? { either } : {}), ...(labelled ? { labelled } : {}) };
     }
   }
