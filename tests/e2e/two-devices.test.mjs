@@ -55,21 +55,28 @@ async function syncNow(session) {
   );
 }
 
+// In network namespaces of their own where this machine allows; on loopback elsewhere.
 describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, () => {
+  let namespaces;
   let first;
   let second;
   before(async () => {
-    [first, second] = await Promise.all([startDevice("a"), startDevice("b")]);
+    namespaces = twoNamespaces();
+    const [firstPlace, secondPlace] = namespaces?.devices ?? [];
+    [first, second] = await Promise.all([startDevice("a", { netns: firstPlace }), startDevice("b", { netns: secondPlace })]);
     await Promise.all([unlock(first, PIN), unlock(second, PIN)]);
   });
-  after(async () => Promise.all([first?.close(), second?.close()]));
+  after(async () => {
+    await Promise.all([first?.close(), second?.close()]);
+    namespaces?.remove();
+  });
 
   it("pair under one PIN and carry a reflection from one to the other", async () => {
     const qr = await invoke(first, "sync_open_pairing_window", { pin: PIN });
-    // Both devices run on this machine: point the pairing at loopback so no
-    // packet is addressed beyond it.
-    const loopbackQr = { ...qr, ip: "127.0.0.1" };
-    const paired = await invoke(second, "sync_complete_pairing", { qrJson: JSON.stringify(loopbackQr), pin: PIN });
+    // Without namespaces both devices share this machine's network: point the
+    // pairing at loopback so no packet is addressed beyond it.
+    const reachable = namespaces ? qr : { ...qr, ip: "127.0.0.1" };
+    const paired = await invoke(second, "sync_complete_pairing", { qrJson: JSON.stringify(reachable), pin: PIN });
     assert.equal(paired.success, true, paired.message);
     const [firstPeers, secondPeers] = await Promise.all([
       invoke(first, "sync_list_peers", { pin: PIN }),
