@@ -34,8 +34,8 @@ export async function addMedication(values: MedicationValues): Promise<Medicatio
 }
 
 export async function updateMedication(meds: readonly Medication[], id: string, values: MedicationValues): Promise<Medication> {
-  const med = mergeMedication(find(meds, id), values, nowIso());
-  await writeMedication(med);
+  const loaded = find(meds, id);
+  const med = await writeMedication(mergeMedication(loaded, values, nowIso()), loaded);
   await syncRefillReminder(med);
   announceMedicationsChanged();
   console.log(TAG, `Updated medication ${med.id}`);

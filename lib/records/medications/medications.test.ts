@@ -229,3 +229,16 @@ describe("form rules", () => {
     ["2026-03-09", undefined],
   ])("a refill date of %s is %s on 2026-03-01", (date, status) => expect(refillStatus(date)).toBe(status));
 });
+
+describe("a medication's form open while a merge changes the medication", () => {
+  it("saves the form's change into the merged medication: a field changed elsewhere stays, both texts stand", async () => {
+    const med = await addMedication({ brandName: "Metformin", dosage: "500 mg", conditionTreating: "Diabetes" });
+    const opened = await loadMedications();
+    // A paired device's version, as a merge writes it, while the form is open.
+    await updateMedication(await loadMedications(), med.id, { pharmacy: "Corner Pharmacy", conditionTreating: "Diabetes, type 2" });
+    await updateMedication(opened, med.id, { dosage: "850 mg", conditionTreating: "Diabetes (since 2019)" });
+    expect(await loadMedications()).toMatchObject([
+      { id: med.id, dosage: "850 mg", pharmacy: "Corner Pharmacy", conditionTreating: "Diabetes (since 2019), type 2" },
+    ]);
+  });
+});

@@ -1,11 +1,12 @@
 // Medication rows in the open profile's store: one "tracker" row per
 // medication and one "calendar" row per refill reminder.
 import { deleteData, getAllCategoryData, getSubcategoryData, saveData, updateData } from "@/lib/daily-data";
-import { formatLocalDate, type DailyDataRecord } from "@/lib/store";
+import { db, formatLocalDate, type DailyDataRecord } from "@/lib/store";
+import { changedRecord } from "@/lib/daily-data/recordChange";
 import { refillReminderOf, REFILL_PREFIX } from "./refill";
 import { duplicateRows, newestRowPerSubcategory, softDeleteRows } from "./rows";
 import { medicationSchema, type Medication } from "./schema";
-import { readRecords, type RowsRead } from "../recordRows";
+import { readRecords, rowContent, type RowsRead } from "../recordRows";
 
 export const MEDICATIONS_CHANGED = "quorv-medications-changed";
 const TAG = "💊";
@@ -57,21 +58,38 @@ export async function saveNewMedication(med: Medication): Promise<void> {
   await saveData(formatLocalDate(), CATEGORY, subcategoryOf(med.id), med, med.tags ?? []);
 }
 
-// Writes the record into its oldest live row and soft-deletes the others; a
-// medication without a live row gets a new one dated its creation.
-export async function writeMedication(med: Medication): Promise<void> {
-  const rows = (await rowsOfMedication(med.id))
-    .filter((row) => !row.metadata?.deleted_at)
-    .sort((a, b) => (a.metadata?.created_at ?? "").localeCompare(b.metadata?.created_at ?? ""));
-  if (rows.length === 0) {
-    const created = med.createdAt ? new Date(med.createdAt) : new Date();
-    const date = formatLocalDate(Number.isNaN(created.getTime()) ? new Date() : created);
-    await saveData(date, CATEGORY, subcategoryOf(med.id), med, med.tags ?? []);
-    return;
+/** The medication a row holds; undefined where it holds none that reads. */
+function storedMedication(row: DailyDataRecord): Medication | undefined {
+  try {
+    const parsed = medicationSchema.safeParse(rowContent(row));
+    return parsed.success ? parsed.data : undefined;
+  } catch {
+    return undefined;
   }
-  const [oldest, ...others] = rows;
-  await updateData(oldest.id!, med, med.tags ?? []);
-  if (others.length) await softDeleteRows(others);
+}
+
+// Writes the record into its oldest live row and soft-deletes the others; a
+// medication without a live row gets a new one dated its creation. Given the
+// record as the form loaded it (`previous`), what is written is the change
+// made since, onto the record as that row holds it (a merge may have changed
+// it meanwhile), read and written in one transaction. Answers what was written.
+export function writeMedication(med: Medication, previous?: Medication): Promise<Medication> {
+  return db.transaction("rw", db.daily_data, async () => {
+    const rows = (await rowsOfMedication(med.id))
+      .filter((row) => !row.metadata?.deleted_at)
+      .sort((a, b) => (a.metadata?.created_at ?? "").localeCompare(b.metadata?.created_at ?? ""));
+    if (rows.length === 0) {
+      const created = med.createdAt ? new Date(med.createdAt) : new Date();
+      const date = formatLocalDate(Number.isNaN(created.getTime()) ? new Date() : created);
+      await saveData(date, CATEGORY, subcategoryOf(med.id), med, med.tags ?? []);
+      return med;
+    }
+    const [oldest, ...others] = rows;
+    const written = previous ? changedRecord(storedMedication(oldest), previous, med) : med;
+    await updateData(oldest.id!, written, written.tags ?? []);
+    if (others.length) await softDeleteRows(others);
+    return written;
+  });
 }
 
 export async function softDeleteMedication(id: string): Promise<void> {

@@ -81,7 +81,7 @@ export async function hideMedicationEvent(eventId: string): Promise<void> {
   const medId = medicationIdOf(eventId);
   const med = medId && (await loadMedications({ heal: false })).find((m) => m.id === medId);
   if (med) {
-    await writeMedication({ ...med, showOnTimeline: false, updatedAt: new Date().toISOString() });
+    await writeMedication({ ...med, showOnTimeline: false, updatedAt: new Date().toISOString() }, med);
     announceMedicationsChanged();
   }
   await deleteMedicalEvent(eventId);
