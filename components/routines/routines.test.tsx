@@ -105,7 +105,7 @@ describe("routine bar", () => {
     await user.click(screen.getByRole("button", { name: "Skip" }));
     expect(await screen.findByText(`/custom-tracker?id=custom-1&routine=${routine.id}`, {}, { timeout: 5000 })).toBeTruthy();
     expect(await screen.findByText("Step 1 of 2", {}, { timeout: 5000 })).toBeTruthy();
-    expect(screen.getByRole("button", { name: "All done ✓" })).toBeTruthy();
+    expect(await screen.findByRole("button", { name: "All done ✓" })).toBeTruthy();
     await user.click(screen.getByRole("button", { name: "All done ✓" }));
     expect(await screen.findByText("/routines", {}, { timeout: 5000 })).toBeTruthy();
     expect(toast).toHaveBeenCalledWith({ title: "🌅 Morning — done ✓", description: "Routine finished. Run it again anytime." });
