@@ -572,4 +572,33 @@ const seriesUnderWordRow: LabFixture = {
   ],
 };
 
-export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste, germanViralLoads, flagsBesideNames, timeColumnPaste, timeColumnPdf, seriesUnderWordRow];
+const SENTENCE = "it is written in a sentence, not printed as a result";
+
+// A nurse's note listing a panel after its name ("Cholesterol: total 224, LDL 151").
+const nurseNote: LabFixture = {
+  name: "a practice nurse's note giving a lipid panel as a list after its name and other values in sentences",
+  text: pasteLines([
+    "From: Riverside Family Medicine <nurse@riverside.example>",
+    "Subject: Your lab results",
+    "",
+    "Hi Jane,",
+    "",
+    "Dr. Patel reviewed your labs. Your TSH was 6.8, which is a little high (normal 0.4-4.0), so we will repeat it in 6 weeks.",
+    "Your hemoglobin A1c is 6.1% - prediabetes range. Vitamin D came back low at 18 ng/mL.",
+    "Cholesterol: total 224, LDL 151, HDL 48, triglycerides 125.",
+    "",
+    "Take care,",
+    "Maria, RN",
+  ]),
+  rows: [
+    heldRow(SENTENCE, "TSH", "6.8", "", ""),
+    heldRow(SENTENCE, "Hemoglobin A1c", "6.1", "%", ""),
+    heldRow(SENTENCE, "Vitamin D", "18", "ng/mL", ""),
+    heldRow(SENTENCE, "Total cholesterol", "224", "", ""),
+    heldRow(SENTENCE, "LDL", "151", "", ""),
+    heldRow(SENTENCE, "HDL", "48", "", ""),
+    heldRow(SENTENCE, "Triglycerides", "125", "", ""),
+  ],
+};
+
+export const KIND_LAYOUTS: readonly LabFixture[] = [russianPaste, greekPdf, ...scandinavianPastes, turkishPaste, ...centralEuropeanPastes, ocrSlips, viralLoadPdf, serologyPaste, usHospitalPdf, unexplainedMarks, glucoseTolerancePdf, cortisolSuppressionPaste, narrowNameColumn, flagFirstColumns, cutNamesPaste, unitsWithFlagsAndPointedCounts, offsetPanels, flagFirstPaste, germanViralLoads, flagsBesideNames, timeColumnPaste, timeColumnPdf, seriesUnderWordRow, nurseNote];

@@ -79,7 +79,9 @@ const OTHER_COUNTS = String.raw`times?|months?|weeks?|days?|years?|hours?|minute
 const AFTER = String.raw`(?![\d.,]*\d)(?![ \t]*(?:[-–]|to)[ \t]*\d)(?:[ \t]*(${UNIT_PATTERN}))?(?![ \t]*(?:${OTHER_COUNTS})(?![\p{L}]))`;
 // A test's abbreviation in brackets after its name in words names it: "thyroid (TSH) was 6.2".
 // The verb may be left out, as notes are written: "Potassium 5.4 - slightly high".
-const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})\)?${NOUN}(?:[ \t]+${VERB}[ \t]*|[ \t]+)${ABOUT}${VALUE}${AFTER}`, "giu");
+// Which of the test a list after its name gives: "Cholesterol: total 224, LDL 151".
+const WHICH = String.raw`(?:(total|free|fasting|random|direct|indirect)[ \t]+)?`;
+const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})\)?${NOUN}(?:[ \t]+${VERB}[ \t]*|:[ \t]*|[ \t]+)${WHICH}${ABOUT}${VALUE}${AFTER}`, "giu");
 
 // A test the list above lacks, named in capitals after "your" or "the" as a
 // letter names a result it copies ("Your Vitamin D, 25-Hydroxy came back at
@@ -101,12 +103,16 @@ export function proseRows(line: string): ProseRow[] {
   // Both patterns end in a number: a line without a digit gives none.
   if (!/\d/.test(line)) return rows;
   const named = new Set<string>();
-  for (const found of [...allMatches(SENTENCE_VALUE, line), ...allMatches(NAMED_VALUE, line)]) {
-    const name = capitalised(found[1].replace(/\s+/g, " "));
+  // Each match as the test's name, which of it, the value and its unit.
+  const sentences = allMatches(SENTENCE_VALUE, line).map((found) => [found[0], found[1], found[2], found[3], found[4]] as const);
+  const namedValues = allMatches(NAMED_VALUE, line).map((found) => [found[0], found[1], undefined, found[2], found[3]] as const);
+  for (const [printed, test, which, value, unit] of [...sentences, ...namedValues]) {
+    const spaced = test.replace(/\s+/g, " ");
+    const name = which ? `${capitalised(which)} ${spaced.toLowerCase()}` : capitalised(spaced);
     if (named.has(name.toLowerCase())) continue;
     named.add(name.toLowerCase());
-    const cells = [{ text: found[2] + (found[3] ? " " + found[3] : "") }];
-    rows.push({ name, cells, printed: found[0].trim(), layout: "text", context: "Sentence: " + line.trim().slice(0, 200) });
+    const cells = [{ text: value + (unit ? " " + unit : "") }];
+    rows.push({ name, cells, printed: printed.trim(), layout: "text", context: "Sentence: " + line.trim().slice(0, 200) });
   }
   return rows;
 }
