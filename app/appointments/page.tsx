@@ -12,6 +12,7 @@ import { Card } from "@/components/ui/Card";
 import { isUpcoming, latestFirst } from "@/lib/records/appointments/rules";
 import { formatLocalDate } from "@/lib/store";
 import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
+import { ClampedText, labelOf } from "@/components/ui/ClampedText";
 
 const TAB = "min-h-11 rounded-md px-4 text-sm font-medium data-[state=active]:bg-primary data-[state=active]:text-primary-foreground";
 const ICON = "h-4 w-4";
@@ -94,10 +95,10 @@ export default function AppointmentsPage() {
               upcoming.map((plan) => (
                 <Card key={plan.id} className="space-y-2 p-4">
                   <div className="flex flex-wrap items-center gap-2">
-                    <h2 className="font-semibold">{plan.providerName}</h2>
+                    <ClampedText as="h2" text={plan.providerName} className="font-semibold" lines={2} />
                     <span className="text-sm">{shortDate(plan.appointmentDate)}</span>
                     {plan.appointmentTime && <span className="text-sm">{plan.appointmentTime}</span>}
-                    {actions(`appointment with ${plan.providerName} on ${shortDate(plan.appointmentDate)}`, () => setForm({ kind: "plan", existing: plan }), () => void appointments.removePlan(plan))}
+                    {actions(`appointment with ${labelOf(plan.providerName)} on ${shortDate(plan.appointmentDate)}`, () => setForm({ kind: "plan", existing: plan }), () => void appointments.removePlan(plan))}
                   </div>
                   {plan.importedFromTags.length > 0 && (
                     <ul className="flex flex-wrap gap-1 text-xs">
@@ -120,10 +121,10 @@ export default function AppointmentsPage() {
             ) : (
               past.map((plan) => (
                 <Card key={plan.id} className="flex flex-wrap items-center gap-2 p-4 opacity-75">
-                  <h2 className="font-semibold">{plan.providerName}</h2>
+                  <ClampedText as="h2" text={plan.providerName} className="font-semibold" lines={2} />
                   <span className="text-sm">{shortDate(plan.appointmentDate)}</span>
                   <CheckCircle2 aria-label="Done" className={`${ICON} text-green-800`} />
-                  {actions(`appointment with ${plan.providerName} on ${shortDate(plan.appointmentDate)}`, undefined, () => void appointments.removePlan(plan))}
+                  {actions(`appointment with ${labelOf(plan.providerName)} on ${shortDate(plan.appointmentDate)}`, undefined, () => void appointments.removePlan(plan))}
                 </Card>
               ))
             )}
@@ -135,7 +136,7 @@ export default function AppointmentsPage() {
               reviews.map((review) => (
                 <Card key={review.id} className="space-y-2 p-4">
                   <div className="flex flex-wrap items-center gap-2">
-                    <h2 className="font-semibold">{review.providerName}</h2>
+                    <ClampedText as="h2" text={review.providerName} className="font-semibold" lines={2} />
                     <span className="text-sm">{shortDate(review.appointmentDate)}</span>
                     {review.overallRating > 0 && (
                       <span className="flex" role="img" aria-label={`${review.overallRating} out of 5 stars`}>
@@ -144,7 +145,7 @@ export default function AppointmentsPage() {
                         ))}
                       </span>
                     )}
-                    {actions(`review of ${review.providerName} on ${shortDate(review.appointmentDate)}`, () => setForm({ kind: "review", existing: review }), () => void appointments.removeReview(review))}
+                    {actions(`review of ${labelOf(review.providerName)} on ${shortDate(review.appointmentDate)}`, () => setForm({ kind: "review", existing: review }), () => void appointments.removeReview(review))}
                   </div>
                   {review.wentWell && <p className="line-clamp-2 text-sm text-muted-foreground">{review.wentWell}</p>}
                 </Card>

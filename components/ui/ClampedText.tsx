@@ -26,7 +26,7 @@ export function ClampedText({ text, as: Tag = "p", className = "", lines = 3 }: 
     return () => observer.disconnect();
   }, [text, whole]);
   return (
-    <>
+    <div className="min-w-0 max-w-full">
       <Tag
         ref={shown}
         className={`break-words ${className} ${whole ? "max-h-[50dvh] overflow-y-auto" : CLAMP[lines]}`}
@@ -40,6 +40,6 @@ export function ClampedText({ text, as: Tag = "p", className = "", lines = 3 }: 
           {whole ? "Show less" : "Show all"}
         </button>
       )}
-    </>
+    </div>
   );
 }
