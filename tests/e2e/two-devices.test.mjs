@@ -43,6 +43,18 @@ async function startDevice(name, { clock = {}, netns } = {}) {
 const FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1";
 const clockAhead = (seconds) => ({ LD_PRELOAD: FAKETIME, FAKETIME: `+${seconds}`, DONT_FAKE_MONOTONIC: "1" });
 
+// Puts the caret at the end of the journal's editor, and types there as the keyboard does.
+const CARET_AT_END = `
+  const editor = document.querySelector("[role=textbox][contenteditable=true]");
+  editor.focus();
+  const range = document.createRange();
+  range.selectNodeContents(editor);
+  range.collapse(false);
+  getSelection().removeAllRanges();
+  getSelection().addRange(range);
+  return true;`;
+const INSERT_TEXT = `document.execCommand("insertText", false, arguments[0]); return true;`;
+
 // Presses "Sync now" on the sync page and gives the words of the toasts shown
 // once one tells how it went.
 async function syncNow(session) {
@@ -144,6 +156,43 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     await second.waitFor(editable, { tries: 300 });
     assert.equal(await second.waitFor(pictureWidth, { tries: 300 }), 2);
     assert.equal(await second.execute(showing("has not reached this one yet")), false);
+  });
+
+  it("show a journal page open on one device what the other merged into it, and keep what is typed there next", async () => {
+    const editable = "return document.querySelector('[role=textbox][contenteditable=true]') !== null";
+    const pageText = "return document.querySelector('[role=textbox]').innerText";
+    const pageHolds = (words) => `return document.querySelector('[role=textbox]').innerText.includes(${JSON.stringify(words)})`;
+    const once = (text, words) => text.split(words).length - 1 === 1;
+    const openJournal = async (device) => {
+      await device.execute(GO_TO, ["/journal"]);
+      await device.waitFor(editable, { tries: 300 });
+      await device.execute(CARET_AT_END);
+    };
+    const typed = async (device, words) => {
+      const from = device.output().length;
+      await device.execute(INSERT_TEXT, [words]);
+      await device.waitForOutput("📝 Auto-saved: ", { from });
+    };
+
+    await openJournal(second);
+    await openJournal(first);
+    await typed(first, " First's words.");
+    let merged = second.output().length;
+    await syncNow(first);
+    await second.waitForOutput("IMPORT:", { from: merged, tries: 900 });
+    // Shown at once, the caret still where the second device left it: before the line that came in.
+    await second.waitFor(pageHolds("First's words."), { tries: 300 });
+    await openJournal(first);
+    await typed(second, " Second's words.");
+    const onSecond = await second.execute(pageText);
+    assert.ok(once(onSecond, "First's words.") && once(onSecond, "Second's words."), onSecond);
+    assert.ok(onSecond.indexOf("Second's words.") < onSecond.indexOf("First's words."), onSecond);
+
+    merged = first.output().length;
+    await syncNow(second);
+    await first.waitForOutput("IMPORT:", { from: merged, tries: 900 });
+    await first.waitFor(pageHolds("Second's words."), { tries: 300 });
+    assert.equal(await first.execute(pageText), onSecond);
   });
 });
 
