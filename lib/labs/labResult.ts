@@ -261,9 +261,19 @@ function withTypoMark(result: ParsedLabResult): ParsedLabResult {
   return { ...result, needs_typo_check: true, typo_check_reason: check.reason, typo_check_severity: check.severity };
 }
 
-/** Typo marks, then abnormal results first, each group by test name. */
+// A file whose text was decoded wrongly before it reached us prints the
+// replacement character where a letter was ("H\uFFFDmoglobin", "\uFFFDmol/L"):
+// such a row is not as the report printed it.
+const REPLACEMENT = "\uFFFD";
+const LOST_CHARACTER = `it prints a character that was lost before the file was saved ("${REPLACEMENT}")`;
+function withLostCharacters(result: ParsedLabResult): ParsedLabResult {
+  const lost = [result.testName, result.valueText, result.unit, result.referenceText].some((text) => text?.includes(REPLACEMENT));
+  return lost && !result.heldReason ? held(result, LOST_CHARACTER) : result;
+}
+
+/** Lost characters held, typo marks, then abnormal results first, each group by test name. */
 export function finishResults(results: readonly ParsedLabResult[]): ParsedLabResult[] {
-  return results.map(withTypoMark).sort((a, b) => {
+  return results.map(withLostCharacters).map(withTypoMark).sort((a, b) => {
     if (a.isAbnormal !== b.isAbnormal) return a.isAbnormal ? -1 : 1;
     return a.testName.toLowerCase().localeCompare(b.testName.toLowerCase());
   });

@@ -124,6 +124,19 @@ const windowsCodePageText: LabFixture = {
   rows: [row("Vitamin B12", "300", "pmol/L", "133–537", 133, 537), row("Zinc", "11", "µmol/L", "9–18", 9, 18)],
 };
 
+// Converted once by a program that read the Windows code page as UTF-8: the
+// replacement characters are in the file itself, and no decoding brings the letters back.
+const replacedCharacters: LabFixture = {
+  name: "text whose letters were replaced before it was saved, held where a row prints one",
+  collected: "2025-03-04",
+  text: pasteLines(["Collected: 03/04/2025", "Test\tResult\tUnits\tReference Range", "H\ufffdmoglobin\t13.2\tg/dL\t12.0-16.0", "Zinc\t11\t\ufffdmol/L\t9-18", "Sodium\t139\tmmol/L\t136-145"]),
+  rows: [
+    { ...heldRow(`it prints a character that was lost before the file was saved ("\ufffd")`, "H\ufffdmoglobin", "13.2", "g/dL", "12.0-16.0"), low: 12, high: 16 },
+    heldRow('its unit "\ufffdmol/L" is not one the reader knows', "Zinc", "11", "\ufffdmol/L", "9-18"),
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+  ],
+};
+
 const savedPortalPage: LabFixture = {
   name: "web page saved from a portal: its table read from the document, script and styles never",
   collected: "2025-09-18",
@@ -173,6 +186,7 @@ export const SOURCE_LAYOUTS: LabFixture[] = [
   notepadUnicode,
   bigEndianOldMac,
   windowsCodePageText,
+  replacedCharacters,
   savedPortalPage,
   savedHistoryPage,
 ];
