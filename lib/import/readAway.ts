@@ -31,6 +31,8 @@ function heard(from: Worker, message: FromWorker) {
     return;
   }
   const entry = waiting.get(message.id);
+  // Nothing else is ours: where the PDF reader cannot start a worker of its
+  // own inside this one (WebKitGTK), its stand-in talks over this channel too.
   if (!entry) return;
   waiting.delete(message.id);
   if (message.type === "done") entry.resolve(message.result);

@@ -32,6 +32,16 @@ export async function runReading(job: ReadingJob): Promise<DocumentReading | Pas
   return { reading, parts: splitLabTables(job.text, [...reading.labs, ...reading.held.map(({ lab }) => lab), ...noted]) };
 }
 
+/**
+ * Whether a failure comes of something only the page has (a document
+ * parser, a canvas), anywhere in its causes: the page then reads the job
+ * again itself, where any other failure is the reading's own answer.
+ */
+export function needsPage(error: unknown): boolean {
+  for (let cause = error; cause instanceof Error; cause = cause.cause) if (cause instanceof ReferenceError || cause instanceof TypeError) return true;
+  return false;
+}
+
 // Page to worker: a job, or the model's answer to what the worker asked.
 export type ToWorker =
   | { type: "read"; id: number; job: ReadingJob; modelReady: boolean }

@@ -2,7 +2,7 @@
 // pasted line is read here while the page goes on answering. The model,
 // which only the page can reach, is asked through the page.
 import { registerLlmRunner } from "@/lib/llm/runner";
-import { runReading, type FromWorker, type ToWorker } from "./readingJobs";
+import { needsPage, runReading, type FromWorker, type ToWorker } from "./readingJobs";
 
 type Scope = { postMessage(message: FromWorker): void; addEventListener(type: "message", listener: (event: MessageEvent<ToWorker>) => void): void };
 const scope = self as unknown as Scope;
@@ -20,13 +20,6 @@ registerLlmRunner({
       scope.postMessage({ type: "ask", asking, system, user, options });
     }),
 });
-
-// A failure that comes of something only the page has (a document parser,
-// a canvas), anywhere in its causes: the page reads it again itself.
-function needsPage(error: unknown): boolean {
-  for (let cause = error; cause instanceof Error; cause = cause.cause) if (cause instanceof ReferenceError || cause instanceof TypeError) return true;
-  return false;
-}
 
 async function answer(id: number, read: ReturnType<typeof runReading>) {
   try {
