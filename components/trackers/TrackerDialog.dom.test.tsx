@@ -5,6 +5,7 @@ import { TRACKERS } from "@/lib/trackers/registry";
 import type { TrackerEntry, TrackerStore } from "@/lib/trackers/storage";
 import { TrackerDialog } from "./TrackerDialog";
 import { useEntryEditor, type EditorMessages } from "./useEntryEditor";
+import { announceDataChanged } from "@/lib/store/changes";
 
 vi.mock("@/components/AppWrapper/UserProvider", () => ({ useUser: () => ({ userPin: null }) }));
 
@@ -19,11 +20,11 @@ function storeOf(created: TrackerEntry[]): TrackerStore {
 
 type Id = "seizure" | "dysautonomia";
 
-function Page({ id, store, onOpen }: { id: Id; store: TrackerStore; onOpen: (open: () => void) => void }) {
+function Page({ id, store, onOpen, edit }: { id: Id; store: TrackerStore; onOpen: (open: () => void) => void; edit?: TrackerEntry }) {
   const record = TRACKERS[id];
   const schema = id === "dysautonomia" ? record.otherForms!.find((f) => f.fields.some((x) => x.name === "lowestSpO2"))! : record.entryForm!;
   const editor = useEntryEditor(record, { schema, newId: (now) => `${id}-${now.getTime()}`, messages, store, canWrite: () => true, reload: () => undefined });
-  onOpen(() => editor.openNew());
+  onOpen(() => (edit ? editor.openEdit(edit) : editor.openNew()));
   return <TrackerDialog editor={editor} schema={editor.dialog.schema} texts={{ title: "New entry", saveLabel: "Save", updateLabel: "Update" }} />;
 }
 
@@ -79,5 +80,29 @@ describe("a number typed with thousands separators as the browser's locale write
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "Save" })));
     expect(created).toHaveLength(1);
     expect(created[0]).toMatchObject({ durationMinutes: 1234.5 });
+  });
+});
+
+describe("an entry being edited while a merge changes it", () => {
+  it("shows the merged entry at once, keeps what was typed, and saves the change onto the merged entry", async () => {
+    const loaded = { id: "s1", date: "2024-03-01", timestamp: "2024-03-01T10:00:00.000Z", notes: "Felt dizzy.", location: "kitchen", tags: [] } as TrackerEntry;
+    let stored = loaded;
+    const updates: TrackerEntry[][] = [];
+    const store: TrackerStore = { ...storeOf([]), loadDay: async () => [stored], update: async (previous, next) => void updates.push([previous, next]) };
+    let open = () => undefined as void;
+    render(<Page id="seizure" store={store} edit={loaded} onOpen={(o) => (open = o)} />);
+    act(() => open());
+    for (const section of ["Notes (Optional)", "Safety / Injury (Optional)"]) fireEvent.click(screen.getByRole("button", { name: section }));
+    fireEvent.change(screen.getByLabelText("Notes"), { target: { value: "Felt dizzy. Sat down." } });
+
+    stored = { ...loaded, notes: "Felt dizzy. Took water.", location: "hallway" };
+    await act(async () => announceDataChanged());
+    expect((screen.getByLabelText("Notes") as HTMLTextAreaElement).value).toBe("Felt dizzy. Sat down. Took water.");
+    expect((screen.getByLabelText("Where were you?") as HTMLInputElement).value).toBe("hallway");
+
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Update" })));
+    expect(updates).toHaveLength(1);
+    expect(updates[0][0]).toEqual(stored);
+    expect(updates[0][1]).toMatchObject({ id: "s1", notes: "Felt dizzy. Sat down. Took water.", location: "hallway" });
   });
 });

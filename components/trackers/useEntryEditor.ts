@@ -4,7 +4,7 @@
 // has succeeded; a failure is never shown as success. Dismissed with typing
 // in it (Escape, a click outside, Close), it keeps that as a draft that its
 // next open for the same entry starts from; Cancel throws the typing away.
-import { useRef, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { confirmDialog, toast, type ConfirmOptions, type ToastOptions } from "@/components/feedback";
 import { useUser } from "@/components/AppWrapper/UserProvider";
 import { useBirthDate } from "./useBirthDate";
@@ -17,6 +17,9 @@ import { changeValues, editorFormOf, entryOfForm, newEditorForm, type EditorForm
 import { attachmentFieldOf, type EntryFormSchema, type FormState } from "@/lib/trackers/forms/schema";
 import type { TrackerRecord } from "@/lib/trackers/registry";
 import { RowNotFoundError, type TrackerEntry, type TrackerStore } from "@/lib/trackers/storage";
+import { changedRecord } from "@/lib/daily-data/recordChange";
+import { canonicalJson } from "@/lib/store/crdt";
+import { onDataChanged } from "@/lib/store/changes";
 
 /** A console line and the destructive toast of a failed step. */
 export type Failure = { logLine: string; title: string; description?: string };
@@ -147,6 +150,26 @@ export function useEntryEditor(record: TrackerRecord, config: EditorConfig) {
     setEditing(null);
     setForm(newEditorForm(schema, {}, rules, config.newEntryDate));
   };
+
+  // A merge that changes the entry being edited shows in the dialog at once:
+  // what the person changed stays (a text merged with the one that came in),
+  // the rest follows the entry as stored, which the save then starts from.
+  useEffect(() => {
+    if (!open || !editing) return;
+    return onDataChanged((row) => {
+      if (row && row.date !== undefined && row.date !== editing.date) return;
+      store
+        .loadDay(editing.date)
+        .then((entries) => {
+          const stored = entries.find((e) => e.id === editing.id);
+          if (!stored || canonicalJson(stored) === canonicalJson(editing)) return;
+          const [loaded, merged] = [editorFormOf(schema, editing).values, editorFormOf(schema, stored).values];
+          setForm((shown) => ({ ...shown, values: changedRecord(merged, loaded, shown.values) }));
+          setEditing(stored);
+        })
+        .catch((error) => console.error("Failed to show the merged entry:", error));
+    });
+  }, [open, editing, store, schema]);
 
   const change = (patch: FormState) => setForm((f) => ({ ...f, values: changeValues(schema, rules, f.values, patch) }));
   const setWhen = (date: string, time: string) => setForm((f) => ({ ...f, when: { date, time } }));
