@@ -11,6 +11,10 @@ import { dailyPromptFor } from "../../lib/dashboard/survivalTexts.ts";
 const SHOTS = process.env.QUORV_SCREENSHOTS;
 const PIN = "86420";
 const PEER = "Kitchen Laptop";
+const SIZES = [
+  [1100, "desktop"],
+  [390, "phone"],
+];
 
 // The bridge of a desktop host with one paired device whose pushed snapshots wait in the inbox.
 function standInHost() {
@@ -66,10 +70,7 @@ describe("a page open while a merge lands", () => {
     return { page, errors };
   };
 
-  for (const [width, shot] of [
-    [1100, "desktop"],
-    [390, "phone"],
-  ]) {
+  for (const [width, shot] of SIZES) {
     it(`the journal shows the merged page and keeps what is typed (${shot})`, async () => {
       const { page, errors } = await open(width, "/journal");
       const editor = page.getByRole("textbox", { name: /journal,/ });
@@ -99,29 +100,31 @@ describe("a page open while a merge lands", () => {
     });
   }
 
-  it("the reflection being written shows the merged answer and keeps the caret; the saved one holds both once", async () => {
-    const { page, errors } = await open(1100, "/");
-    const prompt = dailyPromptFor();
-    const answer = page.getByRole("textbox", { name: "Your reflection" });
-    await page.getByRole("button", { name: "Reflect on this" }).click();
-    await answer.fill("Rest first.");
-    await page.getByRole("button", { name: "Save", exact: true }).click();
-    await page.getByRole("button", { name: "Edit reflection" }).click();
-    await answer.press("End");
-    await page.keyboard.type(" Call Sam.");
+  for (const [width, shot] of SIZES) {
+    it(`the reflection being written shows the merged answer and keeps the caret; the saved one holds both once (${shot})`, async () => {
+      const { page, errors } = await open(width, "/");
+      const prompt = dailyPromptFor();
+      const answer = page.getByRole("textbox", { name: "Your reflection" });
+      await page.getByRole("button", { name: "Reflect on this" }).click();
+      await answer.fill("Rest first.");
+      await page.getByRole("button", { name: "Save", exact: true }).click();
+      await page.getByRole("button", { name: "Edit reflection" }).click();
+      await answer.press("End");
+      await page.keyboard.type(" Call Sam.");
 
-    await landMerge(page, "daily-prompts", { promptId: prompt.id, response: "Rest first. Then a walk.", isDismissed: false });
-    await page.waitForFunction(() => document.querySelector("textarea")?.value.includes("Then a walk."));
-    await page.keyboard.type(" Soon.");
-    assert.equal(await answer.inputValue(), "Rest first. Call Sam. Soon. Then a walk.");
-    if (SHOTS) await page.screenshot({ path: `${SHOTS}/reflection-merged.png` });
-    await page.getByRole("button", { name: "Save", exact: true }).click();
-    await page.getByText("Rest first. Call Sam. Soon. Then a walk.").waitFor();
+      await landMerge(page, "daily-prompts", { promptId: prompt.id, response: "Rest first. Then a walk.", isDismissed: false });
+      await page.waitForFunction(() => document.querySelector("textarea")?.value.includes("Then a walk."));
+      await page.keyboard.type(" Soon.");
+      assert.equal(await answer.inputValue(), "Rest first. Call Sam. Soon. Then a walk.");
+      if (SHOTS) await page.screenshot({ path: `${SHOTS}/reflection-merged-${shot}.png`, fullPage: true });
+      await page.getByRole("button", { name: "Save", exact: true }).click();
+      await page.getByText("Rest first. Call Sam. Soon. Then a walk.").waitFor();
 
-    await page.reload();
-    await unlock(page, PIN);
-    await page.getByText("Rest first. Call Sam. Soon. Then a walk.").waitFor();
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
+      await page.reload();
+      await unlock(page, PIN);
+      await page.getByText("Rest first. Call Sam. Soon. Then a walk.").waitFor();
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
 });
