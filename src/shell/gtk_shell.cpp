@@ -12,6 +12,7 @@
 #include "common/stderr_line.h"
 #include "common/version.h"
 #include "shell/bridge_script.h"
+#include "shell/local_storage.h"
 #include "shell/long_texts.h"
 #include "shell/plugins/plugins.h"
 #include "shell/shell.h"
@@ -169,7 +170,7 @@ std::expected<WebKitWebContext*, std::string> GtkApp::create_web_context() {
     return std::unexpected("app_data_dir: " + made.error());
   // The web view's storage (profiles in IndexedDB, preferences in local storage)
   // lives here for ever: moving it, or the origin, would lose every profile.
-  std::string data = (*data_dir / "webview").string();
+  std::string data = (*data_dir / kWebViewDataDir).string();
   std::string cache = (*data_dir / "webview-cache").string();
   WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);

@@ -220,3 +220,53 @@ describe("a pasted picture at rest in the desktop host", { skip: !process.env.DI
     assert.deepEqual(words.filter((word) => output.includes(word)), []);
   });
 });
+
+describe("About You at rest in the desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
+  const NAME = "robinqzname";
+  const OLD = { "quorv-personalization-gender": "nonbinaryqzold", "quorv-personalization-pronouns-custom": "zeqz/zirqz" };
+  const NAME_BOX = "input[placeholder='What should we call you?']";
+  let session;
+  let home;
+  before(async () => {
+    home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
+    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CONFIG_HOME: join(home, "config") } });
+  });
+  after(async () => session?.close());
+
+  it("keeps a typed name, and the values an earlier version kept in clear, out of every file", async () => {
+    await unlock(session, PIN);
+    const namespace = await session.execute("return Object.keys(localStorage).find((k) => k.startsWith('quorv-pref:'))?.split(':')[1] ?? null");
+    assert.ok(namespace, "the profile's preferences are found");
+    // As an earlier version kept them: in clear, and written more than once.
+    for (const [key, word] of Object.entries(OLD)) {
+      for (const round of ["", "-again"]) await session.execute("localStorage.setItem(arguments[0], arguments[1]); return true", [`quorv-pref:${namespace}:${key}`, word + round]);
+      await session.execute("localStorage.setItem(arguments[0], arguments[1]); return true", [`quorv-pref:${namespace}:${key}`, word]);
+    }
+    const openAboutYou = async () => {
+      await session.execute(go("/customize"));
+      await session.waitFor(clickMatching("button[aria-expanded=false]", /About You/), { tries: 300 });
+      await session.waitFor(`return document.querySelector(${JSON.stringify(NAME_BOX)}) !== null`);
+    };
+    await openAboutYou();
+    await session.execute(TYPE, [NAME_BOX, NAME]);
+
+    // The next unlock seals the old values and has the files rewritten.
+    await session.execute(go("/"));
+    const before = session.output().length;
+    await session.execute("location.reload(); return true");
+    await unlock(session, PIN);
+    await session.waitForOutput("local-storage file(s)", { from: before });
+    await openAboutYou();
+    await session.waitFor(`return document.querySelector(${JSON.stringify(NAME_BOX)})?.value === ${JSON.stringify(NAME)}`, { tries: 300 });
+    await session.waitFor(`return [...document.querySelectorAll("input")].some((box) => box.value === ${JSON.stringify(OLD["quorv-personalization-gender"])})`);
+    const output = session.output().toLowerCase();
+    await session.close();
+    session = undefined;
+
+    const words = [NAME, ...Object.values(OLD)];
+    const files = filesUnder(home).filter((path) => statSync(path).size > 0);
+    assert.ok(files.some((path) => /localstorage/i.test(path)), "the web view's local-storage file is found");
+    assert.deepEqual(wordsIn(files, words), []);
+    assert.deepEqual(words.filter((word) => output.includes(word)), []);
+  });
+});

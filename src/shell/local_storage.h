@@ -1,0 +1,23 @@
+// The web view's local storage at rest. WebKitGTK keeps each origin's local
+// storage in an SQLite file with a write-ahead log; a value overwritten by the
+// pages (sealed after an earlier version stored it in clear) stays readable in
+// the log and in the file's freed space until SQLite reuses them.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string>
+
+namespace quorv::shell {
+
+// The web view's data folder under the app data folder. It never changes:
+// moving it loses every profile.
+inline constexpr const char* kWebViewDataDir = "webview";
+
+// Rewrites every local-storage file under `web_view_data` (VACUUM) and empties
+// its write-ahead log into it (a truncating checkpoint), so that no earlier
+// value stays in either. The web view's own connection stays usable. Returns
+// the number of files compacted; a folder without local storage has none.
+std::expected<int, std::string> compact_local_storage(const std::filesystem::path& web_view_data);
+
+}  // namespace quorv::shell
