@@ -23,6 +23,15 @@ describe("right-to-left text in reading order", () => {
     expect(line.map((cell) => cell.x)).toEqual([160, 260, 360, 460]);
   });
 
+  it("reads the words of a right-to-left phrase drawn as texts of their own from the right, keeping texts a column apart", () => {
+    const word = (x: number, str: string): PageToken => ({ x, y: 700, end: x + 5 * str.length, str });
+    const lines = [[token(50, "Referring doctor:"), word(100, "دادح"), word(123, "يماس")], [token(50, "Patient name, ward"), word(200, "ןהכ"), word(300, "הנד")]];
+    expect(linesInReadingOrder(lines, 0, 600).map((line) => line.map((cell) => [cell.str, cell.x]))).toEqual([
+      [["Referring doctor:", 50], ["سامي حداد", 100]],
+      [["Patient name, ward", 50], ["כהן", 200], ["דנה", 300]],
+    ]);
+  });
+
   it("leaves a left-to-right page where it stands", () => {
     const lines = [[token(50, "Patient:"), token(120, "ןהכ הנד")], [token(50, "Glucose"), token(200, "105")]];
     expect(linesInReadingOrder(lines, 0, 600)).toEqual([[lines[0][0], { ...lines[0][1], str: "דנה כהן" }], lines[1]]);

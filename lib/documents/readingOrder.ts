@@ -45,6 +45,24 @@ export function readingOrder(drawn: string, paragraph: Direction): string {
 const countOf = (lines: readonly (readonly PageToken[])[], pattern: RegExp) =>
   lines.reduce((sum, line) => sum + line.reduce((inLine, token) => inLine + (token.str.match(pattern)?.length ?? 0), 0), 0);
 
+const isRightToLeftWords = (text: string) => RIGHT_TO_LEFT.test(text) && [...text].every((char) => directionOf(char) !== "ltr");
+const characterWidth = (token: PageToken) => (token.end - token.x) / Math.max(1, [...token.str].length);
+
+// On a left-to-right page, the words of a right-to-left phrase drawn as
+// texts of their own ("حداد" "سامي", each in its own run of the font) stand
+// in the order they are seen: set this close together, they are one text,
+// read from the right. Texts further apart are cells of their own.
+function joinRightToLeftWords(line: readonly PageToken[]): PageToken[] {
+  const joined: PageToken[] = [];
+  for (const token of line) {
+    const last = joined[joined.length - 1];
+    const phrase = last && isRightToLeftWords(last.str) && isRightToLeftWords(token.str) && token.x - last.end < Math.min(characterWidth(last), characterWidth(token));
+    if (phrase) joined[joined.length - 1] = { ...last, end: token.end, str: `${token.str} ${last.str}` };
+    else joined.push(token);
+  }
+  return joined;
+}
+
 /** The page's lines of tokens in reading order; `left` and `right`: the page's edges. */
 export function linesInReadingOrder(lines: readonly PageToken[][], left: number, right: number): PageToken[][] {
   const rightToLeft = countOf(lines, new RegExp(RIGHT_TO_LEFT.source, "gu"));
@@ -52,7 +70,7 @@ export function linesInReadingOrder(lines: readonly PageToken[][], left: number,
   const paragraph: Direction = rightToLeft > countOf(lines, /[\p{L}]/gu) - rightToLeft ? "rtl" : "ltr";
   return lines.map((line) => {
     const read = line.map((token) => ({ ...token, str: readingOrder(token.str, paragraph) }));
-    if (paragraph === "ltr") return read;
+    if (paragraph === "ltr") return joinRightToLeftWords(read);
     return read.map((token) => ({ ...token, x: left + right - token.end, end: left + right - token.x })).reverse();
   });
 }
