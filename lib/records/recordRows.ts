@@ -73,12 +73,12 @@ export function stampedId(prefix: string, now = Date.now()): string {
 }
 
 /**
- * Stores an edited record in its undated row as the change made from
- * `previous` (the record as its form loaded it) to `next`, on the record as
- * the row holds it when written (an emptied row or one `parse` refuses holds
- * none); answers what was stored.
+ * Stores an edited record in its row ("user" rows, undated unless `date` is
+ * given) as the change made from `previous` (the record as its form loaded
+ * it) to `next`, on the record as the row holds it when written (an emptied
+ * row or one `parse` refuses holds none); answers what was stored.
  */
-export async function storeRecordEdit<T extends object>(subcategory: string, parse: (value: unknown) => T, previous: T, next: T): Promise<T> {
+export async function storeRecordEdit<T extends object>(subcategory: string, parse: (value: unknown) => T, previous: T, next: T, date = UNDATED): Promise<T> {
   const storedRecord = (content: unknown) => {
     try {
       const value = typeof content === "string" ? (content === "" ? undefined : JSON.parse(content)) : content;
@@ -87,6 +87,6 @@ export async function storeRecordEdit<T extends object>(subcategory: string, par
       return undefined;
     }
   };
-  const written = await saveDataFrom(UNDATED, Category.USER, subcategory, (stored) => JSON.stringify(parse(changedRecord(storedRecord(stored), previous, next))));
+  const written = await saveDataFrom(date, Category.USER, subcategory, (stored) => JSON.stringify(parse(changedRecord(storedRecord(stored), previous, next))));
   return parse(JSON.parse(written as string));
 }

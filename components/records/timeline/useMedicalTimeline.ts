@@ -45,7 +45,7 @@ export function useMedicalTimeline() {
   useEffect(() => void reload(), [reload]);
 
   const save = async (fields: EventFields, editing?: MedicalEvent) => {
-    const saved = await saveMedicalEvent(buildEvent(fields, editing));
+    const saved = await saveMedicalEvent(buildEvent(fields, editing), editing);
     setData((d) => ({ ...d, events: newestFirst([...d.events.filter((e) => e.id !== saved.id), saved]) }));
   };
 

@@ -6,7 +6,7 @@ import { deleteData, getAllCategoryData, saveData } from "@/lib/daily-data";
 import { loadMedications } from "@/lib/records/medications";
 import { announceMedicationsChanged, writeMedication } from "@/lib/records/medications/store";
 import { Category, type DailyDataRecord } from "@/lib/store";
-import { readRecords, type RowsRead } from "../recordRows";
+import { readRecords, storeRecordEdit, type RowsRead } from "../recordRows";
 import { providersOf } from "../providers/storage";
 import type { Provider } from "../providers/provider";
 import { medicationEvent, medicationIdOf } from "./fromMedications";
@@ -51,19 +51,24 @@ async function rowsOfEvent(id: string): Promise<DailyDataRecord[]> {
 }
 
 /**
- * Saves the event under its own date. Rows of the same event under other
- * dates (the event was moved) are removed only after the new row is written,
- * so a failed save leaves the old row in place.
+ * Saves the event under its own date; an edited one (`previous`, as its form
+ * loaded it) as the change made in the form, onto the event as its row holds
+ * it then. Rows of the same event under other dates (the event was moved) are
+ * removed only after the new row is written, so a failed save leaves the old
+ * row in place.
  */
-export async function saveMedicalEvent(event: MedicalEvent): Promise<MedicalEvent> {
+export async function saveMedicalEvent(event: MedicalEvent, previous?: MedicalEvent): Promise<MedicalEvent> {
   const dateProblem = eventDateProblem(event);
   if (dateProblem) throw new Error(dateProblem);
   const checked = medicalEventSchema.parse(event);
-  await saveData(checked.date, Category.USER, eventSubcategory(checked.id), JSON.stringify(checked));
+  const subcategory = eventSubcategory(checked.id);
+  let saved = checked;
+  if (previous) saved = await storeRecordEdit(subcategory, (value) => medicalEventSchema.parse(value), previous, checked, checked.date);
+  else await saveData(checked.date, Category.USER, subcategory, JSON.stringify(checked));
   for (const row of await rowsOfEvent(checked.id)) {
-    if (row.date !== checked.date) await deleteData(row.date, Category.USER, row.subcategory);
+    if (row.date !== saved.date) await deleteData(row.date, Category.USER, row.subcategory);
   }
-  return checked;
+  return saved;
 }
 
 /** Removes every row of the event; the deletions reach paired devices. Returns the number of rows removed. */

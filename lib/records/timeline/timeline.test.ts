@@ -105,3 +105,18 @@ describe("timeline store", () => {
     expect(warn).toHaveBeenCalledWith("⚠️ Skipped unparseable medical event:", "2024-01-01", "medical-events-x", expect.any(SyntaxError));
   });
 });
+
+describe("an event's form open while a merge changes the event", () => {
+  beforeEach(async () => {
+    resetBrowserStorage();
+    await unlockProfile("2468");
+  });
+
+  it("saves the form's change into the merged event: a status changed elsewhere stays, both notes stand", async () => {
+    const event = { id: "ev1", type: "diagnosis", title: "Asthma", date: "2024-05-01", description: "", status: "active", tags: [], notes: "Inhaler.", createdAt: "", updatedAt: "" } as MedicalEvent;
+    const opened = await saveMedicalEvent(event);
+    await saveMedicalEvent({ ...opened, status: "resolved", notes: "Inhaler. Seen in May." }, opened);
+    await saveMedicalEvent({ ...opened, title: "Allergic asthma", notes: "Blue inhaler." }, opened);
+    expect((await loadMedicalTimeline()).events).toMatchObject([{ id: "ev1", title: "Allergic asthma", status: "resolved", notes: "Blue inhaler. Seen in May." }]);
+  });
+});
