@@ -20,7 +20,7 @@ const days = (make: (date: string, i: number) => TrackerEntry): TrackerEntry[] =
   Array.from({ length: 120 }, (_, i) => make(formatLocalDate(new Date(Date.now() - Math.floor(i / 2) * DAY_MS)), i));
 
 vi.mock("@/lib/trackers/movement-store", () => ({
-  listMovement: async () => days((date, i) => ({ id: `m${i}`, date, type: "walking" })),
+  readMovement: async () => ({ records: days((date, i) => ({ id: `m${i}`, date, type: "walking" })), unreadable: 0 }),
 }));
 
 const none = () => {};

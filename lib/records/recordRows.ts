@@ -60,7 +60,8 @@ export function readRecords<T>(
       if (value !== undefined) records.push(parse(value, row));
     } catch (error) {
       unreadable++;
-      console.warn(label, row.date, row.subcategory, error);
+      // The error's name only: a parser's message can quote what the person wrote.
+      console.warn(label, row.date, row.subcategory, error instanceof Error ? error.name : typeof error);
     }
   }
   return { records, unreadable };

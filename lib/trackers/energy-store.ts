@@ -4,6 +4,7 @@
 import { db } from "@/lib/store";
 import { findRow } from "@/lib/store/rows";
 import { getCategoryData, getDateRange, saveData } from "@/lib/daily-data";
+import { readRecords, type RowsRead } from "@/lib/records/recordRows";
 import { energyDayOf, newEnergyDay, type EnergyDay } from "./energy-log";
 
 const CATEGORY = "tracker";
@@ -15,11 +16,27 @@ export async function loadEnergyDay(date: string): Promise<EnergyDay> {
   return (row && energyDayOf(row.content, date)) ?? newEnergyDay(date);
 }
 
-/** Every stored day with a budget field (0 included) from `start` to `end`, in the store's order. */
-export async function listEnergyDays(start: string, end: string): Promise<EnergyDay[]> {
+/**
+ * Every stored day with a budget field (0 included) from `start` to `end`, in
+ * the store's order, and the count of rows that could not be read (a day
+ * without a budget is no such row: it is not listed).
+ */
+export async function readEnergyDays(start: string, end: string): Promise<RowsRead<EnergyDay>> {
   const rows = await getDateRange(start, end, CATEGORY);
-  return rows.filter((r) => r.subcategory === SUBCATEGORY).flatMap((r) => energyDayOf(r.content, r.date) ?? []);
+  const read = readRecords(
+    rows,
+    (row) => row.subcategory === SUBCATEGORY,
+    (value, row) => {
+      const day = energyDayOf(value, row.date);
+      if (!day && (typeof value !== "object" || value === null || "morningSpoons" in value)) throw new TypeError("The row holds no energy day");
+      return day;
+    },
+    "Skipped an unreadable energy day:",
+  );
+  return { ...read, records: read.records.filter((day): day is EnergyDay => day !== null) };
 }
+
+export const listEnergyDays = async (start: string, end: string) => (await readEnergyDays(start, end)).records;
 
 /** Applies `change` to the day as stored now and writes the whole record, with its tags as the row's; returns what was written. */
 export function changeEnergyDay(date: string, change: (day: EnergyDay) => EnergyDay): Promise<EnergyDay> {

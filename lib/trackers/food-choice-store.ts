@@ -4,6 +4,7 @@
 import { db } from "@/lib/store";
 import { findRow } from "@/lib/store/rows";
 import { deleteData, getAllCategoryData, getCategoryData, saveData } from "@/lib/daily-data";
+import { readRecords, type RowsRead } from "@/lib/records/recordRows";
 import { emptyFoodDay, foodDayOf, type DatedDay, type EntryKind, type FoodDay, withEntry } from "./food-choice-log";
 
 const CATEGORY = "tracker";
@@ -25,19 +26,13 @@ export function addFoodEntry(date: string, kind: EntryKind, fields: Record<strin
   });
 }
 
-/** Every stored day with its date, oldest row first as the store holds them; rows that cannot be read are skipped. */
-export async function listFoodDays(): Promise<DatedDay[]> {
-  const rows = (await getAllCategoryData(CATEGORY)).filter((r) => r.subcategory === SUBCATEGORY);
-  return rows.flatMap((r) => {
-    try {
-      return [{ ...foodDayOf(r.content), date: r.date }];
-    } catch {
-      // The parser's message would quote the day's food.
-      console.error("Failed to parse JSON");
-      return [];
-    }
-  });
+/** Every stored day with its date, oldest row first as the store holds them, and the count of rows that could not be read. */
+export async function readFoodDays(): Promise<RowsRead<DatedDay>> {
+  const rows = await getAllCategoryData(CATEGORY);
+  return readRecords(rows, (row) => row.subcategory === SUBCATEGORY, (value, row) => ({ ...foodDayOf(value), date: row.date }), "Skipped an unreadable food day:");
 }
+
+export const listFoodDays = async () => (await readFoodDays()).records;
 
 /** Removes the day's row (a tombstone carries the deletion to paired devices). */
 export const deleteFoodDay = (date: string) => deleteData(date, CATEGORY, SUBCATEGORY);

@@ -4,17 +4,23 @@ import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
 import { PEM_LEVELS } from "@/lib/trackers/definitions/energy";
 import { logsOf, pemRisk, remainingSpoons, type EnergyDay } from "@/lib/trackers/energy-log";
-import { listEnergyDays } from "@/lib/trackers/energy-store";
+import { readEnergyDays } from "@/lib/trackers/energy-store";
 import { todayDate } from "@/lib/trackers/when";
 import { Badge } from "../parts";
 import { levelTone } from "./EnergyDayViews";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 export function EnergyHistory() {
   const [days, setDays] = useState<EnergyDay[] | null>(null);
+  const [unreadable, setUnreadable] = useState(0);
   useEffect(() => {
     let live = true;
-    listEnergyDays("2000-01-01", todayDate()).then(
-      (list) => live && setDays([...list].sort((a, b) => b.date.localeCompare(a.date))),
+    readEnergyDays("2000-01-01", todayDate()).then(
+      ({ records, unreadable }) => {
+        if (!live) return;
+        setDays([...records].sort((a, b) => b.date.localeCompare(a.date)));
+        setUnreadable(unreadable);
+      },
       (error: unknown) => {
         console.error("Failed to load history:", error);
         if (live) setDays((d) => d ?? []);
@@ -28,6 +34,7 @@ export function EnergyHistory() {
   if (days.length === 0) {
     return (
       <Card className="p-8 text-center">
+        <UnreadableRowsNote count={unreadable} />
         <h2 className="text-lg font-semibold">No history yet</h2>
         <p className="text-muted-foreground">Start tracking your daily energy to see patterns over time.</p>
       </Card>
@@ -35,6 +42,11 @@ export function EnergyHistory() {
   }
   return (
     <ul className="space-y-2">
+      {unreadable > 0 && (
+        <li>
+          <UnreadableRowsNote count={unreadable} />
+        </li>
+      )}
       {days.map((day) => {
         const level = pemRisk(day.totalSpent, day.morningSpoons);
         const names = logsOf(day).map((l) => l.activityName);

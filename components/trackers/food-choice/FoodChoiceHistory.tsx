@@ -7,10 +7,11 @@ import { Card } from "@/components/ui/Card";
 import { confirmDialog, toast } from "@/components/feedback";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { feelingOf, foodGroupLabel, hasFood, type DatedDay, type FoodEntry } from "@/lib/trackers/food-choice-log";
-import { deleteFoodDay, listFoodDays } from "@/lib/trackers/food-choice-store";
+import { deleteFoodDay, readFoodDays } from "@/lib/trackers/food-choice-store";
 import { entryTime } from "@/lib/trackers/entry-fields";
 import { todayDate } from "@/lib/trackers/when";
 import { Badge, TagBadges } from "../parts";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const dayOf = (date: string) => new Date(`${date}T12:00:00`);
 const mealOf = (e: FoodEntry) => (typeof e.mealType === "string" && e.mealType ? e.mealType.charAt(0).toUpperCase() + e.mealType.slice(1) : "Meal");
@@ -102,11 +103,16 @@ function Day({ day, onDelete }: { day: DatedDay; onDelete: () => void }) {
 /** Days newest first; loads when shown and again after a deletion. */
 export function FoodChoiceHistory() {
   const [days, setDays] = useState<DatedDay[] | null>(null);
+  const [unreadable, setUnreadable] = useState(0);
   const [refresh, setRefresh] = useState(0);
   useEffect(() => {
     let live = true;
-    listFoodDays().then(
-      (all) => live && setDays(all.filter((d) => d.date <= todayDate() && hasFood(d)).sort((a, b) => b.date.localeCompare(a.date))),
+    readFoodDays().then(
+      ({ records, unreadable }) => {
+        if (!live) return;
+        setDays(records.filter((d) => d.date <= todayDate() && hasFood(d)).sort((a, b) => b.date.localeCompare(a.date)));
+        setUnreadable(unreadable);
+      },
       (error: unknown) => {
         console.error("Failed to load history:", error);
         toast({ title: "Error", description: "Failed to load history. Please try again.", variant: "destructive" });
@@ -137,9 +143,11 @@ export function FoodChoiceHistory() {
   };
 
   if (days === null) return <Card className="p-8 text-center text-muted-foreground" role="status">Loading food history...</Card>;
+  const note = <UnreadableRowsNote count={unreadable} />;
   if (days.length === 0) {
     return (
       <Card className="space-y-2 p-8 text-center">
+        {note}
         <h2 className="text-lg font-semibold">Food Choice History</h2>
         <p className="text-muted-foreground">Your past food entries will appear here</p>
         <p>No food entries found.</p>
@@ -151,6 +159,7 @@ export function FoodChoiceHistory() {
     <Card className="space-y-3 p-4">
       <h2 className="text-lg font-semibold">Food Choice History - All Time</h2>
       <p className="text-sm text-muted-foreground">Your nourishment journey</p>
+      {note}
       {days.map((d) => (
         <Day key={d.date} day={d} onDelete={() => void remove(d.date)} />
       ))}

@@ -5,11 +5,12 @@ import { format } from "date-fns";
 import { Card } from "@/components/ui/Card";
 import { dateDaysBefore } from "@/lib/calendarDays";
 import { getIntensity, getMovementType } from "@/lib/trackers/definitions/movement";
-import { listMovement } from "@/lib/trackers/movement-store";
+import { readMovement } from "@/lib/trackers/movement-store";
 import type { TrackerEntry } from "@/lib/trackers/storage";
 import { todayDate } from "@/lib/trackers/when";
 import { usePagedList } from "../PagedEntries";
 import { Badge, EntryIconButtons, Line, TagBadges } from "../parts";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 type Props = { onEdit: (entry: TrackerEntry) => void; onDelete: (entry: TrackerEntry) => void; refreshTrigger: number };
 
@@ -24,10 +25,15 @@ function arrow(e: TrackerEntry) {
 
 export function MovementHistory({ onEdit, onDelete, refreshTrigger }: Props) {
   const [entries, setEntries] = useState<TrackerEntry[] | null>(null);
+  const [unreadable, setUnreadable] = useState(0);
   useEffect(() => {
     let live = true;
-    listMovement(dateDaysBefore(90), todayDate()).then(
-      (list) => live && setEntries([...list].sort(byNewest)),
+    readMovement(dateDaysBefore(90), todayDate()).then(
+      ({ records, unreadable }) => {
+        if (!live) return;
+        setEntries([...records].sort(byNewest));
+        setUnreadable(unreadable);
+      },
       (error: unknown) => {
         console.error("Failed to load movement entries:", error);
         if (live) setEntries([]);
@@ -41,6 +47,7 @@ export function MovementHistory({ onEdit, onDelete, refreshTrigger }: Props) {
   return (
     <Card ref={list} tabIndex={-1} className="space-y-3 p-4 focus:outline-none">
       <h2 className="text-lg font-semibold">Movement History</h2>
+      <UnreadableRowsNote count={unreadable} />
       {entries === null ? (
         <p role="status">Loading your movement journey...</p>
       ) : entries.length === 0 ? (

@@ -102,7 +102,7 @@ describe("timeline store", () => {
     const timeline = await loadMedicalTimeline();
     expect(timeline.events.map((e) => e.id)).toEqual(["medical-1"]);
     expect(timeline.unreadable).toBe(1);
-    expect(warn).toHaveBeenCalledWith("⚠️ Skipped unparseable medical event:", "2024-01-01", "medical-events-x", expect.any(SyntaxError));
+    expect(warn).toHaveBeenCalledWith("⚠️ Skipped unparseable medical event:", "2024-01-01", "medical-events-x", "SyntaxError");
   });
 });
 
