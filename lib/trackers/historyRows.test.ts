@@ -5,6 +5,8 @@ import { db } from "@/lib/store";
 import { addFoodEntry, readFoodDays } from "./food-choice-store";
 import { changeEnergyDay, readEnergyDays } from "./energy-store";
 import { movementStore, readMovement } from "./movement-store";
+import { readAllDays, saveDay } from "./reproductive-log";
+import { NEW_DAY } from "./definitions/reproductive-health";
 
 beforeEach(async () => {
   resetBrowserStorage();
@@ -40,6 +42,14 @@ const HISTORIES: { name: string; saveTwo: () => Promise<unknown>; badRow: { cate
     },
     badRow: { category: "tracker", subcategory: "movement-9" },
     read: () => readMovement("2024-01-01", "2024-12-31"),
+  },
+  {
+    name: "reproductive health",
+    saveTwo: async () => {
+      for (const date of DATES) await saveDay(date, { ...NEW_DAY, flow: "light" });
+    },
+    badRow: { category: "tracker", subcategory: "reproductive-health" },
+    read: () => readAllDays("2024-12-31"),
   },
 ];
 

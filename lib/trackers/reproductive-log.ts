@@ -4,6 +4,7 @@
 import { dateProblem } from "@/lib/dateRules";
 import type { DailyDataRecord } from "@/lib/store";
 import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
+import { readRecords, type RowsRead } from "@/lib/records/recordRows";
 import { NEW_DAY, type CycleDay, type CycleEntry } from "./definitions/reproductive-health";
 import { numberBoxText } from "@/lib/quantities/locale";
 import { typedNumberValue } from "@/lib/quantities/typedNumber";
@@ -48,9 +49,9 @@ export function dayOf(content: unknown): CycleDay | null {
   return isPlainObject(value) ? ({ ...NEW_DAY, ...value } as CycleDay) : null;
 }
 
-export function entryOfRow(row: DailyDataRecord): CycleEntry | null {
-  const day = dayOf(row.content);
-  if (!day) return null;
+function entryOf(value: unknown, row: DailyDataRecord): CycleEntry {
+  const day = dayOf(value);
+  if (!day) throw new TypeError("The row holds no cycle day");
   return { ...day, id: String(row.id), date: row.date, created_at: row.metadata?.created_at, updated_at: row.metadata?.updated_at };
 }
 
@@ -59,15 +60,14 @@ export async function loadDay(date: string): Promise<CycleDay> {
   return (row && dayOf(row.content)) ?? { ...NEW_DAY };
 }
 
-/** Every stored day, newest first. */
-export async function loadAllDays(today = todayDate()): Promise<CycleEntry[]> {
+/** Every stored day, newest first, and the count of rows that could not be read. */
+export async function readAllDays(today = todayDate()): Promise<RowsRead<CycleEntry>> {
   const rows = await getDateRange(HISTORY_START, today, CATEGORY);
-  return rows
-    .filter((row) => row.subcategory === SUBCATEGORY)
-    .map(entryOfRow)
-    .filter((e): e is CycleEntry => e !== null)
-    .sort((a, b) => b.date.localeCompare(a.date));
+  const read = readRecords(rows, (row) => row.subcategory === SUBCATEGORY, entryOf, "Skipped an unreadable cycle day:");
+  return { ...read, records: read.records.sort((a, b) => b.date.localeCompare(a.date)) };
 }
+
+export const loadAllDays = async (today = todayDate()) => (await readAllDays(today)).records;
 
 /** The day object alone: the history's row fields never travel back into the content. */
 export function saveDay(date: string, day: CycleDay): Promise<void> {

@@ -13,7 +13,7 @@ import { getPref } from "@/lib/prefs";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { HIDE_FERTILITY_PREF, NEW_DAY, type CycleDay, type CycleEntry } from "@/lib/trackers/definitions/reproductive-health";
 import { TRACKERS } from "@/lib/trackers/registry";
-import { bbtText, calendarMarks, cycleDayOf, dayProblems, typedBbt, deleteDay, fertilityHidden, lmpInUse, loadAllDays, loadDay, saveDay } from "@/lib/trackers/reproductive-log";
+import { bbtText, calendarMarks, cycleDayOf, dayProblems, typedBbt, deleteDay, fertilityHidden, lmpInUse, readAllDays, loadDay, saveDay } from "@/lib/trackers/reproductive-log";
 import { stepDate } from "../DateBar";
 import { BbtChart } from "./BbtChart";
 import { CycleAnalytics } from "./CycleAnalytics";
@@ -22,6 +22,7 @@ import { FertilityForm, MenstrualForm } from "./CycleForms";
 import { DeleteAllReproductive } from "./DeleteAllReproductive";
 import { OvulationPrediction } from "./OvulationPrediction";
 import { ReproductiveHistory } from "./ReproductiveHistory";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
 const noonOf = (date: string) => new Date(`${date}T12:00:00`);
@@ -51,12 +52,15 @@ export function ReproductiveHealthTracker() {
   const [form, setForm] = useState<CycleDay>({ ...NEW_DAY });
   const [temperature, setTemperature] = useState("");
   const [days, setDays] = useState<CycleEntry[]>([]);
+  const [unreadable, setUnreadable] = useState(0);
   const [loading, setLoading] = useState(true);
   const [saving, setSaving] = useState(false);
 
   const reloadList = useCallback(async () => {
     try {
-      setDays(await loadAllDays());
+      const read = await readAllDays();
+      setDays(read.records);
+      setUnreadable(read.unreadable);
     } catch (error) {
       console.error("Failed to load reproductive health entries:", error);
     } finally {
@@ -171,6 +175,7 @@ export function ReproductiveHealthTracker() {
             </div>
           )}
         </Tabs.List>
+        <UnreadableRowsNote count={unreadable} className="mt-3" />
         <Tabs.Content value="menstrual" className="mt-4">
           <MenstrualForm {...formProps} />
         </Tabs.Content>
