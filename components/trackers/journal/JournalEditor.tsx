@@ -41,6 +41,12 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
   const pastedUrls = useRef<string[]>([]);
   // The shown page's text as the store and the person change it.
   const edited = useRef<{ page: PageKey; text: EditedText } | null>(null);
+  const composing = useRef(false);
+  const mergeWaiting = useRef(false);
+  const showMerge = () => {
+    mergeWaiting.current = false;
+    edited.current?.text.refresh().catch((error) => console.error("Failed to show the merged journal page:", error));
+  };
   useEffect(() => () => pastedUrls.current.forEach((url) => URL.revokeObjectURL(url)), []);
   // Typed text belongs to the page in the editor, never to the one being loaded.
   const shownPage = typeof shown === "object" ? shown.page : null;
@@ -68,7 +74,10 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
     setShown("loading");
     const stopListening = onDataChanged((row) => {
       const ours = !row || (row.category === JOURNAL_CATEGORY && row.date === date && row.subcategory === kind);
-      if (ours && current) edited.current?.text.refresh().catch((error) => console.error("Failed to show the merged journal page:", error));
+      if (!ours || !current) return;
+      // A word being composed (a phone's keyboard, an input method) is not cut off: the merge shows once it is written.
+      if (composing.current) mergeWaiting.current = true;
+      else showMerge();
     });
     void (async () => {
       let nodes: Node[];
@@ -174,6 +183,12 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
         data-placeholder={placeholder}
         className="min-h-[300px] whitespace-pre-wrap break-words rounded-md border border-input bg-background p-4 text-[16px] leading-[1.6] focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring empty:before:text-muted-foreground empty:before:content-[attr(data-placeholder)] focus:before:content-none"
         onInput={() => changed()}
+        onCompositionStart={() => (composing.current = true)}
+        onCompositionEnd={() => {
+          composing.current = false;
+          // After the input that wrote the word, which the page's text takes first.
+          if (mergeWaiting.current) setTimeout(showMerge, 0);
+        }}
         onPaste={(event) => void onPaste(event)}
         onBlur={(event) => {
           if (isBlank(event.currentTarget)) event.currentTarget.replaceChildren();

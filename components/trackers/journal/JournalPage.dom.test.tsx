@@ -8,13 +8,14 @@ import { announceDataChanged } from "@/lib/store/changes";
 import { todayDate } from "@/lib/trackers/when";
 import { JournalPage } from "./JournalPage";
 
-const store = vi.hoisted(() => ({ rows: [] as DailyDataRecord[], failRead: false, saved: [] as unknown[] }));
+const store = vi.hoisted(() => ({ rows: [] as DailyDataRecord[], failRead: false, saved: [] as unknown[], reads: 0 }));
 const files = vi.hoisted(() => ({ saved: [] as unknown[][] }));
 
 vi.mock("@/lib/platform", () => ({ saveFileWithDialog: async (...args: unknown[]) => void files.saved.push(args) }));
 vi.mock("@/lib/daily-data", () => ({
   getAllCategoryData: async (category: string) => store.rows.filter((r) => r.category === category),
   getSpecificData: async (date: string, category: string, subcategory: string) => {
+    store.reads++;
     if (store.failRead) throw new Error("read failed");
     return store.rows.find((r) => r.date === date && r.category === category && r.subcategory === subcategory);
   },
@@ -45,7 +46,7 @@ function type(editor: HTMLElement, html: string) {
 }
 
 beforeEach(() => {
-  Object.assign(store, { rows: [], failRead: false, saved: [] });
+  Object.assign(store, { rows: [], failRead: false, saved: [], reads: 0 });
   files.saved = [];
   vi.spyOn(console, "log").mockImplementation(() => {});
   vi.spyOn(console, "error").mockImplementation(() => {});
@@ -95,6 +96,22 @@ describe("the journal page", () => {
     type(editor, "Morning.\nTyped here.\nFrom the laptop.\nMore.");
     cleanup();
     await waitFor(() => expect(stored("main")).toBe("Morning.\nTyped here.\nFrom the laptop.\nMore."));
+  });
+
+  it("holds a merge back while a word is being composed, and shows it once the word is written", async () => {
+    store.rows = [page("main", "Morning.")];
+    const editor = await openJournal();
+    fireEvent.compositionStart(editor);
+    type(editor, "Morning. Compo");
+    store.rows = [page("main", "Morning.\nFrom the laptop.")];
+    const reads = store.reads;
+    await act(async () => announceDataChanged());
+    // Not even read yet: nothing can reach the editor.
+    expect(store.reads).toBe(reads);
+    expect(editor.textContent).toBe("Morning. Compo");
+    type(editor, "Morning. Composed");
+    fireEvent.compositionEnd(editor);
+    await waitFor(() => expect(editor.textContent).toBe("Morning. Composed\nFrom the laptop."));
   });
 
   it("after a failed load keeps the page read-only and writes nothing", async () => {
