@@ -28,7 +28,9 @@ describe("reading the crisis rows", () => {
       { ...row(entry("crisis-c")), content: "{broken" },
       row(entry("safety"), "safety-plan"),
     ];
-    expect(readCrisisRows(rows).entries.map((e) => e.id)).toEqual(["crisis-b", "crisis-a"]);
+    const read = readCrisisRows(rows);
+    expect(read.entries.map((e) => e.id)).toEqual(["crisis-b", "crisis-a"]);
+    expect(read.unreadable).toBe(1);
   });
 });
 

@@ -7,7 +7,7 @@ import type { DailyDataRecord } from "@/lib/store/types";
 import { meanOf, numbersOf, percentOf, topCounts } from "./entry-log";
 import type { TrackerEntry } from "./storage";
 import { isTrackerEntry } from "./storage/types";
-import { parseMaybeJson } from "./values";
+import { readRecords } from "@/lib/records/recordRows";
 
 export const CRISIS_ROW_PREFIX = "crisis-";
 
@@ -37,19 +37,25 @@ const sortKey = (e: CrisisEntry) => `${e.date}T${e.time ?? ""}`;
 const updatedOf = (e: CrisisEntry) => (typeof e.updatedAt === "string" ? e.updatedAt : "");
 
 /** The entries of the crisis rows, one per id (the one updated last), newest first, and how many copies were dropped. */
-export function readCrisisRows(rows: readonly DailyDataRecord[]): { entries: CrisisEntry[]; collapsed: number } {
+export function readCrisisRows(rows: readonly DailyDataRecord[]): { entries: CrisisEntry[]; collapsed: number; unreadable: number } {
+  const read = readRecords(
+    rows,
+    (row) => row.subcategory.startsWith(CRISIS_ROW_PREFIX),
+    (value) => {
+      if (!isTrackerEntry(value)) throw new TypeError("The row holds no crisis record");
+      return value as CrisisEntry;
+    },
+    "Skipped an unreadable crisis record:",
+  );
   const byId = new Map<string, CrisisEntry>();
   let collapsed = 0;
-  for (const row of rows) {
-    if (!row.subcategory.startsWith(CRISIS_ROW_PREFIX) || row.metadata?.deleted_at) continue;
-    const entry = parseMaybeJson(row.content);
-    if (!isTrackerEntry(entry)) continue;
+  for (const entry of read.records) {
     const kept = byId.get(entry.id);
     if (kept) collapsed++;
-    if (!kept || updatedOf(entry as CrisisEntry) > updatedOf(kept)) byId.set(entry.id, entry as CrisisEntry);
+    if (!kept || updatedOf(entry) > updatedOf(kept)) byId.set(entry.id, entry);
   }
   const entries = [...byId.values()].sort((a, b) => (sortKey(a) < sortKey(b) ? 1 : sortKey(a) > sortKey(b) ? -1 : 0));
-  return { entries, collapsed };
+  return { entries, collapsed, unreadable: read.unreadable };
 }
 
 export const INTENSITY_RANGES = [

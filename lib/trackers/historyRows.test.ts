@@ -7,6 +7,9 @@ import { changeEnergyDay, readEnergyDays } from "./energy-store";
 import { movementStore, readMovement } from "./movement-store";
 import { readAllDays, saveDay } from "./reproductive-log";
 import { NEW_DAY } from "./definitions/reproductive-health";
+import { readCrisisRows } from "./crisis-log";
+import { readWork, saveWork } from "./work-log";
+import { getAllCategoryData, saveData } from "@/lib/daily-data";
 
 beforeEach(async () => {
   resetBrowserStorage();
@@ -50,6 +53,25 @@ const HISTORIES: { name: string; saveTwo: () => Promise<unknown>; badRow: { cate
     },
     badRow: { category: "tracker", subcategory: "reproductive-health" },
     read: () => readAllDays("2024-12-31"),
+  },
+  {
+    name: "crisis log",
+    saveTwo: async () => {
+      for (const [i, date] of DATES.entries()) await saveData(date, "tracker", `crisis-c${i}`, JSON.stringify({ id: `c${i}`, date, time: "10:00" }));
+    },
+    badRow: { category: "tracker", subcategory: "crisis-c9" },
+    read: async () => {
+      const { entries, unreadable } = readCrisisRows(await getAllCategoryData("tracker"));
+      return { records: entries, unreadable };
+    },
+  },
+  {
+    name: "work and disability",
+    saveTwo: async () => {
+      for (const [i, date] of DATES.entries()) await saveWork("missed", { id: `w${i}`, date }, null);
+    },
+    badRow: { category: "user", subcategory: "missed-work-w9" },
+    read: readWork,
   },
 ];
 

@@ -3,7 +3,7 @@ import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { formOfRecord, recordOfForm } from "./forms/work";
-import { loadWork, missedWorkFigures, saveWork, sortWork, type WorkRecord } from "./work-log";
+import { readWork, missedWorkFigures, saveWork, sortWork, type WorkRecord } from "./work-log";
 
 const day = (date: string, fields: Partial<WorkRecord> = {}): WorkRecord => ({ id: `missed-${date}`, date, duration: "full", impactLevel: "moderate", workType: "paid job", ...fields });
 const NOW = new Date(2024, 5, 15, 12);
@@ -50,7 +50,7 @@ describe("work records in the store", () => {
     await saveData("2023-01-03", "user", "disability-applications", JSON.stringify({ id: "a1" }));
     await saveData("2023-01-04", "user", "disability-application-app-1", JSON.stringify({ id: "app-1" }));
     await saveData("2023-01-05", "user", "missed-workout", JSON.stringify({ id: "x" }));
-    const kinds = (await loadWork()).map((w) => `${w.kind}:${w.record.id}`).sort();
+    const kinds = (await readWork()).records.map((w) => `${w.kind}:${w.record.id}`).sort();
     expect(kinds).toEqual(["application:a1", "application:app-1", "employment:e1", "missed:m1"]);
   });
 
@@ -86,7 +86,7 @@ describe("work records in the store", () => {
     const spy = vi.spyOn(writes, "saveData").mockRejectedValueOnce(new Error("disk full"));
     await expect(saveWork("missed", day("2024-06-03", { id: "missed-1", reason: "new" }), first)).rejects.toThrow("disk full");
     spy.mockRestore();
-    const [kept] = await loadWork();
+    const [kept] = (await readWork()).records;
     expect([kept.rowDate, kept.record.reason]).toEqual(["2024-06-01", "old"]);
   });
 });

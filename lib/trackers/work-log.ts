@@ -4,7 +4,8 @@
 import { format, subMonths } from "date-fns";
 import { deleteData, getAllCategoryData, getDateRange, saveData } from "@/lib/daily-data";
 import { dailyValue } from "./pattern-trends";
-import { isPlainObject, parseMaybeJson } from "./values";
+import { isPlainObject } from "./values";
+import { readRecords, type RowsRead } from "@/lib/records/recordRows";
 import { todayDate } from "./when";
 
 export type WorkKind = "missed" | "employment" | "application";
@@ -37,15 +38,18 @@ export function rowDateOf(kind: WorkKind, record: WorkRecord, today = todayDate(
   return typeof own === "string" && own ? own : today;
 }
 
-export async function loadWork(): Promise<StoredWork[]> {
-  const rows = await getAllCategoryData("user");
-  const out: StoredWork[] = [];
-  for (const row of rows) {
-    const kind = kindOfSubcategory(row.subcategory);
-    const record = parseMaybeJson(row.content);
-    if (kind && isPlainObject(record) && typeof record.id === "string") out.push({ kind, record: record as WorkRecord, rowDate: row.date, subcategory: row.subcategory });
-  }
-  return out;
+/** Every work record with the row it came from, and the count of work rows that could not be read. */
+export async function readWork(): Promise<RowsRead<StoredWork>> {
+  return readRecords(
+    await getAllCategoryData("user"),
+    (row) => kindOfSubcategory(row.subcategory) !== null,
+    (record, row) => {
+      const kind = kindOfSubcategory(row.subcategory);
+      if (!kind || !isPlainObject(record) || typeof record.id !== "string") throw new TypeError("The row holds no work record");
+      return { kind, record: record as WorkRecord, rowDate: row.date, subcategory: row.subcategory };
+    },
+    "Skipped an unreadable work record:",
+  );
 }
 
 /**

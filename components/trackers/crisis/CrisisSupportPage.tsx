@@ -12,6 +12,7 @@ import { CrisisModeBanner, ImmediateHelpCard } from "./ImmediateHelp";
 import { ResourcesTab } from "./ResourcesTab";
 import { SafetyPlanTab } from "./SafetyPlanTab";
 import { useCrisisEntries, useCrisisForm } from "./useCrisisLog";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 type PageState = {
   goTo: (tab: CrisisTabId) => void;
@@ -64,6 +65,7 @@ export function CrisisSupportPage() {
             </Tabs.Trigger>
           ))}
         </Tabs.List>
+        <UnreadableRowsNote count={log.unreadable} className="mt-3" />
         {TABS.map(({ id, body }) => (
           // Every tab stays mounted, so what is typed into one survives a look at another.
           <Tabs.Content key={id} value={id} forceMount className="mt-4 data-[state=inactive]:hidden">

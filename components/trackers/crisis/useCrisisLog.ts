@@ -19,14 +19,17 @@ const RECORD = TRACKERS["crisis-support"];
 
 export function useCrisisEntries(refresh: number) {
   const [entries, setEntries] = useState<CrisisEntry[]>([]);
+  const [unreadable, setUnreadable] = useState(0);
   const [loading, setLoading] = useState(true);
   useEffect(() => {
     let live = true;
     getAllCategoryData("tracker")
       .then((rows) => {
-        const { entries: list, collapsed } = readCrisisRows(rows);
+        const { entries: list, collapsed, unreadable: skipped } = readCrisisRows(rows);
         if (collapsed > 0) console.warn(`[crisis] ${collapsed} duplicate records collapsed`);
-        if (live) setEntries(list);
+        if (!live) return;
+        setEntries(list);
+        setUnreadable(skipped);
       })
       .catch((error: unknown) => {
         console.error("Error loading crisis entries:", error);
@@ -37,7 +40,7 @@ export function useCrisisEntries(refresh: number) {
       live = false;
     };
   }, [refresh]);
-  return { entries, loading };
+  return { entries, loading, unreadable };
 }
 
 const newForm = (): FormState => ({ ...emptyForm(CRISIS_FORM), date: todayDate(), time: nowTime() });

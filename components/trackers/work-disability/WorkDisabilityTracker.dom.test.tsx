@@ -7,7 +7,7 @@ import { WorkDisabilityTracker } from "./WorkDisabilityTracker";
 
 vi.mock("@/lib/trackers/work-log", async (original) => ({
   ...(await original<typeof import("@/lib/trackers/work-log")>()),
-  loadWork: async () => [],
+  readWork: async () => ({ records: [], unreadable: 0 }),
   saveWork: vi.fn(async () => undefined),
 }));
 

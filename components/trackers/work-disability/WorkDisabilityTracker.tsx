@@ -9,13 +9,14 @@ import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { saveProblems } from "@/lib/trackers/forms/checks";
 import { canSaveWork, formOfRecord, recordOfForm, WORK_FORMS, WORK_TYPES } from "@/lib/trackers/forms/work";
 import { labelOf, type FormState } from "@/lib/trackers/forms/schema";
-import { deleteWork, loadWork, newWorkId, saveWork, sortWork, type StoredWork, type WorkKind } from "@/lib/trackers/work-log";
+import { deleteWork, readWork, newWorkId, saveWork, sortWork, type StoredWork, type WorkKind } from "@/lib/trackers/work-log";
 import { todayDate } from "@/lib/trackers/when";
 import { FormProblems } from "../FormControls";
 import { Badge } from "../parts";
 import { SchemaForm } from "../SchemaForm";
 import { DisabilityGuide } from "./DisabilityGuide";
 import { MissedWorkInsights } from "./MissedWorkInsights";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 type Section = WorkKind | "education";
 const SECTIONS: readonly { id: Section; label: string; icon: ReactNode }[] = [
@@ -99,13 +100,16 @@ type Editing = { kind: WorkKind; previous: StoredWork | null; form: FormState; r
 export function WorkDisabilityTracker() {
   const [section, setSection] = useState<Section>("missed");
   const [items, setItems] = useState<StoredWork[]>([]);
+  const [unreadable, setUnreadable] = useState(0);
   const [editing, setEditing] = useState<Editing | null>(null);
   const [saving, setSaving] = useState(false);
   const [applicationSaved, setApplicationSaved] = useState(false);
 
   const reload = useCallback(async () => {
     try {
-      setItems(await loadWork());
+      const read = await readWork();
+      setItems(read.records);
+      setUnreadable(read.unreadable);
     } catch (error) {
       console.error("Failed to load work/disability data:", error);
       setItems([]);
@@ -158,6 +162,7 @@ export function WorkDisabilityTracker() {
         <h1 className="text-2xl font-bold">Work & Disability</h1>
         <p className="text-muted-foreground">Track missed work, employment history, accommodations, and disability applications</p>
       </header>
+      <UnreadableRowsNote count={unreadable} />
       <div className="grid grid-cols-4 gap-1 rounded-lg bg-muted p-1" role="group" aria-label="Sections">
         {SECTIONS.map((s) => (
           <button
