@@ -2,6 +2,7 @@ import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { ChevronLeft, ChevronRight, X } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useDailyData } from "@/components/hooks/useDailyData";
+import { useComposingHold } from "@/components/hooks/useComposingHold";
 import { Card } from "@/components/ui/Card";
 import { DAILY_PROMPTS, dailyPromptFor } from "@/lib/dashboard/survivalTexts";
 import { changeReflection, loadReflection, REFLECTION_CATEGORY, REFLECTION_SUBCATEGORY, reflectionTextStore, type Reflection } from "@/lib/dashboard/reflection";
@@ -48,14 +49,15 @@ export function DailyReflectionCard() {
   }, [today, prompt.id]);
 
   // A merge that changed the answer being written shows in it at once.
+  const { merged, handlers: holdWhileComposing } = useComposingHold(() =>
+    editing?.refresh().catch((error) => console.error("Failed to show the merged reflection:", error)),
+  );
   useEffect(() => {
     if (!editing) return;
     return onDataChanged((changed) => {
-      if (!changed || (changed.date === today && changed.subcategory === REFLECTION_SUBCATEGORY)) {
-        editing.refresh().catch((error) => console.error("Failed to show the merged reflection:", error));
-      }
+      if (!changed || (changed.date === today && changed.subcategory === REFLECTION_SUBCATEGORY)) merged();
     });
-  }, [editing, today]);
+  }, [editing, today, merged]);
 
   useLayoutEffect(() => {
     const selection = caretAfterMerge.current;
@@ -170,6 +172,7 @@ export function DailyReflectionCard() {
               editing.edit(event.target.value, event.target.selectionEnd);
               setDraft(event.target.value);
             }}
+            {...holdWhileComposing}
             className="rounded-md border border-input bg-background p-2 text-sm"
           />
           <div className="flex justify-end gap-2">

@@ -5,6 +5,7 @@
 // DOM is its own (React renders none of it).
 import { useEffect, useMemo, useRef, useState, type ClipboardEvent } from "react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
+import { useComposingHold } from "@/components/hooks/useComposingHold";
 import { openEditedText, type EditedText, type TextView } from "@/lib/daily-data/editedText";
 import { onDataChanged } from "@/lib/store/changes";
 import { isAllowedAttachment, loadAttachment } from "@/lib/trackers/attachments";
@@ -41,12 +42,9 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
   const pastedUrls = useRef<string[]>([]);
   // The shown page's text as the store and the person change it.
   const edited = useRef<{ page: PageKey; text: EditedText } | null>(null);
-  const composing = useRef(false);
-  const mergeWaiting = useRef(false);
-  const showMerge = () => {
-    mergeWaiting.current = false;
-    edited.current?.text.refresh().catch((error) => console.error("Failed to show the merged journal page:", error));
-  };
+  const { merged, handlers: holdWhileComposing } = useComposingHold(() =>
+    edited.current?.text.refresh().catch((error) => console.error("Failed to show the merged journal page:", error)),
+  );
   useEffect(() => () => pastedUrls.current.forEach((url) => URL.revokeObjectURL(url)), []);
   // Typed text belongs to the page in the editor, never to the one being loaded.
   const shownPage = typeof shown === "object" ? shown.page : null;
@@ -74,10 +72,7 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
     setShown("loading");
     const stopListening = onDataChanged((row) => {
       const ours = !row || (row.category === JOURNAL_CATEGORY && row.date === date && row.subcategory === kind);
-      if (!ours || !current) return;
-      // A word being composed (a phone's keyboard, an input method) is not cut off: the merge shows once it is written.
-      if (composing.current) mergeWaiting.current = true;
-      else showMerge();
+      if (ours && current) merged();
     });
     void (async () => {
       let nodes: Node[];
@@ -108,7 +103,7 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
       // Revoked once the next page has been drawn.
       setTimeout(() => urls.forEach((url) => URL.revokeObjectURL(url)), 0);
     };
-  }, [date, kind, attempt, autoSave]);
+  }, [date, kind, attempt, autoSave, merged]);
 
   // What the person changed goes into the page's text at once, so a merge landing next keeps it.
   // A picture stored after the editor moved on to another page changes nothing.
@@ -183,12 +178,7 @@ export function JournalEditor({ date, kind, autoSave, status, label, placeholder
         data-placeholder={placeholder}
         className="min-h-[300px] whitespace-pre-wrap break-words rounded-md border border-input bg-background p-4 text-[16px] leading-[1.6] focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring empty:before:text-muted-foreground empty:before:content-[attr(data-placeholder)] focus:before:content-none"
         onInput={() => changed()}
-        onCompositionStart={() => (composing.current = true)}
-        onCompositionEnd={() => {
-          composing.current = false;
-          // After the input that wrote the word, which the page's text takes first.
-          if (mergeWaiting.current) setTimeout(showMerge, 0);
-        }}
+        {...holdWhileComposing}
         onPaste={(event) => void onPaste(event)}
         onBlur={(event) => {
           if (isBlank(event.currentTarget)) event.currentTarget.replaceChildren();
