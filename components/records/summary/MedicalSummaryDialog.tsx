@@ -16,6 +16,7 @@ import {
 import { EMPTY_SUMMARY, formatSummaryDate, loadMedicalSummary, longDate, type MedicalSummary } from "@/lib/records/summary/summary";
 import { FamilyHistoryForm } from "./FamilyHistoryForm";
 import { SummaryPrint } from "./SummaryPrint";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 type Props = { open: boolean; onOpenChange: (open: boolean) => void };
 
@@ -96,6 +97,7 @@ export function MedicalSummaryDialog({ open, onOpenChange }: Props) {
         <strong>condensed view</strong>, not your full record. Glance over it before you hand it to a provider.
       </p>
       {loading && <p className="text-sm text-muted-foreground">Loading…</p>}
+      <UnreadableRowsNote count={summary.unreadable} />
       <div className="grid gap-1 border-b border-border pb-3">
         <div className="flex flex-wrap items-baseline justify-between gap-2">
           <span className="text-2xl font-bold">{header.displayName}</span>

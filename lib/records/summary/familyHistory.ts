@@ -3,7 +3,7 @@
 import { z } from "zod";
 import { deleteData, saveData } from "@/lib/daily-data";
 import { Category, formatLocalDate, type DailyDataRecord } from "@/lib/store";
-import { rowContent } from "../recordRows";
+import { readRecords, type RowsRead } from "../recordRows";
 
 export const FAMILY_HISTORY_PREFIX = "family-history-";
 const TAGS = ["family-history"];
@@ -26,19 +26,15 @@ export type FamilyHistoryInput = { relation: string; condition: string; ageOfOns
 
 export const byRelation = (entries: readonly FamilyHistoryEntry[]) => [...entries].sort((a, b) => a.relation.localeCompare(b.relation));
 
-/** The entries of the rows, each dated by its row, sorted by relation; unreadable rows are skipped. */
-export function familyHistoryOf(rows: readonly DailyDataRecord[]): FamilyHistoryEntry[] {
-  const entries: FamilyHistoryEntry[] = [];
-  for (const row of rows) {
-    if (!row.subcategory.startsWith("family-history")) continue;
-    try {
-      const parsed = familyHistorySchema.safeParse(rowContent(row));
-      if (parsed.success) entries.push({ ...parsed.data, storageDate: row.date });
-    } catch {
-      // Not JSON: skipped like any other unreadable row.
-    }
-  }
-  return byRelation(entries);
+/** The entries of the rows, each dated by its row, sorted by relation, and the count of rows that could not be read. */
+export function familyHistoryOf(rows: readonly DailyDataRecord[]): RowsRead<FamilyHistoryEntry> {
+  const read = readRecords(
+    rows,
+    (row) => row.subcategory.startsWith("family-history"),
+    (value, row) => ({ ...familyHistorySchema.parse(value), storageDate: row.date }),
+    "Skipped an unreadable family-history entry:",
+  );
+  return { ...read, records: byRelation(read.records) };
 }
 
 /** A new entry from the form, or undefined while relation or condition is blank. */

@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
@@ -99,6 +99,18 @@ describe("loading the summary", () => {
     ]);
   });
 
+  it("shows what it can read when an event, a family-history entry and a medication cannot be read, and counts those", async () => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    await event("a", "diagnosis", "2020-05-01");
+    await medication("m1", { brandName: "Zoloft" });
+    await saveFamilyHistoryEntry(newFamilyHistoryEntry({ relation: "Aunt", condition: "Lupus", ageOfOnset: "", note: "" })!);
+    await saveData("2020-05-02", "user", "medical-events-x", "{cut off");
+    await saveData("2020-05-02", "user", "family-history-x", JSON.stringify({ relation: 5 }));
+    await saveData("2020-05-02", "tracker", "medications-x", "{cut off");
+    const summary = await load();
+    expect([summary.diagnoses.length, summary.family.length, summary.medications.length, summary.unreadable]).toEqual([1, 1, 1, 3]);
+  });
+
   it("ignores softly deleted rows", async () => {
     await event("a", "diagnosis", "2020-05-01");
     const row = (await db.daily_data.toArray())[0];
@@ -125,9 +137,9 @@ describe("family history", () => {
     await saveFamilyHistoryEntry(aunt);
     const rows = await getAllCategoryData("user");
     expect(rows.map((row) => row.tags)).toEqual([["family-history"], ["family-history"]]);
-    const entries = familyHistoryOf(rows);
+    const entries = familyHistoryOf(rows).records;
     expect(entries.map((entry) => entry.relation)).toEqual(["Aunt", "Father"]);
     await deleteFamilyHistoryEntry(entries[0]);
-    expect(familyHistoryOf(await getAllCategoryData("user")).map((entry) => entry.relation)).toEqual(["Father"]);
+    expect(familyHistoryOf(await getAllCategoryData("user")).records.map((entry) => entry.relation)).toEqual(["Father"]);
   });
 });

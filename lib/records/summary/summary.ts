@@ -3,7 +3,7 @@
 import { getAllCategoryData } from "@/lib/daily-data";
 import { Category, type DailyDataRecord } from "@/lib/store";
 import { currentDemographics } from "../demographics/storage";
-import { loadMedications, medicationName, type Medication } from "../medications";
+import { medicationName, readMedications, type Medication } from "../medications";
 import { medicalEventsOf, newestFirst } from "../timeline/storage";
 import type { MedicalEvent } from "../timeline/medicalEvent";
 import { familyHistoryOf, type FamilyHistoryEntry } from "./familyHistory";
@@ -54,8 +54,9 @@ export function summaryHeader(rows: readonly DailyDataRecord[], today = new Date
   };
 }
 
-export function summaryEvents(rows: readonly DailyDataRecord[]): { diagnoses: SummaryEvent[]; surgical: SummaryEvent[] } {
-  const events = newestFirst(medicalEventsOf(rows).records).map(({ id, type, title, date, status, provider, description }) => ({
+export function summaryEvents(rows: readonly DailyDataRecord[]): { diagnoses: SummaryEvent[]; surgical: SummaryEvent[]; unreadable: number } {
+  const read = medicalEventsOf(rows);
+  const events = newestFirst(read.records).map(({ id, type, title, date, status, provider, description }) => ({
     id,
     type,
     title,
@@ -67,6 +68,7 @@ export function summaryEvents(rows: readonly DailyDataRecord[]): { diagnoses: Su
   return {
     diagnoses: events.filter((event) => event.type === "diagnosis" || event.type === "dismissed_findings"),
     surgical: events.filter((event) => event.type === "surgery" || event.type === "hospitalization"),
+    unreadable: read.unreadable,
   };
 }
 
@@ -88,9 +90,11 @@ export type MedicalSummary = {
   surgical: SummaryEvent[];
   medications: SummaryMedication[];
   family: FamilyHistoryEntry[];
+  /** Event, family-history and medication rows that could not be read. */
+  unreadable: number;
 };
 
-export const EMPTY_SUMMARY: MedicalSummary = { header: { displayName: "—" }, diagnoses: [], surgical: [], medications: [], family: [] };
+export const EMPTY_SUMMARY: MedicalSummary = { header: { displayName: "—" }, diagnoses: [], surgical: [], medications: [], family: [], unreadable: 0 };
 
 /**
  * Loads the summary step by step, handing each step's result to `onProgress`,
@@ -98,13 +102,17 @@ export const EMPTY_SUMMARY: MedicalSummary = { header: { displayName: "—" }, d
  */
 export async function loadMedicalSummary(onProgress: (summary: MedicalSummary) => void, today = new Date()): Promise<void> {
   const userRows = await getAllCategoryData(Category.USER);
+  const events = summaryEvents(userRows);
+  const family = familyHistoryOf(userRows);
   let summary: MedicalSummary = {
-    ...EMPTY_SUMMARY,
     header: summaryHeader(userRows, today),
-    ...summaryEvents(userRows),
-    family: familyHistoryOf(userRows),
+    ...events,
+    medications: [],
+    family: family.records,
+    unreadable: events.unreadable + family.unreadable,
   };
   onProgress(summary);
-  summary = { ...summary, medications: currentMedications(await loadMedications({ heal: false })) };
+  const medications = await readMedications({ heal: false });
+  summary = { ...summary, medications: currentMedications(medications.records), unreadable: summary.unreadable + medications.unreadable };
   onProgress(summary);
 }
