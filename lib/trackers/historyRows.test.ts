@@ -9,6 +9,7 @@ import { readAllDays, saveDay } from "./reproductive-log";
 import { NEW_DAY } from "./definitions/reproductive-health";
 import { readCrisisRows } from "./crisis-log";
 import { readWork, saveWork } from "./work-log";
+import { addEntry, readWindow } from "./weather-log";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 
 beforeEach(async () => {
@@ -72,6 +73,14 @@ const HISTORIES: { name: string; saveTwo: () => Promise<unknown>; badRow: { cate
     },
     badRow: { category: "user", subcategory: "missed-work-w9" },
     read: readWork,
+  },
+  {
+    name: "weather",
+    saveTwo: async () => {
+      for (const date of DATES) await addEntry("weather", date, { weatherType: "rain", impact: 5, tags: [] });
+    },
+    badRow: { category: "tracker", subcategory: "weather" },
+    read: () => readWindow("weather", 30, new Date(2024, 4, 20)),
   },
 ];
 

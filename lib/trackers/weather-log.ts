@@ -6,6 +6,8 @@ import { getDateRange } from "@/lib/daily-data";
 import { excludeNopeTagged } from "@/lib/store";
 import { loadList, modifyList, plainList, type ListCodec } from "./storage/rowList";
 import type { TrackerEntry } from "./storage";
+import { entriesOfRows } from "./storage/types";
+import type { RowsRead } from "@/lib/records/recordRows";
 import { todayDate } from "./when";
 
 export const WEATHER_TYPES = [
@@ -96,17 +98,17 @@ export function deleteEntry(kind: EnvKind, date: string, timestamp: string) {
 
 const tagList = (tags: unknown) => (Array.isArray(tags) ? tags.filter((t): t is string => typeof t === "string") : []);
 
-/** Every entry of the last `days` days (today included), each with its row's date, newest date first. */
-export async function loadWindow(kind: EnvKind, days: number, now = new Date()): Promise<TrackerEntry[]> {
+/** Every entry of the last `days` days (today included), each with its row's date, newest date first, and the count of rows that could not be read. */
+export async function readWindow(kind: EnvKind, days: number, now = new Date()): Promise<RowsRead<TrackerEntry>> {
   const start = format(subDays(now, days - 1), "yyyy-MM-dd");
   const rows = await getDateRange(start, todayDate(now), "tracker");
-  const out: TrackerEntry[] = [];
-  for (const row of rows.filter((r) => r.subcategory === kind).reverse()) {
-    const list = CODEC.decode(row.content) ?? [];
-    for (const item of list) if (item && typeof item === "object" && !Array.isArray(item)) out.push({ ...(item as TrackerEntry), date: row.date });
-  }
-  return out;
+  return entriesOfRows(
+    rows.filter((r) => r.subcategory === kind).reverse(),
+    (_, row) => CODEC.decode(row.content)?.flatMap((item) => (item && typeof item === "object" && !Array.isArray(item) ? [{ ...(item as TrackerEntry), date: row.date }] : [])) ?? null,
+  );
 }
+
+export const loadWindow = async (kind: EnvKind, days: number, now = new Date()) => (await readWindow(kind, days, now)).records;
 
 const WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"] as const;
 

@@ -13,11 +13,12 @@ import { formFromEntry, type FormState } from "@/lib/trackers/forms/schema";
 import { ALLERGEN_FORM, WEATHER_FORM } from "@/lib/trackers/forms/weather";
 import { TRACKERS } from "@/lib/trackers/registry";
 import type { TrackerEntry } from "@/lib/trackers/storage";
-import { addEntry, deleteEntry, editEntry, formatImpact, IMPACT_ANCHORS, loadDayEntries, loadWindow, normalizeImpact, severityColor, typesOf, weatherType, type EnvKind } from "@/lib/trackers/weather-log";
+import { addEntry, deleteEntry, editEntry, formatImpact, IMPACT_ANCHORS, loadDayEntries, readWindow, normalizeImpact, severityColor, typesOf, weatherType, type EnvKind } from "@/lib/trackers/weather-log";
 import { DateBar } from "../DateBar";
 import { Badge } from "../parts";
 import { AllergenHistory, WeatherAnalytics, WeatherHistory } from "./EnvironmentAnalytics";
 import { EnvironmentDialog } from "./EnvironmentDialog";
+import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const TAB = "min-h-11 flex-1 rounded-md px-3 text-sm font-medium data-[state=active]:bg-background data-[state=active]:shadow";
 const celebrationId = TRACKERS["weather-environment"].celebrationId;
@@ -76,6 +77,7 @@ export function WeatherEnvironmentTracker({ selectedDate }: { selectedDate?: str
   const [tab, setTab] = useState("weather");
   const [lists, setLists] = useState<Record<EnvKind, TrackerEntry[]>>({ weather: [], "environmental-allergens": [] });
   const [week, setWeek] = useState<Record<EnvKind, TrackerEntry[]>>({ weather: [], "environmental-allergens": [] });
+  const [unreadable, setUnreadable] = useState(0);
   const [editing, setEditing] = useState<Editing>(null);
   const [refresh, setRefresh] = useState(0);
 
@@ -88,8 +90,9 @@ export function WeatherEnvironmentTracker({ selectedDate }: { selectedDate?: str
       setLists({ weather: [], "environmental-allergens": [] });
     }
     try {
-      const [weather, allergens] = await Promise.all([loadWindow("weather", 7), loadWindow("environmental-allergens", 7)]);
-      setWeek({ weather, "environmental-allergens": allergens });
+      const [weather, allergens] = await Promise.all([readWindow("weather", 7), readWindow("environmental-allergens", 7)]);
+      setWeek({ weather: weather.records, "environmental-allergens": allergens.records });
+      setUnreadable(weather.unreadable + allergens.unreadable);
     } catch (error) {
       console.error("🚨 Failed to load weather/allergen entries:", error);
     }
@@ -163,6 +166,7 @@ export function WeatherEnvironmentTracker({ selectedDate }: { selectedDate?: str
           <Tabs.Trigger value="history" className={TAB}>History</Tabs.Trigger>
           <Tabs.Trigger value="analytics" className={TAB}>Analytics</Tabs.Trigger>
         </Tabs.List>
+        <UnreadableRowsNote count={unreadable} className="mt-3" />
         <Tabs.Content value="weather" className="mt-4 space-y-4">
           <Card className="space-y-2 p-4">
             <h2 className="font-semibold">Weather Tracking</h2>
