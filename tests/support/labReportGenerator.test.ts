@@ -41,6 +41,9 @@ describe("generated lab reports", () => {
       const tests = report.rows.filter((row) => !row.heading);
       expect(tests.every((row) => row.values.length === report.draws.length || report.features.has("repeatDraws"))).toBe(true);
       expect(report.truth).toHaveLength(tests.reduce((count, row) => count + row.values.length, 0));
+      // A test printed twice for one draw could be told apart by nothing (a repeat draw later that day is a draw of its own).
+      const drawn = report.features.has("repeatDraws") ? [] : report.truth.map((result) => `${result.name} ${result.collected}`);
+      expect({ seed, twice: drawn.filter((one, index) => drawn.indexOf(one) !== index) }).toEqual({ seed, twice: [] });
     }
   });
 

@@ -579,9 +579,8 @@ function wordRow(analyte: WordAnalyte, context: RowContext): { row: ReportRow; t
 }
 
 // A viral load printed in scientific notation above its bound ("3.4E+05 copies/mL", "<20").
-function viralLoadRow(context: RowContext): { row: ReportRow; truth: TruthResult[] } {
+function viralLoadRow(load: (typeof VIRAL_LOADS)[number], context: RowContext): { row: ReportRow; truth: TruthResult[] } {
   const { random, locale, features } = context;
-  const load = random.pick(VIRAL_LOADS);
   // A report of decimal commas may print the mantissa either way.
   const mantissa = (random.int(10, 99) / 10).toFixed(1);
   const value = `${locale.comma && random.chance(0.5) ? mantissa.replace(".", ",") : mantissa}E+0${random.int(2, 7)}`;
@@ -592,9 +591,8 @@ function viralLoadRow(context: RowContext): { row: ReportRow; truth: TruthResult
 }
 
 // A titer, printed as its dilution: a reader reads it as printed and judges it by no range, only by a printed flag.
-function titerRow(context: RowContext): { row: ReportRow; truth: TruthResult[] } {
+function titerRow(name: string, context: RowContext): { row: ReportRow; truth: TruthResult[] } {
   const { random, locale, features } = context;
-  const name = random.pick(TITERS);
   const raised = random.chance(0.6);
   const value = raised ? `1:${random.pick([20, 40, 80, 160, 320, 640])}` : "<1:10";
   const flag = raised ? printFlag("H", locale.language, features, random) : "";
@@ -742,8 +740,9 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
     made.push(...random.shuffle(WORD_ANALYTES).slice(0, random.int(1, 3)).map((analyte) => wordRow(analyte, context)));
   }
   const single = !cumulative && medium !== "emailPaste";
-  if (single && take("scientificValues", 0.2)) made.push(...Array.from({ length: random.int(1, 2) }, () => viralLoadRow(context)));
-  if (single && take("titers", 0.2)) made.push(...Array.from({ length: random.int(1, 2) }, () => titerRow(context)));
+  // Each test once: a report printing one test twice for one draw tells neither apart.
+  if (single && take("scientificValues", 0.2)) made.push(...random.shuffle(VIRAL_LOADS).slice(0, random.int(1, 2)).map((load) => viralLoadRow(load, context)));
+  if (single && take("titers", 0.2)) made.push(...random.shuffle(TITERS).slice(0, random.int(1, 2)).map((name) => titerRow(name, context)));
   const rows = made.map(({ row }) => row);
   const truth = made.flatMap((one) => one.truth);
   if (table && !cumulative && take("timePointSeries", 0.15)) {
