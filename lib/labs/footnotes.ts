@@ -9,6 +9,11 @@
 const SYMBOL = String.raw`[#†‡§¶@^~]|\([a-z\d]\)|\[\d{1,2}\]|[¹²³⁴⁵⁶⁷⁸⁹⁰]+`;
 const FOOTNOTE = new RegExp(String.raw`^[ \t]*(${SYMBOL})(?:[ \t]*[=:–-])?[ \t]*\p{L}`, "gmu");
 const LEGEND = new RegExp(String.raw`(?<![\p{L}\p{N}/])([A-Z]|Δ)[ \t]*=[ \t]*\p{L}`, "gu");
+const MARK = new RegExp(String.raw`^(?:${SYMBOL}|Δ)$`, "u");
+
+/** Whether a text is a mark of the kinds footnotes explain ("¹", "(a)", "#"), explained or not. */
+export const isFootnoteMark = (text: string) => MARK.test(text.trim());
+
 // A delta mark says only that the value moved far from the last one: no flag, nothing to hold.
 const DELTA = "Δ";
 

@@ -9,6 +9,7 @@
 // the review as printed.
 import type { PageToken } from "@/lib/documents/extract";
 import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
+import { isFootnoteMark } from "../footnotes";
 import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
@@ -113,7 +114,8 @@ function readsAs(role: ColumnRole, text: string): boolean {
       return /\p{L}/u.test(text) && !isFlag(text) && !isUnit(text) && !kinds.includes("value");
     case "value":
     case "outOfRange":
-      return kinds.some((kind) => kind === "value" || kind === "note") && !kinds.includes("other");
+      // A footnote mark after the value is the value's: the row reader holds it where no footnote explains it.
+      return kinds.some((kind) => kind === "value" || kind === "note") && lex(text).every((lexeme) => lexeme.kind !== "other" || isFootnoteMark(lexeme.text));
     case "flag":
       return isFlag(text);
     case "unit":

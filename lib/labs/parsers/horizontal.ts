@@ -412,6 +412,13 @@ function withWrappedName<Row extends { name: string; printed?: string }>(rows: R
 
 const printedName = (line: string) => cleanName(line.split(/\s(?=[<>≤≥]?\d)/)[0] ?? "");
 
+// The name without a flag printed before the value ("60 min  LOW 13.0": "60 min").
+function nameBeforeFlag(line: string): string {
+  const name = printedName(line);
+  const last = lex(name).at(-1);
+  return last?.kind === "flag" && last.start > 0 && last.text !== "A" ? cleanName(name.slice(0, last.start)) : name;
+}
+
 
 // A row read with confidence, printing its unit and its reference.
 const readsWhole = (row: PrintedRow) => {
@@ -528,7 +535,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     if (previous && previous.line === index - 1 && !setInFurther && endsWrappedName(previous.name, line) && isNameRest(line, gate)) {
       const next = lines[index + 1]?.trim() ?? "";
       // Above rows named by a time point it is their test's name ("Occult Blood  Negative" over "Glucose" over "Fasting 92").
-      if (!next || !(startsWrappedName(line, printedName(next)) || isTimePoint(printedName(next)))) {
+      if (!next || !(startsWrappedName(line, printedName(next)) || isTimePoint(nameBeforeFlag(next)))) {
         const name = previous.name;
         for (const row of found.filter((row) => row.line === index - 1 && row.name === name)) {
           row.name = joinedName(row.name, cleanName(line.trim()));
