@@ -178,7 +178,7 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     await openJournal(first);
     await typed(first, " First's words.");
     let merged = second.output().length;
-    await syncNow(first);
+    assert.doesNotMatch(await syncNow(first), /didn't complete/);
     await second.waitForOutput("IMPORT:", { from: merged, tries: 900 });
     // Shown at once, the caret still where the second device left it: before the line that came in.
     await second.waitFor(pageHolds("First's words."), { tries: 300 });
@@ -189,7 +189,7 @@ describe("two paired devices", { skip: !process.env.DISPLAY && "no display" }, (
     assert.ok(onSecond.indexOf("Second's words.") < onSecond.indexOf("First's words."), onSecond);
 
     merged = first.output().length;
-    await syncNow(second);
+    assert.doesNotMatch(await syncNow(second), /didn't complete/);
     await first.waitForOutput("IMPORT:", { from: merged, tries: 900 });
     await first.waitFor(pageHolds("Second's words."), { tries: 300 });
     assert.equal(await first.execute(pageText), onSecond);
