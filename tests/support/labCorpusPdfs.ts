@@ -499,6 +499,28 @@ const titlesWordByWord: LabFixture = {
   ],
 };
 
+// Short titles set closely ("Flag" "Unit" "Date" a word or two apart) are columns of their own.
+const tightTitles: LabFixture = {
+  name: "short column titles set closely, each row dated in a column of its own",
+  pages: [
+    [
+      ...line(760, [[40, "Northfield Clinical Laboratory"]]),
+      ...table(730, [40, 150, 195, 228, 280, 350], ["Test", "Result", "Flag", "Unit", "Date", "Reference"], [
+        ["Glucose", "126", "H", "mg/dL", "03/14/2025", "70-99"],
+        ["Sodium", "139", "", "mmol/L", "03/14/2025", "136-145"],
+        ["Glucose", "92", "", "mg/dL", "04/18/2025", "70-99"],
+        ["Potassium", "3.2", "L", "mmol/L", "04/18/2025", "3.5-5.1"],
+      ]),
+    ],
+  ],
+  rows: [
+    { ...row("Glucose", "126", "mg/dL", "70-99", 70, 99, "H"), collected: "2025-03-14" },
+    { ...row("Sodium", "139", "mmol/L", "136-145", 136, 145), collected: "2025-03-14" },
+    { ...row("Glucose", "92", "mg/dL", "70-99", 70, 99), collected: "2025-04-18" },
+    { ...row("Potassium", "3.2", "mmol/L", "3.5-5.1", 3.5, 5.1, "L"), collected: "2025-04-18" },
+  ],
+};
+
 const emergencyChemistry: LabFixture = {
   name: "emergency chemistry with critical flags, a repeat draw and a comment under the table",
   pages: [
@@ -543,5 +565,6 @@ export const PDF_LAYOUTS: readonly LabFixture[] = [
   columnsReordered,
   bannersInside,
   titlesWordByWord,
+  tightTitles,
   emergencyChemistry,
 ];

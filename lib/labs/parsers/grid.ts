@@ -57,6 +57,15 @@ function rowsOf(tokens: readonly PageToken[]): PageToken[][] {
 const TITLE_WORDS = 4;
 const TITLE_GAP = 80;
 
+// Tokens each a title of its own, set further apart than a letter's width,
+// are titles of their own when joined they would read as another column
+// ("Flag" "Unit" "Date" is no date column); "Reference" "Range" stays one.
+function titlesSetApart(tokens: readonly PageToken[], joinedRole: ColumnRole): boolean {
+  const letterWidth = (token: PageToken) => (token.end - token.x) / Math.max(1, [...token.str].length);
+  const apart = tokens.some((token, i) => i > 0 && token.x - tokens[i - 1].end > letterWidth(tokens[i - 1]));
+  return apart && tokens.every((token) => titleRole(token.str)) && tokens.some((token) => titleRole(token.str) !== joinedRole);
+}
+
 // A date title may be drawn in pieces ("Jun" "2," "2025").
 const DATE_PIECES = [3, 2, 1];
 
@@ -75,7 +84,7 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
       continue;
     }
     if (/\d/.test(row[at].str)) return null;
-    const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)));
+    const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)) && !titlesSetApart(run(n), titleRole(joined(n))!));
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
     if (role) titles.push({ role, x: row[at].x, end: row[at + (length ?? 1) - 1].end, ...(isRowDateTitle(joined(length ?? 1)) ? { datesRows: true as const } : {}) });
     else untitled++;
