@@ -8,6 +8,16 @@ import { isHeader, isRowDateTitle, titleRole } from "@/lib/labs/parsers/columns"
 import { linesText, type CellLines } from "./cellLines";
 
 const DELIMITERS = ["\t", ";", ","] as const;
+// A title line and a row of an untitled table both have three fields or more.
+const MIN_FIELDS = 3;
+
+// Most lines print the delimiter too seldom to have that many fields, however
+// they are quoted: those are not handed to the parser at all.
+function mayHaveFields(line: string, delimiter: string): boolean {
+  let count = 0;
+  for (let at = line.indexOf(delimiter); at !== -1 && count < MIN_FIELDS - 1; at = line.indexOf(delimiter, at + 1)) count++;
+  return count >= MIN_FIELDS - 1;
+}
 
 /** The fields of a delimited text, quotes taken off; null where a quote is left open. */
 function fieldsOf(text: string, delimiter: string): string[][] | null {
@@ -18,7 +28,7 @@ function fieldsOf(text: string, delimiter: string): string[][] | null {
 
 // A line of at least three column titles, among them the test's name and its value or range.
 function isTitleLine(fields: readonly string[] | undefined): boolean {
-  if (!fields || fields.length < 3) return false;
+  if (!fields || fields.length < MIN_FIELDS) return false;
   const roles = fields.filter(Boolean).map((title) => titleRole(title));
   return roles.every(Boolean) && isHeader(roles);
 }
@@ -33,7 +43,7 @@ export type TableKinds = "tabs too" | "tabs with dated rows";
 
 function headerDelimiter(line: string, kinds: TableKinds) {
   return DELIMITERS.find((delimiter) => {
-    const titles = line.includes(delimiter) ? fieldsOf(line, delimiter)?.[0] : undefined;
+    const titles = mayHaveFields(line, delimiter) ? fieldsOf(line, delimiter)?.[0] : undefined;
     if (!isTitleLine(titles)) return false;
     return delimiter !== "\t" || kinds === "tabs too" || titles!.some(isRowDateTitle);
   });
@@ -45,7 +55,6 @@ function headerDelimiter(line: string, kinds: TableKinds) {
 // decimal comma ("13,2") are no comma-separated fields; a sentence's parts
 // are longer, and hold no number alone.
 const UNTITLED = [";", ","] as const;
-const MIN_FIELDS = 3;
 const LONGEST_FIELD = 40;
 const DECIMAL_COMMA = /\d,\d/;
 const NUMBER_ALONE = /^[<>≤≥]?\s*\d+(?:[.,]\d+)?$/;
@@ -53,7 +62,7 @@ const isRowOfFields = (fields: readonly string[] | undefined) =>
   fields !== undefined && fields.length >= MIN_FIELDS && fields.every((one) => one.length <= LONGEST_FIELD) && fields.slice(1).some((one) => NUMBER_ALONE.test(one));
 function untitledDelimiter(lines: readonly string[], at: number) {
   const widthOf = (line: string | undefined, delimiter: string) => {
-    if (!line?.includes(delimiter) || (delimiter === "," && DECIMAL_COMMA.test(line))) return 0;
+    if (!line || !mayHaveFields(line, delimiter) || (delimiter === "," && DECIMAL_COMMA.test(line))) return 0;
     const fields = fieldsOf(line, delimiter)?.[0];
     return isRowOfFields(fields) ? fields!.length : 0;
   };
