@@ -5,23 +5,28 @@
 import type { PdfReader } from "../lib/documents/pdfReader";
 import { readPdf } from "../lib/documents/extract";
 import { mostFrequentDate, sortHeld } from "../lib/import/readDocument";
-import { findCollectionDate } from "../lib/labs/collectionDate";
+import { readDocumentDates, type DocumentDates } from "../lib/labs/documentDates";
 import { parseLabReport, parseLabText } from "../lib/labs/parseLabReport";
 import { fixtureFile, LAB_CORPUS } from "../tests/support/labCorpus";
 import { bareRead } from "./import-stages";
 
 const GOAL = 1.5;
 
-function reviewRows(parsed: Awaited<ReturnType<typeof parseLabReport>>, text: string) {
-  const { labs, held } = sortHeld(parsed, findCollectionDate(text));
+// The document's dates are read once, for its rows and their dating alike, as the importer reads them.
+function reviewRows(parsed: Awaited<ReturnType<typeof parseLabReport>>, dates: DocumentDates) {
+  const { labs, held } = sortHeld(parsed, dates.collection.date);
   return { labs, held, date: mostFrequentDate(labs, "2024-01-01") };
 }
 
 async function importerRead(reader: PdfReader, bytes: Uint8Array | null, text: string): Promise<number> {
-  if (!bytes) return reviewRows(parseLabText(text), text).labs.length;
+  if (!bytes) {
+    const dates = readDocumentDates(text);
+    return reviewRows(parseLabText(text, null, "us", dates), dates).labs.length;
+  }
   const document = await readPdf(reader, bytes.slice());
-  const parsed = await parseLabReport(document.tokens, document.text, null, { cleanNames: false });
-  return reviewRows(parsed, document.text).labs.length;
+  const dates = readDocumentDates(document.text);
+  const parsed = await parseLabReport(document.tokens, document.text, null, { cleanNames: false, dates });
+  return reviewRows(parsed, dates).labs.length;
 }
 
 /** Milliseconds of the bare reads and of the importer's reads over the rounds. */
