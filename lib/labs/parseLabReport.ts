@@ -81,6 +81,12 @@ export type LabReportOptions = {
   dates?: DocumentDates;
 };
 
+// Most texts are plain already: those tokens are read as they are, not copied.
+function plainToken(token: PageToken): PageToken {
+  const str = plainLabText(token.str);
+  return str === token.str ? token : { ...token, str };
+}
+
 async function readReport(
   pages: readonly (readonly PageToken[])[],
   text: string,
@@ -91,7 +97,7 @@ async function readReport(
   // A page without its own header goes on under the columns of the page before.
   const plain = plainLabText(text);
   const state: GridState = { header: null, dayOrder: options.dates.dayOrder };
-  const plainPages = pages.map((tokens) => tokens.map((token) => ({ ...token, str: plainLabText(token.str) })));
+  const plainPages = pages.map((tokens) => tokens.map(plainToken));
   let results = readingReport(plain, () => plainPages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
   if (results.length > 0) {

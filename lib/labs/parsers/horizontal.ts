@@ -582,8 +582,10 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     found.push(...rows);
     rowIndent = rows.length > 0 ? indent : undefined;
     const bare = rows.length === 0 ? { text: line.trim(), at, line: index, indent, inTable: underHeader || found.length > 0 } : undefined;
-    nameLine = underHeader && bare && isBareName(line, gate) ? bare : undefined;
-    if (bare && isBareName(line, gate)) headings.push({ name: cleanName(bare.text), line: index });
+    // A line printing a test's name alone.
+    const nameAlone = bare && isBareName(line, gate) ? bare : undefined;
+    nameLine = underHeader ? nameAlone : undefined;
+    if (nameAlone) headings.push({ name: cleanName(nameAlone.text), line: index });
     fragment = bare && isNameWords(line, gate) ? bare : undefined;
     const name = printedName(line);
     const sentences = rows.length === 0 ? proseRows(line) : [];
