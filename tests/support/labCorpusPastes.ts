@@ -265,7 +265,7 @@ const pastedLabelledReferences: LabFixture = {
     row("Hemoglobin", "12.4", "g/dL", "Male: 13.2-16.6 Female: 11.6-15.0", null, null),
     row("Hematocrit", "36.0", "%", "Male: 38.3-48.6 Female: 35.5-44.9", null, null),
     row("Cholesterol", "224", "mg/dL", "Desirable: <200", null, 200, "H"),
-    row("Free T4", "1.1", "ng/dL", "Adult: 0.8-1.8", 0.8, 1.8),
+    row("Free T4", "1.1", "ng/dL", "Adult: 0.8-1.8", null, null),
   ],
 };
 

@@ -347,9 +347,9 @@ const labelledReferences: LabFixture = {
   ],
   rows: [
     row("Hemoglobin", "12.1", "g/dL", "Male: 13.2-16.6 Female: 11.6-15.0", null, null),
-    row("Ferritin", "11", "ng/mL", "Female: 15-150", 15, 150, "L"),
+    row("Ferritin", "11", "ng/mL", "Female: 15-150", null, null, "L"),
     row("Cholesterol, Total", "231", "mg/dL", "Desirable: <200", null, 200, "H"),
-    row("TSH", "5.8", "mIU/L", "Adult: 0.4-4.0", 0.4, 4, "H"),
+    row("TSH", "5.8", "mIU/L", "Adult: 0.4-4.0", null, null, "H"),
     row("Creatinine", "0.78", "mg/dL", "Male: 0.74-1.35 Female: 0.59-1.04", null, null),
     row("Uric Acid", "4.2", "mg/dL", "2.5-7.0", 2.5, 7),
   ],

@@ -719,7 +719,7 @@ const ageBandReferences: LabFixture = {
   ]),
   rows: [
     row("PSA, Total", "3.9", "ng/mL", "Age 40-49: 0.0-2.5 Age 50-59: 0.0-3.5 Age 60-69: 0.0-4.5", null, null),
-    row("Testosterone", "512", "ng/dL", "Adult male: 264-916", 264, 916),
+    row("Testosterone", "512", "ng/dL", "Adult male: 264-916", null, null),
     row("Glucose", "91", "mg/dL", "65-99", 65, 99),
   ],
 };

@@ -162,10 +162,9 @@ const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|
 const SCIENTIFIC = String.raw`\d+(?:[.,]\d+)?[Ee][+-]?\d{1,3}`;
 // The label of a reference printed for a group ("Male:", "Borderline High:").
 const LABEL = String.raw`[A-Z][A-Za-z'-]*(?:[ \t][A-Za-z'-]+){0,2}[ \t]*:`;
-// Labels reports print without a colon, naming a group by a word of this
-// kind ("Follicular phase", "Target on anticoagulation", "Postmenopausal"),
-// or an age band before a colon ("Age 40-44:", "18-49 years:").
-const GROUP_WORDS = [
+// Words naming a group of people ("Luteal phase", "Males", "Pregnancy"):
+// which of them a person is in, the report does not say.
+const PEOPLE_WORDS = [
   "phase",
   "follicular",
   "luteal",
@@ -184,6 +183,12 @@ const GROUP_WORDS = [
   "infants?",
   "newborns?",
   "neonates?",
+];
+// Labels reports print without a colon, naming a group by a word of this
+// kind ("Follicular phase", "Target on anticoagulation", "Postmenopausal"),
+// or an age band before a colon ("Age 40-44:", "18-49 years:").
+const GROUP_WORDS = [
+  ...PEOPLE_WORDS,
   "target",
   "therapeutic",
   "anticoagulation",
@@ -198,6 +203,11 @@ const GROUP_WORDS = [
 const LABEL_WORD = String.raw`[\p{L}][\p{L}'-]*`;
 const GROUP_LABEL = String.raw`(?:${LABEL_WORD}[ \t]+){0,3}(?:${GROUP_WORDS})(?![\p{L}])(?:[ \t]+${LABEL_WORD}){0,3}[ \t]*:?`;
 const AGE_LABEL = String.raw`(?:age[ \t]+)?(?:\d+[ \t]*(?:[-–]|to)[ \t]*\d+|[<>≤≥]=?[ \t]*\d+|\d+[ \t]*\+|\d+[ \t]+(?:and|or)[ \t]+(?:over|older|above|under))(?:[ \t]*(?:years?|yrs?|y))?[ \t]*:`;
+// A reference labelled for a group of people: by sex ("Male:", "F:"), age ("Age 40-59:") or phase ("Follicular 0.1-0.9").
+const FOR_PEOPLE = new RegExp(String.raw`^(?:${AGE_LABEL}|[MF][ \t]*:|(?:${LABEL_WORD}[ \t]+){0,3}(?:${PEOPLE_WORDS.join("|")})(?![\p{L}]))`, "iu");
+
+/** Whether a reference names the group of people it is for, which a report does not say the person is in. */
+export const isForGroupOfPeople = (reference: string) => FOR_PEOPLE.test(reference.trim());
 
 // A date in digits, day or month first or year first ("14/03/2025", "03.11.25", "2025-06-24").
 const NUMERIC_DATE = String.raw`(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{4}|\d{2})|\d{4}-\d{2}-\d{2})`;

@@ -21,7 +21,11 @@ describe("one text line read as a lab row", () => {
     ["Base Excess 3.8 -2.0 - 2.0 mEq/L", [["Base Excess", "3.8", "mEq/L", "-2.0 - 2.0", "H", ""]]],
     ["Base Excess -3.8 -2.0 - 2.0 mEq/L", [["Base Excess", "-3.8", "mEq/L", "-2.0 - 2.0", "L", ""]]],
     ["LDL Cholesterol 9 mg/dL Age 20-39: <130", [["LDL Cholesterol", "9", "mg/dL", "Age 20-39: <130", "", ""]]],
-    ["LDL Cholesterol 150 mg/dL Age 20-39: <130", [["LDL Cholesterol", "150", "mg/dL", "Age 20-39: <130", "H", ""]]],
+    // A range for one group of people judges no value the report leaves unflagged; a range for everyone ("Desirable") does.
+    ["LDL Cholesterol 150 mg/dL Age 20-39: <130", [["LDL Cholesterol", "150", "mg/dL", "Age 20-39: <130", "", ""]]],
+    ["Progesterone 12.4 ng/mL Follicular 0.1-0.9", [["Progesterone", "12.4", "ng/mL", "Follicular 0.1-0.9", "", ""]]],
+    ["Hemoglobin 17.9 g/dL F: 12.0-15.5", [["Hemoglobin", "17.9", "g/dL", "F: 12.0-15.5", "", ""]]],
+    ["Cholesterol, Total 231 mg/dL Desirable: <200", [["Cholesterol, Total", "231", "mg/dL", "Desirable: <200", "H", ""]]],
     ["Vitamin D, 25-OH 24 ng/mL See Note", [["Vitamin D, 25-OH", "24", "ng/mL", "See Note", "", ""]]],
     ["CK 10500 H U/L 24-170", [["CK", "10500", "U/L", "24-170", "H", ""]]],
     ["Fasting Glucose 95 mg/dL 65-99", [["Fasting Glucose", "95", "mg/dL", "65-99", "", ""]]],

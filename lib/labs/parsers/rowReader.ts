@@ -5,7 +5,7 @@
 // of its columns. A row that cannot be read with confidence is held for the
 // review with what it printed and why.
 import { held, isExplainedMark, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
-import { BRACKET_LABEL, saysNoResult, isCountRange, isFindingWhereNoneExpected, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
+import { BRACKET_LABEL, saysNoResult, isCountRange, isFindingWhereNoneExpected, isForGroupOfPeople, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { titleRole } from "./columns";
 import { cutAtHyphen, isNameRestAlone } from "./wrappedNames";
 import { isPlacedUnit, isUnit, UNIT_PATTERN, unitsAgree } from "./units";
@@ -319,9 +319,10 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
   const value = readNumber(valueText);
   const unit = unitOf(reading);
   const referenceText = reading.references.join(" ");
-  // References printed for several groups ("Male: …", "Female: …") are
-  // kept as printed; which one applies is not ours to pick.
-  const judging = reading.references.length === 1 ? judgingRange(referenceText) : { limits: { low: null, high: null } };
+  // References printed for several groups ("Male: …", "Female: …"), or for
+  // one group of people ("Follicular 0.1-0.9"), are kept as printed: whether
+  // the person is in that group is not ours to know, only a printed flag judges.
+  const judging = reading.references.length === 1 && !isForGroupOfPeople(referenceText) ? judgingRange(referenceText) : { limits: { low: null, high: null } };
   if (judging.problem) return heldRow(row, reading, judging.problem);
   const { limits } = judging;
   // A text line is sure of its range only with both limits above zero; a table or card with either.
