@@ -47,6 +47,8 @@ const times = (m: Matrix, n: Matrix): Matrix => [
   m[4] * n[1] + m[5] * n[3] + n[5],
 ];
 const translation = (x: number, y: number): Matrix => [1, 0, 0, 1, x, y];
+// Read by index: the reader hands matrices over as typed arrays, which Array.from walks by iterator.
+const matrixOf = (m: ArrayLike<number>): Matrix => [m[0], m[1], m[2], m[3], m[4], m[5]];
 
 type FontState = { name: string; size: number };
 type GraphicsState = {
@@ -129,6 +131,8 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
         glyphs.push({
           text,
           font: name,
+          // Known once the whole page is drawn; held from the start, so that every glyph keeps one shape.
+          blank: undefined,
           part,
           shown,
           tracking,
@@ -169,7 +173,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
         part++;
         saved.push({ ...state });
         const matrix = args[0];
-        if (matrix && (Array.isArray(matrix) || ArrayBuffer.isView(matrix))) state.ctm = times(Array.from(matrix as ArrayLike<number>) as Matrix, state.ctm);
+        if (matrix && (Array.isArray(matrix) || ArrayBuffer.isView(matrix))) state.ctm = times(matrixOf(matrix as ArrayLike<number>), state.ctm);
         break;
       }
       case OPS.paintFormXObjectEnd:
@@ -203,7 +207,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
         state.rise = number(0);
         break;
       case OPS.setTextMatrix:
-        textMatrix = lineMatrix = Array.from(args[0] as ArrayLike<number>) as Matrix;
+        textMatrix = lineMatrix = matrixOf(args[0] as ArrayLike<number>);
         break;
       case OPS.moveText:
         moveLine(number(0), number(1));
