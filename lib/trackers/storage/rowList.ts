@@ -35,14 +35,28 @@ function parseList(value: unknown): unknown[] | null {
 
 const isObject = (value: unknown): value is Record<string, unknown> => typeof value === "object" && value !== null && !Array.isArray(value);
 
+// The content as a record: itself, or the record its JSON text holds; null for
+// anything else (text that is not JSON, a list, a number), which no write may
+// cover as if it were empty.
+function recordOf(content: unknown): Record<string, unknown> | null {
+  if (typeof content !== "string") return isObject(content) ? content : null;
+  try {
+    const parsed: unknown = JSON.parse(content);
+    return isObject(parsed) ? parsed : null;
+  } catch {
+    return null;
+  }
+}
+
 /** `content.entries`, also stored as JSON text or as a single object; other members of the content are kept. */
 export const ENTRIES_OBJECT: ListCodec = {
   decode: (content) => {
     if (content === undefined || content === null) return [];
-    const entries = (content as { entries?: unknown }).entries;
-    return entries === undefined ? [] : parseList(entries);
+    const record = recordOf(content);
+    if (!record) return null;
+    return record.entries === undefined ? [] : parseList(record.entries);
   },
-  encode: (entries, previous) => ({ ...(isObject(previous) ? previous : {}), entries }),
+  encode: (entries, previous) => ({ ...(recordOf(previous) ?? {}), entries }),
 };
 
 export const plainList = (asText: boolean, dropsEmptyRow = false): ListCodec => ({

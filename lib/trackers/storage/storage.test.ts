@@ -101,10 +101,21 @@ describe("day-list writes", () => {
     expect(await bathroom.loadDay("2024-03-02")).toEqual([{ ...read, bowelCount: 2, updatedAt: expect.any(String) }]);
   });
 
-  it("refuse to rewrite a row whose entries cannot be read", async () => {
-    await saveData("2024-03-01", "tracker", "seizure", { entries: "{not json" });
+  it.each([
+    ["entries that are not JSON", { entries: "{not json" }],
+    ["a content that is not JSON", "{not json"],
+    ["a content that is a number", 7],
+  ])("refuse to rewrite a row holding %s", async (_, content) => {
+    await saveData("2024-03-01", "tracker", "seizure", content);
     await expect(seizure.create(entryFor("seizure", "2024-03-01", 1))).rejects.toBeInstanceOf(UnreadableRowError);
-    expect((await getSpecificData("2024-03-01", "tracker", "seizure"))?.content).toEqual({ entries: "{not json" });
+    expect((await getSpecificData("2024-03-01", "tracker", "seizure"))?.content).toEqual(content);
+  });
+
+  it("add to a row an older writer stored as JSON text, keeping its entries", async () => {
+    await saveData("2024-03-01", "tracker", "seizure", JSON.stringify({ entries: [entryFor("seizure", "2024-03-01", 1)], note: "kept" }));
+    await seizure.create(entryFor("seizure", "2024-03-01", 2));
+    expect((await seizure.loadDay("2024-03-01")).map((e) => e.notes)).toEqual(["n1", "n2"]);
+    expect((await getSpecificData("2024-03-01", "tracker", "seizure"))?.content).toMatchObject({ note: "kept" });
   });
 
   it("refuse to write when the row cannot be decrypted", async () => {
