@@ -101,6 +101,15 @@ describe("medication rows", () => {
     expect(await loadMedications()).toHaveLength(1);
   });
 
+  it("shows the readable copy when a newer copy a merge brought cannot be read, and heals neither away", async () => {
+    const med = await addMedication({ brandName: "Keppra" });
+    vi.setSystemTime(new Date(2026, 2, 2, 9, 0));
+    await saveData("2026-03-02", "tracker", `medications-${med.id}`, "{not json");
+    expect((await loadMedications()).map((m) => m.brandName)).toEqual(["Keppra"]);
+    const rows = await db.daily_data.where("category").equals("tracker").toArray();
+    expect(rows.map((row) => row.metadata.deleted_at)).toEqual([undefined, undefined]);
+  });
+
   it("refuses an update that blanks both names and leaves the stored record unchanged", async () => {
     const med = await addMedication({ brandName: "Zyrtec" });
     await expect(updateMedication([med], med.id, { brandName: "  ", genericName: "" })).rejects.toThrow(

@@ -9,21 +9,29 @@ function timeOf(row: DailyDataRecord): number {
   return Number.isNaN(time) ? 0 : time;
 }
 
-// Per subcategory the live row last updated; on a tie the later row in the list.
-export function newestRowPerSubcategory(rows: readonly DailyDataRecord[]): DailyDataRecord[] {
-  const newest = new Map<string, DailyDataRecord>();
+type Readable = (row: DailyDataRecord) => boolean;
+
+// Per subcategory the live row last updated among those that can be read, or
+// among all when none can; on a tie the later row in the list. A newer copy
+// that cannot be read never hides an older one that can.
+export function newestRowPerSubcategory(rows: readonly DailyDataRecord[], readable: Readable = () => true): DailyDataRecord[] {
+  const newest = new Map<string, { row: DailyDataRecord; readable: boolean }>();
   for (const row of rows) {
     if (!isLive(row)) continue;
+    const candidate = { row, readable: readable(row) };
     const kept = newest.get(row.subcategory);
-    if (!kept || timeOf(row) >= timeOf(kept)) newest.set(row.subcategory, row);
+    const better = !kept || (candidate.readable === kept.readable ? timeOf(row) >= timeOf(kept.row) : candidate.readable);
+    if (better) newest.set(row.subcategory, candidate);
   }
-  return [...newest.values()];
+  return [...newest.values()].map((kept) => kept.row);
 }
 
-// The live rows that are not the newest of their subcategory.
-export function duplicateRows(rows: readonly DailyDataRecord[]): DailyDataRecord[] {
-  const kept = new Set(newestRowPerSubcategory(rows));
-  return rows.filter((row) => isLive(row) && !kept.has(row));
+// The live rows that can be read and are not the one kept of their
+// subcategory: copies a merge left, which can go. A copy that cannot be read
+// stays as it is stored.
+export function duplicateRows(rows: readonly DailyDataRecord[], readable: Readable = () => true): DailyDataRecord[] {
+  const kept = new Set(newestRowPerSubcategory(rows, readable));
+  return rows.filter((row) => isLive(row) && !kept.has(row) && readable(row));
 }
 
 // Marks rows deleted in place; the newer `updated_at` carries the deletion to

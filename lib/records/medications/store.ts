@@ -25,8 +25,16 @@ const rowsOfMedication = async (id: string) =>
 
 const byUpdatedDesc = (a: Medication, b: Medication) => (b.updatedAt ?? "").localeCompare(a.updatedAt ?? "");
 
+function isReadable(row: DailyDataRecord): boolean {
+  try {
+    return medicationSchema.safeParse(rowContent(row)).success;
+  } catch {
+    return false;
+  }
+}
+
 function recordsOf(rows: readonly DailyDataRecord[]): RowsRead<Medication> {
-  const read = readRecords(newestRowPerSubcategory(rows), () => true, (value) => medicationSchema.parse(value), `${TAG} Skipped unreadable medication:`);
+  const read = readRecords(newestRowPerSubcategory(rows, isReadable), () => true, (value) => medicationSchema.parse(value), `${TAG} Skipped unreadable medication:`);
   return { ...read, records: read.records.sort(byUpdatedDesc) };
 }
 
@@ -36,7 +44,7 @@ function recordsOf(rows: readonly DailyDataRecord[]): RowsRead<Medication> {
 export async function readMedications({ heal = true } = {}): Promise<RowsRead<Medication>> {
   const rows = await medicationRows();
   if (heal) {
-    const duplicates = duplicateRows(rows);
+    const duplicates = duplicateRows(rows, isReadable);
     if (duplicates.length) {
       await softDeleteRows(duplicates);
       console.log(TAG, `Healed ${duplicates.length} duplicate medication row(s)`);
