@@ -521,6 +521,29 @@ const tightTitles: LabFixture = {
   ],
 };
 
+// Two columns of no result's role in one header: each keeps its own cells.
+const twoTimeColumns: LabFixture = {
+  name: "a time point column beside a collection time column",
+  collected: "2025-03-14",
+  pages: [
+    [
+      ...line(760, [[40, "Collected: 03/14/2025"]]),
+      ...table(730, [40, 120, 180, 230, 300, 400], ["Test", "Time", "Result", "Units", "Collection Time", "Reference Range"], [
+        ["Sodium", "", "139", "mmol/L", "08:05", "136-145"],
+        ["Glucose", "Fasting", "92", "mg/dL", "08:05", "70-99"],
+        ["", "1 Hour", "150", "mg/dL", "09:05", "<180"],
+        ["", "2 Hour", "118", "mg/dL", "10:05", "<140"],
+      ]),
+    ],
+  ],
+  rows: [
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+    row("Glucose, Fasting", "92", "mg/dL", "70-99", 70, 99),
+    row("Glucose, 1 Hour", "150", "mg/dL", "<180", null, 180),
+    row("Glucose, 2 Hour", "118", "mg/dL", "<140", null, 140),
+  ],
+};
+
 const emergencyChemistry: LabFixture = {
   name: "emergency chemistry with critical flags, a repeat draw and a comment under the table",
   pages: [
@@ -566,5 +589,6 @@ export const PDF_LAYOUTS: readonly LabFixture[] = [
   bannersInside,
   titlesWordByWord,
   tightTitles,
+  twoTimeColumns,
   emergencyChemistry,
 ];

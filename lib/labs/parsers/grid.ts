@@ -98,10 +98,16 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
   const titles = titlesOf(row, order);
   if (!titles) return null;
   const panels = panelsOf(titles.map((title) => title.role));
-  // A role printed twice in a panel keeps its first column; each dated result column is a draw of its own.
+  // A role printed twice in a panel keeps its first column; each dated
+  // result column is a draw of its own, and each column of no result's role
+  // ("Time", "Collection Time") keeps its cells out of the others. A second
+  // one dating the rows is dropped: it may date an earlier result beside it.
   const columns = titles
     .map(({ role, x, end, draw, datesRows }, index) => ({ role, x, end, panel: panels[index], ...(draw ? { draw } : {}), ...(datesRows ? { datesRows } : {}) }))
-    .filter((column, index, all) => column.draw || all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index);
+    .filter(
+      (column, index, all) =>
+        column.draw || (column.role === "ignore" && !column.datesRows) || all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index,
+    );
   const readable = (index: number) => isHeader(columns.filter((column) => column.panel === index).map((column) => column.role));
   return [...new Set(panels)].some(readable) ? columns : null;
 }
@@ -409,10 +415,11 @@ function inSeries(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, numb
     panels.set(key, [...(panels.get(key) ?? []), row]);
   }
   for (const panel of panels.values()) {
-    // A time point in a column of its own goes on with the name ("Glucose", "Fasting").
+    // A time point in a column of its own goes on with the name ("Glucose",
+    // "Fasting"); under no name it names its row, as the series below reads it.
     for (const row of panel) {
       const time = timePointCell(row.cells);
-      if (time && nameCell(row)) row.cells = [{ text: namedWithTime(nameCell(row), time), role: "name" }, ...row.cells.filter((cell) => cell.role !== "name")];
+      if (time) row.cells = [{ text: namedWithTime(nameCell(row), time) || time, role: "name" }, ...row.cells.filter((cell) => cell.role !== "name")];
     }
     const items = panel.map((row, line) => ({ name: nameCell(row), heading: onlyName(row) && isTestLike(nameCell(row)), line }));
     seriesNames(items).forEach((named, index) => {
