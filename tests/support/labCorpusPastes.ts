@@ -446,7 +446,28 @@ const tabbedPortal: LabFixture = {
   ],
 };
 
+// A time point column and a collection time column, the later points under no name.
+const pastedTimeColumns: LabFixture = {
+  name: "pasted rows under a time point column and a collection time column, later points under no name",
+  collected: "2025-03-14",
+  text: pasteLines([
+    "Collected: 03/14/2025",
+    "Test\tTime\tResult\tUnits\tCollection Time\tReference Range",
+    "Sodium\t\t139\tmmol/L\t08:05\t136-145",
+    "Glucose\tFasting\t92\tmg/dL\t08:05\t70-99",
+    "\t1 Hour\t150\tmg/dL\t09:05\t<180",
+    "\t2 Hour\t118\tmg/dL\t10:05\t<140",
+  ]),
+  rows: [
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+    row("Glucose, Fasting", "92", "mg/dL", "70-99", 70, 99),
+    row("Glucose, 1 Hour", "150", "mg/dL", "<180", null, 180),
+    row("Glucose, 2 Hour", "118", "mg/dL", "<140", null, 140),
+  ],
+};
+
 export const PASTED_LAYOUTS: readonly LabFixture[] = [
+  pastedTimeColumns,
   hospitalExport,
   pastedBracketFlags,
   portalFieldLines,

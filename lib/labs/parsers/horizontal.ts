@@ -357,9 +357,11 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
       .filter((cell) => cell.role === "name")
       .map((cell) => cell.text)
       .join(" ");
-    if (!name || own.length < 2) return [];
+    // Under no name, a time point in a column of its own names the row, which then goes on with its test's name.
+    const time = timePointCell(own);
+    const named = namedWithTime(cleanName(name), time) || (time ?? "");
+    if (!named || own.length < 2) return [];
     const draws = rowsPerDraw(own);
-    const named = namedWithTime(cleanName(name), timePointCell(own));
     if (!draws) return [{ name: named, cells: own.map(({ text, role }) => ({ text, role })) }];
     return draws.map(({ draw, cells: drawCells, heldWhy }) => ({
       name: named,
