@@ -75,7 +75,7 @@ describe("custom tracker pages", () => {
     await define("mind");
     at("/custom", <CustomTrackerList />);
     expect(await screen.findByRole("heading", { name: "Mind Trackers (1)" })).toBeTruthy();
-    expect(screen.getByRole("heading", { name: "General Trackers (1)" })).toBeTruthy();
+    expect(await screen.findByRole("heading", { name: "General Trackers (1)" })).toBeTruthy();
     await user.click(screen.getByRole("button", { name: "Hide Spoons" }));
     await waitFor(() => expect(screen.queryByRole("heading", { name: /General Trackers/ })).toBeNull());
     await user.click(screen.getByRole("button", { name: "Hide Knees" }));

@@ -73,7 +73,7 @@ describe("hidden custom trackers", () => {
     localStorage.setItem(`quorv-custom-trackers-hidden-${currentNamespace()}`, JSON.stringify(["spoons", "old"]));
     render(<HiddenCustomTrackersPanel />);
     expect(await screen.findByText("Spoons")).toBeTruthy();
-    expect(screen.getByText("Old")).toBeTruthy();
+    expect(await screen.findByText("Old")).toBeTruthy();
     expect(screen.queryByText("Knees")).toBeNull();
     for (const button of screen.getAllByRole("button", { name: "Unhide" })) await user.click(button);
     expect(screen.queryByText("Hidden Custom Trackers")).toBeNull();

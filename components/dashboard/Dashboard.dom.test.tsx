@@ -38,6 +38,6 @@ describe("the dashboard left open overnight", () => {
     act(() => vi.advanceTimersByTime(60_000));
     await screen.findByText("Tuesday, November 10, 2026");
     expect((await screen.findByRole("checkbox", { name: "I survived today" })).getAttribute("aria-checked")).toBe("false");
-    expect(screen.getByText("1 day survived")).toBeTruthy();
+    expect(await screen.findByText("1 day survived")).toBeTruthy();
   });
 });

@@ -60,7 +60,7 @@ describe("import page and the AI model", () => {
     while (document.activeElement !== screen.getByRole("switch", { name: "Toggle AI parsing" })) await user.tab();
     await user.keyboard(" ");
     expect(await screen.findByText("❌ AI model setup failed.")).toBeTruthy();
-    expect(screen.getByRole("button", { name: "Retry" })).toBeTruthy();
+    expect(await screen.findByRole("button", { name: "Retry" })).toBeTruthy();
     expect(screen.getByText(/The AI model setup failed. Retry above/)).toBeTruthy();
     expect(screen.queryByRole("button", { name: "Choose Files" })).toBeNull();
     expect(storage.getItem("quorv-ai-enabled")).toBe("1");
@@ -71,7 +71,7 @@ describe("import page and the AI model", () => {
     storage.setItem("quorv-ai-enabled", "1");
     openPage("/import?mode=lab");
     expect(await screen.findByRole("heading", { name: "Import Lab Results" })).toBeTruthy();
-    expect(screen.getByRole("button", { name: "Choose Files" })).toBeTruthy();
+    expect(await screen.findByRole("button", { name: "Choose Files" })).toBeTruthy();
     expect(screen.queryByRole("switch", { name: "Toggle AI parsing" })).toBeNull();
   });
 
@@ -81,13 +81,13 @@ describe("import page and the AI model", () => {
     openPage();
     expect(await screen.findByText(/^⬇️ Downloading MedGemma \(one-time setup, ~2.GB\)…$/)).toBeTruthy();
     expect(await screen.findByText("50%")).toBeTruthy();
-    expect(screen.getByText(/Setting up the AI model — the uploader unlocks/)).toBeTruthy();
+    expect(await screen.findByText(/Setting up the AI model — the uploader unlocks/)).toBeTruthy();
     expect(screen.queryByRole("switch", { name: "Keep MedGemma loaded in memory" })).toBeNull();
     host.emit("llm-download-progress", { downloaded: 1, total: 2, pct: 73 });
     expect(await screen.findByText("73%")).toBeTruthy();
     host.finish();
     expect(await screen.findByText("🧠 AI model ready — upload unlocked.")).toBeTruthy();
-    expect(screen.getByRole("button", { name: "Choose Files" })).toBeTruthy();
+    expect(await screen.findByRole("button", { name: "Choose Files" })).toBeTruthy();
     expect(host.invoke.mock.calls.map(([command]) => command)).toEqual(expect.arrayContaining(["llm_download_model", "llm_load_model"]));
   });
 
@@ -97,7 +97,7 @@ describe("import page and the AI model", () => {
     storage.setItem("quorv-ai-enabled", "1");
     openPage();
     expect(await screen.findByText("🧠 AI model ready — upload unlocked.")).toBeTruthy();
-    expect(screen.getByRole("button", { name: "Choose Files" })).toBeTruthy();
+    expect(await screen.findByRole("button", { name: "Choose Files" })).toBeTruthy();
     expect(host.invoke.mock.calls.map(([command]) => command)).not.toContain("llm_download_model");
   });
 });

@@ -83,9 +83,9 @@ describe("run page", () => {
     const user = userEvent.setup();
     const routine = routineOf(["pain", "custom-gone", "seizure"]);
     at(`/routines/run?id=${routine.id}`, <RoutineRunPage />);
-    expect(await screen.findByText("0 of 2 done today", {}, { timeout: 5000 })).toBeTruthy();
+    expect(await screen.findByText("0 of 2 done today")).toBeTruthy();
     await user.click(within(screen.getByRole("group", { name: "Pain" })).getByRole("button", { name: "Didn't bother me" }));
-    expect(await screen.findByText("Didn't bother me today 👍", {}, { timeout: 5000 })).toBeTruthy();
+    expect(await screen.findByText("Didn't bother me today 👍")).toBeTruthy();
     const today = formatLocalDate();
     expect(getCleared(PIN, routine.id, today)).toEqual(["pain"]);
     expect((await getAllCategoryData("zero-report")).map((r) => r.subcategory)).toEqual(["pain"]);
@@ -101,13 +101,13 @@ describe("routine bar", () => {
     await saveData("2024-01-01", "user", "custom-trackers", { trackers: ["custom-1", "custom-2"].map((id) => ({ id, name: id.toUpperCase(), fields: [] })) });
     const routine = routineOf(["custom-1", "custom-2"]);
     at(`/custom-tracker?id=custom-2&routine=${routine.id}`, <RoutineBar />);
-    expect(await screen.findByText("Step 2 of 2", {}, { timeout: 5000 })).toBeTruthy();
+    expect(await screen.findByText("Step 2 of 2")).toBeTruthy();
     await user.click(screen.getByRole("button", { name: "Skip" }));
-    expect(await screen.findByText(`/custom-tracker?id=custom-1&routine=${routine.id}`, {}, { timeout: 5000 })).toBeTruthy();
-    expect(await screen.findByText("Step 1 of 2", {}, { timeout: 5000 })).toBeTruthy();
+    expect(await screen.findByText(`/custom-tracker?id=custom-1&routine=${routine.id}`)).toBeTruthy();
+    expect(await screen.findByText("Step 1 of 2")).toBeTruthy();
     expect(await screen.findByRole("button", { name: "All done ✓" })).toBeTruthy();
     await user.click(screen.getByRole("button", { name: "All done ✓" }));
-    expect(await screen.findByText("/routines", {}, { timeout: 5000 })).toBeTruthy();
+    expect(await screen.findByText("/routines")).toBeTruthy();
     expect(toast).toHaveBeenCalledWith({ title: "🌅 Morning — done ✓", description: "Routine finished. Run it again anytime." });
   });
 

@@ -62,7 +62,7 @@ describe("AI Access dialog", () => {
     openDialog();
     expect(checked(await radio("Read & write"))).toBe(true);
     expect(await screen.findByText("http://127.0.0.1:47320/mcp")).toBeTruthy();
-    expect(screen.getByText("abcdef…wxyz")).toBeTruthy();
+    expect(await screen.findByText("abcdef…wxyz")).toBeTruthy();
     const write = vi.spyOn(navigator.clipboard, "writeText").mockResolvedValue();
     await userEvent.click(screen.getByRole("button", { name: "Copy config" }));
     expect(JSON.parse(write.mock.calls[0][0]).mcpServers.quorvane.headers.Authorization).toBe(`Bearer ${TOKEN}`);

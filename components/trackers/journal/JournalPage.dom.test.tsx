@@ -118,7 +118,7 @@ describe("the journal page", () => {
     store.failRead = true;
     render(<JournalPage />);
     expect(await screen.findByRole("alert")).toHaveProperty("textContent", expect.stringContaining("could not be loaded"));
-    expect(screen.getByRole("textbox", { name: /journal,/ }).getAttribute("contenteditable")).toBe("false");
+    expect((await screen.findByRole("textbox", { name: /journal,/ })).getAttribute("contenteditable")).toBe("false");
     expect(store.saved).toEqual([]);
   });
 
