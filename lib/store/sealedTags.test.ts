@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { encryptValue, openTag, sealTag, unlockProfile } from "@/lib/session/crypto";
 import { db, ensureSystemTags, getProfileDb, type DailyDataRecord, type UserTag } from "@/lib/store";
+import { ProfileDatabase } from "./database";
 import { searchByTags } from "@/lib/daily-data/reads";
 import { exportBackup } from "@/lib/backup/exportImport";
 import { bindOpenProfile } from "./openProfile";
@@ -167,6 +168,28 @@ describe("sealing the tags an older version stored in clear", () => {
     expect(cut.filter((r) => r.tags?.includes("flare"))).toHaveLength(450);
     expect((await sealPlainTags(getProfileDb())).daily_data).toBe(250);
     expect(await searchByTags(["flare"])).toHaveLength(450);
+  });
+
+  it("seals each row once when pages of the profile unlock at once, and keeps a row as changed after the scan", async () => {
+    await olderProfile(450);
+    const pages = [getProfileDb(), new ProfileDatabase(namespace), new ProfileDatabase(namespace)];
+    // Between the first page's scan and its first batch, row 1 is edited.
+    const edited = { ...row("2024-03-03", ["flare", "edited"]), id: 1, content: await encryptValue({ edited: true }) };
+    const transaction = pages[0].transaction;
+    vi.spyOn(pages[0], "transaction").mockImplementationOnce(async function (this: ProfileDatabase, ...args: unknown[]) {
+      await rawPut("daily_data", [edited]);
+      return (transaction as (...a: unknown[]) => Promise<unknown>).apply(this, args);
+    } as typeof transaction);
+
+    const counts = await Promise.all(pages.map((page) => sealPlainTags(page)));
+    expect(counts.reduce((sum, c) => sum + c.daily_data, 0)).toBe(450);
+    expect(counts.reduce((sum, c) => sum + c.user_tags, 0)).toBe(1);
+    const stored = await rawAll("daily_data");
+    expect(JSON.stringify(stored)).not.toContain("flare");
+    expect(stored.find((r) => r.id === 1)).toMatchObject({ date: "2024-03-03", content: edited.content });
+    expect(await searchByTags(["edited"])).toHaveLength(1);
+    expect(await searchByTags(["flare"])).toHaveLength(450);
+    for (const page of pages.slice(1)) page.close();
   });
 
   it("lets the system tags be found, so a start adds no second one", async () => {
