@@ -15,13 +15,17 @@ export function LoginScreen() {
   const [pin, setPin] = useState("");
   const [error, setError] = useState("");
   const [busy, setBusy] = useState(false);
+  // What the unlock under way is doing; empty when none runs.
+  const [step, setStep] = useState("");
   const [conflictOpen, setConflictOpen] = useState(false);
 
   const enter = async (which: string) => {
     try {
-      await login(which);
+      await login(which, setStep);
     } catch (caught) {
       setError(messageOf(caught));
+    } finally {
+      setStep("");
     }
   };
 
@@ -90,6 +94,9 @@ export function LoginScreen() {
               {error}
             </p>
           )}
+          <p role="status" className="min-h-5 text-center text-sm text-muted-foreground">
+            {step}
+          </p>
           <button type="submit" className={`${buttonStyles.default} w-full`} disabled={busy}>
             🚀 Launch Quorvane Center
           </button>

@@ -5,7 +5,8 @@ import { logIn, logOut } from "@/lib/session/login";
 export type UserSession = {
   userPin: string | null;
   isLoggedIn: boolean;
-  login: (pin: string) => Promise<void>;
+  // `onStep` hears what the unlock is doing, for the PIN screen to say.
+  login: (pin: string, onStep?: (text: string) => void) => Promise<void>;
   logout: () => void;
   switchUser: () => void;
 };
@@ -18,7 +19,7 @@ const SessionContext = createContext<UserSession | null>(null);
 export function UserProvider({ children }: { children: ReactNode }) {
   const [userPin, setUserPin] = useState<string | null>(null);
 
-  const login = useCallback((pin: string) => logIn(pin, () => setUserPin(pin)), []);
+  const login = useCallback((pin: string, onStep?: (text: string) => void) => logIn(pin, () => setUserPin(pin), onStep), []);
   const logout = useCallback(() => logOut(() => setUserPin(null)), []);
 
   // Auto-lock: the preference is read each time the window is hidden, so

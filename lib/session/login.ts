@@ -22,29 +22,63 @@ function announcePinChange(): void {
   if (typeof window !== "undefined") window.dispatchEvent(new Event(PIN_CHANGED_EVENT));
 }
 
-export async function logIn(pin: string, becomeLoggedIn: () => void): Promise<void> {
+// What the PIN screen says while each step of the unlock runs.
+export const UNLOCK_STEPS = {
+  key: "Checking your PIN…",
+  legacy: "Moving an older profile into the encrypted store…",
+  tags: "Sealing the tags stored in clear…",
+  pictures: "Sealing the pictures stored in clear…",
+  settings: "Opening your settings…",
+} as const;
+
+// The upkeep steps below leave every row whole whenever they stop, and the
+// next unlock goes on with them. The unlock waits for each at most this long:
+// past it (other pages of the profile holding the store, a busy machine) the
+// step finishes in the background and the profile opens.
+export const UPKEEP_WAIT_MS = 20_000;
+
+async function upkeep(name: string, work: () => Promise<void>, failed: string): Promise<void> {
+  const running = work().catch((error) => console.warn(failed, error));
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const waited = new Promise<"waited">((resolve) => (timer = setTimeout(() => resolve("waited"), UPKEEP_WAIT_MS)));
+  if ((await Promise.race([running, waited])) === "waited") console.warn(`${name} goes on in the background; the profile opens meanwhile`);
+  clearTimeout(timer);
+}
+
+export async function logIn(pin: string, becomeLoggedIn: () => void, onStep: (text: string) => void = () => {}): Promise<void> {
+  onStep(UNLOCK_STEPS.key);
   const namespace = await unlockProfile(pin);
   migratePrefKeys(pin, namespace);
   discardDeviceKeys(DISCARDED_DEVICE_KEYS);
-  try {
-    const outcome = await migrateLegacyProfileDb(pin);
-    if (outcome.migrated) console.log("Migrated legacy profile to encrypted store:", outcome.counts);
-    else console.log("Migration skipped:", outcome.reason);
-  } catch (error) {
-    console.warn("Profile migration did not complete (data preserved in both stores):", error);
-  }
-  try {
-    const sealed = await sealPlainTags(getProfileDb(namespace));
-    if (sealed.daily_data + sealed.user_tags > 0) console.log(`Sealed the tags of ${sealed.daily_data} rows and ${sealed.user_tags} tag names`);
-  } catch (error) {
-    console.warn("Sealing stored tags did not complete (every row kept; the next unlock goes on):", error);
-  }
-  try {
-    const sealed = await sealPlainPictures(getProfileDb(namespace));
-    if (sealed > 0) console.log(`Sealed ${sealed} stored pictures`);
-  } catch (error) {
-    console.warn("Sealing stored pictures did not complete (every picture kept; the next unlock goes on):", error);
-  }
+  onStep(UNLOCK_STEPS.legacy);
+  await upkeep(
+    "Profile migration",
+    async () => {
+      const outcome = await migrateLegacyProfileDb(pin);
+      if (outcome.migrated) console.log("Migrated legacy profile to encrypted store:", outcome.counts);
+      else console.log("Migration skipped:", outcome.reason);
+    },
+    "Profile migration did not complete (data preserved in both stores):",
+  );
+  onStep(UNLOCK_STEPS.tags);
+  await upkeep(
+    "Sealing stored tags",
+    async () => {
+      const sealed = await sealPlainTags(getProfileDb(namespace));
+      if (sealed.daily_data + sealed.user_tags > 0) console.log(`Sealed the tags of ${sealed.daily_data} rows and ${sealed.user_tags} tag names`);
+    },
+    "Sealing stored tags did not complete (every row kept; the next unlock goes on):",
+  );
+  onStep(UNLOCK_STEPS.pictures);
+  await upkeep(
+    "Sealing stored pictures",
+    async () => {
+      const sealed = await sealPlainPictures(getProfileDb(namespace));
+      if (sealed > 0) console.log(`Sealed ${sealed} stored pictures`);
+    },
+    "Sealing stored pictures did not complete (every picture kept; the next unlock goes on):",
+  );
+  onStep(UNLOCK_STEPS.settings);
   try {
     await openSealedValues();
   } catch (error) {

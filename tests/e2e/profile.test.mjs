@@ -1,6 +1,7 @@
 // Profiles in the web build: a PIN opens its own encrypted profile, which a
 // reload locks and the same PIN opens again; another PIN sees none of it; the
-// demo PIN opens the sample data; no PIN ever reaches the console.
+// demo PIN opens the sample data; pages of one profile unlocking at once all
+// open; no PIN ever reaches the console.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
@@ -73,6 +74,22 @@ describe("profiles in the web build", () => {
     await closeFirstVisitScreens(page);
     await page.getByText(REFLECTION).waitFor();
     await page.close();
+  });
+
+  it("unlocks every page of a profile that reloads and unlocks at the same time", async () => {
+    const pages = await Promise.all(Array.from({ length: 4 }, () => context.newPage()));
+    const warnings = [];
+    for (const page of pages) page.on("console", (message) => message.type() === "warning" && warnings.push(message.text()));
+    await Promise.all(pages.map((page) => page.goto(server.url + "/")));
+    await Promise.all(pages.map((page) => page.reload()));
+    await Promise.all(pages.map((page) => enterPin(page, PIN)));
+    for (const page of pages) {
+      await page.getByPlaceholder("Enter your PIN").waitFor({ state: "detached", timeout: 120_000 });
+      await closeFirstVisitScreens(page);
+      await page.getByText(REFLECTION).waitFor();
+    }
+    assert.deepEqual(warnings.filter((text) => text.includes("did not complete")), []);
+    await Promise.all(pages.map((page) => page.close()));
   });
 
   it("opens an empty profile for another PIN", async () => {
