@@ -14,7 +14,9 @@ export function LoginScreen() {
   const { login } = useUser();
   const [pin, setPin] = useState("");
   const [error, setError] = useState("");
-  const [busy, setBusy] = useState(false);
+  // What is loading: a typed PIN's profile or the demo; null when nothing is.
+  const [loading, setLoading] = useState<"pin" | "demo" | null>(null);
+  const busy = loading !== null;
   // What the unlock under way is doing; empty when none runs.
   const [step, setStep] = useState("");
   const [conflictOpen, setConflictOpen] = useState(false);
@@ -31,7 +33,7 @@ export function LoginScreen() {
 
   // The button always starts from a fresh demo; the typed PIN keeps changes.
   const openDemo = async (fresh: boolean) => {
-    setBusy(true);
+    setLoading("demo");
     try {
       if ((await getDemoStatus()) === "foreign") {
         setConflictOpen(true);
@@ -46,7 +48,7 @@ export function LoginScreen() {
       setError(messageOf(caught));
       return;
     } finally {
-      setBusy(false);
+      setLoading(null);
     }
     await enter(DEMO_PIN);
   };
@@ -58,9 +60,9 @@ export function LoginScreen() {
     if (trimmed.length < 4) return setError("PIN must be at least 4 characters");
     setError("");
     if (isDemoPin(trimmed)) return openDemo(false);
-    setBusy(true);
+    setLoading("pin");
     await enter(trimmed);
-    setBusy(false);
+    setLoading(null);
   };
 
   return (
@@ -101,7 +103,7 @@ export function LoginScreen() {
             🚀 Launch Quorvane Center
           </button>
           <button type="button" className={`${buttonStyles.outline} w-full`} disabled={busy} onClick={() => openDemo(true)}>
-            {busy ? "✨ Loading demo…" : "👀 See the demo (no account needed)"}
+            {loading === "demo" ? "✨ Loading demo…" : "👀 See the demo (no account needed)"}
           </button>
           <div className="grid gap-1 text-xs text-muted-foreground">
             <p>💡 Make sure your PIN is unique — family members all need different PINs.</p>
