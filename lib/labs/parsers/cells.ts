@@ -221,14 +221,19 @@ export const BRACKET_LABEL = String.raw`(?:normal|ref\.?|reference|range|normal 
 type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true; labelled?: true; refuse?: (found: string) => boolean };
 // A unit before a group's label is the value's, never a word of the label ("sec   Male: 10.3-14.0").
 const startsWithUnit = (found: string) => isUnit(found.split(/\s/, 1)[0]);
+// Nor is a flag or unit before a group of people's label ("Low  Male: 0.8-1.2", "L sec Male: …"); "High Risk:" is a label.
+const flagOrUnitBeforeGroup = (found: string) => {
+  const [first, rest] = [found.split(/\s/, 1)[0], found.replace(/^\S+\s+/, "")];
+  return rest !== found && (isFlag(first) || isUnit(first)) && isForGroupOfPeople(rest);
+};
 const PATTERNS: readonly Pattern[] = [
-  { kind: "reference", first: /[A-Z]/, pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy"), labelled: true },
+  { kind: "reference", first: /[A-Z]/, pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy"), labelled: true, refuse: flagOrUnitBeforeGroup },
   {
     kind: "reference",
     first: /[\p{L}\d<>≤≥]/u,
     pattern: new RegExp(String.raw`(?:${AGE_LABEL}|${GROUP_LABEL})[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "iuy"),
     labelled: true,
-    refuse: startsWithUnit,
+    refuse: (found) => startsWithUnit(found) || flagOrUnitBeforeGroup(found),
   },
   { kind: "note", first: /[a-z]/i, pattern: new RegExp(String.raw`(?:${NOTE_WORDS})${END}`, "iuy") },
   {

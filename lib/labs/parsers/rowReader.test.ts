@@ -25,6 +25,9 @@ describe("one text line read as a lab row", () => {
     ["LDL Cholesterol 150 mg/dL Age 20-39: <130", [["LDL Cholesterol", "150", "mg/dL", "Age 20-39: <130", "", ""]]],
     ["Progesterone 12.4 ng/mL Follicular 0.1-0.9", [["Progesterone", "12.4", "ng/mL", "Follicular 0.1-0.9", "", ""]]],
     ["Hemoglobin 17.9 g/dL F: 12.0-15.5", [["Hemoglobin", "17.9", "g/dL", "F: 12.0-15.5", "", ""]]],
+    // A flag or unit before a group's label is the row's, not a word of the label.
+    ["INR 0.4 Low Male: 0.8-1.2", [["INR", "0.4", "", "Male: 0.8-1.2", "L", ""]]],
+    ["Prothrombin Time 8.6 Low sec Male: 9.4-12.5", [["Prothrombin Time", "8.6", "sec", "Male: 9.4-12.5", "L", ""]]],
     ["Cholesterol, Total 231 mg/dL Desirable: <200", [["Cholesterol, Total", "231", "mg/dL", "Desirable: <200", "H", ""]]],
     ["Vitamin D, 25-OH 24 ng/mL See Note", [["Vitamin D, 25-OH", "24", "ng/mL", "See Note", "", ""]]],
     ["CK 10500 H U/L 24-170", [["CK", "10500", "U/L", "24-170", "H", ""]]],
