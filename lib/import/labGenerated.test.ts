@@ -17,8 +17,9 @@ quietModelTests();
 
 // Beside the set, seeds past it that once read a result wrong or lost it:
 // a name alone above time points printed with their flag before the value
-// (3582), a footnote mark glued to a value under a dated column (10914).
-const FOUND_PAST_THE_SET = [3582, 10914];
+// (3582), a footnote mark glued to a value under a dated column (10914), a
+// flag and unit before one group's reference on a line above the titles (4442, 5685).
+const FOUND_PAST_THE_SET = [3582, 10914, 4442, 5685];
 const SEEDS = [...Array.from({ length: 1500 }, (_, n) => 1000 + n), ...FOUND_PAST_THE_SET];
 const judged: ReadingJudgement[] = [];
 

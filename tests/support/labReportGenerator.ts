@@ -55,6 +55,7 @@ export const FEATURES = [
   "hyphenatedNames",
   "ligatureNames",
   "rightAlignedValues",
+  "tightColumns",
   // What the cells print.
   "otherUnits",
   "flagSymbols",
@@ -71,6 +72,7 @@ export const FEATURES = [
   "titers",
   "footnoteMarks",
   "sexReferences",
+  "oneGroupReferences",
   // The collection date.
   "dayFirstDates",
   "isoDates",
@@ -438,6 +440,8 @@ type RowContext = {
   draws: readonly Draw[];
   wrapping: ReadonlyArray<"wrappedNames" | "wrappedNamesBelow">;
   undated: boolean;
+  // Draws for kinds added later, so that a report of none of them is printed as before them.
+  later: Random;
 };
 
 const has = (context: RowContext, feature: Feature) => context.features.has(feature);
@@ -502,9 +506,10 @@ function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; tr
   // A trend table of several draws prints one reference a row.
   const groups = analyte.groups && has(context, "labelledReferences") && draws.length === 1 ? analyte.groups : undefined;
   const bySex = !groups && !analyte.bound && analyte.low > 0 && has(context, "sexReferences") && random.chance(0.3) ? sexReference(analyte, locale.comma, random) : undefined;
-  const reference = groups ? groups[0] : (bySex ?? printReference(analyte, locale.comma, random));
-  // References printed for several groups: only a printed flag judges the value.
-  const judgedByFlag = groups !== undefined || bySex !== undefined;
+  const forOneGroup = !groups && !bySex && !analyte.bound && analyte.low > 0 && has(context, "oneGroupReferences") && context.later.chance(0.4);
+  const reference = groups ? groups[0] : (bySex ?? (forOneGroup ? oneGroupReference(analyte, locale.comma, context.later) : printReference(analyte, locale.comma, random)));
+  // References printed for several groups, or for one group of people: only a printed flag judges the value.
+  const judgedByFlag = groups !== undefined || bySex !== undefined || forOneGroup;
   const limits = judgedByFlag ? { low: null, high: null } : limitsOf(analyte);
   const unit = unitOf(analyte, context);
   const { name, wrapped } = nameOf(analyte, context);
@@ -553,6 +558,12 @@ function sexReference(analyte: Analyte, comma: boolean, random: Random): string 
   const [men, women] = random.pick([["M", "F"], ["Male", "Female"]]);
   const menRange = `${number(analyte.low * 1.1)}-${number(analyte.high * 1.12)}`;
   return `${men}: ${menRange} ${women}: ${number(analyte.low)}-${number(analyte.high)}`;
+}
+
+// A reference for one group of people only, as a report printing that group's range alone does ("Female: 12.0-15.5", "Age 18-49: 1.2-3.4").
+function oneGroupReference(analyte: Analyte, comma: boolean, random: Random): string {
+  const number = (value: number) => printNumber(value, analyte.decimals, comma);
+  return `${random.pick(["Female:", "Male:", "Adult:", "Age 18-49:", "Premenopausal"])} ${number(analyte.low)}-${number(analyte.high)}`;
 }
 
 // A test whose result is a word ("Negative"): abnormal when it finds what the reference expects none of.
@@ -662,20 +673,20 @@ function laterDraw(tested: readonly Analyte[], first: Draw, dateForm: DateForm, 
 export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = ENABLED_FEATURES): LabReport {
   const random = new Random(seed);
   const features = new Set<Feature>();
-  const take = (feature: Feature, probability = 0.5) => {
-    const taken = enabled.has(feature) && random.chance(probability);
+  // Each kind is drawn from a sequence: the report's own, or one of its own.
+  const takerFrom = (draws: Random) => (feature: Feature, probability = 0.5) => {
+    const taken = enabled.has(feature) && draws.chance(probability);
     if (taken) features.add(feature);
     return taken;
   };
+  const take = takerFrom(random);
   const chooser: Chooser = { random, enabled, take };
   // The kinds of file a report is saved as are drawn from a sequence of
-  // their own, so that a seed prints every other kind as it did before them.
-  const sources = new Random(seed ^ 0x50c3);
-  const takeSource = (feature: Feature, probability = 0.5) => {
-    const taken = enabled.has(feature) && sources.chance(probability);
-    if (taken) features.add(feature);
-    return taken;
-  };
+  // their own, so that a seed prints every other kind as it did before them;
+  // so are kinds added later.
+  const takeSource = takerFrom(new Random(seed ^ 0x50c3));
+  const later = new Random(seed ^ 0x1a7e);
+  const takeLater = takerFrom(later);
   const medium = chooseMedium(enabled, random, takeSource);
   features.add(medium);
   const locale = chooseLocale(chooser);
@@ -713,6 +724,8 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   if (wrapping.length > 0) take("hyphenatedNames", 0.5);
   if (medium === "pdf") take("ligatureNames", 0.3);
   if (table && !cumulative) take("sexReferences", 0.25);
+  if (table && !cumulative) takeLater("oneGroupReferences", 0.2);
+  if (medium === "pdf") takeLater("tightColumns", 0.25);
   if (table) take("footnoteMarks", 0.25);
   take("comments", 0.3);
   if (medium !== "emailPaste") take("numberComments", 0.25);
@@ -731,7 +744,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
     if (table) takeSource("rightToLeftNames", 0.12);
   }
 
-  const context: RowContext = { random, features, locale, draws, wrapping, undated };
+  const context: RowContext = { random, features, locale, draws, wrapping, undated, later };
   const candidates = ANALYTES.filter((analyte) => (boundRanges || !analyte.bound) && (locale.dayFirst || !analyte.dayFirstOnly));
   const count = medium === "emailPaste" ? random.int(2, 5) : random.int(4, 18);
   const chosen = random.shuffle(candidates).slice(0, count);

@@ -69,6 +69,8 @@ const ligated = (text: string) => text.replace(/ffi/g, "\uFB03").replace(/ffl/g,
 const PORTRAIT = { width: 612, height: 792 };
 const MARGIN = 40;
 const COLUMN_GAP = 18;
+// A tightly set table keeps its columns a little more than a cell's blank apart (in ems, beside its letter spacing).
+const TIGHT_GAP = 0.9;
 const LOWEST_ROW = 90;
 const LARGEST_SIZE = 12;
 const SMALLEST_SIZE = 7;
@@ -84,6 +86,7 @@ type PageLook = {
   glyphByGlyph: boolean;
   splitTexts: boolean;
   rightAlignedValues: boolean;
+  tightColumns: boolean;
 };
 
 // A text at a place of the page as shown, drawn so that it shows there upright.
@@ -114,6 +117,7 @@ function pageLook(report: LabReport, random: Random): PageLook {
     glyphByGlyph: has("glyphByGlyph"),
     splitTexts: has("splitTexts"),
     rightAlignedValues: has("rightAlignedValues"),
+    tightColumns: has("tightColumns"),
   };
 }
 
@@ -125,7 +129,8 @@ function columnWidths(report: LabReport, lines: readonly PrintedLine[], look: Pa
   );
 }
 
-const tableWidth = (widths: readonly number[]) => widths.reduce((sum, width) => sum + width + COLUMN_GAP, -COLUMN_GAP);
+const columnGap = (look: PageLook) => (look.tightColumns ? TIGHT_GAP * look.size + 2 * look.charSpacing : COLUMN_GAP);
+const tableWidth = (widths: readonly number[], look: PageLook) => widths.reduce((sum, width) => sum + width + columnGap(look), -columnGap(look));
 
 // Where each column starts: the look's size made smaller until the table
 // fits the page, a table too wide for an upright page printed on a
@@ -136,11 +141,11 @@ function columnPositions(report: LabReport, lines: readonly PrintedLine[], look:
   const fits = () => {
     look.size = size;
     let widths = columnWidths(report, lines, look);
-    while (look.size > SMALLEST_SIZE && tableWidth(widths) > look.shown.width - 2 * MARGIN) {
+    while (look.size > SMALLEST_SIZE && tableWidth(widths, look) > look.shown.width - 2 * MARGIN) {
       look.size--;
       widths = columnWidths(report, lines, look);
     }
-    return tableWidth(widths) <= look.shown.width - 2 * MARGIN ? widths : null;
+    return tableWidth(widths, look) <= look.shown.width - 2 * MARGIN ? widths : null;
   };
   let widths = fits();
   if (!widths && look.shown === PORTRAIT) {
@@ -158,7 +163,7 @@ function columnPositions(report: LabReport, lines: readonly PrintedLine[], look:
   let x = MARGIN;
   for (const width of widths) {
     positions.push(x);
-    x += width + COLUMN_GAP;
+    x += width + columnGap(look);
   }
   return positions;
 }
