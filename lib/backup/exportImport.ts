@@ -15,6 +15,7 @@ import { exportPictures, mergePictures, type PictureEntry } from "./pictures";
 import { parseInSlices } from "./parseInSlices";
 import { rootInPieces, writeListInSlices } from "./stringifyInSlices";
 import { readTombstoneList, readTombstones } from "./tombstones";
+import { addTagTombstones, readTagTombstoneList, readTagTombstones, removedBy, type TagTombstone } from "./tagTombstones";
 
 export const EXPORT_VERSION = "1.1";
 
@@ -24,7 +25,7 @@ export const NOT_A_BACKUP = "Import failed: this doesn't look like a valid Quorv
 export const NOTHING_TO_RESTORE = "Import failed: this file isn't a Quorvane backup — it holds none of a backup's data.";
 
 // The members whose contents a merge reads; a text with none of them is no backup.
-const DATA_MEMBERS = ["daily_data", "user_tags", "image_blobs", "local_storage", "tombstones"] as const;
+const DATA_MEMBERS = ["daily_data", "user_tags", "image_blobs", "local_storage", "tombstones", "tag_tombstones"] as const;
 
 const optionalText = z.string().optional();
 const rowSchema = z.looseObject({
@@ -59,8 +60,9 @@ const exportSchema = z.looseObject({
   user_tags: z.array(tagSchema).optional(),
   image_blobs: z.array(blobSchema).optional(),
   local_storage: z.record(z.string(), z.any()).optional(),
-  // Older readers ignore this member; its entries are checked one by one.
+  // Older readers ignore these members; their entries are checked one by one.
   tombstones: z.array(z.any()).optional(),
+  tag_tombstones: z.array(z.any()).optional(),
 });
 
 export type ImportCounts = { added: number; updated: number; skipped: number };
@@ -132,6 +134,7 @@ async function exportBackupInPieces(
     const daily_data = await writeListInSlices("daily_data", rowsInPages(profile, counted));
     const [tags, pictures] = await whileOpen(profile, () => Promise.all([db.user_tags.toArray(), exportPictures(profile, picturesWanted)]));
     const tombstones = readTombstones(namespace).filter((t) => !isDeviceLocalRow(t));
+    const tag_tombstones = await readTagTombstones(namespace);
     const backup = {
       version: EXPORT_VERSION,
       exported_at: nowIso(),
@@ -140,6 +143,7 @@ async function exportBackupInPieces(
       image_blobs: pictures,
       local_storage: collectProfileKeys(namespace),
       ...(tombstones.length > 0 ? { tombstones } : {}),
+      ...(tag_tombstones.length > 0 ? { tag_tombstones } : {}),
     };
     return { pieces: textInPieces(rootInPieces(backup, "daily_data", daily_data)), rowCount: counted.rows };
   } catch (error) {
@@ -158,7 +162,7 @@ function issueText(issues: readonly z.core.$ZodIssue[]): string {
 }
 
 // The members in the order the shape check reports them.
-const MEMBER_ORDER = ["version", "exported_at", "daily_data", "user_tags", "image_blobs", "local_storage", "tombstones"];
+const MEMBER_ORDER = ["version", "exported_at", "daily_data", "user_tags", "image_blobs", "local_storage", "tombstones", "tag_tombstones"];
 const memberRank = (issue: z.core.$ZodIssue) => (issue.path.length === 0 ? -1 : MEMBER_ORDER.indexOf(String(issue.path[0])));
 const rootSchema = exportSchema.extend({ daily_data: z.array(z.unknown()).optional() });
 type Backup = z.infer<typeof exportSchema>;
@@ -201,19 +205,36 @@ async function parseExport(text: LongText): Promise<Backup> {
   return checked;
 }
 
-async function mergeTags(profile: OpenProfile, incoming: readonly z.infer<typeof tagSchema>[]): Promise<ImportCounts> {
-  const { db } = profile;
+// Tags follow the newer-tag rule, except that a tag removed on either
+// device stays removed for the creation its removal had seen.
+async function mergeTags(
+  profile: OpenProfile,
+  incoming: readonly z.infer<typeof tagSchema>[],
+  incomingRemovals: readonly TagTombstone[],
+  mode: MergeMode,
+): Promise<ImportCounts> {
+  const { db, namespace } = profile;
   const counts = { added: 0, updated: 0, skipped: 0 };
+  const removals = mode === "sync" ? [...(await readTagTombstones(namespace)), ...incomingRemovals] : [];
   for (const { id: _ignored, ...tag } of incoming) {
     profile.assertStillOpen();
     const local = await db.user_tags.where("tag_name").equals(tag.tag_name).first();
-    if (!local) {
+    if (removedBy(removals, tag)) counts.skipped++;
+    else if (!local) {
       await db.user_tags.add(tag as UserTag);
       counts.added++;
     } else if (timeOf(tag.created_at) > timeOf(local.created_at)) {
       await db.user_tags.update(local.id!, tag as Partial<UserTag>);
       counts.updated++;
     } else counts.skipped++;
+  }
+  if (mode !== "sync") return counts;
+  // Local tags the other device removed go too, as their removal there had seen them.
+  await addTagTombstones(incomingRemovals, namespace);
+  for (const removal of incomingRemovals) {
+    profile.assertStillOpen();
+    const local = await db.user_tags.where("tag_name").equals(removal.tag_name).first();
+    if (local && !local.is_system && removedBy([removal], local)) await db.user_tags.delete(local.id!);
   }
   return counts;
 }
@@ -237,8 +258,9 @@ export async function importData(text: LongText, options: ImportOptions = {}): P
     if (!bound) throw notOpen;
     const mode = options.mode ?? "sync";
     const incomingTombstones = readTombstoneList(backup.tombstones ?? []);
-    const daily_data = await mergeDailyRows(bound, backup.daily_data ?? [], incomingTombstones, mode, options.from);
-    const user_tags = await whileOpen(bound, () => mergeTags(bound, backup.user_tags ?? []));
+    const daily_data = await mergeDailyRows(bound, backup.daily_data ?? [], incomingTombstones, mode);
+    const tagRemovals = readTagTombstoneList(backup.tag_tombstones ?? []);
+    const user_tags = await whileOpen(bound, () => mergeTags(bound, backup.user_tags ?? [], tagRemovals, mode));
     const image_blobs = await whileOpen(bound, () => mergePictures(bound, (backup.image_blobs ?? []) as PictureEntry[], options.peerId));
     bound.assertStillOpen();
     const keys = backup.local_storage
@@ -265,7 +287,7 @@ export async function importData(text: LongText, options: ImportOptions = {}): P
       `daily_data added ${daily_data.added}, updated ${daily_data.updated}, skipped ${daily_data.skipped}` +
         ` (${daily_data.skipped_encrypted} still encrypted, ${daily_data.skipped_deleted} deleted, ${daily_data.unreadable} unreadable);` +
         ` entries added ${daily_data.entries_added}, updated ${daily_data.entries_updated}, removed ${daily_data.entries_removed},` +
-        ` changed on both ${daily_data.both_changed} (both texts kept ${daily_data.texts_kept});` +
+        ` changed on both ${daily_data.both_changed}, kept over a deletion ${daily_data.kept_over_deletion};` +
         ` tags added ${user_tags.added}, updated ${user_tags.updated}, skipped ${user_tags.skipped};` +
         ` blobs added ${image_blobs.added}, given their bytes ${image_blobs.updated}, skipped ${image_blobs.skipped};` +
         ` local-storage keys written ${local_storage_written}, not applied ${keys.notApplied}, refused ${keys.refused.length}`,

@@ -1,33 +1,38 @@
 // The daily_data part of a merge. The rows of the profile are compared as
-// stored (keys and times are in clear, so nothing is decrypted), every
-// decision is made in memory, and the writes go in batches, each batch one
-// transaction through the encryption layer. A row that holds a day's entry
-// list and differs from the incoming one is decrypted and merged entry by
-// entry (entryListMerge.ts); any other row follows the newer-row rule. The
-// work runs in slices so the page stays responsive, and a row that cannot be
-// read or merged is left out and counted instead of failing the merge.
+// stored (keys and stamps are in clear, so nothing is decrypted for a row
+// both sides hold from the same write); a row that differs is decrypted and
+// its document merged with the incoming one (lib/store/crdt): Yjs gives
+// both sides the same row whichever merges first, and a row or entry
+// deleted stays deleted unless it holds an edit its deletion had not seen.
+// Every decision is made in memory and the writes go in batches, each batch
+// one transaction through the encryption layer; the work runs in slices so
+// the page stays responsive, and a row that cannot be read or merged is
+// left out and counted instead of failing the merge.
+import * as Y from "yjs";
 import type { DailyDataRecord } from "@/lib/store";
 import { deleteRowsById, putRowsAsGiven } from "@/lib/store/rows";
 import { readStoredRows } from "@/lib/store/storedRows";
 import { sealRows } from "@/lib/store/encryption";
-import {
-  entryIdOf,
-  readDeletions,
-  readEntryEdits,
-  readEntryList,
-  withDeletions,
-  withEntryEdits,
-  type EntryDeletion,
-  type EntryList,
-} from "@/lib/store/entryLists";
-import { editRelation, joinEditCounts, type EditCounts } from "@/lib/store/editCounts";
+import { entryIdOf, readEntryList } from "@/lib/store/entryLists";
+import { joinEditCounts } from "@/lib/store/editCounts";
 import { whileOpen, type OpenProfile } from "@/lib/store/openProfile";
 import { editStamp, noteSeenStamps, stampAfter } from "@/lib/store/editClock";
+import {
+  canonicalJson,
+  contentOf,
+  memberOf,
+  mergeRowDocs,
+  rowDoc,
+  rowIsLive,
+  settleRows,
+  stateVectorOf,
+  writeRow,
+  type Version,
+} from "@/lib/store/crdt";
+import { forgetSeenEntries, keptOverDeletions, touchRow } from "@/lib/store/crdt/liveness";
 import { decryptValue, isEncryptedValue } from "@/lib/session/crypto";
 import { joinDefinitionRows } from "./customTrackerRows";
 import { isDeviceLocalRow } from "./deviceLocal";
-import { mergeEntryLists, type ListMerge, type ListSide } from "./entryListMerge";
-import { keepBothRecords, sourceName, UNNAMED_SOURCE } from "./bothSides";
 import { pageTurns } from "./pageTurns";
 import { addTombstones, dropTombstones, readTombstones, rowKey, type Tombstone } from "./tombstones";
 
@@ -52,13 +57,14 @@ export type RowCounts = {
   unreadable: number;
   /** Entries new to this device: those of added list rows and merged lists, and each other added row. */
   entries_added: number;
-  /** Entries replaced by a later version, and each other updated row. */
+  /** Entries changed by the merge, and each other updated row. */
   entries_updated: number;
   /** Entries removed here because they were deleted on the other side: those of list rows, and each other row. */
   entries_removed: number;
-  /** Entries and day records changed on both devices since they last agreed, and of those, the ones whose texts were both kept. */
+  /** Entries and day records changed on both devices since they last agreed: both changes are in the merged one. */
   both_changed: number;
-  texts_kept: number;
+  /** Entries and records deleted on one device and edited on another that had not seen the deletion: kept, with the edit. */
+  kept_over_deletion: number;
 };
 
 // Rows decrypted, or sealed and written, at a time: each batch runs as one
@@ -71,29 +77,255 @@ export function timeOf(text: unknown): number {
   return Number.isNaN(t) ? 0 : t;
 }
 
-// The row a key has after the merge so far: a stored row (with its id) or
-// one this merge is about to add; `clear` is its content when known unsealed.
-type Current = { time: number; stored?: DailyDataRecord; added?: number; clear?: { content: unknown } };
-
-type Plan = {
-  adds: DailyDataRecord[];
-  puts: Map<number, DailyDataRecord>;
-  deletes: Set<number>;
-  // Deletion times to keep for the rows that incoming deletions remove.
-  deletions: Tombstone[];
-  restoredKeys: Set<string>;
+// Whether two versions of a row come from the same write: the same stamps and
+// the same edit counts (editCounts.ts), which are all in clear. Rows without
+// a time (older exports) are always compared.
+const writeOf = (row: IncomingRow) => {
+  const m = row.metadata ?? {};
+  return canonicalJson([m.updated_at, m.created_at, m.version, m.deleted_at, m.edit_counts, m.crdt === undefined]);
 };
+const sameWrite = (a: IncomingRow, b: IncomingRow) => timeOf(a.metadata?.updated_at) !== 0 && writeOf(a) === writeOf(b);
 
-// What the merge knows of deletions, by row key.
-type Deletions = {
-  // Latest deletion time of rows deleted whole (tombstones without entry records).
-  rows: ReadonlyMap<string, number>;
-  // Entry records of deleted list rows, with the time of the deletion.
-  local: ReadonlyMap<string, { time: number; entries: EntryDeletion[] }>;
-  travelling: ReadonlyMap<string, { time: number; entries: EntryDeletion[] }>;
-  // This device's deletion times, which a restore brings rows back over.
-  localTimes: ReadonlyMap<string, number>;
-};
+const isoAfter = (...times: number[]) => new Date(Math.max(...times) + 1).toISOString();
+
+type Counted = Pick<RowCounts, "entries_added" | "entries_updated" | "entries_removed" | "both_changed">;
+
+// What the merged content changed against this device's, entry by entry for lists.
+function countChanges(local: unknown, localLive: boolean, merged: unknown, mergedLive: boolean, incoming: unknown): Counted {
+  const counts = { entries_added: 0, entries_updated: 0, entries_removed: 0, both_changed: 0 };
+  const items = (content: unknown, live: boolean) =>
+    new Map(live ? (readEntryList(content)?.items ?? [{ "": content }]).map((item) => [entryIdOf(item) ?? canonicalJson(item), canonicalJson(item)]) : []);
+  const [before, after, theirs] = [items(local, localLive), items(merged, mergedLive), items(incoming, true)];
+  for (const [id, text] of after) {
+    const was = before.get(id);
+    if (was === undefined) counts.entries_added++;
+    else if (was !== text) {
+      counts.entries_updated++;
+      if (theirs.has(id) && theirs.get(id) !== text) counts.both_changed++;
+    }
+  }
+  for (const id of before.keys()) if (!after.has(id)) counts.entries_removed++;
+  return counts;
+}
+
+function addCounts(counts: RowCounts, more: Counted): void {
+  counts.entries_added += more.entries_added;
+  counts.entries_updated += more.entries_updated;
+  counts.entries_removed += more.entries_removed;
+  counts.both_changed += more.both_changed;
+}
+
+// The row a key holds so far in this merge: stored (with its id) or about to be added.
+type Held = { row: IncomingRow; id?: number; added?: number; clear: boolean };
+
+type Plan = { adds: (IncomingRow | undefined)[]; puts: Map<number, IncomingRow>; deletes: Set<number>; deletions: Tombstone[]; restoredKeys: Set<string> };
+
+class Planner {
+  readonly plan: Plan = { adds: [], puts: new Map(), deletes: new Set(), deletions: [], restoredKeys: new Set() };
+
+  constructor(
+    private readonly held: Map<string, Held>,
+    private readonly tombstones: ReadonlyMap<string, Tombstone>,
+    private readonly mode: MergeMode,
+    readonly counts: RowCounts,
+    // The stamp of a write this merge makes as of now (editClock.ts).
+    private readonly now: () => string,
+  ) {}
+
+  private write(key: string, held: Held | undefined, row: IncomingRow): void {
+    if (held?.id !== undefined) {
+      this.plan.puts.set(held.id, { ...row, id: held.id });
+      this.held.set(key, { row, id: held.id, clear: true });
+      this.counts.updated++;
+    } else if (held?.added !== undefined) {
+      this.plan.adds[held.added] = row;
+      this.held.set(key, { row, added: held.added, clear: true });
+    } else {
+      this.held.set(key, { row, added: this.plan.adds.length, clear: true });
+      this.plan.adds.push(row);
+      this.counts.added++;
+    }
+  }
+
+  /** Merges one incoming row whose local counterpart (if any) is unsealed. */
+  row(incoming: IncomingRow): void {
+    const { id: _ignored, ...row } = incoming;
+    if (isDeviceLocalRow(row)) return;
+    // Content sealed under another device's key could never be read here.
+    if (isEncryptedValue(row.content) || isEncryptedValue(row.metadata?.crdt)) {
+      this.counts.skipped_encrypted++;
+      return;
+    }
+    // What the store cannot hold fails here, before anything is planned.
+    const { content: _content, ...fields } = row;
+    JSON.stringify(fields);
+    const key = rowKey(row);
+    const held = this.held.get(key);
+    if (!held) return this.arrive(key, row);
+    if (sameWrite(held.row, row)) {
+      this.counts.skipped++;
+      return;
+    }
+    this.merge(key, held, row);
+  }
+
+  // A row this device does not hold: added, unless its deletion here (or
+  // travelling with it) had seen all it holds.
+  private arrive(key: string, row: IncomingRow): void {
+    const { doc } = rowDoc(row);
+    if (!rowIsLive(doc)) {
+      this.counts.skipped_deleted++;
+      return;
+    }
+    const removed = this.tombstones.get(key);
+    let changed = false;
+    if (removed && this.mode === "sync") {
+      const past = afterTombstone(row, doc, removed);
+      if (!past) {
+        this.counts.skipped_deleted++;
+        return;
+      }
+      changed = canonicalJson(contentOf(doc)) !== canonicalJson(row.content);
+      this.counts.kept_over_deletion += past.kept;
+    } else if (removed) {
+      // Brought back over a deletion made here: written again, so that the devices holding that deletion keep it too.
+      this.plan.restoredKeys.add(key);
+      touchRow(doc);
+      changed = true;
+    }
+    const content = contentOf(doc);
+    const stamp = this.mode === "restore" ? stampAfter(this.now(), removed?.deleted_at) : isoAfter(timeOf(row.metadata?.updated_at), timeOf(removed?.deleted_at));
+    const written = changed ? withDoc(row, doc, content, stamp) : row;
+    this.counts.entries_added += countChanges(undefined, false, content, true, content).entries_added;
+    this.write(key, undefined, written);
+  }
+
+  private merge(key: string, held: Held, row: IncomingRow): void {
+    const local: Version = { row: held.row, at: rowDoc(held.row) };
+    const incoming: Version = { row, at: rowDoc(row) };
+    if (local.at.built && incoming.at.built && this.mode === "sync") return this.mergeOlder(key, held, row);
+    const localLive = rowIsLive(local.at.doc);
+    // The local document is merged into in place: what it held is read first.
+    const before = { content: contentOf(local.at.doc), vector: Y.encodeStateVector(local.at.doc), kept: keptOverDeletions(local.at.doc) };
+    const { doc } = mergeRowDocs(local, incoming);
+    if (this.mode === "restore") restoreOver(doc, row.content);
+    const content = contentOf(doc);
+    const live = rowIsLive(doc);
+    const unchanged =
+      live === localLive && canonicalJson(content) === canonicalJson(before.content) && sameVector(Y.encodeStateVector(doc), before.vector);
+    if (unchanged) {
+      this.counts.skipped++;
+      return;
+    }
+    addCounts(this.counts, countChanges(before.content, localLive, content, live, row.content));
+    this.counts.kept_over_deletion += Math.max(0, keptOverDeletions(doc) - before.kept);
+    const asIncoming =
+      live === rowIsLive(incoming.at.doc) &&
+      canonicalJson(content) === canonicalJson(contentOf(incoming.at.doc)) &&
+      sameVector(Y.encodeStateVector(doc), Y.encodeStateVector(incoming.at.doc));
+    if (asIncoming) return this.write(key, held, row);
+    const later = timeOf(row.metadata?.updated_at) > timeOf(held.row.metadata?.updated_at) ? row : held.row;
+    const merged = withDoc(later, doc, content, isoAfter(timeOf(row.metadata?.updated_at), timeOf(held.row.metadata?.updated_at)));
+    const versions = [row.metadata?.version, held.row.metadata?.version].filter((v): v is number => typeof v === "number");
+    merged.metadata = {
+      ...merged.metadata,
+      version: (versions.length > 0 ? Math.max(...versions) : 1) + 1,
+      edit_counts: joinEditCounts(row.metadata?.edit_counts, held.row.metadata?.edit_counts),
+    };
+    this.write(key, held, merged);
+  }
+
+  // Two rows without documents (written before them, or by older devices):
+  // settled as those devices settle them, and kept without a document, so
+  // that both sides build the same one from the same content later.
+  private mergeOlder(key: string, held: Held, row: IncomingRow): void {
+    const { later, content, deleted } = settleRows(held.row, row);
+    const same = (other: IncomingRow) => !!other.metadata?.deleted_at === deleted && canonicalJson(other.content) === canonicalJson(content);
+    if (same(held.row)) {
+      this.counts.skipped++;
+      return;
+    }
+    addCounts(this.counts, countChanges(held.row.content, !held.row.metadata?.deleted_at, content, !deleted, row.content));
+    if (deleted && held.id !== undefined) {
+      // A later deletion deletes the row here, as it always did.
+      const { date, category, subcategory } = row;
+      this.plan.deletes.add(held.id);
+      this.plan.puts.delete(held.id);
+      this.plan.deletions.push({ date, category, subcategory, deleted_at: String(later.metadata?.deleted_at), seen: stateVectorOf(rowDoc(held.row).doc) });
+      this.held.delete(key);
+      this.counts.updated++;
+      return;
+    }
+    if (same(row)) return this.write(key, held, row);
+    const updated_at = isoAfter(timeOf(row.metadata?.updated_at), timeOf(held.row.metadata?.updated_at));
+    const base = later === row ? row : held.row;
+    this.write(key, held, { ...base, content, metadata: { ...base.metadata, updated_at } });
+  }
+
+  /** Local rows of a key an incoming tombstone deleted lose what that deletion had seen. */
+  tombstone(t: Tombstone, rowsOfKey: readonly HeldRow[]): void {
+    const key = rowKey(t);
+    for (const stored of rowsOfKey) {
+      const current = this.plan.puts.get(stored.id) ?? stored.row;
+      const { doc } = rowDoc(current);
+      if (!rowIsLive(doc)) continue;
+      const before = contentOf(doc);
+      const past = afterTombstone(current, doc, t);
+      if (!past) {
+        this.plan.deletes.add(stored.id);
+        this.plan.puts.delete(stored.id);
+        this.held.delete(key);
+        this.counts.entries_removed += countChanges(before, true, undefined, false, undefined).entries_removed;
+        continue;
+      }
+      const content = contentOf(past.doc);
+      if (canonicalJson(content) === canonicalJson(before)) continue;
+      this.counts.entries_removed += countChanges(before, true, content, true, content).entries_removed;
+      const written = withDoc(current, past.doc, content, isoAfter(timeOf(current.metadata?.updated_at), timeOf(t.deleted_at)));
+      this.plan.puts.set(stored.id, { ...written, id: stored.id });
+      this.held.set(key, { row: written, id: stored.id, clear: true });
+    }
+  }
+}
+
+type HeldRow = { id: number; row: IncomingRow };
+
+const sameVector = (a: Uint8Array, b: Uint8Array) => a.length === b.length && a.every((byte, at) => byte === b[at]);
+
+// The row with the merged document, its content and a stamp.
+function withDoc(row: IncomingRow, doc: Y.Doc, content: unknown, updated_at: unknown): IncomingRow {
+  const live = rowIsLive(doc);
+  const { deleted_at: _dropped, entry_edits: _edits, deleted_entries: _entries, ...metadata } = row.metadata ?? {};
+  const stamp = typeof updated_at === "string" ? updated_at : new Date(timeOf(updated_at)).toISOString();
+  return {
+    ...row,
+    content,
+    metadata: { ...metadata, updated_at: stamp, crdt: memberOf(doc), ...(live ? {} : { deleted_at: row.metadata?.deleted_at ?? stamp }) },
+  };
+}
+
+/**
+ * A version after a tombstone of its key: undefined when the deletion had
+ * seen everything it holds; else its document, where the entries of a list
+ * that the deletion had seen are gone, and how many entries it kept over
+ * the deletion. A tombstone of an older version, which records no state,
+ * deletes what was last written before it.
+ */
+function afterTombstone(row: IncomingRow, doc: Y.Doc, t: Tombstone): { doc: Y.Doc; kept: number } | undefined {
+  if (t.seen === undefined) return timeOf(row.metadata?.updated_at) > timeOf(t.deleted_at) ? { doc, kept: 0 } : undefined;
+  const live = forgetSeenEntries(doc, t.seen);
+  return live.any ? { doc, kept: live.kept } : undefined;
+}
+
+// A restore brings back what the backup holds: its entries deleted here, and the row.
+function restoreOver(doc: Y.Doc, restored: unknown): void {
+  const merged = contentOf(doc);
+  const list = readEntryList(merged);
+  const theirs = readEntryList(restored);
+  if (!list || !theirs) return writeRow(doc, rowIsLive(doc) ? merged : restored);
+  const ids = new Set(list.items.map((item) => entryIdOf(item) ?? canonicalJson(item)));
+  writeRow(doc, list.withItems([...list.items, ...theirs.items.filter((item) => !ids.has(entryIdOf(item) ?? canonicalJson(item)))]));
+}
 
 function latestByKey(tombstones: readonly Tombstone[]): Map<string, Tombstone> {
   const latest = new Map<string, Tombstone>();
@@ -102,393 +334,6 @@ function latestByKey(tombstones: readonly Tombstone[]): Map<string, Tombstone> {
     if (!known || timeOf(t.deleted_at) > timeOf(known.deleted_at)) latest.set(rowKey(t), t);
   }
   return latest;
-}
-
-const listTombstones = (tombstones: readonly Tombstone[]) =>
-  new Map(
-    [...latestByKey(tombstones)]
-      .filter(([, t]) => t.entries !== undefined)
-      .map(([key, t]) => [key, { time: timeOf(t.deleted_at), entries: t.entries ?? [] }]),
-  );
-
-const rowTombstones = (tombstones: readonly Tombstone[]) =>
-  new Map([...latestByKey(tombstones)].filter(([, t]) => t.entries === undefined).map(([key, t]) => [key, timeOf(t.deleted_at)]));
-
-async function indexStored(
-  rows: readonly DailyDataRecord[],
-  turn: () => Promise<void>,
-): Promise<{ first: Map<string, Current>; all: Map<string, DailyDataRecord[]> }> {
-  const first = new Map<string, Current>();
-  const all = new Map<string, DailyDataRecord[]>();
-  // The store returns rows by id: the first of a key is the one readers use.
-  for (const row of rows) {
-    const key = rowKey(row);
-    if (!first.has(key)) first.set(key, { time: timeOf(row.metadata?.updated_at), stored: row });
-    const list = all.get(key);
-    if (list) list.push(row);
-    else all.set(key, [row]);
-    await turn();
-  }
-  return { first, all };
-}
-
-const sameDeletions = (a: unknown, b: unknown) => JSON.stringify(readDeletions(a)) === JSON.stringify(readDeletions(b));
-
-// Whether the incoming list row may differ from the local one. The same write
-// reached both devices when the stamps of the row agree; rows without a time
-// (older exports) are always compared.
-const mayDiffer = (local: DailyDataRecord, row: IncomingRow) =>
-  timeOf(local.metadata?.updated_at) === 0 ||
-  timeOf(local.metadata?.updated_at) !== timeOf(row.metadata?.updated_at) ||
-  local.metadata?.created_at !== row.metadata?.created_at ||
-  local.metadata?.version !== row.metadata?.version ||
-  !sameDeletions(local.metadata?.deleted_entries, row.metadata?.deleted_entries);
-
-// Two live versions of a row that were each changed without the other (editCounts.ts).
-const changedOnBoth = (local: DailyDataRecord, row: IncomingRow) =>
-  !local.metadata?.deleted_at &&
-  !row.metadata?.deleted_at &&
-  editRelation(
-    { counts: local.metadata?.edit_counts, stamp: local.metadata?.updated_at },
-    { counts: row.metadata?.edit_counts, stamp: row.metadata?.updated_at },
-  ) === "both";
-
-const isListRow = (row: IncomingRow) => !row.metadata?.deleted_at && !isEncryptedValue(row.content) && readEntryList(row.content) !== null;
-
-/**
- * The unsealed contents of the local rows that list rows of the snapshot (and
- * its list tombstones) will be merged with, and of the rows changed on both
- * sides, by row id. A row that cannot be decrypted is left out: it follows
- * the newer-row rule.
- */
-async function unsealLocalLists(
-  profile: OpenProfile,
-  incoming: readonly IncomingRow[],
-  first: ReadonlyMap<string, Current>,
-  all: ReadonlyMap<string, DailyDataRecord[]>,
-  deletions: Deletions,
-  turn: () => Promise<void>,
-): Promise<Map<number, unknown>> {
-  const wanted = new Map<number, DailyDataRecord>();
-  for (const row of incoming) {
-    const local = first.get(rowKey(row))?.stored;
-    const comparable = local?.id !== undefined && !isDeviceLocalRow(row) && !isEncryptedValue(row.content);
-    if (comparable && ((isListRow(row) && mayDiffer(local, row)) || changedOnBoth(local, row))) wanted.set(local.id!, local);
-    await turn();
-  }
-  for (const key of deletions.travelling.keys()) {
-    for (const row of all.get(key) ?? []) if (row.id !== undefined) wanted.set(row.id, row);
-  }
-  const clear = new Map<number, unknown>();
-  const rows = [...wanted.values()];
-  for (let at = 0; at < rows.length; at += BATCH) {
-    await whileOpen(profile, () =>
-      Promise.all(
-        rows.slice(at, at + BATCH).map(async (row) => {
-          try {
-            clear.set(row.id!, await decryptValue(row.content));
-          } catch (error) {
-            console.warn("IMPORT: a local row could not be read to merge its entries:", error);
-          }
-        }),
-      ),
-    );
-    await turn();
-  }
-  return clear;
-}
-
-const isoAfter = (...times: number[]) => new Date(Math.max(...times) + 1).toISOString();
-
-// The row written for a merged list: unchanged sides are taken as they are,
-// anything new is stamped just after both rows, so a device of an older
-// version (which keeps the newer row) takes it too.
-function mergedRow(
-  base: IncomingRow | DailyDataRecord,
-  other: { time: number; version?: unknown },
-  content: unknown,
-  merged: Pick<ListMerge, "deletions"> & { edits?: Record<string, EditCounts> },
-): IncomingRow {
-  const metadata = base.metadata ?? {};
-  const versions = [metadata.version, other.version].filter((v): v is number => typeof v === "number");
-  const stamped = {
-    ...metadata,
-    updated_at: isoAfter(timeOf(metadata.updated_at), other.time),
-    version: (versions.length > 0 ? Math.max(...versions) : 1) + 1,
-  };
-  const withRecords = withDeletions(stamped, merged.deletions);
-  return { ...base, content, metadata: merged.edits ? withEntryEdits(withRecords, merged.edits) : withRecords };
-}
-
-class Planner {
-  readonly plan: Plan = { adds: [], puts: new Map(), deletes: new Set(), deletions: [], restoredKeys: new Set() };
-
-  constructor(
-    private readonly current: Map<string, Current>,
-    private readonly deletions: Deletions,
-    private readonly clearOf: ReadonlyMap<number, unknown>,
-    private readonly mode: MergeMode,
-    readonly counts: RowCounts,
-    // The device the rows came from, named in the texts kept from it.
-    private readonly source: string,
-    // The stamp of a write this merge makes as of now (editClock.ts).
-    private readonly now: () => string,
-  ) {}
-
-  private countList(merged: ListMerge): void {
-    this.counts.entries_added += merged.added;
-    this.counts.entries_updated += merged.updated;
-    this.counts.entries_removed += merged.removed;
-    this.counts.both_changed += merged.bothChanged;
-    this.counts.texts_kept += merged.textsKept;
-  }
-
-  row(incoming: IncomingRow): void {
-    const { id: _ignored, ...row } = incoming;
-    if (isDeviceLocalRow(row)) return;
-    // Content sealed under another device's key could never be read here.
-    if (isEncryptedValue(row.content)) {
-      this.counts.skipped_encrypted++;
-      return;
-    }
-    // What the store cannot hold fails here, before anything is planned.
-    const { content: _content, ...fields } = row;
-    JSON.stringify(fields);
-    const list = row.metadata?.deleted_at ? null : readEntryList(row.content);
-    if (!list || !this.mergeList(row, list)) this.newerRow(row);
-  }
-
-  private localContent(local: Current): { content: unknown } | undefined {
-    if (local.clear) return local.clear;
-    const id = local.stored?.id;
-    return id !== undefined && this.clearOf.has(id) ? { content: this.clearOf.get(id) } : undefined;
-  }
-
-  private put(key: string, local: Current, row: IncomingRow, time: number): void {
-    const replaced = { ...local.stored!, ...(row as Partial<DailyDataRecord>), id: local.stored!.id };
-    this.plan.puts.set(local.stored!.id!, replaced);
-    this.current.set(key, { time, stored: replaced, clear: { content: row.content } });
-    this.counts.updated++;
-  }
-
-  private add(key: string, row: IncomingRow, time: number): void {
-    const local = this.current.get(key);
-    const added = row as DailyDataRecord;
-    if (local?.added !== undefined) {
-      this.plan.adds[local.added] = added;
-      this.current.set(key, { time, added: local.added, clear: { content: row.content } });
-    } else {
-      this.current.set(key, { time, added: this.plan.adds.length, clear: { content: row.content } });
-      this.plan.adds.push(added);
-      this.counts.added++;
-    }
-  }
-
-  // Restoring: entries this device deleted come back, edited now so that
-  // the devices holding their deletion keep them too.
-  private restoring(list: EntryList, recorded: readonly EntryDeletion[]): EntryList {
-    if (this.mode !== "restore" || recorded.length === 0) return list;
-    const deleted = new Set(recorded.map((d) => d.id));
-    const now = this.now();
-    const items = list.items.map((item) => (deleted.has(entryIdOf(item) ?? "") ? { ...item, updatedAt: now } : item));
-    return { items, withItems: list.withItems };
-  }
-
-  /** Merges a list row entry by entry; false when the newer-row rule decides instead. */
-  private mergeList(row: IncomingRow, list: EntryList): boolean {
-    const key = rowKey(row);
-    const time = timeOf(row.metadata?.updated_at);
-    const local = this.current.get(key);
-    const gone = this.deletions.local.get(key);
-    const travelling = this.deletions.travelling.get(key);
-    const incomingSide: ListSide = {
-      list,
-      deletions: [...readDeletions(row.metadata?.deleted_entries), ...(travelling?.entries ?? [])],
-      time,
-      edits: readEntryEdits(row.metadata?.entry_edits),
-    };
-    if (!local && this.mode === "restore") {
-      if (!gone) return false;
-      // The whole row comes back over its deletion here, its entries with it.
-      const restored = this.restoring(list, gone.entries);
-      const updated_at = this.now();
-      this.add(key, { ...row, content: restored.withItems(restored.items), metadata: { ...row.metadata, updated_at } }, timeOf(updated_at));
-      this.plan.restoredKeys.add(key);
-      this.counts.entries_added += restored.items.length;
-      return true;
-    }
-    if (!local) {
-      const tombstone = gone ?? travelling;
-      if (!tombstone) return false;
-      // The row was deleted here (or there): only the entries added since come.
-      const emptied: ListSide = { list: { items: [], withItems: list.withItems }, deletions: tombstone.entries, time: tombstone.time };
-      const merged = mergeEntryLists(emptied, incomingSide, this.source);
-      if (merged.items.length === 0) {
-        this.counts.skipped_deleted++;
-        return true;
-      }
-      this.add(key, mergedRow(row, { time: tombstone.time }, merged.content, merged), time);
-      this.counts.entries_added += merged.added;
-      return true;
-    }
-    const mine = local.stored ?? (local.added !== undefined ? this.plan.adds[local.added] : undefined);
-    if (!mine || mine.metadata?.deleted_at) return false;
-    // A row this merge already took (two rows of one day in one snapshot) is told apart by what it holds.
-    const differs = local.clear ? JSON.stringify(local.clear.content) !== JSON.stringify(row.content) : mayDiffer(mine, row);
-    if (local.time === time && !differs) return false;
-    const unsealed = this.localContent(local);
-    const localList = unsealed && readEntryList(unsealed.content);
-    if (!localList) return false;
-    const recorded = [...readDeletions(mine.metadata?.deleted_entries), ...(gone?.entries ?? [])];
-    const localSide: ListSide = { list: localList, deletions: recorded, time: local.time, edits: readEntryEdits(mine.metadata?.entry_edits) };
-    const merged = mergeEntryLists(localSide, { ...incomingSide, list: this.restoring(list, recorded) }, this.source);
-    const text = JSON.stringify(merged.content);
-    this.countList(merged);
-    if (text === JSON.stringify(unsealed.content) && sameDeletions(merged.deletions, mine.metadata?.deleted_entries)) {
-      this.counts.skipped++;
-      return true;
-    }
-    const asIncoming = text === JSON.stringify(row.content) && sameDeletions(merged.deletions, row.metadata?.deleted_entries);
-    const written = asIncoming
-      ? row
-      : local.time > time
-        ? mergedRow(mine, { time, version: row.metadata?.version }, merged.content, merged)
-        : mergedRow(row, { time: local.time, version: mine.metadata?.version }, merged.content, merged);
-    const writtenTime = timeOf(written.metadata?.updated_at);
-    if (local.stored) this.put(key, local, written, writtenTime);
-    else this.add(key, written, writtenTime);
-    return true;
-  }
-
-  // The entries a local row holds, as far as its content is known here.
-  private entriesOf(local: Current): number {
-    const known = this.localContent(local);
-    return known ? entryCount(known.content) : 1;
-  }
-
-  /**
-   * A day's one record changed here and on the other device since they last
-   * agreed: where a person's text differs, the later record stands with both
-   * texts (bothSides.ts), stamped after both. False when the newer-record
-   * rule decides.
-   */
-  private bothChangedRecord(key: string, local: Current, row: IncomingRow): boolean {
-    const mine = local.stored ?? (local.added !== undefined ? this.plan.adds[local.added] : undefined);
-    const known = this.localContent(local);
-    if (!mine || !known || JSON.stringify(known.content) === JSON.stringify(row.content)) return false;
-    // Two rows of one day with one time in the same snapshot: both hold what was written.
-    const tie = !local.stored && timeOf(mine.metadata?.updated_at) === timeOf(row.metadata?.updated_at);
-    if (!tie && !(local.stored && changedOnBoth(mine, row))) return false;
-    const localTime = timeOf(mine.metadata?.updated_at);
-    const time = timeOf(row.metadata?.updated_at);
-    const incomingStands = time !== localTime ? time > localTime : JSON.stringify(row.content) > JSON.stringify(known.content);
-    const both = keepBothRecords(incomingStands ? row.content : known.content, known.content, row.content, this.source);
-    if (!both) return false;
-    const [base, other] = incomingStands ? [row, mine] : [mine, row];
-    const written = mergedRow(base, { time: timeOf(other.metadata?.updated_at), version: other.metadata?.version }, both.value, {
-      deletions: [],
-    });
-    const edit_counts = joinEditCounts(mine.metadata?.edit_counts, row.metadata?.edit_counts);
-    const joined = { ...written, metadata: { ...written.metadata, edit_counts } };
-    if (!local.stored) {
-      this.add(key, joined, timeOf(joined.metadata.updated_at));
-      return true;
-    }
-    this.put(key, local, joined, timeOf(joined.metadata.updated_at));
-    this.counts.entries_updated++;
-    this.counts.both_changed++;
-    if (both.textsKept) this.counts.texts_kept++;
-    return true;
-  }
-
-  private newerRow(row: IncomingRow): void {
-    const { plan, counts, current } = this;
-    const key = rowKey(row);
-    const time = timeOf(row.metadata?.updated_at);
-    const deletedAt = this.mode === "sync" ? this.deletions.rows.get(key) : undefined;
-    if (deletedAt !== undefined && time <= deletedAt) {
-      counts.skipped_deleted++;
-      return;
-    }
-    const local = current.get(key);
-    if (this.mode === "restore" && local?.stored?.metadata?.deleted_at && !row.metadata?.deleted_at) {
-      // A row deleted here softly comes back as a deleted one does, stamped
-      // after its deletion so the devices holding that take it too.
-      const updated_at = stampAfter(this.now(), local.stored.metadata.updated_at);
-      this.put(key, local, { ...row, metadata: { ...row.metadata, updated_at } }, timeOf(updated_at));
-      counts.entries_added += entryCount(row.content);
-    } else if (local && this.bothChangedRecord(key, local, row)) return;
-    else if (local && local.time >= time) counts.skipped++;
-    else if (local?.stored && row.metadata?.deleted_at) {
-      plan.deletes.add(local.stored.id!);
-      plan.puts.delete(local.stored.id!);
-      const { date, category, subcategory } = row;
-      plan.deletions.push({ date, category, subcategory, deleted_at: row.metadata.deleted_at });
-      current.delete(key);
-      counts.updated++;
-      if (!local.stored.metadata?.deleted_at) counts.entries_removed += this.entriesOf(local);
-    } else if (local?.stored) {
-      this.put(key, local, row, time);
-      counts.entries_updated++;
-    } else if (row.metadata?.deleted_at) {
-      if (local?.added !== undefined) {
-        plan.adds[local.added] = undefined as never;
-        current.delete(key);
-        counts.added--;
-      }
-      counts.skipped_deleted++;
-    } else {
-      let added = row;
-      // Brought back over a deletion made here: stamped now, so the next sync
-      // carries it to the devices that hold the tombstone.
-      const overDeletion = this.deletions.localTimes.get(key);
-      if (this.mode === "restore" && overDeletion !== undefined) {
-        if (time <= overDeletion) added = { ...added, metadata: { ...added.metadata, updated_at: this.now() } };
-        plan.restoredKeys.add(key);
-      }
-      if (local?.added === undefined) counts.entries_added += entryCount(added.content);
-      this.add(key, added, time);
-    }
-  }
-
-  /** Local list rows lose the entries of an incoming list deletion; other rows older than a deletion go. */
-  tombstone(t: Tombstone, rows: readonly DailyDataRecord[]): void {
-    const { plan } = this;
-    const tombstoneTime = timeOf(t.deleted_at);
-    for (const row of rows) {
-      const latest = plan.puts.get(row.id!) ?? row;
-      const time = timeOf(latest.metadata?.updated_at);
-      const content = plan.puts.has(row.id!) ? { content: latest.content } : this.localContent({ time, stored: row });
-      const list = t.entries !== undefined && content ? readEntryList(content.content) : null;
-      if (!list) {
-        if (time < tombstoneTime) {
-          if (!plan.deletes.has(row.id!) && !latest.metadata?.deleted_at) this.counts.entries_removed += content ? entryCount(content.content) : 1;
-          plan.deletes.add(row.id!);
-          plan.puts.delete(row.id!);
-        }
-        continue;
-      }
-      const recorded = readDeletions(latest.metadata?.deleted_entries);
-      const merged = mergeEntryLists(
-        { list, deletions: recorded, time, edits: readEntryEdits(latest.metadata?.entry_edits) },
-        { list: { items: [], withItems: list.withItems }, deletions: t.entries!, time: tombstoneTime },
-      );
-      if (merged.removed === 0 && sameDeletions(merged.deletions, recorded)) continue;
-      this.counts.entries_removed += merged.removed;
-      if (merged.items.length === 0 && time < tombstoneTime) {
-        plan.deletes.add(row.id!);
-        plan.puts.delete(row.id!);
-        continue;
-      }
-      const written = mergedRow(latest, { time: tombstoneTime }, merged.content, merged);
-      plan.puts.set(row.id!, { ...latest, ...(written as Partial<DailyDataRecord>), id: row.id });
-    }
-  }
-}
-
-// The entries an added row brings: a list's entries, else the row itself.
-function entryCount(content: unknown): number {
-  return readEntryList(content)?.items.length ?? 1;
 }
 
 async function inBatches<T>(items: readonly T[], write: (batch: T[]) => Promise<void>, turn: () => Promise<void>): Promise<void> {
@@ -523,13 +368,48 @@ async function sealEach(
   return sealed.filter((row): row is DailyDataRecord => row !== undefined);
 }
 
-/** `source`: the device the rows came from, named in the texts kept from it (bothSides.ts). */
+// A stored row's content and document, unsealed.
+async function unsealed(row: DailyDataRecord): Promise<DailyDataRecord> {
+  const crdt = row.metadata?.crdt;
+  const [content, member] = await Promise.all([decryptValue(row.content), decryptValue(crdt)]);
+  return { ...row, content, metadata: { ...row.metadata, ...(crdt === undefined ? {} : { crdt: member }) } };
+}
+
+/**
+ * The stored rows the incoming rows (and tombstones) will be merged with,
+ * unsealed, by id. Rows both sides hold from the same write are not
+ * decrypted; a row that cannot be decrypted is left out and counted.
+ */
+async function unsealWanted(
+  profile: OpenProfile,
+  wanted: readonly DailyDataRecord[],
+  counts: RowCounts,
+  turn: () => Promise<void>,
+): Promise<Map<number, DailyDataRecord>> {
+  const clear = new Map<number, DailyDataRecord>();
+  for (let at = 0; at < wanted.length; at += BATCH) {
+    await whileOpen(profile, () =>
+      Promise.all(
+        wanted.slice(at, at + BATCH).map(async (row) => {
+          try {
+            clear.set(row.id!, await unsealed(row));
+          } catch (error) {
+            console.warn("IMPORT: a local row could not be read to merge it:", error);
+            counts.unreadable++;
+          }
+        }),
+      ),
+    );
+    await turn();
+  }
+  return clear;
+}
+
 export async function mergeDailyRows(
   profile: OpenProfile,
   incoming: readonly IncomingRow[],
   incomingTombstones: readonly Tombstone[],
   mode: MergeMode,
-  source: string = UNNAMED_SOURCE,
 ): Promise<RowCounts> {
   const counts: RowCounts = {
     added: 0,
@@ -542,25 +422,45 @@ export async function mergeDailyRows(
     entries_updated: 0,
     entries_removed: 0,
     both_changed: 0,
-    texts_kept: 0,
+    kept_over_deletion: 0,
   };
   const turn = pageTurns();
   const stored = await whileOpen(profile, () => readStoredRows(profile.db));
   await turn();
-  const { first, all } = await indexStored(stored, turn);
+  // The store returns rows by id: the first of a key is the one readers use.
+  const first = new Map<string, DailyDataRecord>();
+  const all = new Map<string, DailyDataRecord[]>();
+  for (const row of stored) {
+    const key = rowKey(row);
+    if (!first.has(key)) first.set(key, row);
+    all.set(key, [...(all.get(key) ?? []), row]);
+  }
   const local = readTombstones(profile.namespace);
   const travelling = mode === "sync" ? incomingTombstones.filter((t) => !isDeviceLocalRow(t)) : [];
-  const deletions: Deletions = {
-    rows: mode === "sync" ? rowTombstones([...local, ...travelling]) : new Map(),
-    local: listTombstones(local),
-    travelling: listTombstones(travelling),
-    localTimes: new Map([...latestByKey(local)].map(([key, t]) => [key, timeOf(t.deleted_at)])),
-  };
-  const joined = await whileOpen(profile, () => joinDefinitionRows(incoming, (row) => first.get(rowKey(row))?.stored));
-  const clearOf = await unsealLocalLists(profile, joined, first, all, deletions, turn);
-  const planner = new Planner(first, deletions, clearOf, mode, counts, sourceName(source), () => editStamp(profile.namespace));
+  const tombstones = latestByKey([...local, ...travelling]);
+  const joined = await whileOpen(profile, () => joinDefinitionRows(incoming, (row) => first.get(rowKey(row))));
+
+  // Only the rows that differ from what came are decrypted.
+  const wanted = new Map<number, DailyDataRecord>();
+  for (const row of joined) {
+    const mine = first.get(rowKey(row));
+    if (mine?.id !== undefined && !sameWrite(mine, row)) wanted.set(mine.id, mine);
+  }
+  for (const t of travelling) for (const row of all.get(rowKey(t)) ?? []) if (row.id !== undefined) wanted.set(row.id, row);
+  const clear = await unsealWanted(profile, [...wanted.values()], counts, turn);
+  const held = new Map<string, Held>();
+  for (const [key, row] of first) {
+    const open = clear.get(row.id!);
+    if (open) held.set(key, { row: open, id: row.id, clear: true });
+    else if (!wanted.has(row.id!)) held.set(key, { row, id: row.id, clear: false });
+  }
+
+  const planner = new Planner(held, tombstones, mode, counts, () => editStamp(profile.namespace));
   for (const row of joined) {
     try {
+      // A stored row that could not be read is left as it is.
+      const mine = first.get(rowKey(row));
+      if (mine?.id !== undefined && wanted.has(mine.id) && !clear.has(mine.id)) continue;
       planner.row(row);
     } catch (error) {
       console.warn("IMPORT: a row could not be read and was left out:", error);
@@ -568,35 +468,34 @@ export async function mergeDailyRows(
     }
     await turn();
   }
-  // Local rows older than an incoming deletion go too.
-  for (const t of travelling) planner.tombstone(t, all.get(rowKey(t)) ?? []);
+  // Local rows of a key deleted on the other side lose what that deletion had seen.
+  for (const t of travelling) {
+    const rowsOfKey = (all.get(rowKey(t)) ?? []).flatMap((row) => (clear.has(row.id!) ? [{ id: row.id!, row: clear.get(row.id!)! }] : []));
+    try {
+      planner.tombstone(t, rowsOfKey);
+    } catch (error) {
+      console.warn("IMPORT: a deletion could not be applied:", error);
+      counts.unreadable++;
+    }
+  }
   const { plan } = planner;
-  plan.adds = plan.adds.filter(Boolean);
+  const adds = plan.adds.filter((row): row is IncomingRow => row !== undefined) as DailyDataRecord[];
 
   const options = { db: profile.db };
   const write = (leftOut: (row: DailyDataRecord) => void) => (batch: DailyDataRecord[]) =>
     whileOpen(profile, async () => putRowsAsGiven(await sealEach(batch, profile.namespace, leftOut), options));
-  const notAdded = (row: DailyDataRecord) => {
+  const notWritten = (row: DailyDataRecord) => {
     counts.unreadable++;
-    counts.added--;
-    counts.entries_added -= entryCount(row.content);
+    if (row.id === undefined) counts.added--;
+    else counts.updated--;
   };
-  const notUpdated = () => {
-    counts.unreadable++;
-    counts.updated--;
-  };
-  await inBatches(plan.adds, write(notAdded), turn);
-  await inBatches([...plan.puts.values()], write(notUpdated), turn);
-  // Each deletion keeps the time it was made at, wherever it came from.
+  await inBatches(adds, write(notWritten), turn);
+  await inBatches([...plan.puts.values()] as DailyDataRecord[], write(notWritten), turn);
+  // Each deletion keeps what it had seen, wherever it came from.
   addTombstones([...plan.deletions, ...travelling], profile.namespace);
   await inBatches([...plan.deletes], (batch) => whileOpen(profile, () => deleteRowsById(batch, options)), turn);
   dropTombstones(plan.restoredKeys, profile.namespace);
-  // Edits made here from now on are stamped after every version this merge met.
-  noteSeenStamps(profile.namespace, [
-    ...joined.map((row) => row.metadata?.updated_at),
-    ...travelling.map((t) => t.deleted_at),
-    ...plan.adds.map((row) => row.metadata?.updated_at),
-    ...[...plan.puts.values()].map((row) => row.metadata?.updated_at),
-  ]);
+  // Rows of older versions are still stamped after every version this merge met.
+  noteSeenStamps(profile.namespace, [...joined.map((row) => row.metadata?.updated_at), ...travelling.map((t) => t.deleted_at)]);
   return counts;
 }

@@ -1,6 +1,7 @@
 // The sentences that tell a person what a merge brought: entries added,
-// updated and removed, entries changed on both devices, and the rows that
-// could not be read and were left out.
+// updated and removed, entries changed on both devices, entries kept over a
+// deletion for an edit made without it, and the rows that could not be read
+// and were left out.
 import type { RowCounts } from "./mergeRows";
 
 const entries = (n: number) => (n === 1 ? "1 entry" : `${n} entries`);
@@ -16,13 +17,20 @@ export function entriesMergedText(counts: Changes): string {
   return `${entries(added)} added, ${updated} updated${removed > 0 ? `, ${removed} removed` : ""}.`;
 }
 
-/** "1 entry was changed on both devices; both notes kept." — empty when none was. */
-export function bothChangedText(counts: Partial<Pick<RowCounts, "both_changed" | "texts_kept">>): string {
+/** "1 entry was changed on both devices; both changes kept." — empty when none was. */
+export function bothChangedText(counts: Partial<Pick<RowCounts, "both_changed">>): string {
   const n = Math.max(0, counts.both_changed ?? 0);
   if (n === 0) return "";
-  const kept = Math.min(n, Math.max(0, counts.texts_kept ?? 0));
-  const what = kept === n ? "both notes kept" : kept === 0 ? "the later change kept" : "both notes kept where both wrote one";
-  return `${entries(n)} ${n === 1 ? "was" : "were"} changed on both devices; ${what}.`;
+  return `${entries(n)} ${n === 1 ? "was" : "were"} changed on both devices; both changes kept.`;
+}
+
+/** "1 entry deleted on one device was edited on another, so it was kept." — empty when none was. */
+export function keptOverDeletionText(counts: Partial<Pick<RowCounts, "kept_over_deletion">>): string {
+  const n = Math.max(0, counts.kept_over_deletion ?? 0);
+  if (n === 0) return "";
+  return n === 1
+    ? "1 entry deleted on one device was edited on another, so it was kept."
+    : `${n} entries deleted on one device were edited on another, so they were kept.`;
 }
 
 /** "1 entry could not be read and was left out." — empty when every row was read. */
@@ -34,5 +42,5 @@ export function leftOutText(counts: Pick<RowCounts, "unreadable">): string {
 
 /** What a sync or inbox merge brought, then the size of what came (e.g. "9.2 KB pulled."). */
 export function mergedDescription(counts: RowCounts, sizeText: string): string {
-  return [entriesMergedText(counts), bothChangedText(counts), leftOutText(counts), sizeText].filter(Boolean).join(" ");
+  return [entriesMergedText(counts), bothChangedText(counts), keptOverDeletionText(counts), leftOutText(counts), sizeText].filter(Boolean).join(" ");
 }

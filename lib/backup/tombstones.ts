@@ -1,18 +1,18 @@
-// Tombstones: the logical key and deletion time of every day row deleted for
-// good, kept per profile so that a paired device's older copy of the row is
-// not merged back in. A tombstone keeps its first deletion time wherever it
-// travels, so a row re-created after the deletion survives on every device.
+// Tombstones: the logical key, deletion time and seen state of every day row
+// deleted for good, kept per profile so that a paired device's copy of the
+// row is not merged back in for what the deletion had seen: `seen` is the
+// state vector of the row's document when it was deleted (lib/store/crdt),
+// so a copy edited on a device that had not seen the deletion keeps that
+// edit, and a row written again after it stands on every device.
 import type { DBCore, DBCoreTable, Middleware } from "dexie";
 import { currentNamespace } from "@/lib/session/crypto";
-import { joinDeletions, readDeletions, type EntryDeletion } from "@/lib/store/entryLists";
+import { joinSeen } from "@/lib/store/crdt/liveness";
 import { editClockNow, stampAfter } from "@/lib/store/editClock";
 import { isDeviceLocalRow } from "./deviceLocal";
+import { addSealedTagTombstones, clearTagTombstones, type TagTombstone } from "./tagTombstones";
 
-// `entries`: the deletion records of the entries a deleted list row held (its
-// `deleted_entries` at the time), so a peer's copy of the row loses just those
-// entries and keeps the ones added there. Without it (a row that held one
-// record, or a tombstone an older version wrote) the whole row is deleted.
-export type Tombstone = { date: string; category: string; subcategory: string; deleted_at: string; entries?: EntryDeletion[] };
+// Without `seen` (a tombstone an older version wrote) what was last written before `deleted_at` is deleted.
+export type Tombstone = { date: string; category: string; subcategory: string; deleted_at: string; seen?: string };
 
 const KEY_PREFIX = "quorv-tombstones-";
 // Old tombstones are dropped so the list stays small; a peer away longer than
@@ -46,9 +46,15 @@ export function isTombstone(value: unknown): value is Tombstone {
   );
 }
 
-/** The tombstones of a list, each with only its readable entry records. */
+/** The readable tombstones of a list, each with only the members this version reads. */
 export function readTombstoneList(list: readonly unknown[]): Tombstone[] {
-  return list.filter(isTombstone).map((t) => (t.entries === undefined ? t : { ...t, entries: readDeletions(t.entries) }));
+  return list.filter(isTombstone).map(({ date, category, subcategory, deleted_at, seen }) => ({
+    date,
+    category,
+    subcategory,
+    deleted_at,
+    ...(typeof seen === "string" && /^[A-Za-z0-9+/=]*$/.test(seen) ? { seen } : {}),
+  }));
 }
 
 function writeTombstones(namespace: string, tombstones: Iterable<Tombstone>): void {
@@ -61,13 +67,12 @@ function writeTombstones(namespace: string, tombstones: Iterable<Tombstone>): vo
   }
 }
 
-// The later of two tombstones of one key, holding the entry records of both.
+// The later of two tombstones of one key, holding what both had seen.
 function laterOf(known: Tombstone | undefined, t: Tombstone): Tombstone {
   if (!known) return t;
-  const later = Date.parse(t.deleted_at) > Date.parse(known.deleted_at) ? t : known;
-  if (known.entries === undefined && t.entries === undefined) return later;
-  const { entries: _dropped, ...rest } = later;
-  return { ...rest, entries: [...joinDeletions(known.entries ?? [], t.entries ?? []).values()] };
+  const { seen: _seen, ...later } = Date.parse(t.deleted_at) > Date.parse(known.deleted_at) ? t : known;
+  const seen = joinSeen(known.seen, t.seen);
+  return seen === undefined ? later : { ...later, seen };
 }
 
 // Adds tombstones, keeping the latest deletion per key.
@@ -99,21 +104,23 @@ export function clearTombstones(namespace: string): void {
   } catch {
     // A storage that refuses removal keeps a list nothing reads any more.
   }
+  clearTagTombstones(namespace);
 }
 
 type StoredRow = {
   date?: unknown;
   category?: unknown;
   subcategory?: unknown;
-  metadata?: { updated_at?: unknown; deleted_entries?: unknown };
+  metadata?: { updated_at?: unknown; deleted_seen?: unknown };
 };
 
 const isKeyed = (row: StoredRow | undefined): row is StoredRow & Keyed =>
   !!row && typeof row.date === "string" && typeof row.category === "string" && typeof row.subcategory === "string";
 
-// The tombstones a deletion of these rows leaves. A known tombstone at least
-// as late as the row already records its deletion (a merge applying a peer's
-// deletion writes that one first) and keeps its time.
+// The tombstones a deletion of these rows leaves, with what the row writer
+// recorded the deletion had seen. A known tombstone at least as late as the
+// row already records its deletion (a merge applying a peer's deletion
+// writes that one first) and keeps its time.
 function tombstonesFor(rows: readonly (StoredRow | undefined)[], namespace: string): Tombstone[] {
   const known = new Map(readTombstones(namespace).map((t) => [rowKey(t), Date.parse(t.deleted_at)]));
   // The deletion's own write (deleteRows) took the stamp of this moment already.
@@ -126,10 +133,9 @@ function tombstonesFor(rows: readonly (StoredRow | undefined)[], namespace: stri
     const { date, category, subcategory } = row;
     // After the row's last write, whatever this device's clock says.
     const deletedAt = stampAfter(now, row.metadata?.updated_at);
-    // The metadata is stored in the clear, so a list row's records are read here.
-    const recorded = row.metadata?.deleted_entries;
-    const entries = recorded === undefined ? {} : { entries: readDeletions(recorded) };
-    return [{ date, category, subcategory, deleted_at: deletedAt, ...entries }];
+    // The metadata is stored in the clear, so what the deletion had seen is read here.
+    const seen = row.metadata?.deleted_seen;
+    return [{ date, category, subcategory, deleted_at: deletedAt, ...(typeof seen === "string" ? { seen } : {}) }];
   });
 }
 
@@ -149,6 +155,24 @@ function tombstoningTable(table: DBCoreTable, namespace: string): DBCoreTable {
   };
 }
 
+// Records a tag tombstone for every user tag deleted, its name sealed as stored.
+function tombstoningTags(table: DBCoreTable, namespace: string): DBCoreTable {
+  return {
+    ...table,
+    mutate: async (req) => {
+      if (req.type !== "delete") return table.mutate(req);
+      const tags = (await table.getMany({ trans: req.trans, keys: req.keys })) as ({ tag_name?: unknown; created_at?: unknown } | undefined)[];
+      const result = await table.mutate(req);
+      const deleted_at = editClockNow(namespace);
+      const removed = tags.flatMap((tag): TagTombstone[] =>
+        typeof tag?.tag_name === "string" ? [{ tag_name: tag.tag_name, created_at: String(tag.created_at ?? ""), deleted_at }] : [],
+      );
+      addSealedTagTombstones(removed, namespace);
+      return result;
+    },
+  };
+}
+
 export function tombstoneMiddleware(namespace: string | undefined): Middleware<DBCore> {
   return {
     stack: "dbcore",
@@ -158,8 +182,11 @@ export function tombstoneMiddleware(namespace: string | undefined): Middleware<D
     level: -20,
     create: (down) => ({
       ...down,
-      table: (name) =>
-        name === "daily_data" && namespace ? tombstoningTable(down.table(name), namespace) : down.table(name),
+      table: (name) => {
+        if (!namespace) return down.table(name);
+        if (name === "daily_data") return tombstoningTable(down.table(name), namespace);
+        return name === "user_tags" ? tombstoningTags(down.table(name), namespace) : down.table(name);
+      },
     }),
   };
 }

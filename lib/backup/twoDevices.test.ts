@@ -92,10 +92,12 @@ describe.each([
     expect(await notesOn(b)).toEqual(want);
   });
 
+  // Neither act had seen the other, whichever clock says which came first:
+  // the edit keeps the entry on both, and the merge says so.
   it.each([
-    ["edited, then deleted on the other device", "edit", []],
+    ["edited, then deleted on the other device", "edit", ["edited on A"]],
     ["deleted, then edited on the other device", "delete", ["edited on A"]],
-  ])("an entry %s: the later act stands on both", async (_, first, expected) => {
+  ])("an entry %s before either saw the other's act is kept with the edit on both", async (_, first, expected) => {
     const a = device("1111");
     const b = device("2222");
     const e = await create(a, "first");
@@ -107,7 +109,8 @@ describe.each([
     pass();
     if (first === "edit") await remove(b, e);
     else await edit(a, e, "edited on A");
-    await sync(a, b);
+    const { intoB } = await sync(a, b);
+    expect(intoB.daily_data.kept_over_deletion).toBe(1);
     await sync(b, a);
     const want = [...expected, kept.notes].sort();
     expect(await notesOn(a)).toEqual(want);
@@ -277,7 +280,7 @@ describe("dose ticks on two devices", () => {
     ["untick on the other device, tick again here after the sync", [["b", MORNING], ["sync"], ["a", MORNING]], [MORNING]],
     ["untick on a device an hour ahead, tick again here after the sync", [["b", MORNING], ["sync"], ["a", MORNING]], [MORNING], HOUR],
     ["untick there an hour behind after the tick reached it", [["b", MORNING]], []],
-    ["tick again here while the other device unticks later", [["a", MORNING], ["a", MORNING], ["b", MORNING]], [], 0],
+    ["tick again here while the other device, not having seen it, unticks later", [["a", MORNING], ["a", MORNING], ["b", MORNING]], [MORNING], 0],
   ] as [string, string[][], string[], number?][])("%s", async (_, steps, want, skew = -HOUR) => {
     const a = device("1111");
     const b = device("2222", skew);
@@ -408,7 +411,7 @@ describe("a whole-row deletion against an entry added later on the other device"
 
   it.each([
     ["recorded by this version", undefined],
-    ["written by an older version (no entry records)", "older"],
+    ["written by an older version (no seen state)", "older"],
   ])("a tombstone %s: the new entry survives, the deleted ones stay deleted", async (_, form) => {
     const a = device("1111");
     const b = device("2222");
@@ -423,7 +426,7 @@ describe("a whole-row deletion against an entry added later on the other device"
       const names = Array.from({ length: localStorage.length }, (_, i) => localStorage.key(i) ?? "");
       const name = names.find((k) => k.startsWith("quorv-tombstones-"))!;
       const list = JSON.parse(localStorage.getItem(name)!) as Record<string, unknown>[];
-      localStorage.setItem(name, JSON.stringify(list.map(({ entries: _e, ...t }) => t)));
+      localStorage.setItem(name, JSON.stringify(list.map(({ seen: _s, ...t }) => t)));
     }
     pass();
     await on(b);

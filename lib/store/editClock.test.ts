@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { EDIT_CLOCK_KEY, MAX_LEAD_MS, editClockNow, editDevice, editStamp, noteSeenStamps } from "./editClock";
-import { editRelation, joinEditCounts, raiseEditCount } from "./editCounts";
+import { joinEditCounts, raiseEditCount } from "./editCounts";
 
 const T = Date.parse("2024-03-01T10:00:00.000Z");
 const iso = (ms: number) => new Date(ms).toISOString();
@@ -46,22 +46,9 @@ describe("the profile's edit clock", () => {
   });
 });
 
-describe("how two versions' edit counts stand", () => {
-  const a = raiseEditCount({}, "a");
-  const ab = raiseEditCount(a, "b");
+describe("edit counts", () => {
+  const ab = raiseEditCount(raiseEditCount({}, "a"), "b");
   const b = raiseEditCount({}, "b");
-  it.each([
-    ["one made from the other", a, T, ab, T + 1, "second"],
-    ["the other way round", ab, T + 1, a, T, "first"],
-    ["each changed on its own device", a, T, b, T + 1, "both"],
-    ["made from the other but stamped earlier (a writer without counts)", ab, T, a, T + 1, "both"],
-    ["no counts on either (records from before them)", {}, T, {}, T + 1, "equal"],
-    ["none against some, stamped later", {}, T + 5, a, T, "both"],
-    ["none against some, stamped earlier", {}, T, a, T + 5, "second"],
-  ])("%s", (_, first, firstAt, second, secondAt, relation) => {
-    expect(editRelation({ counts: first, stamp: iso(firstAt) }, { counts: second, stamp: iso(secondAt) })).toBe(relation);
-  });
-
   it("joins two devices' counts to each one's higher count", () => {
     expect(joinEditCounts(raiseEditCount(ab, "a"), b)).toEqual({ a: 2, b: 1 });
     expect(joinEditCounts("garbage", { a: 1.5, b: 2 })).toEqual({ b: 2 });

@@ -6,9 +6,7 @@
 //                                    category, subcategory) with version 1, or
 //                                    replace its content: version + 1,
 //                                    created_at and user_id kept, any other
-//                                    metadata (deleted_at too) dropped; a list
-//                                    row records the entries it lost
-//                                    (`deleted_entries`, entryLists.ts)
+//                                    metadata (deleted_at too) dropped
 //   saveRowEdit(key, edit)           lets `edit` change the row's document
 //                                    (crdt/index.ts: editText, writeRow) and
 //                                    writes the content it then holds, with
@@ -40,22 +38,11 @@
 import { DEFAULT_USER_ID } from "./constants";
 import { db as openDb, type ProfileDatabase } from "./database";
 import type { DailyDataRecord, RecordMetadata } from "./types";
-import {
-  deletionsAfterWrite,
-  deletionsOf,
-  entryEditsAfterWrite,
-  joinDeletions,
-  readDeletions,
-  readEntryList,
-  stampEdits,
-  withDeletions,
-  withEntryEdits,
-} from "./entryLists";
 import { editDevice, editStamp, stampAfter } from "./editClock";
 import { raiseEditCount } from "./editCounts";
 import { deletionTimeOf } from "@/lib/backup/tombstones";
 import type * as Y from "yjs";
-import { contentOf, freshMember, memberOf, newDoc, rowDoc, writeRow } from "./crdt";
+import { contentOf, freshMember, memberOf, newDoc, rowDoc, stateVectorOf, writeRow } from "./crdt";
 
 export type RowKey = { date: string; category: string; subcategory: string };
 export type NewRow = Omit<DailyDataRecord, "id" | "metadata"> & { metadata?: Partial<RecordMetadata> };
@@ -115,9 +102,6 @@ export function nextMetadata(
 
 const profileOf = (options?: WriteOptions) => options?.db ?? openDb;
 
-// A row holding a list of entries stamps the entries a write changes and
-// keeps a record of the ones it removes (see entryLists.ts), so the merge
-// with a paired device's copy keeps the edits and not the removed entries.
 // `edit` changes the row's document; a write of a whole content (`Edit.content`) stores it as given.
 type Edit = { change: (doc: Y.Doc) => void; content?: unknown };
 
@@ -126,10 +110,7 @@ function replacedRow(existing: DailyDataRecord, edit: Edit, { now, device }: Wri
   edit.change(doc);
   const content = "content" in edit ? edit.content : contentOf(doc);
   const metadata = { ...nextMetadata(existing.metadata, now, options, device), crdt: memberOf(doc) };
-  const deletions = deletionsAfterWrite(existing.content, content, existing.metadata?.deleted_entries, now);
-  const stamped = stampEdits(existing.content, content, existing.metadata?.deleted_entries, now);
-  const edits = entryEditsAfterWrite(existing.content, stamped, existing.metadata?.entry_edits, device);
-  return { ...existing, content: stamped, tags: options.tags ?? existing.tags, metadata: withEntryEdits(withDeletions(metadata, deletions), edits) };
+  return { ...existing, content, tags: options.tags ?? existing.tags, metadata };
 }
 
 const holding = (content: unknown): Edit => ({ change: (doc) => writeRow(doc, content), content });
@@ -219,26 +200,32 @@ export async function softDeleteRowsById(ids: readonly number[], options: SoftDe
   });
 }
 
-// A list row's entries are first recorded as deleted in its metadata, which the
-// tombstone the deletion leaves carries on (see tombstones.ts).
+// What a deletion had seen of each row (its document's state vector) is
+// first written in clear into its metadata, which the tombstone the deletion
+// leaves carries on (see tombstones.ts).
+async function recordSeen(profile: ProfileDatabase, rows: readonly DailyDataRecord[]): Promise<void> {
+  for (const row of rows) {
+    if (row.id !== undefined) await profile.daily_data.update(row.id, { metadata: { ...row.metadata, deleted_seen: stateVectorOf(rowDoc(row).doc) } });
+  }
+}
+
 export async function deleteRows(key: RowKey, options: WriteOptions = {}): Promise<void> {
   const profile = profileOf(options);
   const rows = () => profile.daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]);
   await profile.transaction("rw", profile.daily_data, async () => {
-    const now = editStamp(profile.namespace);
-    for (const row of await rows().toArray()) {
-      const list = readEntryList(row.content);
-      if (!list || row.id === undefined) continue;
-      const deleted_entries = [...joinDeletions(readDeletions(row.metadata?.deleted_entries), deletionsOf(list.items, now)).values()];
-      // Even an empty record marks the row as a list for its tombstone.
-      await profile.daily_data.update(row.id, { metadata: { ...row.metadata, deleted_entries } });
-    }
+    await recordSeen(profile, await rows().toArray());
     await rows().delete();
   });
 }
 
 export async function deleteRowsById(ids: readonly number[], options: WriteOptions = {}): Promise<void> {
-  if (ids.length > 0) await profileOf(options).daily_data.bulkDelete([...ids]);
+  if (ids.length === 0) return;
+  const profile = profileOf(options);
+  await profile.transaction("rw", profile.daily_data, async () => {
+    const rows = await profile.daily_data.bulkGet([...ids]);
+    await recordSeen(profile, rows.filter((row): row is DailyDataRecord => row !== undefined));
+    await profile.daily_data.bulkDelete([...ids]);
+  });
 }
 
 export async function addRows(rows: readonly NewRow[], options: WriteOptions = {}): Promise<number[]> {

@@ -9,7 +9,7 @@
 //            field (textFields.ts) is a Y.Text, any other field one value
 //   entries  Y.Map: a list's entries by id, each a Y.Map of its fields
 //   order    Y.Array: entry ids in the order they were first added
-//   gone     Y.Map: entry id -> the state vector its deletion had seen
+//   gone     Y.Map: the state vectors the deletions of entries had seen (liveness.ts)
 //
 // The content read back has its fields in name order, so every device that
 // holds the same document reads the same content.
@@ -17,7 +17,7 @@ import * as Y from "yjs";
 import { simpleDiffString } from "lib0/diff";
 import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
 import { TEXT_FIELDS } from "./textFields";
-import { entryIsLive } from "./liveness";
+import { clearGone, entryIsLive, markGone } from "./liveness";
 import { rootsOf } from "./roots";
 
 type Kind = "text" | "record" | "list";
@@ -108,7 +108,7 @@ function readFields(map: Y.Map<unknown>): Fields {
 
 
 function writeEntries(doc: Y.Doc, items: readonly EntryItem[]): void {
-  const { entries, order, gone } = rootsOf(doc);
+  const { entries, order } = rootsOf(doc);
   const kept = new Set<string>();
   for (const item of items) {
     const key = keyOf(item);
@@ -122,10 +122,10 @@ function writeEntries(doc: Y.Doc, items: readonly EntryItem[]): void {
     }
     writeFields(entry, item);
     // Written again after its deletion: it is back.
-    if (gone.has(key)) gone.delete(key);
+    clearGone(doc, key);
   }
   const seen = Y.encodeStateVector(doc);
-  for (const key of liveEntryKeys(doc)) if (!kept.has(key)) gone.set(key, seen);
+  for (const key of liveEntryKeys(doc)) if (!kept.has(key)) markGone(doc, key, seen);
 }
 
 function liveEntryKeys(doc: Y.Doc): string[] {

@@ -41,7 +41,7 @@ import { newDoc, writeRow } from "./rowDoc";
 
 export { canonicalJson } from "./content";
 export { changedSince, rowIsLive } from "./liveness";
-export { FRESH, clientIdOf, freshMember, memberOf, mergeRowDocs, newDoc, rowDoc, writeAs, writeRow } from "./rowDoc";
+export { FRESH, clientIdOf, freshMember, memberOf, mergeRowDocs, newDoc, rowDoc, settleRows, writeAs, writeRow } from "./rowDoc";
 export type { KeyedRow, RowDoc, Version } from "./rowDoc";
 export { TEXT_FIELDS } from "./textFields";
 

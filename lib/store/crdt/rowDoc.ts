@@ -19,6 +19,7 @@ import { uint32 } from "lib0/random";
 import { canonicalJson, readContent, writeContent } from "./content";
 import { markRowDeleted, markRowLive, rowIsLive } from "./liveness";
 import { rootsOf } from "./roots";
+import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
 
 export const FRESH = "~";
 
@@ -134,17 +135,35 @@ export type Version = { row: KeyedRow; at: RowDoc };
 
 // Of two versions, the one an older device's merge keeps: the later row, or
 // of two rows of one time the greater content, so both sides pick the same.
-function laterOf(a: Version, b: Version): Version {
-  const [ta, tb] = [Date.parse(String(a.row.metadata?.updated_at)) || 0, Date.parse(String(b.row.metadata?.updated_at)) || 0];
+function laterOf(a: KeyedRow, b: KeyedRow): KeyedRow {
+  const [ta, tb] = [Date.parse(String(a.metadata?.updated_at)) || 0, Date.parse(String(b.metadata?.updated_at)) || 0];
   if (ta !== tb) return ta > tb ? a : b;
-  return canonicalJson([a.row.content, isDeleted(a.row)]) >= canonicalJson([b.row.content, isDeleted(b.row)]) ? a : b;
+  return canonicalJson([a.content, isDeleted(a)]) >= canonicalJson([b.content, isDeleted(b)]) ? a : b;
+}
+
+// The later row's content; of two lists, the later row's entries and then
+// the entries only the other holds, as the entry-by-entry merge always did.
+function settledContent(later: KeyedRow, other: KeyedRow): unknown {
+  const mine = readEntryList(later.content);
+  const theirs = !isDeleted(other) && readEntryList(other.content);
+  if (!mine || !theirs || isDeleted(later)) return later.content;
+  const keyOf = (item: EntryItem) => entryIdOf(item) ?? canonicalJson(item);
+  const held = new Set(mine.items.map(keyOf));
+  return mine.withItems([...mine.items, ...theirs.items.filter((item) => !held.has(keyOf(item)))]);
+}
+
+/** Two rows that share no history settled as an older device settles them: the row that stands, and what it then holds. */
+export function settleRows(a: KeyedRow, b: KeyedRow): { later: KeyedRow; content: unknown; deleted: boolean } {
+  const later = laterOf(a, b);
+  return { later, content: settledContent(later, later === a ? b : a), deleted: isDeleted(later) };
 }
 
 /**
  * The document of the two versions merged. Documents of one history merge
  * through Yjs. A version built from old content that the other did not grow
  * from, and two documents grown from different old contents, are settled
- * as an older device settles two rows: the later row's content stands,
+ * as an older device settles two rows: the later row's content stands (of
+ * two lists, with the entries only the other holds),
  * written as a change (not a copy beside it) onto the document of a member,
  * or of the two bases the greater, under a client id made from that document
  * and the content, so every device that settles them writes the same change.
@@ -157,12 +176,10 @@ export function mergeRowDocs(local: Version, incoming: Version): { doc: Y.Doc; s
     return { doc: l.doc, settled: false };
   }
   const kept = l.built !== i.built ? (l.built ? incoming : local) : (l.base ?? "") >= (i.base ?? "") ? local : incoming;
-  const later = laterOf(local, incoming);
-  const { content } = later.row;
-  const deleted = isDeleted(later.row);
+  const { later, content, deleted } = settleRows(local.row, incoming.row);
   const doc = kept.at.doc;
   if (!holdsRow(doc, content, deleted)) {
-    const id = clientIdOf("settle", keyText(later.row), toBase64(Y.encodeStateVector(doc)), canonicalJson([content, deleted]));
+    const id = clientIdOf("settle", keyText(later), toBase64(Y.encodeStateVector(doc)), canonicalJson([content, deleted]));
     writeAs(doc, id, () => holdRow(doc, content, deleted));
   }
   return { doc, settled: true };
