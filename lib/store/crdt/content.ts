@@ -6,8 +6,10 @@
 //            "deleted" (see liveness.ts)
 //   text     Y.Text: the content of a row that is text (a journal page)
 //   fields   Y.Map: a record's fields, or the fields around a list; a text
-//            field (textFields.ts) is a Y.Text, any other field one value
-//   entries  Y.Map: a list's entries by id, each a Y.Map of its fields
+//            field (textFields.ts) holds TEXT_MARK and its text is the root
+//            Y.Text textOf names (roots.ts), any other field is one value
+//   entries  Y.Map: a list's entries by id, each a Y.Map of its fields (their
+//            texts at the root too)
 //   order    Y.Array: entry ids in the order they were first added
 //   gone     Y.Map: the state vectors the deletions of entries had seen (liveness.ts)
 //
@@ -18,7 +20,7 @@ import { simpleDiffString } from "lib0/diff";
 import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
 import { TEXT_FIELDS } from "./textFields";
 import { clearGone, entryIsLive, markGone } from "./liveness";
-import { rootsOf } from "./roots";
+import { fieldTexts, rootsOf, TEXT_MARK, textOf } from "./roots";
 
 type Kind = "text" | "record" | "list";
 type Form = "object" | "json" | "array" | "arrayJson" | "inObject" | "inObjectJson";
@@ -76,36 +78,30 @@ export function changeText(text: Y.Text, to: string): void {
   if (change.insert.length > 0) text.insert(change.index, change.insert);
 }
 
-function newText(value: string): Y.Text {
-  const text = new Y.Text();
-  text.insert(0, value);
-  return text;
-}
-
 /** Makes `map` hold `fields`: texts changed where they differ, other values replaced, missing fields removed. */
-function writeFields(map: Y.Map<unknown>, fields: Fields): void {
+function writeFields(doc: Y.Doc, map: Y.Map<unknown>, fields: Fields, entry?: string): void {
   for (const [name, value] of Object.entries(fields)) {
     if (value === undefined) continue;
     const held = map.get(name);
     if (TEXT_FIELDS.has(name) && typeof value === "string") {
-      if (held instanceof Y.Text) changeText(held, value);
-      else map.set(name, newText(value));
-    } else if (held instanceof Y.AbstractType || held === undefined || canonicalJson(held) !== canonicalJson(value)) {
+      // Its text lives at the document's root, so that two devices writing it first both write into one text.
+      if (held !== TEXT_MARK) map.set(name, TEXT_MARK);
+      changeText(textOf(doc, name, entry), value);
+    } else if (held === undefined || held === TEXT_MARK || canonicalJson(held) !== canonicalJson(value)) {
       map.set(name, value);
     }
   }
   for (const name of [...map.keys()]) if (fields[name] === undefined) map.delete(name);
 }
 
-function readFields(map: Y.Map<unknown>): Fields {
+function readFields(doc: Y.Doc, map: Y.Map<unknown>, entry?: string): Fields {
   const fields: Fields = {};
   for (const name of [...map.keys()].sort()) {
     const value = map.get(name);
-    fields[name] = value instanceof Y.Text ? value.toString() : value;
+    fields[name] = value === TEXT_MARK ? textOf(doc, name, entry).toString() : value;
   }
   return fields;
 }
-
 
 function writeEntries(doc: Y.Doc, items: readonly EntryItem[]): void {
   const { entries, order } = rootsOf(doc);
@@ -120,7 +116,7 @@ function writeEntries(doc: Y.Doc, items: readonly EntryItem[]): void {
       entries.set(key, entry);
       order.push([key]);
     }
-    writeFields(entry, item);
+    writeFields(doc, entry, item, key);
     // Written again after its deletion: it is back.
     clearGone(doc, key);
   }
@@ -137,6 +133,7 @@ function liveEntryKeys(doc: Y.Doc): string[] {
 /** Every root emptied, for a row whose content changed its kind. */
 function clear(doc: Y.Doc): void {
   const { text, fields, entries, order, gone } = rootsOf(doc);
+  for (const root of fieldTexts(doc)) root.delete(0, root.length);
   text.delete(0, text.length);
   for (const map of [fields, entries, gone] as Y.Map<unknown>[]) for (const key of [...map.keys()]) map.delete(key);
   order.delete(0, order.length);
@@ -154,7 +151,7 @@ export function writeContent(doc: Y.Doc, content: unknown): void {
       return;
     }
     if (meta.get("form") !== shape.form) meta.set("form", shape.form);
-    writeFields(fields, shape.fields);
+    writeFields(doc, fields, shape.fields);
     if (shape.kind === "list") writeEntries(doc, shape.items);
   });
 }
@@ -165,12 +162,12 @@ export function readContent(doc: Y.Doc): unknown {
   const kind = meta.get("kind") as Kind | undefined;
   if (kind === "text" || kind === undefined) return text.toString();
   const form = meta.get("form") as Form;
-  const shell = readFields(fields);
+  const shell = readFields(doc, fields);
   if (kind === "record") {
     if (form === "json") return JSON.stringify(shell);
     return Object.keys(shell).length === 1 && "" in shell ? shell[""] : shell;
   }
-  const items = liveEntryKeys(doc).map((key) => readFields(entries.get(key)!));
+  const items = liveEntryKeys(doc).map((key) => readFields(doc, entries.get(key)!, key));
   const empty = form === "array" ? [] : form === "arrayJson" ? "[]" : { ...shell, entries: form === "inObjectJson" ? "[]" : [] };
   return readEntryList(empty)!.withItems(items);
 }

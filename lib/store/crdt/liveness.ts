@@ -6,7 +6,7 @@
 // with that edit, on every device. No clock takes part.
 import * as Y from "yjs";
 import { fromBase64, toBase64 } from "lib0/buffer";
-import { rootsOf } from "./roots";
+import { fieldTexts, rootsOf, TEXT_MARK, textOf } from "./roots";
 
 type Vector = Map<number, number>;
 
@@ -58,15 +58,21 @@ function seenByDeletions(doc: Y.Doc, key: string): Vector | undefined {
 /** Whether the entry `key` holds an edit none of its deletions had seen; true for an entry never deleted. */
 export function entryIsLive(doc: Y.Doc, key: string): boolean {
   const seen = seenByDeletions(doc, key);
-  const entry = rootsOf(doc).entries.get(key);
-  return !seen || (entry !== undefined && typeBeyond(entry, seen));
+  return !seen || entryBeyond(doc, key, seen);
 }
+
+// An entry's fields and its texts (roots.ts).
+const entryTypes = (doc: Y.Doc, key: string) => {
+  const entry = rootsOf(doc).entries.get(key);
+  return entry ? [entry, ...fieldTexts(doc, key)] : [];
+};
+const entryBeyond = (doc: Y.Doc, key: string, seen: Vector) => entryTypes(doc, key).some((type) => typeBeyond(type, seen));
 
 /** Whether the row's content holds an edit that `seen` (an encoded state vector) does not cover. */
 export function changedSince(doc: Y.Doc, seen: Uint8Array): boolean {
   const vector = decode(seen);
   const { text, fields, entries, order } = rootsOf(doc);
-  return [text, fields, entries, order].some((type) => typeBeyond(type, vector));
+  return [text, fields, entries, order, ...fieldTexts(doc)].some((type) => typeBeyond(type, vector));
 }
 
 /** Whether the row stands: never deleted, or edited on a device that had not seen its deletion. */
@@ -117,18 +123,17 @@ export function forgetSeenEntries(doc: Y.Doc, seen: string): { any: boolean; kep
   const { meta, entries, fields, text } = rootsOf(doc);
   if (meta.get("kind") !== "list") {
     const any = changedSince(doc, vector);
-    return { any, kept: any && (typeHeld(fields, decoded) || typeHeld(text, decoded)) ? 1 : 0 };
+    return { any, kept: any && [fields, text, ...fieldTexts(doc)].some((type) => typeHeld(type, decoded)) ? 1 : 0 };
   }
   let kept = 0;
   let any = false;
   doc.transact(() => {
     for (const key of [...entries.keys()]) {
       if (!entryIsLive(doc, key)) continue;
-      const entry = entries.get(key)!;
-      if (!typeBeyond(entry, decoded)) markGone(doc, key, vector);
+      if (!entryBeyond(doc, key, decoded)) markGone(doc, key, vector);
       else {
         any = true;
-        if (typeHeld(entry, decoded)) kept++;
+        if (entryTypes(doc, key).some((type) => typeHeld(type, decoded))) kept++;
       }
     }
   });
@@ -155,16 +160,16 @@ export function touchRow(doc: Y.Doc): void {
     held.delete(0, held.length);
     held.insert(0, value);
   };
-  const touchFields = (map: Y.Map<unknown>) => {
+  const touchFields = (map: Y.Map<unknown>, entry?: string) => {
     const names = [...map.keys()].sort();
-    const plain = names.find((name) => !(map.get(name) instanceof Y.AbstractType));
+    const plain = names.find((name) => map.get(name) !== TEXT_MARK);
     if (plain !== undefined) map.set(plain, map.get(plain));
-    else for (const name of names) again(map.get(name) as Y.Text);
+    else for (const name of names) again(textOf(doc, name, entry));
   };
   doc.transact(() => {
     if (meta.get("kind") === "text") again(text);
     else if (meta.get("kind") === "list") {
-      for (const key of entries.keys()) if (entryIsLive(doc, key)) touchFields(entries.get(key)!);
+      for (const key of entries.keys()) if (entryIsLive(doc, key)) touchFields(entries.get(key)!, key);
     } else touchFields(fields);
   });
 }

@@ -1,0 +1,212 @@
+// Three to five devices of one person, each on a clock of its own, writing at
+// random (lines added, changed and deleted in one day's journal page and
+// reflection, fields of entries changed, entries added and deleted, tags
+// added and removed) and syncing at random between pairs, round rings and
+// through a hub, over the real store and merge. After everyone has synced
+// with everyone and nobody writes: every device holds the same, every line
+// typed and left alone is there exactly once and no line twice, an entry
+// deleted after all its edits were seen never comes back, an edit no
+// deletion had seen keeps its entry, and a tag removed stays removed.
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { Random } from "@/tests/support/labReportGenerator";
+import { on, pass, real, sync, type Device } from "@/tests/support/syncDevices";
+import { db } from "@/lib/store";
+import { findRow, saveRow } from "@/lib/store/rows";
+import { loadPage, savePage } from "@/lib/trackers/journal-store";
+import { TRACKERS, newEntryId } from "@/lib/trackers/registry";
+import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
+import { addTag, loadTags, removeTag } from "@/lib/settings/tags";
+
+const DAY = "2024-03-01";
+const PAGE = { date: DAY, kind: "main" };
+const REFLECTION = { date: DAY, category: "journal", subcategory: "daily-prompts" };
+const seizures = () => trackerStore(TRACKERS.seizure);
+const TAG_NAMES = ["flare", "travel", "new meds"];
+
+type Vector = Map<string, number>;
+type Event = { device: string; clock: number };
+const covers = (seen: Vector, e: Event) => (seen.get(e.device) ?? 0) >= e.clock;
+
+// What the devices did, and what each had seen when it did it.
+class World {
+  readonly clocks = new Map<string, Vector>();
+  readonly touched = new Set<string>();
+  readonly typed = new Set<string>();
+  readonly entryEdits = new Map<string, Event[]>();
+  readonly entryDeletions = new Map<string, Vector[]>();
+  // Each creation and removal of a tag, with what its device had seen.
+  readonly tagActs = new Map<string, { made: boolean; event: Event; seen: Vector }[]>();
+  private tokens = 0;
+
+  constructor(readonly devices: readonly Device[]) {
+    for (const d of devices) this.clocks.set(d.pin, new Map());
+  }
+
+  event(dev: Device): Event {
+    const vector = this.clocks.get(dev.pin)!;
+    const clock = (vector.get(dev.pin) ?? 0) + 1;
+    vector.set(dev.pin, clock);
+    return { device: dev.pin, clock };
+  }
+
+  seenBy = (dev: Device): Vector => new Map(this.clocks.get(dev.pin)!);
+
+  synced(a: Device, b: Device): void {
+    const [va, vb] = [this.clocks.get(a.pin)!, this.clocks.get(b.pin)!];
+    for (const [k, v] of [...va, ...vb]) {
+      const top = Math.max(v, va.get(k) ?? 0, vb.get(k) ?? 0);
+      va.set(k, top);
+      vb.set(k, top);
+    }
+  }
+
+  token(): string {
+    const token = `line ${++this.tokens} ${"abcdefghij"[this.tokens % 10]}`;
+    this.typed.add(token);
+    return token;
+  }
+}
+
+const linesOf = (text: string) => text.split("\n").filter((line) => line !== "");
+
+// A change of one line of a text: added, changed or deleted.
+function changeLines(random: Random, world: World, text: string): string {
+  const lines = linesOf(text);
+  const at = random.int(0, lines.length);
+  const act = lines.length === 0 ? "add" : random.pick(["add", "add", "change", "delete"] as const);
+  if (act !== "add") world.touched.add(lines[Math.min(at, lines.length - 1)]);
+  if (act === "add") lines.splice(at, 0, world.token());
+  else if (act === "change") lines.splice(Math.min(at, lines.length - 1), 1, world.token());
+  else lines.splice(Math.min(at, lines.length - 1), 1);
+  return lines.map((line) => line + "\n").join("");
+}
+
+async function reflectionText(): Promise<string> {
+  const row = await findRow(REFLECTION);
+  return row && !row.metadata.deleted_at ? String((row.content as { response?: string }).response ?? "") : "";
+}
+
+async function write(random: Random, world: World, dev: Device): Promise<void> {
+  await on(dev);
+  const entries = await seizures().loadDay(DAY);
+  const act = random.pick(["page", "page", "reflection", "entry", "field", "field", "delete", "tag"] as const);
+  if (act === "page") {
+    world.event(dev);
+    await savePage(PAGE, changeLines(random, world, await loadPage(PAGE)));
+  } else if (act === "reflection") {
+    world.event(dev);
+    await saveRow(REFLECTION, { promptId: "p1", response: changeLines(random, world, await reflectionText()), isDismissed: false });
+  } else if (act === "entry" || entries.length === 0) {
+    const id = newEntryId(null, 1_709_280_000_000 + random.int(0, 1e9));
+    world.entryEdits.set(id, [world.event(dev)]);
+    const entry: TrackerEntry = { id, date: DAY, timestamp: `${DAY}T10:00:00.000Z`, notes: "", severity: "mild", tags: [] };
+    await seizures().create(entry);
+  } else if (act === "field") {
+    const held = random.pick(entries);
+    world.entryEdits.get(held.id)!.push(world.event(dev));
+    const change = random.chance(0.5) ? { severity: random.pick(["mild", "moderate", "severe"]) } : { notes: `${held.notes ?? ""} ${dev.pin}`.trim() };
+    await seizures().update(held, { ...held, ...change });
+  } else if (act === "delete") {
+    const held = random.pick(entries);
+    world.entryDeletions.set(held.id, [...(world.entryDeletions.get(held.id) ?? []), world.seenBy(dev)]);
+    world.event(dev);
+    await seizures().remove(held);
+  } else {
+    const name = random.pick(TAG_NAMES);
+    const held = (await loadTags()).custom.find((tag) => tag.name === name);
+    const seen = world.seenBy(dev);
+    world.tagActs.set(name, [...(world.tagActs.get(name) ?? []), { made: !held, event: world.event(dev), seen }]);
+    if (held) await removeTag(held);
+    else await addTag(name, "#888888");
+  }
+}
+
+async function syncPair(world: World, a: Device, b: Device): Promise<void> {
+  await sync(a, b);
+  world.synced(a, b);
+}
+
+// A random exchange: one pair, a ring passed round, or every device with a hub.
+async function exchange(random: Random, world: World): Promise<void> {
+  const { devices } = world;
+  const shape = random.pick(["pair", "pair", "pair", "ring", "star", "again"] as const);
+  const order = random.shuffle([...devices]);
+  if (shape === "ring") for (let i = 0; i < order.length; i++) await syncPair(world, order[i], order[(i + 1) % order.length]);
+  else if (shape === "star") for (const dev of order.slice(1)) await syncPair(world, order[0], dev);
+  else {
+    await syncPair(world, order[0], order[1]);
+    if (shape === "again") await syncPair(world, order[1], order[0]);
+  }
+}
+
+// What a device holds, in a form to compare.
+async function heldOn(dev: Device) {
+  await on(dev);
+  const entries = (await seizures().loadDay(DAY)).map(({ id, notes, severity }) => ({ id, notes, severity })).sort((x, y) => (x.id < y.id ? -1 : 1));
+  const tags = (await loadTags()).custom.map((tag) => tag.name).sort();
+  return { page: await loadPage(PAGE), reflection: await reflectionText(), entries, tags };
+}
+
+// Rows an older version wrote, the same on every device: no documents.
+async function seedOlderRows(devices: readonly Device[], world: World): Promise<void> {
+  const lines = [world.token(), world.token()];
+  const metadata = { created_at: `${DAY}T07:00:00.000Z`, updated_at: `${DAY}T07:00:00.000Z`, user_id: "default-user", version: 1 };
+  for (const dev of devices) {
+    await on(dev);
+    await db.daily_data.add({ date: DAY, category: "journal", subcategory: "main", content: lines.join("\n") + "\n", tags: [], metadata });
+  }
+}
+
+beforeEach(() => {
+  resetBrowserStorage();
+  vi.useFakeTimers({ toFake: ["Date"] });
+  real.now = Date.parse(`${DAY}T08:00:00Z`);
+});
+afterEach(() => vi.useRealTimers());
+
+describe("devices that write and sync at random", () => {
+  it.each(Array.from({ length: 6 }, (_, i) => i + 1))("converge, seed %i", async (seed) => {
+    const random = new Random(seed);
+    const devices: Device[] = Array.from({ length: random.int(3, 5) }, (_, i) => ({
+      pin: String(i + 1).repeat(4),
+      name: `Device ${i + 1}`,
+      skew: random.int(-5, 5) * 60_000,
+    }));
+    const world = new World(devices);
+    if (random.chance(0.5)) await seedOlderRows(devices, world);
+    for (let step = 0; step < 24; step++) {
+      pass(random.int(1, 30) * 1000);
+      if (random.chance(0.6)) await write(random, world, random.pick(devices));
+      else await exchange(random, world);
+    }
+    // Everyone with everyone, nobody writing.
+    for (let round = 0; round < 2; round++) for (let i = 0; i < devices.length; i++) await syncPair(world, devices[i], devices[(i + 1) % devices.length]);
+
+    const held = [];
+    for (const dev of devices) held.push(await heldOn(dev));
+    for (const state of held) expect(state).toEqual(held[0]);
+    const { page, reflection, entries, tags } = held[0];
+
+    const texts = linesOf(page + reflection);
+    for (const token of world.typed) {
+      const count = texts.filter((line) => line === token).length;
+      expect(count, token).toBeLessThanOrEqual(1);
+      if (!world.touched.has(token)) expect(count, token).toBe(1);
+    }
+    const present = new Set(entries.map((e) => e.id));
+    for (const [id, edits] of world.entryEdits) {
+      const deletions = world.entryDeletions.get(id) ?? [];
+      if (deletions.length === 0) expect(present.has(id), id).toBe(true);
+      else if (deletions.some((seen) => edits.every((e) => covers(seen, e)))) expect(present.has(id), id).toBe(false);
+      else if (edits.some((e) => deletions.every((seen) => !covers(seen, e)))) expect(present.has(id), id).toBe(true);
+    }
+    for (const [name, acts] of world.tagActs) {
+      const made = acts.filter((act) => act.made);
+      const removed = acts.filter((act) => !act.made);
+      // Removed after every creation of it was seen: gone. Made again after every removal was seen: back.
+      if (removed.some((r) => made.every((m) => covers(r.seen, m.event)))) expect(tags, name).not.toContain(name);
+      if (made.some((m) => removed.every((r) => covers(m.seen, r.event)))) expect(tags, name).toContain(name);
+    }
+  });
+});
