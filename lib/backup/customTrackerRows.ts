@@ -5,13 +5,13 @@
 import { decryptValue } from "@/lib/session/crypto";
 import type { DailyDataRecord } from "@/lib/store";
 import { trackersOfRow, unionById } from "@/lib/customTrackers/store";
-import { CUSTOM_TRACKERS_ROW } from "@/lib/customTrackers/definitions";
+import { CUSTOM_TRACKERS_ROW, type CustomTrackerDef } from "@/lib/customTrackers/definitions";
 
 type Incoming = { content?: unknown; subcategory: string; category: string; metadata?: Partial<DailyDataRecord["metadata"]> };
 
 const timeOf = (text: unknown) => (typeof text === "string" && Date.parse(text)) || 0;
 
-const isDefinitionRow = (row: Incoming) =>
+export const isDefinitionRow = (row: Incoming) =>
   row.category === CUSTOM_TRACKERS_ROW.category && row.subcategory === CUSTOM_TRACKERS_ROW.subcategory && !row.metadata?.deleted_at;
 
 /**
@@ -54,4 +54,9 @@ export async function joinDefinitionRows<T extends Incoming>(
   });
   await Promise.all(joins);
   return joined;
+}
+
+/** The definitions of several versions of a definition row joined by id, as the row's content. */
+export function joinedDefinitions(contents: readonly unknown[]): { trackers: CustomTrackerDef[] } {
+  return { trackers: unionById(contents.map(trackersOfRow)) };
 }

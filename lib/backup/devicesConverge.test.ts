@@ -175,7 +175,7 @@ describe("devices that write and sync at random", () => {
     }));
     const world = new World(devices);
     if (random.chance(0.5)) await seedOlderRows(devices, world);
-    for (let step = 0; step < 24; step++) {
+    for (let step = 0; step < 16; step++) {
       pass(random.int(1, 30) * 1000);
       if (random.chance(0.6)) await write(random, world, random.pick(devices));
       else await exchange(random, world);

@@ -31,7 +31,8 @@ import {
 } from "@/lib/store/crdt";
 import { forgetSeenEntries, keptOverDeletions, touchRow } from "@/lib/store/crdt/liveness";
 import { decryptValue, isEncryptedValue } from "@/lib/session/crypto";
-import { joinDefinitionRows } from "./customTrackerRows";
+import { isDefinitionRow, joinDefinitionRows, joinedDefinitions } from "./customTrackerRows";
+import { trackersOfRow as trackersOf } from "@/lib/customTrackers/store";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { pageTurns } from "./pageTurns";
 import { addTombstones, dropTombstones, readTombstones, rowKey, type Tombstone } from "./tombstones";
@@ -209,6 +210,11 @@ class Planner {
     const before = { content: contentOf(local.at.doc), vector: Y.encodeStateVector(local.at.doc), kept: keptOverDeletions(local.at.doc) };
     const { doc } = mergeRowDocs(local, incoming);
     if (this.mode === "restore") restoreOver(doc, row.content);
+    // Two devices' custom tracker lists, each set whole, keep the trackers of both.
+    if (isDefinitionRow(row) && rowIsLive(doc)) {
+      const joined = joinedDefinitions([contentOf(doc), before.content, row.content]);
+      if (canonicalJson(trackersOf(joined)) !== canonicalJson(trackersOf(contentOf(doc)))) writeRow(doc, joined);
+    }
     const content = contentOf(doc);
     const live = rowIsLive(doc);
     const unchanged =

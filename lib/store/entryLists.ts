@@ -2,6 +2,7 @@
 // list also as JSON text) or a day's plain list (also as JSON text). A row's
 // document holds such a list entry by entry (crdt/content.ts), so two
 // devices' entries merge by id.
+import { stampAfter, timeOf } from "./editClock";
 
 export type EntryItem = Record<string, unknown>;
 
@@ -72,4 +73,26 @@ export function entryIdOf(item: EntryItem): string | undefined {
   const id = item.id;
   if (typeof id === "string") return id;
   return typeof id === "number" && Number.isFinite(id) ? String(id) : undefined;
+}
+
+/**
+ * `after` with each entry this write changed stamped as edited `now` in
+ * `updatedAt`, after the version it replaces; an entry its writer already
+ * stamped later, and an unchanged or new one, is kept as it is. `after`
+ * itself when nothing needs a stamp.
+ */
+export function stampEdits(before: unknown, after: unknown, now: string): unknown {
+  const next = readEntryList(after);
+  const previous = next && readEntryList(before);
+  if (!previous) return after;
+  const earlier = new Map(previous.items.flatMap((item) => (entryIdOf(item) === undefined ? [] : [[entryIdOf(item), item] as const])));
+  let stamped = false;
+  const items = next.items.map((item) => {
+    const id = entryIdOf(item);
+    const was = id === undefined ? undefined : earlier.get(id);
+    if (!was || timeOf(item.updatedAt) > timeOf(was.updatedAt) || JSON.stringify(item) === JSON.stringify(was)) return item;
+    stamped = true;
+    return { ...item, updatedAt: stampAfter(now, was.updatedAt) };
+  });
+  return stamped ? next.withItems(items) : after;
 }

@@ -42,6 +42,7 @@ import { editDevice, editStamp, stampAfter } from "./editClock";
 import { raiseEditCount } from "./editCounts";
 import { deletionTimeOf } from "@/lib/backup/tombstones";
 import type * as Y from "yjs";
+import { stampEdits } from "./entryLists";
 import { contentOf, freshMember, memberOf, newDoc, rowDoc, stateVectorOf, writeRow } from "./crdt";
 
 export type RowKey = { date: string; category: string; subcategory: string };
@@ -108,7 +109,10 @@ type Edit = { change: (doc: Y.Doc) => void; content?: unknown };
 function replacedRow(existing: DailyDataRecord, edit: Edit, { now, device }: Writer, options: WriteOptions): DailyDataRecord {
   const { doc } = rowDoc(existing);
   edit.change(doc);
-  const content = "content" in edit ? edit.content : contentOf(doc);
+  const written = "content" in edit ? edit.content : contentOf(doc);
+  // Entries this write changed carry the time of their edit.
+  const content = stampEdits(existing.content, written, now);
+  if (content !== written) writeRow(doc, content);
   const metadata = { ...nextMetadata(existing.metadata, now, options, device), crdt: memberOf(doc) };
   return { ...existing, content, tags: options.tags ?? existing.tags, metadata };
 }
