@@ -544,6 +544,24 @@ const twoTimeColumns: LabFixture = {
   ],
 };
 
+// A wrapped name over a row with a cell between two columns: the row is held for it, never stored without that cell.
+const wrappedNameCellBetween: LabFixture = {
+  name: "a wrapped name over dated results, one of them standing between two columns",
+  pages: [
+    [
+      ...line(730, [[40, "Test"], [200, "03/01/2025"], [280, "04/01/2025"], [380, "Units"], [440, "Reference Range"]]),
+      ...line(710, [[40, "Sodium"], [200, "139"], [280, "141"], [380, "mmol/L"], [440, "136-145"]]),
+      ...line(692, [[40, "Alkaline"]]),
+      ...line(680, [[40, "Phosphatase"], [200, "88"], [330, "95x"], [380, "U/L"], [440, "44-121"]]),
+    ],
+  ],
+  rows: [
+    { ...row("Sodium", "139", "mmol/L", "136-145", 136, 145), collected: "2025-03-01" },
+    { ...row("Sodium", "141", "mmol/L", "136-145", 136, 145), collected: "2025-04-01" },
+    { ...heldRow("a cell stands between two columns", "Alkaline Phosphatase", "88", "U/L", "44-121"), collected: "2025-03-01" },
+  ],
+};
+
 const emergencyChemistry: LabFixture = {
   name: "emergency chemistry with critical flags, a repeat draw and a comment under the table",
   pages: [
@@ -590,5 +608,6 @@ export const PDF_LAYOUTS: readonly LabFixture[] = [
   titlesWordByWord,
   tightTitles,
   twoTimeColumns,
+  wrappedNameCellBetween,
   emergencyChemistry,
 ];

@@ -477,7 +477,8 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     const previousHasResult = !onlyName(previous);
     if (onlyName(row) === previousHasResult) {
       const cells = [{ text: joinedName(nameCell(previous), name), role: "name" as const }, ...[previous, row].flatMap((r) => r.cells.filter((cell) => cell.role !== "name"))];
-      joined[joined.length - 1] = { ...previous, cells, printed: [...previous.printed, ...row.printed] };
+      // The joined row is the one with the results, as it was read (a cell between columns, its draw's date).
+      joined[joined.length - 1] = { ...(previousHasResult ? previous : row), cells, printed: [...previous.printed, ...row.printed] };
     } else joined.push(row);
   });
   return joined;
