@@ -173,14 +173,19 @@ class Planner {
   // A row this device does not hold: added, unless its deletion here (or
   // travelling with it) had seen all it holds.
   private arrive(key: string, row: IncomingRow): void {
-    const { doc } = rowDoc(row);
-    if (!rowIsLive(doc)) {
+    // A deleted row carries its deletion in clear; a live one no deletion here knows of comes as it is, its document unread.
+    if (row.metadata?.deleted_at) {
       this.counts.skipped_deleted++;
       return;
     }
     const removed = this.tombstones.get(key);
-    let changed = false;
-    if (removed && this.mode === "sync") {
+    if (!removed) {
+      this.counts.entries_added += readEntryList(row.content)?.items.length ?? 1;
+      return this.write(key, undefined, row);
+    }
+    const { doc } = rowDoc(row);
+    let changed = true;
+    if (this.mode === "sync") {
       const past = afterTombstone(row, doc, removed);
       if (!past) {
         this.counts.skipped_deleted++;
@@ -188,14 +193,13 @@ class Planner {
       }
       changed = canonicalJson(contentOf(doc)) !== canonicalJson(row.content);
       this.counts.kept_over_deletion += past.kept;
-    } else if (removed) {
+    } else {
       // Brought back over a deletion made here: written again, so that the devices holding that deletion keep it too.
       this.plan.restoredKeys.add(key);
       touchRow(doc);
-      changed = true;
     }
     const content = contentOf(doc);
-    const stamp = this.mode === "restore" ? stampAfter(this.now(), removed?.deleted_at) : isoAfter(timeOf(row.metadata?.updated_at), timeOf(removed?.deleted_at));
+    const stamp = this.mode === "restore" ? stampAfter(this.now(), removed.deleted_at) : isoAfter(timeOf(row.metadata?.updated_at), timeOf(removed.deleted_at));
     const written = changed ? withDoc(row, doc, content, stamp) : row;
     this.counts.entries_added += countChanges(undefined, false, content, true, content).entries_added;
     this.write(key, undefined, written);
