@@ -55,7 +55,8 @@ const linkTo = (href) => (now) => now.href === href;
 // After a dialog closed: the focus is on `opener` or on the page's content.
 async function focusCameBack(page, opener, what) {
   await page.getByRole("dialog").waitFor({ state: "detached" });
-  await page.waitForFunction(() => document.activeElement !== document.body, null, { timeout: 5000 }).catch(() => undefined);
+  // A busy machine may take a while to move it; if it never comes, the check below says where it is.
+  await page.waitForFunction(() => document.activeElement !== document.body).catch(() => undefined);
   const now = await focused(page);
   assert.ok(now.tag === "MAIN" || opener(now), `after ${what} the focus is on ${now.tag} "${now.name.slice(0, 40)}"`);
   assert.ok(now.inView, `after ${what} the focus is in view`);

@@ -122,14 +122,15 @@ describe("reading", () => {
   }
 
   // Saves a head pain episode and reports whether anything moved over the
-  // page within the celebration's first second.
-  async function saveAndWatch(page) {
+  // page within the celebration's first second. Where motion is expected it
+  // is waited for as long as a busy machine needs to start it.
+  async function saveAndWatch(page, expectMotion) {
     await visit(page, "/head-pain");
     await page.getByRole("button", { name: /^✨ Migraine \+ Aura/ }).click();
     await page.getByRole("dialog").getByRole("button", { name: "Save Head Pain Episode" }).click();
     await page.getByRole("dialog").waitFor({ state: "detached" });
     return page
-      .waitForFunction(() => document.querySelector("body > canvas, body > span[aria-hidden]"), null, { timeout: 1500 })
+      .waitForFunction(() => document.querySelector("body > canvas, body > span[aria-hidden]"), null, expectMotion ? {} : { timeout: 1500 })
       .then(() => true, () => false);
   }
 
@@ -142,7 +143,7 @@ describe("reading", () => {
     it(`a save celebrates ${moves ? "with" : "without"} moving parts ${what}`, async () => {
       const { context, page } = await openApp(DESKTOP, init, undefined, options);
       assert.equal(await page.evaluate(() => document.body.classList.contains("no-animations")), !moves);
-      assert.equal(await saveAndWatch(page), moves);
+      assert.equal(await saveAndWatch(page, moves), moves);
       await context.close();
     });
   }

@@ -158,6 +158,8 @@ describe("the store in the web build", () => {
     await page.getByRole("button", { name: "Cancel" }).click();
     const polls = await page.evaluate(() => window.__calls.filter((c) => c === "sync_list_peers").length);
     await page.evaluate(() => window.__openPairing({ ip: "127.0.0.1", port: 1, host_peer_id: "h", pairing_token: "t" }));
+    // The late window is closed (however long a busy machine takes), and nothing polls after it.
+    await page.waitForFunction(() => window.__calls.includes("sync_close_pairing_window"));
     await page.waitForTimeout(3_500);
     const calls = await page.evaluate(() => window.__calls);
     assert.equal(calls.filter((c) => c === "sync_list_peers").length, polls);
