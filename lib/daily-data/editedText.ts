@@ -7,7 +7,7 @@
 // at once, with the caret kept where it was in the person's text.
 import * as Y from "yjs";
 import { simpleDiffStringWithCursor } from "lib0/diff";
-import { textChanges } from "./textDiff";
+import { textChanges } from "@/lib/store/crdt";
 
 export type TextStore = {
   /** The text as stored now ("" when there is none). */

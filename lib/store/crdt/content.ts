@@ -16,11 +16,11 @@
 // The content read back has its fields in name order, so every device that
 // holds the same document reads the same content.
 import * as Y from "yjs";
-import { simpleDiffString } from "lib0/diff";
 import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
 import { TEXT_FIELDS } from "./textFields";
 import { clearGone, entryIsLive, markGone } from "./liveness";
 import { fieldTexts, rootsOf, TEXT_MARK, textOf } from "./roots";
+import { textChanges } from "./textDiff";
 
 type Kind = "text" | "record" | "list";
 type Form = "object" | "json" | "array" | "arrayJson" | "inObject" | "inObjectJson";
@@ -71,11 +71,16 @@ function shapeOf(content: unknown): Shape {
   return { kind: "record", form: "object", fields: { "": content } };
 }
 
-/** Makes `text` read `to`, changing only the stretch between what it shares with it at both ends. */
+/**
+ * Makes `text` read `to` with one change for each place that differs, so
+ * that another device's edit made between two of them keeps its place.
+ */
 export function changeText(text: Y.Text, to: string): void {
-  const change = simpleDiffString(text.toString(), to);
-  if (change.remove > 0) text.delete(change.index, change.remove);
-  if (change.insert.length > 0) text.insert(change.index, change.insert);
+  // From the end backwards, so each change's index in the old text still holds.
+  for (const { index, remove, insert } of textChanges(text.toString(), to).reverse()) {
+    if (remove > 0) text.delete(index, remove);
+    if (insert.length > 0) text.insert(index, insert);
+  }
 }
 
 /** Makes `map` hold `fields`: texts changed where they differ, other values replaced, missing fields removed. */

@@ -73,6 +73,19 @@ describe("row documents", () => {
     expect(again.content).toEqual(merged.content);
   });
 
+  // A save that changed two places, and a concurrent edit of a line between them.
+  const PAGE = "Woke at six.\nHeadache at noon.\nWalked in the evening.\n";
+  const OUTER = "Woke at seven.\nHeadache at noon.\nWalked in the evening, slowly.\n";
+  const MIDDLE = "Woke at six.\nHeadache at noon, gone by two.\nWalked in the evening.\n";
+  const ALL = "Woke at seven.\nHeadache at noon, gone by two.\nWalked in the evening, slowly.\n";
+  it.each([
+    ["a journal page", (text: string) => text, (content: unknown) => content],
+    ["a provider's notes", (text: string) => ({ id: "p1", notes: text }), (content: unknown) => (content as { notes: string }).notes],
+  ])("keeps each device's changes to %s where they were made, when one changed its first and last line", (_, holding, textOf) => {
+    const base = edited(row(holding(PAGE)), holding(PAGE), 0);
+    expect(textOf(mergedBothWays(edited(base, holding(OUTER), 1), edited(base, holding(MIDDLE), 2)).content)).toBe(ALL);
+  });
+
   it("keeps deleted what was deleted after its last edit was seen", () => {
     const base = edited(row({ entries: [{ id: "e1", notes: "x" }] }), { entries: [{ id: "e1", notes: "x" }] }, 0);
     const edit = edited(base, { entries: [{ id: "e1", notes: "x y" }] }, 1);
@@ -117,5 +130,8 @@ describe("a person's edit applied to the row as stored now", () => {
 
   it("merges two changes of one text through Yjs", () => {
     expect(mergeTexts("one\ntwo\n", "one\ntwo\nthree\n", "zero\none\ntwo\n")).toBe("zero\none\ntwo\nthree\n");
+    const [page, outer, middle] = ["a\nb\nc\n", "A\nb\nC\n", "a\nB\nc\n"];
+    expect(mergeTexts(page, outer, middle)).toBe("A\nB\nC\n");
+    expect(mergeTexts(page, middle, outer)).toBe("A\nB\nC\n");
   });
 });

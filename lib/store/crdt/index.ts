@@ -20,6 +20,8 @@
 //                                what their page loaded (`before`) to what it
 //                                holds (`after`), to the text as stored now:
 //                                what others changed meanwhile stays
+//   textChanges(from, to)        the changes that turn one text into another,
+//                                one for each place that differs
 //   mergeTexts(base, ours, theirs)
 //                                the text with both changes made since
 //                                `base`, for a page whose text changed under it
@@ -44,6 +46,8 @@ export { changedSince, rowIsLive } from "./liveness";
 export { FRESH, clientIdOf, freshMember, memberOf, mergeRowDocs, newDoc, rowDoc, settleRows, writeAs, writeRow } from "./rowDoc";
 export type { KeyedRow, RowDoc, Version } from "./rowDoc";
 export { TEXT_FIELDS } from "./textFields";
+export { textChanges } from "./textDiff";
+export type { TextChange } from "./textDiff";
 
 /** The content the document holds. */
 export const contentOf = (doc: Y.Doc): unknown => readContent(doc);
