@@ -27,6 +27,9 @@ export function useDatabaseInit(userPin: string | null) {
     setInitialised(true);
     setShowLoading(false);
     running.current = false;
+    // A start cut short by the time-out that opens the database after all
+    // takes its error screen away.
+    if (outcome.opened && (await outcome.opened)) setError((shown) => (shown === outcome.error ? null : shown));
   }, []);
 
   useEffect(() => {
