@@ -145,13 +145,21 @@ function suitesOf(result) {
   return `${inner}\n<testcase name="${xmlText(name)}" classname="e2e" time="${result.seconds}">${failure}</testcase>`;
 }
 
+// Files that make network namespaces add and remove network links, which a
+// Chromium running beside them takes for a change of network and fails its
+// loads on: they run after the others, one at a time.
+const makesNetworks = (file) => readFileSync(file, "utf8").includes("./netns.mjs");
+
 const { junit, files } = parseArguments(process.argv.slice(2));
 const junitDir = mkdtempSync(join(tmpdir(), "quorv-e2e-junit-"));
-console.log(`e2e: ${files.length} files, ${Math.min(JOBS, files.length)} at a time`);
-const results = await runAll(files, JOBS, junitDir, (result) => {
+const alone = files.filter(makesNetworks);
+const together = files.filter((file) => !alone.includes(file));
+console.log(`e2e: ${files.length} files, ${Math.min(JOBS, together.length)} at a time, then ${alone.length} alone`);
+const report = (result) => {
   const status = result.ok ? "ok" : `FAILED (${result.reason})`;
   process.stdout.write(`\n── ${relative(".", result.file)}: ${status}, ${result.seconds} s\n${result.output}`);
-});
+};
+const results = [...(await runAll(together, JOBS, junitDir, report)), ...(await runAll(alone, 1, junitDir, report))];
 if (junit) {
   const suites = results.map(suitesOf).filter(Boolean).join("\n");
   writeFileSync(junit, `<?xml version="1.0" encoding="utf-8"?>\n<testsuites>\n${suites}\n</testsuites>\n`);
