@@ -8,7 +8,7 @@ import { CycleCalendar } from "../components/trackers/reproductive-health/CycleC
 import { OvulationPrediction } from "../components/trackers/reproductive-health/OvulationPrediction";
 import { SleepAnalytics } from "../components/trackers/sleep/SleepAnalytics";
 import { estimateOvulation } from "../lib/trackers/ovulation";
-import { calendarMarks, entryOfRow, lmpInUse } from "../lib/trackers/reproductive-log";
+import { calendarMarks, cycleDaysOf, lmpInUse } from "../lib/trackers/reproductive-log";
 import { normalizeSleep, sleepFigures, sleepInsights } from "../lib/trackers/sleep-log";
 import type { DailyDataRecord } from "../lib/store";
 import type { TrackerEntry } from "../lib/trackers/storage";
@@ -89,7 +89,7 @@ const cycles = cycleRows();
 const nights = nightRows();
 
 // The plain pass: the rows read into days and nights, as the pages do before any figure.
-const readDays = () => cycles.map(entryOfRow).filter((d) => d !== null);
+const readDays = () => cycleDaysOf(cycles).records;
 const readNights = (): TrackerEntry[] => nights.map((row) => normalizeSleep(JSON.parse(row.content) as TrackerEntry));
 const days = readDays();
 const allNights = readNights();

@@ -60,12 +60,14 @@ export async function loadDay(date: string): Promise<CycleDay> {
   return (row && dayOf(row.content)) ?? { ...NEW_DAY };
 }
 
-/** Every stored day, newest first, and the count of rows that could not be read. */
-export async function readAllDays(today = todayDate()): Promise<RowsRead<CycleEntry>> {
-  const rows = await getDateRange(HISTORY_START, today, CATEGORY);
+/** The cycle days the rows hold, newest first, and the count of rows that could not be read. */
+export function cycleDaysOf(rows: readonly DailyDataRecord[]): RowsRead<CycleEntry> {
   const read = readRecords(rows, (row) => row.subcategory === SUBCATEGORY, entryOf, "Skipped an unreadable cycle day:");
   return { ...read, records: read.records.sort((a, b) => b.date.localeCompare(a.date)) };
 }
+
+/** Every stored day, newest first, and the count of rows that could not be read. */
+export const readAllDays = async (today = todayDate()): Promise<RowsRead<CycleEntry>> => cycleDaysOf(await getDateRange(HISTORY_START, today, CATEGORY));
 
 export const loadAllDays = async (today = todayDate()) => (await readAllDays(today)).records;
 
