@@ -5,7 +5,7 @@
 // name sealed as the store holds it (the list lives in local storage, which
 // is not encrypted); they travel with the name opened, as tags do.
 import { openTag, sealTag } from "@/lib/session/crypto";
-import { timeOf } from "@/lib/store/editClock";
+import { stampAfter, timeOf } from "@/lib/store/editClock";
 
 export type TagTombstone = { tag_name: string; created_at: string; deleted_at: string };
 
@@ -61,6 +61,17 @@ export async function addTagTombstones(added: readonly TagTombstone[], namespace
 /** Whether a removal covers this tag: it removed the tag of this creation, or a later one. */
 export const removedBy = (tombstones: readonly TagTombstone[], tag: { tag_name: string; created_at?: string }) =>
   tombstones.some((t) => t.tag_name === tag.tag_name && timeOf(t.created_at) >= timeOf(tag.created_at));
+
+/**
+ * The creation time of a tag made now under `name`: after every removal of
+ * that name this device knows of, so that none of them covers it, whatever
+ * the clock of the device that removed it said.
+ */
+export async function madeAfterRemovals(name: string, namespace: string | undefined, now: string): Promise<string> {
+  if (namespace === undefined) return now;
+  const removals = (await readTagTombstones(namespace)).filter((t) => t.tag_name === name);
+  return stampAfter(now, ...removals.flatMap((t) => [t.created_at, t.deleted_at]));
+}
 
 export function clearTagTombstones(namespace: string): void {
   try {

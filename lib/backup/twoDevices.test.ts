@@ -11,6 +11,7 @@ import { TRACKERS, newEntryId, type TrackerId } from "@/lib/trackers/registry";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import type { Medication } from "@/lib/records/medications";
 import { carryOverDeviceTicks, changeDoseTicks, loadDoseTicks, slotsOfDay, tickStamp, withDose } from "@/lib/records/adherence";
+import { addTag, loadTags, removeTag } from "@/lib/settings/tags";
 import { importData } from "./exportImport";
 
 const device = (pin: string, skew = 0): Device => ({ pin, skew });
@@ -463,5 +464,41 @@ describe("rows and deletion records from older exports", () => {
     const result = await importData(text);
     expect(result.daily_data).toMatchObject({ unreadable: 0 });
     expect(await notesHere()).toEqual(["added", "kept"]);
+  });
+});
+
+describe("a tag removed and made again on devices whose clocks differ", () => {
+  const namesOn = async (dev: Device) => {
+    await on(dev);
+    return (await loadTags()).custom.map((tag) => tag.name);
+  };
+  const removeOn = async (dev: Device, name: string) => {
+    await on(dev);
+    const held = (await loadTags()).custom.find((tag) => tag.name === name);
+    await removeTag(held!);
+  };
+
+  it.each([
+    ["made on a fast clock, made again on a slow one", 10, -10],
+    ["made on a slow clock, made again on a fast one", -10, 10],
+  ])("%s: the tag made again stands on both, and a later removal still removes it", async (_, first, again) => {
+    const [a, b] = [device("1111", first * 60_000), device("2222", again * 60_000)];
+    await on(a);
+    await addTag("flare", "#888888");
+    await sync(a, b);
+    pass();
+    await removeOn(a, "flare");
+    await sync(a, b);
+    expect([await namesOn(a), await namesOn(b)]).toEqual([[], []]);
+    pass();
+    await on(b);
+    await addTag("flare", "#888888");
+    await sync(a, b);
+    await sync(b, a);
+    expect([await namesOn(a), await namesOn(b)]).toEqual([["flare"], ["flare"]]);
+    pass();
+    await removeOn(a, "flare");
+    await sync(a, b);
+    expect([await namesOn(a), await namesOn(b)]).toEqual([[], []]);
   });
 });

@@ -3,6 +3,8 @@
 // the table once, and custom tags added and removed. Failures are logged and
 // the manager stays usable.
 import { db, nowIso, type UserTag } from "@/lib/store";
+import { currentNamespace } from "@/lib/session/crypto";
+import { madeAfterRemovals } from "@/lib/backup/tagTombstones";
 
 export const DEFAULT_TAG_COLOR = "#8B5CF6";
 const LEGACY_KEY = "quorv-user-tags";
@@ -103,7 +105,8 @@ export async function addTag(name: string, color: string): Promise<boolean> {
   const tagName = name.trim();
   if (!tagName) return false;
   try {
-    const now = nowIso();
+    // Made again after a removal: stamped after it, so the removal, here or on a paired device, does not cover it.
+    const now = await madeAfterRemovals(tagName, currentNamespace(), nowIso());
     await db.user_tags.add({
       tag_name: tagName,
       color,
