@@ -94,8 +94,13 @@ type Counted = Pick<RowCounts, "entries_added" | "entries_updated" | "entries_re
 // What the merged content changed against this device's, entry by entry for lists.
 function countChanges(local: unknown, localLive: boolean, merged: unknown, mergedLive: boolean, incoming: unknown): Counted {
   const counts = { entries_added: 0, entries_updated: 0, entries_removed: 0, both_changed: 0 };
-  const items = (content: unknown, live: boolean) =>
-    new Map(live ? (readEntryList(content)?.items ?? [{ "": content }]).map((item) => [entryIdOf(item) ?? canonicalJson(item), canonicalJson(item)]) : []);
+  const items = (content: unknown, live: boolean): Map<string, string> => {
+    if (!live) return new Map();
+    const list = readEntryList(content)?.items;
+    // A row that holds no list is one record: its edit is an update of it.
+    if (!list) return new Map([["", canonicalJson(content)]]);
+    return new Map(list.map((item) => [entryIdOf(item) ?? canonicalJson(item), canonicalJson(item)]));
+  };
   const [before, after, theirs] = [items(local, localLive), items(merged, mergedLive), items(incoming, true)];
   for (const [id, text] of after) {
     const was = before.get(id);

@@ -68,6 +68,16 @@ describe.each([
     return e;
   };
 
+  it("counts an edit that reaches the other device as one entry updated", async () => {
+    const [a, b] = [device("1111"), device("2222")];
+    const e = await create(a, "first");
+    await send(a, b);
+    pass();
+    await edit(a, e, "edited on A");
+    pass();
+    expect((await send(a, b)).daily_data).toMatchObject({ entries_added: 0, entries_updated: 1, entries_removed: 0 });
+  });
+
   it.each([
     ["an edit", "on time", 0],
     ["an edit", "an hour behind", -HOUR],
