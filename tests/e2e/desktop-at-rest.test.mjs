@@ -13,6 +13,13 @@ import { startDesktopSession } from "./webdriver.mjs";
 import { clickButton, PASTE_PICTURE, showing, TYPE, unlock } from "./desktop-profile.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
+
+// A desktop host whose every file lies under a new temporary home.
+async function startInFreshHome() {
+  const home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
+  const env = { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CONFIG_HOME: join(home, "config") };
+  return { home, session: await startDesktopSession({ binary, env }) };
+}
 const PIN = "80246";
 const TRACKER = "Tremorqz Diary";
 const ENTRY_TAG = "flarezq";
@@ -64,10 +71,7 @@ function wordsIn(files, words) {
 describe("health words at rest in the desktop host", { skip: !process.env.DISPLAY && "no display" }, () => {
   let session;
   let home;
-  before(async () => {
-    home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
-    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") } });
-  });
+  before(async () => ({ home, session } = await startInFreshHome()));
   after(async () => session?.close());
 
   it("keeps tracker names and tags out of the profile's files and the console", async () => {
@@ -132,10 +136,7 @@ describe("words typed outside the records at rest in the desktop host", { skip: 
   const ROUTINE = "eveningqzroutine";
   let session;
   let home;
-  before(async () => {
-    home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
-    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CONFIG_HOME: join(home, "config") } });
-  });
+  before(async () => ({ home, session } = await startInFreshHome()));
   after(async () => session?.close());
 
   it("keeps the gear list, the self-care list and routine names out of every file", async () => {
@@ -189,10 +190,7 @@ describe("a pasted picture at rest in the desktop host", { skip: !process.env.DI
   const NAME_MARKER = "qzpicturename";
   let session;
   let home;
-  before(async () => {
-    home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
-    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CONFIG_HOME: join(home, "config") } });
-  });
+  before(async () => ({ home, session } = await startInFreshHome()));
   after(async () => session?.close());
 
   it("keeps the picture's bytes and file name out of every file, and shows it again after an unlock", async () => {
@@ -227,10 +225,7 @@ describe("About You at rest in the desktop host", { skip: !process.env.DISPLAY &
   const NAME_BOX = "input[placeholder='What should we call you?']";
   let session;
   let home;
-  before(async () => {
-    home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
-    session = await startDesktopSession({ binary, env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CONFIG_HOME: join(home, "config") } });
-  });
+  before(async () => ({ home, session } = await startInFreshHome()));
   after(async () => session?.close());
 
   it("keeps a typed name, and the values an earlier version kept in clear, out of every file", async () => {
