@@ -25,6 +25,23 @@ export const PASTE_PICTURE = `
   document.querySelector('[role="textbox"][contenteditable="true"]').dispatchEvent(new ClipboardEvent("paste", { clipboardData: clipboard, bubbles: true, cancelable: true }));
   return true;`;
 
+// Puts the caret at the end of the journal page's editor, as a click after its last word does.
+const caretAtEnd = `
+  const editor = document.querySelector("[role=textbox][contenteditable=true]");
+  editor.focus();
+  const range = document.createRange();
+  range.selectNodeContents(editor);
+  range.collapse(false);
+  getSelection().removeAllRanges();
+  getSelection().addRange(range);`;
+export const CARET_AT_END = `${caretAtEnd}
+  return true;`;
+// Types a line at the end of the journal page as the keyboard does, on a line of its own.
+export const TYPE_LINE_AT_END = `${caretAtEnd}
+  if (editor.innerText.trim() !== "") document.execCommand("insertParagraph");
+  document.execCommand("insertText", false, arguments[0]);
+  return true;`;
+
 export const showing = (text) => `return document.body.textContent.includes(${JSON.stringify(text)});`;
 
 // Closes first-visit screens until the text shows.

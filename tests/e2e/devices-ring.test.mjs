@@ -12,7 +12,7 @@ import { join, resolve } from "node:path";
 import jsQR from "jsqr";
 import { namespacesOnOneNetwork } from "./netns.mjs";
 import { startDesktopSession } from "./webdriver.mjs";
-import { clickButton, showing, TYPE, unlock } from "./desktop-profile.mjs";
+import { clickButton, showing, TYPE, TYPE_LINE_AT_END, unlock } from "./desktop-profile.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
 const PIN = "86420";
@@ -53,18 +53,6 @@ const pressNamed = (name) => `
 const EDITOR = "[role=textbox][contenteditable=true]";
 const JOURNAL_OPEN = `return document.querySelector("${EDITOR}") !== null;`;
 const JOURNAL_TEXT = `return document.querySelector("${EDITOR}").innerText;`;
-// Puts the caret at the end of the journal page and types a line there as the keyboard does.
-const TYPE_LINE = `
-  const editor = document.querySelector("${EDITOR}");
-  editor.focus();
-  const range = document.createRange();
-  range.selectNodeContents(editor);
-  range.collapse(false);
-  getSelection().removeAllRanges();
-  getSelection().addRange(range);
-  if (editor.innerText.trim() !== "") document.execCommand("insertParagraph");
-  document.execCommand("insertText", false, arguments[0]);
-  return true;`;
 
 const REFLECTION_FIELD = "textarea[aria-label='Your reflection']";
 const REFLECTION_TEXT = `return document.querySelector("${REFLECTION_FIELD}")?.value ?? false;`;
@@ -132,7 +120,7 @@ async function writeJournalLine(device, line) {
   await device.execute(GO_TO, ["/journal"]);
   await device.waitFor(JOURNAL_OPEN, { tries: 300 });
   const from = device.output().length;
-  await device.execute(TYPE_LINE, [line]);
+  await device.execute(TYPE_LINE_AT_END, [line]);
   await device.waitForOutput("📝 Auto-saved: ", { from });
 }
 

@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { twoNamespaces } from "./netns.mjs";
 import { startDesktopSession } from "./webdriver.mjs";
-import { clickButton, PASTE_PICTURE, showing, TYPE, unlock } from "./desktop-profile.mjs";
+import { CARET_AT_END, clickButton, PASTE_PICTURE, showing, TYPE, unlock } from "./desktop-profile.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
 const PIN = "86420";
@@ -43,16 +43,7 @@ async function startDevice(name, { clock = {}, netns } = {}) {
 const FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1";
 const clockAhead = (seconds) => ({ LD_PRELOAD: FAKETIME, FAKETIME: `+${seconds}`, DONT_FAKE_MONOTONIC: "1" });
 
-// Puts the caret at the end of the journal's editor, and types there as the keyboard does.
-const CARET_AT_END = `
-  const editor = document.querySelector("[role=textbox][contenteditable=true]");
-  editor.focus();
-  const range = document.createRange();
-  range.selectNodeContents(editor);
-  range.collapse(false);
-  getSelection().removeAllRanges();
-  getSelection().addRange(range);
-  return true;`;
+// Types at the caret as the keyboard does.
 const INSERT_TEXT = `document.execCommand("insertText", false, arguments[0]); return true;`;
 
 // Presses "Sync now" on the sync page and gives the words of the toasts shown
