@@ -30,6 +30,8 @@ describe("web content process ending under the desktop host", { skip: !process.e
   it("reloads the page locked, and the profile unlocks with its entry", async () => {
     await unlock(session, PIN);
     await session.waitFor(clickButton("Reflect on this"));
+    // The editor opens once the stored answer is read.
+    await session.waitFor("return document.querySelector(\"textarea[aria-label='Your reflection']\") !== null");
     await session.execute(TYPE, ["textarea[aria-label='Your reflection']", REFLECTION]);
     await session.execute(clickButton("Save"));
     await session.waitFor(REFLECTION_SAVED);
