@@ -51,10 +51,16 @@ export const pastFirstVisit = (text) => `
   }
   return document.body.textContent.includes(${JSON.stringify(text)});`;
 
+// Types into the field once it shows: a field drawn after a click or a read is
+// not there at once on a busy machine.
+export async function typeInto(session, selector, text) {
+  await session.waitFor(`return document.querySelector(${JSON.stringify(selector)}) !== null`, { tries: 300 });
+  await session.execute(TYPE, [selector, text]);
+}
+
 // `until`: a script true once the page behind the PIN screen shows (the dashboard by default).
 export async function unlock(session, pin, until = pastFirstVisit("Daily Reflection")) {
-  await session.waitFor("return document.querySelector('input[type=password]') !== null", { tries: 300 });
-  await session.execute(TYPE, ["input[type=password]", pin]);
+  await typeInto(session, "input[type=password]", pin);
   await session.execute("document.querySelector('input[type=password]').form.requestSubmit()");
   await session.waitFor(until, { tries: 300 });
 }

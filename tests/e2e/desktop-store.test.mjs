@@ -6,7 +6,7 @@ import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { startDesktopSession } from "./webdriver.mjs";
-import { clickButton, TYPE, unlock } from "./desktop-profile.mjs";
+import { clickButton, typeInto, unlock } from "./desktop-profile.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
 const PIN = "97531";
@@ -31,7 +31,7 @@ describe("encrypted store in the desktop web view", { skip: !process.env.DISPLAY
   it("stores a saved entry encrypted and reads it back after a reload", async () => {
     await unlock(session, PIN);
     await session.waitFor(clickButton("Reflect on this"));
-    await session.execute(TYPE, ["textarea[aria-label='Your reflection']", REFLECTION]);
+    await typeInto(session, "textarea[aria-label='Your reflection']", REFLECTION);
     await session.execute(clickButton("Save"));
     await session.waitFor(`return document.body.textContent.includes(${JSON.stringify(REFLECTION)})`);
 
