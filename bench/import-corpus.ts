@@ -6,7 +6,9 @@ import type { PdfReader } from "../lib/documents/pdfReader";
 import { readPdf } from "../lib/documents/extract";
 import { mostFrequentDate, sortHeld } from "../lib/import/readDocument";
 import { readDocumentDates, type DocumentDates } from "../lib/labs/documentDates";
+import { labDocument } from "../lib/labs/labDocument";
 import { parseLabReport, parseLabText } from "../lib/labs/parseLabReport";
+import { plainLabText } from "../lib/labs/plainText";
 import { fixtureFile, LAB_CORPUS } from "../tests/support/labCorpus";
 import { bareRead } from "./import-stages";
 
@@ -20,13 +22,12 @@ function reviewRows(parsed: Awaited<ReturnType<typeof parseLabReport>>, dates: D
 
 async function importerRead(reader: PdfReader, bytes: Uint8Array | null, text: string): Promise<number> {
   if (!bytes) {
-    const dates = readDocumentDates(text);
+    const dates = readDocumentDates(plainLabText(text));
     return reviewRows(parseLabText(text, null, "us", dates), dates).labs.length;
   }
-  const document = await readPdf(reader, bytes.slice());
-  const dates = readDocumentDates(document.text);
-  const parsed = await parseLabReport(document.tokens, document.text, null, { cleanNames: false, dates });
-  return reviewRows(parsed, dates).labs.length;
+  const document = labDocument(await readPdf(reader, bytes.slice()));
+  const parsed = await parseLabReport(document, null, { cleanNames: false });
+  return reviewRows(parsed, document.dates).labs.length;
 }
 
 /** Milliseconds of the bare reads and of the importer's reads over the rounds. */

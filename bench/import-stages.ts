@@ -7,6 +7,7 @@ import type { PdfReader } from "../lib/documents/pdfReader";
 import { scanDocumentWithLlm } from "../lib/documents/scan";
 import { mostFrequentDate, toLabResult } from "../lib/import/readDocument";
 import { findCollectionDate } from "../lib/labs/collectionDate";
+import { labDocument } from "../lib/labs/labDocument";
 import { parseLabReport } from "../lib/labs/parseLabReport";
 import { minimalPdf } from "../tests/support/minimalPdf.mjs";
 
@@ -86,7 +87,7 @@ export type ImportRun = {
 export async function timeImport(run: ImportRun): Promise<StageTimes> {
   const [, bare] = await elapsed(() => bareRead(run.reader, run.pdf));
   const [document, extract] = await elapsed(run.extract);
-  const [parsed, parse] = await elapsed(() => parseLabReport(document.tokens, document.text, null, { cleanNames: false }));
+  const [parsed, parse] = await elapsed(() => parseLabReport(labDocument(document), null, { cleanNames: false }));
   const scanned = run.scanText ? run.scanText(document.text) : document.text;
   const [found, scan] = await elapsed(() => scanDocumentWithLlm(scanned));
   if (!found) throw new Error("the scan got no answer from the model");

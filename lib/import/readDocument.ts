@@ -4,7 +4,7 @@
 import { extractDocumentText, isPdfFile, textDocument, type ExtractedDocument } from "@/lib/documents/extract";
 import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvents";
 import { AI_VALIDATION_UNAVAILABLE, type ImportedEvent } from "@/lib/documents/events/importedEvent";
-import { readDocumentDates, type DocumentDates } from "@/lib/labs/documentDates";
+import { labDocument, type LabDocument } from "@/lib/labs/labDocument";
 import type { DateOrderChoice } from "@/lib/labs/printedDates";
 import type { ParsedLabResult } from "@/lib/labs/labResult";
 import { parseLabReport } from "@/lib/labs/parseLabReport";
@@ -102,12 +102,8 @@ export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem" |
  * the report's collection date. Results left without a date say why: they
  * are never dated today without a word.
  */
-export function readLabs(
-  parsed: readonly ParsedLabResult[],
-  text: string,
-  dateOrder?: DateOrderChoice,
-  dates: DocumentDates = readDocumentDates(text, dateOrder),
-): LabReading {
+export function readLabs(parsed: readonly ParsedLabResult[], document: Pick<LabDocument, "text" | "dates">): LabReading {
+  const { text, dates } = document;
   const found = dates.collection;
   const { labs, held, notes } = sortHeld(parsed, found.date);
   const taken = [...labs, ...held.map(({ lab }) => lab), ...notes.map(({ test, note }) => ({ test_name: test, value_text: note }))];
@@ -181,15 +177,15 @@ type LabDocumentOptions = Pick<ReadOptions, "details" | "dateOrder"> & { cleanNa
  */
 export async function readLabDocument(document: ExtractedDocument, options: LabDocumentOptions = {}): Promise<LabReading> {
   const { details, dateOrder, cleanNames } = options;
-  // The document's dates are read once, for its rows and for its results' dating alike.
-  const dates = readDocumentDates(document.text, dateOrder);
-  const parsed = await parseLabReport(document.tokens, document.text, details, { cleanNames, dateOrder, doubtful: document.doubtful, dates });
+  // Its plain forms and its dates are worked out once, for its rows and for its results' dating alike.
+  const lab = labDocument(document, dateOrder);
+  const parsed = await parseLabReport(lab, details, { cleanNames });
   // No page of it read with confidence and nothing read at all: refused with a sentence, as a scan is.
   const [doubt] = document.doubtful;
   if (parsed.length === 0 && doubt && document.doubtful.length === document.tokens.length) {
     throw new Error(`PDF text extraction failed: nothing could be read from this PDF: on page ${doubt.page}, ${doubt.reason}. ${OTHER_WAYS}`);
   }
-  return readLabs(parsed, document.text, dateOrder, dates);
+  return readLabs(parsed, lab);
 }
 
 /** The results of a pasted text, read as a text file's: a spreadsheet's rows pasted among them as a table. */

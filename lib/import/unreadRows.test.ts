@@ -2,6 +2,8 @@ import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { minimalPdf } from "@/tests/support/minimalPdf.mjs";
 import { quietModelTests } from "@/tests/support/quietModel";
+import { textDocument } from "@/lib/documents/extract";
+import { labDocument } from "@/lib/labs/labDocument";
 import { parseLabText } from "@/lib/labs/parseLabReport";
 import { readDocument, readLabs } from "./readDocument";
 import { unreadRows } from "./unreadRows";
@@ -55,7 +57,7 @@ describe("rows that look like results but gave none", () => {
       "Flag: Low",
       "Glucose 212 H mg/dL 70-99",
     ].join("\n");
-    const reading = readLabs(parseLabText(text), text);
+    const reading = readLabs(parseLabText(text), labDocument(textDocument(text)));
     expect(reading.labs.map((lab) => [lab.test_name, lab.value_text])).toEqual([["Sodium", "131"]]);
     expect(reading.unread).toEqual({ count: 1, flagged: 1 });
   });

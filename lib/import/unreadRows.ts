@@ -4,7 +4,6 @@
 // which only some rows were read never passes for complete.
 import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
 import { labelledField } from "@/lib/labs/parsers/fields";
-import { plainLabText } from "@/lib/labs/plainText";
 import { isLabLikeRow } from "./labTableLines";
 import { resultFinder } from "./resultFinder";
 
@@ -20,7 +19,7 @@ function printedName(line: string): string {
   return (first ? line.slice(0, first.start) : line).trim().toLowerCase();
 }
 
-/** The lines of the text that read like a result and give none of the results taken. */
+/** The lines of the text (in its plain forms) that read like a result and give none of the results taken. */
 export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   const results = taken.map((lab) => ({ name: lab.test_name.toLowerCase(), value: lab.value_text.toLowerCase() }));
   const found = resultFinder(results);
@@ -34,7 +33,7 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   };
   let count = 0;
   let flagged = 0;
-  for (const line of plainLabText(text).split("\n").map((part) => part.trim())) {
+  for (const line of text.split("\n").map((part) => part.trim())) {
     // A row prints a digit, and most rows gave a result beside its value; whether
     // any other line gave one is asked last, of rows only.
     if (!/\d/.test(line) || found.beside(line.toLowerCase()) || !isLabLikeRow(line) || isLabelledReference(line) || labelledField(line) || gave(line)) continue;

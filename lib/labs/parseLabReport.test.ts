@@ -6,6 +6,7 @@ import { registerLlmRunner } from "@/lib/llm/runner";
 import { quietModelTests } from "@/tests/support/quietModel";
 import { minimalPdf, textWidth, type PdfText } from "@/tests/support/minimalPdf.mjs";
 import { findCollectionDate } from "./collectionDate";
+import { labDocument } from "./labDocument";
 import type { ParsedLabResult } from "./labResult";
 import { parseLabReport, parseLabText } from "./parseLabReport";
 
@@ -15,7 +16,7 @@ quietModelTests();
 
 async function readPdf(lines: PdfText[]) {
   const base64 = Buffer.from(minimalPdf([lines])).toString("base64");
-  return extractDocumentText(base64, "application/pdf", "labs.pdf");
+  return labDocument(await extractDocumentText(base64, "application/pdf", "labs.pdf"));
 }
 
 const brief = (results: ParsedLabResult[]) =>
@@ -36,7 +37,7 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(600, [[72, "Free T4"], [250, "1.2"], [380, "ng/dL"], [450, "0.8-1.8"]]),
       ...row(580, [[72, "Jane Doe"], [250, "12"], [380, "mg/dL"], [450, "1-2"]]),
     ]);
-    const results = await parseLabReport(document.tokens, document.text, { legalName: "Jane Doe" });
+    const results = await parseLabReport(document, { legalName: "Jane Doe" });
     expect(brief(results)).toEqual([
       ["Potassium", "6.9", "mmol/L", "3.5-5.1", "H"],
       ["Vitamin B12", "180", "pg/mL", "200-900", "L"],
@@ -55,7 +56,7 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(660, [[72, "SODIUM per lab order 7"], [300, "140"], [400, "135-145 mmol/L"]]),
     ]);
     registerLlmRunner({ isReady: () => true, run: async () => "0: GLUCOSE\n1: Serum sodium level" });
-    const results = await parseLabReport(document.tokens, document.text, null, { cleanNames: true });
+    const results = await parseLabReport(document, null, { cleanNames: true });
     expect(results.map((r) => [r.testName, r.date, r.unit, r.flag])).toEqual([
       ["GLUCOSE", "2024-03-04", "mg/dL", "H"],
       ["SODIUM per lab order 7", undefined, "mmol/L", ""],
@@ -77,7 +78,7 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(568, [[72, "Nitrogen (BUN)"]]),
       ...row(550, [[72, "Sodium"], [250, "140"], [380, "mmol/L"], [450, "135-145"]]),
     ]);
-    const results = await parseLabReport(document.tokens, document.text, null);
+    const results = await parseLabReport(document, null);
     expect(brief(results)).toEqual([
       ["Alkaline Phosphatase", "160", "U/L", "44-121", "H"],
       ["Blood Urea Nitrogen (BUN)", "31", "mg/dL", "7-20", "H"],
@@ -99,7 +100,7 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(560, [[72, "Potassium"], [250, "5.9"], [320, "??"], [380, "mmol/L"], [450, "3.5-5.1"]]),
       ...row(540, [[72, "Calcium"], [250, "11.2"], [380, "mg/dL"], [450, "8.5-10.5 H"]]),
     ]);
-    const results = await parseLabReport(document.tokens, document.text, null);
+    const results = await parseLabReport(document, null);
     expect(results.map((r) => [r.testName, r.valueText, r.referenceLow, r.referenceHigh, r.flag, r.heldReason ?? ""])).toEqual([
       ["Calcium", "11.2", 8.5, 10.5, "H", ""],
       ["Creatinine", "130", 62, 106, "H", ""],
@@ -123,7 +124,7 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(620, [[400, "Target on anticoagulation 2.0-3.0"]]),
       ...row(602, [[72, "Sodium"], [250, "140"], [340, "mmol/L"], [400, "135-145"]]),
     ]);
-    const results = await parseLabReport(document.tokens, document.text, null);
+    const results = await parseLabReport(document, null);
     expect(results.map((r) => [r.testName, r.valueText, r.referenceText, r.referenceLow, r.referenceHigh, r.flag, r.heldReason ?? ""])).toEqual([
       ["INR", "2.6", "0.8-1.2 Target on anticoagulation 2.0-3.0", null, null, "H", ""],
       ["Estradiol", "120", "Follicular phase 12.5-166 Luteal phase 43.8-211", null, null, "", ""],
@@ -140,7 +141,7 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       { x: 72, y: 660, text: "Hemoglobin" },
       { x: 72, y: 640, text: "Hgb 13.2 g/dL" },
     ]);
-    const results = await parseLabReport(document.tokens, document.text, null, { cleanNames: true });
+    const results = await parseLabReport(document, null, { cleanNames: true });
     expect(run).not.toHaveBeenCalled();
     expect(brief(results)).toEqual([
       ["Glucose, fasting", "105", "mg/dL", "70-99", "H"],
@@ -170,7 +171,7 @@ describe("a results column set flush right or centred under its title", { timeou
         { x: 380, y, text: range },
       ].filter((cell) => cell.text);
     const document = await readPdf([...line(700, ["Test", "Result", "Flag", "Units", "Reference Range"]), ...rows.flatMap((row, index) => line(680 - index * 20, row))]);
-    const results = await parseLabReport(document.tokens, document.text, null);
+    const results = await parseLabReport(document, null);
     expect(brief(results).sort()).toEqual([
       ["Glucose", "88", "mg/dL", "70-99", ""],
       ["Platelets", "1,250", "x10E3/uL", "150-400", "H"],
@@ -189,7 +190,7 @@ describe("a results column set flush right or centred under its title", { timeou
         { x: 380, y, text: range },
       ].filter((cell) => cell.text);
     const document = await readPdf([...line(700, ["Test", "Result", "Flag", "Units", "Reference Range"], true), ...rows.flatMap((row, index) => line(680 - index * 20, row))]);
-    const results = await parseLabReport(document.tokens, document.text, null);
+    const results = await parseLabReport(document, null);
     expect(brief(results).sort()).toEqual([
       ["Glucose", "88", "mg/dL", "70-99", ""],
       ["Platelets", "1,250", "x10E3/uL", "150-400", "H"],
@@ -214,10 +215,10 @@ describe("a PDF page whose text cannot be joined with confidence", { timeout: 60
     ["after a page read with confidence", [upright, [...header(700), ...row(680, [[72, "Glucose"], [250, "88"], [320, "mg/dL"], [400, "70-99"]]), ...turned]]],
     ["alone", [[...row(700, [[72, "Glucose 88 mg/dL 70-99"]]), ...turned]]],
   ])("holds every row read from it, naming the page: %s", async (_, pages) => {
-    const document = await extractDocumentText(Buffer.from(minimalPdf(pages)).toString("base64"), "application/pdf", "labs.pdf");
+    const document = labDocument(await extractDocumentText(Buffer.from(minimalPdf(pages)).toString("base64"), "application/pdf", "labs.pdf"));
     const page = pages.length;
     expect(document.doubtful).toEqual([{ page, reason: MIXED_DIRECTIONS }]);
-    const results = await parseLabReport(document.tokens, document.text, null, { doubtful: document.doubtful });
+    const results = await parseLabReport(document, null);
     const sure = results.filter((result) => !result.heldReason).map((result) => result.testName);
     const heldBack = results.filter((result) => result.heldReason);
     expect(sure).toEqual(page === 2 ? ["Potassium"] : []);

@@ -1,6 +1,7 @@
 // Turns a lab report into lab results without trusting a model with the
 // numbers: the table geometry of a PDF first, then the text layouts.
 import { PAGE_SEPARATOR, type DoubtfulPage, type PageToken } from "@/lib/documents/extract";
+import type { LabDocument } from "./labDocument";
 import { cleanLabNamesWithLlm } from "./cleanLabNames";
 import { finishResults, held, readingReport, type ParsedLabResult } from "./labResult";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
@@ -17,26 +18,31 @@ import type { DateOrderChoice, DayOrder } from "./printedDates";
 type TextParser = {
   name: string;
   detect: (text: string) => boolean;
-  // `dayOrder`: how the report writes its dates ("03/04/2025"), or null when that cannot be told.
-  parse: (text: string, gate: NameGate, dayOrder: DayOrder | null) => ParsedLabResult[];
+  parse: (text: string, gate: NameGate, dates: DocumentDates) => ParsedLabResult[];
 };
 
+// The layouts that need only how the report writes its dates.
+const inDayOrder =
+  (parse: (text: string, gate: NameGate, dayOrder: DayOrder | null) => ParsedLabResult[]) =>
+  (text: string, gate: NameGate, dates: DocumentDates) =>
+    parse(text, gate, dates.dayOrder);
+
 const TEXT_PARSERS: readonly TextParser[] = [
-  { name: "vertical", detect: (text) => VERTICAL_SIGNATURE.test(text), parse: parseVertical },
+  { name: "vertical", detect: (text) => VERTICAL_SIGNATURE.test(text), parse: inDayOrder(parseVertical) },
   {
     name: "mayo",
     detect: (text) => !VERTICAL_SIGNATURE.test(text) && text.split(NORMAL_RANGE).length > 2,
-    parse: parseMayo,
+    parse: inDayOrder(parseMayo),
   },
-  { name: "fields", detect: hasFieldLines, parse: parseFields },
+  { name: "fields", detect: hasFieldLines, parse: inDayOrder(parseFields) },
   { name: "horizontal", detect: () => true, parse: parseHorizontal },
 ];
 
 const valuesRead = (results: readonly ParsedLabResult[]) => results.filter((result) => result.valueText.trim() !== "").length;
 
-function tryParser(parser: TextParser, text: string, gate: NameGate, dayOrder: DayOrder | null): ParsedLabResult[] {
+function tryParser(parser: TextParser, text: string, gate: NameGate, dates: DocumentDates): ParsedLabResult[] {
   try {
-    return parser.detect(text) ? parser.parse(text, gate, dayOrder) : [];
+    return parser.detect(text) ? parser.parse(text, gate, dates) : [];
   } catch (error) {
     console.warn(`🧪 Lab parser ${parser.name} failed:`, error);
     return [];
@@ -48,20 +54,13 @@ function tryParser(parser: TextParser, text: string, gate: NameGate, dayOrder: D
 // report that another reads whole. Rows held with no value read from them
 // count only on a tie: a page title read as column titles ("Test Results")
 // makes a row of every line, of which nothing could be read.
-export function parseLabText(
-  text: string,
-  details?: PersonalDetails | null,
-  dateOrder: DateOrderChoice = "us",
-  dates: DocumentDates = readDocumentDates(text, dateOrder),
-): ParsedLabResult[] {
-  const plain = delimitersAsTabs(plainLabText(text));
-  const source = plain.endsWith("\n") ? plain : plain + "\n";
-  const gate = new NameGate(personalInfoTerms(details));
-  const { dayOrder } = dates;
+function readText(plain: string, gate: NameGate, dates: DocumentDates): ParsedLabResult[] {
+  const tabbed = delimitersAsTabs(plain);
+  const source = tabbed.endsWith("\n") ? tabbed : tabbed + "\n";
   let best: { name: string; results: ParsedLabResult[] } = { name: "none", results: [] };
   readingReport(source, () => {
     for (const parser of TEXT_PARSERS) {
-      const results = tryParser(parser, source, gate, dayOrder);
+      const results = tryParser(parser, source, gate, dates);
       const [read, bestRead] = [valuesRead(results), valuesRead(best.results)];
       if (read > bestRead || (read === bestRead && results.length > best.results.length)) best = { name: parser.name, results };
     }
@@ -70,41 +69,33 @@ export function parseLabText(
   return best.results.length > 0 ? finishResults(best.results) : [];
 }
 
+/** The results of a text read by the text layouts alone; `dates`, those of its plain text where they were read already. */
+export function parseLabText(text: string, details?: PersonalDetails | null, dateOrder: DateOrderChoice = "us", dates?: DocumentDates): ParsedLabResult[] {
+  const plain = plainLabText(text);
+  return readText(plain, new NameGate(personalInfoTerms(details)), dates ?? readDocumentDates(plain, dateOrder));
+}
+
 export type LabReportOptions = {
   // Whether the model, when already resident, may shorten messy name cells.
   cleanNames?: boolean;
-  // The user's date format, for dates the report itself leaves ambiguous.
-  dateOrder?: DateOrderChoice;
-  // Pages whose text could not be joined with confidence: what is read from them is held.
-  doubtful?: readonly DoubtfulPage[];
-  // The report's dates, where they were read already.
-  dates?: DocumentDates;
 };
-
-// Most texts are plain already: those tokens are read as they are, not copied.
-function plainToken(token: PageToken): PageToken {
-  const str = plainLabText(token.str);
-  return str === token.str ? token : { ...token, str };
-}
 
 async function readReport(
   pages: readonly (readonly PageToken[])[],
   text: string,
-  details: PersonalDetails | null | undefined,
-  options: LabReportOptions & { dates: DocumentDates },
+  gate: NameGate,
+  dates: DocumentDates,
+  options: LabReportOptions,
 ): Promise<ParsedLabResult[]> {
-  const gate = new NameGate(personalInfoTerms(details));
   // A page without its own header goes on under the columns of the page before.
-  const plain = plainLabText(text);
-  const state: GridState = { header: null, dayOrder: options.dates.dayOrder };
-  const plainPages = pages.map((tokens) => tokens.map(plainToken));
-  let results = readingReport(plain, () => plainPages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
+  const state: GridState = { header: null, dayOrder: dates.dayOrder };
+  let results = readingReport(text, () => pages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
   if (results.length > 0) {
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);
     return finishResults(results);
   }
-  return parseLabText(text, details, options.dateOrder, options.dates);
+  return readText(text, gate, dates);
 }
 
 // Line breaks before the marker are taken from the first of them only, so that a
@@ -114,23 +105,19 @@ const PAGE_BREAK = /(?:(?<!\n)\n+)?--- Page Break ---\n*/;
 const holdAll = (results: readonly ParsedLabResult[], why: string) =>
   results.map((result) => (result.heldReason ? result : held(result, why)));
 
-export async function parseLabReport(
-  pages: readonly (readonly PageToken[])[],
-  text: string,
-  details?: PersonalDetails | null,
-  reportOptions: LabReportOptions = {},
-): Promise<ParsedLabResult[]> {
-  const options = { ...reportOptions, dates: reportOptions.dates ?? readDocumentDates(text, reportOptions.dateOrder) };
-  const doubtful = options.doubtful ?? [];
-  if (doubtful.length === 0) return readReport(pages, text, details, options);
+/** The results of a document: its pages of placed cells read by the table reader, else its text by the text layouts. */
+export async function parseLabReport(document: LabDocument, details?: PersonalDetails | null, options: LabReportOptions = {}): Promise<ParsedLabResult[]> {
+  const { pages, text, doubtful, dates } = document;
+  const gate = new NameGate(personalInfoTerms(details));
+  if (doubtful.length === 0) return readReport(pages, text, gate, dates, options);
   const why = (doubt: DoubtfulPage) => `on page ${doubt.page}, ${doubt.reason}`;
   const texts = text.split(PAGE_BREAK);
   // Where the text cannot be cut into its pages, every row read from it is held.
-  if (texts.length !== pages.length) return holdAll(await readReport(pages, text, details, options), why(doubtful[0]));
+  if (texts.length !== pages.length) return holdAll(await readReport(pages, text, gate, dates, options), why(doubtful[0]));
   // A doubtful page is read from its text, every direction of it, and all it gives is held.
   const isDoubtful = (index: number) => doubtful.some((doubt) => doubt.page === index + 1);
   const surePages = pages.map((tokens, index) => (isDoubtful(index) ? [] : tokens));
-  const sure = await readReport(surePages, texts.filter((_, index) => !isDoubtful(index)).join(PAGE_SEPARATOR), details, options);
-  const heldPages = doubtful.flatMap((doubt) => holdAll(parseLabText(texts[doubt.page - 1] ?? "", details, options.dateOrder, options.dates), why(doubt)));
+  const sure = await readReport(surePages, texts.filter((_, index) => !isDoubtful(index)).join(PAGE_SEPARATOR), gate, dates, options);
+  const heldPages = doubtful.flatMap((doubt) => holdAll(readText(texts[doubt.page - 1] ?? "", gate, dates), why(doubt)));
   return [...sure, ...heldPages];
 }

@@ -2,6 +2,8 @@
 // a blank (no-break and thin spaces), as nothing (zero-width spaces, soft
 // hyphens) or as a minus of their own, and Windows line ends. The lab
 // readers read them as the plain blank, nothing, the hyphen-minus and "\n".
+import type { PageToken } from "@/lib/documents/pageLayout";
+
 const BLANKS = /[\u00A0\u2002-\u200A\u202F\u205F\u3000]/g;
 const INVISIBLE = /[\u200B-\u200D\u2060\uFEFF\u00AD]/g;
 const MINUS = /[\u2212\u2010\u2011]/g;
@@ -14,7 +16,20 @@ const SOFT_HYPHEN_AT_BREAK = /\u00AD(?=\s|$)/g;
 const LIGATURES = /[\uFB00-\uFB06]/g;
 
 /** The text with its blanks, invisible characters, minus signs, ligatures and line ends in their plain forms. */
-export function plainLabText(text: string): string {
+export const plainLabText = (text: string): string => plainForms(text);
+
+/** The texts of a document's pages in their plain forms, each placed where it was. */
+export function plainPages(pages: readonly (readonly PageToken[])[]): PageToken[][] {
+  // Most cells are plain already: those are kept as they are, not copied.
+  return pages.map((tokens) =>
+    tokens.map((token) => {
+      const str = plainForms(token.str);
+      return str === token.str ? token : { ...token, str };
+    }),
+  );
+}
+
+function plainForms(text: string): string {
   // Most texts and cells hold none of them: those are given back as they are.
   if (!UNPLAIN.test(text)) return text;
   return text

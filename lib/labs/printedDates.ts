@@ -123,9 +123,12 @@ export function readEitherWay(printed: string): string | null {
   return dateIn(form, "day-first") ?? dateIn(form, "month-first");
 }
 
+/** A date form as printed, where it stands in its text, and whether it is written in digits alone. */
+export type PrintedDate = { text: string; at: number; numeric: boolean };
+
 /** Every date form printed in the text, with where it stands, in text order. */
-export function printedDates(text: string): Array<{ text: string; at: number; numeric: boolean }> {
-  const found: Array<{ text: string; at: number; numeric: boolean }> = [];
+export function printedDates(text: string): PrintedDate[] {
+  const found: PrintedDate[] = [];
   // Every form prints a year of two or four digits: a text without two digits running holds no date.
   if (!/\d\d/.test(text)) return found;
   for (const { parts, regex } of FORM_PATTERNS) {
@@ -177,7 +180,22 @@ const DAY_FIRST_UNITS = [/(?:10\s*(?:\^|\*|e)?\s*(?:9|12)|10[⁹¹²]+)\s*\/\s*l
 const FOREIGN_MONTH = new RegExp(String.raw`(?<!\p{L})(?:${MONTH})(?!\p{L})`, "giu");
 const ENGLISH_MONTHS = new Set(MONTH_WORDS.flatMap((words) => words.filter((word) => /^(?:january|february|march|april|may|june|july|august|september|october|november|december|jan|feb|mar|apr|jun|jul|aug|sep|sept|oct|nov|dec)$/.test(word))));
 
-function writesForeignMonths(dates: ReturnType<typeof printedDates>): boolean {
+/**
+ * The dates of a document's every line, read once for all its readers: by
+ * the line as printed, where each date stands in it. A line that prints no
+ * date is not among them.
+ */
+export function printedDatesByLine(text: string): ReadonlyMap<string, readonly PrintedDate[]> {
+  const byLine = new Map<string, readonly PrintedDate[]>();
+  for (const line of text.split("\n")) {
+    if (byLine.has(line)) continue;
+    const dates = printedDates(line);
+    if (dates.length > 0) byLine.set(line, dates);
+  }
+  return byLine;
+}
+
+function writesForeignMonths(dates: readonly PrintedDate[]): boolean {
   return dates
     .filter((date) => !date.numeric)
     .some((date) => allMatches(FOREIGN_MONTH, date.text).some(([word]) => monthNumber(word) !== null && !ENGLISH_MONTHS.has(plain(word).replace(/\.$/, ""))));
@@ -192,16 +210,16 @@ const recentOrders: Array<{ text: string; choice: DateOrderChoice; order: DayOrd
 export function dayOrderOf(text: string, choice: DateOrderChoice = "us"): DayOrder | null {
   const known = recentOrders.find((recent) => recent.text === text && recent.choice === choice);
   if (known) return known.order;
-  const order = orderOf(text, choice);
+  const order = dayOrderFrom(text, printedDates(text), choice);
   recentOrders.unshift({ text, choice, order });
   recentOrders.length = Math.min(recentOrders.length, RECENT_ORDERS);
   return order;
 }
 
-function orderOf(text: string, choice: DateOrderChoice): DayOrder | null {
+/** The order of day and month of a text whose printed dates were read already. */
+export function dayOrderFrom(text: string, dates: readonly PrintedDate[], choice: DateOrderChoice = "us"): DayOrder | null {
   let dayFirst = false;
   let monthFirst = false;
-  const dates = printedDates(text);
   for (const date of dates.filter((found) => found.numeric)) {
     const [a, b] = date.text.split(/[-/.]/).map(Number);
     if (a > 12 && b <= 12) dayFirst = true;

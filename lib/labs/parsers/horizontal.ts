@@ -14,6 +14,7 @@ import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isS
 import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
+import { datesOnLine, type DocumentDates } from "../documentDates";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { proseRows, SENTENCE_REASON } from "./prose";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
@@ -443,7 +444,8 @@ function barsAsTabs(line: string): string {
     .join("\t");
 }
 
-export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOrder | null = "month-first"): ParsedLabResult[] {
+export function parseHorizontal(printed: string, gate: NameGate, dates: DocumentDates): ParsedLabResult[] {
+  const { dayOrder } = dates;
   const text = printed.split("\n").map(barsAsTabs).join("\n");
   const found: Found[] = [];
   const heldLines: Found[] = [];
@@ -493,7 +495,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dayOrder: DayOr
     }
     const aligned = alignedHeader(line, dayOrder);
     const titleRoles = titleLine(line);
-    const draws = aligned || titleRoles ? null : spacedDrawHeader(line, dayOrder);
+    const draws = aligned || titleRoles ? null : spacedDrawHeader(line, datesOnLine(dates, line), dayOrder);
     if (aligned || titleRoles || draws) {
       headerAt = index;
       underHeader = true;

@@ -3,18 +3,18 @@
 // 12.8 13.4 g/dL 12.0-15.5". Without tabs or runs of blanks the columns
 // are told by their order: after the name, one value (with its flag) per
 // dated column, then the unit and the reference shared by all of them.
-import type { DayOrder } from "../printedDates";
-import { printedDates } from "../printedDates";
+import type { DayOrder, PrintedDate } from "../printedDates";
 import { lex, type Lexeme } from "./cells";
 import { drawTitle, titleRoles, type Draw } from "./columns";
 
 const TIME = /^\s*\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?/i;
 
-/** The draws of a line of column titles printed single-spaced with dates for its result columns, or null for any other line. */
-export function spacedDrawHeader(line: string, order: DayOrder | null): Draw[] | null {
-  if (/\t| {2,}/.test(line.trim())) return null;
-  const dates = printedDates(line);
-  if (dates.length === 0) return null;
+/**
+ * The draws of a line of column titles printed single-spaced with dates for
+ * its result columns, or null for any other line; `dates`, the dates the line prints.
+ */
+export function spacedDrawHeader(line: string, dates: readonly PrintedDate[], order: DayOrder | null): Draw[] | null {
+  if (dates.length === 0 || /\t| {2,}/.test(line.trim())) return null;
   const draws: Draw[] = [];
   let end = dates[0].at;
   for (const date of dates) {
