@@ -6,7 +6,7 @@ import { isCollectionDateLine } from "@/lib/labs/collectionDate";
 import { isLabelledReference, isStatusWord, lex } from "@/lib/labs/parsers/cells";
 import { fieldTitles, isColumnTitleLine, titleLine, titleRoles } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
-import { DATE_OR_TIME, isCommentOn, isDrawHeading, isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
+import { DATE_OR_TIME, isCommentOn, isDrawHeading, isLabLikeRow, isPageFurniture, isTestLike } from "@/lib/labs/parsers/furniture";
 import { plainLabText } from "@/lib/labs/plainText";
 import { resultFinder } from "./resultFinder";
 
@@ -20,25 +20,6 @@ const cellsOf = (line: string) =>
     .split(/\s+/)
     .map((cell) => cell.replace(/^[([]+|(?<![)\],;:])[)\],;:]+$/g, ""))
     .filter(Boolean);
-
-/**
- * A row of a lab table whether or not it could be read: a test-like name,
- * then only values, flags, units and references, with a unit, a flag or a
- * reference among them ("Platelet Count 96 Low Thousand/uL 140 - 400").
- */
-export function isLabLikeRow(line: string): boolean {
-  const lexemes = lex(line);
-  const first = lexemes.findIndex((lexeme) => lexeme.kind === "value" || lexeme.kind === "note");
-  if (first < 1) return false;
-  const name = line.slice(0, lexemes[first].start);
-  const tail = lexemes.slice(first);
-  return (
-    isTestLike(name) &&
-    lexemes.slice(0, first).every((lexeme) => lexeme.kind === "other") &&
-    tail.every((lexeme) => lexeme.kind !== "other") &&
-    tail.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "flag" || lexeme.kind === "reference")
-  );
-}
 
 /** A field under its column title on one line ("Standard range: 70 - 99 mg/dL", "Flag: High", "Result: Pending"). */
 function isLabelledCell(line: string): boolean {

@@ -4,7 +4,7 @@
 // which only some rows were read never passes for complete.
 import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
 import { labelledField } from "@/lib/labs/parsers/fields";
-import { isLabLikeRow } from "./labTableLines";
+import { isLabLikeRow } from "@/lib/labs/parsers/furniture";
 import { resultFinder } from "./resultFinder";
 
 type Taken = { test_name: string; value_text: string };

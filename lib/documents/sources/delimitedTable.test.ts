@@ -24,9 +24,16 @@ describe("delimitersAsTabs", () => {
 
 describe("delimitedLines", () => {
   const copied = "Test\tResult\tUnits\n\nGlucose\t105\tmg/dL";
+  const cells = [["Test", "Result", "Units"], ["Glucose", "105", "mg/dL"]];
   it.each([
-    ["a copied web table kept by tabs is left to the text readers", copied, undefined, null],
-    ["a tab-separated export is cut into cells across its blank lines", copied, "tabs too" as const, [["Test", "Result", "Units"], ["Glucose", "105", "mg/dL"]]],
+    ["a copied table whose every tabbed line has its titles' fields is cut into cells", copied, undefined, cells],
+    ["a copy under titles in another language, a thousands separator and an empty flag cell among its fields", "Analyse\tErgebnis\tFlag\tEinheit\nLeukozyten\t7,800\t\t/µl", undefined, [["Analyse", "Ergebnis", "Flag", "Einheit"], ["Leukozyten", "7,800", "", "/µl"]]],
+    ["a copy with a reference set in on a line of its own is left to the text readers", "Test\tResult\tRange\tUnits\nLDL\t60\tAge 20-39: <130\tmg/dL\n\t\tAge 40-59: <160", undefined, null],
+    ["a copy whose rows leave their empty cells off is left to the text readers", "Test\tResult\tRange\tFlag\nSodium\t139\t136-145\nPotassium\t5.8\t3.5-5.1\tH", undefined, null],
+    ["a copy under titles that leave a column unnamed is left to the text readers", "Test\tResult\t\tRange\nSodium\t131\t*\t135-145", undefined, null],
+    ["a copy with a result on a line of its own above its titles is left to the text readers", "Potassium 3.7 mmol/L 3.5-5.1\nTest\tResult\tUnits\nGlucose\t105\tmg/dL", undefined, null],
+    ["a copy beside a table kept by blanks is left to the text readers", `${copied}\n\nTest         Result   Range\nWBC          14.2     4.0-10.5`, undefined, null],
+    ["a tab-separated export is cut into cells across its blank lines", copied, "tabs too" as const, cells],
     ["a tab-separated table dating each row is a spreadsheet's", "Test\tResult\tCollected\nGlucose\t105\t2025-03-04", undefined, [["Test", "Result", "Collected"], ["Glucose", "105", "2025-03-04"]]],
     ["an export without titles, two lines or more of as many fields", "Kalium;4,1;mmol/l\nNatrium;139;mmol/l", undefined, [["Kalium", "4,1", "mmol/l"], ["Natrium", "139", "mmol/l"]]],
     ["lines writing decimal commas are no fields", "Kalium 4,1 mmol/l 3,5-5,1\nNatrium 139 mmol/l 135-145, 2 h", undefined, null],

@@ -5,6 +5,7 @@
 // line is one cell as it stands.
 import Papa from "papaparse";
 import { isHeader, isRowDateTitle, titleRole } from "@/lib/labs/parsers/columns";
+import { isLabLikeRow } from "@/lib/labs/parsers/furniture";
 import { linesText, type CellLines } from "./cellLines";
 
 const DELIMITERS = ["\t", ";", ","] as const;
@@ -35,11 +36,33 @@ function isTitleLine(fields: readonly string[] | undefined): boolean {
 
 /**
  * Which tables a text is cut into cells for: `"tabs too"` for a spreadsheet's
- * tab-separated export. A table copied from a web page is kept by tabs as
- * well, and the text readers read its lines; only where its titles give each
- * row's date is it a spreadsheet's.
+ * tab-separated export. A table copied from a web page or a spreadsheet is
+ * kept by tabs as well: where each of its tabbed lines has the fields of the
+ * titles above it, it is read as the export is; a copy whose lines have
+ * cells of their own (a reference set in under its row, empty cells left
+ * off) is left to the text readers, unless its titles give each row's date.
  */
 export type TableKinds = "tabs too" | "tabs with dated rows";
+
+// Columns kept by runs of blanks on a line that prints a number.
+const keepsBlankColumns = (line: string) => /\d/.test(line) && /\S {2,}\S/.test(line);
+
+// Every line holding a tab is a line of titles naming each column or a row
+// of as many fields as the titles above it, and some row is. A row printed
+// outside the tabs (a result on a line of its own above the titles, a table
+// kept by blanks) is the text readers' to read: the whole text is left to them.
+function consistentlyTabbed(lines: readonly string[]): boolean {
+  let width = 0;
+  let rows = 0;
+  for (const line of lines) {
+    if (!line.includes("\t")) continue;
+    const fields = fieldsOf(line, "\t")?.[0];
+    if (isTitleLine(fields) && fields!.every(Boolean)) width = fields!.length;
+    else if (fields?.length === width) rows++;
+    else return false;
+  }
+  return rows > 0 && !lines.some((line) => !line.includes("\t") && (keepsBlankColumns(line) || isLabLikeRow(line)));
+}
 
 function headerDelimiter(line: string, kinds: TableKinds) {
   return DELIMITERS.find((delimiter) => {
@@ -73,8 +96,9 @@ function untitledDelimiter(lines: readonly string[], at: number) {
 }
 
 /** The lines of a text with each delimited table's rows cut into cells; null for a text without such a table. */
-export function delimitedLines(text: string, kinds: TableKinds = "tabs with dated rows"): CellLines | null {
+export function delimitedLines(text: string, given?: TableKinds): CellLines | null {
   const lines = text.split(/\r\n|\r|\n/);
+  const kinds = given ?? (consistentlyTabbed(lines) ? "tabs too" : "tabs with dated rows");
   // A table kept by tabs goes on over blank lines while a line with a tab follows.
   let lastTabbed = lines.length - 1;
   while (lastTabbed >= 0 && !lines[lastTabbed].includes("\t")) lastTabbed--;
