@@ -307,6 +307,10 @@ void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* we
 #endif
                                        nullptr));
   g_object_unref(content);
+  // A page left for another is closed, never kept for going back: one kept
+  // would hold its open store transactions, and the page after it would wait
+  // on them for ever.
+  webkit_settings_set_enable_page_cache(webkit_web_view_get_settings(view_), FALSE);
 #ifdef QUORV_AUTOMATION
   webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view_),
                                                               TRUE);
