@@ -1,6 +1,6 @@
 // Three to five devices of one person, each on a clock of its own, writing at
 // random (lines added, changed and deleted in one day's journal page and
-// reflection, fields of entries changed, entries added and deleted, tags
+// reflection and a custom tracker's text field, fields of entries changed, entries added and deleted, tags
 // added and removed) and syncing at random between pairs, round rings and
 // through a hub, over the real store and merge. After everyone has synced
 // with everyone and nobody writes: every device holds the same, every line
@@ -17,12 +17,23 @@ import { loadPage, savePage } from "@/lib/trackers/journal-store";
 import { TRACKERS, newEntryId } from "@/lib/trackers/registry";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import { addTag, loadTags, removeTag } from "@/lib/settings/tags";
+import { customField, type CustomTrackerDef } from "@/lib/customTrackers/definitions";
+import { loadDayValues, saveCustomEntry } from "@/lib/customTrackers/entries";
+import type { FieldValues } from "@/lib/customTrackers/values";
 
 const DAY = "2024-03-01";
 const PAGE = { date: DAY, kind: "main" };
 const REFLECTION = { date: DAY, category: "journal", subcategory: "daily-prompts" };
 const seizures = () => trackerStore(TRACKERS.seizure);
 const TAG_NAMES = ["flare", "travel", "new meds"];
+// A tracker of the person's own with a text field and a 1-10 field.
+const KNEES: CustomTrackerDef = {
+  id: "custom-knees",
+  name: "Knees",
+  category: "custom",
+  fields: [{ ...customField("Notes", "text"), id: "field-notes" }, { ...customField("Ache", "severity"), id: "field-ache" }],
+};
+const kneeNotes = async () => String((await loadDayValues(KNEES, DAY))?.["field-notes"] ?? "");
 
 type Vector = Map<string, number>;
 type Event = { device: string; clock: number };
@@ -90,13 +101,18 @@ async function reflectionText(): Promise<string> {
 async function write(random: Random, world: World, dev: Device): Promise<void> {
   await on(dev);
   const entries = await seizures().loadDay(DAY);
-  const act = random.pick(["page", "page", "reflection", "entry", "field", "field", "delete", "tag"] as const);
+  const act = random.pick(["page", "page", "reflection", "custom", "entry", "field", "field", "delete", "tag"] as const);
   if (act === "page") {
     world.event(dev);
     await savePage(PAGE, changeLines(random, world, await loadPage(PAGE)));
   } else if (act === "reflection") {
     world.event(dev);
     await saveRow(REFLECTION, { promptId: "p1", response: changeLines(random, world, await reflectionText()), isDismissed: false });
+  } else if (act === "custom") {
+    world.event(dev);
+    const values: FieldValues = { ...(await loadDayValues(KNEES, DAY)), "field-notes": changeLines(random, world, await kneeNotes()) };
+    if (random.chance(0.5)) values["field-ache"] = random.int(1, 10);
+    await saveCustomEntry(KNEES, DAY, values);
   } else if (act === "entry" || entries.length === 0) {
     const id = newEntryId(null, 1_709_280_000_000 + random.int(0, 1e9));
     world.entryEdits.set(id, [world.event(dev)]);
@@ -145,7 +161,7 @@ async function heldOn(dev: Device) {
   await on(dev);
   const entries = (await seizures().loadDay(DAY)).map(({ id, notes, severity }) => ({ id, notes, severity })).sort((x, y) => (x.id < y.id ? -1 : 1));
   const tags = (await loadTags()).custom.map((tag) => tag.name).sort();
-  return { page: await loadPage(PAGE), reflection: await reflectionText(), entries, tags };
+  return { page: await loadPage(PAGE), reflection: await reflectionText(), knees: await loadDayValues(KNEES, DAY), entries, tags };
 }
 
 // Rows an older version wrote, the same on every device: no documents.
@@ -186,9 +202,9 @@ describe("devices that write and sync at random", () => {
     const held = [];
     for (const dev of devices) held.push(await heldOn(dev));
     for (const state of held) expect(state).toEqual(held[0]);
-    const { page, reflection, entries, tags } = held[0];
+    const { page, reflection, knees, entries, tags } = held[0];
 
-    const texts = linesOf(page + reflection);
+    const texts = linesOf(page + reflection + String(knees?.["field-notes"] ?? ""));
     for (const token of world.typed) {
       const count = texts.filter((line) => line === token).length;
       expect(count, token).toBeLessThanOrEqual(1);

@@ -26,9 +26,15 @@ function entryOf(content: unknown): CustomTrackerEntry | undefined {
   };
 }
 
+// The tracker's text fields are texts of the row's document, so two devices' changes to one merge as text.
+const textsOf = (tracker: CustomTrackerDef) => {
+  const texts = tracker.fields.filter((field) => field.type === "text").map((field) => field.id);
+  return texts.length > 0 ? { values: texts } : undefined;
+};
+
 export async function saveCustomEntry(tracker: CustomTrackerDef, date: string, values: FieldValues, now = new Date()): Promise<void> {
   const entry: CustomTrackerEntry = { trackerId: tracker.id, trackerName: tracker.name, values: storedValues(values), savedAt: now.toISOString() };
-  await saveData(date, entryCategory(tracker), entrySubcategory(tracker.id), entry, entryTags(tracker));
+  await saveData(date, entryCategory(tracker), entrySubcategory(tracker.id), entry, entryTags(tracker), textsOf(tracker));
 }
 
 export async function loadDayValues(tracker: CustomTrackerDef, date: string): Promise<FieldValues | undefined> {

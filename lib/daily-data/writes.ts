@@ -11,7 +11,7 @@ import {
   saveRowEdit,
   type NewRow,
 } from "@/lib/store/rows";
-import { contentOf, rowIsLive, writeRow } from "@/lib/store/crdt";
+import { contentOf, rowIsLive, writeRow, type NamedTexts } from "@/lib/store/crdt";
 
 export { RECORD_NOT_FOUND, type NewRow };
 
@@ -19,14 +19,18 @@ export { RECORD_NOT_FOUND, type NewRow };
 export type ContentOf = (stored: unknown) => unknown;
 const BLAND_USER_ID = "bland-user";
 
+/** Saves the row's content; `texts` names texts a person writes inside its object fields (lib/store/crdt/fields.ts). */
 export async function saveData(
   date: string,
   category: string,
   subcategory: string,
   content: unknown,
   tags?: string[],
+  texts?: NamedTexts,
 ): Promise<void> {
-  await saveRow({ date, category, subcategory }, content, { tags });
+  const key = { date, category, subcategory };
+  if (texts) await saveRowEdit(key, (doc) => writeRow(doc, content, false, texts), { tags });
+  else await saveRow(key, content, { tags });
   console.log(STORE_TAG, "Saved " + [date, category, subcategory].join("/"));
 }
 

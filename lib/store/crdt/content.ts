@@ -5,9 +5,8 @@
 //            JSON text, a list inside an object), "base" (see rowDoc.ts) and
 //            "deleted" (see liveness.ts)
 //   text     Y.Text: the content of a row that is text (a journal page)
-//   fields   Y.Map: a record's fields, or the fields around a list; a text
-//            field (textFields.ts) holds TEXT_MARK and its text is the root
-//            Y.Text textOf names (roots.ts), any other field is one value
+//   fields   Y.Map: a record's fields, or the fields around a list, as
+//            fields.ts writes them: a text field's text is a root Y.Text
 //   entries  Y.Map: a list's entries by id, each a Y.Map of its fields (their
 //            texts at the root too)
 //   order    Y.Array: entry ids in the order they were first added
@@ -17,24 +16,17 @@
 // holds the same document reads the same content.
 import * as Y from "yjs";
 import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
-import { TEXT_FIELDS } from "./textFields";
+import { canonicalJson, isObject } from "./canonical";
+import { readFields, writeFields, type Fields, type NamedTexts } from "./fields";
 import { clearGone, entryIsLive, markGone } from "./liveness";
-import { fieldTexts, rootsOf, TEXT_MARK, textOf } from "./roots";
-import { textChanges } from "./textDiff";
+import { fieldTexts, rootsOf } from "./roots";
+import { changeText } from "./textDiff";
+
+export { canonicalJson } from "./canonical";
+export { changeText } from "./textDiff";
 
 type Kind = "text" | "record" | "list";
 type Form = "object" | "json" | "array" | "arrayJson" | "inObject" | "inObjectJson";
-type Fields = Record<string, unknown>;
-
-const isObject = (value: unknown): value is Fields => typeof value === "object" && value !== null && !Array.isArray(value);
-
-/** JSON with every object's members in name order and undefined members left out. */
-export function canonicalJson(value: unknown): string {
-  return JSON.stringify(value, (_key, v: unknown) =>
-    isObject(v) ? Object.fromEntries(Object.keys(v).sort().flatMap((k) => (v[k] === undefined ? [] : [[k, v[k]]]))) : v,
-  );
-}
-
 function parsedObject(text: string): Fields | undefined {
   if (!text.trimStart().startsWith("{")) return undefined;
   try {
@@ -71,44 +63,7 @@ function shapeOf(content: unknown): Shape {
   return { kind: "record", form: "object", fields: { "": content } };
 }
 
-/**
- * Makes `text` read `to` with one change for each place that differs, so
- * that another device's edit made between two of them keeps its place.
- */
-export function changeText(text: Y.Text, to: string): void {
-  // From the end backwards, so each change's index in the old text still holds.
-  for (const { index, remove, insert } of textChanges(text.toString(), to).reverse()) {
-    if (remove > 0) text.delete(index, remove);
-    if (insert.length > 0) text.insert(index, insert);
-  }
-}
-
-/** Makes `map` hold `fields`: texts changed where they differ, other values replaced, missing fields removed. */
-function writeFields(doc: Y.Doc, map: Y.Map<unknown>, fields: Fields, entry?: string): void {
-  for (const [name, value] of Object.entries(fields)) {
-    if (value === undefined) continue;
-    const held = map.get(name);
-    if (TEXT_FIELDS.has(name) && typeof value === "string") {
-      // Its text lives at the document's root, so that two devices writing it first both write into one text.
-      if (held !== TEXT_MARK) map.set(name, TEXT_MARK);
-      changeText(textOf(doc, name, entry), value);
-    } else if (held === undefined || held === TEXT_MARK || canonicalJson(held) !== canonicalJson(value)) {
-      map.set(name, value);
-    }
-  }
-  for (const name of [...map.keys()]) if (fields[name] === undefined) map.delete(name);
-}
-
-function readFields(doc: Y.Doc, map: Y.Map<unknown>, entry?: string): Fields {
-  const fields: Fields = {};
-  for (const name of [...map.keys()].sort()) {
-    const value = map.get(name);
-    fields[name] = value === TEXT_MARK ? textOf(doc, name, entry).toString() : value;
-  }
-  return fields;
-}
-
-function writeEntries(doc: Y.Doc, items: readonly EntryItem[]): void {
+function writeEntries(doc: Y.Doc, items: readonly EntryItem[], texts: NamedTexts): void {
   const { entries, order } = rootsOf(doc);
   const kept = new Set<string>();
   for (const item of items) {
@@ -121,7 +76,7 @@ function writeEntries(doc: Y.Doc, items: readonly EntryItem[]): void {
       entries.set(key, entry);
       order.push([key]);
     }
-    writeFields(doc, entry, item, key);
+    writeFields(doc, entry, item, key, texts);
     // Written again after its deletion: it is back.
     clearGone(doc, key);
   }
@@ -144,8 +99,11 @@ function clear(doc: Y.Doc): void {
   order.delete(0, order.length);
 }
 
-/** Makes the document hold `content`, changing only what differs from what it holds now. */
-export function writeContent(doc: Y.Doc, content: unknown): void {
+/**
+ * Makes the document hold `content`, changing only what differs from what it
+ * holds now; `texts` names texts inside object fields (fields.ts).
+ */
+export function writeContent(doc: Y.Doc, content: unknown, texts: NamedTexts = {}): void {
   const shape = shapeOf(content);
   const { meta, text, fields } = rootsOf(doc);
   doc.transact(() => {
@@ -156,8 +114,8 @@ export function writeContent(doc: Y.Doc, content: unknown): void {
       return;
     }
     if (meta.get("form") !== shape.form) meta.set("form", shape.form);
-    writeFields(doc, fields, shape.fields);
-    if (shape.kind === "list") writeEntries(doc, shape.items);
+    writeFields(doc, fields, shape.fields, undefined, texts);
+    if (shape.kind === "list") writeEntries(doc, shape.items, texts);
   });
 }
 

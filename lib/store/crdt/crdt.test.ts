@@ -2,16 +2,16 @@
 // what they had seen, and the settling of versions that share no history.
 import { describe, expect, it } from "vitest";
 import * as Y from "yjs";
-import { contentOf, editText, memberOf, mergeRowDocs, mergeTexts, rowDoc, rowIsLive, writeRow, type KeyedRow } from ".";
+import { contentOf, editText, memberOf, mergeRowDocs, mergeTexts, rowDoc, rowIsLive, writeRow, type KeyedRow, type NamedTexts } from ".";
 
 const KEY = { date: "2024-03-01", category: "journal", subcategory: "main" };
 const row = (content: unknown, metadata: KeyedRow["metadata"] = {}): KeyedRow => ({ ...KEY, content, metadata });
 const at = (minute: number) => `2024-03-01T10:${String(minute).padStart(2, "0")}:00.000Z`;
 
 // A device's copy of a row after it wrote `content` over `from`.
-function edited(from: KeyedRow, content: unknown, minute: number, deleted = false): KeyedRow {
+function edited(from: KeyedRow, content: unknown, minute: number, deleted = false, texts?: NamedTexts): KeyedRow {
   const { doc } = rowDoc(from);
-  writeRow(doc, content, deleted);
+  writeRow(doc, content, deleted, texts);
   return row(contentOf(doc), { updated_at: at(minute), crdt: memberOf(doc), ...(deleted ? { deleted_at: at(minute) } : {}) });
 }
 
@@ -108,6 +108,31 @@ describe("row documents", () => {
       expect(merged.content).toBe(expected);
       expect(merged.bytes[0]).toEqual(merged.bytes[1]);
     }
+  });
+});
+
+describe("a custom tracker's text fields", () => {
+  // One day of a tracker with a text field "t" and a severity "s".
+  const day = (t: string, s: number) => ({ trackerId: "k", trackerName: "Knees", values: { s, t }, savedAt: at(0) });
+  const TEXTS = { values: ["t"] };
+  const START = "Ached on waking.\nBetter by noon.";
+  const oldRow = row(day(START, 4), { updated_at: at(0) });
+  it.each([
+    ["a row from before documents", oldRow],
+    ["a new row", row(day(START, 4), { created_at: at(0), updated_at: at(0), crdt: "~" })],
+    ["a row whose values are already held one by one", edited(oldRow, day(START, 4), 0, false, TEXTS)],
+    ["a row written as one value since", edited(oldRow, day(START, 5), 0)],
+  ])("merge as text when two devices change one, starting from %s", (_, start) => {
+    const values = start.content as ReturnType<typeof day>;
+    const a = edited(start, day("Ached on waking, left knee.\nBetter by noon.", 6), 1, false, TEXTS);
+    const b = edited(start, day(values.values.t + "\nStiff at night.", 7), 2, false, TEXTS);
+    const merged = mergedBothWays(a, b);
+    expect((merged.content as ReturnType<typeof day>).values.t).toBe("Ached on waking, left knee.\nBetter by noon.\nStiff at night.");
+    expect(merged.bytes[0]).toEqual(merged.bytes[1]);
+    // A writer that does not know the field's kind (a copy of the day, a settled merge) keeps it a text.
+    const c = edited(a, day((a.content as ReturnType<typeof day>).values.t + "\nSlept well.", 8), 3);
+    const lines = (mergedBothWays(c, b).content as ReturnType<typeof day>).values.t.split("\n");
+    expect(lines.sort()).toEqual(["Ached on waking, left knee.", "Better by noon.", "Slept well.", "Stiff at night."]);
   });
 });
 

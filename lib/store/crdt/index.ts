@@ -12,9 +12,12 @@
 //                                from its member, or built from its content
 //                                (the same bytes on every device)
 //   contentOf(doc)               the content the document holds
-//   writeRow(doc, content, del)  makes the document hold a content (and its
+//   writeRow(doc, content, del, texts?)
+//                                makes the document hold a content (and its
 //                                deletion), as an edit of this device: only
 //                                what differs is changed, texts as text edits
+//                                (`texts`: those inside object fields, such as
+//                                a custom tracker's text fields in `values`)
 //   editText(doc, path, before, after)
 //                                applies one person's change of a text, from
 //                                what their page loaded (`before`) to what it
@@ -46,6 +49,7 @@ export { changedSince, rowIsLive } from "./liveness";
 export { FRESH, clientIdOf, freshMember, memberOf, mergeRowDocs, newDoc, rowDoc, settleRows, writeAs, writeRow } from "./rowDoc";
 export type { KeyedRow, RowDoc, Version } from "./rowDoc";
 export { TEXT_FIELDS } from "./textFields";
+export type { NamedTexts } from "./fields";
 export { textChanges } from "./textDiff";
 export type { TextChange } from "./textDiff";
 

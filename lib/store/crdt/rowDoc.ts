@@ -15,11 +15,15 @@
 // device does (the later row stands), on a document every device picks.
 import * as Y from "yjs";
 import { fromBase64, toBase64 } from "lib0/buffer";
-import { uint32 } from "lib0/random";
-import { canonicalJson, readContent, writeContent } from "./content";
+import { canonicalJson } from "./canonical";
+import { clientIdOf, newDoc, writeAs } from "./clientIds";
+import { readContent, writeContent } from "./content";
+import type { NamedTexts } from "./fields";
 import { markRowDeleted, markRowLive, rowIsLive } from "./liveness";
 import { rootsOf } from "./roots";
 import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
+
+export { clientIdOf, newDoc, writeAs } from "./clientIds";
 
 export const FRESH = "~";
 
@@ -41,38 +45,10 @@ export type RowDoc = {
 
 const keyText = (row: KeyedRow) => JSON.stringify([row.date, row.category, row.subcategory]);
 
-// FNV-1a over the text: a client id every device computes alike.
-export function clientIdOf(...parts: string[]): number {
-  let hash = 0x811c9dc5;
-  for (const ch of parts.join("\u0000")) {
-    hash ^= ch.codePointAt(0)!;
-    hash = Math.imul(hash, 0x01000193);
-  }
-  return hash >>> 0;
-}
-
 const isDeleted = (row: KeyedRow) => typeof row.metadata?.deleted_at === "string";
 
-/** A document whose writes are made under `clientId` (a new random one when omitted). */
-export function newDoc(clientId?: number): Y.Doc {
-  const doc = new Y.Doc();
-  if (clientId !== undefined) doc.clientID = clientId;
-  return doc;
-}
-
-/** Writes `work` under `clientId`, then gives the document a random client id again. */
-export function writeAs(doc: Y.Doc, clientId: number, work: () => void): void {
-  const own = doc.clientID;
-  doc.clientID = clientId;
-  try {
-    doc.transact(work);
-  } finally {
-    doc.clientID = own === clientId ? uint32() : own;
-  }
-}
-
-function holdRow(doc: Y.Doc, content: unknown, deleted: boolean): void {
-  writeContent(doc, content);
+function holdRow(doc: Y.Doc, content: unknown, deleted: boolean, texts?: NamedTexts): void {
+  writeContent(doc, content, texts);
   if (deleted) {
     if (rowIsLive(doc)) markRowDeleted(doc);
   } else markRowLive(doc);
@@ -126,9 +102,9 @@ export function memberOf(doc: Y.Doc): string {
 /** The member of a row just created with this content: the row stands for its own document. */
 export const freshMember = (): string => FRESH;
 
-/** Makes a document hold the row's content and deletion, as an edit of this device. */
-export function writeRow(doc: Y.Doc, content: unknown, deleted = false): void {
-  doc.transact(() => holdRow(doc, content, deleted));
+/** Makes a document hold the row's content and deletion, as an edit of this device; `texts` names texts inside object fields (fields.ts). */
+export function writeRow(doc: Y.Doc, content: unknown, deleted = false, texts?: NamedTexts): void {
+  doc.transact(() => holdRow(doc, content, deleted, texts));
 }
 
 export type Version = { row: KeyedRow; at: RowDoc };
