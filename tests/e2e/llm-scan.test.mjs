@@ -49,7 +49,8 @@ describe("document scan with the host's model", { skip }, () => {
     assert.deepEqual(kept, [], "nothing the model made up is kept");
   });
 
-  it("imports a lab PDF with AI parsing on: nothing saved before approval, saved on approval, a second import caught", async () => {
+  // Three generations on two busy cores can pass the runner's five minutes a test.
+  it("imports a lab PDF with AI parsing on: nothing saved before approval, saved on approval, a second import caught", { timeout: 900_000 }, async () => {
     // Pages are followed as links are, inside the one unlocked profile: what
     // this test reads back comes from the store, not from a fresh unlock.
     const open = async (path, until) => {
