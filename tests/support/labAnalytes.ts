@@ -175,5 +175,13 @@ export const VIRAL_LOADS: ReadonlyArray<{ name: string; unit: string; below: num
   { name: "HCV RNA, Quantitative", unit: "IU/mL", below: 15 },
 ];
 
+/** Counts per microlitre, printed with their thousands apart by commas where the report writes decimal points ("7,800", "150,000-400,000"). */
+export const COUNTS: readonly Analyte[] = [
+  { name: "Leukocytes", units: ["/uL", "cells/uL"], low: 4500, high: 11000, decimals: 0 },
+  { name: "Absolute Neutrophil Count", units: ["cells/uL", "/uL"], low: 1500, high: 8000, decimals: 0 },
+  { name: "Absolute Lymphocyte Count", units: ["cells/uL", "/mm3"], low: 1000, high: 4800, decimals: 0 },
+  { name: "Thrombocytes", units: ["/uL"], low: 150000, high: 400000, decimals: 0 },
+];
+
 /** Antibody titers: printed as a dilution, never a ratio to compute. */
 export const TITERS: readonly string[] = ["Measles IgG Titer", "Mycoplasma Antibody Titer", "ANA Titer", "Rubella Antibody Titer"];

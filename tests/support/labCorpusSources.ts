@@ -177,6 +177,44 @@ const savedHistoryPage: LabFixture = {
   ],
 };
 
+// A sheet's cells copied and pasted into a text file: every row keeps its empty cells, the date is the line's above.
+const copiedSheetUndated: LabFixture = {
+  name: "spreadsheet cells pasted into a text file under English titles, thousands apart by commas, flags, dated by the line above",
+  collected: "2025-05-12",
+  text: pasteLines([
+    "Collected: 05/12/2025",
+    "",
+    "Test\tResult\tFlag\tUnits\tReference Range",
+    "Leukocytes\t12,400\tH\t/uL\t4,500-11,000",
+    "Thrombocytes\t95,000\tL\t/uL\t150,000-400,000",
+    "Absolute Neutrophil Count\t3,150\t\tcells/uL\t1,500-8,000",
+    "Hemoglobin\t11.2\tL\tg/dL\t12.0-15.5",
+  ]),
+  rows: [
+    row("Leukocytes", "12,400", "/uL", "4,500-11,000", 4500, 11000, "H"),
+    row("Thrombocytes", "95,000", "/uL", "150,000-400,000", 150000, 400000, "L"),
+    row("Absolute Neutrophil Count", "3,150", "cells/uL", "1,500-8,000", 1500, 8000),
+    row("Hemoglobin", "11.2", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+  ],
+};
+
+const copiedSheetDated: LabFixture = {
+  name: "spreadsheet cells pasted as text under French titles with a date column, two draws and decimal commas",
+  text: pasteLines([
+    "Analyse\tRésultat\tUnité\tValeurs de référence\tDate de prélèvement",
+    "Potassium\t5,6\tmmol/l\t3,5 - 5,1\t14/01/2025",
+    "Créatinine\t88\tµmol/l\t59 - 104\t14/01/2025",
+    "Potassium\t4,4\tmmol/l\t3,5 - 5,1\t28/02/2025",
+    "Hémoglobine\t10,9\tg/dl\t12,0 - 16,0\t28/02/2025",
+  ]),
+  rows: [
+    on("2025-01-14", row("Potassium", "5,6", "mmol/l", "3,5 - 5,1", 3.5, 5.1, "H")),
+    on("2025-01-14", row("Créatinine", "88", "µmol/l", "59 - 104", 59, 104)),
+    on("2025-02-28", row("Potassium", "4,4", "mmol/l", "3,5 - 5,1", 3.5, 5.1)),
+    on("2025-02-28", row("Hémoglobine", "10,9", "g/dl", "12,0 - 16,0", 12, 16, "L")),
+  ],
+};
+
 export const SOURCE_LAYOUTS: LabFixture[] = [
   csvTwoDraws,
   germanSemicolonsWindows,
@@ -189,6 +227,8 @@ export const SOURCE_LAYOUTS: LabFixture[] = [
   replacedCharacters,
   savedPortalPage,
   savedHistoryPage,
+  copiedSheetUndated,
+  copiedSheetDated,
 ];
 
 /** The bytes of a PDF printed by another program (see producers/render.sh). */

@@ -3,12 +3,14 @@
 // and reference forms, decimal mark, date forms and collection labels in
 // several languages, page furniture, comments; names hyphenated or set with
 // ligatures, flags before values, tests drawn at several times, viral loads
-// and titers, footnote marks, references for each sex), each with its truth: every
+// and titers, counts with their thousands apart by commas, footnote marks,
+// references for each sex; a spreadsheet's cells pasted as text, dated by a
+// column or by a line above them), each with its truth: every
 // result as a sound reader stores it, and which results it may hold for the
 // review instead. labReportRender.ts prints a report as PDF pages or a paste.
 import type { LabFlag } from "@/lib/labs/labResult";
 import type { DateOrderChoice } from "@/lib/labs/printedDates";
-import { ANALYTES, TIME_SERIES, TITERS, VIRAL_LOADS, WORD_ANALYTES, type Analyte, type TimeSeries, type WordAnalyte } from "./labAnalytes";
+import { ANALYTES, COUNTS, TIME_SERIES, TITERS, VIRAL_LOADS, WORD_ANALYTES, type Analyte, type TimeSeries, type WordAnalyte } from "./labAnalytes";
 import { RIGHT_TO_LEFT_NAMES } from "./rightToLeftNames";
 
 /** Every kind the generator can print. */
@@ -22,6 +24,7 @@ export const FEATURES = [
   "emailPaste",
   "spreadsheetExport",
   "savedWebPage",
+  "spreadsheetPaste",
   // How a text file is saved: UTF-16 with its mark, the Windows code page, old Mac line ends.
   "utf16Text",
   "windows1252Text",
@@ -70,6 +73,7 @@ export const FEATURES = [
   "decimalComma",
   "scientificValues",
   "titers",
+  "thousandsSeparators",
   "footnoteMarks",
   "sexReferences",
   "oneGroupReferences",
@@ -88,7 +92,7 @@ export type Feature = (typeof FEATURES)[number];
 /** The kinds the generator picks among: every kind, since the reader reads each soundly. */
 export const ENABLED_FEATURES: ReadonlySet<Feature> = new Set<Feature>(FEATURES);
 
-export const MEDIA = ["pdf", "alignedPaste", "tabPaste", "copiedPaste", "fieldLinesPaste", "emailPaste", "spreadsheetExport", "savedWebPage"] as const;
+export const MEDIA = ["pdf", "alignedPaste", "tabPaste", "copiedPaste", "fieldLinesPaste", "emailPaste", "spreadsheetExport", "savedWebPage", "spreadsheetPaste"] as const;
 export type Medium = (typeof MEDIA)[number];
 
 export type Language = "en" | "de" | "fr" | "es" | "it" | "nl" | "pt" | FamilyLanguage;
@@ -155,6 +159,8 @@ export type LabReport = {
   rows: readonly ReportRow[];
   /** How many of the first rows are printed as lines of their own above the column titles. */
   beforeTitles: number;
+  /** A spreadsheet's rows each print their draw's date in a column of their own. */
+  datedRows: boolean;
   /** Lines above the table and below it (lab, patient, page). */
   banner: readonly string[];
   footer: readonly string[];
@@ -400,11 +406,12 @@ function chooseColumns(features: ReadonlySet<Feature>, draws: readonly Draw[], f
 const SAVED_TABLES: readonly Medium[] = ["spreadsheetExport", "savedWebPage"];
 
 // A table pasted as text may reach the reader as a spreadsheet's export or
-// a saved web page instead; that is drawn apart from the other kinds.
-function chooseMedium(features: ReadonlySet<Feature>, random: Random, takeSource: Chooser["take"]): LabReport["medium"] {
-  const pasted = random.pick(MEDIA.filter((medium) => features.has(medium) && !SAVED_TABLES.includes(medium)));
+// a saved web page instead, or as a spreadsheet's cells copied and pasted;
+// that is drawn apart from the other kinds.
+function chooseMedium(features: ReadonlySet<Feature>, random: Random, takeSource: Chooser["take"], takeCopied: Chooser["take"]): LabReport["medium"] {
+  const pasted = random.pick(MEDIA.filter((medium) => features.has(medium) && !SAVED_TABLES.includes(medium) && medium !== "spreadsheetPaste"));
   if (pasted !== "alignedPaste" && pasted !== "tabPaste" && pasted !== "copiedPaste") return pasted;
-  return SAVED_TABLES.find((saved) => takeSource(saved, 0.3)) ?? pasted;
+  return SAVED_TABLES.find((saved) => takeSource(saved, 0.3)) ?? (takeCopied("spreadsheetPaste", 0.25) ? "spreadsheetPaste" : pasted);
 }
 
 /** Where a report comes from: its language, and how it writes dates and decimals. */
@@ -538,6 +545,15 @@ function numericRow(analyte: Analyte, context: RowContext): { row: ReportRow; tr
   const comment = commentFor(name, "number", context);
   const mark = has(context, "footnoteMarks") && random.chance(0.3) ? { mark: random.pick(FOOTNOTE_MARKS) } : {};
   return { row: { name, wrapped, unit, reference, ...(groups ? { moreReferences: groups.slice(1) } : {}), values, ...comment, ...mark }, truth };
+}
+
+// A count's thousands apart by commas, in its values and its reference ("7,800", "150,000-400,000").
+function groupedThousands({ row, truth }: { row: ReportRow; truth: TruthResult[] }): { row: ReportRow; truth: TruthResult[] } {
+  const grouped = (text: string) => text.replace(/\d{4,}/g, (digits) => Number(digits).toLocaleString("en-US"));
+  return {
+    row: { ...row, reference: grouped(row.reference), values: row.values.map((printed) => ({ ...printed, value: grouped(printed.value) })) },
+    truth: truth.map((result) => ({ ...result, value: grouped(result.value), reference: grouped(result.reference) })),
+  };
 }
 
 // Marks set after a value, glued or apart, and the footnote explaining each.
@@ -687,12 +703,15 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const takeSource = takerFrom(new Random(seed ^ 0x50c3));
   const later = new Random(seed ^ 0x1a7e);
   const takeLater = takerFrom(later);
-  const medium = chooseMedium(enabled, random, takeSource);
+  // Kinds added since, from a sequence of their own again.
+  const newer = new Random(seed ^ 0x7ab5);
+  const takeNewer = takerFrom(newer);
+  const medium = chooseMedium(enabled, random, takeSource, takeNewer);
   features.add(medium);
   const locale = chooseLocale(chooser);
   const { language } = locale;
   const table = medium !== "fieldLinesPaste" && medium !== "emailPaste";
-  const spreadsheet = medium === "spreadsheetExport";
+  const spreadsheet = medium === "spreadsheetExport" || medium === "spreadsheetPaste";
   const cumulative = table && !spreadsheet && take("cumulative", 0.35);
   const dateForm = chooseDateForm(locale, chooser);
   // Numeric dates of an English report that writes the day first tell their
@@ -702,6 +721,8 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const isos = drawDates(random, cumulative ? random.int(2, 4) : 1, englishDayFirst && !take("ambiguousDates", 0.5));
   // A report may print no date at all: its results wait for the user's.
   const undated = medium !== "emailPaste" && !cumulative && take("undatedReports", 0.1);
+  // An export dates each row in a column of its own; cells copied from a sheet may leave the date to a line above them.
+  const datedRows = spreadsheet && !undated && (medium === "spreadsheetExport" || newer.chance(0.5));
   const draws = isos.map((iso) => ({ iso, printed: printDate(iso, dateForm, language, random) }));
   // A cumulative report prints each flag beside its value; others may have a flag column.
   const flagColumn = !cumulative && !take("flagInValue", 0.4);
@@ -756,6 +777,9 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   // Each test once: a report printing one test twice for one draw tells neither apart.
   if (single && take("scientificValues", 0.2)) made.push(...random.shuffle(VIRAL_LOADS).slice(0, random.int(1, 2)).map((load) => viralLoadRow(load, context)));
   if (single && take("titers", 0.2)) made.push(...random.shuffle(TITERS).slice(0, random.int(1, 2)).map((name) => titerRow(name, context)));
+  if (single && !locale.comma && takeNewer("thousandsSeparators", 0.25)) {
+    made.push(...newer.shuffle(COUNTS).slice(0, newer.int(1, 2)).map((analyte) => groupedThousands(numericRow(analyte, { ...context, random: newer, wrapping: [] }))));
+  }
   const rows = made.map(({ row }) => row);
   const truth = made.flatMap((one) => one.truth);
   if (table && !cumulative && take("timePointSeries", 0.15)) {
@@ -765,7 +789,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
       truth.push(...drawn.truth);
     }
   }
-  if (spreadsheet && !undated && take("rowDates", 0.6)) {
+  if (datedRows && take("rowDates", 0.6)) {
     const later = laterDraw(chosen, draws[0], dateForm, context);
     rows.push(...later.rows);
     truth.push(...later.truth);
@@ -777,7 +801,7 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   }
   const labels = language === "en" && take("dateLabels", 0.4) ? OTHER_ENGLISH_LABELS : COLLECTION_LABELS[language];
   // A spreadsheet dates each row in a column of its own.
-  const dateLine = cumulative || undated || spreadsheet ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
+  const dateLine = cumulative || undated || datedRows ? undefined : `${random.pick(labels)} ${draws[0].printed}`;
   const banner = banners ? ["Northfield Clinical Laboratory", ...patientLines(draws[0], dateForm, undated, { ...context, features })] : [];
   const footer = [...(banners ? ["Results relate only to the sample tested."] : []), ...footnotesOf(rows)];
   const dateOrder = locale.dayFirst ? "international" : "us";
@@ -786,5 +810,5 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const oneLine = rows.findIndex((row) => row.wrapped || row.moreReferences || row.heading);
   const beforeTitles = Math.min(wanted, oneLine < 0 ? rows.length : oneLine);
   for (const row of rows.slice(0, beforeTitles)) for (const result of truth.filter((one) => one.name === row.name)) result.mayHold = true;
-  return { seed, features, medium, language, dateOrder, draws, dateLine, columns, rows, beforeTitles, banner, footer, truth };
+  return { seed, features, medium, language, dateOrder, draws, dateLine, columns, rows, beforeTitles, datedRows, banner, footer, truth };
 }

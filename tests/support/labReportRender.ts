@@ -1,7 +1,8 @@
 // Prints a generated lab report as the file a user would pick: PDF pages of
 // positioned texts (through minimalPdf), or a paste (columns kept by blanks,
-// by tabs, or a table copied from a portal page with its no-break and
-// zero-width spaces, Windows line ends and blank lines).
+// by tabs, a table copied from a portal page with its no-break and
+// zero-width spaces, Windows line ends and blank lines, or a spreadsheet's
+// cells), a spreadsheet's export or a saved web page.
 import { minimalPdf, textWidth, type PdfPage, type PdfText } from "./minimalPdf.mjs";
 import { Random, type Column, type LabReport, type ReportRow } from "./labReportGenerator";
 import { fitsWindows1252, textBytes, type TextEncoding } from "./textBytes";
@@ -357,7 +358,7 @@ const ROW_DATE_TITLES: Partial<Record<LabReport["language"], readonly string[]>>
 // references in its range cell, and its draw's date in a column of its own
 // (none where the report prints no date).
 function spreadsheetRows(report: LabReport, random: Random): string[][] {
-  const dated = report.draws.length === 1 && !report.features.has("undatedReports");
+  const dated = report.datedRows;
   const dateTitle = random.pick(ROW_DATE_TITLES[report.language] ?? ROW_DATE_TITLES.en!);
   const rows = rowsUnderTitles(report).flatMap((row) =>
     printedLines(report, row)
@@ -382,6 +383,14 @@ function spreadsheetText(report: LabReport, random: Random, form: SheetForm): st
   const separator = SEPARATORS[form];
   const lines = spreadsheetRows(report, random).map((cells) => cells.map((cell) => field(cell, separator)).join(separator));
   return [...report.banner, ...lines, ...report.footer].join("\r\n");
+}
+
+// A sheet's cells copied and pasted as text: each row's cells apart by
+// tabs, its empty cells kept; where no column dates the rows, the date line above them does.
+function copiedSheet(report: LabReport, random: Random): string {
+  const head = [...report.banner, ...(report.dateLine ? [report.dateLine] : [])];
+  const rows = spreadsheetRows(report, random).map((cells) => cells.join("\t"));
+  return [...head, ...(head.length > 0 ? [""] : []), ...rows, "", ...report.footer].join("\n");
 }
 
 const escaped = (text: string) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
@@ -410,6 +419,7 @@ function webPage(report: LabReport, random: Random): string {
 
 function textFile(report: LabReport, random: Random): { text: string; type: string; name: string } {
   if (report.medium === "savedWebPage") return { text: webPage(report, random), ...random.pick([{ type: "text/html", name: "Results.html" }, { type: "", name: "results.htm" }]) };
+  if (report.medium === "spreadsheetPaste") return { text: copiedSheet(report, random), type: "text/plain", name: "labs.txt" };
   if (report.medium !== "spreadsheetExport") return { text: reportPaste(report), type: "text/plain", name: "labs.txt" };
   const form: SheetForm = report.features.has("decimalComma") ? "semicolons" : random.pick(["csv", "tsv"] as const);
   const [type, name] =
