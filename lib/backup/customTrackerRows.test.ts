@@ -13,6 +13,17 @@ async function openDevice(pin: string): Promise<void> {
 }
 
 const names = async () => (await loadCustomTrackers()).map((t) => t.name).sort();
+const fieldsOf = async (name: string) => (await loadCustomTrackers()).find((t) => t.name === name)?.fields.map((f) => f.name);
+
+async function syncBothWays(): Promise<void> {
+  await openDevice("1111");
+  const fromA = await exportAllData();
+  await openDevice("2222");
+  await importData(fromA, { mode: "sync" });
+  const fromB = await exportAllData();
+  await openDevice("1111");
+  await importData(fromB, { mode: "sync" });
+}
 
 beforeEach(resetBrowserStorage);
 
@@ -35,6 +46,27 @@ describe("custom tracker lists of two devices", () => {
       const result = await importData(fromB, { mode: "sync" });
       expect(await names()).toEqual(["Knees", "Spoons"]);
       if (round === 1) expect(result.daily_data?.updated).toBe(0);
+    }
+  });
+
+  // Trackers are never taken off the list; what a device removes is a field of one, by deploying it again.
+  it.each([
+    ["the same day", 10],
+    ["the next day", 24 + 10],
+  ])("keep a field removed on one device removed, when the other, not having seen it, deployed %s", async (_, otherHour) => {
+    const day = (h: number) => new Date(2024, 4, 2, h);
+    await openDevice("1111");
+    const knees = await deployTracker({ name: "Knees", fields: [customField("Ache", "severity"), customField("Swelling", "checkbox")] }, day(8));
+    await syncBothWays();
+    await openDevice("1111");
+    await deployTracker({ ...knees, fields: knees.fields.filter((f) => f.name === "Ache") }, day(9));
+    await openDevice("2222");
+    await deployTracker({ name: "Spoons", fields: [customField("Count", "number")] }, day(otherHour));
+    await syncBothWays();
+    for (const pin of ["1111", "2222"]) {
+      await openDevice(pin);
+      expect(await names()).toEqual(["Knees", "Spoons"]);
+      expect(await fieldsOf("Knees")).toEqual(["Ache"]);
     }
   });
 });
