@@ -91,8 +91,7 @@ const EXAM_LABELS = [
 ].map((label) => new RegExp(String.raw`\b${label}${LABEL_DATE}`, "giu"));
 
 /** The first labelled exam date, in the labels' order, that is not a birth date. */
-export function findExamDate(text: string, birth: ReadonlySet<string>): string | null {
-  const order = dayOrderOf(text);
+export function findExamDate(text: string, birth: ReadonlySet<string>, order: DayOrder | null = dayOrderOf(text)): string | null {
   for (const label of EXAM_LABELS) {
     for (const match of text.matchAll(label)) {
       const date = readPrintedDate(match[1].replace(/\s+/g, " "), order);

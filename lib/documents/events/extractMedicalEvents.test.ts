@@ -86,6 +86,21 @@ describe("extractMedicalEvents", () => {
     expect(events[0].suggestions).toContain(VERIFY);
     expect(events[1].tags).toContain("dismissed:incidental");
   });
+
+  it("reads a finding's own date in the document's order of day and month, and none where the document leaves it open", async () => {
+    const finding = "Small nodule seen 03/04/2024 in the right lower lobe";
+    const read = async (...lines: string[]) => {
+      modelSays([finding]);
+      // Far enough from the lines above that no date of theirs stands beside it.
+      const [event] = await extractMedicalEvents([...lines, "x".repeat(300), finding + "."].join("\n"), "ct.pdf");
+      return event;
+    };
+    expect(await read("Printed 25/12/2023")).toMatchObject({ date: "2024-04-03", suggestions: expect.not.arrayContaining([VERIFY]) });
+    // Its own dates disagree (the day first, then the month first): "03/04/2024" may be either, and the date is asked for.
+    const open = await read("Printed 25/12/2023", "Follow-up of 12/30/2023");
+    expect(open.date).not.toBe("2024-03-04");
+    expect(open.suggestions).toContain(VERIFY);
+  });
 });
 
 const VERIFY = "Verify date";

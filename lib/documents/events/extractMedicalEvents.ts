@@ -4,6 +4,7 @@
 // user's own details, findings that reports tend to wave off). Nothing is
 // saved here.
 import { personalInfoTerms, type PersonalDetails } from "@/lib/labs/personalInfo";
+import { dayOrderOf, type DayOrder } from "@/lib/labs/printedDates";
 import { formatLocalDate } from "@/lib/store/constants";
 import { groundLine } from "../grounding";
 import { scanDocumentWithLlm, type ImpressionItem, type ScanFinding, type ScanProgress } from "../scan";
@@ -34,6 +35,8 @@ type Context = {
   lower: string;
   personal: Set<string>;
   birth: Set<string>;
+  // How the document writes day and month, read once for it and for every stretch of it.
+  order: DayOrder | null;
   candidates: DateCandidate[];
   examDate: string | null;
   today: string;
@@ -45,7 +48,7 @@ type Context = {
 function ownDate(context: Context, stretch: string): string | null {
   const known = context.candidates.find((candidate) => stretch.includes(candidate.raw));
   if (known) return known.date;
-  return dateCandidates(stretch, context.birth)[0]?.date ?? null;
+  return dateCandidates(stretch, context.birth, context.order)[0]?.date ?? null;
 }
 
 // A finding is negated when its own words say so, or when the sentence of
@@ -165,6 +168,7 @@ export async function extractMedicalEvents(
 ): Promise<ImportedEvent[]> {
   const text = source.slice(0, READ_LIMIT);
   const birth = birthDateForms(details?.dateOfBirth);
+  const order = dayOrderOf(text);
   const stamp = Date.now();
   let counter = 0;
   const context: Context = {
@@ -172,8 +176,9 @@ export async function extractMedicalEvents(
     lower: text.toLowerCase(),
     personal: personalInfoTerms(details),
     birth,
-    candidates: dateCandidates(text, birth),
-    examDate: findExamDate(text, birth),
+    order,
+    candidates: dateCandidates(text, birth, order),
+    examDate: findExamDate(text, birth, order),
     today: formatLocalDate(),
     nextId: () => `nlp-${stamp}-${counter++}`,
   };
