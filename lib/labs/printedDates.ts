@@ -201,8 +201,8 @@ function writesForeignMonths(dates: readonly PrintedDate[]): boolean {
     .some((date) => allMatches(FOREIGN_MONTH, date.text).some(([word]) => monthNumber(word) !== null && !ENGLISH_MONTHS.has(plain(word).replace(/\.$/, ""))));
 }
 
-// A report's text is asked for its order by each reader of it in turn (its
-// pages' text, the text as pasted, the text cleaned): the last few answers are kept.
+// A pasted text is asked for its order by each reader of it in turn (its
+// notes, its events, its collection date): the last few answers are kept.
 const RECENT_ORDERS = 4;
 const recentOrders: Array<{ text: string; choice: DateOrderChoice; order: DayOrder | null }> = [];
 
