@@ -8,30 +8,9 @@ import { encryptBackup } from "../lib/backup/encryptedBackup";
 import { clearSessionKey, unlockProfile } from "../lib/session/crypto";
 import { closeProfileDb, db } from "../lib/store";
 import { memoryStorage } from "../tests/support/memoryStorage";
-
-const TRACKERS = 40;
-// One year by default; BENCH_DAYS=1825 measures the full five years.
-const DAYS = Number(process.env.BENCH_DAYS ?? 365);
+import { DAYS, TRACKERS, dailyRows } from "./fiveYearRows";
 
 Object.defineProperty(globalThis, "localStorage", { value: memoryStorage(), configurable: true });
-
-function rows() {
-  const out = [];
-  const start = Date.UTC(2021, 0, 1);
-  for (let t = 0; t < TRACKERS; t++)
-    for (let d = 0; d < DAYS; d++) {
-      const date = new Date(start + d * 86_400_000).toISOString().slice(0, 10);
-      out.push({
-        date,
-        category: "tracker",
-        subcategory: "tracker-" + t,
-        content: { entries: [{ id: `${t}-${d}`, severity: (d * 7 + t) % 10, notes: "a short note about the day" }] },
-        tags: [],
-        metadata: { created_at: date + "T12:00:00.000Z", updated_at: date + "T12:00:00.000Z", user_id: "default-user", version: 1 },
-      });
-    }
-  return out;
-}
 
 let peak = 0;
 const sampler = setInterval(() => (peak = Math.max(peak, process.memoryUsage().rss)), 20);
@@ -47,7 +26,7 @@ function report(name: string, ms: number, referenceMs: number) {
 }
 
 async function main() {
-  const data = rows();
+  const data = dailyRows();
   await unlockProfile("bench-source");
   await db.daily_data.bulkAdd(data);
   const [stringifyMs, plain] = await time(() => JSON.stringify(data, null, 2));

@@ -127,6 +127,8 @@ export const PREF_KEYS: readonly PrefKey[] = [
   { key: "quorv-tombstones-", scope: "profile", naming: "suffix", backup: "none" },
   // The latest edit stamp this device made or saw, and its name in edit counts.
   { key: "quorv-edit-clock-", scope: "profile", naming: "suffix", backup: "none" },
+  // The rows written here since rows last left or came in (lib/store/unsharedRows.ts).
+  { key: "quorv-unshared-rows-", scope: "profile", naming: "suffix", backup: "none" },
   // Which pictures each paired device was last seen to hold.
   { key: "quorv-picture-holds-", scope: "profile", naming: "suffix", backup: "none" },
 

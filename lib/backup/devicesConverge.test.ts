@@ -13,6 +13,8 @@ import { Random } from "@/tests/support/labReportGenerator";
 import { on, pass, real, sync, type Device } from "@/tests/support/syncDevices";
 import { db } from "@/lib/store";
 import { findRow, saveRow } from "@/lib/store/rows";
+import { FRESH, memberOf, rowDoc } from "@/lib/store/crdt";
+import { MOVE_QUIET_MS } from "@/lib/store/unsharedRows";
 import { loadPage, savePage } from "@/lib/trackers/journal-store";
 import { TRACKERS, newEntryId } from "@/lib/trackers/registry";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
@@ -81,11 +83,13 @@ class World {
 
 const linesOf = (text: string) => text.split("\n").filter((line) => line !== "");
 
+type LineAct = "add" | "change" | "delete";
+
 // A change of one line of a text: added, changed or deleted.
-function changeLines(random: Random, world: World, text: string): string {
+function changeLines(random: Random, world: World, text: string, acts: readonly LineAct[] = ["add", "add", "change", "delete"]): string {
   const lines = linesOf(text);
   const at = random.int(0, lines.length);
-  const act = lines.length === 0 ? "add" : random.pick(["add", "add", "change", "delete"] as const);
+  const act = lines.length === 0 ? "add" : random.pick(acts);
   if (act !== "add") world.touched.add(lines[Math.min(at, lines.length - 1)]);
   if (act === "add") lines.splice(at, 0, world.token());
   else if (act === "change") lines.splice(Math.min(at, lines.length - 1), 1, world.token());
@@ -174,6 +178,25 @@ async function seedOlderRows(devices: readonly Device[], world: World): Promise<
   }
 }
 
+// Every line typed is there at most once, and once where nobody changed it.
+function expectEachLineOnce(world: World, text: string): void {
+  const texts = linesOf(text);
+  for (const token of world.typed) {
+    const count = texts.filter((line) => line === token).length;
+    expect(count, token).toBeLessThanOrEqual(1);
+    if (!world.touched.has(token)) expect(count, token).toBe(1);
+  }
+}
+
+const devicesOf = (random: Random, fewest: number): Device[] =>
+  Array.from({ length: random.int(fewest, 5) }, (_, i) => ({ pin: String(i + 1).repeat(4), name: `Device ${i + 1}`, skew: random.int(-5, 5) * 60_000 }));
+
+// Everyone with everyone, nobody writing.
+async function settle(world: World): Promise<void> {
+  const { devices } = world;
+  for (let round = 0; round < 2; round++) for (let i = 0; i < devices.length; i++) await syncPair(world, devices[i], devices[(i + 1) % devices.length]);
+}
+
 beforeEach(() => {
   resetBrowserStorage();
   vi.useFakeTimers({ toFake: ["Date"] });
@@ -184,32 +207,23 @@ afterEach(() => vi.useRealTimers());
 describe("devices that write and sync at random", () => {
   it.each(Array.from({ length: 6 }, (_, i) => i + 1))("converge, seed %i", async (seed) => {
     const random = new Random(seed);
-    const devices: Device[] = Array.from({ length: random.int(3, 5) }, (_, i) => ({
-      pin: String(i + 1).repeat(4),
-      name: `Device ${i + 1}`,
-      skew: random.int(-5, 5) * 60_000,
-    }));
+    const devices = devicesOf(random, 3);
     const world = new World(devices);
     if (random.chance(0.5)) await seedOlderRows(devices, world);
     for (let step = 0; step < 16; step++) {
-      pass(random.int(1, 30) * 1000);
+      // Now and then long enough since the last sync for rows written alone to stand for their content.
+      pass(random.chance(0.3) ? MOVE_QUIET_MS : random.int(1, 30) * 1000);
       if (random.chance(0.6)) await write(random, world, random.pick(devices));
       else await exchange(random, world);
     }
-    // Everyone with everyone, nobody writing.
-    for (let round = 0; round < 2; round++) for (let i = 0; i < devices.length; i++) await syncPair(world, devices[i], devices[(i + 1) % devices.length]);
+    await settle(world);
 
     const held = [];
     for (const dev of devices) held.push(await heldOn(dev));
     for (const state of held) expect(state).toEqual(held[0]);
     const { page, reflection, knees, entries, tags } = held[0];
 
-    const texts = linesOf(page + reflection + String(knees?.["field-notes"] ?? ""));
-    for (const token of world.typed) {
-      const count = texts.filter((line) => line === token).length;
-      expect(count, token).toBeLessThanOrEqual(1);
-      if (!world.touched.has(token)) expect(count, token).toBe(1);
-    }
+    expectEachLineOnce(world, page + reflection + String(knees?.["field-notes"] ?? ""));
     const present = new Set(entries.map((e) => e.id));
     for (const [id, edits] of world.entryEdits) {
       const deletions = world.entryDeletions.get(id) ?? [];
@@ -224,5 +238,49 @@ describe("devices that write and sync at random", () => {
       if (removed.some((r) => made.every((m) => covers(r.seen, m.event)))) expect(tags, name).not.toContain(name);
       if (made.some((m) => removed.every((r) => covers(m.seen, r.event)))) expect(tags, name).toContain(name);
     }
+  });
+});
+
+describe("a page changed on one device alone, then on several at once", () => {
+  const pageKey = { date: DAY, category: "journal", subcategory: PAGE.kind };
+  // Lines added and deleted: a line changed in place where another device
+  // deleted it keeps only the characters the change typed.
+  const changePage = async (random: Random, world: World, dev: Device) => {
+    await on(dev);
+    world.event(dev);
+    await savePage(PAGE, changeLines(random, world, await loadPage(PAGE), ["add", "add", "delete"]));
+  };
+
+  it.each(Array.from({ length: 4 }, (_, i) => i + 1))("keeps each line once, seed %i", async (seed) => {
+    const random = new Random(seed);
+    const devices = devicesOf(random, 2);
+    const world = new World(devices);
+    const [first, ...others] = devices;
+    for (let change = random.int(2, 4); change > 0; change--) {
+      pass(MOVE_QUIET_MS);
+      await changePage(random, world, first);
+    }
+    // No device held it: it stands for the document of its content.
+    expect((await findRow(pageKey))?.metadata.crdt).toBe(FRESH);
+    for (const dev of random.shuffle(others)) await syncPair(world, first, dev);
+    // Every device builds the same first document from it.
+    const firstStates = new Set<string>();
+    for (const dev of devices) {
+      await on(dev);
+      firstStates.add(memberOf(rowDoc((await findRow(pageKey))!).doc));
+    }
+    expect(firstStates.size).toBe(1);
+    // Each changes it before hearing of the others, some more than once.
+    for (const dev of [...devices, ...random.shuffle(devices).slice(0, random.int(0, devices.length))]) {
+      pass(random.chance(0.5) ? MOVE_QUIET_MS : 1000);
+      await changePage(random, world, dev);
+    }
+    await exchange(random, world);
+    await settle(world);
+
+    const held = [];
+    for (const dev of devices) held.push(await heldOn(dev));
+    for (const state of held) expect(state).toEqual(held[0]);
+    expectEachLineOnce(world, held[0].page);
   });
 });

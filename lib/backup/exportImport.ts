@@ -6,6 +6,7 @@ import { piecesOf, textInPieces, wholeText, type LongText, type TextInPieces } f
 import { nowIso, type DailyDataRecord, type UserTag } from "@/lib/store";
 import { bindOpenProfile, whileOpen, type OpenProfile } from "@/lib/store/openProfile";
 import { announceDataChanged } from "@/lib/store/changes";
+import { asRowsMove } from "@/lib/store/unsharedRows";
 import { collectProfileKeys, mergeProfileKeys } from "./localStorageKeys";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { mergeDailyRows, timeOf, type MergeMode, type RowCounts } from "./mergeRows";
@@ -99,10 +100,12 @@ const EXPORT_PAGE = 500;
 
 // The profile's rows in pages of a few hundred, each decrypted on its own
 // with the page getting its turn between pages, in the order of their ids;
-// the reminders this device armed for itself stay here.
-async function* rowsInPages(profile: OpenProfile, counted: { rows: number }): AsyncGenerator<DailyDataRecord[]> {
+// the reminders this device armed for itself stay here. Each page read is
+// a move of rows (unsharedRows.ts).
+async function* rowsInPages(profile: OpenProfile, counted: { rows: number }, stillMoving: () => void): AsyncGenerator<DailyDataRecord[]> {
   const turn = pageTurns();
   for (let after: number | undefined; ; ) {
+    stillMoving();
     const table = profile.db.daily_data;
     const from = after;
     const page = await whileOpen(profile, () =>
@@ -131,7 +134,7 @@ async function exportBackupInPieces(
   try {
     const { db, namespace } = profile;
     const counted = { rows: 0 };
-    const daily_data = await writeListInSlices("daily_data", rowsInPages(profile, counted));
+    const daily_data = await asRowsMove(namespace, (stillMoving) => writeListInSlices("daily_data", rowsInPages(profile, counted, stillMoving)));
     const [tags, pictures] = await whileOpen(profile, () => Promise.all([db.user_tags.toArray(), exportPictures(profile, picturesWanted)]));
     const tombstones = readTombstones(namespace).filter((t) => !isDeviceLocalRow(t));
     const tag_tombstones = await readTagTombstones(namespace);

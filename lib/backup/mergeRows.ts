@@ -12,6 +12,7 @@ import * as Y from "yjs";
 import type { DailyDataRecord } from "@/lib/store";
 import { deleteRowsById, putRowsAsGiven } from "@/lib/store/rows";
 import { readStoredRows } from "@/lib/store/storedRows";
+import { asRowsMove } from "@/lib/store/unsharedRows";
 import { sealRows } from "@/lib/store/encryption";
 import { entryIdOf, readEntryList } from "@/lib/store/entryLists";
 import { joinEditCounts } from "@/lib/store/editCounts";
@@ -420,11 +421,29 @@ async function unsealWanted(
   return clear;
 }
 
-export async function mergeDailyRows(
+// The merge is a move of rows (unsharedRows.ts): what it writes is held elsewhere.
+export function mergeDailyRows(
   profile: OpenProfile,
   incoming: readonly IncomingRow[],
   incomingTombstones: readonly Tombstone[],
   mode: MergeMode,
+): Promise<RowCounts> {
+  return asRowsMove(profile.namespace, (stillMoving) => {
+    const pageTurn = pageTurns();
+    const turn = () => {
+      stillMoving();
+      return pageTurn();
+    };
+    return mergeInTurns(profile, incoming, incomingTombstones, mode, turn);
+  });
+}
+
+async function mergeInTurns(
+  profile: OpenProfile,
+  incoming: readonly IncomingRow[],
+  incomingTombstones: readonly Tombstone[],
+  mode: MergeMode,
+  turn: () => Promise<void>,
 ): Promise<RowCounts> {
   const counts: RowCounts = {
     added: 0,
@@ -439,7 +458,6 @@ export async function mergeDailyRows(
     both_changed: 0,
     kept_over_deletion: 0,
   };
-  const turn = pageTurns();
   const stored = await whileOpen(profile, () => readStoredRows(profile.db));
   await turn();
   // The store returns rows by id: the first of a key is the one readers use.

@@ -1,11 +1,13 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
 import { readStoredRows } from "./storedRows";
-import { editText, FRESH } from "./crdt";
+import { contentOf, editText, FRESH, rowDoc, writeRow } from "./crdt";
+import { exportAllData, importData } from "@/lib/backup/exportImport";
 import { isEncryptedValue } from "@/lib/session/crypto";
 import { findRow, replaceRowById, saveRow, saveRowEdit, softDeleteRow, type WriteOptions } from "./rows";
+import { MOVE_QUIET_MS, rowsMoving } from "./unsharedRows";
 
 const key = { date: "2024-05-01", category: "tracker", subcategory: "pain" };
 const old = { created_at: "2024-01-01T00:00:00.000Z", updated_at: "2024-01-02T00:00:00.000Z", user_id: "u", version: 4 };
@@ -57,6 +59,8 @@ describe("the row writer", () => {
     const page = { date: "2024-05-01", category: "journal", subcategory: "main" };
     await saveRow(page, "Morning: tired.\n");
     expect((await findRow(page))?.metadata.crdt).toBe(FRESH);
+    // The row has left in a snapshot since: its history counts.
+    rowsMoving(db.namespace);
     // Merged in meanwhile, while the page still showed the first text.
     await saveRow(page, "Morning: tired.\nNoon: headache.\n");
     await saveRowEdit(page, (doc) => editText(doc, {}, "Morning: tired.\n", "Morning: tired, slept 5 h.\n"));
@@ -64,5 +68,37 @@ describe("the row writer", () => {
     const [stored] = await readStoredRows(db);
     expect(isEncryptedValue(stored.metadata.crdt)).toBe(true);
     expect(JSON.stringify(stored)).not.toContain("headache");
+  });
+});
+
+describe("a row no other device holds", () => {
+  beforeEach(() => vi.useFakeTimers({ toFake: ["Date"], now: Date.parse("2024-05-01T08:00:00Z") }));
+  afterEach(() => vi.useRealTimers());
+
+  const later = () => vi.setSystemTime(Date.now() + MOVE_QUIET_MS);
+  const memberAfterTwoChanges = async (between: () => Promise<unknown> | void) => {
+    await saveRowEdit(key, (doc) => writeRow(doc, { entries: [{ id: "a", notes: "woke stiff" }] }));
+    await between();
+    later();
+    await saveRow(key, { entries: [{ id: "a", notes: "woke stiff, eased" }] });
+    later();
+    await saveRow(key, { entries: [{ id: "a", notes: "woke stiff, eased" }, { id: "b", notes: "noon" }] });
+    return (await findRow(key))?.metadata.crdt;
+  };
+
+  it.each<[string, () => Promise<unknown> | void, boolean]>([
+    ["changed with no move since it was written: it stands for the document of its content", () => {}, true],
+    ["left in an export: its history counts from then on", () => exportAllData(), false],
+    ["written while rows were moving, and changed long after: its history counts", () => rowsMoving(db.namespace), false],
+    [
+      "a merge took in another device's rows: its history counts",
+      () => importData(JSON.stringify({ version: "1.0", exported_at: "2024-05-01T00:00:00Z", daily_data: [], user_tags: [] })),
+      false,
+    ],
+  ])("%s", async (_name, between, fresh) => {
+    const member = await memberAfterTwoChanges(between);
+    expect(member === FRESH).toBe(fresh);
+    const row = (await findRow(key))!;
+    expect(contentOf(rowDoc(row).doc)).toEqual(row.content);
   });
 });

@@ -25,8 +25,9 @@
 //
 // Every write keeps the row's document (crdt/) in `metadata.crdt`: a new row
 // stands for the document of its content, a replaced one stores the document
-// changed by just what this write changed, a deleted one what the deletion
-// had seen.
+// changed by just what this write changed (unless no other device can hold
+// the row yet, unsharedRows.ts: then it goes on standing for its content), a
+// deleted one what the deletion had seen.
 //
 // Options: `tags` replace the row's tags (omitted: kept; [] clears them);
 // `userId` names the writer on new rows (device timers write "default");
@@ -43,7 +44,8 @@ import { raiseEditCount } from "./editCounts";
 import { deletionTimeOf } from "@/lib/backup/tombstones";
 import type * as Y from "yjs";
 import { stampEdits } from "./entryLists";
-import { contentOf, freshMember, memberOf, newDoc, rowDoc, stateVectorOf, writeRow } from "./crdt";
+import { contentOf, FRESH, freshMember, memberOf, newDoc, rowDoc, stateVectorOf, writeRow } from "./crdt";
+import { isUnshared, noteUnshared } from "./unsharedRows";
 
 export type RowKey = { date: string; category: string; subcategory: string };
 export type NewRow = Omit<DailyDataRecord, "id" | "metadata"> & { metadata?: Partial<RecordMetadata> };
@@ -106,14 +108,18 @@ const profileOf = (options?: WriteOptions) => options?.db ?? openDb;
 // `edit` changes the row's document; a write of a whole content (`Edit.content`) stores it as given.
 type Edit = { change: (doc: Y.Doc) => void; content?: unknown };
 
-function replacedRow(existing: DailyDataRecord, edit: Edit, { now, device }: Writer, options: WriteOptions): DailyDataRecord {
+// A row that stands for its own document and that no other device holds
+// (unsharedRows.ts) goes on standing for it: every device that receives it
+// builds the same document from its content, so its history here is not kept.
+function replacedRow(existing: DailyDataRecord, edit: Edit, { now, device }: Writer, options: WriteOptions, unshared: boolean): DailyDataRecord {
   const { doc } = rowDoc(existing);
   edit.change(doc);
   const written = "content" in edit ? edit.content : contentOf(doc);
   // Entries this write changed carry the time of their edit.
   const content = stampEdits(existing.content, written, now);
   if (content !== written) writeRow(doc, content);
-  const metadata = { ...nextMetadata(existing.metadata, now, options, device), crdt: memberOf(doc) };
+  const crdt = unshared && existing.metadata?.crdt === FRESH ? FRESH : memberOf(doc);
+  const metadata = { ...nextMetadata(existing.metadata, now, options, device), crdt };
   return { ...existing, content, tags: options.tags ?? existing.tags, metadata };
 }
 
@@ -134,14 +140,14 @@ export function saveRowEdit(key: RowKey, change: (doc: Y.Doc) => void, options: 
   return writeRowOf(key, { change }, options);
 }
 
-// A new row written with a whole content stands for its own document; an edit makes one.
+// A new row stands for the document of its content.
 async function writeRowOf(key: RowKey, edit: Edit, options: WriteOptions): Promise<void> {
   const profile = profileOf(options);
   const writer = writerOf(profile);
   await profile.transaction("rw", profile.daily_data, async () => {
     const existing = await findRow(key, options);
     if (existing) {
-      await profile.daily_data.put(replacedRow(existing, edit, writer, options));
+      await profile.daily_data.put(replacedRow(existing, edit, writer, options, isUnshared(profile.namespace, key)));
       return;
     }
     const { date, category, subcategory } = key;
@@ -152,8 +158,8 @@ async function writeRowOf(key: RowKey, edit: Edit, options: WriteOptions): Promi
       const doc = newDoc();
       edit.change(doc);
       written = contentOf(doc);
-      metadata.crdt = memberOf(doc);
     }
+    noteUnshared(profile.namespace, key);
     await profile.daily_data.add({ date, category, subcategory, content: written, tags: options.tags ?? [], metadata });
   });
 }
@@ -165,7 +171,7 @@ export async function replaceRowById(id: number, content: unknown, options: Writ
   return profile.transaction("rw", profile.daily_data, async () => {
     const existing = await profile.daily_data.get(id);
     if (!existing) return false;
-    await profile.daily_data.put(replacedRow(existing, holding(content), writer, options));
+    await profile.daily_data.put(replacedRow(existing, holding(content), writer, options, isUnshared(profile.namespace, existing)));
     return true;
   });
 }

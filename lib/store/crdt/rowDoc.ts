@@ -2,10 +2,11 @@
 // and the member written back.
 //
 // `metadata.crdt` holds either the document's encoded state (base64 of a
-// Yjs update, v2 encoding) or FRESH: "this row was created with this content
-// and never changed", which every device turns into the same document
-// (under a client id made from the row's key, creation time and content), so
-// the many rows written once carry no state. A row without the member was
+// Yjs update, v2 encoding) or FRESH: "this row stands for the document of
+// its content", which every device turns into the same document (under a
+// client id made from the row's key, creation time and content), so the many
+// rows written once, or changed only before any other device held them,
+// carry no state. A row without the member was
 // written before documents existed, or by a device of an older version: its
 // document is built from its content as well, under a client id made from
 // its key and content and marked with that id as its `base`, so two devices
