@@ -219,6 +219,7 @@ describe("column titles naming a draw", () => {
     ["12/01/25", "month-first", { title: "12/01/25", date: "2025-12-01" }],
     ["12/01/25 0815", "month-first", { title: "12/01/25 0815", date: "2025-12-01" }],
     ["12/01/2025 8:15 AM", "day-first", { title: "12/01/2025 8:15 AM", date: "2025-01-12" }],
+    ["01/12/2025 2:30 pm", "month-first", { title: "01/12/2025 2:30 pm", date: "2025-01-12" }],
     ["Jun 2 2025", null, { title: "Jun 2 2025", date: "2025-06-02" }],
     ["02-Jun-25", null, { title: "02-Jun-25", date: "2025-06-02" }],
     ["03/04/25", null, { title: "03/04/25", date: null }],

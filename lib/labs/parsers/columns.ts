@@ -170,11 +170,14 @@ export type Draw = { title: string; date: string | null };
 
 // A time after a title's date: "08:15", "8:15 AM", or "0815" as hospitals print it.
 const TITLE_TIME = /(?<!\s)\s+(?:\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?|[0-2]\d[0-5]\d)$/i;
+const ENDS_DATE_OR_TIME = /(?:\d|m)$/i;
 
 /** The draw a column title names when it is a date alone (perhaps with a time); undefined for any other title. */
 export function drawTitle(title: string, order: DayOrder | null): Draw | undefined {
   // "Jun 2 2025" is a date whole; "12/01/25 0815" once its time is gone.
   const whole = title.trim();
+  // Both end in a digit, or in the "AM" or "PM" of the time: most cells of a row end otherwise.
+  if (!ENDS_DATE_OR_TIME.test(whole)) return undefined;
   const date = readEitherWay(whole) ? whole : whole.replace(TITLE_TIME, "");
   return readEitherWay(date) ? { title: whole, date: readPrintedDate(date, order) } : undefined;
 }

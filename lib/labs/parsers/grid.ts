@@ -336,6 +336,12 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
 // `draws`: the collection lines seen so far, by their printed dates.
 export type GridState = { header: Column[] | null; drawn?: DrawLine; draws?: Set<string>; dayOrder?: DayOrder | null };
 
+// The panel's last row so far, found from the end: a page holds many.
+function lastOfPanel(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, panel: number): PanelRow | undefined {
+  for (let index = rows.length - 1; index >= 0; index--) if (panelOf.get(rows[index]) === panel) return rows[index];
+  return undefined;
+}
+
 /** The results of one page; the state carries the columns on to the next page. */
 export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
   const results: ParsedLabResult[] = [];
@@ -360,7 +366,7 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
     const nameColumn = state.header.find((column) => column.role === "name");
     const linedUp = !carried || (nameColumn !== undefined && Math.abs(row[0].x - nameColumn.x) <= LINED_UP);
     for (const [panel, panelRow] of [...panelRows(row, state.header)].sort(([a], [b]) => a - b)) {
-      const previous = [...rows].reverse().find((earlier) => panelOf.get(earlier) === panel);
+      const previous = lastOfPanel(rows, panelOf, panel);
       if (previous && continuesReference(panelRow)) {
         const labelled = panelRow.cells[0].role === "name";
         previous.cells.push(...(labelled ? [{ text: panelRow.cells.map((cell) => cell.text).join(" "), role: "range" as const }] : panelRow.cells));
