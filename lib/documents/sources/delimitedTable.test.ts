@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { NO_TITLE } from "@/lib/labs/parsers/columns";
 import { delimitedLines, delimitersAsTabs } from "./delimitedTable";
 
 describe("delimitersAsTabs", () => {
@@ -39,6 +40,10 @@ describe("delimitedLines", () => {
     ["lines writing decimal commas are no fields", "Kalium 4,1 mmol/l 3,5-5,1\nNatrium 139 mmol/l 135-145, 2 h", undefined, null],
     ["sentences with commas on two lines are no fields", "Your sodium, measured today, came back at 139.\nYour potassium, as before, came back at 4.1.", undefined, null],
     ["a line before the titles stays one cell", 'Exported 2025\nTest,Result,Units\nWBC,"7,800",/uL', undefined, [["Exported 2025"], ["Test", "Result", "Units"], ["WBC", "7,800", "/uL"]]],
+    ["an untitled column of flags is the flag column", "Test,Result,,Units\nSodium,131,L,mmol/L\nGlucose,90,,mg/dL\nWBC,14.2,HIGH,10^3/uL", undefined, [["Test", "Result", "Flag", "Units"], ["Sodium", "131", "L", "mmol/L"], ["Glucose", "90", "", "mg/dL"], ["WBC", "14.2", "HIGH", "10^3/uL"]]],
+    ["an untitled column of other text is one of no title", "Test,,Result\nSodium,NA,131\nGlucose,,90", undefined, [["Test", NO_TITLE, "Result"], ["Sodium", "NA", "131"], ["Glucose", "", "90"]]],
+    ["an untitled column of flags beside a flag column is one of no title", "Test\tResult\tFlag\t\nSodium\t131\tL\t*", "tabs too" as const, [["Test", "Result", "Flag", NO_TITLE], ["Sodium", "131", "L", "*"]]],
+    ["an untitled column left empty stays untitled", "Test;Result;;Units\nKalium;4,1;;mmol/l", undefined, [["Test", "Result", "", "Units"], ["Kalium", "4,1", "", "mmol/l"]]],
   ])("%s", (_, text, kinds, lines) => {
     expect(delimitedLines(text, kinds)).toEqual(lines);
   });

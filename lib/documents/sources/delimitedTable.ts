@@ -4,7 +4,8 @@
 // their cells; a field in quotes may hold the delimiter ("7,800"). Any other
 // line is one cell as it stands.
 import Papa from "papaparse";
-import { isHeader, isRowDateTitle, titleRole } from "@/lib/labs/parsers/columns";
+import { isFlag } from "@/lib/labs/parsers/cells";
+import { isHeader, isRowDateTitle, NO_TITLE, titleRole } from "@/lib/labs/parsers/columns";
 import { isLabLikeRow } from "@/lib/labs/parsers/furniture";
 import { linesText, type CellLines } from "./cellLines";
 
@@ -95,6 +96,25 @@ function untitledDelimiter(lines: readonly string[], at: number) {
   });
 }
 
+// A column an export prints without a title is its flag column where each
+// of its cells is a flag ("H", "*", "Low") and no other column is titled so;
+// any other such column is named as one of no title, and a row with text in
+// it is held, never read as if that text were not there.
+function withUntitledColumns(table: string[][]): string[][] {
+  const [titles, ...rows] = table;
+  const width = titles.length;
+  const cellsUnder = (index: number) => rows.filter((cells) => cells.length === width).map((cells) => cells[index]).filter(Boolean);
+  let flagged = titles.some((title) => titleRole(title) === "flag");
+  const named = titles.map((title, index) => {
+    const cells = cellsUnder(index);
+    if (title || cells.length === 0) return title;
+    if (flagged || !cells.every(isFlag)) return NO_TITLE;
+    flagged = true;
+    return "Flag";
+  });
+  return [named, ...rows];
+}
+
 /** The lines of a text with each delimited table's rows cut into cells; null for a text without such a table. */
 export function delimitedLines(text: string, given?: TableKinds): CellLines | null {
   const lines = text.split(/\r\n|\r|\n/);
@@ -113,15 +133,16 @@ export function delimitedLines(text: string, given?: TableKinds): CellLines | nu
     }
     tables++;
     const [first] = fieldsOf(lines[at], delimiter)!;
-    cut.push(first);
+    const table = [first];
     // The table goes on to its first blank line (a table copied from a web page, kept by tabs, has one
     // between its rows); a row of another width, or with a quote left open, stays a line.
     const goesOn = (index: number) => lines[index].trim() !== "" || (delimiter === "\t" && index < lastTabbed);
     for (at++; at < lines.length && goesOn(at); at++) {
       if (!lines[at].trim()) continue;
       const fields = fieldsOf(lines[at], delimiter);
-      cut.push(fields?.length === 1 && fields[0].length === first.length ? fields[0] : [lines[at]]);
+      table.push(fields?.length === 1 && fields[0].length === first.length ? fields[0] : [lines[at]]);
     }
+    cut.push(...(titled ? withUntitledColumns(table) : table));
   }
   return tables > 0 ? cut : null;
 }

@@ -42,6 +42,9 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ],
 ];
 
+/** What a table's column printed without a title is titled where it holds text that is no flag: its text is no part of any result. */
+export const NO_TITLE = "(no title)";
+
 // Titles of a column that prints each row's collection date: its text is no
 // result, but it dates the row.
 const ROW_DATE_TITLE =
@@ -69,6 +72,7 @@ function replaceBracketed(text: string, by: string): string {
 }
 
 export const titleRole: (title: string) => ColumnRole | undefined = memoized((title) => {
+  if (title === NO_TITLE) return "untitled";
   // "Normal Range (Adult)", "Units:" are titles of their first words.
   const text = replaceBracketed(title, " ").trim().replace(/\s+/g, " ").replace(/:$/, "");
   return TITLES.find(([, pattern]) => pattern.test(text))?.[0];

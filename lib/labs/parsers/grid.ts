@@ -141,6 +141,8 @@ function readsAs(role: ColumnRole, text: string): boolean {
     }
     case "ignore":
       return false;
+    case "untitled":
+      return text.trim() !== "";
   }
 }
 

@@ -10,7 +10,8 @@ import { titleRole } from "./columns";
 import { cutAtHyphen, isNameRestAlone } from "./wrappedNames";
 import { isPlacedUnit, isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
-export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore";
+// "untitled": a column a table prints without a title; what stands in it keeps its row from being read.
+export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore" | "untitled";
 export type RoleCell = { text: string; role?: ColumnRole };
 
 export type PrintedRow = {
@@ -40,6 +41,8 @@ type Reading = {
   // How many of the references name no group ("3.5-5.1", not "Female: 12.0-15.5").
   plainReferences: number;
   stray: Array<{ role?: ColumnRole; text: string }>;
+  // The text of a column printed without a title.
+  untitled?: string;
 };
 
 // How sure a layout's reading is, with its range known and without.
@@ -174,6 +177,10 @@ function readCells(cells: readonly RoleCell[]): Reading {
   let referenced = false;
   for (const cell of cells) {
     if (cell.role === "ignore" || cell.role === "name") continue;
+    if (cell.role === "untitled") {
+      reading.untitled ??= cell.text;
+      continue;
+    }
     const lexemes = lex(cell.text);
     // A unit column may print the flag beside the unit ("mg/dL H", "H mmol/L").
     const flagsUnit = cell.role === "unit" && lexemes.some((lexeme) => lexeme.kind === "unit");
@@ -201,6 +208,7 @@ function readCells(cells: readonly RoleCell[]): Reading {
 
 // Why a row cannot be read with confidence, or nothing.
 function doubt(reading: Reading): string | undefined {
+  if (reading.untitled !== undefined) return `it prints "${reading.untitled}" in a column with no title`;
   if (!reading.value) return "nothing stands in its value column";
   if (reading.value.kind === "note") return `its result reads "${reading.value.text}", not a value`;
   if (reading.extraValue !== undefined) return "its value column holds more than one value";
