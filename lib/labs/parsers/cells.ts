@@ -280,10 +280,16 @@ const PATTERNS: readonly Pattern[] = [
 const GAP = /(?:[\s,;|]|[-–—](?=\s))*/y;
 const OTHER = /[^\s]+/y;
 
+// The patterns that may start at a character, found once for each character.
+const STARTING = new Map<string, readonly Pattern[]>();
+function startingWith(char: string): readonly Pattern[] {
+  let patterns = STARTING.get(char);
+  if (!patterns) STARTING.set(char, (patterns = PATTERNS.filter(({ first }) => first.test(char))));
+  return patterns;
+}
+
 function lexemeAt(text: string, at: number): Lexeme {
-  const first = text[at];
-  for (const { kind, first: starts, pattern, either, labelled, refuse } of PATTERNS) {
-    if (!starts.test(first)) continue;
+  for (const { kind, pattern, either, labelled, refuse } of startingWith(text[at])) {
     pattern.lastIndex = at;
     const found = pattern.exec(text);
     if (found && found[0].length > 0 && !refuse?.(found[0])) {
