@@ -21,13 +21,14 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["ignore", /^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?|méthode|methode|método|metodo|datum|entnahme(?:datum)?|date de prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita))?|afnamedatum)$/i],
   ["value", /^(?:ergebnis(?:se)?|messwert|résultats?|valeur|resultados?|risultat[oi]|uitslag|resultaat)$/i],
   ["name", /^(?:untersuchung|analyt|parameter|analyses?|examens?|paramètres?|pruebas?|determinaci[oó]n(?:es)?|análisis|esame|analisi|bepaling|onderzoek|exame|análise)$/i],
-  ["flag", /^(?:bewertung|kennzeichen)$/i],
+  ["flag", /^(?:bewertung|kennzeichen|indicateur|interprétation|anomalie|indicador|interpretación|interpretação|indicatore|interpretazione|vlag|markering|afwijkend)$/i],
   ["unit", /^(?:einheit(?:en)?|unités?|unidad(?:es)?|unità(?: di misura)?|eenheid|unidades?)$/i],
   [
     "range",
-    /^(?:referenz(?:bereich|werte?|intervall)?|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
+    /^(?:referenz(?:bereich|werte?|intervall)?|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|intervalo de referência|intervalle de référence|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
   ],  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech and Hungarian titles.
   ["value", /^(?:результат|αποτέλεσμα|resultat|svar|sonuç|wynik|výsledek|hodnota|eredmény)$/iu],
+  ["flag", /^(?:флаг|отметка|ένδειξη|σήμανση|flagg|flagga|avvik|flaga|příznak|jelzés)$/iu],
   // Hebrew and Arabic titles.
   ["value", /^(?:תוצאה|תוצאות|ערך|النتيجة|النتائج|القيمة)$/u],
   ["name", /^(?:בדיקה|שם הבדיקה|הבדיקה|الفحص|اسم الفحص|التحليل|الاختبار)$/u],
@@ -38,7 +39,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["unit", /^(?:единицы(?: измерения)?|ед\. ?изм\.?|μονάδ(?:α|ες)|enhed|enhet|birim|jednostk[ai]|jednotk[ay]|egység|mértékegység)$/iu],
   [
     "range",
-    /^(?:референсные значения|референсный интервал|норма|τιμές αναφοράς|φυσιολογικές τιμές|referenceinterval|referanseområde|referensintervall|referans (?:aralığı|değerleri?)|zakres referencyjny|wartości referencyjne|referenční (?:meze|rozmezí)|referencia(?: tartomány| értékek?)?|normál érték)$/iu,
+    /^(?:референсные значения|референсный интервал|норма|τιμές αναφοράς|φυσιολογικές τιμές|referenceinterval|referanseområde|referensintervall|referans (?:aralığı|değerleri?)|zakres referencyjny|wartości referencyjne|(?:referenční|ref\.) ?(?:meze|rozmezí)|referencia(?: tartomány| értékek?)?|normál érték)$/iu,
   ],
 ];
 

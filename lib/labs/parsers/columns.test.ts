@@ -1,0 +1,30 @@
+import { describe, expect, it } from "vitest";
+import { titleRole } from "./columns";
+
+// For each language a report is read in, titles its laboratories print for
+// the test's name, its result, flag, unit and reference columns.
+const TITLES_BY_LANGUAGE = {
+  English: ["Test Name", "Result", "Flag", "Units", "Reference Range"],
+  German: ["Untersuchung", "Ergebnis", "Kennzeichen", "Einheit", "Referenzbereich"],
+  French: ["Analyse", "Résultat", "Indicateur", "Unités", "Intervalle de référence"],
+  Spanish: ["Prueba", "Resultado", "Indicador", "Unidades", "Valores de referencia"],
+  Italian: ["Esame", "Risultato", "Indicatore", "Unità di misura", "Valori di riferimento"],
+  Dutch: ["Bepaling", "Uitslag", "Vlag", "Eenheid", "Referentiewaarden"],
+  Portuguese: ["Exame", "Resultado", "Interpretação", "Unidades", "Intervalo de referência"],
+  Russian: ["Исследование", "Результат", "Флаг", "Единицы измерения", "Референсные значения"],
+  Greek: ["Εξέταση", "Αποτέλεσμα", "Ένδειξη", "Μονάδες", "Τιμές αναφοράς"],
+  Danish: ["Analyse", "Resultat", "Markering", "Enhed", "Referenceinterval"],
+  Norwegian: ["Analyse", "Resultat", "Flagg", "Enhet", "Referanseområde"],
+  Swedish: ["Analys", "Resultat", "Flagga", "Enhet", "Referensintervall"],
+  Polish: ["Badanie", "Wynik", "Flaga", "Jednostka", "Zakres referencyjny"],
+  Czech: ["Vyšetření", "Výsledek", "Příznak", "Jednotka", "Ref. meze"],
+  Hungarian: ["Vizsgálat", "Eredmény", "Jelzés", "Mértékegység", "Referencia tartomány"],
+  Hebrew: ["שם הבדיקה", "תוצאה", "סימון", "יחידות", "טווח תקין"],
+  Arabic: ["اسم الفحص", "النتيجة", "دلالة", "الوحدة", "المعدل الطبيعي"],
+};
+
+describe("titleRole", () => {
+  it.each(Object.entries(TITLES_BY_LANGUAGE))("knows the columns of a %s report by their titles", (_, titles) => {
+    expect(titles.map((title) => titleRole(title))).toEqual(["name", "value", "flag", "unit", "range"]);
+  });
+});
