@@ -5,7 +5,7 @@
 // ligatures, flags before values, tests drawn at several times, viral loads
 // and titers, counts with their thousands apart by commas, footnote marks,
 // references for each sex; a spreadsheet's cells pasted as text, dated by a
-// column or by a line above them), each with its truth: every
+// column or by a line above them, or with a column left untitled), each with its truth: every
 // result as a sound reader stores it, and which results it may hold for the
 // review instead. labReportRender.ts prints a report as PDF pages or a paste.
 import type { LabFlag } from "@/lib/labs/labResult";
@@ -47,6 +47,7 @@ export const FEATURES = [
   "timePointSeries",
   "rowDates",
   "rightToLeftNames",
+  "untitledColumns",
   // How a PDF draws its pages and texts.
   "landscape",
   "rotatedPages",
@@ -144,6 +145,9 @@ export type ReportRow = {
 
 export type Draw = { iso: string; printed: string };
 
+/** `at`: the place of a column of other text among the columns; `texts`: what it prints on each row under the titles, "" where nothing. */
+export type UntitledColumn = { kind: "flags" } | { kind: "other"; at: number; texts: readonly string[] };
+
 export type LabReport = {
   seed: number;
   features: ReadonlySet<Feature>;
@@ -161,6 +165,8 @@ export type LabReport = {
   beforeTitles: number;
   /** A spreadsheet's rows each print their draw's date in a column of their own. */
   datedRows: boolean;
+  /** A column a spreadsheet prints without a title: its flag column, or one of other text. */
+  untitled?: UntitledColumn;
   /** Lines above the table and below it (lab, patient, page). */
   banner: readonly string[];
   footer: readonly string[];
@@ -357,6 +363,27 @@ function printReference(analyte: Analyte, comma: boolean, random: Random): strin
 
 // ---- the report
 
+// What exports print in a column they leave untitled: a row's number, a
+// code of the test, a footnote letter, the result's status, a word of note, a number.
+const UNTITLED_TEXTS: ReadonlyArray<(row: ReportRow, index: number) => string> = [
+  (_, index) => String(index + 1),
+  (row) => row.name.replace(/[^A-Za-z]/g, "").slice(0, 3).toUpperCase(),
+  (_, index) => "abcdefgh"[index % 8],
+  () => "Final",
+  () => "see note",
+  (_, index) => (4 + index / 10).toFixed(1),
+];
+
+// A spreadsheet's flag column printed without its title, or a column of
+// other text beside the titled ones, on some of its rows: those a sound reader holds.
+function untitledColumn(rows: readonly ReportRow[], columns: readonly Column[], truth: TruthResult[], random: Random): UntitledColumn {
+  if (columns.some((column) => column.kind === "flag") && random.chance(0.4)) return { kind: "flags" };
+  const text = random.pick(UNTITLED_TEXTS);
+  const texts = rows.map((row, index) => (!row.heading && truth.some((one) => one.name === row.name) && random.chance(0.6) ? text(row, index) : ""));
+  for (const result of truth) if (texts.some((printed, index) => printed && rows[index].name === result.name)) result.mayHold = true;
+  return { kind: "other", at: random.int(0, columns.length), texts };
+}
+
 const COLUMN_TITLES: Readonly<Record<Exclude<ColumnKind, "value">, readonly string[]>> = {
   name: ["Test", "Test Name", "Analyte", "Component"],
   flag: ["Flag"],
@@ -370,19 +397,19 @@ type Titles = Readonly<Record<ColumnKind, readonly string[]>>;
 // Column titles as the laboratories of the other languages print them; many print "Flag" in English.
 const LOCAL_TITLES: Readonly<Record<Exclude<Language, "en">, Titles>> = {
   de: { name: ["Untersuchung", "Analyt", "Parameter"], value: ["Ergebnis", "Messwert"], flag: ["Bewertung", "Kennzeichen"], unit: ["Einheit"], range: ["Referenzbereich", "Normbereich"] },
-  fr: { name: ["Analyse", "Examen", "Paramètre"], value: ["Résultat", "Valeur"], flag: ["Flag"], unit: ["Unité", "Unités"], range: ["Valeurs de référence", "Valeurs normales"] },
-  es: { name: ["Prueba", "Determinación", "Análisis"], value: ["Resultado"], flag: ["Flag"], unit: ["Unidades", "Unidad"], range: ["Valores de referencia", "Rango de referencia"] },
-  it: { name: ["Esame", "Analisi"], value: ["Risultato"], flag: ["Flag"], unit: ["Unità", "Unità di misura"], range: ["Valori di riferimento", "Intervallo di riferimento"] },
-  nl: { name: ["Bepaling", "Onderzoek"], value: ["Uitslag", "Resultaat"], flag: ["Flag"], unit: ["Eenheid"], range: ["Referentiewaarden", "Normaalwaarden"] },
-  pt: { name: ["Exame", "Análise"], value: ["Resultado"], flag: ["Flag"], unit: ["Unidades"], range: ["Valores de referência"] },
-  ru: { name: ["Исследование", "Показатель"], value: ["Результат"], flag: ["Flag"], unit: ["Единицы"], range: ["Референсные значения", "Норма"] },
-  el: { name: ["Εξέταση"], value: ["Αποτέλεσμα"], flag: ["Flag"], unit: ["Μονάδες"], range: ["Τιμές αναφοράς"] },
-  da: { name: ["Analyse"], value: ["Resultat"], flag: ["Flag"], unit: ["Enhed"], range: ["Referenceinterval"] },
-  nb: { name: ["Analyse"], value: ["Resultat"], flag: ["Flag"], unit: ["Enhet"], range: ["Referanseområde"] },
+  fr: { name: ["Analyse", "Examen", "Paramètre"], value: ["Résultat", "Valeur"], flag: ["Flag", "Indicateur"], unit: ["Unité", "Unités"], range: ["Valeurs de référence", "Valeurs normales"] },
+  es: { name: ["Prueba", "Determinación", "Análisis"], value: ["Resultado"], flag: ["Flag", "Indicador"], unit: ["Unidades", "Unidad"], range: ["Valores de referencia", "Rango de referencia"] },
+  it: { name: ["Esame", "Analisi"], value: ["Risultato"], flag: ["Flag", "Indicatore"], unit: ["Unità", "Unità di misura"], range: ["Valori di riferimento", "Intervallo di riferimento"] },
+  nl: { name: ["Bepaling", "Onderzoek"], value: ["Uitslag", "Resultaat"], flag: ["Flag", "Vlag"], unit: ["Eenheid"], range: ["Referentiewaarden", "Normaalwaarden"] },
+  pt: { name: ["Exame", "Análise"], value: ["Resultado"], flag: ["Flag", "Indicador"], unit: ["Unidades"], range: ["Valores de referência"] },
+  ru: { name: ["Исследование", "Показатель"], value: ["Результат"], flag: ["Flag", "Флаг"], unit: ["Единицы"], range: ["Референсные значения", "Норма"] },
+  el: { name: ["Εξέταση"], value: ["Αποτέλεσμα"], flag: ["Flag", "Ένδειξη"], unit: ["Μονάδες"], range: ["Τιμές αναφοράς"] },
+  da: { name: ["Analyse"], value: ["Resultat"], flag: ["Flag", "Markering"], unit: ["Enhed"], range: ["Referenceinterval"] },
+  nb: { name: ["Analyse"], value: ["Resultat"], flag: ["Flag", "Flagg"], unit: ["Enhet"], range: ["Referanseområde"] },
   tr: { name: ["Tetkik", "Test Adı"], value: ["Sonuç"], flag: ["Flag"], unit: ["Birim"], range: ["Referans Aralığı"] },
-  pl: { name: ["Badanie", "Parametr"], value: ["Wynik"], flag: ["Flag"], unit: ["Jednostka"], range: ["Zakres referencyjny"] },
-  cs: { name: ["Vyšetření"], value: ["Výsledek"], flag: ["Flag"], unit: ["Jednotka"], range: ["Referenční meze"] },
-  hu: { name: ["Vizsgálat"], value: ["Eredmény"], flag: ["Flag"], unit: ["Egység"], range: ["Referencia tartomány"] },
+  pl: { name: ["Badanie", "Parametr"], value: ["Wynik"], flag: ["Flag", "Flaga"], unit: ["Jednostka"], range: ["Zakres referencyjny"] },
+  cs: { name: ["Vyšetření"], value: ["Výsledek"], flag: ["Flag", "Příznak"], unit: ["Jednotka"], range: ["Referenční meze"] },
+  hu: { name: ["Vizsgálat"], value: ["Eredmény"], flag: ["Flag", "Jelzés"], unit: ["Egység"], range: ["Referencia tartomány"] },
 };
 
 const COMMENTS = [
@@ -805,10 +832,12 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const banner = banners ? ["Northfield Clinical Laboratory", ...patientLines(draws[0], dateForm, undated, { ...context, features })] : [];
   const footer = [...(banners ? ["Results relate only to the sample tested."] : []), ...footnotesOf(rows)];
   const dateOrder = locale.dayFirst ? "international" : "us";
+  const untitledDraws = new Random(seed ^ 0x3c1d);
+  const untitled = spreadsheet && takerFrom(untitledDraws)("untitledColumns", 0.3) ? untitledColumn(rows, columns, truth, untitledDraws) : undefined;
   // A result or two printed above the column titles, as a line each: a reader may leave them unread, if it says so.
   const wanted = table && !cumulative && medium !== "copiedPaste" && !spreadsheet && take("rowsBeforeTitles", 0.15) ? random.int(1, 2) : 0;
   const oneLine = rows.findIndex((row) => row.wrapped || row.moreReferences || row.heading);
   const beforeTitles = Math.min(wanted, oneLine < 0 ? rows.length : oneLine);
   for (const row of rows.slice(0, beforeTitles)) for (const result of truth.filter((one) => one.name === row.name)) result.mayHold = true;
-  return { seed, features, medium, language, dateOrder, draws, dateLine, columns, rows, beforeTitles, datedRows, banner, footer, truth };
+  return { seed, features, medium, language, dateOrder, draws, dateLine, columns, rows, beforeTitles, datedRows, untitled, banner, footer, truth };
 }

@@ -360,17 +360,25 @@ const ROW_DATE_TITLES: Partial<Record<LabReport["language"], readonly string[]>>
 function spreadsheetRows(report: LabReport, random: Random): string[][] {
   const dated = report.datedRows;
   const dateTitle = random.pick(ROW_DATE_TITLES[report.language] ?? ROW_DATE_TITLES.en!);
-  const rows = rowsUnderTitles(report).flatMap((row) =>
+  const { untitled } = report;
+  // The column left untitled, or the cell of a column of no title put in its place.
+  const withUntitled = (cells: string[], text: string) => (untitled?.kind === "other" ? [...cells.slice(0, untitled.at), text, ...cells.slice(untitled.at)] : cells);
+  const rows = rowsUnderTitles(report).flatMap((row, at) =>
     printedLines(report, row)
       .filter((line) => line.extra !== "comment" && line.extra !== "reference")
       .map((line) => {
         const cells = report.columns.map((column, index) =>
           column.kind === "range" && line.extra !== "heading" && row.moreReferences ? [line.cells[index], ...row.moreReferences].join(" ") : line.cells[index],
         );
-        return dated ? [...cells, line.extra === "heading" ? "" : (row.drawn ?? report.draws[0]).printed] : cells;
+        const printed = withUntitled(cells, untitled?.kind === "other" && line.extra !== "heading" ? untitled.texts[at] : "");
+        return dated ? [...printed, line.extra === "heading" ? "" : (row.drawn ?? report.draws[0]).printed] : printed;
       }),
   );
-  return [dated ? [...titles(report), dateTitle] : titles(report), ...rows];
+  const titled = withUntitled(
+    report.columns.map((column) => (untitled?.kind === "flags" && column.kind === "flag" ? "" : column.title)),
+    "",
+  );
+  return [dated ? [...titled, dateTitle] : titled, ...rows];
 }
 
 const SEPARATORS = { csv: ",", semicolons: ";", tsv: "\t" } as const;
