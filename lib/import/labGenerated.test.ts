@@ -5,11 +5,11 @@
 import "@/tests/support/promiseResolvers";
 import { afterAll, describe, expect, it, vi } from "vitest";
 import { generateLabReport } from "@/tests/support/labReportGenerator";
-import { reportFile } from "@/tests/support/labReportRender";
+import { reportFile, reportText } from "@/tests/support/labReportRender";
 import { faults, judgeReading, tally, type ReadingJudgement } from "@/tests/support/labReadingJudge";
 import { quietModelTests } from "@/tests/support/quietModel";
 import { emptyDemographics } from "@/lib/records/demographics/demographics";
-import { readDocument } from "./readDocument";
+import { readDocument, readPastedLabs } from "./readDocument";
 
 vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
 
@@ -39,6 +39,14 @@ describe("generated lab reports", { timeout: 60_000 }, () => {
     });
     const judgement = judgeReading(report.truth, reading);
     judged.push(judgement);
+    expect({ seed, features: [...report.features], faults: faults(judgement) }).toEqual({ seed, features: [...report.features], faults: [] });
+  });
+
+  // A spreadsheet's export pasted as text rather than picked as a file reads as the file does.
+  const exports = SEEDS.filter((seed) => generateLabReport(seed).medium === "spreadsheetExport");
+  it.each(exports)("seed %i pasted", async (seed) => {
+    const report = generateLabReport(seed);
+    const judgement = judgeReading(report.truth, await readPastedLabs(reportText(report).text, report.dateOrder));
     expect({ seed, features: [...report.features], faults: faults(judgement) }).toEqual({ seed, features: [...report.features], faults: [] });
   });
 
