@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { customField } from "@/lib/customTrackers/definitions";
 import { deployTracker, loadCustomTrackers } from "@/lib/customTrackers/store";
+import { loadDayValues, saveCustomEntry } from "@/lib/customTrackers/entries";
 import { clearSessionKey, unlockProfile } from "@/lib/session/crypto";
 import { closeProfileDb } from "@/lib/store";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
@@ -67,6 +68,21 @@ describe("custom tracker lists of two devices", () => {
       await openDevice(pin);
       expect(await names()).toEqual(["Knees", "Spoons"]);
       expect(await fieldsOf("Knees")).toEqual(["Ache"]);
+    }
+  });
+
+  it("keep the text typed into one field on both devices the same day, before either had synced", async () => {
+    const notes = { ...customField("Notes", "text"), id: "field-notes" };
+    const knees = { id: "custom-knees", name: "Knees", category: "custom", fields: [notes] };
+    for (const [pin, line] of [["1111", "Ached on waking."], ["2222", "Stiff at night."]]) {
+      await openDevice(pin);
+      await saveCustomEntry(knees, "2024-05-02", { "field-notes": line });
+    }
+    await syncBothWays();
+    for (const pin of ["1111", "2222"]) {
+      await openDevice(pin);
+      const text = String((await loadDayValues(knees, "2024-05-02"))?.["field-notes"]);
+      expect(text.split("\n").sort()).toEqual(["Ached on waking.", "Stiff at night."]);
     }
   });
 });

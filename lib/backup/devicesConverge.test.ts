@@ -44,7 +44,10 @@ const covers = (seen: Vector, e: Event) => (seen.get(e.device) ?? 0) >= e.clock;
 // What the devices did, and what each had seen when it did it.
 class World {
   readonly clocks = new Map<string, Vector>();
-  readonly touched = new Set<string>();
+  // Lines changed or deleted, with how many times; the line each line was typed over, and the line above it then.
+  readonly touched = new Map<string, number>();
+  readonly typedOver = new Map<string, string>();
+  readonly typedBelow = new Map<string, string>();
   readonly typed = new Set<string>();
   readonly entryEdits = new Map<string, Event[]>();
   readonly entryDeletions = new Map<string, Vector[]>();
@@ -74,6 +77,23 @@ class World {
     }
   }
 
+  touch(line: string): void {
+    this.touched.set(line, (this.touched.get(line) ?? 0) + 1);
+  }
+
+  // Typed over a line that another device changed or deleted meanwhile: the
+  // letters of both edits mix, and the deletion may take the line break the
+  // change kept.
+  private mixed(token: string | undefined): boolean {
+    const over = token === undefined ? undefined : this.typedOver.get(token);
+    return over !== undefined && (this.touched.get(over) ?? 0) >= 2;
+  }
+
+  // Never changed or deleted since it was typed, not mixed, nor typed under a mixed line (it may run on from it).
+  leftAlone(token: string): boolean {
+    return !this.touched.has(token) && !this.mixed(token) && !this.mixed(this.typedBelow.get(token));
+  }
+
   token(): string {
     const token = `line ${++this.tokens} ${"abcdefghij"[this.tokens % 10]}`;
     this.typed.add(token);
@@ -90,11 +110,20 @@ function changeLines(random: Random, world: World, text: string, acts: readonly 
   const lines = linesOf(text);
   const at = random.int(0, lines.length);
   const act = lines.length === 0 ? "add" : random.pick(acts);
-  if (act !== "add") world.touched.add(lines[Math.min(at, lines.length - 1)]);
-  if (act === "add") lines.splice(at, 0, world.token());
-  else if (act === "change") lines.splice(Math.min(at, lines.length - 1), 1, world.token());
-  else lines.splice(Math.min(at, lines.length - 1), 1);
-  return lines.map((line) => line + "\n").join("");
+  const place = act === "add" ? at : Math.min(at, lines.length - 1);
+  if (act !== "add") world.touch(lines[place]);
+  if (act === "delete") lines.splice(place, 1);
+  else {
+    const token = world.token();
+    if (act === "change") world.typedOver.set(token, lines[place]);
+    if (place > 0) world.typedBelow.set(token, lines[place - 1]);
+    lines.splice(place, act === "change" ? 1 : 0, token);
+  }
+  // A line typed at the end may be saved before its line break was typed; otherwise the text ends as it did.
+  const wasOpen = text !== "" && !text.endsWith("\n");
+  const open = act === "add" && place === lines.length - 1 ? random.chance(0.5) : wasOpen && !(act === "delete" && place === lines.length);
+  const written = lines.map((line) => line + "\n").join("");
+  return open ? written.slice(0, -1) : written;
 }
 
 async function reflectionText(): Promise<string> {
@@ -105,7 +134,7 @@ async function reflectionText(): Promise<string> {
 async function write(random: Random, world: World, dev: Device): Promise<void> {
   await on(dev);
   const entries = await seizures().loadDay(DAY);
-  const act = random.pick(["page", "page", "reflection", "custom", "entry", "field", "field", "delete", "tag"] as const);
+  const act = random.pick(["page", "page", "reflection", "custom", "custom", "entry", "field", "field", "delete", "tag"] as const);
   if (act === "page") {
     world.event(dev);
     await savePage(PAGE, changeLines(random, world, await loadPage(PAGE)));
@@ -178,13 +207,13 @@ async function seedOlderRows(devices: readonly Device[], world: World): Promise<
   }
 }
 
-// Every line typed is there at most once, and once where nobody changed it.
-function expectEachLineOnce(world: World, text: string): void {
-  const texts = linesOf(text);
+// Every line typed is there at most once, and once where it was left alone.
+function expectEachLineOnce(world: World, texts: readonly string[]): void {
+  const lines = texts.flatMap(linesOf);
   for (const token of world.typed) {
-    const count = texts.filter((line) => line === token).length;
+    const count = lines.filter((line) => line === token).length;
     expect(count, token).toBeLessThanOrEqual(1);
-    if (!world.touched.has(token)) expect(count, token).toBe(1);
+    if (world.leftAlone(token)) expect(count, token).toBe(1);
   }
 }
 
@@ -223,7 +252,7 @@ describe("devices that write and sync at random", () => {
     for (const state of held) expect(state).toEqual(held[0]);
     const { page, reflection, knees, entries, tags } = held[0];
 
-    expectEachLineOnce(world, page + reflection + String(knees?.["field-notes"] ?? ""));
+    expectEachLineOnce(world, [page, reflection, String(knees?.["field-notes"] ?? "")]);
     const present = new Set(entries.map((e) => e.id));
     for (const [id, edits] of world.entryEdits) {
       const deletions = world.entryDeletions.get(id) ?? [];
@@ -281,6 +310,6 @@ describe("a page changed on one device alone, then on several at once", () => {
     const held = [];
     for (const dev of devices) held.push(await heldOn(dev));
     for (const state of held) expect(state).toEqual(held[0]);
-    expectEachLineOnce(world, held[0].page);
+    expectEachLineOnce(world, [held[0].page]);
   });
 });

@@ -29,7 +29,7 @@ export async function saveData(
   texts?: NamedTexts,
 ): Promise<void> {
   const key = { date, category, subcategory };
-  if (texts) await saveRowEdit(key, (doc) => writeRow(doc, content, false, texts), { tags });
+  if (texts) await saveRowEdit(key, (doc) => writeRow(doc, content, false, texts), { tags, withDocument: true });
   else await saveRow(key, content, { tags });
   console.log(STORE_TAG, "Saved " + [date, category, subcategory].join("/"));
 }

@@ -33,7 +33,10 @@
 // `userId` names the writer on new rows (device timers write "default");
 // `keepVersion` changes only updated_at (reminder rows); `keepOtherMetadata`
 // raises the version but keeps fields such as `source` (the AI-access
-// client's additions to a day), all but `deleted_at`; `db` writes to a
+// client's additions to a day), all but `deleted_at`; `withDocument` keeps
+// the row's document from its first write on, for an edit that names texts
+// (crdt/fields.ts) a document built from the content would hold as one
+// value; `db` writes to a
 // bound profile handle (see openProfile.ts) instead of the open profile.
 // Called inside a transaction of the same handle, the writes join it.
 import { DEFAULT_USER_ID } from "./constants";
@@ -54,6 +57,7 @@ export type WriteOptions = {
   userId?: string;
   keepVersion?: boolean;
   keepOtherMetadata?: boolean;
+  withDocument?: boolean;
   db?: ProfileDatabase;
 };
 
@@ -118,7 +122,7 @@ function replacedRow(existing: DailyDataRecord, edit: Edit, { now, device }: Wri
   // Entries this write changed carry the time of their edit.
   const content = stampEdits(existing.content, written, now);
   if (content !== written) writeRow(doc, content);
-  const crdt = unshared && existing.metadata?.crdt === FRESH ? FRESH : memberOf(doc);
+  const crdt = unshared && existing.metadata?.crdt === FRESH && !options.withDocument ? FRESH : memberOf(doc);
   const metadata = { ...nextMetadata(existing.metadata, now, options, device), crdt };
   return { ...existing, content, tags: options.tags ?? existing.tags, metadata };
 }
@@ -158,6 +162,7 @@ async function writeRowOf(key: RowKey, edit: Edit, options: WriteOptions): Promi
       const doc = newDoc();
       edit.change(doc);
       written = contentOf(doc);
+      if (options.withDocument) metadata.crdt = memberOf(doc);
     }
     noteUnshared(profile.namespace, key);
     await profile.daily_data.add({ date, category, subcategory, content: written, tags: options.tags ?? [], metadata });

@@ -17,13 +17,12 @@
 import * as Y from "yjs";
 import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
 import { canonicalJson, isObject } from "./canonical";
-import { readFields, writeFields, type Fields, type NamedTexts } from "./fields";
+import { readFields, writeFields, type Fields, type How } from "./fields";
 import { clearGone, entryIsLive, markGone } from "./liveness";
 import { fieldTexts, rootsOf } from "./roots";
-import { changeText } from "./textDiff";
+import { readText, writeText } from "./lineText";
 
 export { canonicalJson } from "./canonical";
-export { changeText } from "./textDiff";
 
 type Kind = "text" | "record" | "list";
 type Form = "object" | "json" | "array" | "arrayJson" | "inObject" | "inObjectJson";
@@ -63,7 +62,7 @@ function shapeOf(content: unknown): Shape {
   return { kind: "record", form: "object", fields: { "": content } };
 }
 
-function writeEntries(doc: Y.Doc, items: readonly EntryItem[], texts: NamedTexts): void {
+function writeEntries(doc: Y.Doc, items: readonly EntryItem[], how: How): void {
   const { entries, order } = rootsOf(doc);
   const kept = new Set<string>();
   for (const item of items) {
@@ -76,7 +75,7 @@ function writeEntries(doc: Y.Doc, items: readonly EntryItem[], texts: NamedTexts
       entries.set(key, entry);
       order.push([key]);
     }
-    writeFields(doc, entry, item, key, texts);
+    writeFields(doc, entry, item, key, how);
     // Written again after its deletion: it is back.
     clearGone(doc, key);
   }
@@ -101,21 +100,22 @@ function clear(doc: Y.Doc): void {
 
 /**
  * Makes the document hold `content`, changing only what differs from what it
- * holds now; `texts` names texts inside object fields (fields.ts).
+ * holds now: `texts` names texts inside object fields (fields.ts); `edit`:
+ * written as one device's edit, its texts' last lines closed (lineText.ts).
  */
-export function writeContent(doc: Y.Doc, content: unknown, texts: NamedTexts = {}): void {
+export function writeContent(doc: Y.Doc, content: unknown, how: How = {}): void {
   const shape = shapeOf(content);
   const { meta, text, fields } = rootsOf(doc);
   doc.transact(() => {
     if (meta.get("kind") !== undefined && meta.get("kind") !== shape.kind) clear(doc);
     if (meta.get("kind") !== shape.kind) meta.set("kind", shape.kind);
     if (shape.kind === "text") {
-      changeText(text, shape.text);
+      writeText(text, shape.text, how.edit === true);
       return;
     }
     if (meta.get("form") !== shape.form) meta.set("form", shape.form);
-    writeFields(doc, fields, shape.fields, undefined, texts);
-    if (shape.kind === "list") writeEntries(doc, shape.items, texts);
+    writeFields(doc, fields, shape.fields, undefined, how);
+    if (shape.kind === "list") writeEntries(doc, shape.items, how);
   });
 }
 
@@ -123,7 +123,7 @@ export function writeContent(doc: Y.Doc, content: unknown, texts: NamedTexts = {
 export function readContent(doc: Y.Doc): unknown {
   const { meta, text, fields, entries } = rootsOf(doc);
   const kind = meta.get("kind") as Kind | undefined;
-  if (kind === "text" || kind === undefined) return text.toString();
+  if (kind === "text" || kind === undefined) return readText(text);
   const form = meta.get("form") as Form;
   const shell = readFields(doc, fields);
   if (kind === "record") {

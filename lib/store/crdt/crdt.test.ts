@@ -21,7 +21,7 @@ function mergedBothWays(a: KeyedRow, b: KeyedRow) {
   const intoB = mergeRowDocs({ row: b, at: rowDoc(b) }, { row: a, at: rowDoc(a) }).doc;
   expect(contentOf(intoA)).toEqual(contentOf(intoB));
   expect(rowIsLive(intoA)).toBe(rowIsLive(intoB));
-  return { content: contentOf(intoA), live: rowIsLive(intoA), bytes: [Y.encodeStateAsUpdateV2(intoA), Y.encodeStateAsUpdateV2(intoB)] };
+  return { content: contentOf(intoA), live: rowIsLive(intoA), doc: intoA, bytes: [Y.encodeStateAsUpdateV2(intoA), Y.encodeStateAsUpdateV2(intoB)] };
 }
 
 describe("row documents", () => {
@@ -108,6 +108,34 @@ describe("row documents", () => {
       expect(merged.content).toBe(expected);
       expect(merged.bytes[0]).toEqual(merged.bytes[1]);
     }
+  });
+});
+
+describe("lines typed at one place at the same moment on two devices", () => {
+  const asPage = (text: string) => text;
+  const asReflection = (text: string) => ({ promptId: "p1", response: text, isDismissed: false });
+  const asNotes = (text: string) => ({ entries: [{ id: "e1", severity: 3, notes: text }] });
+  const textIn = (content: unknown): string =>
+    typeof content === "string" ? content : ((content as { response?: string }).response ?? (content as ReturnType<typeof asNotes>).entries[0].notes);
+  it.each([
+    ["an empty page", asPage, ""],
+    ["a page, after its last line break", asPage, "Morning.\n"],
+    ["a page, after a last line without its break", asPage, "Morning.\nNoon."],
+    ["an empty reflection", asReflection, ""],
+    ["an entry's notes, after their last line break", asNotes, "Aura first.\n"],
+  ])("stay lines of their own in %s", (_, holding, start) => {
+    const base = edited(row(holding(start)), holding(start), 0);
+    const lineAfter = (typed: string) => (start === "" || start.endsWith("\n") ? start : start + "\n") + typed;
+    const a = edited(base, holding(lineAfter("A's line")), 1);
+    const b = edited(base, holding(lineAfter("B's line")), 2);
+    // Each device reads back what it wrote.
+    expect(textIn(a.content)).toBe(lineAfter("A's line"));
+    const both = mergedBothWays(a, b);
+    const merged = textIn(both.content);
+    expect(merged.split("\n").sort()).toEqual([...start.split("\n").filter(Boolean), "A's line", "B's line"].sort());
+    // Typed on at the end, and the last line break typed: the text as written.
+    const on = edited(row(both.content, { crdt: memberOf(both.doc) }), holding(merged + " More.\n"), 3);
+    expect(textIn(on.content)).toBe(merged + " More.\n");
   });
 });
 

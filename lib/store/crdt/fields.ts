@@ -17,13 +17,16 @@ import * as Y from "yjs";
 import { canonicalJson, isObject } from "./canonical";
 import { clientIdOf, writeAs } from "./clientIds";
 import { TEXT_MARK, textOf } from "./roots";
-import { changeText } from "./textDiff";
+import { readText, writeText } from "./lineText";
 import { TEXT_FIELDS } from "./textFields";
 
 export type Fields = Record<string, unknown>;
 
 /** The fields of a record's object fields that are texts a person writes, by the object field's name: `{ values: [field ids] }`. */
 export type NamedTexts = Readonly<Record<string, readonly string[]>>;
+
+/** How a write is made: the texts it names, and whether it is one device's edit (lineText.ts). */
+export type How = { texts?: NamedTexts; edit?: boolean };
 
 export const FIELDS_MARK = "\u0000fields";
 const SUB = "\u0000/";
@@ -39,26 +42,26 @@ function itemOf(map: Y.Map<unknown>, key: string): string {
 }
 
 /** Makes the key hold `value`: a text as text edits, any other value replaced where it differs. */
-function writeValue(doc: Y.Doc, map: Y.Map<unknown>, key: string, value: unknown, entry: string | undefined, isText: boolean): void {
+function writeValue(doc: Y.Doc, map: Y.Map<unknown>, key: string, value: unknown, entry: string | undefined, isText: boolean, edit: boolean): void {
   const held = map.get(key);
   if ((isText || held === TEXT_MARK) && typeof value === "string") {
     if (held !== TEXT_MARK && typeof held === "string") {
       // A value written before it was known as text becomes text as every device turns it.
       writeAs(doc, clientIdOf("text", itemOf(map, key), held), () => {
         map.set(key, TEXT_MARK);
-        changeText(textOf(doc, key, entry), held);
+        writeText(textOf(doc, key, entry), held, false);
       });
     }
     // Its text lives at the document's root, so that two devices writing it first both write into one text.
     if (map.get(key) !== TEXT_MARK) map.set(key, TEXT_MARK);
-    changeText(textOf(doc, key, entry), value);
+    writeText(textOf(doc, key, entry), value, edit);
   } else if (held === undefined || held === TEXT_MARK || held === FIELDS_MARK || canonicalJson(held) !== canonicalJson(value)) {
     map.set(key, value);
   }
 }
 
 /** Makes the object field `field` hold `value` key by key, its named texts as texts. */
-function writeSubFields(doc: Y.Doc, map: Y.Map<unknown>, field: string, value: Fields, entry: string | undefined, texts: readonly string[]): void {
+function writeSubFields(doc: Y.Doc, map: Y.Map<unknown>, field: string, value: Fields, entry: string | undefined, how: How): void {
   const held = map.get(field);
   if (held !== FIELDS_MARK) {
     const was = isObject(held) ? held : {};
@@ -67,20 +70,20 @@ function writeSubFields(doc: Y.Doc, map: Y.Map<unknown>, field: string, value: F
       for (const name of Object.keys(was).sort()) if (was[name] !== undefined) map.set(subKey(field, name), was[name]);
     });
   }
-  const named = new Set(texts);
+  const named = new Set(how.texts?.[field]);
   for (const [name, sub] of Object.entries(value)) {
-    if (sub !== undefined) writeValue(doc, map, subKey(field, name), sub, entry, named.has(name));
+    if (sub !== undefined) writeValue(doc, map, subKey(field, name), sub, entry, named.has(name), how.edit === true);
   }
   for (const key of [...map.keys()]) if (isSubKey(key) && ownerOf(key) === field && value[key.slice(field.length + SUB.length)] === undefined) map.delete(key);
 }
 
 /** Makes `map` hold `fields`: texts changed where they differ, other values replaced, missing fields removed. */
-export function writeFields(doc: Y.Doc, map: Y.Map<unknown>, fields: Fields, entry?: string, texts: NamedTexts = {}): void {
+export function writeFields(doc: Y.Doc, map: Y.Map<unknown>, fields: Fields, entry: string | undefined, how: How): void {
   for (const [name, value] of Object.entries(fields)) {
     if (value === undefined) continue;
-    const heldKeyByKey = map.get(name) === FIELDS_MARK || (texts[name]?.length ?? 0) > 0;
-    if (isObject(value) && heldKeyByKey) writeSubFields(doc, map, name, value, entry, texts[name] ?? []);
-    else writeValue(doc, map, name, value, entry, TEXT_FIELDS.has(name));
+    const heldKeyByKey = map.get(name) === FIELDS_MARK || (how.texts?.[name]?.length ?? 0) > 0;
+    if (isObject(value) && heldKeyByKey) writeSubFields(doc, map, name, value, entry, how);
+    else writeValue(doc, map, name, value, entry, TEXT_FIELDS.has(name), how.edit === true);
   }
   for (const key of [...map.keys()]) {
     const gone = isSubKey(key) ? map.get(ownerOf(key)) !== FIELDS_MARK : fields[key] === undefined;
@@ -90,7 +93,7 @@ export function writeFields(doc: Y.Doc, map: Y.Map<unknown>, fields: Fields, ent
 
 function readValue(doc: Y.Doc, map: Y.Map<unknown>, key: string, entry?: string): unknown {
   const value = map.get(key);
-  return value === TEXT_MARK ? textOf(doc, key, entry).toString() : value;
+  return value === TEXT_MARK ? readText(textOf(doc, key, entry)) : value;
 }
 
 /** The fields `map` holds, each object's members in name order. */

@@ -41,7 +41,8 @@
 import * as Y from "yjs";
 import { fromBase64, toBase64 } from "lib0/buffer";
 import { entryIdOf, readEntryList } from "../entryLists";
-import { changeText, readContent } from "./content";
+import { readContent } from "./content";
+import { writeText } from "./lineText";
 import { newDoc, writeRow } from "./rowDoc";
 
 export { canonicalJson } from "./content";
@@ -105,7 +106,7 @@ export function mergeTexts(base: string, ours: string, theirs: string): string {
   [ours, theirs].forEach((text, at) => {
     const side = newDoc(2 + at);
     Y.applyUpdate(side, start);
-    changeText(side.getText(), text);
+    writeText(side.getText(), text, false);
     Y.applyUpdate(merged, Y.encodeStateAsUpdate(side, Y.encodeStateVector(root)));
   });
   return merged.getText().toString();

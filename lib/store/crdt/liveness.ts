@@ -156,9 +156,9 @@ export function joinSeen(a: string | undefined, b: string | undefined): string |
 export function touchRow(doc: Y.Doc): void {
   const { meta, text, fields, entries } = rootsOf(doc);
   const again = (held: Y.Text) => {
-    const value = held.toString();
+    const value = held.toDelta();
     held.delete(0, held.length);
-    held.insert(0, value);
+    held.applyDelta(value);
   };
   const touchFields = (map: Y.Map<unknown>, entry?: string) => {
     const names = [...map.keys()].sort();

@@ -19,7 +19,7 @@ import { fromBase64, toBase64 } from "lib0/buffer";
 import { canonicalJson } from "./canonical";
 import { clientIdOf, newDoc, writeAs } from "./clientIds";
 import { readContent, writeContent } from "./content";
-import type { NamedTexts } from "./fields";
+import type { How, NamedTexts } from "./fields";
 import { markRowDeleted, markRowLive, rowIsLive } from "./liveness";
 import { rootsOf } from "./roots";
 import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
@@ -48,8 +48,8 @@ const keyText = (row: KeyedRow) => JSON.stringify([row.date, row.category, row.s
 
 const isDeleted = (row: KeyedRow) => typeof row.metadata?.deleted_at === "string";
 
-function holdRow(doc: Y.Doc, content: unknown, deleted: boolean, texts?: NamedTexts): void {
-  writeContent(doc, content, texts);
+function holdRow(doc: Y.Doc, content: unknown, deleted: boolean, how?: How): void {
+  writeContent(doc, content, how);
   if (deleted) {
     if (rowIsLive(doc)) markRowDeleted(doc);
   } else markRowLive(doc);
@@ -105,7 +105,7 @@ export const freshMember = (): string => FRESH;
 
 /** Makes a document hold the row's content and deletion, as an edit of this device; `texts` names texts inside object fields (fields.ts). */
 export function writeRow(doc: Y.Doc, content: unknown, deleted = false, texts?: NamedTexts): void {
-  doc.transact(() => holdRow(doc, content, deleted, texts));
+  doc.transact(() => holdRow(doc, content, deleted, { texts, edit: true }));
 }
 
 export type Version = { row: KeyedRow; at: RowDoc };

@@ -2,7 +2,6 @@
 // longest run of lines both share), each changed stretch narrowed to the
 // letters that differ. A text changed in several places gives one change per
 // place, so an edit made elsewhere meanwhile keeps its place between them.
-import type * as Y from "yjs";
 import { simpleDiffString } from "lib0/diff";
 
 /** At `index` of the old text, `remove` letters go and `insert` comes. */
@@ -40,18 +39,6 @@ export function textChanges(from: string, to: string): TextChange[] {
     at += removed.length;
   }
   return changes;
-}
-
-/**
- * Makes `text` read `to` with one change for each place that differs, so
- * that another device's edit made between two of them keeps its place.
- */
-export function changeText(text: Y.Text, to: string): void {
-  // From the end backwards, so each change's index in the old text still holds.
-  for (const { index, remove, insert } of textChanges(text.toString(), to).reverse()) {
-    if (remove > 0) text.delete(index, remove);
-    if (insert.length > 0) text.insert(index, insert);
-  }
 }
 
 /**
