@@ -11,6 +11,11 @@ describe("a saved web page as lines of cells", () => {
     expect(htmlLines(page)).toEqual([["Chemistry"], ["Collected: 03/04/2025"], ["Ordered by Dr. Hart"], ["Test", "Result"], ["Sodium", "139"], ["Reviewed"]]);
   });
 
+  it("parts the words of a cell where a line break or a block stands in it", () => {
+    const page = `<table><tr><th>Test</th><th>11/20/2025<br>06:15</th><th><div>Ref</div><div>Range</div></th></tr><tr><td>Na<wbr>trium</td><td>131</td><td>136-145</td></tr></table>`;
+    expect(htmlLines(page)).toEqual([["Test", "11/20/2025 06:15", "Ref Range"], ["Natrium", "131", "136-145"]]);
+  });
+
   it("places the cells of every table line in shared columns, lines of prose at the left", () => {
     const tokens = cellPage([["Test", "Result"], ["A line of prose between the rows"], ["Hemoglobin", "11.2"]]);
     const at = (str: string) => tokens.find((token) => token.str === str)!;

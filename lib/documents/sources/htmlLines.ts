@@ -12,6 +12,14 @@ const BLOCKS = new Set([
 
 const squeezed = (text: string) => text.replace(/\s+/g, " ").trim();
 
+// A cell's text as shown: a line break or a block inside it ("11/20/2025<br>06:15") parts its words, where textContent runs them together.
+function cellText(node: Node): string {
+  if (node.nodeType === 3) return node.textContent ?? "";
+  if (node.nodeType !== 1 || SKIPPED.has(node.nodeName)) return "";
+  const text = [...node.childNodes].map(cellText).join("");
+  return BLOCKS.has(node.nodeName) ? ` ${text} ` : text;
+}
+
 /** A page's tables as lines of their cells, and its other text as lines of one cell, in the order printed. */
 export function htmlLines(html: string): CellLines {
   const page = new DOMParser().parseFromString(html, "text/html");
@@ -29,7 +37,7 @@ export function htmlLines(html: string): CellLines {
     if (node.nodeType !== 1 || SKIPPED.has(node.nodeName)) return;
     if (node.nodeName === "TR") {
       endLine();
-      const cells = [...(node as HTMLTableRowElement).cells].map((cell) => squeezed(cell.textContent ?? ""));
+      const cells = [...(node as HTMLTableRowElement).cells].map((cell) => squeezed(cellText(cell)));
       if (cells.some(Boolean)) lines.push(cells);
       return;
     }
