@@ -14,6 +14,7 @@ import {
   type ReportNote,
 } from "@/lib/import/readDocument";
 import { splitLabTables, type PastedParts } from "@/lib/import/labTableLines";
+import { plainLabText } from "@/lib/labs/plainText";
 import { readDocumentAway, readPastedAway } from "@/lib/import/readAway";
 import { pasteRefusal } from "@/lib/import/readingJobs";
 import type { UnreadRows } from "@/lib/import/unreadRows";
@@ -257,6 +258,8 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
     if (refused) throw new Error(refused);
     let found: ReviewEvent[] = [];
     let parts: PastedParts;
+    // The events of the notes as the reading made them, from the paste's dates read once.
+    let noteEvents: PastedEvent[] | undefined;
     let labCount = 0;
     try {
       if (useModel) {
@@ -269,16 +272,17 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
       labCount = reading.labs.length + reading.held.length;
       if (labCount > 0) addReviewLabs(PASTED_NOTES, reading);
       parts = pasted.parts;
+      noteEvents = pasted.noteEvents;
       // The model may list a table's title or column titles as a finding too.
       const tableLines = new Set(parts.tableLines.map((line) => line.toLowerCase()));
       found = found.filter((event) => event.type === "lab" || !tableLines.has(event.title.replace(/^⚠️\s*/u, "").trim().toLowerCase()));
     } catch (error) {
       console.warn("Local NER text parsing failed, falling back to client-side:", error);
-      parts = splitLabTables(text, []);
+      parts = splitLabTables(plainLabText(text), []);
       found = parsePastedNotes(parts.notes);
     }
     const { notes } = parts;
-    if (found.length === 0) found = parsePastedNotes(notes);
+    if (found.length === 0) found = noteEvents ?? parsePastedNotes(notes);
     // A lab table none of whose rows could be read is said so, never kept as an event.
     if (found.length === 0 && labCount === 0 && notes.trim() === "") throw new Error(UNREAD_LAB_TABLE);
     if (found.length === 0 && labCount === 0) found = [catchAllEvent(text)];

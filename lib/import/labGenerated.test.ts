@@ -46,7 +46,8 @@ describe("generated lab reports", { timeout: 60_000 }, () => {
   const exports = SEEDS.filter((seed) => generateLabReport(seed).medium === "spreadsheetExport");
   it.each(exports)("seed %i pasted", async (seed) => {
     const report = generateLabReport(seed);
-    const judgement = judgeReading(report.truth, await readPastedLabs(reportText(report).text, report.dateOrder));
+    const { reading } = await readPastedLabs(reportText(report).text, report.dateOrder);
+    const judgement = judgeReading(report.truth, reading);
     expect({ seed, features: [...report.features], faults: faults(judgement) }).toEqual({ seed, features: [...report.features], faults: [] });
   });
 

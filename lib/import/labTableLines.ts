@@ -87,9 +87,8 @@ export type PastedParts = {
   tableLines: string[];
 };
 
-/** The pasted text parted into its notes and the lines of its lab tables, so that these do not come back as events. */
-export function splitLabTables(pasted: string, labs: readonly ReadLab[]): PastedParts {
-  const text = plainLabText(pasted);
+/** A pasted text, in its plain form (its LabDocument's), parted into its notes and the lines of its lab tables, so that these do not come back as events. */
+export function splitLabTables(text: string, labs: readonly ReadLab[]): PastedParts {
   const lines = text.split("\n");
   const trimmed = lines.map((line) => line.trim());
   const nameWords = new Set(labs.flatMap((lab) => lab.test_name.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean)));
@@ -151,4 +150,4 @@ export function splitLabTables(pasted: string, labs: readonly ReadLab[]): Pasted
 }
 
 /** The pasted text without the lines of its lab tables. */
-export const notesBesideLabs = (text: string, labs: readonly ReadLab[]) => splitLabTables(text, labs).notes;
+export const notesBesideLabs = (text: string, labs: readonly ReadLab[]) => splitLabTables(plainLabText(text), labs).notes;

@@ -2,6 +2,7 @@
 // results (stored or held), and the lines left over to be read as notes.
 import { describe, expect, it } from "vitest";
 import { parseLabText } from "@/lib/labs/parseLabReport";
+import { plainLabText } from "@/lib/labs/plainText";
 import type { PersonalDetails } from "@/lib/labs/personalInfo";
 import { SENTENCE_REASON } from "@/lib/labs/parsers/prose";
 import { quietModelTests } from "@/tests/support/quietModel";
@@ -12,7 +13,7 @@ quietModelTests();
 
 function pasted(text: string, details?: PersonalDetails) {
   const { labs, held } = sortHeld(parseLabText(text, details), null);
-  const notes = splitLabTables(text, [...labs, ...held.map(({ lab }) => lab)])
+  const notes = splitLabTables(plainLabText(text), [...labs, ...held.map(({ lab }) => lab)])
     .notes.split("\n")
     .map((line) => line.trim())
     .filter(Boolean);
@@ -340,7 +341,7 @@ describe("a spreadsheet's rows pasted as text", () => {
     ["comma-separated", "Test,Result,Units,Reference Range,Collected\nGlucose,105,mg/dL,70-99,2025-03-04\nWBC,\"7,800\",/uL,\"4,500-11,000\",2025-06-10"],
     ["copied from the spreadsheet, kept by tabs", "Test\tResult\tUnits\tReference Range\tCollected\nGlucose\t105\tmg/dL\t70-99\t2025-03-04\nWBC\t7,800\t/uL\t4,500-11,000\t2025-06-10"],
   ])("are read %s, each row under its own date and a grouped number whole", async (_, text) => {
-    const reading = await readPastedLabs(text);
+    const { reading } = await readPastedLabs(text);
     expect(reading.labs.map((lab) => [lab.test_name, lab.value, lab.collection_date])).toEqual([
       ["Glucose", 105, "2025-03-04"],
       ["WBC", 7800, "2025-06-10"],

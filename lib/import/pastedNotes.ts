@@ -2,7 +2,8 @@
 // item per line, or paragraphs and bullets of a longer text.
 import { formatLocalDate } from "@/lib/store/constants";
 import { isCollectionDateLine } from "@/lib/labs/collectionDate";
-import { dayOrderOf, printedDates, readPrintedDate, type DayOrder } from "@/lib/labs/printedDates";
+import { readDocumentDates, type DocumentDates } from "@/lib/labs/documentDates";
+import { readPrintedDate, type DayOrder, type PrintedDate } from "@/lib/labs/printedDates";
 
 export type PastedEvent = {
   id: string;
@@ -37,11 +38,27 @@ function typeOf(item: string): string {
   return "diagnosis";
 }
 
+// The dates an item prints, as they were read for the lines of the notes:
+// an item is one line or lines of a paragraph, or a piece of a line (a
+// short list run on one line), which prints the dates of its line it holds.
+type ItemDates = (item: string) => readonly PrintedDate[];
+function itemDatesOf(text: string, dates: DocumentDates): ItemDates {
+  const byLine = new Map<string, readonly PrintedDate[]>();
+  for (const [line, printed] of dates.byLine) byLine.set(line.trim(), printed);
+  const lines = new Set(text.split("\n").map((line) => line.trim()));
+  return (item) =>
+    item.split("\n").flatMap((part) => {
+      const line = part.trim();
+      if (lines.has(line)) return byLine.get(line) ?? [];
+      const holding = [...byLine].find(([printed]) => printed.includes(line));
+      return holding ? holding[1].filter((date) => line.includes(date.text)) : [];
+    });
+}
+
 // The day an item prints, read in the order the notes write their dates. A
 // date printed whole that cannot be read (its day and month may be either)
 // is not its year's 1 January: the item is dated today, for the review.
-function dateOf(item: string, today: string, order: DayOrder | null): string {
-  const printed = printedDates(item);
+function dateOf(printed: readonly PrintedDate[], item: string, today: string, order: DayOrder | null): string {
   for (const { text } of printed) {
     const date = readPrintedDate(text, order);
     if (date) return date;
@@ -56,19 +73,21 @@ const DATE_WORDS = /(?<!\p{L})(?:date|dated|datum|fecha|data|time|year|on|of|am|
 const TIME = /\d{1,2}[:h]\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?/giu;
 
 /** A line of nothing but a date or a year and their labels ("Datum: 03.11.2025", "Date: 2025"): no event of its own. */
-function isDateLine(item: string): boolean {
+function isDateLine(item: string, printed: readonly PrintedDate[]): boolean {
   if (isCollectionDateLine(item)) return true;
   let rest = item;
-  for (const { text } of printedDates(item)) rest = rest.replace(text, " ");
+  for (const { text } of printed) rest = rest.replace(text, " ");
   rest = rest.replace(TIME, " ").replace(YEAR, " ").replace(DATE_WORDS, " ");
   return rest !== item && !/[\p{L}\p{N}]/u.test(rest);
 }
 
 const random36 = (length: number) => Math.random().toString(36).slice(2, 2 + length).padEnd(length, "0");
 
-export function parsePastedNotes(text: string, now = new Date()): PastedEvent[] {
+/** Events of pasted notes; `dates`, those of the paste the notes are lines of, where they were read already. */
+export function parsePastedNotes(text: string, now = new Date(), dates = readDocumentDates(text)): PastedEvent[] {
   const today = formatLocalDate(now);
-  const order = dayOrderOf(text);
+  const order = dates.dayOrder;
+  const datesIn = itemDatesOf(text, dates);
   let lines = text.split("\n").map((line) => line.trim()).filter(Boolean);
   const years = (text.match(YEAR) ?? []).length;
   if (lines.length <= 2 && years >= 3) {
@@ -83,7 +102,8 @@ export function parsePastedNotes(text: string, now = new Date()): PastedEvent[] 
   const stamp = now.getTime();
   const events: PastedEvent[] = [];
   for (const item of items) {
-    if (item.length < (simple ? 2 : 10) || isDateLine(item)) continue;
+    const printed = datesIn(item);
+    if (item.length < (simple ? 2 : 10) || isDateLine(item, printed)) continue;
     const type = typeOf(item);
     let title = simple ? item.replace(/^(?:hx of|history of|dx of|diagnosis of)\s*/i, "") : item.split(/[.\n]/)[0];
     if (title.length > 80) title = title.slice(0, 80) + "...";
@@ -93,7 +113,7 @@ export function parsePastedNotes(text: string, now = new Date()): PastedEvent[] 
       id: `paste-${stamp}-${random36(9)}`,
       type,
       title,
-      date: dateOf(item, today, order),
+      date: dateOf(printed, item, today, order),
       description: simple ? title : item,
       status: resolved ? "resolved" : "ongoing",
       tags: ["pasted", "needs-review"],

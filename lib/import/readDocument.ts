@@ -175,10 +175,9 @@ type LabDocumentOptions = Pick<ReadOptions, "details" | "dateOrder"> & { cleanNa
  * pages of placed cells read by the table reader, else its text by the text
  * layouts; then dated, sorted into stored and held, and its unread rows counted.
  */
-export async function readLabDocument(document: ExtractedDocument, options: LabDocumentOptions = {}): Promise<LabReading> {
-  const { details, dateOrder, cleanNames } = options;
-  // Its plain forms and its dates are worked out once, for its rows and for its results' dating alike.
-  const lab = labDocument(document, dateOrder);
+export async function readLabDocument(document: ExtractedDocument, options: LabDocumentOptions = {}, lab = labDocument(document, options.dateOrder)): Promise<LabReading> {
+  const { details, cleanNames } = options;
+  // Its plain forms and its dates are worked out once (`lab`), for its rows and for its results' dating alike.
   const parsed = await parseLabReport(lab, details, { cleanNames });
   // No page of it read with confidence and nothing read at all: refused with a sentence, as a scan is.
   const [doubt] = document.doubtful;
@@ -188,8 +187,16 @@ export async function readLabDocument(document: ExtractedDocument, options: LabD
   return readLabs(parsed, lab);
 }
 
-/** The results of a pasted text, read as a text file's: a spreadsheet's rows pasted among them as a table. */
-export const readPastedLabs = (text: string, dateOrder?: DateOrderChoice) => readLabDocument(textDocument(text), { dateOrder });
+/**
+ * The results of a pasted text, read as a text file's (a spreadsheet's rows
+ * pasted among them as a table), and the paste in its plain forms with its
+ * dates, for the reading of its notes.
+ */
+export async function readPastedLabs(text: string, dateOrder?: DateOrderChoice): Promise<{ reading: LabReading; document: LabDocument }> {
+  const cells = textDocument(text);
+  const document = labDocument(cells, dateOrder);
+  return { reading: await readLabDocument(cells, { dateOrder }, document), document };
+}
 
 export type ReadOptions = { mode: ImportMode; aiEnabled: boolean; details?: Demographics | null; dateOrder?: DateOrderChoice };
 

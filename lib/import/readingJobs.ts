@@ -4,14 +4,15 @@
 import type { DateOrderChoice } from "@/lib/labs/printedDates";
 import type { LlmRunOptions } from "@/lib/llm/runner";
 import { splitLabTables, type PastedParts } from "./labTableLines";
+import { parsePastedNotes, type PastedEvent } from "./pastedNotes";
 import { readDocument, readPastedLabs, type DocumentReading, type LabReading, type ReadOptions } from "./readDocument";
 
 export type ReadingJob =
   | { kind: "document"; base64: string; type: string; name: string; options: ReadOptions }
   | { kind: "pasted"; text: string; dateOrder?: DateOrderChoice };
 
-/** Pasted text read for its lab results, and its lines split into lab tables and notes. */
-export type PastedReading = { reading: LabReading; parts: PastedParts };
+/** Pasted text read for its lab results, its lines split into lab tables and notes, and the events its notes give without the model. */
+export type PastedReading = { reading: LabReading; parts: PastedParts; noteEvents: PastedEvent[] };
 
 // Past this many lines a paste is no report or note a person wrote, and
 // reading it would keep the importer busy for long: it is refused.
@@ -27,9 +28,11 @@ export function pasteRefusal(text: string): string | undefined {
 
 export async function runReading(job: ReadingJob): Promise<DocumentReading | PastedReading> {
   if (job.kind === "document") return readDocument(job.base64, job.type, job.name, job.options);
-  const reading = await readPastedLabs(job.text, job.dateOrder);
+  // The paste's plain text and its dates, made once, serve its notes as they served its results.
+  const { reading, document } = await readPastedLabs(job.text, job.dateOrder);
   const noted = (reading.notes ?? []).map(({ test, note }) => ({ test_name: test, value_text: note }));
-  return { reading, parts: splitLabTables(job.text, [...reading.labs, ...reading.held.map(({ lab }) => lab), ...noted]) };
+  const parts = splitLabTables(document.text, [...reading.labs, ...reading.held.map(({ lab }) => lab), ...noted]);
+  return { reading, parts, noteEvents: parsePastedNotes(parts.notes, new Date(), document.dates) };
 }
 
 /**

@@ -5,13 +5,14 @@ import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { fixtureFile, LAB_CORPUS } from "@/tests/support/labCorpus";
 import { generateLabReport } from "@/tests/support/labReportGenerator";
-import { reportFile } from "@/tests/support/labReportRender";
+import { reportFile, reportText } from "@/tests/support/labReportRender";
 import { quietModelTests } from "@/tests/support/quietModel";
 import * as documentDates from "@/lib/labs/documentDates";
 import * as parseLabReport from "@/lib/labs/parseLabReport";
 import * as plainText from "@/lib/labs/plainText";
 import * as printedDates from "@/lib/labs/printedDates";
 import { readDocument } from "./readDocument";
+import { runReading } from "./readingJobs";
 
 vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
 
@@ -46,11 +47,28 @@ const FILES = [
   ...Array.from({ length: 40 }, (_, n) => [`generated ${2000 + n}`, reportFile(generateLabReport(2000 + n))] as const),
 ];
 
+// The corpus's pastes and text files, and generated reports other than PDFs, pasted.
+const PASTES = [
+  ...LAB_CORPUS.flatMap((fixture) => (fixture.text !== undefined ? [[fixture.name, fixture.text] as const] : [])),
+  ...Array.from({ length: 40 }, (_, n) => generateLabReport(3000 + n))
+    .filter((report) => report.medium !== "pdf")
+    .map((report) => [`generated ${report.seed}`, reportText(report).text] as const),
+];
+
+async function stagesEntered(read: () => Promise<unknown>) {
+  const before = Object.fromEntries(Object.entries(STAGES).map(([name, stage]) => [name, stage.mock.calls.length]));
+  await read();
+  return Object.fromEntries(Object.entries(STAGES).map(([name, stage]) => [name, stage.mock.calls.length - before[name]]));
+}
+
 describe("reading a document", { timeout: 60_000 }, () => {
   it.each(FILES)("enters each stage once: %s", async (_, file) => {
-    const before = Object.fromEntries(Object.entries(STAGES).map(([name, stage]) => [name, stage.mock.calls.length]));
-    await readDocument(Buffer.from(file.bytes).toString("base64"), file.type, file.name, { mode: "lab", aiEnabled: false });
-    const entries = Object.fromEntries(Object.entries(STAGES).map(([name, stage]) => [name, stage.mock.calls.length - before[name]]));
+    const entries = await stagesEntered(() => readDocument(Buffer.from(file.bytes).toString("base64"), file.type, file.name, { mode: "lab", aiEnabled: false }));
     expect(entries).toEqual(ONCE);
+  });
+
+  // Its results, the lines of its lab tables and the events of its notes alike.
+  it.each(PASTES)("enters each stage once for a paste: %s", async (_, text) => {
+    expect(await stagesEntered(() => runReading({ kind: "pasted", text, dateOrder: "us" }))).toEqual(ONCE);
   });
 });
