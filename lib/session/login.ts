@@ -4,7 +4,6 @@ import { DISCARDED_DEVICE_KEYS } from "@/lib/prefKeys";
 import { discardDeviceKeys, migratePrefKeys } from "@/lib/prefs";
 import { clearNamespace, clearSessionKey, unlockProfile } from "./crypto";
 import { closeSealedValues, openSealedValues } from "./sealedValues";
-import { compactLocalStorage } from "./compactStorage";
 import { closeProfileDb, getProfileDb, initDatabase } from "@/lib/store";
 import { migrateLegacyProfileDb } from "@/lib/store/legacyMigration";
 import { sealPlainTags } from "@/lib/store/tagMigration";
@@ -84,7 +83,6 @@ export async function logIn(pin: string, becomeLoggedIn: () => void, onStep: (te
   } catch (error) {
     console.warn("Opening the profile's sealed settings did not complete:", error);
   }
-  void compactLocalStorage();
   becomeLoggedIn();
   announcePinChange();
   try {

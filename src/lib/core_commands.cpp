@@ -1,7 +1,6 @@
 #include "lib/core_commands.h"
 
 #include "lib/background_mode.h"
-#include "shell/local_storage.h"
 
 namespace quorv {
 
@@ -30,14 +29,6 @@ std::vector<Command> core_commands() {
          if (!mode) return std::unexpected(mode.error());
          (*mode)->enabled.store(*enabled);
          return nullptr;
-       }},
-      {"compact_local_storage", RunsOn::Task,
-       [](const Call& call) -> Answer {
-         auto data = call.app().app_data_dir();
-         if (!data) return std::unexpected("app_data_dir: " + data.error());
-         auto compacted = shell::compact_local_storage(*data / shell::kWebViewDataDir);
-         if (!compacted) return std::unexpected(compacted.error());
-         return *compacted;
        }},
       {"sync_stop", RunsOn::MainThread, [](const Call&) -> Answer { return nullptr; }},
       {"sync_receive_data", RunsOn::Task,

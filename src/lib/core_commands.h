@@ -1,6 +1,5 @@
-// The host's own commands: background mode, compacting the web view's local
-// storage, the no-op sync stop, and the retired sync commands that now only
-// name their replacements.
+// The host's own commands: background mode, the no-op sync stop, and the
+// retired sync commands that now only name their replacements.
 #pragma once
 
 #include <vector>

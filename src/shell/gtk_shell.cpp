@@ -171,6 +171,14 @@ std::expected<WebKitWebContext*, std::string> GtkApp::create_web_context() {
   // The web view's storage (profiles in IndexedDB, preferences in local storage)
   // lives here for ever: moving it, or the origin, would lose every profile.
   std::string data = (*data_dir / kWebViewDataDir).string();
+  // Values sealed at the last unlock leave no clear copy in the local-storage
+  // files: they are rewritten here, before the web view opens them.
+  if (claim_data_dir(*data_dir)) {
+    auto compacted = compact_local_storage(data);
+    stderr_line(compacted
+                    ? "Rewrote " + std::to_string(*compacted) + " local-storage file(s)"
+                    : "Rewriting the local-storage files did not complete: " + compacted.error());
+  }
   std::string cache = (*data_dir / "webview-cache").string();
   WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);

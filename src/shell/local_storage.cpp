@@ -1,6 +1,8 @@
 #include "shell/local_storage.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -55,6 +57,16 @@ std::expected<int, std::string> compact_local_storage(const std::filesystem::pat
       return std::unexpected("local storage: " + done.error());
   }
   return static_cast<int>(files.size());
+}
+
+bool claim_data_dir(const std::filesystem::path& data_dir) {
+  // Every copy holds a shared lock on this file while it runs; the file stays
+  // open until the process ends, which lets the lock go however it ends.
+  const int fd = ::open((data_dir / "in-use.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool alone = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::flock(fd, LOCK_SH);
+  return alone;
 }
 
 }  // namespace quorv::shell

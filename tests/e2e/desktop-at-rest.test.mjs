@@ -15,11 +15,11 @@ import { clickButton, PASTE_PICTURE, showing, TYPE, unlock } from "./desktop-pro
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
 
 // A desktop host whose every file lies under a new temporary home.
-async function startInFreshHome() {
-  const home = mkdtempSync(join(tmpdir(), "quorv-e2e-"));
+async function startInHome(home) {
   const env = { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CONFIG_HOME: join(home, "config") };
   return { home, session: await startDesktopSession({ binary, env }) };
 }
+const startInFreshHome = () => startInHome(mkdtempSync(join(tmpdir(), "quorv-e2e-")));
 const PIN = "80246";
 const TRACKER = "Tremorqz Diary";
 const ENTRY_TAG = "flarezq";
@@ -245,16 +245,21 @@ describe("About You at rest in the desktop host", { skip: !process.env.DISPLAY &
     await openAboutYou();
     await session.execute(TYPE, [NAME_BOX, NAME]);
 
-    // The next unlock seals the old values and has the files rewritten.
+    // The next unlock seals the old values, and the next start rewrites the files.
     await session.execute(go("/"));
-    const before = session.output().length;
     await session.execute("location.reload(); return true");
     await unlock(session, PIN);
-    await session.waitForOutput("local-storage file(s)", { from: before });
+    await openAboutYou();
+    await session.waitFor(`return document.querySelector(${JSON.stringify(NAME_BOX)})?.value === ${JSON.stringify(NAME)}`, { tries: 300 });
+    const firstOutput = session.output();
+    await session.close();
+    ({ session } = await startInHome(home));
+    await session.waitForOutput("Rewrote 1 local-storage file(s)");
+    await unlock(session, PIN);
     await openAboutYou();
     await session.waitFor(`return document.querySelector(${JSON.stringify(NAME_BOX)})?.value === ${JSON.stringify(NAME)}`, { tries: 300 });
     await session.waitFor(`return [...document.querySelectorAll("input")].some((box) => box.value === ${JSON.stringify(OLD["quorv-personalization-gender"])})`);
-    const output = session.output().toLowerCase();
+    const output = (firstOutput + session.output()).toLowerCase();
     await session.close();
     session = undefined;
 

@@ -1,10 +1,13 @@
 // Compacting the web view's local storage: a value overwritten while the web
 // view's own connection stays open is gone from every file afterwards, and
-// that connection still reads and writes.
+// that connection still reads and writes; only a copy of the app alone on its
+// folder may compact it.
 #include "shell/local_storage.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -113,6 +116,24 @@ TEST(LocalStorage, NothingToCompactOrAFileThatIsNoDatabase) {
   auto broken = quorv::shell::compact_local_storage(dir.path);
   ASSERT_FALSE(broken);
   EXPECT_NE(broken.error().find("broken.localstorage"), std::string::npos) << broken.error();
+}
+
+// Whether a copy of the app started in a process of its own would find the folder free.
+bool free_for_another_copy(const fs::path& folder) {
+  const pid_t child = fork();
+  if (child == 0) _exit(quorv::shell::claim_data_dir(folder) ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(LocalStorage, OnlyACopyOfTheAppAloneOnItsFolderMayRewriteIt) {
+  TempDir dir;
+  EXPECT_TRUE(free_for_another_copy(dir.path)) << "a copy that ended lets the folder go";
+  EXPECT_TRUE(quorv::shell::claim_data_dir(dir.path));
+  EXPECT_FALSE(free_for_another_copy(dir.path)) << "one copy running";
+  EXPECT_FALSE(quorv::shell::claim_data_dir(dir.path));
+  EXPECT_FALSE(free_for_another_copy(dir.path)) << "two copies running";
 }
 
 }  // namespace
