@@ -13,6 +13,7 @@ import { WORLD_LAYOUTS } from "./labCorpusWorld";
 import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
 import { KIND_LAYOUTS } from "./labCorpusKinds";
 import { PRODUCED_LAYOUTS, producedPdf, SOURCE_LAYOUTS } from "./labCorpusSources";
+import { PROBED_LAYOUTS } from "./labCorpusProbed";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -399,6 +400,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...KIND_LAYOUTS,
   ...SOURCE_LAYOUTS,
   ...PRODUCED_LAYOUTS,
+  ...PROBED_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

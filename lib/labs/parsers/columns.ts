@@ -221,8 +221,12 @@ export function rowsPerDraw(cells: readonly DrawCell[]): DrawRow[] | null {
   return flagged ? rows.map((row) => ({ ...row, heldWhy: "its flag column does not say which of its results it flags" })) : rows;
 }
 
-/** A column of a header kept by tabs or by runs of blanks: its title's role, where it starts on its line, and its draw when dated. */
-export type TextColumn = { role: ColumnRole; at: number; draw?: Draw };
+/**
+ * A column of a header kept by tabs or by runs of blanks: its title's role,
+ * where it starts on its line, its draw when dated, and whether it prints
+ * each row's collection date.
+ */
+export type TextColumn = { role: ColumnRole; at: number; draw?: Draw; datesRows?: true };
 const CELL = /[^\s](?:[^\s]| (?=[^\s]))*/g;
 
 /** The cells of a line kept apart by tabs or runs of blanks, with where each starts. */
@@ -243,7 +247,9 @@ export function alignedHeader(line: string, order: DayOrder | null = "month-firs
     const role = cellTitleRole(cell.text);
     const draw = role ? undefined : drawTitle(cell.text, order);
     if (!role && !draw) return null;
-    columns.push({ role: role ?? "value", at: cell.at, ...(draw ? { draw } : {}) });
+    // Only the first column of dates dates the rows: a later one may date an earlier result beside them.
+    const datesRows = role === "ignore" && isRowDateTitle(cell.text) && !columns.some((column) => column.datesRows);
+    columns.push({ role: role ?? "value", at: cell.at, ...(draw ? { draw } : {}), ...(datesRows ? { datesRows } : {}) });
   }
   // Titles set in with none over the names: the blank they stand after is the name column.
   const namesUntitled = /^[ \t]{2,}/.test(line) && !columns.some((column) => column.role === "name");

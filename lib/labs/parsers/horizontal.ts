@@ -7,11 +7,11 @@
 // test and prints a digit or a result word but cannot be read is held. The
 // fallback layout, tried last.
 import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
-import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
+import { DATE_FORM, readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
-import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
+import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { datesOnLine, type DocumentDates } from "../documentDates";
@@ -150,7 +150,7 @@ function contextAround(text: string, at: number, length: number): string {
 // `unreadDraw`: the title of the dated column a row's value stands in, and
 // `unreadLine` the date of the collection line above it, when that date
 // cannot be read; `heldWhy`: why the row is held as printed.
-type Found = PrintedRow & { line: number; unreadDraw?: string; unreadLine?: string; heldWhy?: string };
+type Found = PrintedRow & { line: number; unreadDraw?: string; unreadLine?: string; unreadCell?: string; heldWhy?: string };
 
 // A results history prints each row's date before its name ("12/01/2026 Glucose 212 …", "24.06.2025 08:15 Natrium …").
 const LEADING_DATE = new RegExp(String.raw`^(${DATE_FORM})(?:[ T]\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?\s+(?=\p{L})`, "iu");
@@ -323,7 +323,8 @@ function joinedInColumns(cells: readonly PlacedCell[]): PlacedCell[] {
 // with the result before it, which it flags.
 // A row is made of each panel's cells, and under dated result columns of
 // each draw's cell with the panel's undated ones.
-type AlignedRow = { name: string; cells: RoleCell[]; date?: string; unreadDraw?: string; heldWhy?: string };
+// `printedDate`: the row's own collection date as its date column prints it.
+type AlignedRow = { name: string; cells: RoleCell[]; date?: string; unreadDraw?: string; heldWhy?: string; printedDate?: string };
 
 function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] {
   const tabbed = line.includes("\t");
@@ -363,7 +364,8 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
     const named = namedWithTime(cleanName(name), time) || (time ?? "");
     if (!named || own.length < 2) return [];
     const draws = rowsPerDraw(own);
-    if (!draws) return [{ name: named, cells: own.map(({ text, role }) => ({ text, role })) }];
+    const printedDate = own.find((cell) => cell.column !== undefined && header[cell.column].datesRows && readEitherWay(cell.text))?.text;
+    if (!draws) return [{ name: named, cells: own.map(({ text, role }) => ({ text, role })), ...(printedDate ? { printedDate } : {}) }];
     return draws.map(({ draw, cells: drawCells, heldWhy }) => ({
       name: named,
       cells: drawCells,
@@ -480,6 +482,12 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (!nameAllowed(name, gate)) return undefined;
     return [{ name, cells: [{ text: line.trim().slice(name.length) }], printed: line.trim(), layout: "text", line: index, heldWhy: "its values cannot be matched to its dated columns one to one" }];
   };
+  // A row printing its own collection date is of that draw, or held where its day and month cannot be told apart.
+  const ownDate = ({ printedDate, ...row }: AlignedRow) => {
+    if (!printedDate) return row;
+    const date = readPrintedDate(printedDate, dayOrder);
+    return date ? { ...row, date } : { ...row, unreadCell: printedDate };
+  };
   // Test names alone on their line: the test of the time-point rows under it.
   const headings: Array<{ name: string; line: number }> = [];
   const lines = text.split("\n");
@@ -554,7 +562,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     const alignedFound = columns ? withWrappedName(alignedRows(line, columns), above).filter((row) => nameAllowed(row.name, gate)) : [];
     if (alignedFound.length > 0) {
       const printed = (row: { cells: RoleCell[] }) => (alignedFound.length === 1 ? line.trim() : row.cells.map((cell) => cell.text).join("  "));
-      found.push(...alignedFound.map((row) => ({ ...row, printed: printed(row), layout: "text" as const, context: contextAround(text, at, line.length), line: index })));
+      found.push(...alignedFound.map((row) => ({ ...ownDate(row), printed: printed(row), layout: "text" as const, context: contextAround(text, at, line.length), line: index })));
       rowIndent = indent;
       return;
     }
@@ -605,7 +613,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   const severalDraws = new Set(drawn.filter((draw) => draw !== undefined).map((draw) => draw.printed)).size > 1;
   const dated = (row: Found): Found => {
     const draw = drawn[row.line];
-    if (row.date || row.unreadDraw || !draw) return row;
+    if (row.date || row.unreadDraw || row.unreadCell || !draw) return row;
     if (draw.date) return { ...row, date: draw.date };
     return severalDraws ? { ...row, unreadLine: draw.printed } : row;
   };
@@ -613,6 +621,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   const results = found.map(dated).map((row) => {
     if (row.unreadDraw) return { ...heldFor(row, undatedDraw(row.unreadDraw)), undatedDraw: true as const };
     if (row.unreadLine) return { ...heldFor(row, undatedLine(row.unreadLine)), undatedDraw: true as const };
+    if (row.unreadCell) return { ...heldFor(row, undatedCell(row.unreadCell)), undatedDraw: true as const };
     if (row.heldWhy) return heldFor(row, row.heldWhy);
     return readRow(row) ?? heldFor(row, "its cells could not be read");
   });
