@@ -129,6 +129,8 @@ export const PREF_KEYS: readonly PrefKey[] = [
   { key: "quorv-edit-clock-", scope: "profile", naming: "suffix", backup: "none" },
   // The rows written here since rows last left or came in (lib/store/unsharedRows.ts).
   { key: "quorv-unshared-rows-", scope: "profile", naming: "suffix", backup: "none" },
+  // Pictures deleted for good (lib/backup/pictureTombstones.ts); they travel in a member of their own.
+  { key: "quorv-picture-tombstones-", scope: "profile", naming: "suffix", backup: "none" },
   // Which pictures each paired device was last seen to hold.
   { key: "quorv-picture-holds-", scope: "profile", naming: "suffix", backup: "none" },
 

@@ -17,6 +17,7 @@ import { parseInSlices } from "./parseInSlices";
 import { rootInPieces, writeListInSlices } from "./stringifyInSlices";
 import { readTombstoneList, readTombstones } from "./tombstones";
 import { addTagTombstones, readTagTombstoneList, readTagTombstones, removedBy, type TagTombstone } from "./tagTombstones";
+import { readPictureTombstoneList, readPictureTombstones } from "./pictureTombstones";
 
 export const EXPORT_VERSION = "1.1";
 
@@ -26,7 +27,7 @@ export const NOT_A_BACKUP = "Import failed: this doesn't look like a valid Quorv
 export const NOTHING_TO_RESTORE = "Import failed: this file isn't a Quorvane backup — it holds none of a backup's data.";
 
 // The members whose contents a merge reads; a text with none of them is no backup.
-const DATA_MEMBERS = ["daily_data", "user_tags", "image_blobs", "local_storage", "tombstones", "tag_tombstones"] as const;
+const DATA_MEMBERS = ["daily_data", "user_tags", "image_blobs", "local_storage", "tombstones", "tag_tombstones", "picture_tombstones"] as const;
 
 const optionalText = z.string().optional();
 const rowSchema = z.looseObject({
@@ -64,6 +65,7 @@ const exportSchema = z.looseObject({
   // Older readers ignore these members; their entries are checked one by one.
   tombstones: z.array(z.any()).optional(),
   tag_tombstones: z.array(z.any()).optional(),
+  picture_tombstones: z.array(z.any()).optional(),
 });
 
 export type ImportCounts = { added: number; updated: number; skipped: number };
@@ -138,6 +140,7 @@ async function exportBackupInPieces(
     const [tags, pictures] = await whileOpen(profile, () => Promise.all([db.user_tags.toArray(), exportPictures(profile, picturesWanted)]));
     const tombstones = readTombstones(namespace).filter((t) => !isDeviceLocalRow(t));
     const tag_tombstones = await readTagTombstones(namespace);
+    const picture_tombstones = readPictureTombstones(namespace);
     const backup = {
       version: EXPORT_VERSION,
       exported_at: nowIso(),
@@ -147,6 +150,7 @@ async function exportBackupInPieces(
       local_storage: collectProfileKeys(namespace),
       ...(tombstones.length > 0 ? { tombstones } : {}),
       ...(tag_tombstones.length > 0 ? { tag_tombstones } : {}),
+      ...(picture_tombstones.length > 0 ? { picture_tombstones } : {}),
     };
     return { pieces: textInPieces(rootInPieces(backup, "daily_data", daily_data)), rowCount: counted.rows };
   } catch (error) {
@@ -165,7 +169,7 @@ function issueText(issues: readonly z.core.$ZodIssue[]): string {
 }
 
 // The members in the order the shape check reports them.
-const MEMBER_ORDER = ["version", "exported_at", "daily_data", "user_tags", "image_blobs", "local_storage", "tombstones", "tag_tombstones"];
+const MEMBER_ORDER = ["version", "exported_at", "daily_data", "user_tags", "image_blobs", "local_storage", "tombstones", "tag_tombstones", "picture_tombstones"];
 const memberRank = (issue: z.core.$ZodIssue) => (issue.path.length === 0 ? -1 : MEMBER_ORDER.indexOf(String(issue.path[0])));
 const rootSchema = exportSchema.extend({ daily_data: z.array(z.unknown()).optional() });
 type Backup = z.infer<typeof exportSchema>;
@@ -264,7 +268,10 @@ export async function importData(text: LongText, options: ImportOptions = {}): P
     const daily_data = await mergeDailyRows(bound, backup.daily_data ?? [], incomingTombstones, mode);
     const tagRemovals = readTagTombstoneList(backup.tag_tombstones ?? []);
     const user_tags = await whileOpen(bound, () => mergeTags(bound, backup.user_tags ?? [], tagRemovals, mode));
-    const image_blobs = await whileOpen(bound, () => mergePictures(bound, (backup.image_blobs ?? []) as PictureEntry[], options.peerId));
+    const removals = readPictureTombstoneList(backup.picture_tombstones ?? []);
+    const image_blobs = await whileOpen(bound, () =>
+      mergePictures(bound, (backup.image_blobs ?? []) as PictureEntry[], { peerId: options.peerId, mode, removals }),
+    );
     bound.assertStillOpen();
     const keys = backup.local_storage
       ? mergeProfileKeys({

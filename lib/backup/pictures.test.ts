@@ -5,7 +5,8 @@ import { closeProfileDb, db, getProfileDb } from "@/lib/store";
 import { bindOpenProfile } from "@/lib/store/openProfile";
 import { wholeText, type TextInPieces } from "@/lib/host";
 import { storePastedImage } from "@/lib/trackers/journal-store";
-import { storeAttachments } from "@/lib/trackers/attachments";
+import { deleteAttachments, storeAttachments } from "@/lib/trackers/attachments";
+import { saveRow } from "@/lib/store/rows";
 import { exportAllData, exportInPieces, importData } from "./exportImport";
 import { PIECE_BYTES, SNAPSHOT_PICTURE_BYTES } from "./pictures";
 
@@ -238,5 +239,42 @@ describe("pictures between devices", () => {
     await on(b);
     expect(await db.image_blobs.where("blob_key").equals(large).first()).toMatchObject({ filename: "scan.pdf" });
     expect((await db.image_blobs.where("blob_key").equals(large).first())?.blob_data).toBeUndefined();
+  });
+
+  // An entry with a photo, on both devices; then the entry and its photo deleted on A.
+  it.each([
+    ["and nothing else happens: the photo is gone on both, and stays gone", "none", false],
+    ["while B edits the entry, not having seen that: the entry and its photo stay on both", "edit", true],
+    ["and A restores a backup made before: the photo is back on both", "restore", true],
+  ])("a photo deleted with its entry on A %s", async (_, then, kept) => {
+    const [a, b] = devices(2);
+    const day = { date: "2026-04-02", category: "tracker", subcategory: "cardiac" };
+    const entry = (key: string, notes: string) => ({ entries: [{ id: "e1", notes, attachments: [key] }] });
+    await on(a);
+    const [key] = await storeAttachments([new File([new Uint8Array([1, 2, 3])], "ecg.png", { type: "image/png" })], "cardiac");
+    await saveRow(day, entry(key, "Racing."));
+    for (const dev of [a, b]) await publish(dev);
+    await syncNow(a, b);
+    await on(a);
+    const backup = await exportAllData();
+    await saveRow(day, { entries: [] });
+    await deleteAttachments([key]);
+    if (then === "edit") {
+      await on(b);
+      await saveRow(day, entry(key, "Racing, then dizzy."));
+      await publish(b);
+    }
+    if (then === "restore") {
+      await on(a);
+      await importData(backup, { mode: "restore" });
+    }
+    for (let round = 0; round < 2; round++) {
+      await syncNow(a, b);
+      await syncNow(b, a);
+    }
+    for (const dev of [a, b]) {
+      await on(dev);
+      expect([...(await picturesHere()).keys()], dev.id).toEqual(kept ? [key] : []);
+    }
   });
 });

@@ -14,7 +14,10 @@ import type { ImageBlob } from "@/lib/store";
 import { SEALED } from "@/lib/store/encryption";
 import type { OpenProfile } from "@/lib/store/openProfile";
 import { isPlainBlob, isSealedBlob, openBlob } from "@/lib/store/sealedBlob";
+import { keysStillNamed } from "@/lib/trackers/attachments";
 import { notePeerHolds } from "./pictureHolds";
+import { addPictureTombstones, dropPictureTombstones, readPictureTombstones, type PictureTombstone } from "./pictureTombstones";
+import type { MergeMode } from "./mergeRows";
 
 export const PIECE_BYTES = 256 * 1024;
 export const SNAPSHOT_PICTURE_BYTES = 8 * 1024 * 1024;
@@ -124,16 +127,32 @@ function rowOf(entry: PictureEntry, file: Blob | undefined): ImageBlob {
 /**
  * Adds the pictures this profile does not have, and gives a row that came
  * without its file the file an entry now carries; a row with its file is never
- * changed. With `peerId`, notes what that device holds.
+ * changed. In a sync a picture deleted on either side (pictureTombstones.ts)
+ * is neither added nor kept, unless a row here still names it; a restore
+ * brings the backup's pictures back over deletions made here. With `peerId`,
+ * notes what that device holds.
  */
-export async function mergePictures(profile: OpenProfile, incoming: readonly PictureEntry[], peerId?: string): Promise<PictureCounts> {
-  const { db } = profile;
+export async function mergePictures(
+  profile: OpenProfile,
+  incoming: readonly PictureEntry[],
+  options: { peerId?: string; mode?: MergeMode; removals?: readonly PictureTombstone[] } = {},
+): Promise<PictureCounts> {
+  const { db, namespace } = profile;
+  const sync = options.mode !== "restore";
   const counts = { added: 0, updated: 0, skipped: 0 };
-  const local = new Map((await storedPictures(profile)).map((row) => [row.blob_key, { id: row.id as number, here: holdsFile(row) }]));
+  const theirs = new Set((options.removals ?? []).map((t) => t.blob_key));
+  const removals = sync ? [...readPictureTombstones(namespace), ...(options.removals ?? [])] : [];
+  const removed = new Set(removals.map((t) => t.blob_key));
+  const stored = await storedPictures(profile);
+  // Rows are read for the deleted pictures that either side still holds only, which once both sides agree are none.
+  const held = new Set([...incoming, ...stored].map((picture) => picture.blob_key).filter((key) => removed.has(key)));
+  const named = held.size > 0 ? await keysStillNamed(held, db) : new Set<string>();
+  const isGone = (key: string) => removed.has(key) && !named.has(key);
+  const local = new Map(stored.map((row) => [row.blob_key, { id: row.id as number, here: holdsFile(row) }]));
   for (const entry of incoming) {
     profile.assertStillOpen();
     const found = local.get(entry.blob_key);
-    if (found?.here) {
+    if (found?.here || isGone(entry.blob_key)) {
       counts.skipped++;
       continue;
     }
@@ -148,7 +167,16 @@ export async function mergePictures(profile: OpenProfile, incoming: readonly Pic
       counts.updated++;
     } else counts.skipped++;
   }
+  // Pictures the other side deleted, that no row here names, go here too.
+  for (const row of stored) {
+    if (!theirs.has(row.blob_key) || !isGone(row.blob_key)) continue;
+    await db.image_blobs.delete(row.id as number);
+  }
+  if (namespace !== undefined) {
+    if (sync) addPictureTombstones(options.removals ?? [], namespace);
+    else dropPictureTombstones(new Set(incoming.map((entry) => entry.blob_key)), namespace);
+  }
   // A list that says nothing of bytes comes from a device that cannot take them: it counts as holding all.
-  if (peerId) notePeerHolds(profile.namespace, peerId, incoming.filter((entry) => entry.has_bytes !== false).map((entry) => entry.blob_key));
+  if (options.peerId) notePeerHolds(profile.namespace, options.peerId, incoming.filter((entry) => entry.has_bytes !== false).map((entry) => entry.blob_key));
   return counts;
 }

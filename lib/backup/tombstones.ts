@@ -10,6 +10,7 @@ import { joinSeen } from "@/lib/store/crdt/liveness";
 import { editClockNow, stampAfter } from "@/lib/store/editClock";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { addSealedTagTombstones, clearTagTombstones, type TagTombstone } from "./tagTombstones";
+import { addPictureTombstones, clearPictureTombstones, deletedNow } from "./pictureTombstones";
 
 // Without `seen` (a tombstone an older version wrote) what was last written before `deleted_at` is deleted.
 export type Tombstone = { date: string; category: string; subcategory: string; deleted_at: string; seen?: string };
@@ -105,6 +106,7 @@ export function clearTombstones(namespace: string): void {
     // A storage that refuses removal keeps a list nothing reads any more.
   }
   clearTagTombstones(namespace);
+  clearPictureTombstones(namespace);
 }
 
 type StoredRow = {
@@ -173,6 +175,21 @@ function tombstoningTags(table: DBCoreTable, namespace: string): DBCoreTable {
   };
 }
 
+// Records a picture tombstone for every picture deleted (its key is stored in the clear).
+function tombstoningPictures(table: DBCoreTable, namespace: string): DBCoreTable {
+  return {
+    ...table,
+    mutate: async (req) => {
+      if (req.type !== "delete") return table.mutate(req);
+      const pictures = (await table.getMany({ trans: req.trans, keys: req.keys })) as ({ blob_key?: unknown } | undefined)[];
+      const result = await table.mutate(req);
+      const keys = pictures.flatMap((picture) => (typeof picture?.blob_key === "string" ? [picture.blob_key] : []));
+      addPictureTombstones(deletedNow(keys, namespace), namespace);
+      return result;
+    },
+  };
+}
+
 export function tombstoneMiddleware(namespace: string | undefined): Middleware<DBCore> {
   return {
     stack: "dbcore",
@@ -185,6 +202,7 @@ export function tombstoneMiddleware(namespace: string | undefined): Middleware<D
       table: (name) => {
         if (!namespace) return down.table(name);
         if (name === "daily_data") return tombstoningTable(down.table(name), namespace);
+        if (name === "image_blobs") return tombstoningPictures(down.table(name), namespace);
         return name === "user_tags" ? tombstoningTags(down.table(name), namespace) : down.table(name);
       },
     }),

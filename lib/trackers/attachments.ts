@@ -1,6 +1,7 @@
 // Entry attachments in `image_blobs`: raster images and PDFs only (an SVG can
 // carry script that would run in the app's origin when opened).
 import { db, nowIso, type ImageBlob } from "@/lib/store";
+import type { ProfileDatabase } from "@/lib/store/database";
 
 export const ATTACHMENT_ACCEPT = "image/png,image/jpeg,image/gif,image/webp,image/bmp,image/avif,image/heic,application/pdf";
 
@@ -52,9 +53,10 @@ export async function loadAttachment(key: string): Promise<ImageBlob | undefined
 
 /**
  * The keys, of those given, that a live row still names anywhere in its
- * content (an entry's attachment list, a copied entry, JSON text) or images.
+ * content (an entry's attachment list, a copied entry, JSON text) or images,
+ * in the open profile or the one given.
  */
-async function keysStillNamed(keys: ReadonlySet<string>): Promise<Set<string>> {
+export async function keysStillNamed(keys: ReadonlySet<string>, profile: Pick<ProfileDatabase, "daily_data"> = db): Promise<Set<string>> {
   const named = new Set<string>();
   const visit = (value: unknown): void => {
     if (typeof value === "string") {
@@ -62,7 +64,7 @@ async function keysStillNamed(keys: ReadonlySet<string>): Promise<Set<string>> {
     } else if (Array.isArray(value)) value.forEach(visit);
     else if (typeof value === "object" && value !== null) Object.values(value).forEach(visit);
   };
-  await db.daily_data.each((row) => {
+  await profile.daily_data.each((row) => {
     if (row.metadata?.deleted_at) return;
     visit(row.content);
     visit(row.images);
