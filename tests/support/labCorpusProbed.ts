@@ -111,6 +111,29 @@ const TWO_DRAWS_ONE_PAGE_CHROMIUM: TruthRow[] = [
 const TWO_DRAWS_ONE_PAGE_TEXT: TruthRow[] = [
   { name: "Accession A25-12004 Collected", value: "", unit: "", reference: "", low: null, high: null, flag: "", held: "its cells could not be read", collected: "2025-05-09" },
 ];
+const SEX_RANGES_LINES_CHROMIUM: TruthRow[] = [
+  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Ferritin", "410", "ng/mL", "Female: 11-307", "H"),
+  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Hemoglobin", "12.9", "g/dL", "Female: 12.0-15.5 Male: 24-336", "L"),
+];
+const SEX_RANGES_LINES_TEXT: TruthRow[] = [
+  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Ferritin", "410", "ng/mL", "Female: 11-307", "H"),
+  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Hemoglobin", "12.9", "g/dL", "Female: 12.0-15.5 Male: 24-336", "L"),
+  heldRow("its cells could not be read", "Male", "", "", "13.5-17.5"),
+];
+const VALUE_FLAG_LINES_CHROMIUM: TruthRow[] = [
+  heldRow("nothing stands in its value column", "ALT", "", "U/L", "7-35"),
+  heldRow("nothing stands in its value column", "Platelets", "", "K/uL", "150-400"),
+];
+const DELTA_COLUMN_CHROMIUM: TruthRow[] = [
+  heldRow("its reference column holds more than a range", "Creatinine", "2.4", "mg/dL", "0.7-1.3 +0.6"),
+  heldRow("its reference column holds more than one reference", "eGFR", "28", "mL/min/1.73m2", ">60 -9"),
+  heldRow("its reference column holds more than a range", "Potassium", "5.8", "mmol/L", "3.5-5.1 +1.1"),
+];
+const DELTA_COLUMN_TEXT: TruthRow[] = [
+  heldRow("it prints \"+0.6\" where no value, unit, flag or reference stands", "Creatinine", "2.4", "mg/dL", "0.7-1.3"),
+  heldRow("its value column holds more than one value", "eGFR", "28", "mL/min/1.73m2", ">60"),
+  heldRow("it prints \"+1.1\" where no value, unit, flag or reference stands", "Potassium", "5.8", "mmol/L", "3.5-5.1"),
+];
 
 export const PROBED_LAYOUTS: LabFixture[] = [
   ...kind("Indian diagnostic lab with a Method column, a Bio. Ref. Interval and an \"up to\" range", "in-diagnostic", "2024-03-18", [
@@ -331,6 +354,66 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     text: { unread: [], held: TWO_DRAWS_ONE_PAGE_TEXT },
   }),
 
+  ...kind("urinalysis whose microscopy results are printed as ranges (\"10-20 /HPF\") and grades", "urine-micro-ranges", "2025-02-19", [
+    row("Specific Gravity", "1.025", "", "1.005-1.030", 1.005, 1.03),
+    row("WBC, Urine", "10-20", "/HPF", "0-5", 0, 5, "H"),
+    row("RBC, Urine", "0-2", "/HPF", "0-2", 0, 2),
+    row("Protein", "2+", "", "Negative", null, null, "ABNORMAL"),
+    row("Bacteria", "Few", "", "None seen", null, null),
+  ]),
+  ...kind("visit summary whose height, weight, age and blood pressure stand in a table above the results", "patient-table", "2025-08-05", [
+    row("Hemoglobin A1c", "6.9", "%", "4.0-5.6", 4, 5.6, "H"),
+    row("Glucose, Fasting", "131", "mg/dL", "70-99", 70, 99, "H"),
+    row("LDL Cholesterol", "104", "mg/dL", "0-99", 0, 99, "H"),
+  ]),
+  ...kind("trend table of three dated columns under a collection line naming the newest", "collected-and-cumulative", undefined, [
+    on("2025-11-28", row("Hemoglobin A1c", "7.4", "%", "4.0-5.6", 4, 5.6, "H")),
+    on("2025-08-14", row("Hemoglobin A1c", "7.9", "%", "4.0-5.6", 4, 5.6, "H")),
+    on("2025-05-02", row("Hemoglobin A1c", "8.6", "%", "4.0-5.6", 4, 5.6, "H")),
+    on("2025-11-28", row("Creatinine", "1.2", "mg/dL", "0.7-1.3", 0.7, 1.3)),
+    on("2025-05-02", row("Creatinine", "1.0", "mg/dL", "0.7-1.3", 0.7, 1.3)),
+  ]),
+  ...kind("cumulative table whose newest column is titled Current under a collection line", "current-and-dated", undefined, [
+    on("2025-10-30", row("TSH", "3.1", "mIU/L", "0.4-4.0", 0.4, 4)),
+    on("2025-09-02", row("TSH", "5.2", "mIU/L", "0.4-4.0", 0.4, 4, "H")),
+    on("2025-06-11", row("TSH", "7.8", "mIU/L", "0.4-4.0", 0.4, 4, "H")),
+    on("2025-10-30", row("Free T4", "1.2", "ng/dL", "0.8-1.8", 0.8, 1.8)),
+    on("2025-09-02", row("Free T4", "0.9", "ng/dL", "0.8-1.8", 0.8, 1.8)),
+    on("2025-06-11", row("Free T4", "0.7", "ng/dL", "0.8-1.8", 0.8, 1.8, "L")),
+  ]),
+  ...kind("table printing the reference and units before the result and its flag", "reference-before-result", "2025-04-09", [
+    row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L"),
+    row("Chloride", "101", "mmol/L", "98-107", 98, 107),
+    row("Calcium", "10.9", "mg/dL", "8.5-10.5", 8.5, 10.5, "H"),
+  ]),
+  ...kind("references by sex on two lines of one cell, set about the middle of their row", "sex-ranges-lines", "2025-07-07", [
+    row("Hemoglobin", "12.9", "g/dL", "Male: 13.5-17.5 Female: 12.0-15.5", null, null, "L"),
+    row("Ferritin", "410", "ng/mL", "Male: 24-336 Female: 11-307", null, null, "H"),
+    row("Sodium", "140", "mmol/L", "136-145", 136, 145),
+  ], {
+    chromium: { unread: [0, 1], held: SEX_RANGES_LINES_CHROMIUM },
+    weasyprint: { unread: [0, 1], held: SEX_RANGES_LINES_CHROMIUM },
+    text: { unread: [0, 1], held: SEX_RANGES_LINES_TEXT },
+  }),
+  ...kind("flags in words under the value in one cell", "value-flag-lines", "2025-03-12", [
+    row("Platelets", "98", "K/uL", "150-400", 150, 400, "L"),
+    row("WBC", "7.2", "K/uL", "4.0-10.5", 4, 10.5),
+    row("ALT", "88", "U/L", "7-35", 7, 35, "H"),
+  ], {
+    chromium: { unread: [0, 2], held: VALUE_FLAG_LINES_CHROMIUM },
+    weasyprint: { unread: [0, 2], held: VALUE_FLAG_LINES_CHROMIUM },
+    text: { unread: [0, 2], held: VALUE_FLAG_LINES_CHROMIUM },
+  }),
+  ...kind("a column of the change since the last result after the reference", "delta-column", "2025-05-21", [
+    row("Creatinine", "2.4", "mg/dL", "0.7-1.3", 0.7, 1.3, "H"),
+    row("Potassium", "5.8", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("eGFR", "28", "mL/min/1.73m2", ">60", 60, null, "L"),
+  ], {
+    chromium: { held: DELTA_COLUMN_CHROMIUM },
+    weasyprint: { held: DELTA_COLUMN_CHROMIUM },
+    page: { held: DELTA_COLUMN_CHROMIUM },
+    text: { held: DELTA_COLUMN_TEXT },
+  }),
   {
     name: "result history space-aligned, dating each row in its first column, from two systems that disagree on day or month first",
     text: pasteLines([

@@ -335,6 +335,14 @@ export function isFlag(text: string): boolean {
   return lexemes.length === 1 && lexemes[0].kind === "flag";
 }
 
+/**
+ * Why a row is held whose labelled references run on under it in a table
+ * that also prints such a line with no row above it: its cells are set
+ * about the middle of their lines, and the lines under a row may be the
+ * next row's as well as its own.
+ */
+export const REFERENCE_AROUND_ROW = "its reference runs over lines above and below it, which cannot be told apart from the next row's";
+
 /** A text of labelled references only ("Female: 11.6-15.0 g/dL"), perhaps with their unit: the rest of a reference printed above. */
 export function isLabelledReference(text: string): boolean {
   const lexemes = lex(text);

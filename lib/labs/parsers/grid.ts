@@ -14,7 +14,7 @@ import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import { isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
-import { isFlag, isLabelledReference, lex } from "./cells";
+import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
 import { cellTitleRole, drawTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
@@ -352,6 +352,8 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
   const panelOf = new Map<PanelRow, number>();
   let carried = state.header !== null;
   let headers = 0;
+  // The panels of each header that print a labelled reference with no row of theirs above it.
+  const centred = new Set<string>();
   for (const row of rowsOf(tokens)) {
     const rowHeader = headerOf(row, state.dayOrder ?? "month-first");
     if (rowHeader) {
@@ -369,7 +371,10 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
     const linedUp = !carried || (nameColumn !== undefined && Math.abs(row[0].x - nameColumn.x) <= LINED_UP);
     for (const [panel, panelRow] of [...panelRows(row, state.header)].sort(([a], [b]) => a - b)) {
       const previous = lastOfPanel(rows, panelOf, panel);
-      if (previous && continuesReference(panelRow)) {
+      const continues = continuesReference(panelRow);
+      if (continues && previous?.table !== headers) centred.add(`${headers}/${panel}`);
+      if (previous && continues) {
+        if (centred.has(`${headers}/${panel}`)) previous.heldWhy ??= REFERENCE_AROUND_ROW;
         const labelled = panelRow.cells[0].role === "name";
         previous.cells.push(...(labelled ? [{ text: panelRow.cells.map((cell) => cell.text).join(" "), role: "range" as const }] : panelRow.cells));
         previous.printed.push(...panelRow.printed);

@@ -10,7 +10,7 @@ import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
 import { DATE_FORM, readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, type Lexeme } from "./cells";
+import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
@@ -488,6 +488,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     const date = readPrintedDate(printedDate, dayOrder);
     return date ? { ...row, date } : { ...row, unreadCell: printedDate };
   };
+  // Whether the table prints a labelled reference with no row above it: its cells are set about the middle of their lines.
+  let centred = false;
   // Test names alone on their line: the test of the time-point rows under it.
   const headings: Array<{ name: string; line: number }> = [];
   const lines = text.split("\n");
@@ -507,6 +509,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (aligned || titleRoles || draws) {
       headerAt = index;
       underHeader = true;
+      centred = false;
       columns = aligned;
       spaced = draws;
       rowIndent = undefined;
@@ -536,7 +539,10 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     // "Ovulation phase 85.8-498").
     const setInFurther = rowIndent !== undefined && indent > rowIndent;
     const furtherGroups = !setInFurther || columns || (previous !== undefined && endsInLabelledReference(previous.printed));
-    if (previous && previous.line === index - 1 && furtherGroups && isLabelledReference(line)) {
+    const labelledReference = isLabelledReference(line);
+    if (labelledReference && underHeader && previous?.line !== index - 1) centred = true;
+    if (previous && previous.line === index - 1 && furtherGroups && labelledReference) {
+      if (centred) previous.heldWhy ??= REFERENCE_AROUND_ROW;
       previous.cells = [...previous.cells, { text: line.trim(), role: previous.cells[0].role && "range" }];
       previous.printed += " " + line.trim();
       previous.line = index;
