@@ -50,6 +50,12 @@ const DE_BEFUND_CHROMIUM: TruthRow[] = [
   heldRow("it prints \"-\" where no value, unit, flag or reference stands", "Hämoglobin", "11,8", "- g/dl", "12,0 - 16,0"),
   heldRow("it prints \"+\" where no value, unit, flag or reference stands", "Kalium", "5,4", "+ mmol/l", "3,5 - 5,1"),
 ];
+// The page's table names the column it leaves untitled: the rows printing in it are held for it.
+const DE_BEFUND_PAGE: TruthRow[] = [
+  heldRow("it prints \"+\" in a column with no title", "CRP", "12,3", "mg/l", "< 5,0"),
+  heldRow("it prints \"-\" in a column with no title", "Hämoglobin", "11,8", "g/dl", "12,0 - 16,0"),
+  heldRow("it prints \"+\" in a column with no title", "Kalium", "5,4", "mmol/l", "3,5 - 5,1"),
+];
 const IT_REFERTO_CHROMIUM: TruthRow[] = [
   heldRow("its value column holds more than one value", "Glucosio", "112", "mg/dL", "70 - 100", "ABNORMAL"),
   heldRow("its value column holds more than one value", "Colesterolo totale", "186", "mg/dL", "< 200"),
@@ -181,7 +187,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
   ], {
     chromium: { unread: [0, 2, 5], held: DE_BEFUND_CHROMIUM },
     weasyprint: { unread: [0, 2, 5], held: DE_BEFUND_CHROMIUM },
-    page: { unread: [0, 2, 5], held: DE_BEFUND_CHROMIUM },
+    page: { unread: [0, 2, 5], held: DE_BEFUND_PAGE },
   }),
   ...kind("Italian referto with a starred result and a column of the previous draw's results", "it-referto", "2025-05-07", [
     row("Glucosio", "112", "mg/dL", "70 - 100", 70, 100, "ABNORMAL"),

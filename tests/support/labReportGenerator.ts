@@ -165,7 +165,7 @@ export type LabReport = {
   beforeTitles: number;
   /** A spreadsheet's rows each print their draw's date in a column of their own. */
   datedRows: boolean;
-  /** A column a spreadsheet prints without a title: its flag column, or one of other text. */
+  /** A column a spreadsheet or web page prints without a title: its flag column, or one of other text. */
   untitled?: UntitledColumn;
   /** Lines above the table and below it (lab, patient, page). */
   banner: readonly string[];
@@ -374,7 +374,7 @@ const UNTITLED_TEXTS: ReadonlyArray<(row: ReportRow, index: number) => string> =
   (_, index) => (4 + index / 10).toFixed(1),
 ];
 
-// A spreadsheet's flag column printed without its title, or a column of
+// A spreadsheet's or a web page's flag column printed without its title, or a column of
 // other text beside the titled ones, on some of its rows: those a sound reader holds.
 function untitledColumn(rows: readonly ReportRow[], columns: readonly Column[], truth: TruthResult[], random: Random): UntitledColumn {
   if (columns.some((column) => column.kind === "flag") && random.chance(0.4)) return { kind: "flags" };
@@ -833,7 +833,8 @@ export function generateLabReport(seed: number, enabled: ReadonlySet<Feature> = 
   const footer = [...(banners ? ["Results relate only to the sample tested."] : []), ...footnotesOf(rows)];
   const dateOrder = locale.dayFirst ? "international" : "us";
   const untitledDraws = new Random(seed ^ 0x3c1d);
-  const untitled = spreadsheet && takerFrom(untitledDraws)("untitledColumns", 0.3) ? untitledColumn(rows, columns, truth, untitledDraws) : undefined;
+  const sheet = spreadsheet || medium === "savedWebPage";
+  const untitled = sheet && takerFrom(untitledDraws)("untitledColumns", 0.3) ? untitledColumn(rows, columns, truth, untitledDraws) : undefined;
   // A result or two printed above the column titles, as a line each: a reader may leave them unread, if it says so.
   const wanted = table && !cumulative && medium !== "copiedPaste" && !spreadsheet && take("rowsBeforeTitles", 0.15) ? random.int(1, 2) : 0;
   const oneLine = rows.findIndex((row) => row.wrapped || row.moreReferences || row.heading);

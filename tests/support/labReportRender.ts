@@ -357,12 +357,24 @@ const ROW_DATE_TITLES: Partial<Record<LabReport["language"], readonly string[]>>
 // A spreadsheet's row per result: its cells by column, its further
 // references in its range cell, and its draw's date in a column of its own
 // (none where the report prints no date).
+// A table's cells with the cell of its column of no title put in its place, where it prints one.
+function withUntitled(report: LabReport, cells: readonly string[], text: string): string[] {
+  const { untitled } = report;
+  return untitled?.kind === "other" ? [...cells.slice(0, untitled.at), text, ...cells.slice(untitled.at)] : [...cells];
+}
+
+// What a row under the titles prints in the column of no title; the titles, the flag column's left out where it is untitled.
+const untitledText = (report: LabReport, row: number, line: PrintedLine) => (report.untitled?.kind === "other" && !line.extra ? report.untitled.texts[row] : "");
+const printedTitles = (report: LabReport) =>
+  withUntitled(
+    report,
+    report.columns.map((column) => (report.untitled?.kind === "flags" && column.kind === "flag" ? "" : column.title)),
+    "",
+  );
+
 function spreadsheetRows(report: LabReport, random: Random): string[][] {
   const dated = report.datedRows;
   const dateTitle = random.pick(ROW_DATE_TITLES[report.language] ?? ROW_DATE_TITLES.en!);
-  const { untitled } = report;
-  // The column left untitled, or the cell of a column of no title put in its place.
-  const withUntitled = (cells: string[], text: string) => (untitled?.kind === "other" ? [...cells.slice(0, untitled.at), text, ...cells.slice(untitled.at)] : cells);
   const rows = rowsUnderTitles(report).flatMap((row, at) =>
     printedLines(report, row)
       .filter((line) => line.extra !== "comment" && line.extra !== "reference")
@@ -370,14 +382,11 @@ function spreadsheetRows(report: LabReport, random: Random): string[][] {
         const cells = report.columns.map((column, index) =>
           column.kind === "range" && line.extra !== "heading" && row.moreReferences ? [line.cells[index], ...row.moreReferences].join(" ") : line.cells[index],
         );
-        const printed = withUntitled(cells, untitled?.kind === "other" && line.extra !== "heading" ? untitled.texts[at] : "");
+        const printed = withUntitled(report, cells, untitledText(report, at, line));
         return dated ? [...printed, line.extra === "heading" ? "" : (row.drawn ?? report.draws[0]).printed] : printed;
       }),
   );
-  const titled = withUntitled(
-    report.columns.map((column) => (untitled?.kind === "flags" && column.kind === "flag" ? "" : column.title)),
-    "",
-  );
+  const titled = printedTitles(report);
   return [dated ? [...titled, dateTitle] : titled, ...rows];
 }
 
@@ -407,9 +416,11 @@ const escaped = (text: string) => text.replace(/&/g, "&amp;").replace(/</g, "&lt
 // banner in blocks, its table in rows and cells, a comment in a cell across the row.
 function webPage(report: LabReport, random: Random): string {
   const cells = (tag: string, texts: readonly string[]) => texts.map((text) => `<${tag}>${random.chance(0.3) ? `<span>${escaped(text)}</span>` : escaped(text)}</${tag}>`).join("");
-  const rows = rowsUnderTitles(report).flatMap((row) => printedLines(report, row));
-  const body = rows.map((line) =>
-    line.extra === "comment" ? `<tr><td colspan="${report.columns.length}">${escaped(line.cells[0])}</td></tr>` : `<tr>${cells("td", line.cells)}</tr>`,
+  const width = printedTitles(report).length;
+  const body = rowsUnderTitles(report).flatMap((row, at) =>
+    printedLines(report, row).map((line) =>
+      line.extra === "comment" ? `<tr><td colspan="${width}">${escaped(line.cells[0])}</td></tr>` : `<tr>${cells("td", withUntitled(report, line.cells, untitledText(report, at, line)))}</tr>`,
+    ),
   );
   return [
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Test Results</title>",
@@ -417,7 +428,7 @@ function webPage(report: LabReport, random: Random): string {
     ...report.banner.map((line) => `<div class="banner">${escaped(line)}</div>`),
     ...(report.dateLine ? [`<p>${escaped(report.dateLine)}</p>`] : []),
     ...linesBeforeTitles(report).map((line) => `<p>${escaped(line)}</p>`),
-    `<table><thead><tr>${cells("th", titles(report))}</tr></thead><tbody>`,
+    `<table><thead><tr>${cells("th", printedTitles(report))}</tr></thead><tbody>`,
     ...body,
     "</tbody></table>",
     ...report.footer.map((line) => `<p class="footer">${escaped(line)}</p>`),

@@ -4,14 +4,12 @@
 // their cells; a field in quotes may hold the delimiter ("7,800"). Any other
 // line is one cell as it stands.
 import Papa from "papaparse";
-import { isFlag } from "@/lib/labs/parsers/cells";
-import { isHeader, isRowDateTitle, NO_TITLE, titleRole } from "@/lib/labs/parsers/columns";
+import { isRowDateTitle } from "@/lib/labs/parsers/columns";
 import { isLabLikeRow } from "@/lib/labs/parsers/furniture";
 import { linesText, type CellLines } from "./cellLines";
+import { isTitleLine, MIN_FIELDS, withUntitledColumns } from "./tableTitles";
 
 const DELIMITERS = ["\t", ";", ","] as const;
-// A title line and a row of an untitled table both have three fields or more.
-const MIN_FIELDS = 3;
 
 // Most lines print the delimiter too seldom to have that many fields, however
 // they are quoted: those are not handed to the parser at all.
@@ -26,13 +24,6 @@ function fieldsOf(text: string, delimiter: string): string[][] | null {
   const parsed = Papa.parse<string[]>(text, { delimiter, newline: "\n", quoteChar: '"' });
   if (parsed.errors.some((error) => error.type === "Quotes")) return null;
   return parsed.data.map((fields) => fields.map((field) => field.trim()));
-}
-
-// A line of at least three column titles, among them the test's name and its value or range.
-function isTitleLine(fields: readonly string[] | undefined): boolean {
-  if (!fields || fields.length < MIN_FIELDS) return false;
-  const roles = fields.filter(Boolean).map((title) => titleRole(title));
-  return roles.every(Boolean) && isHeader(roles);
 }
 
 /**
@@ -94,25 +85,6 @@ function untitledDelimiter(lines: readonly string[], at: number) {
     const width = widthOf(lines[at], delimiter);
     return width >= MIN_FIELDS && widthOf(lines[at + 1], delimiter) === width;
   });
-}
-
-// A column an export prints without a title is its flag column where each
-// of its cells is a flag ("H", "*", "Low") and no other column is titled so;
-// any other such column is named as one of no title, and a row with text in
-// it is held, never read as if that text were not there.
-function withUntitledColumns(table: string[][]): string[][] {
-  const [titles, ...rows] = table;
-  const width = titles.length;
-  const cellsUnder = (index: number) => rows.filter((cells) => cells.length === width).map((cells) => cells[index]).filter(Boolean);
-  let flagged = titles.some((title) => titleRole(title) === "flag");
-  const named = titles.map((title, index) => {
-    const cells = cellsUnder(index);
-    if (title || cells.length === 0) return title;
-    if (flagged || !cells.every(isFlag)) return NO_TITLE;
-    flagged = true;
-    return "Flag";
-  });
-  return [named, ...rows];
 }
 
 /** The lines of a text with each delimited table's rows cut into cells; null for a text without such a table. */

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { NO_TITLE } from "@/lib/labs/parsers/columns";
 import { cellPage } from "./cellLines";
 import { htmlLines } from "./htmlLines";
 
@@ -14,6 +15,12 @@ describe("a saved web page as lines of cells", () => {
   it("parts the words of a cell where a line break or a block stands in it", () => {
     const page = `<table><tr><th>Test</th><th>11/20/2025<br>06:15</th><th><div>Ref</div><div>Range</div></th></tr><tr><td>Na<wbr>trium</td><td>131</td><td>136-145</td></tr></table>`;
     expect(htmlLines(page)).toEqual([["Test", "11/20/2025 06:15", "Ref Range"], ["Natrium", "131", "136-145"]]);
+  });
+
+  it("names a table's untitled columns: one of flags its flag column, any other one of no title", () => {
+    const row = (...cells: string[]) => `<tr>${cells.map((cell) => `<td>${cell}</td>`).join("")}</tr>`;
+    const page = `<p>Lab</p><table><tr><th>Test</th><th></th><th>06/24/2024</th><th></th><th>Units</th></tr>${row("Sodium", "NA", "131", "L", "mmol/L")}${row("Glucose", "", "90", "", "mg/dL")}</table>`;
+    expect(htmlLines(page)).toEqual([["Lab"], ["Test", NO_TITLE, "06/24/2024", "Flag", "Units"], ["Sodium", "NA", "131", "L", "mmol/L"], ["Glucose", "", "90", "", "mg/dL"]]);
   });
 
   it("places the cells of every table line in shared columns, lines of prose at the left", () => {

@@ -3,6 +3,7 @@
 // its text, and every other block of it is a line of its own. The page is
 // parsed, never run: a parsed document runs no script and loads nothing.
 import type { CellLines } from "./cellLines";
+import { isTitleLine, withUntitledColumns } from "./tableTitles";
 
 const SKIPPED = new Set(["SCRIPT", "STYLE", "NOSCRIPT", "TEMPLATE", "HEAD", "svg"]);
 const BLOCKS = new Set([
@@ -43,8 +44,12 @@ export function htmlLines(html: string): CellLines {
     }
     const block = BLOCKS.has(node.nodeName) || node.nodeName === "TD" || node.nodeName === "TH";
     if (block) endLine();
+    const start = lines.length;
     node.childNodes.forEach(walk);
     if (block) endLine();
+    // A table's columns left untitled are named from its line of titles on.
+    const titles = node.nodeName === "TABLE" ? lines.findIndex((cells, at) => at >= start && isTitleLine(cells, true)) : -1;
+    if (titles >= 0) lines.splice(titles, lines.length - titles, ...withUntitledColumns(lines.slice(titles)));
   };
   walk(page.body);
   endLine();

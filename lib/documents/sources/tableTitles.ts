@@ -1,0 +1,40 @@
+// The line of column titles a table of cells (a spreadsheet's export, a
+// saved web page's table) is read under, and the columns it leaves untitled.
+import { isFlag } from "@/lib/labs/parsers/cells";
+import { drawTitle, isHeader, NO_TITLE, titleRole } from "@/lib/labs/parsers/columns";
+import type { ColumnRole } from "@/lib/labs/parsers/rowReader";
+
+/** A title line and a row of an untitled table both have three fields or more. */
+export const MIN_FIELDS = 3;
+
+// A date titles a column of that draw's results ("06/24/2024").
+const roleOrDraw = (title: string): ColumnRole | undefined => titleRole(title) ?? (drawTitle(title, null) ? "value" : undefined);
+
+/** A line of at least three column titles, among them the test's name and its value or range; `dated`, where a date may title a column. */
+export function isTitleLine(fields: readonly string[] | undefined, dated = false): boolean {
+  if (!fields || fields.length < MIN_FIELDS) return false;
+  const roles = fields.filter(Boolean).map((title) => (dated ? roleOrDraw(title) : titleRole(title)));
+  return roles.every(Boolean) && isHeader(roles);
+}
+
+/**
+ * A table, its titles first, with each column printed without a title
+ * named: its flag column where each of its cells is a flag ("H", "*",
+ * "Low") and no other column is titled so; any other such column holding
+ * text is one of no title, and a row with text in it is held, never read as
+ * if that text were not there.
+ */
+export function withUntitledColumns(table: readonly (readonly string[])[]): string[][] {
+  const [titles, ...rows] = table;
+  const width = titles.length;
+  const cellsUnder = (index: number) => rows.filter((cells) => cells.length === width).map((cells) => cells[index]).filter(Boolean);
+  let flagged = titles.some((title) => titleRole(title) === "flag");
+  const named = titles.map((title, index) => {
+    const cells = cellsUnder(index);
+    if (title || cells.length === 0) return title;
+    if (flagged || !cells.every(isFlag)) return NO_TITLE;
+    flagged = true;
+    return "Flag";
+  });
+  return [named, ...rows.map((cells) => [...cells])];
+}
