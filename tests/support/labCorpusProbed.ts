@@ -3,11 +3,12 @@
 // by a browser and by a typesetter, saved as the page itself and copied as
 // the printed PDF's text, each with the rows a careful reader takes from it.
 // Rows that cannot be read for sure are held with their reasons.
-import { readFileSync } from "node:fs";
 import type { LabFixture, TruthRow } from "./labTruth";
 import { heldRow, pasteLines, row } from "./labTruth";
 
-const printedText = (name: string) => readFileSync(new URL(`./producers/${name}`, import.meta.url), "utf8");
+// The pages and their texts, bundled with the corpus wherever it is read (the tests and the import benchmark alike).
+const PRINTED = import.meta.glob<string>("./producers/kinds/*.{html,txt}", { query: "?raw", import: "default", eager: true });
+const printedText = (name: string) => PRINTED[`./producers/${name}`];
 const on = (collected: string, truth: TruthRow): TruthRow => ({ ...truth, collected });
 
 const FORMS = {
