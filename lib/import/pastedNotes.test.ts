@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { parsePastedNotes } from "./pastedNotes";
+import { runReading, type PastedReading } from "./readingJobs";
 
 const NOW = new Date(2026, 11, 17, 12, 0);
 const TODAY = "2026-12-17";
@@ -24,5 +25,16 @@ describe("pasted notes read without the model", () => {
     ["Entnahme: 03.11.2025\nKnee surgery 2019\nAsthma\n24.06.2025", [["Knee surgery 2019", "2019-01-01"], ["Asthma", TODAY]]],
   ])("%j", (text, expected) => {
     expect(parsePastedNotes(text, NOW).map((event) => [event.title, event.date])).toEqual(expected);
+  });
+});
+
+describe("the notes of a paste read as the importer reads them", () => {
+  it.each([
+    ["the user's day-first date format", "Knee surgery 03/04/2025\nAsthma\nMRI brain 2021", "international" as const, "2025-04-03"],
+    ["the user's month-first date format", "Knee surgery 03/04/2025\nAsthma\nMRI brain 2021", "us" as const, "2025-03-04"],
+    ["the order the paste's lab table writes its dates in", "Glucose 5.1 mmol/L 3.9-5.5\nCollected: 24/06/2025\n\nKnee surgery 03/04/2025", "us" as const, "2025-04-03"],
+  ])("date an item by %s", async (_, text, dateOrder, date) => {
+    const { noteEvents } = (await runReading({ kind: "pasted", text, dateOrder })) as PastedReading;
+    expect(noteEvents.find((event) => event.title.startsWith("Knee surgery"))?.date).toBe(date);
   });
 });
