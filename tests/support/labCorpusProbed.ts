@@ -141,6 +141,16 @@ const DELTA_COLUMN_TEXT: TruthRow[] = [
   heldRow("its value column holds more than one value", "eGFR", "28", "mL/min/1.73m2", ">60"),
   heldRow("it prints \"+1.1\" where no value, unit, flag or reference stands", "Potassium", "5.8", "mmol/L", "3.5-5.1"),
 ];
+const NEGATIVE_VALUES_CHROMIUM: TruthRow[] = [
+  heldRow("its reference column holds more than a range", "Base Excess", "-4.2", "mmol/L", "-2.0 to +2.0"),
+];
+const FR_SPACE_THOUSANDS_CHROMIUM: TruthRow[] = [
+  heldRow("its value column holds more than one value", "Leucocytes", "12 400", "/mm3", "4 000 - 10 000"),
+  heldRow("its value column holds more than one value", "Plaquettes", "265 000", "/mm3", "150 000 - 400 000"),
+];
+const HBA1C_TWO_VALUES_CHROMIUM: TruthRow[] = [
+  heldRow("its value column holds more than one value", "HbA1c (IFCC)", "58 (DCCT 7.5%)", "mmol/mol", "20-41"),
+];
 
 export const PROBED_LAYOUTS: LabFixture[] = [
   ...kind("Indian diagnostic lab with a Method column, a Bio. Ref. Interval and an \"up to\" range", "in-diagnostic", "2024-03-18", [
@@ -420,6 +430,52 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     weasyprint: { held: DELTA_COLUMN_CHROMIUM },
     page: { held: DELTA_COLUMN_CHROMIUM },
     text: { held: DELTA_COLUMN_TEXT },
+  }),
+  ...kind("two panels side by side, hematology beside chemistry, each with its own titles", "side-by-side-html", "2025-06-18", [
+    row("WBC", "11.9", "K/uL", "4.0-10.5", 4, 10.5, "H"),
+    row("Hemoglobin", "13.1", "g/dL", "12.0-15.5", 12, 15.5),
+    row("Platelets", "420", "K/uL", "150-400", 150, 400, "H"),
+    row("Sodium", "136", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "3.3", "mmol/L", "3.5-5.1", 3.5, 5.1, "L"),
+    row("Glucose", "99", "mg/dL", "70-99", 70, 99),
+  ]),
+  ...kind("names that print numbers of their own (CA 19-9, Vitamin B12, 25-OH Vitamin D, C3)", "names-with-numbers", "2025-09-09", [
+    row("CA 19-9", "41", "U/mL", "<37", null, 37, "H"),
+    row("CA 125", "12", "U/mL", "<35", null, 35),
+    row("Vitamin B12", "512", "pg/mL", "200-900", 200, 900),
+    row("25-OH Vitamin D", "22", "ng/mL", "30-100", 30, 100, "L"),
+    row("Apolipoprotein B-100", "118", "mg/dL", "<90", null, 90, "H"),
+    row("C3 Complement", "141", "mg/dL", "90-180", 90, 180),
+  ]),
+  ...kind("blood gas with a negative base excess and a range from a negative bound", "negative-values", "2025-01-30", [
+    row("pH", "7.31", "", "7.35-7.45", 7.35, 7.45, "L"),
+    row("pCO2", "52", "mmHg", "35-45", 35, 45, "H"),
+    row("Base Excess", "-4.2", "mmol/L", "-2.0 to +2.0", -2, 2, "L"),
+    row("Lactate", "2.9", "mmol/L", "0.5-2.2", 0.5, 2.2, "H"),
+  ], {
+    chromium: { unread: [2], held: NEGATIVE_VALUES_CHROMIUM },
+    weasyprint: { unread: [2], held: NEGATIVE_VALUES_CHROMIUM },
+    page: { unread: [2], held: NEGATIVE_VALUES_CHROMIUM },
+    text: { unread: [2], held: NEGATIVE_VALUES_CHROMIUM },
+  }),
+  ...kind("French counts grouping thousands with spaces", "fr-space-thousands", "2025-03-04", [
+    { ...row("Leucocytes", "12 400", "/mm3", "4 000 - 10 000", 4000, 10000, "H"), number: 12400 },
+    { ...row("Plaquettes", "265 000", "/mm3", "150 000 - 400 000", 150000, 400000), number: 265000 },
+    row("Hémoglobine", "14,1", "g/dl", "13,0 - 17,0", 13, 17),
+  ], {
+    chromium: { unread: [0, 1], held: FR_SPACE_THOUSANDS_CHROMIUM },
+    weasyprint: { unread: [0, 1], held: FR_SPACE_THOUSANDS_CHROMIUM },
+    page: { unread: [0, 1], held: FR_SPACE_THOUSANDS_CHROMIUM },
+    text: { unread: [0, 1], held: FR_SPACE_THOUSANDS_CHROMIUM },
+  }),
+  ...kind("HbA1c in IFCC units with its DCCT value beside it in brackets", "hba1c-two-values", "2025-10-14", [
+    row("HbA1c (IFCC)", "58", "mmol/mol", "20-41", 20, 41, "H"),
+    row("Glucose (fasting)", "8.2", "mmol/L", "3.0-6.0", 3, 6, "H"),
+  ], {
+    chromium: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
+    weasyprint: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
+    page: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
+    text: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
   }),
   {
     name: "result history space-aligned, dating each row in its first column, from two systems that disagree on day or month first",
