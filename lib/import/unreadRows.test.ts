@@ -29,6 +29,11 @@ describe("rows that look like results but gave none", () => {
     ["Female: 11.6 - 15.0 g/dL", { count: 0, flagged: 0 }],
     ["Values above 126 mg/dL indicate diabetes", { count: 0, flagged: 0 }],
     ["Test Result Flag Units Reference", { count: 0, flagged: 0 }],
+    // A result whose name stands on the lines above and below it; a reference on a line of its own, or a taken value's.
+    ["11800    4000 - 11000    Impedance", { count: 1, flagged: 0 }],
+    ["11800 cells/cumm 4000 - 11000", { count: 1, flagged: 0 }],
+    [">59 mL/min/1.73m2", { count: 0, flagged: 0 }],
+    ["131 135-145", { count: 0, flagged: 0 }],
   ])("%j", (line, expected) => {
     expect(unreadRows(line, taken)).toEqual(expected);
   });

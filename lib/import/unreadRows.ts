@@ -19,6 +19,13 @@ function printedName(line: string): string {
   return (first ? line.slice(0, first.start) : line).trim().toLowerCase();
 }
 
+// A result's cells without its name, its name printed on lines above and below it ("11800  4000 - 11000" between "Total Leucocyte" and "Count").
+function isNamelessResult(line: string): boolean {
+  const [first, second, third] = lex(line);
+  // A value and its unit alone may be a reference printed on a line of its own (">59 mL/min/1.73m2").
+  return first?.kind === "value" && (second?.kind === "reference" || (second?.kind === "unit" && third?.kind === "reference"));
+}
+
 /** The lines of the text (in its plain forms) that read like a result and give none of the results taken. */
 export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   const results = taken.map((lab) => ({ name: lab.test_name.toLowerCase(), value: lab.value_text.toLowerCase() }));
@@ -31,12 +38,14 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
     const name = wordsOf(printedName(line));
     return name !== "" && results.some((result) => lower.includes(result.value) && wordsOf(result.name).includes(name));
   };
+  // A line of a result without its name gave one where a result taken prints its value (portals print a field a line).
+  const namelessUntaken = (line: string) => isNamelessResult(line) && !results.some((result) => result.value === lex(line)[0].text.toLowerCase());
   let count = 0;
   let flagged = 0;
   for (const line of text.split("\n").map((part) => part.trim())) {
     // A row prints a digit, and most rows gave a result beside its value; whether
     // any other line gave one is asked last, of rows only.
-    if (!/\d/.test(line) || found.beside(line.toLowerCase()) || !isLabLikeRow(line) || isLabelledReference(line) || labelledField(line) || gave(line)) continue;
+    if (!/\d/.test(line) || found.beside(line.toLowerCase()) || !(isLabLikeRow(line) || namelessUntaken(line)) || isLabelledReference(line) || labelledField(line) || gave(line)) continue;
     count++;
     if (lex(line).some((lexeme) => lexeme.kind === "flag")) flagged++;
   }
