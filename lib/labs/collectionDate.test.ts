@@ -97,6 +97,9 @@ describe("the collection date of a report", () => {
     ["The blood tests we took on 3 June 2025 are all normal.", "2025-06-03"],
     ["Eingang: 04.11.2025\nBefund vom 05.11.2025", "2025-11-04"],
     ["Collected: 2025-06-24\nReported: 2025-06-25", "2025-06-24"],
+    // A label ending its line, its date starting the next, as a narrow page wraps them.
+    ["Patient: ROBERTS, EMILY DOB: 12/03/1988 Collected:\n03/27/2025", "2025-03-27"],
+    ["Sample taken\n  24/06/2025 09:10", "2025-06-24"],
   ])("of %j", (text, date) => {
     expect(readCollectionDate(text, "us")).toEqual({ date });
   });
@@ -110,6 +113,7 @@ describe("the collection date of a report", () => {
 
   it("is none where no label prints a date", () => {
     expect(readCollectionDate("Glucose 99 mg/dL 70-99\nPrinted 01/02/2024")).toEqual({ date: null });
+    expect(readCollectionDate("Collected by: J. Smith\n01/02/2024 Glucose 99 mg/dL")).toEqual({ date: null });
   });
 
   it.each([

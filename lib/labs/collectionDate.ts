@@ -40,10 +40,12 @@ const RECEIVED_LABELS = String.raw`received|registered|eingang\p{L}*|eingegangen
 const REPORTED_LABELS = String.raw`reported|resulted|report\s+date|result\s+date|befund(?:datum|et)|édité|validé|fecha\s+de(?:l)?\s+informe|informad[oa]|refertat[oa]|data\s+(?:del\s+)?referto|rapportdatum|uitslagdatum|emitid[oa]|emissão`;
 
 const GAP = String.raw`[^\n\d]{0,15}?`;
-const labelled = (labels: string, flags: string) =>
-  new RegExp(String.raw`(?<!\p{L})(?:${labels})(?!\p{L})${GAP}(?<![\p{N}])(${DATE_FORM})(?![\p{N}])`, flags);
+// In a document a label may end its line, its date starting the next ("Collected:" over "03/27/2025").
+const GAP_OR_BREAK = String.raw`(?:${GAP}|[^\S\n]*:?[^\S\n]*\n[^\S\n]*)`;
+const labelled = (labels: string, flags: string, gap = GAP) =>
+  new RegExp(String.raw`(?<!\p{L})(?:${labels})(?!\p{L})${gap}(?<![\p{N}])(${DATE_FORM})(?![\p{N}])`, flags);
 // Strongest first: the collection, then the receipt, then the report.
-const LABELS = [COLLECTED_LABELS, RECEIVED_LABELS, REPORTED_LABELS].map((labels) => labelled(labels, "giu"));
+const LABELS = [COLLECTED_LABELS, RECEIVED_LABELS, REPORTED_LABELS].map((labels) => labelled(labels, "giu", GAP_OR_BREAK));
 
 /** What a report prints about its collection date: the date, or the printed date whose day and month cannot be told apart. */
 export type CollectionDate = { date: string | null; ambiguous?: string };

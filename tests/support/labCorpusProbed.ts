@@ -299,9 +299,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("SODIUM", "133", "mmol/L", "135-146", 135, 146, "L"),
     row("CALCIUM", "9.6", "mg/dL", "8.6-10.2", 8.6, 10.2),
     row("ALT", "61", "U/L", "6-29", 6, 29, "H"),
-  ], {
-    weasyprint: null,
-  }),
+  ]),
   ...kind("Indian blood count with counts per cumm, lakhs and a Method column", "in-cbc", "2025-07-05", [
     row("Haemoglobin", "14.2", "g/dL", "13.0 - 17.0", 13, 17),
     row("Total Leucocyte Count", "11800", "cells/cumm", "4000 - 11000", 4000, 11000, "H"),
