@@ -5,12 +5,9 @@
 // names it (an entry edited on a device that had not seen the entry's
 // deletion, and so kept) keeps it, and brings it back, on every device.
 import { editClockNow } from "@/lib/store/editClock";
+import { deletionRecords } from "./deletionRecords";
 
 export type PictureTombstone = { blob_key: string; deleted_at: string };
-
-const KEY_PREFIX = "quorv-picture-tombstones-";
-// As the row tombstones: a device away for longer may bring a deleted picture back.
-const KEEP_MS = 365 * 86_400_000;
 
 const isPictureTombstone = (value: unknown): value is PictureTombstone => {
   const t = value as PictureTombstone | null;
@@ -22,14 +19,10 @@ export function readPictureTombstoneList(list: readonly unknown[]): PictureTombs
   return list.filter(isPictureTombstone).map(({ blob_key, deleted_at }) => ({ blob_key, deleted_at }));
 }
 
+const stored = deletionRecords("quorv-picture-tombstones-", readPictureTombstoneList, "picture deletion records");
+
 export function readPictureTombstones(namespace: string | undefined): PictureTombstone[] {
-  if (namespace === undefined) return [];
-  try {
-    const parsed: unknown = JSON.parse(localStorage.getItem(KEY_PREFIX + namespace) ?? "[]");
-    return Array.isArray(parsed) ? readPictureTombstoneList(parsed) : [];
-  } catch {
-    return [];
-  }
+  return namespace === undefined ? [] : stored.read(namespace);
 }
 
 /** Adds tombstones; of one key the first deletion known stays. */
@@ -37,12 +30,7 @@ export function addPictureTombstones(added: readonly PictureTombstone[], namespa
   if (added.length === 0) return;
   const byKey = new Map(readPictureTombstones(namespace).map((t) => [t.blob_key, t]));
   for (const t of added) if (!byKey.has(t.blob_key)) byKey.set(t.blob_key, t);
-  const cutoff = Date.now() - KEEP_MS;
-  try {
-    localStorage.setItem(KEY_PREFIX + namespace, JSON.stringify([...byKey.values()].filter((t) => Date.parse(t.deleted_at) >= cutoff)));
-  } catch (error) {
-    console.warn("Could not keep picture deletion records:", error);
-  }
+  stored.write(namespace, byKey.values());
 }
 
 /** Tombstones for pictures of these keys deleted here now. */
@@ -53,18 +41,7 @@ export const deletedNow = (keys: readonly string[], namespace: string): PictureT
 export function dropPictureTombstones(keys: ReadonlySet<string>, namespace: string): void {
   const all = readPictureTombstones(namespace);
   const kept = all.filter((t) => !keys.has(t.blob_key));
-  if (kept.length === all.length) return;
-  try {
-    localStorage.setItem(KEY_PREFIX + namespace, JSON.stringify(kept));
-  } catch (error) {
-    console.warn("Could not keep picture deletion records:", error);
-  }
+  if (kept.length !== all.length) stored.write(namespace, kept);
 }
 
-export function clearPictureTombstones(namespace: string): void {
-  try {
-    localStorage.removeItem(KEY_PREFIX + namespace);
-  } catch {
-    // A storage that refuses removal keeps a list nothing reads any more.
-  }
-}
+export const clearPictureTombstones = (namespace: string) => stored.clear(namespace);

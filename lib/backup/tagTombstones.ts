@@ -6,12 +6,9 @@
 // is not encrypted); they travel with the name opened, as tags do.
 import { openTag, sealTag } from "@/lib/session/crypto";
 import { stampAfter, timeOf } from "@/lib/store/editClock";
+import { deletionRecords } from "./deletionRecords";
 
 export type TagTombstone = { tag_name: string; created_at: string; deleted_at: string };
-
-const KEY_PREFIX = "quorv-tag-tombstones-";
-// As the row tombstones: a device away for longer may bring a removed tag back.
-const KEEP_MS = 365 * 86_400_000;
 
 const isTagTombstone = (value: unknown): value is TagTombstone => {
   const t = value as TagTombstone | null;
@@ -22,34 +19,22 @@ export function readTagTombstoneList(list: readonly unknown[]): TagTombstone[] {
   return list.filter(isTagTombstone).map(({ tag_name, created_at, deleted_at }) => ({ tag_name, created_at, deleted_at }));
 }
 
-function readSealed(namespace: string): TagTombstone[] {
-  try {
-    const parsed: unknown = JSON.parse(localStorage.getItem(KEY_PREFIX + namespace) ?? "[]");
-    return Array.isArray(parsed) ? readTagTombstoneList(parsed) : [];
-  } catch {
-    return [];
-  }
-}
+const stored = deletionRecords("quorv-tag-tombstones-", readTagTombstoneList, "tag removal records");
 
 /** Adds tombstones whose names are sealed as stored; of one name the one covering the later creation stays. */
 export function addSealedTagTombstones(added: readonly TagTombstone[], namespace: string): void {
   if (added.length === 0) return;
-  const byName = new Map(readSealed(namespace).map((t) => [t.tag_name, t]));
+  const byName = new Map(stored.read(namespace).map((t) => [t.tag_name, t]));
   for (const t of added) {
     const known = byName.get(t.tag_name);
     if (!known || timeOf(t.created_at) > timeOf(known.created_at)) byName.set(t.tag_name, t);
   }
-  const cutoff = Date.now() - KEEP_MS;
-  try {
-    localStorage.setItem(KEY_PREFIX + namespace, JSON.stringify([...byName.values()].filter((t) => timeOf(t.deleted_at) >= cutoff)));
-  } catch (error) {
-    console.warn("Could not keep tag removal records:", error);
-  }
+  stored.write(namespace, byName.values());
 }
 
 /** The profile's tag tombstones with their names opened, to travel. */
 export async function readTagTombstones(namespace: string): Promise<TagTombstone[]> {
-  return Promise.all(readSealed(namespace).map(async (t) => ({ ...t, tag_name: String(await openTag(t.tag_name)) })));
+  return Promise.all(stored.read(namespace).map(async (t) => ({ ...t, tag_name: String(await openTag(t.tag_name)) })));
 }
 
 /** Adds tombstones that came with their names opened. */
@@ -73,10 +58,4 @@ export async function madeAfterRemovals(name: string, namespace: string | undefi
   return stampAfter(now, ...removals.flatMap((t) => [t.created_at, t.deleted_at]));
 }
 
-export function clearTagTombstones(namespace: string): void {
-  try {
-    localStorage.removeItem(KEY_PREFIX + namespace);
-  } catch {
-    // A storage that refuses removal keeps a list nothing reads any more.
-  }
-}
+export const clearTagTombstones = (namespace: string) => stored.clear(namespace);

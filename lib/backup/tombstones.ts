@@ -11,14 +11,12 @@ import { editClockNow, stampAfter } from "@/lib/store/editClock";
 import { isDeviceLocalRow } from "./deviceLocal";
 import { addSealedTagTombstones, clearTagTombstones, type TagTombstone } from "./tagTombstones";
 import { addPictureTombstones, clearPictureTombstones, deletedNow } from "./pictureTombstones";
+import { deletionRecords } from "./deletionRecords";
 
 // Without `seen` (a tombstone an older version wrote) what was last written before `deleted_at` is deleted.
 export type Tombstone = { date: string; category: string; subcategory: string; deleted_at: string; seen?: string };
 
-const KEY_PREFIX = "quorv-tombstones-";
-// Old tombstones are dropped so the list stays small; a peer away longer than
-// this may bring a deleted row back.
-const KEEP_MS = 365 * 86_400_000;
+const stored = deletionRecords("quorv-tombstones-", readTombstoneList, "deletion records");
 
 type Keyed = { date: string; category: string; subcategory: string };
 
@@ -27,13 +25,7 @@ export function rowKey(row: Keyed): string {
 }
 
 export function readTombstones(namespace: string | undefined = currentNamespace()): Tombstone[] {
-  if (!namespace) return [];
-  try {
-    const parsed = JSON.parse(localStorage.getItem(KEY_PREFIX + namespace) ?? "[]");
-    return Array.isArray(parsed) ? readTombstoneList(parsed) : [];
-  } catch {
-    return [];
-  }
+  return namespace ? stored.read(namespace) : [];
 }
 
 export function isTombstone(value: unknown): value is Tombstone {
@@ -58,15 +50,8 @@ export function readTombstoneList(list: readonly unknown[]): Tombstone[] {
   }));
 }
 
-function writeTombstones(namespace: string, tombstones: Iterable<Tombstone>): void {
-  const cutoff = Date.now() - KEEP_MS;
-  const kept = [...tombstones].filter((t) => Date.parse(t.deleted_at) >= cutoff && !isDeviceLocalRow(t));
-  try {
-    localStorage.setItem(KEY_PREFIX + namespace, JSON.stringify(kept));
-  } catch (error) {
-    console.warn("Could not keep deletion records:", error);
-  }
-}
+const writeTombstones = (namespace: string, tombstones: Iterable<Tombstone>) =>
+  stored.write(namespace, [...tombstones].filter((t) => !isDeviceLocalRow(t)));
 
 // The later of two tombstones of one key, holding what both had seen.
 function laterOf(known: Tombstone | undefined, t: Tombstone): Tombstone {
@@ -100,11 +85,7 @@ export function dropTombstones(keys: ReadonlySet<string>, namespace: string): vo
 }
 
 export function clearTombstones(namespace: string): void {
-  try {
-    localStorage.removeItem(KEY_PREFIX + namespace);
-  } catch {
-    // A storage that refuses removal keeps a list nothing reads any more.
-  }
+  stored.clear(namespace);
   clearTagTombstones(namespace);
   clearPictureTombstones(namespace);
 }
