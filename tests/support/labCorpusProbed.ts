@@ -151,6 +151,21 @@ const FR_SPACE_THOUSANDS_CHROMIUM: TruthRow[] = [
 const HBA1C_TWO_VALUES_CHROMIUM: TruthRow[] = [
   heldRow("its value column holds more than one value", "HbA1c (IFCC)", "58 (DCCT 7.5%)", "mmol/mol", "20-41"),
 ];
+const CUMULATIVE_FLAG_COLUMNS_CHROMIUM: TruthRow[] = [
+  { name: "Hemoglobin", value: "L 10.4", unit: "L g/dL", reference: "12.0-15.5", low: null, high: null, flag: "L", held: "a flag stands between two of its dated results, and which of them it flags cannot be told", collected: "2025-10-09" },
+  { name: "WBC", value: "H 8.1", unit: "K/uL", reference: "4.0-10.5", low: null, high: null, flag: "H", held: "a flag stands between two of its dated results, and which of them it flags cannot be told", collected: "2025-10-09" },
+  { name: "Hemoglobin", value: "9.1", unit: "L g/dL", reference: "12.0-15.5", low: null, high: null, flag: "", held: "a flag stands between two of its dated results, and which of them it flags cannot be told", collected: "2025-10-02" },
+  { name: "WBC", value: "14.2", unit: "K/uL", reference: "4.0-10.5", low: null, high: null, flag: "", held: "a flag stands between two of its dated results, and which of them it flags cannot be told", collected: "2025-10-02" },
+];
+const CUMULATIVE_FLAG_COLUMNS_PAGE: TruthRow[] = [
+  { name: "Hemoglobin", value: "9.1", unit: "g/dL", reference: "12.0-15.5", low: null, high: null, flag: "L", held: "its flag column does not say which of its results it flags", collected: "2025-10-02" },
+  { name: "Hemoglobin", value: "10.4", unit: "g/dL", reference: "12.0-15.5", low: null, high: null, flag: "L", held: "its flag column does not say which of its results it flags", collected: "2025-10-09" },
+  { name: "WBC", value: "14.2", unit: "K/uL", reference: "4.0-10.5", low: null, high: null, flag: "H", held: "its flag column does not say which of its results it flags", collected: "2025-10-02" },
+  { name: "WBC", value: "8.1", unit: "K/uL", reference: "4.0-10.5", low: null, high: null, flag: "H", held: "its flag column does not say which of its results it flags", collected: "2025-10-09" },
+];
+const DATES_EVERYWHERE_TEXT: TruthRow[] = [
+  heldRow("it is written in a sentence, not printed as a result", "TSH", "3.2", "", ""),
+];
 
 export const PROBED_LAYOUTS: LabFixture[] = [
   ...kind("Indian diagnostic lab with a Method column, a Bio. Ref. Interval and an \"up to\" range", "in-diagnostic", "2024-03-18", [
@@ -474,6 +489,34 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     weasyprint: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
     page: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
     text: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
+  }),
+  ...kind("cumulative table of two draws whose dates nothing tells day or month first", "cumulative-ambiguous", undefined, [
+    on("2025-03-02", row("Sodium", "139", "mmol/L", "135-145", 135, 145)),
+    on("2025-04-03", row("Sodium", "141", "mmol/L", "135-145", 135, 145)),
+    on("2025-03-02", row("Potassium", "4.0", "mmol/L", "3.5-5.2", 3.5, 5.2)),
+    on("2025-04-03", row("Potassium", "5.6", "mmol/L", "3.5-5.2", 3.5, 5.2, "H")),
+  ]),
+  ...kind("trend table printing each draw's flags in an untitled column after its value", "cumulative-flag-columns", undefined, [
+    on("2025-10-02", row("Hemoglobin", "9.1", "g/dL", "12.0-15.5", 12, 15.5, "L")),
+    on("2025-10-09", row("Hemoglobin", "10.4", "g/dL", "12.0-15.5", 12, 15.5, "L")),
+    on("2025-10-02", row("WBC", "14.2", "K/uL", "4.0-10.5", 4, 10.5, "H")),
+    on("2025-10-09", row("WBC", "8.1", "K/uL", "4.0-10.5", 4, 10.5)),
+  ], {
+    chromium: { held: CUMULATIVE_FLAG_COLUMNS_CHROMIUM },
+    weasyprint: { held: CUMULATIVE_FLAG_COLUMNS_CHROMIUM },
+    page: { held: CUMULATIVE_FLAG_COLUMNS_PAGE },
+  }),
+  ...kind("flowsheet of three dated columns after the reference, units in the names, cells left empty", "cumulative-month-names", undefined, [
+    on("2025-01-14", row("Creatinine", "1.1", "mg/dL", "0.7-1.3", 0.7, 1.3)),
+    on("2025-07-30", row("Creatinine", "1.5", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
+    on("2025-04-02", row("Potassium", "4.9", "mmol/L", "3.5-5.1", 3.5, 5.1)),
+    on("2025-07-30", row("Potassium", "5.4", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")),
+  ]),
+  ...kind("report printing its print, receipt, report and collection dates and an earlier result in a sentence", "dates-everywhere", "2025-12-10", [
+    row("TSH", "4.9", "mIU/L", "0.4-4.0", 0.4, 4, "H"),
+    row("Free T4", "1.1", "ng/dL", "0.8-1.8", 0.8, 1.8),
+  ], {
+    text: { unread: [], held: DATES_EVERYWHERE_TEXT },
   }),
   {
     name: "result history space-aligned, dating each row in its first column, from two systems that disagree on day or month first",

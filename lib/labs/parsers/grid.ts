@@ -222,6 +222,13 @@ function strayFlagColumn(header: readonly Column[], close: readonly Column[], te
   return header.some((column) => column.panel === first.panel && column.role === "flag") ? undefined : first;
 }
 
+// A flag ahead of a dated column's value, with another draw's column before
+// it, may be that draw's flag printed after its value across the gap
+// ("14.2  H  8.1" under two dates) as well as this one's printed first.
+const FLAG_BETWEEN_DRAWS = "a flag stands between two of its dated results, and which of them it flags cannot be told";
+const flagsEitherDraw = (row: PanelRow, header: readonly Column[], column: number) =>
+  !row.cells.some((cell) => cell.column === column) && header.slice(0, column).some((other) => other.draw && other.panel === header[column].panel);
+
 function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<number, PanelRow> {
   const panels = new Map<number, PanelRow>();
   const panelRow = (panel: number) => panels.get(panel) ?? panels.set(panel, { cells: [], printed: [], between: false }).get(panel)!;
@@ -255,7 +262,9 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
       continue;
     }
     const target = panelRow(fitting[0].panel);
-    target.cells.push({ text: token.str, role: fitting[0].role, column: header.indexOf(fitting[0]), draw: fitting[0].draw });
+    const column = header.indexOf(fitting[0]);
+    if (fitting[0].draw && isFlag(token.str) && flagsEitherDraw(target, header, column)) target.heldWhy ??= FLAG_BETWEEN_DRAWS;
+    target.cells.push({ text: token.str, role: fitting[0].role, column, draw: fitting[0].draw });
     target.printed.push(token.str);
   }
   return panels;
