@@ -519,6 +519,38 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     text: { unread: [], held: DATES_EVERYWHERE_TEXT },
   }),
   {
+    name: "two draws copied from a PDF viewer one cell a line, each under its own accession and collection line",
+    text: pasteLines(
+      ["Riverbend Hospital Laboratory", "Patient: Grace Kim MRN 1002938 Age 29", "Accession A25-11872 Collected: 05/02/2025 07:10"]
+        .concat(["Test", "Result", "Flag", "Units", "Reference", "Hemoglobin", "9.8", "L", "g/dL", "12.0-15.5", "Platelets", "142", "L", "K/uL", "150-400"])
+        .concat(["Accession A25-12004 Collected: 05/09/2025 06:55"])
+        .concat(["Test", "Result", "Flag", "Units", "Reference", "Hemoglobin", "10.6", "L", "g/dL", "12.0-15.5", "Platelets", "171", "K/uL", "150-400"])
+        .join("\n\n")
+        .split("\n"),
+    ),
+    rows: [
+      on("2025-05-02", row("Hemoglobin", "9.8", "g/dL", "12.0-15.5", 12, 15.5, "L")),
+      on("2025-05-02", row("Platelets", "142", "K/uL", "150-400", 150, 400, "L")),
+      on("2025-05-09", row("Hemoglobin", "10.6", "g/dL", "12.0-15.5", 12, 15.5, "L")),
+      on("2025-05-09", row("Platelets", "171", "K/uL", "150-400", 150, 400)),
+    ],
+  },
+  {
+    name: "two draws one cell a line whose collection dates read either way, a date of neither order settling nothing",
+    text: pasteLines([
+      "Collected: 05/02/2025",
+      "Test", "Result", "Units", "Reference",
+      "Ferritin", "12", "ng/mL", "15-150",
+      "Collected: 06/03/2025",
+      "Test", "Result", "Units", "Reference",
+      "Ferritin", "31", "ng/mL", "15-150",
+    ]),
+    rows: [
+      on("2025-05-02", row("Ferritin", "12", "ng/mL", "15-150", 15, 150, "L")),
+      on("2025-06-03", row("Ferritin", "31", "ng/mL", "15-150", 15, 150)),
+    ],
+  },
+  {
     name: "result history space-aligned, dating each row in its first column, from two systems that disagree on day or month first",
     text: pasteLines([
       "Result history",

@@ -5,7 +5,8 @@
 // Standard Range Flag"). A record starts at a name title ("Component" /
 // "Hemoglobin A1c") or at a name line followed by a field. Lines after a
 // field that carry no title of their own ("High") are read by what they are.
-import { isCollectionDateLine } from "../collectionDate";
+import { collectedOn, isCollectionDateLine, undatedLine, type DrawLine } from "../collectionDate";
+import type { DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isLabelledReference, lex } from "./cells";
@@ -63,7 +64,8 @@ function isRowOfItsOwn(line: string): boolean {
   return isTestLike(line.slice(0, lexemes[value].start)) && after.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "reference");
 }
 
-type Record = { name: string; cells: RoleCell[]; lines: string[] };
+// `at`: the line the record starts on.
+type Record = { name: string; cells: RoleCell[]; lines: string[]; at: number };
 
 // A sentence without a number: words in small letters after its first, a full stop at its end.
 const isRemark = (line: string) =>
@@ -83,8 +85,8 @@ function recordsOf(lines: readonly string[]): Record[] {
   // The last line of such a run of titles; a name title whose next line is a title starts one.
   let runEnd = -1;
   const isTitle = (other: string | undefined) => other !== undefined && lineRole(other) !== undefined;
-  const start = (name: string) => {
-    record = { name, cells: [], lines: [] };
+  const start = (name: string, at: number) => {
+    record = { name, cells: [], lines: [], at };
     records.push(record);
   };
   const add = (text: string, role?: ColumnRole) => {
@@ -95,7 +97,7 @@ function recordsOf(lines: readonly string[]): Record[] {
   lines.forEach((line, at) => {
     if (waiting) {
       // A title waiting for its field takes the next line whatever it reads ("Flag" / "Abnormal").
-      if (waiting === "name") start(line);
+      if (waiting === "name") start(line, at);
       else add(line, waiting === "fields" ? undefined : waiting);
       waiting = undefined;
       return;
@@ -116,7 +118,7 @@ function recordsOf(lines: readonly string[]): Record[] {
       return;
     }
     const field = labelledField(line);
-    if (field?.role === "name") return start(field.text);
+    if (field?.role === "name") return start(field.text, at);
     if (field && record) return add(field.text, field.role);
     const next = lines[at + 1];
     // The heading a portal prints over each result ("Glucose" over
@@ -128,8 +130,8 @@ function recordsOf(lines: readonly string[]): Record[] {
       lastRole = undefined;
       return;
     }
-    if (byKind && mayName(line) && !isRowOfItsOwn(line)) return start(line);
-    if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line);
+    if (byKind && mayName(line) && !isRowOfItsOwn(line)) return start(line, at);
+    if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line, at);
     if (!record || !record.name) return;
     // A comment on the result repeating its name with a number of its own
     // ("Potassium repeated: 0.58 difference."), or a sentence of none
@@ -147,11 +149,19 @@ function recordsOf(lines: readonly string[]): Record[] {
   return records;
 }
 
-export function parseFields(text: string, gate: NameGate): ParsedLabResult[] {
-  const lines = text
-    .split("\n")
-    .map((line) => line.trim())
-    .filter((line) => line && !isPageFurniture(line) && !isCollectionDateLine(line));
+export function parseFields(text: string, gate: NameGate, dayOrder: DayOrder | null = null): ParsedLabResult[] {
+  // Each line of fields with the collection line last printed above it.
+  const lines: string[] = [];
+  const drawOf: Array<DrawLine | undefined> = [];
+  let draw: DrawLine | undefined;
+  for (const line of text.split("\n").map((each) => each.trim())) {
+    draw = collectedOn(line, dayOrder) ?? draw;
+    if (!line || isPageFurniture(line) || isCollectionDateLine(line)) continue;
+    lines.push(line);
+    drawOf.push(draw);
+  }
+  // A report of several draws dates each record by the draw above it, or holds it where that date reads either way.
+  const severalDraws = new Set(drawOf.flatMap((each) => (each ? [each.printed] : []))).size > 1;
   const results: ParsedLabResult[] = [];
   for (const record of recordsOf(lines)) {
     if (!isTestLike(record.name) || lineRole(record.name) || gate.blocked(record.name)) continue;
@@ -162,6 +172,12 @@ export function parseFields(text: string, gate: NameGate): ParsedLabResult[] {
       layout: "text",
       context: "Portal fields: " + [record.name, ...record.lines].join(" · ").slice(0, 200),
     };
+    const drawn = severalDraws ? drawOf[record.at] : undefined;
+    if (drawn && !drawn.date) {
+      results.push({ ...heldFor(row, undatedLine(drawn.printed)), undatedDraw: true });
+      continue;
+    }
+    if (drawn?.date) row.date = drawn.date;
     const result = readRow(row);
     if (result) results.push(result);
     else if (record.cells.some((cell) => /\d/.test(cell.text))) results.push(heldFor(row, "its cells could not be read"));
