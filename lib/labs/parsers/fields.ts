@@ -64,8 +64,58 @@ function isRowOfItsOwn(line: string): boolean {
   return isTestLike(line.slice(0, lexemes[value].start)) && after.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "reference");
 }
 
-// `at`: the line the record starts on.
-type Record = { name: string; cells: RoleCell[]; lines: string[]; at: number };
+// Records under one run of titles printed a line each, with the roles of those
+// titles in their order. `titleOutOfPlace`: a title stands after the records
+// under the run ("Flag" below the last result) or before its name title (a
+// "Date" whose cells print before each name); `misplaced`: the roles of
+// cells standing out of the titles' order, which may be another row's.
+type TitledTable = { roles: ColumnRole[]; titleOutOfPlace: boolean; misplaced: Set<ColumnRole> };
+
+// `at`: the line the record starts on; `table`: the run of titles it was read under.
+type Record = { name: string; cells: RoleCell[]; lines: string[]; at: number; table?: TitledTable };
+
+const TITLE_OUT_OF_PLACE = "its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told";
+const CELL_OUT_OF_ORDER = "its table prints a cell out of the order of its column titles, which may be this row's or another's";
+
+const LEXEME_ROLES: { [kind: string]: ColumnRole | undefined } = { value: "value", flag: "flag", unit: "unit", reference: "range" };
+
+// The columns a cell read by what it is fills, in its order ("7,1 L": a value and a flag).
+const cellRoles = (text: string) => lex(text).flatMap((lexeme) => (LEXEME_ROLES[lexeme.kind] ? [LEXEME_ROLES[lexeme.kind]!] : []));
+
+// A value may stand under a title of results out of range.
+const titledAt = (roles: readonly ColumnRole[], role: ColumnRole) => roles.findIndex((each) => each === role || (role === "value" && each === "outOfRange"));
+
+// The roles of the cells out of the order of the table's titles: each cell
+// stands after the one before it, in a column of its own. A cell of a column
+// the titles do not name may stand anywhere, but once; a comparator number
+// ("< 5,0") may be a value or a reference.
+function misplacedRoles(record: Record, roles: readonly ColumnRole[]): ColumnRole[] {
+  let last = 0;
+  const untitled = new Set<ColumnRole>();
+  const misplaced: ColumnRole[] = [];
+  for (const cell of record.cells) {
+    const lexeme = cell.role ? undefined : lex(cell.text).find((each) => LEXEME_ROLES[each.kind]);
+    if (!lexeme) continue;
+    const role = LEXEME_ROLES[lexeme.kind]!;
+    const at = lexeme.either && titledAt(roles, role) <= last ? titledAt(roles, "range") : titledAt(roles, role);
+    if (at < 0) {
+      if (untitled.has(role)) misplaced.push(role);
+      untitled.add(role);
+    } else if (at <= last) misplaced.push(role);
+    else last = at;
+  }
+  return misplaced;
+}
+
+/** Why a record under a run of titles is held: its table's order is broken where it may own a cell out of place. */
+function outOfTitleOrder(record: Record): string | undefined {
+  const table = record.table;
+  if (!table) return undefined;
+  if (table.titleOutOfPlace) return TITLE_OUT_OF_PLACE;
+  const printed = new Set(record.cells.flatMap((cell) => (cell.role ? [cell.role] : cellRoles(cell.text))));
+  if (misplacedRoles(record, table.roles).length > 0 || [...table.misplaced].some((role) => !printed.has(role))) return CELL_OUT_OF_ORDER;
+  return undefined;
+}
 
 // A sentence without a number: words in small letters after its first, a full stop at its end.
 const isRemark = (line: string) =>
@@ -84,9 +134,10 @@ function recordsOf(lines: readonly string[]): Record[] {
   let byKind = false;
   // The last line of such a run of titles; a name title whose next line is a title starts one.
   let runEnd = -1;
+  let table: TitledTable | undefined;
   const isTitle = (other: string | undefined) => other !== undefined && lineRole(other) !== undefined;
   const start = (name: string, at: number) => {
-    record = { name, cells: [], lines: [], at };
+    record = { name, cells: [], lines: [], at, table };
     records.push(record);
   };
   const add = (text: string, role?: ColumnRole) => {
@@ -104,7 +155,14 @@ function recordsOf(lines: readonly string[]): Record[] {
     }
     const titled = lineRole(line) ?? (fieldTitles(line) ? "fields" : undefined);
     if (titled) {
-      byKind = (titled === "name" && isTitle(lines[at + 1])) || (byKind && runEnd === at - 1);
+      const startsRun = titled === "name" && isTitle(lines[at + 1]);
+      const extendsRun = byKind && runEnd === at - 1;
+      // A title after the records under its run ("Flag" below the last result), or a title of
+      // cells printed before each name ("Date" over "Test"), breaks the order its cells are read in.
+      if (startsRun) table = { roles: [titled], titleOutOfPlace: lineRole(lines[at - 1] ?? "") === "ignore", misplaced: new Set() };
+      else if (extendsRun && table && titled !== "fields") table.roles.push(titled);
+      else if (table) table.titleOutOfPlace = true;
+      byKind = startsRun || extendsRun;
       // A section word over a name title ("Results" over "Component") is no field's title.
       if (!byKind && lineRole(lines[at + 1] ?? "") === "name") {
         record = undefined;
@@ -163,7 +221,11 @@ export function parseFields(text: string, gate: NameGate, dayOrder: DayOrder | n
   // A report of several draws dates each record by the draw above it, or holds it where that date reads either way.
   const severalDraws = new Set(drawOf.flatMap((each) => (each ? [each.printed] : []))).size > 1;
   const results: ParsedLabResult[] = [];
-  for (const record of recordsOf(lines)) {
+  const records = recordsOf(lines);
+  for (const record of records) {
+    for (const role of record.table ? misplacedRoles(record, record.table.roles) : []) record.table!.misplaced.add(role);
+  }
+  for (const record of records) {
     if (!isTestLike(record.name) || lineRole(record.name) || gate.blocked(record.name)) continue;
     const row: PrintedRow = {
       name: record.name,
@@ -178,6 +240,11 @@ export function parseFields(text: string, gate: NameGate, dayOrder: DayOrder | n
       continue;
     }
     if (drawn?.date) row.date = drawn.date;
+    const outOfOrder = outOfTitleOrder(record);
+    if (outOfOrder) {
+      results.push(heldFor(row, outOfOrder));
+      continue;
+    }
     const result = readRow(row);
     if (result) results.push(result);
     else if (record.cells.some((cell) => /\d/.test(cell.text))) results.push(heldFor(row, "its cells could not be read"));
