@@ -2,7 +2,9 @@
 // here, as labs print them: written as web pages (producers/kinds), printed
 // by a browser and by a typesetter, saved as the page itself and copied as
 // the printed PDF's text, each with the rows a careful reader takes from it.
-// Rows that cannot be read for sure are held with their reasons.
+// Rows that cannot be read for sure are held with their reasons. Some are
+// also copied one cell a line, as some PDF viewers copy the printed PDF's
+// text, columns at times out of their order.
 import type { LabFixture, TruthRow } from "./labTruth";
 import { heldRow, pasteLines, row } from "./labTruth";
 
@@ -16,6 +18,7 @@ const FORMS = {
   weasyprint: "printed to PDF by weasyprint",
   page: "saved as a web page",
   text: "copied as the printed PDF's text",
+  cells: "copied one cell a line as some PDF viewers copy it",
 } as const;
 type Form = keyof typeof FORMS;
 /** What one form of a report reads otherwise than its truth: the rows it holds in place of those unread (all where not said), or nothing (null) where it is not kept. */
@@ -23,15 +26,16 @@ type FormReading = { unread?: number[]; held: TruthRow[] } | null;
 
 function formFile(file: string, form: Form): Pick<LabFixture, "produced" | "text" | "saved"> {
   if (form === "chromium" || form === "weasyprint") return { produced: `kinds/${file}.${form}.pdf` };
+  if (form === "cells") return { text: printedText(`kinds/${file}.cells.txt`) };
   if (form === "page") return { text: printedText(`kinds/${file}.html`), saved: { name: `${file}.html`, type: "text/html", encoding: "utf-8" } };
   return { text: printedText(`kinds/${file}.txt`) };
 }
 
-/** A report in each of its forms, each with the rows a careful reader takes from it. */
+/** A report in each of its forms, each with the rows a careful reader takes from it; copied one cell a line only where its reading is given. */
 function kind(title: string, file: string, collected: string | undefined, truth: TruthRow[], readings: Partial<Record<Form, FormReading>> = {}): LabFixture[] {
   return (Object.keys(FORMS) as Form[]).flatMap((form) => {
     const reading = readings[form];
-    if (reading === null) return [];
+    if (reading === null || (form === "cells" && reading === undefined)) return [];
     const unread = new Set(reading ? (reading.unread ?? truth.map((_, index) => index)) : []);
     const rows = [...truth.filter((_, index) => !unread.has(index)), ...(reading?.held ?? [])];
     return [{ name: `${title}, ${FORMS[form]}`, ...formFile(file, form), ...(collected ? { collected } : {}), rows }];
@@ -39,6 +43,48 @@ function kind(title: string, file: string, collected: string | undefined, truth:
 }
 
 // Rows held in place of those a form of a report cannot read for sure.
+// A table copied one cell a line whose titles or cells stand out of their order.
+const TITLE_OUT_OF_PLACE = "its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told";
+const CELL_OUT_OF_ORDER = "its table prints a cell out of the order of its column titles, which may be this row's or another's";
+// "Flag" and Potassium's "H" printed after the comment under Albumin.
+const NHS_PRINT_CELLS: TruthRow[] = [
+  heldRow(TITLE_OUT_OF_PLACE, "Sodium", "139", "mmol/L", "133 - 146"),
+  heldRow(TITLE_OUT_OF_PLACE, "Potassium", "5.9", "mmol/L", "3.5 - 5.3"),
+  heldRow(TITLE_OUT_OF_PLACE, "Urea", "6.1", "mmol/L", "2.5 - 7.8"),
+  heldRow(TITLE_OUT_OF_PLACE, "Creatinine", "104", "umol/L", "45 - 84", "H"),
+  heldRow(TITLE_OUT_OF_PLACE, "eGFR", "49", "mL/min/1.73m2", ">90", "L"),
+  heldRow(TITLE_OUT_OF_PLACE, "Albumin", "", "", "", "H"),
+];
+// Page 1 prints Calcium's flag after its reference; page 2 its titles after its names and values.
+const TWO_PAGE_HEADER_CELLS: TruthRow[] = [
+  heldRow(CELL_OUT_OF_ORDER, "BUN", "18", "mg/dL", "7-20"),
+  heldRow(CELL_OUT_OF_ORDER, "Calcium", "8.1", "mg/dL", "8.5-10.5", "L"),
+  heldRow(TITLE_OUT_OF_PLACE, "WBC", "5.6", "", ""),
+  heldRow(TITLE_OUT_OF_PLACE, "Hemoglobin", "10.2", "", ""),
+  heldRow(TITLE_OUT_OF_PLACE, "Platelets", "", "Reference", "", "L"),
+];
+// pH's reference printed after Lactate's.
+const NEGATIVE_VALUES_CELLS: TruthRow[] = [
+  heldRow(CELL_OUT_OF_ORDER, "pH", "7.31", "", ""),
+  heldRow(CELL_OUT_OF_ORDER, "Base Excess", "-4.2", "mmol/L", ""),
+  heldRow(CELL_OUT_OF_ORDER, "Lactate", "2.9", "mmol/L", "0.5-2.2 7.35-7.45"),
+];
+const URINE_MICRO_RANGES_CELLS: TruthRow[] = [
+  heldRow(TITLE_OUT_OF_PLACE, "Specific Gravity", "1.025", "", ""),
+  heldRow(TITLE_OUT_OF_PLACE, "WBC, Urine", "", "", "10-20"),
+  heldRow(TITLE_OUT_OF_PLACE, "RBC, Urine", "", "", "0-2"),
+  heldRow(TITLE_OUT_OF_PLACE, "Protein", "2+", "", ""),
+  heldRow(TITLE_OUT_OF_PLACE, "Bacteria", "", "", "1.005-1.030", "H"),
+];
+// The "+" of its untitled flag column printed after the last row.
+const DE_BEFUND_CELLS: TruthRow[] = [
+  heldRow(CELL_OUT_OF_ORDER, "Hämoglobin", "11,8", "g/dl", "12,0 - 16,0"),
+  heldRow(CELL_OUT_OF_ORDER, "Leukozyten", "9,4", "/nl", "3,9 - 10,2"),
+  heldRow(CELL_OUT_OF_ORDER, "Kalium", "5,4", "mmol/l", "3,5 - 5,1"),
+  heldRow(CELL_OUT_OF_ORDER, "GPT (ALT)", "31", "U/l", "< 35"),
+  heldRow(CELL_OUT_OF_ORDER, "TSH basal", "2,15", "mU/l", "0,27 - 4,20"),
+  heldRow(CELL_OUT_OF_ORDER, "CRP", "12,3", "mg/l", "< 5,0", "ABNORMAL"),
+];
 const AU_CUMULATIVE_CHROMIUM: TruthRow[] = [
   heldRow("it prints the unit \"mg/L\" before its value, at the end of its name", "CRP mg/L", "<5", "", "<1", "H"),
   heldRow("its value column holds more than one value", "Ferritin", "18", "ug/L", "30-500", "L"),
@@ -183,7 +229,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("Creatinine", "104", "umol/L", "45 - 84", 45, 84, "H"),
     row("eGFR", "49", "mL/min/1.73m2", ">90", 90, null, "L"),
     row("Albumin", "38", "g/L", "35 - 50", 35, 50),
-  ]),
+  ], { cells: { held: NHS_PRINT_CELLS } }),
   ...kind("Australian cumulative report, three draws side by side with no title over the names", "au-cumulative", undefined, [
     on("2025-02-03", row("Haemoglobin", "141", "g/L", "130-180", 130, 180)),
     on("2025-04-17", row("Haemoglobin", "128", "g/L", "130-180", 130, 180, "L")),
@@ -214,6 +260,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     chromium: { unread: [0, 2, 5], held: DE_BEFUND_CHROMIUM },
     weasyprint: { unread: [0, 2, 5], held: DE_BEFUND_CHROMIUM },
     page: { unread: [0, 2, 5], held: DE_BEFUND_PAGE },
+    cells: { held: DE_BEFUND_CELLS },
   }),
   ...kind("Italian referto with a starred result and a column of the previous draw's results", "it-referto", "2025-05-07", [
     row("Glucosio", "112", "mg/dL", "70 - 100", 70, 100, "ABNORMAL"),
@@ -293,7 +340,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("WBC", "5.6", "K/uL", "4.0-10.5", 4, 10.5),
     row("Hemoglobin", "10.2", "g/dL", "12.0-16.0", 12, 16, "L"),
     row("Platelets", "188", "K/uL", "150-400", 150, 400),
-  ]),
+  ], { cells: { unread: [1, 2, 3, 4, 5], held: TWO_PAGE_HEADER_CELLS } }),
   ...kind("previous result column printed before the current one", "previous-first", "2025-10-08", [
     row("Hemoglobin A1c", "7.2", "%", "4.0-5.6", 4, 5.6, "H"),
     row("LDL Cholesterol", "98", "mg/dL", "<100", null, 100),
@@ -390,7 +437,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("RBC, Urine", "0-2", "/HPF", "0-2", 0, 2),
     row("Protein", "2+", "", "Negative", null, null, "ABNORMAL"),
     row("Bacteria", "Few", "", "None seen", null, null),
-  ]),
+  ], { cells: { held: URINE_MICRO_RANGES_CELLS } }),
   ...kind("visit summary whose height, weight, age and blood pressure stand in a table above the results", "patient-table", "2025-08-05", [
     row("Hemoglobin A1c", "6.9", "%", "4.0-5.6", 4, 5.6, "H"),
     row("Glucose, Fasting", "131", "mg/dL", "70-99", 70, 99, "H"),
@@ -470,6 +517,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     weasyprint: { unread: [2], held: NEGATIVE_VALUES_CHROMIUM },
     page: { unread: [2], held: NEGATIVE_VALUES_CHROMIUM },
     text: { unread: [2], held: NEGATIVE_VALUES_CHROMIUM },
+    cells: { unread: [0, 2, 3], held: NEGATIVE_VALUES_CELLS },
   }),
   ...kind("French counts grouping thousands with spaces", "fr-space-thousands", "2025-03-04", [
     { ...row("Leucocytes", "12 400", "/mm3", "4 000 - 10 000", 4000, 10000, "H"), number: 12400 },

@@ -11,4 +11,6 @@ for page in *.html kinds/*.html; do
   chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer --print-to-pdf="$name.chromium.pdf" "$page" 2>/dev/null
   weasyprint "$page" "$name.weasyprint.pdf"
   case $page in kinds/*) pdftotext -layout "$name.chromium.pdf" "$name.txt" ;; esac
+  # Some also one cell a line, as viewers copy text in the order it was drawn.
+  if [ -f "$name.cells.txt" ]; then pdftotext "$name.chromium.pdf" "$name.cells.txt"; fi
 done
