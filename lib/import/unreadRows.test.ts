@@ -34,6 +34,17 @@ describe("rows that look like results but gave none", () => {
     ["11800 cells/cumm 4000 - 11000", { count: 1, flagged: 0 }],
     [">59 mL/min/1.73m2", { count: 0, flagged: 0 }],
     ["131 135-145", { count: 0, flagged: 0 }],
+    // Rows copied one cell a line, as some PDF viewers copy a table.
+    ["Fasting Blood Sugar\n126\nmg/dL\n70 - 100", { count: 1, flagged: 0 }],
+    ["Potassium\n3.2 L\n3.6", { count: 1, flagged: 1 }],
+    ["Ferritin\nug/L\n15-300", { count: 1, flagged: 0 }],
+    ["Creatinine (mg/dL)\n0.7-1.3\n1.1", { count: 1, flagged: 0 }],
+    // Taken; under a unit, a title or a line of titles; under a line printing a number.
+    ["Sodium\n131\nmmol/L", { count: 0, flagged: 0 }],
+    ["mmHg\n35-45", { count: 0, flagged: 0 }],
+    ["Units\nmmol/L\nReference Range\n136-145", { count: 0, flagged: 0 }],
+    ["Test Result Units Reference\n98", { count: 0, flagged: 0 }],
+    ["Page 1 of 2\n98", { count: 0, flagged: 0 }],
   ])("%j", (line, expected) => {
     expect(unreadRows(line, taken)).toEqual(expected);
   });

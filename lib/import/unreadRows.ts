@@ -3,8 +3,9 @@
 // titles, on a page of its own): they are counted, so that a report of
 // which only some rows were read never passes for complete.
 import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
+import { isColumnTitleLine } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
-import { isLabLikeRow } from "@/lib/labs/parsers/furniture";
+import { isLabLikeRow, isTestLike } from "@/lib/labs/parsers/furniture";
 import { resultFinder } from "./resultFinder";
 
 type Taken = { test_name: string; value_text: string };
@@ -26,6 +27,19 @@ function isNamelessResult(line: string): boolean {
   return first?.kind === "value" && (second?.kind === "reference" || (second?.kind === "unit" && third?.kind === "reference"));
 }
 
+// A value alone on its line, perhaps with its flag ("131 L"), or a unit or a
+// reference alone, under a line that may name a test and prints no number nor
+// a column's title: a row copied one cell a line.
+function isCellUnderName(line: string, above: string): boolean {
+  const [first, second, ...rest] = lex(line);
+  const lone =
+    first?.start === 0 &&
+    ((first.kind === "value" && (second === undefined || (second.kind === "flag" && rest.length === 0))) ||
+      ((first.kind === "unit" || first.kind === "reference") && second === undefined));
+  const named = /^\p{L}/u.test(above) && !/\d/.test(above) && lex(above).every((lexeme) => lexeme.kind === "other");
+  return lone && named && isTestLike(above) && !isColumnTitleLine(above);
+}
+
 /** The lines of the text (in its plain forms) that read like a result and give none of the results taken. */
 export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   const results = taken.map((lab) => ({ name: lab.test_name.toLowerCase(), value: lab.value_text.toLowerCase() }));
@@ -40,14 +54,20 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   };
   // A line of a result without its name gave one where a result taken prints its value (portals print a field a line).
   const namelessUntaken = (line: string) => isNamelessResult(line) && !results.some((result) => result.value === lex(line)[0].text.toLowerCase());
+  // A name over its value gave a result where a result taken bears the name.
+  const namedUntaken = (line: string, above: string) =>
+    isCellUnderName(line, above) && !results.some((result) => wordsOf(result.name).includes(wordsOf(above.toLowerCase())));
   let count = 0;
   let flagged = 0;
-  for (const line of text.split("\n").map((part) => part.trim())) {
-    // A row prints a digit, and most rows gave a result beside its value; whether
-    // any other line gave one is asked last, of rows only.
-    if (!/\d/.test(line) || found.beside(line.toLowerCase()) || !(isLabLikeRow(line) || namelessUntaken(line)) || isLabelledReference(line) || labelledField(line) || gave(line)) continue;
+  const lines = text.split("\n").map((part) => part.trim()).filter(Boolean);
+  // A row prints a digit, and most rows gave a result beside its value; whether
+  // any other line gave one is asked last, of rows only.
+  const untakenRow = (line: string) =>
+    /\d/.test(line) && !found.beside(line.toLowerCase()) && (isLabLikeRow(line) || namelessUntaken(line)) && !isLabelledReference(line) && !labelledField(line) && !gave(line);
+  lines.forEach((line, at) => {
+    if (!namedUntaken(line, lines[at - 1] ?? "") && !untakenRow(line)) return;
     count++;
     if (lex(line).some((lexeme) => lexeme.kind === "flag")) flagged++;
-  }
+  });
   return { count, flagged };
 }
