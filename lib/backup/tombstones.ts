@@ -122,54 +122,42 @@ function tombstonesFor(rows: readonly (StoredRow | undefined)[], namespace: stri
   });
 }
 
-// Records a tombstone for every day row deleted by primary key (single and
-// bulk deletes, and deletes through a query). Clearing the whole table is a
-// reset of this device and leaves none.
-function tombstoningTable(table: DBCoreTable, namespace: string): DBCoreTable {
+// Hands the rows of every delete by primary key (single and bulk deletes, and
+// deletes through a query) to `record` once the delete has been made. Clearing
+// the whole table is a reset of this device and records nothing.
+function recordingDeletes<Row>(table: DBCoreTable, record: (deleted: readonly (Row | undefined)[]) => void): DBCoreTable {
   return {
     ...table,
     mutate: async (req) => {
       if (req.type !== "delete") return table.mutate(req);
-      const rows = (await table.getMany({ trans: req.trans, keys: req.keys })) as (StoredRow | undefined)[];
+      const deleted = (await table.getMany({ trans: req.trans, keys: req.keys })) as (Row | undefined)[];
       const result = await table.mutate(req);
-      addTombstones(tombstonesFor(rows, namespace), namespace);
+      record(deleted);
       return result;
     },
   };
 }
 
-// Records a tag tombstone for every user tag deleted, its name sealed as stored.
-function tombstoningTags(table: DBCoreTable, namespace: string): DBCoreTable {
-  return {
-    ...table,
-    mutate: async (req) => {
-      if (req.type !== "delete") return table.mutate(req);
-      const tags = (await table.getMany({ trans: req.trans, keys: req.keys })) as ({ tag_name?: unknown; created_at?: unknown } | undefined)[];
-      const result = await table.mutate(req);
-      const deleted_at = editClockNow(namespace);
-      const removed = tags.flatMap((tag): TagTombstone[] =>
-        typeof tag?.tag_name === "string" ? [{ tag_name: tag.tag_name, created_at: String(tag.created_at ?? ""), deleted_at }] : [],
-      );
-      addSealedTagTombstones(removed, namespace);
-      return result;
-    },
-  };
-}
+// A tombstone for every day row deleted.
+const tombstoningRows = (table: DBCoreTable, namespace: string) =>
+  recordingDeletes<StoredRow>(table, (rows) => addTombstones(tombstonesFor(rows, namespace), namespace));
 
-// Records a picture tombstone for every picture deleted (its key is stored in the clear).
-function tombstoningPictures(table: DBCoreTable, namespace: string): DBCoreTable {
-  return {
-    ...table,
-    mutate: async (req) => {
-      if (req.type !== "delete") return table.mutate(req);
-      const pictures = (await table.getMany({ trans: req.trans, keys: req.keys })) as ({ blob_key?: unknown } | undefined)[];
-      const result = await table.mutate(req);
-      const keys = pictures.flatMap((picture) => (typeof picture?.blob_key === "string" ? [picture.blob_key] : []));
-      addPictureTombstones(deletedNow(keys, namespace), namespace);
-      return result;
-    },
-  };
-}
+// A tag tombstone for every user tag deleted, its name sealed as stored.
+const tombstoningTags = (table: DBCoreTable, namespace: string) =>
+  recordingDeletes<{ tag_name?: unknown; created_at?: unknown }>(table, (tags) => {
+    const deleted_at = editClockNow(namespace);
+    const removed = tags.flatMap((tag): TagTombstone[] =>
+      typeof tag?.tag_name === "string" ? [{ tag_name: tag.tag_name, created_at: String(tag.created_at ?? ""), deleted_at }] : [],
+    );
+    addSealedTagTombstones(removed, namespace);
+  });
+
+// A picture tombstone for every picture deleted (its key is stored in the clear).
+const tombstoningPictures = (table: DBCoreTable, namespace: string) =>
+  recordingDeletes<{ blob_key?: unknown }>(table, (pictures) => {
+    const keys = pictures.flatMap((picture) => (typeof picture?.blob_key === "string" ? [picture.blob_key] : []));
+    addPictureTombstones(deletedNow(keys, namespace), namespace);
+  });
 
 export function tombstoneMiddleware(namespace: string | undefined): Middleware<DBCore> {
   return {
@@ -182,7 +170,7 @@ export function tombstoneMiddleware(namespace: string | undefined): Middleware<D
       ...down,
       table: (name) => {
         if (!namespace) return down.table(name);
-        if (name === "daily_data") return tombstoningTable(down.table(name), namespace);
+        if (name === "daily_data") return tombstoningRows(down.table(name), namespace);
         if (name === "image_blobs") return tombstoningPictures(down.table(name), namespace);
         return name === "user_tags" ? tombstoningTags(down.table(name), namespace) : down.table(name);
       },
