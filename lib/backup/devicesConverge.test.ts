@@ -7,6 +7,9 @@
 // typed and left alone is there exactly once and no line twice, an entry
 // deleted after all its edits were seen never comes back, an edit no
 // deletion had seen keeps its entry, and a tag removed stays removed.
+//
+// Seeds: CONVERGE_SEEDS="5005" or "5001-5200,7" replays or widens a run; a
+// failing seed is in the failing test's name.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { Random } from "@/tests/support/labReportGenerator";
@@ -36,6 +39,18 @@ const KNEES: CustomTrackerDef = {
   fields: [{ ...customField("Notes", "text"), id: "field-notes" }, { ...customField("Ache", "severity"), id: "field-ache" }],
 };
 const kneeNotes = async () => String((await loadDayValues(KNEES, DAY))?.["field-notes"] ?? "");
+
+// The seeds of a run: CONVERGE_SEEDS ("a-b" ranges and single seeds, by commas), or `fallback`.
+function seedsOf(fallback: readonly number[]): number[] {
+  const given = process.env.CONVERGE_SEEDS?.trim();
+  if (!given) return [...fallback];
+  return given.split(",").flatMap((part) => {
+    const [from, to = from] = part.split("-").map((n) => Number(n.trim()));
+    if (!Number.isInteger(from) || !Number.isInteger(to) || to < from) throw new Error(`CONVERGE_SEEDS: "${part}" is no seed nor range of seeds`);
+    return Array.from({ length: to - from + 1 }, (_, i) => from + i);
+  });
+}
+const range = (from: number, count: number) => Array.from({ length: count }, (_, i) => from + i);
 
 type Vector = Map<string, number>;
 type Event = { device: string; clock: number };
@@ -234,7 +249,7 @@ beforeEach(() => {
 afterEach(() => vi.useRealTimers());
 
 describe("devices that write and sync at random", () => {
-  it.each(Array.from({ length: 6 }, (_, i) => i + 1))("converge, seed %i", async (seed) => {
+  it.each(seedsOf(range(1, 6)))("converge, seed %i", async (seed) => {
     const random = new Random(seed);
     const devices = devicesOf(random, 3);
     const world = new World(devices);
@@ -280,7 +295,7 @@ describe("a page changed on one device alone, then on several at once", () => {
     await savePage(PAGE, changeLines(random, world, await loadPage(PAGE), ["add", "add", "delete"]));
   };
 
-  it.each(Array.from({ length: 4 }, (_, i) => i + 1))("keeps each line once, seed %i", async (seed) => {
+  it.each(seedsOf(range(1, 4)))("keeps each line once, seed %i", async (seed) => {
     const random = new Random(seed);
     const devices = devicesOf(random, 2);
     const world = new World(devices);
