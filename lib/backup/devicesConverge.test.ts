@@ -168,8 +168,9 @@ async function write(random: Random, world: World, dev: Device): Promise<void> {
     await seizures().create(entry);
   } else if (act === "field") {
     const held = random.pick(entries);
-    world.entryEdits.get(held.id)!.push(world.event(dev));
     const change = random.chance(0.5) ? { severity: random.pick(["mild", "moderate", "severe"]) } : { notes: `${held.notes ?? ""} ${dev.pin}`.trim() };
+    // A save that changes nothing (the severity it had picked again) is no edit: a deletion it never saw still deletes the entry.
+    if (change.severity !== undefined ? change.severity !== held.severity : change.notes !== held.notes) world.entryEdits.get(held.id)!.push(world.event(dev));
     await seizures().update(held, { ...held, ...change });
   } else if (act === "delete") {
     const held = random.pick(entries);

@@ -137,6 +137,25 @@ describe("lines typed at one place at the same moment on two devices", () => {
     const on = edited(row(both.content, { crdt: memberOf(both.doc) }), holding(merged + " More.\n"), 3);
     expect(textIn(on.content)).toBe(merged + " More.\n");
   });
+
+  it.each([
+    ["a page", asPage],
+    ["a reflection", asReflection],
+    ["an entry's notes", asNotes],
+  ])("stay lines of their own in %s that each device created before either synced", (_, holding) => {
+    // A new row stands for the document of its content: every line of it is new.
+    const created = (text: string, minute: number) => row(holding(text), { created_at: at(minute), updated_at: at(minute), crdt: "~" });
+    for (const [onA, onB] of [
+      ["A's line", "B's line"],
+      ["A's line\n", "B's line"],
+      ["A's first\nA's line", "B's line\n"],
+    ]) {
+      const merged = textIn(mergedBothWays(created(onA, 1), created(onB, 2)).content);
+      expect(merged.split("\n").filter(Boolean).sort()).toEqual([...onA.split("\n"), ...onB.split("\n")].filter(Boolean).sort());
+    }
+    // A document of one device's new row, read on every device, holds what it was written with.
+    expect(textIn(contentOf(rowDoc(created("A's line", 1)).doc))).toBe("A's line");
+  });
 });
 
 describe("a custom tracker's text fields", () => {

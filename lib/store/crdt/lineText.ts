@@ -11,9 +11,11 @@
 // between the two. A line typed on at the end of a last line that has no
 // break goes on that line, as it would on one device.
 //
-// Documents built from a row's content (the same bytes on every device) and
-// writes every device makes alike add no closing break, so that they stay
-// what they were before texts had one.
+// Documents built from an old row's content (the same bytes on every
+// device) and writes every device makes alike add no closing break, so that
+// they stay what they were before texts had one. The document a new row
+// stands for is the row's first write, every line in it new: its open last
+// lines are closed too (closeText), after all else it holds.
 import type * as Y from "yjs";
 import { textChanges } from "./textDiff";
 
@@ -56,4 +58,10 @@ export function writeText(text: Y.Text, to: string, close: boolean): void {
   const newLastLine = last !== undefined && last.insert !== "" && last.index + last.remove === held.length && (last.index === 0 || held[last.index - 1] === "\n");
   if (close && open && !closed && newLastLine) text.insert(text.length, "\n", { [CLOSING]: true });
   if (!open && endsClosed(text)) text.format(text.length - 1, 1, PLAIN);
+}
+
+/** Gives a text that ends open a closing break: the text's whole content was just typed. */
+export function closeText(text: Y.Text): void {
+  const held = text.toString();
+  if (held !== "" && !held.endsWith("\n")) text.insert(text.length, "\n", { [CLOSING]: true });
 }

@@ -21,7 +21,8 @@ import { clientIdOf, newDoc, writeAs } from "./clientIds";
 import { readContent, writeContent } from "./content";
 import type { How, NamedTexts } from "./fields";
 import { markRowDeleted, markRowLive, rowIsLive } from "./liveness";
-import { rootsOf } from "./roots";
+import { closeText } from "./lineText";
+import { fieldTexts, rootsOf } from "./roots";
 import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
 
 export { clientIdOf, newDoc, writeAs } from "./clientIds";
@@ -58,12 +59,18 @@ function holdRow(doc: Y.Doc, content: unknown, deleted: boolean, how?: How): voi
 const holdsRow = (doc: Y.Doc, content: unknown, deleted: boolean) =>
   rowIsLive(doc) !== deleted && canonicalJson(readContent(doc)) === canonicalJson(content);
 
-/** The document a freshly created row stands for (see FRESH). */
+/**
+ * The document a freshly created row stands for (see FRESH). Its texts' last
+ * lines are new lines, closed as an edit closes them (lineText.ts), so that
+ * two devices creating the row at once keep their lines apart; the breaks
+ * come after all else the document holds.
+ */
 function freshDoc(row: KeyedRow): Y.Doc {
   const doc = newDoc();
-  writeAs(doc, clientIdOf("fresh", keyText(row), String(row.metadata?.created_at ?? ""), canonicalJson(row.content)), () =>
-    holdRow(doc, row.content, isDeleted(row)),
-  );
+  writeAs(doc, clientIdOf("fresh", keyText(row), String(row.metadata?.created_at ?? ""), canonicalJson(row.content)), () => {
+    holdRow(doc, row.content, isDeleted(row));
+    for (const text of [rootsOf(doc).text, ...fieldTexts(doc)]) closeText(text);
+  });
   return doc;
 }
 
