@@ -227,6 +227,49 @@ describe("a PDF page whose text cannot be joined with confidence", { timeout: 60
   });
 });
 
+describe("a name alone at the foot of a page", { timeout: 60_000 }, () => {
+  const header = (y: number) => row(y, [[72, "Test"], [250, "Result"], [320, "Units"], [400, "Reference Range"]]);
+  const page = (lines: Array<Array<[number, string]>>) => [...header(700), ...lines.flatMap((cells, line) => row(680 - 20 * line, cells))];
+  const occultBlood: Array<[number, string]> = [[72, "Occult Blood"], [250, "Not Detected"], [400, "Not Detected"]];
+  const sodium: Array<[number, string]> = [[72, "Sodium"], [250, "140"], [320, "mmol/L"], [400, "135-145"]];
+  const read = (result: ParsedLabResult) => [result.testName, result.valueText, result.heldReason ? "held" : "stored"];
+
+  it.each<[string, PdfText[][], string[][]]>([
+    [
+      "names a series going on over the page",
+      [page([sodium, occultBlood, [[72, "Insulin"]]]), page([[[72, "Fasting"], [250, "14.0"], [320, "uIU/mL"], [400, "2.6-24.9"]], [[72, "1 Hour"], [250, "119.0"], [320, "uIU/mL"], [400, "<150"]]])],
+      [["Insulin, 1 Hour", "119.0", "stored"], ["Insulin, Fasting", "14.0", "stored"], ["Occult Blood", "Not Detected", "stored"], ["Sodium", "140", "stored"]],
+    ],
+    [
+      "starts the name of the next page's first row",
+      [page([sodium, occultBlood, [[72, "Alkaline"]]]), page([[[72, "Phosphatase"], [250, "88"], [320, "U/L"], [400, "40-129"]]])],
+      [["Alkaline Phosphatase", "88", "stored"], ["Occult Blood", "Not Detected", "stored"], ["Sodium", "140", "stored"]],
+    ],
+    [
+      "ends the name above it when it names no test alone",
+      [page([[[72, "Alkaline"], [250, "88"], [320, "U/L"], [400, "40-129"]], [[72, "Phosphatase"]]]), page([sodium])],
+      [["Alkaline Phosphatase", "88", "stored"], ["Sodium", "140", "stored"]],
+    ],
+    [
+      "set apart below the table names no series on the next page",
+      [
+        [...page([[[72, "Glucose"]], [[72, "Fasting"], [250, "92"], [320, "mg/dL"], [400, "70-99"]], [[72, "1 Hour"], [250, "160"], [320, "mg/dL"], [400, "<180"]]]), ...row(120, [[72, "Northfield Laboratory"]])],
+        page([[[72, "2 Hour"], [250, "130"], [320, "mg/dL"], [400, "<155"]]]),
+      ],
+      [["2 Hour", "130", "held"], ["Glucose, 1 Hour", "160", "stored"], ["Glucose, Fasting", "92", "stored"]],
+    ],
+    [
+      "may be a test of its own at the report's end",
+      [page([sodium, occultBlood, [[72, "Insulin"]]])],
+      [["Occult Blood Insulin", "Not Detected", "held"], ["Sodium", "140", "stored"]],
+    ],
+  ])("%s", async (_, pages, results) => {
+    const document = labDocument(await extractDocumentText(Buffer.from(minimalPdf(pages)).toString("base64"), "application/pdf", "labs.pdf"));
+    const sorted = (rows: string[][]) => [...rows].sort((a, b) => a[0].localeCompare(b[0]));
+    expect(sorted((await parseLabReport(document, null)).map(read))).toEqual(results);
+  });
+});
+
 describe("text layouts", () => {
   it("reads record-per-test exports", () => {
     const text = [

@@ -8,7 +8,7 @@ import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInf
 import { plainLabText } from "./plainText";
 import { delimitersAsTabs } from "@/lib/documents/sources/delimitedTable";
 import { hasFieldLines, parseFields } from "./parsers/fields";
-import { parseGridPage, type GridState } from "./parsers/grid";
+import { finishGridPages, parseGridPage, type GridState } from "./parsers/grid";
 import { parseHorizontal } from "./parsers/horizontal";
 import { NORMAL_RANGE, parseMayo } from "./parsers/mayo";
 import { parseVertical, VERTICAL_SIGNATURE } from "./parsers/vertical";
@@ -89,7 +89,7 @@ async function readReport(
 ): Promise<ParsedLabResult[]> {
   // A page without its own header goes on under the columns of the page before.
   const state: GridState = { header: null, dayOrder: dates.dayOrder };
-  let results = readingReport(text, () => pages.flatMap((tokens) => parseGridPage(tokens, gate, state)));
+  let results = readingReport(text, () => [...pages.flatMap((tokens) => parseGridPage(tokens, gate, state)), ...finishGridPages(gate, state)]);
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
   if (results.length > 0) {
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);

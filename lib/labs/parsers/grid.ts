@@ -20,7 +20,7 @@ import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
 import { isTimePoint, namedWithTime, seriesNames, timePointCell } from "./timePoints";
-import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, joinedName, onlyRestOf, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
 // where its title ends; `datesRows`: a column of each row's collection date
@@ -163,6 +163,9 @@ type PanelRow = {
   heldWhy?: string;
   // How many headers of its page stand above it: a test's rows never run on past one.
   table?: number;
+  // The last row of its page, and where its line is printed.
+  pageFoot?: true;
+  y?: number;
 };
 
 const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role && a.draw === b.draw;
@@ -345,7 +348,11 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
 
 // The columns, and the collection date printed last (a report of several draws dates each row by the line above it).
 // `draws`: the collection lines seen so far, by their printed dates.
-export type GridState = { header: Column[] | null; drawn?: DrawLine; draws?: Set<string>; dayOrder?: DayOrder | null };
+// `waiting`: a page whose last row is a name alone, read with the next
+// page's first row: only that tells whether the name is the rest of the one
+// above it, a series going on over the page, or the start of a name there.
+export type GridState = { header: Column[] | null; drawn?: DrawLine; draws?: Set<string>; dayOrder?: DayOrder | null; waiting?: WaitingPage };
+type WaitingPage = { rows: PanelRow[]; panelOf: Map<PanelRow, number>; header: Column[] };
 
 // The panel's last row so far, found from the end: a page holds many.
 function lastOfPanel(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, panel: number): PanelRow | undefined {
@@ -361,11 +368,13 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
   const panelOf = new Map<PanelRow, number>();
   let carried = state.header !== null;
   let headers = 0;
+  let firstHeader: Column[] | undefined;
   // The panels of each header that print a labelled reference with no row of theirs above it.
   const centred = new Set<string>();
   for (const row of rowsOf(tokens)) {
     const rowHeader = headerOf(row, state.dayOrder ?? "month-first");
     if (rowHeader) {
+      firstHeader ??= rowHeader;
       state.header = rowHeader;
       carried = false;
       headers++;
@@ -391,6 +400,7 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
       }
       if (!linedUp) panelRow.unaligned = true;
       panelRow.table = headers;
+      panelRow.y = row[0].y;
       panelRow.drawn = state.drawn?.date ?? undefined;
       if (state.drawn && !state.drawn.date) panelRow.unreadLine = state.drawn.printed;
       datedByOwnCell(panelRow, state.header, state.dayOrder ?? null);
@@ -398,8 +408,65 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
       panelOf.set(panelRow, panel);
     }
   }
+  // A page of no rows of its own passes the page before on to the next.
+  if (state.waiting && rows.length === 0) return results;
+  if (state.waiting) results.push(...readWaitingPage(state, gate, { rows, panelOf, header: firstHeader }));
+  const last = rows[rows.length - 1];
+  if (last && onlyName(last) && state.header) state.waiting = { rows, panelOf, header: state.header };
+  else results.push(...readRows(rows, panelOf, gate, state));
+  return results;
+}
+
+/** The rows of a report's last page, when they waited for a page after it. */
+export function finishGridPages(gate: NameGate, state: GridState): ParsedLabResult[] {
+  return state.waiting ? readWaitingPage(state, gate) : [];
+}
+
+// Columns of the same titles in the same order: a table going on over the page.
+const sameColumns = (a: readonly Column[], b: readonly Column[]) =>
+  a.length === b.length && a.every((column, index) => column.role === b[index].role && column.panel === b[index].panel && column.draw?.title === b[index].draw?.title);
+
+// Reads the page that waited with the first row of the table it goes on in
+// on the next page, if any (a banner above that page's own columns is no row
+// of it). The page's last name, unless it went on with the row above it,
+// stands above that first row too: the name of a series, or a name's first
+// line. `next.header`: the next page's first columns, if it prints its own.
+function readWaitingPage(state: GridState, gate: NameGate, next?: { rows: PanelRow[]; panelOf: Map<PanelRow, number>; header?: Column[] }): ParsedLabResult[] {
+  const { rows, panelOf, header } = state.waiting!;
+  state.waiting = undefined;
+  const foot = rows[rows.length - 1];
+  foot.pageFoot = true;
+  const goesOn = next && spacedAsRows(rows) && (!next.header || sameColumns(header, next.header));
+  const first = goesOn ? next.rows.find((row) => (row.table ?? 0) >= (next.header ? 1 : 0)) : undefined;
+  const joined = joinWrappedNames(rows, panelOf, gate, first);
+  const footName = nameCell(foot);
+  if (first && joined[joined.length - 1] === foot && isTestLike(footName) && resultInName(footName) < 0 && !gate.blocksPart(footName)) {
+    const heading: PanelRow = { ...foot, pageFoot: undefined, table: first.table };
+    next!.rows.splice(next!.rows.indexOf(first), 0, heading);
+    next!.panelOf.set(heading, panelOf.get(foot)!);
+  }
+  return readJoined(joined, panelOf, gate, state);
+}
+
+// Whether a page's last line stands below the line above it as the lines of
+// its table stand, and is no footer set apart from them.
+const ROW_PITCH_SLACK = 1.5;
+function spacedAsRows(rows: readonly PanelRow[]): boolean {
+  const lines = [...new Set(rows.map((row) => row.y ?? NaN))];
+  const gaps = lines.slice(1).map((y, index) => lines[index] - y);
+  const footGap = gaps.pop();
+  if (footGap === undefined || gaps.length === 0 || gaps.some(Number.isNaN)) return false;
+  const pitch = [...gaps].sort((a, b) => a - b)[Math.floor(gaps.length / 2)];
+  return footGap <= pitch * ROW_PITCH_SLACK;
+}
+
+function readRows(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, gate: NameGate, state: GridState): ParsedLabResult[] {
+  return readJoined(joinWrappedNames(rows, panelOf, gate), panelOf, gate, state);
+}
+
+function readJoined(joined: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, gate: NameGate, state: GridState): ParsedLabResult[] {
+  const results: ParsedLabResult[] = [];
   let above: string | undefined;
-  const joined = joinWrappedNames(rows, panelOf, gate);
   inSeries(joined, panelOf);
   for (const row of joined) {
     // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
@@ -466,6 +533,7 @@ function perDraw(row: PanelRow): PanelRow[] {
   }));
 }
 
+const NAME_OR_TEST = "the words printed under it at the page's foot may be the rest of its name or a test of its own";
 const onlyName = (row: PanelRow) => !row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "name");
 const BRACKETED = /^\(.*\)$/;
 
@@ -475,13 +543,14 @@ const BRACKETED = /^\(.*\)$/;
 // line goes on with the name of the row it wrapped from. A name wrapped
 // without brackets ("Alkaline" over "Phosphatase 88") joins when its first
 // line reads as the start of a name.
-function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, gate: NameGate): PanelRow[] {
+// `below`: the first row of the next page, when the table goes on there.
+function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, gate: NameGate, below?: PanelRow): PanelRow[] {
   const joined: PanelRow[] = [];
   rows.forEach((row, index) => {
     const previous = joined[joined.length - 1];
     const name = nameCell(row);
     const samePanel = previous !== undefined && panelOf.get(previous) === panelOf.get(row) && !gate.blocksPart(nameCell(previous)) && !gate.blocksPart(name);
-    const next = rows[index + 1];
+    const next = rows[index + 1] ?? below;
     // Its first line over the rest and the row ("Alkaline" over "Phosphatase 88"), or the row over the rest of its name.
     const startsAbove = samePanel && onlyName(previous) && !onlyName(row) && startsWrappedName(nameCell(previous), name);
     const endsBelow =
@@ -491,6 +560,8 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       endsWrappedName(nameCell(previous), name) &&
       // Above rows named by a time point it is their test's name.
       !(next && !onlyName(next) && (startsWrappedName(name, nameCell(next)) || isTimePoint(nameCell(next))));
+    // At a page's foot a line of words that may as well be a test of its own (a series' name going on over the page) holds the join.
+    const unsure = endsBelow && row.pageFoot && !BRACKETED.test(name) && !onlyRestOf(nameCell(previous), name);
     const unbracketed = !BRACKETED.test(name) && (startsAbove || endsBelow);
     if (!samePanel || (!BRACKETED.test(name) && !unbracketed)) {
       joined.push(row);
@@ -500,7 +571,8 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     if (onlyName(row) === previousHasResult) {
       const cells = [{ text: joinedName(nameCell(previous), name), role: "name" as const }, ...[previous, row].flatMap((r) => r.cells.filter((cell) => cell.role !== "name"))];
       // The joined row is the one with the results, as it was read (a cell between columns, its draw's date).
-      joined[joined.length - 1] = { ...(previousHasResult ? previous : row), cells, printed: [...previous.printed, ...row.printed] };
+      const kept = previousHasResult ? previous : row;
+      joined[joined.length - 1] = { ...kept, cells, printed: [...previous.printed, ...row.printed], ...(unsure ? { heldWhy: kept.heldWhy ?? NAME_OR_TEST } : {}) };
     } else joined.push(row);
   });
   return joined;

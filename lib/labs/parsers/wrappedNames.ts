@@ -78,6 +78,19 @@ export function endsWrappedName(name: string, below: string): boolean {
   return !isSectionHeading(rest) && (HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest));
 }
 
+// Head words that also start tests of their own ("Factor V Leiden", "Antibody Screen", "Acid Phosphatase").
+const STARTS_TESTS = /^(?:factor|antibod|antigen|acid)/i;
+
+/**
+ * Whether the line of words `below` can only be the rest of the name `name`
+ * above it, never a test of its own: the second half of a word cut at a
+ * hyphen, a line starting in lower case, or a head word no test starts with.
+ */
+export function onlyRestOf(name: string, below: string): boolean {
+  const rest = below.trim();
+  return cutAtHyphen(name) || /^\p{Ll}/u.test(rest) || (HEAD_WORDS.test(rest) && !STARTS_TESTS.test(rest));
+}
+
 // A narrow column breaks a long word at a hyphen ("Alanine amino-" over "transferase").
 const CUT_AT_HYPHEN = /\p{L}-$/u;
 /** Whether a name's line ends in a word broken at a hyphen: it goes on below, and is no name alone. */
