@@ -2,6 +2,7 @@
 // what they had seen, and the settling of versions that share no history.
 import { describe, expect, it } from "vitest";
 import * as Y from "yjs";
+import { toBase64 } from "lib0/buffer";
 import { contentOf, editText, memberOf, mergeRowDocs, mergeTexts, rowDoc, rowIsLive, writeRow, type KeyedRow, type NamedTexts } from ".";
 
 const KEY = { date: "2024-03-01", category: "journal", subcategory: "main" };
@@ -93,6 +94,32 @@ describe("row documents", () => {
     expect(mergedBothWays(edit, deleted).content).toEqual({ entries: [] });
     const rowGone = edited(edit, edit.content, 3, true);
     expect(mergedBothWays(edit, rowGone).live).toBe(false);
+  });
+
+  // An older version wrote the bare update as base64; rows it stored or sends still merge.
+  const bareMember = (doc: Y.Doc) => toBase64(Y.encodeStateAsUpdateV2(doc));
+  it.each([
+    ["a journal page", "Woke at six.\n", "Woke at six.\nNap at two.\n", "Woke early, at six.\n", "Woke early, at six.\nNap at two.\n"],
+    [
+      "a day list",
+      { entries: [{ id: "e1", severity: 3, notes: "aura" }] },
+      { entries: [{ id: "e1", severity: 3, notes: "aura, then pain" }, { id: "e2", severity: 6, notes: "at noon" }] },
+      { entries: [{ id: "e1", severity: 4, notes: "aura" }] },
+      { entries: [{ id: "e1", severity: 4, notes: "aura, then pain" }, { id: "e2", severity: 6, notes: "at noon" }] },
+    ],
+  ])("read %s written by an older version and merge it with this version's", (_, start, onOld, onNew, expected) => {
+    const base = edited(row(start), start, 0);
+    const { doc } = rowDoc(base);
+    writeRow(doc, onOld);
+    const old = row(contentOf(doc), { updated_at: at(1), crdt: bareMember(doc) });
+    expect(Y.encodeStateAsUpdateV2(rowDoc(old).doc)).toEqual(Y.encodeStateAsUpdateV2(doc));
+    const merged = mergedBothWays(old, edited(base, onNew, 2));
+    expect(merged.content).toEqual(expected);
+    expect(merged.bytes[0]).toEqual(merged.bytes[1]);
+    // This version's member holds the same state in fewer bytes.
+    const member = memberOf(merged.doc);
+    expect(Y.encodeStateAsUpdateV2(rowDoc(row(merged.content, { crdt: member })).doc)).toEqual(merged.bytes[0]);
+    expect(member.length).toBeLessThan(bareMember(merged.doc).length);
   });
 
   it("settles two old texts that share no history as the later one, never both", () => {

@@ -1,31 +1,33 @@
 // A row's document: read from the row's member, or built from its content,
 // and the member written back.
 //
-// `metadata.crdt` holds either the document's encoded state (base64 of a
-// Yjs update, v2 encoding) or FRESH: "this row stands for the document of
-// its content", which every device turns into the same document (under a
-// client id made from the row's key, creation time and content), so the many
-// rows written once, or changed only before any other device held them,
-// carry no state. A row without the member was
-// written before documents existed, or by a device of an older version: its
-// document is built from its content as well, under a client id made from
-// its key and content and marked with that id as its `base`, so two devices
-// starting from the same old text build the same bytes and never hold it
-// twice. Two documents built from different old texts cannot be merged by
-// Yjs without holding both texts; mergeRowDocs settles those as an older
-// device does (the later row stands), on a document every device picks.
+// `metadata.crdt` holds either the document's encoded state (member.ts) or
+// FRESH: "this row stands for the document of its content", which every
+// device turns into the same document (under a client id made from the
+// row's key, creation time and content), so the many rows written once, or
+// changed only before any other device held them, carry no state. A row
+// without the member was written before documents existed, or by a device
+// of an older version: its document is built from its content as well,
+// under a client id made from its key and content and marked with that id
+// as its `base`, so two devices starting from the same old text build the
+// same bytes and never hold it twice. Two documents built from different
+// old texts cannot be merged by Yjs without holding both texts; mergeRowDocs
+// settles those as an older device does (the later row stands), on a
+// document every device picks.
 import * as Y from "yjs";
-import { fromBase64, toBase64 } from "lib0/buffer";
+import { toBase64 } from "lib0/buffer";
 import { canonicalJson } from "./canonical";
 import { clientIdOf, newDoc, writeAs } from "./clientIds";
 import { readContent, writeContent } from "./content";
 import type { How, NamedTexts } from "./fields";
 import { markRowDeleted, markRowLive, rowIsLive } from "./liveness";
 import { closeText } from "./lineText";
+import { updateOf } from "./member";
 import { fieldTexts, rootsOf } from "./roots";
 import { entryIdOf, readEntryList, type EntryItem } from "../entryLists";
 
 export { clientIdOf, newDoc, writeAs } from "./clientIds";
+export { memberOf } from "./member";
 
 export const FRESH = "~";
 
@@ -93,18 +95,13 @@ export function rowDoc(row: KeyedRow): RowDoc {
     return { doc, built: true, base: id.toString(16) };
   }
   const doc = newDoc();
-  Y.applyUpdateV2(doc, fromBase64(member));
+  Y.applyUpdateV2(doc, updateOf(member));
   // A member that no longer matches the content (a writer that kept it while changing the content) follows the content.
   if (!holdsRow(doc, row.content, isDeleted(row))) {
     const id = clientIdOf("follow", keyText(row), toBase64(Y.encodeStateVector(doc)), canonicalJson(row.content));
     writeAs(doc, id, () => holdRow(doc, row.content, isDeleted(row)));
   }
   return { doc, built: false, base: baseOf(doc) };
-}
-
-/** The member to store with a row holding `doc`. */
-export function memberOf(doc: Y.Doc): string {
-  return toBase64(Y.encodeStateAsUpdateV2(doc));
 }
 
 /** The member of a row just created with this content: the row stands for its own document. */
