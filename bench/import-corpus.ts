@@ -1,49 +1,49 @@
-// The lab report corpus read as the importer reads it — extraction, lab
-// parsing and the review rows — next to a bare read of the same PDFs' text
-// items. The pasted fixtures have no PDF to read bare; their parsing still
-// counts on the importer's side.
+// The lab report corpus read as the importer reads a picked file — each
+// fixture's file (a PDF of our own writer or of another producer, a text,
+// spreadsheet or web page in its saved encoding) through extraction, lab
+// parsing and the review's rows with the unread rows counted — next to a
+// bare read of the same file: a PDF's text items, a text file's decoding, a
+// web page's parsed text. What the importer does beyond reading the file
+// counts on its side alone.
 import type { PdfReader } from "../lib/documents/pdfReader";
-import { readPdf } from "../lib/documents/extract";
-import { mostFrequentDate, sortHeld } from "../lib/import/readDocument";
-import { readDocumentDates, type DocumentDates } from "../lib/labs/documentDates";
-import { labDocument } from "../lib/labs/labDocument";
-import { parseLabReport, parseLabText } from "../lib/labs/parseLabReport";
-import { plainLabText } from "../lib/labs/plainText";
+import "../tests/support/domParser";
+import { isPdfFile, readOtherFile, readPdf } from "../lib/documents/extract";
+import { decodeText } from "../lib/documents/sources/decodeText";
+import { readLabDocument } from "../lib/import/readDocument";
+import { emptyDemographics } from "../lib/records/demographics/demographics";
 import { fixtureFile, LAB_CORPUS } from "../tests/support/labCorpus";
 import { bareRead } from "./import-stages";
 
 const GOAL = 1.5;
+const DETAILS = { ...emptyDemographics(), legalName: "Jane Doe" };
 
-// The document's dates are read once, for its rows and their dating alike, as the importer reads them.
-function reviewRows(parsed: Awaited<ReturnType<typeof parseLabReport>>, dates: DocumentDates) {
-  const { labs, held } = sortHeld(parsed, dates.collection.date);
-  return { labs, held, date: mostFrequentDate(labs, "2024-01-01") };
+type File = ReturnType<typeof fixtureFile>;
+
+// The file's text as its platform reader gives it, and nothing more.
+async function bareFileRead(reader: PdfReader, file: File): Promise<number> {
+  if (isPdfFile(file.type, file.name)) return bareRead(reader, file.bytes);
+  const text = decodeText(file.bytes);
+  if (!/html/.test(file.type)) return text.length;
+  return (new DOMParser().parseFromString(text, "text/html").body.textContent ?? "").length;
 }
 
-async function importerRead(reader: PdfReader, bytes: Uint8Array | null, text: string): Promise<number> {
-  if (!bytes) {
-    const dates = readDocumentDates(plainLabText(text));
-    return reviewRows(parseLabText(text, null, "us", dates), dates).labs.length;
-  }
-  const document = labDocument(await readPdf(reader, bytes.slice()));
-  const parsed = await parseLabReport(document, null, { cleanNames: false });
-  return reviewRows(parsed, document.dates).labs.length;
+async function importerRead(reader: PdfReader, file: File): Promise<number> {
+  const document = isPdfFile(file.type, file.name) ? await readPdf(reader, file.bytes.slice()) : readOtherFile(file.bytes, file.type, file.name);
+  return (await readLabDocument(document, { details: DETAILS })).labs.length;
 }
 
 /** Milliseconds of the bare reads and of the importer's reads over the rounds. */
 export async function timeCorpus(reader: PdfReader, rounds: number): Promise<{ bare: number; importer: number }> {
-  const files = LAB_CORPUS.map((fixture) => ({ fixture, bytes: fixture.pages ? fixtureFile(fixture).bytes : null }));
+  const files = LAB_CORPUS.map(fixtureFile);
   let bare = 0;
   let importer = 0;
   for (let round = 0; round < rounds; round++) {
-    for (const { fixture, bytes } of files) {
-      if (bytes) {
-        const started = performance.now();
-        await bareRead(reader, bytes);
-        bare += performance.now() - started;
-      }
-      const started = performance.now();
-      await importerRead(reader, bytes, fixture.text ?? "");
+    for (const file of files) {
+      let started = performance.now();
+      await bareFileRead(reader, file);
+      bare += performance.now() - started;
+      started = performance.now();
+      await importerRead(reader, file);
       importer += performance.now() - started;
     }
   }

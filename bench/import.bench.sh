@@ -8,4 +8,6 @@ cd "$(dirname "$0")/.."
 out=$(mktemp -d -p node_modules .bench-import.XXXXXX)
 trap 'rm -rf "$out"' EXIT
 npx vite build --ssr bench/import-measure.ts --outDir "$out" --emptyOutDir --logLevel error
+# The corpus reads the PDFs other programs printed from beside itself.
+cp -r tests/support/producers "$out/producers"
 node "$out/import-measure.js"
