@@ -31,13 +31,14 @@ function isNamelessResult(line: string): boolean {
 // reference alone, under a line that may name a test and prints no number nor
 // a column's title: a row copied one cell a line.
 function isCellUnderName(line: string, above: string): boolean {
+  // Most lines above one print a number: that look is cheap, a line's lexemes are not.
+  if (!/^\p{L}/u.test(above) || /\d/.test(above)) return false;
   const [first, second, ...rest] = lex(line);
   const lone =
     first?.start === 0 &&
     ((first.kind === "value" && (second === undefined || (second.kind === "flag" && rest.length === 0))) ||
       ((first.kind === "unit" || first.kind === "reference") && second === undefined));
-  const named = /^\p{L}/u.test(above) && !/\d/.test(above) && lex(above).every((lexeme) => lexeme.kind === "other");
-  return lone && named && isTestLike(above) && !isColumnTitleLine(above);
+  return lone && lex(above).every((lexeme) => lexeme.kind === "other") && isTestLike(above) && !isColumnTitleLine(above);
 }
 
 /** The lines of the text (in its plain forms) that read like a result and give none of the results taken. */
