@@ -3,7 +3,6 @@
 // 11/08/2025", "your blood was drawn on 3 June 2025"), in the labels of
 // English, German, French, Spanish, Italian, Dutch and Portuguese reports,
 // and of Russian, Greek, Scandinavian, Turkish, Polish, Czech and Hungarian ones.
-import { allMatches } from "./matches";
 import { DATE_FORM, dayOrderOf, readEitherWay, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
 
 /** Words that name a further draw of one report ("Repeat draw", "Second sample", "Redrawn", "Kontrollabnahme"). */
@@ -63,14 +62,26 @@ export function readCollectionDate(text: string, choice: DateOrderChoice = "us")
 /** The collection date of a report whose order of day and month is known (or known to be unknown). */
 export function collectionDateIn(text: string, order: DayOrder | null): CollectionDate {
   for (const label of LABELS) {
-    for (const found of allMatches(label, text)) {
-      const printed = found[1].replace(/\s+/g, " ");
-      if (!readEitherWay(printed)) continue;
-      const date = readPrintedDate(printed, order);
-      return date ? { date } : { date: null, ambiguous: printed };
-    }
+    const printed = firstRealDate(label, text);
+    if (printed === null) continue;
+    const date = readPrintedDate(printed, order);
+    return date ? { date } : { date: null, ambiguous: printed };
   }
   return { date: null };
+}
+
+// The first date the label prints that is a real date either way, searched no further than it: a report prints its label near the top.
+function firstRealDate(label: RegExp, text: string): string | null {
+  label.lastIndex = 0;
+  try {
+    for (let found = label.exec(text); found; found = label.exec(text)) {
+      const printed = found[1].replace(/\s+/g, " ");
+      if (readEitherWay(printed)) return printed;
+    }
+    return null;
+  } finally {
+    label.lastIndex = 0;
+  }
 }
 
 /** The collection date of a report ("YYYY-MM-DD"), by the strongest label that prints a real date; else null. */
@@ -110,7 +121,7 @@ const DATES = new RegExp(DATE_FORM, "giu");
 const TIMES = /T?\d{1,2}[:h]\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?|\s*uhr)?/giu;
 const FILLER = /(?<!\p{L})(?:specimen|sample|date|datum|fecha|data|time|of|on|at|am|um|le|el|il|op|em|de|du|da|do|del|der|des|la|à|h)(?!\p{L})/giu;
 
-const labelledDates = (line: string) => allMatches(ANY_LABEL, line).some((found) => readEitherWay(found[1].replace(/\s+/g, " ")) !== null);
+const labelledDates = (line: string) => firstRealDate(ANY_LABEL, line) !== null;
 
 /** A line that prints only a collection (or receipt, report) date with its label, and perhaps a time. */
 export function isCollectionDateLine(line: string): boolean {
