@@ -5,7 +5,8 @@
 // notes are changed in the evening and the journal page grows a line at each
 // sitting. Measured twice: with the devices syncing after every sitting, and
 // once a day in the evening. Printed: the snapshot's bytes with and without
-// the documents, and their ratio.
+// the documents, their ratio, and by kind of row the state a row carries
+// beside its content.
 import "fake-indexeddb/auto";
 import { exportBackup } from "../lib/backup/exportImport";
 import { rowsMoving } from "../lib/store/unsharedRows";
@@ -59,12 +60,31 @@ async function liveADay(d: number, cadence: Cadence, namespace: string, written:
   if (cadence === "once a day") rowsMoving(namespace);
 }
 
+type Row = { category: string; content?: unknown; metadata?: Record<string, unknown> };
+type Share = { rows: number; state: number; content: number };
+
+// Where the state goes: by the rows' category, and whether they carry a history or stand for their content.
+function sharesOf(rows: Row[]): Map<string, Share> {
+  const shares = new Map<string, Share>();
+  for (const row of rows) {
+    const crdt = row.metadata?.crdt;
+    const kind = `${row.category} rows ${crdt === "~" ? "standing for their content" : "with their history"}`;
+    const share = shares.get(kind) ?? { rows: 0, state: 0, content: 0 };
+    share.rows++;
+    share.state += JSON.stringify(crdt ?? "").length;
+    share.content += JSON.stringify(row.content).length;
+    shares.set(kind, share);
+  }
+  return shares;
+}
+
 // Bytes of the export's rows with their documents, and with the documents left out.
-function bytesOf(text: string): { withState: number; withoutState: number } {
-  const rows = (JSON.parse(text) as { daily_data: { metadata?: Record<string, unknown> }[] }).daily_data;
+function bytesOf(text: string): { withState: number; withoutState: number; shares: Map<string, Share> } {
+  const rows = (JSON.parse(text) as { daily_data: Row[] }).daily_data;
   const withState = JSON.stringify(rows).length;
+  const shares = sharesOf(rows);
   for (const row of rows) delete row.metadata?.crdt;
-  return { withState, withoutState: JSON.stringify(rows).length };
+  return { withState, withoutState: JSON.stringify(rows).length, shares };
 }
 
 async function measure(cadence: Cadence, pin: string): Promise<void> {
@@ -77,12 +97,15 @@ async function measure(cadence: Cadence, pin: string): Promise<void> {
   const written = new Map(rows.filter(isEdited).map((row) => [row.date + " " + row.subcategory, row]));
   const profile = bindOpenProfile();
   for (let d = 0; d < DAYS; d++) await liveADay(d, cadence, profile.namespace, written);
-  const { withState, withoutState } = bytesOf((await exportBackup(profile)).text);
+  const { withState, withoutState, shares } = bytesOf((await exportBackup(profile)).text);
   const mb = (n: number) => (n / 1e6).toFixed(1) + " MB";
   console.log(
     `synced ${cadence.padEnd(13)} snapshot ${mb(withState)} with the Yjs state, ${mb(withoutState)} without: ` +
       `${(withState / withoutState).toFixed(2)}× (goal: at most 1.5×)`,
   );
+  for (const [kind, { rows, state, content }] of shares) {
+    console.log(`  ${rows} ${kind}: state ${(state / rows).toFixed(0)} bytes a row beside ${(content / rows).toFixed(0)} of content`);
+  }
 }
 
 async function main() {
