@@ -7,9 +7,10 @@ import { layOutPage, MIXED_DIRECTIONS, type PageLayout, type PageToken } from ".
 import { pageGlyphs, type PdfPage } from "./pdfGlyphs";
 import { loadPdfReader, type PdfReader } from "./pdfReader";
 import { cellPage, linesText, type CellLines } from "./sources/cellLines";
-import { decodeText } from "./sources/decodeText";
+import { decodeText, pageCharset, type UnsureCharacters } from "./sources/decodeText";
 import { delimitedLines, type TableKinds } from "./sources/delimitedTable";
 import { htmlLines } from "./sources/htmlLines";
+import { knownTitleCount } from "./sources/tableTitles";
 import { base64ToBytes } from "@/lib/session/base64";
 
 export type { PageToken };
@@ -17,7 +18,8 @@ export type { PageToken };
 /** A page whose text cannot be joined with confidence (pages count from 1), and why. */
 export type DoubtfulPage = { page: number; reason: string };
 
-export type ExtractedDocument = { text: string; tokens: PageToken[][]; doubtful: DoubtfulPage[] };
+/** `unsure`: characters of a text file that its bytes may also give as others, the code page it was saved in left open. */
+export type ExtractedDocument = { text: string; tokens: PageToken[][]; doubtful: DoubtfulPage[]; unsure?: UnsureCharacters };
 
 export const PAGE_SEPARATOR = "\n\n--- Page Break ---\n\n";
 
@@ -122,9 +124,16 @@ const cellsDocument = (lines: CellLines): ExtractedDocument => ({ text: linesTex
 
 /** A file other than a PDF as its text and pages of cells; an image or an unknown type refused with a sentence. */
 export function readOtherFile(bytes: Uint8Array, mediaType: string, fileName: string): ExtractedDocument {
-  if (mediaType === "text/html" || WEB_PAGE.test(fileName)) return cellsDocument(htmlLines(decodeText(bytes)));
+  const withUnsure = (document: ExtractedDocument, unsure: UnsureCharacters) => (unsure.size > 0 ? { ...document, unsure } : document);
+  if (mediaType === "text/html" || WEB_PAGE.test(fileName)) {
+    const { text, unsure } = decodeText(bytes, pageCharset(bytes), knownTitleCount);
+    return withUnsure(cellsDocument(htmlLines(text)), unsure);
+  }
   const tabSeparated = mediaType === "text/tab-separated-values" || /\.tsv$/i.test(fileName);
-  if (mediaType.startsWith("text/") || TEXT_FILE_NAME.test(fileName)) return textDocument(decodeText(bytes), tabSeparated ? "tabs too" : undefined);
+  if (mediaType.startsWith("text/") || TEXT_FILE_NAME.test(fileName)) {
+    const { text, unsure } = decodeText(bytes, undefined, knownTitleCount);
+    return withUnsure(textDocument(text, tabSeparated ? "tabs too" : undefined), unsure);
+  }
   if (mediaType.startsWith("image/")) throw new Error(IMAGE_REFUSED);
   throw new Error("Unsupported file type: " + mediaType);
 }

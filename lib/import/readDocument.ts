@@ -8,6 +8,7 @@ import { labDocument, type LabDocument } from "@/lib/labs/labDocument";
 import type { DateOrderChoice } from "@/lib/labs/printedDates";
 import type { ParsedLabResult } from "@/lib/labs/labResult";
 import { parseLabReport } from "@/lib/labs/parseLabReport";
+import { holdUnsure } from "@/lib/labs/unsureCharacters";
 import type { Demographics } from "@/lib/records/demographics/demographics";
 import type { LabResult } from "@/lib/records/labs/labReport";
 import { unreadRows, type UnreadRows } from "./unreadRows";
@@ -178,7 +179,7 @@ type LabDocumentOptions = Pick<ReadOptions, "details" | "dateOrder"> & { cleanNa
 export async function readLabDocument(document: ExtractedDocument, options: LabDocumentOptions = {}, lab = labDocument(document, options.dateOrder)): Promise<LabReading> {
   const { details, cleanNames } = options;
   // Its plain forms and its dates are worked out once (`lab`), for its rows and for its results' dating alike.
-  const parsed = await parseLabReport(lab, details, { cleanNames });
+  const parsed = holdUnsure(await parseLabReport(lab, details, { cleanNames }), document.unsure);
   // No page of it read with confidence and nothing read at all: refused with a sentence, as a scan is.
   const [doubt] = document.doubtful;
   if (parsed.length === 0 && doubt && document.doubtful.length === document.tokens.length) {

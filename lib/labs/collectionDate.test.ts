@@ -77,6 +77,8 @@ describe("the collection date of a report", () => {
     ["Fecha de extracción: 02/06/2025", "2025-06-02"],
     ["Toma de muestra: 3 de junio de 2025", "2025-06-03"],
     ["Data prelievo: 11/08/2025", "2025-08-11"],
+    ["採取日: 2025/06/18\n受付日: 2025/06/19", "2025-06-18"],
+    ["采样时间：2025-03-07 08:20", "2025-03-07"],
     ["Datum afname: 5 maart 2025", "2025-03-05"],
     ["Data da colheita: 07/03/2025", "2025-03-07"],
     ["Sample taken: 24/06/2025 09:10", "2025-06-24"],

@@ -2,7 +2,8 @@
 // ("Collected: 12/01/2026", "Entnahme: 03.11.2025", "Date de prélèvement :
 // 11/08/2025", "your blood was drawn on 3 June 2025"), in the labels of
 // English, German, French, Spanish, Italian, Dutch and Portuguese reports,
-// and of Russian, Greek, Scandinavian, Turkish, Polish, Czech and Hungarian ones.
+// and of Russian, Greek, Scandinavian, Turkish, Polish, Czech, Hungarian,
+// Japanese and Chinese ones.
 import { DATE_FORM, dayOrderOf, readEitherWay, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
 
 /** Words that name a further draw of one report ("Repeat draw", "Second sample", "Redrawn", "Kontrollabnahme"). */
@@ -31,6 +32,8 @@ const COLLECTED_LABELS = [
   String.raw`(?:data\s+)?pobrani[ae]|pobrano`,
   String.raw`(?:datum\s+)?odběr\p{L}*`,
   String.raw`mintavétel\p{L}*|levétel\p{L}*`,
+  // Japanese and Chinese.
+  String.raw`(?:検体)?採(?:取|血)日(?:時)?|采(?:样|集|血)(?:日期|时间)`,
   // Hebrew and Arabic.
   String.raw`(?:תאריך\s+)?(?:לקיחה|לקיחת\s+(?:ה)?דגימה|דגימה)|נלקחה?`,
   String.raw`(?:تاريخ\s+)?(?:السحب|سحب\s+العينة|أخذ\s+العينة|جمع\s+العينة)`,

@@ -14,6 +14,7 @@ import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
 import { KIND_LAYOUTS } from "./labCorpusKinds";
 import { PRODUCED_LAYOUTS, producedPdf, SOURCE_LAYOUTS } from "./labCorpusSources";
 import { PROBED_LAYOUTS } from "./labCorpusProbed";
+import { ENCODED_LAYOUTS } from "./labCorpusOutside";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -401,12 +402,16 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...SOURCE_LAYOUTS,
   ...PRODUCED_LAYOUTS,
   ...PROBED_LAYOUTS,
+  ...ENCODED_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */
 export function fixtureFile(fixture: LabFixture): { bytes: Uint8Array; type: string; name: string } {
   if (fixture.pages) return { bytes: minimalPdf(fixture.pages), type: "application/pdf", name: "labs.pdf" };
-  if (fixture.produced) return { bytes: producedPdf(fixture.produced), type: "application/pdf", name: fixture.produced };
+  if (fixture.produced) {
+    const { name, type } = fixture.saved ?? { name: fixture.produced, type: "application/pdf" };
+    return { bytes: producedPdf(fixture.produced), type, name };
+  }
   const { name, type, encoding } = fixture.saved ?? { name: "labs.txt", type: "text/plain", encoding: "utf-8" };
   return { bytes: textBytes(fixture.text ?? "", encoding), type, name };
 }

@@ -30,7 +30,7 @@ export type LabFixture = {
   text?: string;
   /** The file the text is saved as, where it is no UTF-8 .txt file (a spreadsheet export, a web page, Notepad's UTF-16). */
   saved?: { name: string; type: string; encoding: TextEncoding };
-  /** A PDF another program printed, by its file name in tests/support/producers. */
+  /** A file another program wrote, by its name in tests/support/producers: a PDF, unless `saved` names its kind. */
   produced?: string;
   collected?: string;
   rows: TruthRow[];

@@ -38,3 +38,8 @@ export function withUntitledColumns(table: readonly (readonly string[])[]): stri
   });
   return [named, ...rows.map((cells) => [...cells])];
 }
+
+/** How many of a text's fields (apart by tabs, semicolons, commas, runs of blanks or line ends) are column titles the reader knows. */
+export function knownTitleCount(text: string): number {
+  return text.split(/[\t;,\r\n]| {2,}/).filter((field) => field.trim() && titleRole(field.trim())).length;
+}

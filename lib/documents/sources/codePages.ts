@@ -1,0 +1,166 @@
+// Which code page a text file that is no UTF-8 was saved in. The file does
+// not say: each code page gives its bytes other letters ("č" of Windows-1250
+// is "è" of Windows-1252; Russian of Windows-1251 read as KOI8-R swaps its
+// capitals and small letters). Every code page people's computers write is
+// tried, and those whose letters cannot be what anyone printed are dropped:
+// a control character, a symbol between two letters ("ca³kowity"), a letter
+// between two digits ("133ñ537"), scripts
+// mixed in one word ("Hдmoglobin"), capitals inside small letters
+// ("CrŽatinine", "кЛИНИКО"), Latin words made of accented letters alone
+// ("Ãåìîãëîáèí"). Of those left, the ones reading the most words the
+// reader knows (column titles: "Vizsgálat", never "Vizsgįlat") are kept;
+// where those give a character otherwise, that character is not sure.
+
+// Tried in this order; the first left is the one read.
+const CODE_PAGES = [
+  "windows-1252",
+  "windows-1250",
+  "iso-8859-2",
+  "windows-1254",
+  "windows-1257",
+  "windows-1251",
+  "koi8-r",
+  "windows-1253",
+  "windows-1255",
+  "windows-1256",
+  "macintosh",
+  "shift_jis",
+] as const;
+// One byte a character: the characters of two readings stand at the same places.
+const MULTI_BYTE = new Set<string>(["shift_jis"]);
+
+/** The characters of a reading another code page reads otherwise, each with what it may also be. */
+export type UnsureCharacters = ReadonlyMap<string, readonly string[]>;
+
+export type CodePageReading = { text: string; codePage: string; unsure: UnsureCharacters };
+
+// Control characters but tabs, line and page ends; a replacement character; characters of private use.
+const isControl = (code: number) =>
+  (code < 0x20 && ![0x09, 0x0a, 0x0c, 0x0d].includes(code)) || (code >= 0x7f && code <= 0x9f) || code === 0xfffd || (code >= 0xe000 && code <= 0xf8ff);
+// Box drawing, blocks and shapes, as a code page of terminals gives them.
+const GRAPHICS = /[\u2190-\u21ff\u2300-\u23ff\u2500-\u25ff\u2320\u2321]/u;
+// Latin first; Chinese characters and the Japanese syllabaries are one script here, as a Japanese word mixes them.
+const SCRIPT_PATTERNS = [
+  /\p{Script=Latin}/u,
+  /\p{Script=Cyrillic}/u,
+  /\p{Script=Greek}/u,
+  /\p{Script=Hebrew}/u,
+  /\p{Script=Arabic}/u,
+  /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u,
+];
+const GREEK = 2;
+const scriptOf = (char: string) => SCRIPT_PATTERNS.findIndex((pattern) => pattern.test(char));
+const LETTER = /\p{L}/u;
+const DIGIT = /^\d$/;
+const MARK = /\p{M}/u;
+const UPPER = /\p{Lu}/u;
+const LOWER = /\p{Ll}/u;
+// Marks between letters that words print: an apostrophe, a middle dot, a hyphen that does not break.
+const IN_WORD = new Set(["’", "·", "\u2011"]);
+// Symbols printed beside a letter: quotes, a degree, powers, dashes, a times sign ("×10^9/L").
+const BESIDE_LETTERS = new Set([..."«»„“”‘’‹›°²³¹–—×…·™®©¿¡§", "\u2011"]);
+// Spacing accents ("¯", "´", "¨"): a letter's accent alone, never printed beside a letter.
+const SPACING_ACCENT = /\p{Sk}/u;
+// The micro sign is the Greek letter μ, printed beside Latin units ("μg/dL").
+const MICRO = new Set(["µ", "μ"]);
+
+const isLetter = (char: string | undefined) => char !== undefined && LETTER.test(char);
+const isAscii = (char: string) => char.charCodeAt(0) < 0x80;
+
+// A word of a bicameral script has its capitals first: a small letter before
+// a capital, or a capital after another and before a small one, where one of
+// them is no ASCII letter, is no word anyone printed ("CrŽatinine", "HŽmoglobine").
+function casedWrongly(word: readonly string[]): boolean {
+  for (let at = 1; at < word.length; at++) {
+    const [before, char, after] = [word[at - 1], word[at], word[at + 1]];
+    if (isAscii(before) && isAscii(char)) continue;
+    if (LOWER.test(before) && UPPER.test(char)) return true;
+    if (UPPER.test(before) && UPPER.test(char) && !isAscii(char) && after !== undefined && LOWER.test(after)) return true;
+  }
+  return false;
+}
+
+// A Latin word of accented letters alone, or more than two in three: another script's letters read as Latin-1 ("Ãåìîãëîáèí", never "Şükrü").
+function accentedThrough(word: readonly string[]): boolean {
+  const accented = word.filter((char) => !isAscii(char) && scriptOf(char) === 0).length;
+  return accented >= 2 && accented * 3 > word.length * 2;
+}
+
+function wordFits(word: readonly string[]): boolean {
+  const scripts = new Set(word.filter((char) => !MICRO.has(char)).map(scriptOf).filter((script) => script >= 0));
+  if (scripts.size > 1) return false;
+  if (MARK.test(word[0])) return false;
+  return !casedWrongly(word) && !(scripts.has(0) && accentedThrough(word));
+}
+
+// A token (a run of no blanks) prints letters of one script, besides Greek
+// ones, which name tests and units in any ("γ-GTP", "β2-Mikroglobulin", "μg/dL").
+function tokenFits(token: string): boolean {
+  const chars = [...token];
+  const scripts = new Set(chars.filter(isLetter).map(scriptOf).filter((script) => script >= 0 && script !== GREEK));
+  if (scripts.size > 1) return false;
+  for (let at = 0; at < chars.length; at++) {
+    const char = chars[at];
+    const [before, after] = [chars[at - 1], chars[at + 1]];
+    // No letter stands between two digits ("133ñ537" is a range's dash read in another code page).
+    if (!isAscii(char) && isLetter(char) && DIGIT.test(before ?? "") && DIGIT.test(after ?? "")) return false;
+    if (isAscii(char) || isLetter(char) || MARK.test(char)) continue;
+    if (SPACING_ACCENT.test(char) && (isLetter(before) || isLetter(after))) return false;
+    if (!IN_WORD.has(char) && isLetter(before) && isLetter(after)) return false;
+    if (!BESIDE_LETTERS.has(char) && (isLetter(before) || isLetter(after))) return false;
+  }
+  const words = token.match(/[\p{L}\p{M}]+/gu) ?? [];
+  return words.every((word) => wordFits([...word]));
+}
+
+/** Whether a reading's letters may be what was printed. */
+export function mayBePrinted(text: string): boolean {
+  for (let at = 0; at < text.length; at++) if (isControl(text.charCodeAt(at))) return false;
+  if (GRAPHICS.test(text)) return false;
+  // Only tokens printing a character past ASCII can tell one reading from another.
+  return text.split(/\s+/).every((token) => [...token].every(isAscii) || tokenFits(token));
+}
+
+function readAs(bytes: Uint8Array, codePage: string): string | null {
+  try {
+    return new TextDecoder(codePage, { fatal: true }).decode(bytes);
+  } catch {
+    return null;
+  }
+}
+
+// What each character of the reading may also be, by the readings of one byte a character.
+function unsureCharacters(reading: { text: string; codePage: string }, others: ReadonlyArray<{ text: string; codePage: string }>): UnsureCharacters {
+  const unsure = new Map<string, Set<string>>();
+  const chars = [...reading.text];
+  const add = (char: string, other: string) => unsure.set(char, (unsure.get(char) ?? new Set()).add(other));
+  for (const other of others) {
+    const otherChars = [...other.text];
+    const aligned = !MULTI_BYTE.has(reading.codePage) && !MULTI_BYTE.has(other.codePage) && otherChars.length === chars.length;
+    if (aligned) chars.forEach((char, at) => char !== otherChars[at] && add(char, otherChars[at]));
+    else if (other.text !== reading.text) for (const char of chars) if (!isAscii(char)) add(char, "another character");
+  }
+  return new Map([...unsure].map(([char, alternatives]) => [char, [...alternatives]]));
+}
+
+/**
+ * The reading of a text that is no UTF-8: of the first code page whose
+ * letters may be printed and that reads the most known words (`knownWords`
+ * counts them), with its characters others of them read otherwise.
+ */
+export function readCodePage(bytes: Uint8Array, knownWords: (text: string) => number = () => 0): CodePageReading {
+  const printable = CODE_PAGES.flatMap((codePage) => {
+    const text = readAs(bytes, codePage);
+    return text !== null && mayBePrinted(text) ? [{ text, codePage, known: knownWords(text) }] : [];
+  });
+  const most = Math.max(0, ...printable.map(({ known }) => known));
+  const readings = printable.filter(({ known }) => known === most);
+  if (readings.length === 0) {
+    // No code page gives letters anyone printed: every character past ASCII is unsure.
+    const text = new TextDecoder("windows-1252").decode(bytes);
+    const unsure = new Map([...new Set(text)].filter((char) => !isAscii(char)).map((char) => [char, ["another character"]] as const));
+    return { text, codePage: "windows-1252", unsure };
+  }
+  const [first, ...others] = readings;
+  return { ...first, unsure: unsureCharacters(first, others) };
+}

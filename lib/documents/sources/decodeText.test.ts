@@ -1,0 +1,86 @@
+// Text files as the code pages of people's computers save them: each is read
+// as written, or the characters it may have been written otherwise are
+// unsure; no character is ever read as another without a word.
+import { describe, expect, it } from "vitest";
+import { knownTitleCount } from "./tableTitles";
+import { decodeText, UNCLEAR_UTF16 } from "./decodeText";
+
+// A code page of one byte a character, written by turning its reading of each byte around.
+function codePageBytes(text: string, codePage: string): Uint8Array {
+  const decoder = new TextDecoder(codePage);
+  const byteOf = new Map<string, number>();
+  for (let byte = 255; byte >= 0; byte--) byteOf.set(decoder.decode(Uint8Array.of(byte)), byte);
+  return Uint8Array.from(text, (char) => {
+    const byte = byteOf.get(char);
+    if (byte === undefined) throw new Error(`"${char}" has no byte in ${codePage}`);
+    return byte;
+  });
+}
+
+const LINES: Record<string, string> = {
+  german: "Untersuchung\tErgebnis\tEinheit\tReferenzbereich\nHämoglobin\t11,8\tg/dl\t12,0–16,0\nGlukose nüchtern\t96\tmg/dl\t70–99\nÖstradiol\t48\tpg/ml\t< 50",
+  french: "Analyse\tRésultat\tUnité\tValeurs de référence\nHémoglobine\t13,4\tg/dl\t11,5 – 15,0\nCréatinine\t71\tµmol/l\t45 – 84\nProtéine C réactive à jeun\t2,8\tmg/l\t< 5,0",
+  spanish: "Prueba\tResultado\tUnidades\tValores de referencia\nHemoglobina glicosilada\t7,4\t%\t4,0 – 6,0\nAlbúmina\t3,9\tg/dL\t3,5 – 5,2\nMicroalbuminuria\t41\tmg/g\t< 30",
+  danish: "Undersøgelse\tResultat\tEnhed\tReferenceinterval\nHæmoglobin\t8,1\tmmol/l\t7,3–9,5\nKalium\t4,9\tmmol/l\t3,5–4,6",
+  polish: "Badanie\tWynik\tJednostka\tZakres referencyjny\nŻelazo\t48\tug/dl\t60-180\nCholesterol całkowity\t214\tmg/dl\t<190\nGlukoza na czczo\t94\tmg/dl\t70-99\nPotas w surowicy\t5,1\tmmol/l\t3,5-5,1",
+  czech: "Vyšetření\tVýsledek\tJednotky\tRef. meze\nDraslík\t5,4\tmmol/l\t3,8-5,0\nKyselina močová\t412\tumol/l\t202-417\nŽelezo\t9,1\tumol/l\t10,7-28,6",
+  hungarian: "Vizsgálat\tEredmény\tMértékegység\tReferencia tartomány\nProtrombin idő\t12,8\ts\t9,8-12,1\nFehérvérsejtszám\t11,6\tG/l\t4,0-10,0\nÖsszfehérje\t61\tg/l\t64-83",
+  russian: "Исследование\tРезультат\tЕд. изм.\tРеферентные значения\nГемоглобин\t118\tг/л\t120-150\nЩелочная фосфатаза\t96\tЕд/л\t40-150\nЛейкоциты\t9,8\t10^9/л\t4,0-9,0",
+  greek: "Εξέταση\tΑποτέλεσμα\tΜονάδες\tΤιμές αναφοράς\nΑιμοσφαιρίνη\t11,6\tg/dL\t12,0 - 16,0\nΣάκχαρο\t112\tmg/dL\t70 - 100\nΟυρία\t41\tmg/dL\t15 - 45",
+  turkish: "Tetkik\tSonuç\tBirim\tReferans aralığı\nAçlık kan şekeri\t126\tmg/dL\t70-100\nÜrik asit\t6,2\tmg/dL\t3,5-7,2\nDemir bağlama kapasitesi\t310\tµg/dL\t250-450",
+  hebrew: "בדיקה\tתוצאה\tיחידות\tטווח תקין\nהמוגלובין\t11.2\tg/dL\t12.0-16.0\nגלוקוז\t105\tmg/dL\t70-99",
+  arabic: "الفحص\tالنتيجة\tالوحدة\tالمعدل الطبيعي\nالهيموغلوبين\t13.4\tg/dL\t12.0-16.0\nالكرياتينين\t1.4\tmg/dL\t0.6-1.2",
+  lithuanian: "Tyrimas\tRezultatas\tVienetai\tNorma\nGliukozė\t6,1\tmmol/l\t3,9-5,6\nŠlapimo rūgštis\t402\tµmol/l\t202-416",
+};
+
+const WRITTEN: ReadonlyArray<[string, string[]]> = [
+  ["windows-1252", ["german", "french", "spanish", "danish"]],
+  ["macintosh", ["german", "french", "spanish", "danish"]],
+  ["windows-1250", ["polish", "czech", "hungarian", "german"]],
+  ["iso-8859-2", ["polish", "czech", "hungarian"]],
+  ["windows-1251", ["russian"]],
+  ["koi8-r", ["russian"]],
+  ["windows-1253", ["greek"]],
+  ["windows-1254", ["turkish", "german"]],
+  ["windows-1255", ["hebrew"]],
+  ["windows-1256", ["arabic", "french"]],
+  ["windows-1257", ["lithuanian"]],
+];
+
+describe("a text file in a code page", () => {
+  const cases = WRITTEN.flatMap(([codePage, languages]) => languages.map((language) => [`${language} in ${codePage}`, codePage, LINES[language]] as const));
+
+  it.each(cases)("%s: every character is read as written, or is unsure", (_, codePage, text) => {
+    const { text: read, unsure } = decodeText(codePageBytes(text, codePage), undefined, knownTitleCount);
+    const printed = [...text];
+    const misread = [...read].filter((char, at) => char !== printed[at] && !unsure.has(char));
+    expect(misread).toEqual([]);
+    expect(read.length).toBe(text.length);
+  });
+
+  it("reads most of them whole", () => {
+    const whole = cases.filter(([, codePage, text]) => decodeText(codePageBytes(text, codePage), undefined, knownTitleCount).text === text);
+    expect(whole.length).toBeGreaterThanOrEqual(Math.ceil(cases.length * 0.8));
+  });
+
+  it("reads a web page in the code page it names", () => {
+    const page = `<meta charset="koi8-r"><p>${LINES.russian}</p>`;
+    expect(decodeText(codePageBytes(page, "koi8-r"), "koi8-r").text).toBe(page);
+  });
+});
+
+describe("a text file in UTF-16 without its byte-order mark", () => {
+  const utf16 = (text: string, littleEndian: boolean) => {
+    const bytes = new Uint8Array(text.length * 2);
+    for (let at = 0; at < text.length; at++) new DataView(bytes.buffer).setUint16(at * 2, text.charCodeAt(at), littleEndian);
+    return bytes;
+  };
+
+  it.each([true, false])("is read in its byte order (little-endian: %s)", (littleEndian) => {
+    expect(decodeText(utf16(LINES.greek, littleEndian)).text).toBe(LINES.greek);
+  });
+
+  it("is refused with a sentence where its zero bytes stand on both sides", () => {
+    expect(() => decodeText(Uint8Array.of(0x41, 0, 0, 0x42, 0x43, 0))).toThrow(UNCLEAR_UTF16);
+  });
+});
