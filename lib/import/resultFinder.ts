@@ -13,7 +13,28 @@ export type ResultFinder = {
   anywhere: (lower: string) => boolean;
 };
 
-const printed = (result: NamedValue, lower: string) => lower.includes(result.value) && lower.includes(result.name);
+// A name stands in a line as words of its own, not inside a longer name
+// ("mch" in "mchc"); a value as a number of its own, not inside a range
+// ("33.0" in "26.6-33.0"), though a flag may follow it at once ("92h").
+const NAME_WORD = /[\p{L}\p{N}]/u;
+const NUMBER_BEFORE = /[\p{L}\p{N}.,\-–—/:]/u;
+const NUMBER_AFTER = /[\p{N}.,\-–—/:]/u;
+
+function standsAlone(line: string, part: string, before: RegExp, after: RegExp): boolean {
+  if (part === "") return false;
+  for (let at = line.indexOf(part); at >= 0; at = line.indexOf(part, at + 1)) {
+    const [preceding, following] = [line[at - 1], line[at + part.length]];
+    if ((preceding === undefined || !before.test(preceding)) && (following === undefined || !after.test(following))) return true;
+  }
+  return false;
+}
+
+/** Whether the lower-cased line prints the lower-cased name as words of its own. */
+export const printsName = (line: string, name: string) => standsAlone(line, name, NAME_WORD, NAME_WORD);
+/** Whether the lower-cased line prints the lower-cased value as a value of its own. */
+export const printsValue = (line: string, value: string) => standsAlone(line, value, NUMBER_BEFORE, NUMBER_AFTER);
+
+const printed = (result: NamedValue, lower: string) => printsValue(lower, result.value) && printsName(lower, result.name);
 
 /** A finder over results of lower-cased names and values. */
 export function resultFinder(results: readonly NamedValue[]): ResultFinder {
@@ -25,7 +46,7 @@ export function resultFinder(results: readonly NamedValue[]): ResultFinder {
   }
   let next = 0;
   return {
-    beside: (lower) => lower.split(/\s+/).some((word) => byValue.get(word)?.some((result) => lower.includes(result.name))),
+    beside: (lower) => lower.split(/\s+/).some((word) => byValue.get(word)?.some((result) => printsName(lower, result.name))),
     anywhere(lower) {
       for (let step = 0; step < results.length; step++) {
         const at = (next + step) % results.length;

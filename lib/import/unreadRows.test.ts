@@ -15,6 +15,8 @@ quietModelTests();
 const taken = [
   { test_name: "Sodium", value_text: "131" },
   { test_name: "Alanine Aminotransferase (ALT/SGPT)", value_text: "88" },
+  { test_name: "MCHC", value_text: "33.0" },
+  { test_name: "Glucose, Fasting", value_text: "70" },
 ];
 
 describe("rows that look like results but gave none", () => {
@@ -24,6 +26,11 @@ describe("rows that look like results but gave none", () => {
     // Read, also where the name was joined from two lines.
     ["Sodium 131 L mmol/L 135-145", { count: 0, flagged: 0 }],
     ["Alanine Aminotransferase 88 H U/L 7-56", { count: 0, flagged: 0 }],
+    ["MCHC 33.0 g/dL 31.5-35.7", { count: 0, flagged: 0 }],
+    ["Glucose 70 mg/dL 65-99", { count: 0, flagged: 0 }],
+    // A taken result's name inside a longer one, or its value inside a range.
+    ["MCH 33.7 HIGH pg 26.6-33.0", { count: 1, flagged: 1 }],
+    ["Glucose 80 mg/dL 70-99", { count: 1, flagged: 0 }],
     // A labelled field, a reference for a group, a sentence, a title line.
     ["Your value: 4.2 mmol/L", { count: 0, flagged: 0 }],
     ["Female: 11.6 - 15.0 g/dL", { count: 0, flagged: 0 }],

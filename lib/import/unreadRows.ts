@@ -6,7 +6,7 @@ import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
 import { isColumnTitleLine } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { isLabLikeRow, isTestLike } from "@/lib/labs/parsers/furniture";
-import { resultFinder } from "./resultFinder";
+import { printsName, printsValue, resultFinder } from "./resultFinder";
 
 type Taken = { test_name: string; value_text: string };
 
@@ -51,13 +51,13 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
     if (found.anywhere(lower)) return true;
     // Compared by its words: a time point printed in a column of its own is stored after a comma ("Glucose, Fasting").
     const name = wordsOf(printedName(line));
-    return name !== "" && results.some((result) => lower.includes(result.value) && wordsOf(result.name).includes(name));
+    return name !== "" && results.some((result) => printsValue(lower, result.value) && printsName(wordsOf(result.name), name));
   };
   // A line of a result without its name gave one where a result taken prints its value (portals print a field a line).
   const namelessUntaken = (line: string) => isNamelessResult(line) && !results.some((result) => result.value === lex(line)[0].text.toLowerCase());
   // A name over its value gave a result where a result taken bears the name.
   const namedUntaken = (line: string, above: string) =>
-    isCellUnderName(line, above) && !results.some((result) => wordsOf(result.name).includes(wordsOf(above.toLowerCase())));
+    isCellUnderName(line, above) && !results.some((result) => printsName(wordsOf(result.name), wordsOf(above.toLowerCase())));
   let count = 0;
   let flagged = 0;
   const lines = text.split("\n").map((part) => part.trim()).filter(Boolean);
