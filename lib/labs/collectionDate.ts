@@ -3,7 +3,7 @@
 // 11/08/2025", "your blood was drawn on 3 June 2025"), in the labels of
 // English, German, French, Spanish, Italian, Dutch and Portuguese reports,
 // and of Russian, Greek, Scandinavian, Turkish, Polish, Czech, Hungarian,
-// Japanese and Chinese ones.
+// Romanian, Finnish, Ukrainian, Vietnamese, Indonesian, Japanese and Chinese ones.
 import { DATE_FORM, dayOrderOf, readEitherWay, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
 
 /** Words that name a further draw of one report ("Repeat draw", "Second sample", "Redrawn", "Kontrollabnahme"). */
@@ -34,6 +34,12 @@ const COLLECTED_LABELS = [
   String.raw`mintavétel\p{L}*|levétel\p{L}*`,
   // Japanese and Chinese.
   String.raw`(?:検体)?採(?:取|血)日(?:時)?|采(?:样|集|血)(?:日期|时间)`,
+  // Romanian, Finnish, Ukrainian, Vietnamese, Indonesian.
+  String.raw`(?:data\s+)?recolt[aă]rii|recoltat[ăa]?|recoltare`,
+  String.raw`näytteenotto\p{L}*|näyte\s+otettu`,
+  String.raw`(?:дата\s+)?(?:забору|взяття)(?:\s+(?:біоматеріалу|зразка|крові))?`,
+  String.raw`(?:ngày\s+)?lấy\s+mẫu`,
+  String.raw`(?:tgl\.?|tanggal)\s+(?:pengambilan|sampling)(?:\s+sampel)?|pengambilan\s+sampel`,
   // Hebrew and Arabic.
   String.raw`(?:תאריך\s+)?(?:לקיחה|לקיחת\s+(?:ה)?דגימה|דגימה)|נלקחה?`,
   String.raw`(?:تاريخ\s+)?(?:السحب|سحب\s+العينة|أخذ\s+العينة|جمع\s+العينة)`,
@@ -99,7 +105,7 @@ const COLLECTED = labelled(COLLECTED_LABELS, "iu");
 // a sentence such as "Repeat labs on 06/15/2025" names no draw taken.
 const FURTHER_DRAW_LINE = new RegExp(String.raw`^\s*(?:${FURTHER_DRAW})(?!\p{L})[\s:#–—-]*(${DATE_FORM})(?![\p{N}])`, "iu");
 const MAY_BE_COLLECTED = new RegExp(
-  String.raw`coll|probenah|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal|взят|забор|λήψ|αιμοληψ|prøve|prov|alın|pobran|odběr|mintavét|levét|לקיח|דגימ|נלקח|السحب|العينة`,
+  String.raw`coll|probenah|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal|взят|забор|λήψ|αιμοληψ|prøve|prov|alın|pobran|odběr|mintavét|levét|לקיח|דגימ|נלקח|السحب|العينة|recolt|näyte|забору|взяття|lấy mẫu|pengambil|sampling`,
   "iu",
 );
 

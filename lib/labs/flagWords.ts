@@ -1,6 +1,7 @@
 // Flags printed in words, in the languages reports come in: "High",
 // "slightly high", "élevé", "erhöht", "alto", "bajo", "niedrig", "anormal",
-// "повышен", "Υψηλό", "Høj", "Yüksek", "podwyższony", "zvýšený", "magas".
+// "повышен", "Υψηλό", "Høj", "Yüksek", "podwyższony", "zvýšený", "magas",
+// "crescut", "korkea", "підвищено", "cao", "tinggi", "مرتفع", "גבוה".
 // One list serves the lexer of row cells and the naming of a flag.
 // Where a value lies against its range, in words ("Above range").
 const AGAINST_RANGE = String.raw`(?:[ \t]+the)?(?:[ \t]+(?:normal|reference))?[ \t]+range`;
@@ -43,6 +44,20 @@ const HIGH = [
   "zvýšen[ýáé]",
   "magas",
   "emelkedett",
+  // Romanian, Finnish, Ukrainian, Vietnamese, Indonesian, Arabic, Hebrew.
+  "crescut[ăa]?",
+  "ridicat[ăa]?",
+  "korkea",
+  "koholla",
+  "підвищен(?:о|ий|а|е)?",
+  "високий",
+  "вище[ \t]+норми",
+  "cao",
+  "tăng",
+  "tinggi",
+  "مرتفع[ةا]?",
+  "عال[يٍ]?",
+  "גבוה(?:ה)?",
 ];
 const LOW = [
   `below${AGAINST_RANGE}`,
@@ -83,6 +98,17 @@ const LOW = [
   "snížen[ýáé]",
   "alacsony",
   "csökkent",
+  "scăzut[ăa]?",
+  "matala",
+  "alentunut",
+  "знижен(?:о|ий|а|е)?",
+  "низький",
+  "нижче[ \t]+норми",
+  "thấp",
+  "giảm",
+  "rendah",
+  "منخفض[ةا]?",
+  "נמוך(?:ה)?",
 ];
 // How far out a value lies, which names no flag of its own: "slightly high" is high.
 const QUALIFIERS = [
@@ -125,6 +151,12 @@ const ABNORMAL = [
   "abnormální",
   "patologick[ýá]",
   "kóros",
+  "anormal[ăa]",
+  "poikkeava",
+  "відхилення",
+  "bất thường",
+  "غير[ \t]+طبيعي",
+  "חריג(?:ה)?",
 ];
 const CRITICAL = ["kritisch", "critique", "cr[ií]tic[oa]", "kritiek", "критическ(?:ий|ое|ая)", "κρίσιμ[οη]", "kritisk", "kritik", "krytyczn[yae]", "kritick[ýá]", "kritikus"];
 

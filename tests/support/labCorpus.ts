@@ -15,6 +15,7 @@ import { KIND_LAYOUTS } from "./labCorpusKinds";
 import { PRODUCED_LAYOUTS, producedPdf, SOURCE_LAYOUTS } from "./labCorpusSources";
 import { PROBED_LAYOUTS } from "./labCorpusProbed";
 import { ENCODED_LAYOUTS } from "./labCorpusOutside";
+import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -403,6 +404,8 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...PRODUCED_LAYOUTS,
   ...PROBED_LAYOUTS,
   ...ENCODED_LAYOUTS,
+  ...PROBED_LANGUAGES,
+  ...PROBED_FORMS,
 ];
 
 /** The fixture as the file a user would pick. */

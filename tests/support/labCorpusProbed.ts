@@ -11,7 +11,7 @@ import { heldRow, pasteLines, row } from "./labTruth";
 // The pages and their texts, bundled with the corpus wherever it is read (the tests and the import benchmark alike).
 const PRINTED = import.meta.glob<string>("./producers/kinds/*.{html,txt}", { query: "?raw", import: "default", eager: true });
 const printedText = (name: string) => PRINTED[`./producers/${name}`];
-const on = (collected: string, truth: TruthRow): TruthRow => ({ ...truth, collected });
+export const on = (collected: string, truth: TruthRow): TruthRow => ({ ...truth, collected });
 
 const FORMS = {
   chromium: "printed to PDF by chromium",
@@ -31,14 +31,21 @@ function formFile(file: string, form: Form): Pick<LabFixture, "produced" | "text
   return { text: printedText(`kinds/${file}.txt`) };
 }
 
-/** A report in each of its forms, each with the rows a careful reader takes from it; copied one cell a line only where its reading is given. */
-function kind(title: string, file: string, collected: string | undefined, truth: TruthRow[], readings: Partial<Record<Form, FormReading>> = {}): LabFixture[] {
+/** A report in each of its forms, each with the rows a careful reader takes from it (and the tests it prints with no result); copied one cell a line only where its reading is given. */
+export function kind(
+  title: string,
+  file: string,
+  collected: string | undefined,
+  truth: TruthRow[],
+  readings: Partial<Record<Form, FormReading>> = {},
+  notes?: LabFixture["notes"],
+): LabFixture[] {
   return (Object.keys(FORMS) as Form[]).flatMap((form) => {
     const reading = readings[form];
     if (reading === null || (form === "cells" && reading === undefined)) return [];
     const unread = new Set(reading ? (reading.unread ?? truth.map((_, index) => index)) : []);
     const rows = [...truth.filter((_, index) => !unread.has(index)), ...(reading?.held ?? [])];
-    return [{ name: `${title}, ${FORMS[form]}`, ...formFile(file, form), ...(collected ? { collected } : {}), rows }];
+    return [{ name: `${title}, ${FORMS[form]}`, ...formFile(file, form), ...(collected ? { collected } : {}), rows, ...(notes ? { notes } : {}) }];
   });
 }
 

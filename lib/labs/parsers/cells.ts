@@ -248,7 +248,7 @@ const PATTERNS: readonly Pattern[] = [
     pattern: new RegExp(String.raw`(?:${BETWEEN}|${WORDED_RANGE}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${UP_TO}|${WORD_REFERENCES})${END}`, "iuy"),
   },
   { kind: "earlier", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})[ \t]*[(\[][ \t]*${NUMERIC_DATE}[ \t]*[)\]]${END}`, "uy") },
-  { kind: "unit", first: /[\p{L}µ/%\d×]/u, pattern: new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy") },
+  { kind: "unit", first: /[\p{L}µ/%\d×*]/u, pattern: new RegExp(String.raw`${UNIT_PATTERN}${END}`, "iuy") },
   // Titers ("1:160", "<1:80"), plus grades ("2+") and numbers, perhaps
   // with a unit or a flag glued on ("19mg/dL", "95L", "1.8(H)", "6.1*").
   { kind: "value", first: /[\d<>≤≥]/, pattern: new RegExp(String.raw`(?:${COMPARATOR}[ \t]?)?1[ \t]?:[ \t]?\d+${END}`, "uy"), either: true },

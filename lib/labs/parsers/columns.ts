@@ -10,11 +10,12 @@ import type { ColumnRole, RoleCell } from "./rowReader";
 // Tried in this order; the first that matches the whole title decides.
 const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   // A time is a column's only after words of when ("Collection Time"): "Prothrombin Time" is a test.
-  ["ignore", /^(?:previous|prior|last)\b|^(?:[a-z]+ ){0,2}(?:date|date\/time)$|^(?:(?:collection|collected|draw|drawn|specimen|sample|result|resulted|report|reported|received|order|ordered|verified) )?time$|^(?:status|lab|site|location|method|specimen|performed at|performing (?:lab|site)|performed by|lab site|date|collected|collection date|date collected|reported|resulted|ordered by|provider|comments?|notes?)$/i],
+  ["ignore", /^(?:previous|prior|last)\b|^(?:[a-z]+ ){0,2}(?:date|date\/time)$|^(?:(?:collection|collected|draw|drawn|specimen|sample|result|resulted|report|reported|received|order|ordered|verified) )?time$|^(?:lab|site|location|method|specimen|performed at|performing (?:lab|site)|performed by|lab site|date|collected|collection date|date collected|reported|resulted|ordered by|provider|comments?|notes?)$/i],
   ["outOfRange", /^(?:out of range|outside range|abnormal result|out of normal range)$/i],
   ["value", /^(?:in range|within range|results?|values?|your (?:value|result)|current(?: result| value)?|result value|observation|reading)$/i],
   ["name", /^(?:tests?|test name|test description|lab test|analyte|analytes|components?|name|description|procedure|exam|measurement)$/i],
-  ["flag", /^(?:flags?|abnormal|abnormal flag|abn|h\/l|hi\/lo|indicator|interpretation|interp)$/i],
+  // A status column prints the flag ("High", "Critical High") or the result's state ("Final"), which is none.
+  ["flag", /^(?:flags?|abnormal|abnormal flag|abn|h\/l|hi\/lo|indicator|interpretation|interp|status)$/i],
   ["unit", /^(?:units?|unit of measure|uom)$/i],
   ["range", /^(?:(?:reference|ref\.?|normal|standard|expected|target)(?: range| interval| value| values)?|range|interval|reference ranges?)$/i],
   // The same titles as German, French, Spanish, Italian, Dutch and Portuguese reports print them.
@@ -29,12 +30,18 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ],  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech and Hungarian titles.
   ["value", /^(?:результат|αποτέλεσμα|resultat|svar|sonuç|wynik|výsledek|hodnota|eredmény)$/iu],
   ["flag", /^(?:флаг|отметка|ένδειξη|σήμανση|flagg|flagga|avvik|flaga|příznak|jelzés)$/iu],
+  // Romanian, Finnish, Ukrainian, Vietnamese and Indonesian titles.
+  ["name", /^(?:denumire(?: analiză| analiza)?|analiz[aăe]|parametru|tutkimus|tutkimukset|показник|дослідження|тест|аналіз|tên xét nghiệm|xét nghiệm|pemeriksaan|jenis pemeriksaan)$/iu],
+  ["value", /^(?:rezultat(?:e)?|tulos|tulokset|kết quả|hasil(?: pemeriksaan)?)$/iu],
+  ["unit", /^(?:um|u\.m\.|unitate(?: de măsură)?|unități|yksikkö|одиниці(?: виміру)?|од\. ?вим\.?|đơn vị|satuan)$/iu],
+  ["range", /^(?:interval(?: biologic)? de referin[țţ][aă]|valori (?:de referin[țţ][aă]|normale)|viitearvot?|viitealue|референтні значення|референтний інтервал|chỉ số bình thường|trị số bình thường|giá trị (?:tham chiếu|bình thường)|khoảng tham chiếu|nilai (?:rujukan|normal|acuan))$/iu],
+  ["flag", /^(?:interpretare|huom\.?|poikkeama|позначка|примітка|ghi chú|đánh giá|keterangan|ket\.?)$/iu],
   // Hebrew and Arabic titles.
   ["value", /^(?:תוצאה|תוצאות|ערך|النتيجة|النتائج|القيمة)$/u],
   ["name", /^(?:בדיקה|שם הבדיקה|הבדיקה|الفحص|اسم الفحص|التحليل|الاختبار)$/u],
   ["unit", /^(?:יחידות|יחידה|יחידות מידה|الوحدة|الوحدات|وحدة القياس)$/u],
   ["range", /^(?:טווח תקין|ערכי ייחוס|טווח ייחוס|ערכים תקינים|المعدل الطبيعي|القيم المرجعية|المدى المرجعي|النطاق الطبيعي)$/u],
-  ["flag", /^(?:סימון|הערה|دلالة|العلامة)$/u],
+  ["flag", /^(?:סימון|הערה|دلالة|العلامة|الملاحظة|ملاحظة)$/u],
   ["name", /^(?:исследование|показатель|тест|анализ|εξέταση|εξετάσεις|analyse|analys|undersøgelse|komponent|tetkik|test adı|badanie|parametr|vyšetření|vizsgálat|paraméter)$/iu],
   ["unit", /^(?:единицы(?: измерения)?|ед\. ?изм\.?|μονάδ(?:α|ες)|enhed|enhet|birim|jednostk[ai]|jednotk[ay]|egység|mértékegység)$/iu],
   [

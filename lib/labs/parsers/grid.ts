@@ -102,8 +102,13 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
   // result column is a draw of its own, and each column of no result's role
   // ("Time", "Collection Time") keeps its cells out of the others. A second
   // one dating the rows is dropped: it may date an earlier result beside it.
+  // A second flag column ("Flag" and "Status") keeps its cells out of the
+  // others as one of no result's role: it may print "Final" under "H".
   const columns = titles
     .map(({ role, x, end, draw, datesRows }, index) => ({ role, x, end, panel: panels[index], ...(draw ? { draw } : {}), ...(datesRows ? { datesRows } : {}) }))
+    .map((column, index, all) =>
+      column.role === "flag" && all.findIndex((other) => other.panel === column.panel && other.role === "flag") !== index ? { ...column, role: "ignore" as const } : column,
+    )
     .filter(
       (column, index, all) =>
         column.draw || (column.role === "ignore" && !column.datesRows) || all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index,

@@ -123,6 +123,11 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       else addFlag(reading, lexeme.text);
       return;
     case "gloss":
+      // Words after a reference say what its bound means (">=10 (immune)"): the reference's, not the value's.
+      if (reading.references.length > 0 && (role === "range" || role === undefined)) {
+        reading.references.push(`${reading.references.pop()} ${lexeme.text}`);
+        return;
+      }
       // A number's result in words says again what the number says; beside no number it is none.
       if (!reading.value || !/\d/.test(reading.value.text) || reading.gloss !== undefined) reading.stray.push({ role, text: lexeme.text });
       else reading.gloss = insideBrackets(lexeme.text);

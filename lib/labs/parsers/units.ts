@@ -4,7 +4,7 @@
 // as "pg". A body surface may be written with a decimal comma ("1,73m²").
 const SUPERSCRIPTS = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const SPELLINGS = [
-  String.raw`(?:[x×]\s?)?10\s?(?:(?:\^|E|\*)\s?\d+|[${SUPERSCRIPTS}]+)\s?\/\s?(?:uL|µL|mcL|nL|L|mm3|mm³|cumm)`,
+  String.raw`(?:[x×*]\s?)?10\s?(?:(?:\^|E|\*)\s?\d+|[${SUPERSCRIPTS}]+)\s?\/\s?(?:uL|µL|mcL|nL|L|mm3|mm³|cumm)`,
   String.raw`mL\/min\/1[.,]73\s?m(?:2|²)`,
   String.raw`mL\/min\/1[.,]73`,
   String.raw`mg\/g\s?(?:creat(?:inine)?|Cr)`,
@@ -129,7 +129,7 @@ export function sameUnitForm(unit: string): string {
     .replace(/[µμ]/g, "u")
     .replace(/×/g, "x")
     .replace(SUPERSCRIPT_RUN, (digits) => "^" + [...digits].map((digit) => SUPERSCRIPTS.indexOf(digit)).join(""))
-    .replace(/^x?10[\^e*]+(\d)/, "10^$1");
+    .replace(/^[x*]?10[\^e*]+(\d)/, "10^$1");
 }
 
 // Spellings of one unit beyond its form: counts per microlitre ("K/uL",
