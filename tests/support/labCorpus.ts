@@ -14,7 +14,7 @@ import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
 import { KIND_LAYOUTS } from "./labCorpusKinds";
 import { PRODUCED_LAYOUTS, producedPdf, SOURCE_LAYOUTS } from "./labCorpusSources";
 import { PROBED_LAYOUTS } from "./labCorpusProbed";
-import { ENCODED_LAYOUTS } from "./labCorpusOutside";
+import { OUTSIDE_LAYOUTS } from "./labCorpusOutside";
 import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
 import { textBytes } from "./textBytes";
 
@@ -403,7 +403,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...SOURCE_LAYOUTS,
   ...PRODUCED_LAYOUTS,
   ...PROBED_LAYOUTS,
-  ...ENCODED_LAYOUTS,
+  ...OUTSIDE_LAYOUTS,
   ...PROBED_LANGUAGES,
   ...PROBED_FORMS,
 ];

@@ -167,8 +167,8 @@ const landscape: TruthRow[] = [
   row("INR", "2.7", "", "0.9-1.1", 0.9, 1.1, "H"),
 ];
 
-/** Text files in the code pages and UTF-16 forms people's computers save. */
-export const ENCODED_LAYOUTS: LabFixture[] = [
+/** Text files in the code pages and UTF-16 forms people's computers save, and spreadsheet exports. */
+export const OUTSIDE_LAYOUTS: LabFixture[] = [
   { name: "Russian report in Windows-1251", ...file("ru-medlab.txt", TEXT), collected: "2025-02-17", rows: russianWindows },
   { name: "Russian report in KOI8-R, columns kept by blanks", ...file("ru-oka.txt", TEXT), collected: "2025-06-05", rows: russianKoi8 },
   { name: "Polish semicolon export in ISO-8859-2", ...file("pl-wisla.csv", CSV), collected: "2025-04-22", rows: polish },
@@ -180,14 +180,14 @@ export const ENCODED_LAYOUTS: LabFixture[] = [
   { name: "Japanese report in Shift-JIS", ...file("ja-sakurayama.txt", TEXT), collected: "2025-06-18", rows: japanese },
   { name: "text in UTF-16 little-endian with no byte-order mark", ...file("en-notepad.txt", TEXT), collected: "2025-10-14", rows: notepad },
   { name: "spreadsheet export in UTF-16 big-endian with no byte-order mark", ...file("en-export.csv", CSV), rows: bigEndianExport },
-];
-
-export const OUTSIDE_LAYOUTS: LabFixture[] = [
   { name: "Dutch Excel export: byte-order mark, sep=; line, decimal commas, two draws", ...file("nl-excel-sep.csv", CSV), rows: dutchExcel },
   { name: "spreadsheet export whose quoted comments break over lines", ...file("en-comments.csv", CSV), rows: commentLines },
   { name: "export under a title and blank lines, its columns in another order", ...file("en-titled-reordered.csv", CSV), rows: reordered },
   { name: "export of two tests under three dates, a row each", ...file("en-long-history.csv", CSV), rows: history },
   { name: "export of two tests under three dates, a column each", ...file("en-wide-history.csv", CSV), rows: history },
+];
+
+export const PENDING_LAYOUTS: LabFixture[] = [
   ...(
     [
       ["saved as its page", file("spans.html", PAGE)],

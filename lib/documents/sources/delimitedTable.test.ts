@@ -43,6 +43,9 @@ describe("delimitedLines", () => {
     ["an untitled column of flags is the flag column", "Test,Result,,Units\nSodium,131,L,mmol/L\nGlucose,90,,mg/dL\nWBC,14.2,HIGH,10^3/uL", undefined, [["Test", "Result", "Flag", "Units"], ["Sodium", "131", "L", "mmol/L"], ["Glucose", "90", "", "mg/dL"], ["WBC", "14.2", "HIGH", "10^3/uL"]]],
     ["an untitled column of other text is one of no title", "Test,,Result\nSodium,NA,131\nGlucose,,90", undefined, [["Test", NO_TITLE, "Result"], ["Sodium", "NA", "131"], ["Glucose", "", "90"]]],
     ["an untitled column of flags beside a flag column is one of no title", "Test\tResult\tFlag\t\nSodium\t131\tL\t*", "tabs too" as const, [["Test", "Result", "Flag", NO_TITLE], ["Sodium", "131", "L", "*"]]],
+    ["a quoted field breaking over lines is one cell of its row", '"Test","Result","Comment"\n"HbA1c","7.2","Above goal.\nRepeat in 3 months."\n"LDL","148",""', undefined, [["Test", "Result", "Comment"], ["HbA1c", "7.2", "Above goal. Repeat in 3 months."], ["LDL", "148", ""]]],
+    ["a quote left open to the end stays lines of their own", 'Test,Result,Comment\nHbA1c,7.2,"Above goal.\nRepeat', undefined, [["Test", "Result", "Comment"], ['HbA1c,7.2,"Above goal.'], ["Repeat"]]],
+    ["columns titled by the dates of their draws", "Test,Units,2024-11-02,2025-02-14\nHbA1c,%,7.9,7.1", undefined, [["Test", "Units", "2024-11-02", "2025-02-14"], ["HbA1c", "%", "7.9", "7.1"]]],
     ["an untitled column left empty stays untitled", "Test;Result;;Units\nKalium;4,1;;mmol/l", undefined, [["Test", "Result", "", "Units"], ["Kalium", "4,1", "", "mmol/l"]]],
   ])("%s", (_, text, kinds, lines) => {
     expect(delimitedLines(text, kinds)).toEqual(lines);

@@ -26,6 +26,21 @@ function fieldsOf(text: string, delimiter: string): string[][] | null {
   return parsed.data.map((fields) => fields.map((field) => field.trim()));
 }
 
+// A row whose quoted field breaks over lines ("Above goal.↵Repeat in 3
+// months."), as spreadsheets export a cell of several lines: its fields, each
+// line break in them a blank, and the last line it takes. Only a row of the
+// table's width, its quotes closed within a few lines, is so read.
+const MOST_LINES = 12;
+function quotedOverLines(lines: readonly string[], at: number, delimiter: string, width: number): { fields: string[]; last: number } | null {
+  if (fieldsOf(lines[at], delimiter) !== null) return null;
+  for (let last = at + 1; last < Math.min(lines.length, at + MOST_LINES); last++) {
+    const fields = fieldsOf(lines.slice(at, last + 1).join("\n"), delimiter);
+    if (fields === null) continue;
+    return fields.length === 1 && fields[0].length === width ? { fields: fields[0].map((field) => field.replace(/\s+/g, " ")), last } : null;
+  }
+  return null;
+}
+
 /**
  * Which tables a text is cut into cells for: `"tabs too"` for a spreadsheet's
  * tab-separated export. A table copied from a web page or a spreadsheet is
@@ -59,7 +74,8 @@ function consistentlyTabbed(lines: readonly string[]): boolean {
 function headerDelimiter(line: string, kinds: TableKinds) {
   return DELIMITERS.find((delimiter) => {
     const titles = mayHaveFields(line, delimiter) ? fieldsOf(line, delimiter)?.[0] : undefined;
-    if (!isTitleLine(titles)) return false;
+    // A column a draw's date titles holds that draw's results ("Test,Units,2024-11-02,2025-02-14").
+    if (!isTitleLine(titles, true)) return false;
     return delimiter !== "\t" || kinds === "tabs too" || titles!.some(isRowDateTitle);
   });
 }
@@ -111,6 +127,12 @@ export function delimitedLines(text: string, given?: TableKinds): CellLines | nu
     const goesOn = (index: number) => lines[index].trim() !== "" || (delimiter === "\t" && index < lastTabbed);
     for (at++; at < lines.length && goesOn(at); at++) {
       if (!lines[at].trim()) continue;
+      const quoted = quotedOverLines(lines, at, delimiter, first.length);
+      if (quoted) {
+        table.push(quoted.fields);
+        at = quoted.last;
+        continue;
+      }
       const fields = fieldsOf(lines[at], delimiter);
       table.push(fields?.length === 1 && fields[0].length === first.length ? fields[0] : [lines[at]]);
     }

@@ -58,6 +58,13 @@ export const NO_TITLE = "(no title)";
 const ROW_DATE_TITLE =
   /^(?:collected|collection(?: date)?(?:\/time)?|date(?:\/time)? (?:collected|drawn)|draw(?:n)?(?: date)?|(?:specimen|sample) date|date|entnahme(?:datum)?|datum|date de prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita))?|afnamedatum)$/iu;
 
+// Titles of a column of a test's earlier results ("Previous Result", "Antériorité", "Vorwert").
+const EARLIER_RESULT_TITLE =
+  /^(?:previous|prior|last)\b|^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?)$/iu;
+
+/** Whether a column title is that of a test's earlier results. */
+export const isEarlierResultTitle = (title: string) => EARLIER_RESULT_TITLE.test(title.trim().replace(/\s+/g, " ").replace(/:$/, ""));
+
 /** Whether a column title is that of each row's collection date. */
 export const isRowDateTitle = (title: string) => ROW_DATE_TITLE.test(title.trim().replace(/\s+/g, " ").replace(/:$/, ""));
 

@@ -15,7 +15,7 @@ import { isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
-import { cellTitleRole, drawTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
+import { cellTitleRole, drawTitle, isEarlierResultTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
@@ -25,8 +25,8 @@ import { endsWrappedName, joinedName, onlyRestOf, startsWrappedName } from "./wr
 // `draw`: the draw a result column titled by its date stands for; `end`:
 // where its title ends; `datesRows`: a column of each row's collection date
 // ("Collected"), as spreadsheet exports print one.
-type Column = { role: ColumnRole; x: number; end: number; panel: number; draw?: Draw; datesRows?: true };
-type Title = { role: ColumnRole; x: number; end: number; draw?: Draw; datesRows?: true };
+type Column = { role: ColumnRole; x: number; end: number; panel: number; draw?: Draw; datesRows?: true; earlier?: true };
+type Title = { role: ColumnRole; x: number; end: number; draw?: Draw; datesRows?: true; earlier?: true };
 
 const NOISE_TOKEN = /^0\d$/;
 const STAMP = /\b(?:Date\/Time|DateTime)\s*:?\s*(\d{1,2})\/(\d{1,2})\/(\d{4}|\d{2})(?:\s+\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?/i;
@@ -86,12 +86,22 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
     if (/\d/.test(row[at].str)) return null;
     const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)) && !titlesSetApart(run(n), titleRole(joined(n))!));
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
-    if (role) titles.push({ role, x: row[at].x, end: row[at + (length ?? 1) - 1].end, ...(isRowDateTitle(joined(length ?? 1)) ? { datesRows: true as const } : {}) });
+    const title = joined(length ?? 1);
+    const kind = isRowDateTitle(title) ? { datesRows: true as const } : isEarlierResultTitle(title) ? { earlier: true as const } : {};
+    if (role) titles.push({ role, x: row[at].x, end: row[at + (length ?? 1) - 1].end, ...kind });
     else untitled++;
     at += length ?? 1;
   }
   // A line with a date and words of no title ("Name: Jane Doe DOB: 01/02/1980") is no header of dated columns.
   return untitled > 0 && titles.some((title) => title.draw) ? null : titles;
+}
+
+// A column dating the rows is theirs where it is the first of its panel and
+// no column of earlier results stands before it, whose dates it may print
+// ("Antériorité" "Date"); a comment or a status column before it is no such column.
+function firstRowDates(columns: readonly Column[], index: number): boolean {
+  const before = columns.slice(0, index).filter((other) => other.panel === columns[index].panel);
+  return !before.some((other) => other.datesRows || other.earlier);
 }
 
 function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] | null {
@@ -100,18 +110,29 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
   const panels = panelsOf(titles.map((title) => title.role));
   // A role printed twice in a panel keeps its first column; each dated
   // result column is a draw of its own, and each column of no result's role
-  // ("Time", "Collection Time") keeps its cells out of the others. A second
-  // one dating the rows is dropped: it may date an earlier result beside it.
+  // ("Time", "Collection Time") keeps its cells out of the others. One dating
+  // the rows after another or after a column of earlier results is dropped:
+  // it may date an earlier result beside it.
   // A second flag column ("Flag" and "Status") keeps its cells out of the
   // others as one of no result's role: it may print "Final" under "H".
   const columns = titles
-    .map(({ role, x, end, draw, datesRows }, index) => ({ role, x, end, panel: panels[index], ...(draw ? { draw } : {}), ...(datesRows ? { datesRows } : {}) }))
+    .map(({ role, x, end, draw, datesRows, earlier }, index) => ({
+      role,
+      x,
+      end,
+      panel: panels[index],
+      ...(draw ? { draw } : {}),
+      ...(datesRows ? { datesRows } : {}),
+      ...(earlier ? { earlier } : {}),
+    }))
     .map((column, index, all) =>
       column.role === "flag" && all.findIndex((other) => other.panel === column.panel && other.role === "flag") !== index ? { ...column, role: "ignore" as const } : column,
     )
     .filter(
       (column, index, all) =>
-        column.draw || (column.role === "ignore" && !column.datesRows) || all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index,
+        column.draw ||
+        (column.role === "ignore" && !column.datesRows) ||
+        (column.datesRows ? firstRowDates(all, index) : all.findIndex((other) => other.panel === column.panel && other.role === column.role) === index),
     );
   const readable = (index: number) => isHeader(columns.filter((column) => column.panel === index).map((column) => column.role));
   return [...new Set(panels)].some(readable) ? columns : null;
