@@ -49,18 +49,20 @@ const YEAR = String.raw`\d{4}|\d{2}`;
 const START = String.raw`(?<![\p{L}\p{N}.,/-])`;
 const END = String.raw`(?![\p{N}]|[.,/-]\p{N}|\p{L})`;
 
-const FORMS: ReadonlyArray<{ pattern: string; parts: "ymd" | "numeric" | "dMy" | "Mdy" }> = [
-  { pattern: String.raw`(\d{4})([-/.])(\d{1,2})\2(\d{1,2})`, parts: "ymd" },
-  { pattern: String.raw`(\d{1,2})([-/.])(\d{1,2})\2(${YEAR})`, parts: "numeric" },
+// `needs`: a plain look for what every date of the form prints, so that the
+// many lines of a report that print none are not searched for it.
+const FORMS: ReadonlyArray<{ pattern: string; parts: "ymd" | "numeric" | "dMy" | "Mdy"; needs?: RegExp }> = [
+  { pattern: String.raw`(\d{4})([-/.])(\d{1,2})\2(\d{1,2})`, parts: "ymd", needs: /\d{4}[-/.]\d/ },
+  { pattern: String.raw`(\d{1,2})([-/.])(\d{1,2})\2(${YEAR})`, parts: "numeric", needs: /\d[-/.]\d\d?[-/.]\d\d/ },
   // "3 June 2025", "11/Aug/2025", "02-Jun-25", "3. Juni 2025", "3 de junio de 2025", "1er juin 2025".
   { pattern: String.raw`(\d{1,2})(?:er|st|nd|rd|th)?\.?(?:\s+de\s+|\s*[-/]\s*|\s+)(${MONTH})(?:\s+del?\s+|\s*[-/]\s*|,?\s+)(${YEAR})`, parts: "dMy" },
   // "Jun 2, 2025", "June 3rd 2025", "Jun-03-2025".
-  { pattern: String.raw`(${MONTH})(?:\s+|-)(\d{1,2})(?:st|nd|rd|th)?(?:,?\s+|-)(\d{4})`, parts: "Mdy" },
+  { pattern: String.raw`(${MONTH})(?:\s+|-)(\d{1,2})(?:st|nd|rd|th)?(?:,?\s+|-)(\d{4})`, parts: "Mdy", needs: /\d{4}/ },
 ];
 
 // To find dates in a text, and to read one date whole. (Two sets: a global
 // pattern keeps where its last match ended, and matchAll would start there.)
-const FORM_PATTERNS = FORMS.map(({ pattern, parts }) => ({ parts, regex: new RegExp(`${START}(?:${pattern})${END}`, "giu") }));
+const FORM_PATTERNS = FORMS.map(({ pattern, parts, needs }) => ({ parts, needs, regex: new RegExp(`${START}(?:${pattern})${END}`, "giu") }));
 const WHOLE_FORMS = FORMS.map(({ pattern, parts }) => ({ parts, regex: new RegExp(`^(?:${pattern})$`, "iu") }));
 
 /** Any date form, for use inside larger patterns (no groups of its own). */
@@ -131,7 +133,8 @@ export function printedDates(text: string): PrintedDate[] {
   const found: PrintedDate[] = [];
   // Every form prints a year of two or four digits: a text without two digits running holds no date.
   if (!/\d\d/.test(text)) return found;
-  for (const { parts, regex } of FORM_PATTERNS) {
+  for (const { parts, needs, regex } of FORM_PATTERNS) {
+    if (needs && !needs.test(text)) continue;
     for (const match of allMatches(regex, text)) {
       const overlaps = found.some((date) => match.index < date.at + date.text.length && date.at < match.index + match[0].length);
       const named = parts === "dMy" ? monthNumber(match[2]) : parts === "Mdy" ? monthNumber(match[1]) : 1;
