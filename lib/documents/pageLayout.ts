@@ -53,7 +53,13 @@ export const UNMAPPED_GLYPHS = "its text does not say which letters its glyphs d
 // A glyph that gives a control character is one whose font maps no letter to
 // it (the reader falls back to the glyph's number): the words around it are
 // no words the page shows.
-const isControl = (text: string) => [...text].some((char) => char < "\t" || (char > "\r" && char < " "));
+function isControl(text: string): boolean {
+  for (let at = 0; at < text.length; at++) {
+    const code = text.charCodeAt(at);
+    if (code < 0x09 || (code > 0x0d && code < 0x20)) return true;
+  }
+  return false;
+}
 const UNMAPPED_AT_MOST = 1;
 
 type Placed = Pick<Glyph, "text" | "font" | "part" | "shown" | "tracking" | "x" | "y" | "size" | "width" | "blank">;
