@@ -270,8 +270,10 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
       continue;
     }
     const distance = (column: Column) => Math.abs(column.x - token.x);
-    const ranked = [...header].sort((a, b) => distance(a) - distance(b));
-    const close = distinctPlaces(ranked.filter((column) => distance(column) - distance(ranked[0]) < BETWEEN_COLUMNS));
+    let nearest = Infinity;
+    for (const column of header) nearest = Math.min(nearest, distance(column));
+    // Nearest first: only the close columns need ranking.
+    const close = distinctPlaces(header.filter((column) => distance(column) - nearest < BETWEEN_COLUMNS).sort((a, b) => distance(a) - distance(b)));
     const fitsColumn = (column: Column) => fits(column.role, token.str);
     let fitting = close.length > 1 ? close.filter(fitsColumn) : close;
     // Those filtered above all fit: only a single close column is still to be tried.
@@ -306,12 +308,12 @@ function nameAndDate(cell: string): { name: string; date?: string } {
   return { name, date: isoDate(stamp[1], stamp[2], stamp[3]) };
 }
 
-const nameCell = (row: PanelRow) =>
-  row.cells
-    .filter((cell) => cell.role === "name")
-    .map((cell) => cell.text)
-    .join(" ")
-    .trim();
+// Asked of each row several times over: its name cells are joined without lists in between.
+function nameCell(row: PanelRow): string {
+  let name: string | undefined;
+  for (const cell of row.cells) if (cell.role === "name") name = name === undefined ? cell.text : name + " " + cell.text;
+  return (name ?? "").trim();
+}
 
 // A row of nothing but labelled references ("Female: 11.6-15.0") goes on
 // with the reference of the row above; so does a group's label printed in
@@ -413,7 +415,9 @@ export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, stat
     if (!state.header || isPageFurniture(text)) continue;
     const nameColumn = state.header.find((column) => column.role === "name");
     const linedUp = !carried || (nameColumn !== undefined && Math.abs(row[0].x - nameColumn.x) <= LINED_UP);
-    for (const [panel, panelRow] of [...panelRows(row, state.header)].sort(([a], [b]) => a - b)) {
+    const panels = panelRows(row, state.header);
+    // In the order of the panels, which most rows print but one of.
+    for (const [panel, panelRow] of panels.size > 1 ? [...panels].sort(([a], [b]) => a - b) : panels) {
       const previous = lastOfPanel(rows, panelOf, panel);
       const continues = continuesReference(panelRow);
       if (continues && previous?.table !== headers) centred.add(`${headers}/${panel}`);
