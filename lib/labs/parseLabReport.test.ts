@@ -251,12 +251,20 @@ describe("a name alone at the foot of a page", { timeout: 60_000 }, () => {
       [["Alkaline Phosphatase", "88", "stored"], ["Sodium", "140", "stored"]],
     ],
     [
+      "under a series begun above it names none going on over the page",
+      [
+        page([[[72, "Glucose"]], [[72, "Fasting"], [250, "92"], [320, "mg/dL"], [400, "70-99"]], [[72, "Specimen hemolyzed"]]]),
+        page([[[72, "1 Hour"], [250, "160"], [320, "mg/dL"], [400, "<180"]]]),
+      ],
+      [["1 Hour", "160", "held"], ["Glucose, Fasting", "92", "stored"]],
+    ],
+    [
       "set apart below the table names no series on the next page",
       [
         [...page([[[72, "Glucose"]], [[72, "Fasting"], [250, "92"], [320, "mg/dL"], [400, "70-99"]], [[72, "1 Hour"], [250, "160"], [320, "mg/dL"], [400, "<180"]]]), ...row(120, [[72, "Northfield Laboratory"]])],
-        page([[[72, "2 Hour"], [250, "130"], [320, "mg/dL"], [400, "<155"]]]),
+        page([[[72, "Fasting"], [250, "14.0"], [320, "uIU/mL"], [400, "2.6-24.9"]]]),
       ],
-      [["2 Hour", "130", "held"], ["Glucose, 1 Hour", "160", "stored"], ["Glucose, Fasting", "92", "stored"]],
+      [["Fasting", "14.0", "held"], ["Glucose, 1 Hour", "160", "stored"], ["Glucose, Fasting", "92", "stored"]],
     ],
     [
       "may be a test of its own at the report's end",

@@ -19,7 +19,7 @@ import { cellTitleRole, drawTitle, isEarlierResultTitle, isHeader, isRowDateTitl
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
-import { isTimePoint, namedWithTime, seriesNames, timePointCell } from "./timePoints";
+import { isTimePoint, namedWithTime, opensSeries, seriesNames, timePointCell } from "./timePoints";
 import { endsWrappedName, joinedName, onlyRestOf, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
@@ -469,13 +469,23 @@ function readWaitingPage(state: GridState, gate: NameGate, next?: { rows: PanelR
   const goesOn = next && spacedAsRows(rows) && (!next.header || sameColumns(header, next.header));
   const first = goesOn ? next.rows.find((row) => (row.table ?? 0) >= (next.header ? 1 : 0)) : undefined;
   const joined = joinWrappedNames(rows, panelOf, gate, first);
-  const footName = nameCell(foot);
-  if (first && joined[joined.length - 1] === foot && isTestLike(footName) && resultInName(footName) < 0 && !gate.blocksPart(footName)) {
+  if (first && joined[joined.length - 1] === foot && headsOverPage(nameCell(foot), nameCell(first), gate)) {
     const heading: PanelRow = { ...foot, pageFoot: undefined, table: first.table };
     next!.rows.splice(next!.rows.indexOf(first), 0, heading);
     next!.panelOf.set(heading, panelOf.get(foot)!);
   }
   return readJoined(joined, panelOf, gate, state);
+}
+
+// A page's last line starts the name of the next page's first row, or names
+// the series that starts there ("Insulin" over "Fasting 14,0"): a series
+// going on from a heading further up opens with no first time point, and a
+// comment or footnote under the last row reads as no test's name.
+const SERIES_NAME_WORDS = 4;
+function headsOverPage(name: string, firstName: string, gate: NameGate): boolean {
+  if (gate.blocksPart(name) || resultInName(name) > 0) return false;
+  const testName = /^\p{L}[^.!?]*$/u.test(name.trim()) && name.trim().split(/\s+/).length <= SERIES_NAME_WORDS && isTestLike(name);
+  return isTimePoint(firstName) ? testName && opensSeries(firstName) : startsWrappedName(name, firstName);
 }
 
 // Whether a page's last line stands below the line above it as the lines of
@@ -582,7 +592,8 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     const samePanel = previous !== undefined && panelOf.get(previous) === panelOf.get(row) && !gate.blocksPart(nameCell(previous)) && !gate.blocksPart(name);
     const next = rows[index + 1] ?? below;
     // Its first line over the rest and the row ("Alkaline" over "Phosphatase 88"), or the row over the rest of its name.
-    const startsAbove = samePanel && onlyName(previous) && !onlyName(row) && startsWrappedName(nameCell(previous), name);
+    // A row named by a time point is its series' (the words above it, its test's name or a comment).
+    const startsAbove = samePanel && onlyName(previous) && !onlyName(row) && !isTimePoint(name) && startsWrappedName(nameCell(previous), name);
     const endsBelow =
       samePanel &&
       !onlyName(previous) &&

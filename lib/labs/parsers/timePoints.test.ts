@@ -2,7 +2,7 @@
 // time point, from a line naming the test or from its first row; a time
 // point under no test, or under two tests of one name, is held.
 import { describe, expect, it } from "vitest";
-import { isTimePoint, SAME_TIME_POINT_REASON, seriesNames, TIME_POINT_REASON, timePointCell, type SeriesItem } from "./timePoints";
+import { COMMENT_OR_TEST_REASON, isTimePoint, SAME_TIME_POINT_REASON, seriesNames, TIME_POINT_REASON, timePointCell, type SeriesItem } from "./timePoints";
 
 const heading = (name: string, line: number): SeriesItem => ({ name, heading: true, line });
 const result = (name: string, line: number): SeriesItem => ({ name, heading: false, line });
@@ -37,6 +37,11 @@ describe("time points", () => {
     ],
     ["a time point after a gap", [heading("Glucose", 0), result("1 Hour", 2)], [undefined, { held: TIME_POINT_REASON }]],
     ["a time point under a test of no time point", [result("Sodium", 0), result("2 Hour", 1)], [undefined, { held: TIME_POINT_REASON }]],
+    [
+      "a line of words under a series' time point, over a time point that opens no series",
+      [heading("Glucose", 0), result("Fasting", 1), heading("Specimen hemolyzed", 2), result("1 Hour", 3), result("2 Hour", 4)],
+      [undefined, { name: "Glucose, Fasting" }, undefined, { held: COMMENT_OR_TEST_REASON }, { held: COMMENT_OR_TEST_REASON }],
+    ],
     [
       "two tests of one name",
       [heading("Glucose", 0), result("1 Hour", 1), heading("Glucose", 2), result("1 Hour", 3)],

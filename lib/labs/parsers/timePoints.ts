@@ -17,6 +17,10 @@ const ENDS_IN_TIME = new RegExp(String.raw`^(.*\p{L}[^\p{L}\n\r\u2028\u2029]*?)(
 /** Whether a row's name is only a time point ("1 Hour (60 min)", "Fasting", "8 AM"). */
 export const isTimePoint = (name: string) => ONLY_TIME.test(name.trim());
 
+const OPENING = /^(?:fasting|baseline|basal|pre-?dose|0[ \t]*(?:hours?|hrs?|h|minutes?|mins?|m)\b)/i;
+/** Whether a row's name is the time point a series starts with ("Fasting", "Baseline", "0 min"). */
+export const opensSeries = (name: string) => isTimePoint(name) && OPENING.test(name.trim());
+
 // A clock time in a column of no result's role is when the sample was taken, which every row shares.
 const CLOCK_TIME = /\d:\d|\b(?:am|pm)\b/i;
 
@@ -32,6 +36,7 @@ export type SeriesItem = { name: string; heading: boolean; line: number };
 
 export const TIME_POINT_REASON = "its name is only a time point, under no test named above it";
 export const SAME_TIME_POINT_REASON = "its name is only a time point, and another test above it reads the same";
+export const COMMENT_OR_TEST_REASON = "its name is only a time point, and the line above it may be a comment on the series before rather than its test's name";
 
 /**
  * The name each row takes: its test's name and its time point for a row
@@ -43,15 +48,27 @@ export type SeriesName = { name: string; held?: undefined } | { held: string; na
 export function seriesNames(items: readonly SeriesItem[]): Array<SeriesName | undefined> {
   let analyte: string | undefined;
   let lastLine = -Infinity;
-  const named = items.map((item): SeriesName | undefined => {
+  // A line of words right under a series' time point names the next series
+  // only where that one opens with its first time point ("Insulin" over
+  // "Fasting"); else it may be a comment on the row above it.
+  let afterPoint = false;
+  let doubted = false;
+  const doubts: boolean[] = [];
+  const named = items.map((item, index): SeriesName | undefined => {
     // A series runs on line after line; a gap ends it.
-    if (item.line > lastLine + 1) analyte = undefined;
+    if (item.line > lastLine + 1) [analyte, afterPoint] = [undefined, false];
     lastLine = item.line;
+    const point = isTimePoint(item.name);
+    const underPoint = afterPoint;
+    afterPoint = point;
     if (item.heading) {
       analyte = item.name.trim();
+      doubted = underPoint && !(items[index + 1] && opensSeries(items[index + 1].name));
       return undefined;
     }
-    if (isTimePoint(item.name)) return analyte ? { name: `${analyte}, ${item.name.trim()}` } : { held: TIME_POINT_REASON };
+    doubts[index] = point && doubted;
+    if (point) return analyte ? { name: `${analyte}, ${item.name.trim()}` } : { held: TIME_POINT_REASON };
+    doubted = false;
     analyte = ENDS_IN_TIME.exec(item.name.trim())?.[1];
     return undefined;
   });
@@ -59,5 +76,8 @@ export function seriesNames(items: readonly SeriesItem[]): Array<SeriesName | un
   const given = named.map((name) => name?.name?.toLowerCase());
   const counts = new Map<string, number>();
   for (const name of given) if (name) counts.set(name, (counts.get(name) ?? 0) + 1);
-  return named.map((name, index) => (counts.get(given[index] ?? "")! > 1 ? { held: SAME_TIME_POINT_REASON } : name));
+  return named.map((name, index) => {
+    if (counts.get(given[index] ?? "")! > 1) return { held: SAME_TIME_POINT_REASON };
+    return doubts[index] && name?.name ? { held: COMMENT_OR_TEST_REASON } : name;
+  });
 }
