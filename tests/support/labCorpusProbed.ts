@@ -513,7 +513,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("25-OH Vitamin D", "22", "ng/mL", "30-100", 30, 100, "L"),
     row("Apolipoprotein B-100", "118", "mg/dL", "<90", null, 90, "H"),
     row("C3 Complement", "141", "mg/dL", "90-180", 90, 180),
-  ]),
+  ], { cells: { unread: [], held: [] } }),
   ...kind("blood gas with a negative base excess and a range from a negative bound", "negative-values", "2025-01-30", [
     row("pH", "7.31", "", "7.35-7.45", 7.35, 7.45, "L"),
     row("pCO2", "52", "mmHg", "35-45", 35, 45, "H"),

@@ -121,6 +121,19 @@ function outOfTitleOrder(record: Record): string | undefined {
 const isRemark = (line: string) =>
   !/\d/.test(line) && /^\p{Lu}\p{Ll}*(?:\s+[\p{Ll}'’-]+)+.*[.!]$/u.test(line) && lex(line).every((lexeme) => lexeme.kind === "other");
 
+// A name that prints numbers of its own ("CA 19-9", "25-OH Vitamin D") may
+// read as a cell; under titles printed a line each it is a name where the
+// line after it holds the cell its titles print first after the name, which
+// the record above already holds (or no record stands above it).
+function namesNext(line: string, next: string | undefined, record: Record | undefined, table: TitledTable | undefined): boolean {
+  const firstField = table?.roles[0] === "name" ? table.roles[1] : undefined;
+  if (!firstField || next === undefined || cellRoles(next)[0] !== firstField) return false;
+  const lexemes = lex(line);
+  const named = lexemes.some((lexeme) => lexeme.kind === "other" && /\p{L}{2}/u.test(lexeme.text)) && isTestLike(line) && !isRemark(line);
+  const filled = !record || record.cells.some((cell) => (cell.role ? [cell.role] : cellRoles(cell.text)).includes(firstField));
+  return named && filled && lexemes.every((lexeme) => lexeme.kind !== "note");
+}
+
 function recordsOf(lines: readonly string[]): Record[] {
   const records: Record[] = [];
   let record: Record | undefined;
@@ -188,7 +201,7 @@ function recordsOf(lines: readonly string[]): Record[] {
       lastRole = undefined;
       return;
     }
-    if (byKind && mayName(line) && !isRowOfItsOwn(line)) return start(line, at);
+    if (byKind && (mayName(line) || namesNext(line, next, record, table)) && !isRowOfItsOwn(line)) return start(line, at);
     if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line, at);
     if (!record || !record.name) return;
     // A comment on the result repeating its name with a number of its own
