@@ -96,17 +96,21 @@ class World {
     this.touched.set(line, (this.touched.get(line) ?? 0) + 1);
   }
 
-  // Typed over a line that another device changed or deleted meanwhile: the
-  // letters of both edits mix, and the deletion may take the line break the
-  // change kept.
-  private mixed(token: string | undefined): boolean {
-    const over = token === undefined ? undefined : this.typedOver.get(token);
-    return over !== undefined && (this.touched.get(over) ?? 0) >= 2;
+  // Changed or deleted on two devices at once: the letters of both edits mix,
+  // and the deletion may take the line break the change kept.
+  private clashed(line: string | undefined): boolean {
+    return line !== undefined && (this.touched.get(line) ?? 0) >= 2;
   }
 
-  // Never changed or deleted since it was typed, not mixed, nor typed under a mixed line (it may run on from it).
+  private mixed(token: string | undefined): boolean {
+    return token !== undefined && this.clashed(this.typedOver.get(token));
+  }
+
+  // Never changed or deleted since it was typed, not mixed, nor typed under a
+  // line that clashed or a mixed line (the letters left may run on into it).
   leftAlone(token: string): boolean {
-    return !this.touched.has(token) && !this.mixed(token) && !this.mixed(this.typedBelow.get(token));
+    const above = this.typedBelow.get(token);
+    return !this.touched.has(token) && !this.mixed(token) && !this.clashed(above) && !this.mixed(above);
   }
 
   token(): string {
@@ -216,6 +220,7 @@ async function heldOn(dev: Device) {
 // Rows an older version wrote, the same on every device: no documents.
 async function seedOlderRows(devices: readonly Device[], world: World): Promise<void> {
   const lines = [world.token(), world.token()];
+  world.typedBelow.set(lines[1], lines[0]);
   const metadata = { created_at: `${DAY}T07:00:00.000Z`, updated_at: `${DAY}T07:00:00.000Z`, user_id: "default-user", version: 1 };
   for (const dev of devices) {
     await on(dev);

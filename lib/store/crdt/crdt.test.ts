@@ -180,6 +180,11 @@ describe("lines typed at one place at the same moment on two devices", () => {
       const merged = textIn(mergedBothWays(created(onA, 1), created(onB, 2)).content);
       expect(merged.split("\n").filter(Boolean).sort()).toEqual([...onA.split("\n"), ...onB.split("\n")].filter(Boolean).sort());
     }
+    // A line typed after the last line on each device, one of which then deletes the line above its own.
+    const base = created("First\nSecond", 1);
+    const a = edited(edited(base, holding("First\nSecond\nA's line"), 2), holding("First\nA's line"), 3);
+    const b = edited(base, holding("First\nSecond\nB's line"), 4);
+    expect(textIn(mergedBothWays(a, b).content).split("\n").sort()).toEqual(["A's line", "B's line", "First"]);
     // A document of one device's new row, read on every device, holds what it was written with.
     expect(textIn(contentOf(rowDoc(created("A's line", 1)).doc))).toBe("A's line");
   });

@@ -17,7 +17,7 @@
 // stands for is the row's first write, every line in it new: its open last
 // lines are closed too (closeText), after all else it holds.
 import type * as Y from "yjs";
-import { textChanges } from "./textDiff";
+import { textChanges, type TextChange } from "./textDiff";
 
 const CLOSING = "closing";
 // Inserted letters are never part of a closing break, whatever stands left of them.
@@ -41,23 +41,47 @@ export function readText(text: Y.Text): string {
  * that another device's edit made between two of them keeps its place; with
  * `close`, a line typed at the start of the text's last line (into an empty
  * text, or after its last line break) gets a closing break.
+ *
+ * A closed text is compared with its closing break as the break of its last
+ * line, and `to` with a break after it where it ends open: a line typed
+ * after the last line goes after that break, which becomes an ordinary one,
+ * so that a deletion of the line above, taking that line's own break, never
+ * takes the break the new line stands on.
  */
 export function writeText(text: Y.Text, to: string, close: boolean): void {
+  if (readText(text) === to) return;
   const open = to !== "" && !to.endsWith("\n");
-  // A closing break the text now ends with, as written: an ordinary line break.
-  if (!open && endsClosed(text)) text.format(text.length - 1, 1, PLAIN);
   const closed = endsClosed(text);
-  const held = closed ? text.toString().slice(0, -1) : text.toString();
-  const changes = textChanges(held, to);
+  const held = text.toString();
+  const changes = textChanges(held, closed && open ? to + "\n" : to);
   // From the end backwards, so each change's index in the old text still holds.
   for (const { index, remove, insert } of [...changes].reverse()) {
     if (remove > 0) text.delete(index, remove);
     if (insert.length > 0) text.insert(index, insert, PLAIN);
   }
-  const last = changes.at(-1);
-  const newLastLine = last !== undefined && last.insert !== "" && last.index + last.remove === held.length && (last.index === 0 || held[last.index - 1] === "\n");
-  if (close && open && !closed && newLastLine) text.insert(text.length, "\n", { [CLOSING]: true });
-  if (!open && endsClosed(text)) text.format(text.length - 1, 1, PLAIN);
+  if (closed) keepClosingLast(text, open);
+  else if (close && open && startsLastLine(held, changes.at(-1))) text.insert(text.length, "\n", { [CLOSING]: true });
+}
+
+// Whether a change of `held` types the text's new last line: it reaches the end from the start of a line.
+function startsLastLine(held: string, change: TextChange | undefined): boolean {
+  if (change === undefined || change.insert === "" || change.index + change.remove !== held.length) return false;
+  return change.index === 0 || held[change.index - 1] === "\n";
+}
+
+// Only the text's last break is its closing one, and only while the text ends open.
+function keepClosingLast(text: Y.Text, open: boolean): void {
+  const last = text.length - 1;
+  let at = 0;
+  for (const op of text.toDelta() as Op[]) {
+    const length = typeof op.insert === "string" ? op.insert.length : 1;
+    if (op.attributes?.[CLOSING] === true) {
+      const plain = open && at + length - 1 === last ? length - 1 : length;
+      if (plain > 0) text.format(at, plain, PLAIN);
+    }
+    at += length;
+  }
+  if (open && !endsClosed(text)) text.format(last, 1, { [CLOSING]: true });
 }
 
 /** Gives a text that ends open a closing break: the text's whole content was just typed. */
