@@ -406,7 +406,7 @@ const LOCAL_TITLES: Readonly<Record<Exclude<Language, "en">, Titles>> = {
   el: { name: ["Εξέταση"], value: ["Αποτέλεσμα"], flag: ["Flag", "Ένδειξη"], unit: ["Μονάδες"], range: ["Τιμές αναφοράς"] },
   da: { name: ["Analyse"], value: ["Resultat"], flag: ["Flag", "Markering"], unit: ["Enhed"], range: ["Referenceinterval"] },
   nb: { name: ["Analyse"], value: ["Resultat"], flag: ["Flag", "Flagg"], unit: ["Enhet"], range: ["Referanseområde"] },
-  tr: { name: ["Tetkik", "Test Adı"], value: ["Sonuç"], flag: ["Flag"], unit: ["Birim"], range: ["Referans Aralığı"] },
+  tr: { name: ["Tetkik", "Test Adı"], value: ["Sonuç"], flag: ["Durum", "Uyarı"], unit: ["Birim"], range: ["Referans Aralığı"] },
   pl: { name: ["Badanie", "Parametr"], value: ["Wynik"], flag: ["Flag", "Flaga"], unit: ["Jednostka"], range: ["Zakres referencyjny"] },
   cs: { name: ["Vyšetření"], value: ["Výsledek"], flag: ["Flag", "Příznak"], unit: ["Jednotka"], range: ["Referenční meze"] },
   hu: { name: ["Vizsgálat"], value: ["Eredmény"], flag: ["Flag", "Jelzés"], unit: ["Egység"], range: ["Referencia tartomány"] },

@@ -17,6 +17,8 @@ const TITLES_BY_LANGUAGE = {
   Norwegian: ["Analyse", "Resultat", "Flagg", "Enhet", "Referanseområde"],
   Swedish: ["Analys", "Resultat", "Flagga", "Enhet", "Referensintervall"],
   Polish: ["Badanie", "Wynik", "Flaga", "Jednostka", "Zakres referencyjny"],
+  Turkish: ["Tetkik", "Sonuç", "Durum", "Birim", "Referans Aralığı"],
+  "Turkish in capitals": ["TEST ADI", "SONUÇ", "UYARI", "BİRİM", "REFERANS ARALIĞI"],
   Czech: ["Vyšetření", "Výsledek", "Příznak", "Jednotka", "Ref. meze"],
   Hungarian: ["Vizsgálat", "Eredmény", "Jelzés", "Mértékegység", "Referencia tartomány"],
   Hebrew: ["שם הבדיקה", "תוצאה", "סימון", "יחידות", "טווח תקין"],

@@ -29,7 +29,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
     /^(?:referenz(?:bereich|werte?|intervall)?|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|intervalo de referência|intervalle de référence|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
   ],  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech and Hungarian titles.
   ["value", /^(?:результат|αποτέλεσμα|resultat|svar|sonuç|wynik|výsledek|hodnota|eredmény)$/iu],
-  ["flag", /^(?:флаг|отметка|ένδειξη|σήμανση|flagg|flagga|avvik|flaga|příznak|jelzés)$/iu],
+  ["flag", /^(?:флаг|отметка|ένδειξη|σήμανση|flagg|flagga|avvik|flaga|příznak|jelzés|durum|uyari|bayrak)$/iu],
   // Romanian, Finnish, Ukrainian, Vietnamese and Indonesian titles.
   ["name", /^(?:denumire(?: analiză| analiza)?|analiz[aăe]|parametru|tutkimus|tutkimukset|показник|дослідження|тест|аналіз|tên xét nghiệm|xét nghiệm|pemeriksaan|jenis pemeriksaan)$/iu],
   ["value", /^(?:rezultat(?:e)?|tulos|tulokset|kết quả|hasil(?: pemeriksaan)?)$/iu],
@@ -42,11 +42,11 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["unit", /^(?:יחידות|יחידה|יחידות מידה|الوحدة|الوحدات|وحدة القياس)$/u],
   ["range", /^(?:טווח תקין|ערכי ייחוס|טווח ייחוס|ערכים תקינים|المعدل الطبيعي|القيم المرجعية|المدى المرجعي|النطاق الطبيعي)$/u],
   ["flag", /^(?:סימון|הערה|دلالة|العلامة|الملاحظة|ملاحظة)$/u],
-  ["name", /^(?:исследование|показатель|тест|анализ|εξέταση|εξετάσεις|analyse|analys|undersøgelse|komponent|tetkik|test adı|badanie|parametr|vyšetření|vizsgálat|paraméter)$/iu],
+  ["name", /^(?:исследование|показатель|тест|анализ|εξέταση|εξετάσεις|analyse|analys|undersøgelse|komponent|tetkik|test adi|badanie|parametr|vyšetření|vizsgálat|paraméter)$/iu],
   ["unit", /^(?:единицы(?: измерения)?|ед\. ?изм\.?|μονάδ(?:α|ες)|enhed|enhet|birim|jednostk[ai]|jednotk[ay]|egység|mértékegység)$/iu],
   [
     "range",
-    /^(?:референсные значения|референсный интервал|норма|τιμές αναφοράς|φυσιολογικές τιμές|referenceinterval|referanseområde|referensintervall|referans (?:aralığı|değerleri?)|zakres referencyjny|wartości referencyjne|(?:referenční|ref\.) ?(?:meze|rozmezí)|referencia(?: tartomány| értékek?)?|normál érték)$/iu,
+    /^(?:референсные значения|референсный интервал|норма|τιμές αναφοράς|φυσιολογικές τιμές|referenceinterval|referanseområde|referensintervall|referans (?:araliği|değerleri?)|zakres referencyjny|wartości referencyjne|(?:referenční|ref\.) ?(?:meze|rozmezí)|referencia(?: tartomány| értékek?)?|normál érték)$/iu,
   ],
 ];
 
@@ -88,8 +88,10 @@ function replaceBracketed(text: string, by: string): string {
 
 export const titleRole: (title: string) => ColumnRole | undefined = memoized((title) => {
   if (title === NO_TITLE) return "untitled";
-  // "Normal Range (Adult)", "Units:" are titles of their first words.
-  const text = replaceBracketed(title, " ").trim().replace(/\s+/g, " ").replace(/:$/, "");
+  // "Normal Range (Adult)", "Units:" are titles of their first words. Turkish
+  // dotted and dotless I fold to no other case, so both are read as "i"
+  // ("BİRİM", "ARALIĞI"), as the titles are written.
+  const text = replaceBracketed(title, " ").trim().replace(/\s+/g, " ").replace(/:$/, "").replace(/[İı]/g, "i");
   return TITLES.find(([, pattern]) => pattern.test(text))?.[0];
 });
 
