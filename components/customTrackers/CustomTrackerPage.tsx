@@ -9,10 +9,12 @@ import { PageContainer } from "@/components/shell/PageContainer";
 import { Card } from "@/components/ui/Card";
 import { boundsValueProblem } from "@/lib/customTrackers/bounds";
 import type { CustomTrackerDef } from "@/lib/customTrackers/definitions";
-import { deleteCustomEntry, loadDayValues, loadHistory, saveCustomEntry, type HistoryRow } from "@/lib/customTrackers/entries";
+import { deleteCustomEntry, loadDayValues, loadHistory, saveCustomEntry, textFieldIds, type HistoryRow } from "@/lib/customTrackers/entries";
 import { loadCustomTrackers } from "@/lib/customTrackers/store";
 import { dateValueProblem, numberBoxValues, type FieldValues } from "@/lib/customTrackers/values";
+import { changedRecord } from "@/lib/daily-data/recordChange";
 import { formatLocalDate } from "@/lib/store";
+import { onDataChanged } from "@/lib/store/changes";
 import { CustomTrackerAnalytics } from "./CustomTrackerAnalytics";
 import { CustomTrackerHistory } from "./CustomTrackerHistory";
 import { FieldControl } from "./FieldControl";
@@ -50,15 +52,39 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
   const flashTimer = useRef<ReturnType<typeof setTimeout>>(undefined);
   useEffect(() => () => clearTimeout(flashTimer.current), []);
 
+  // What the shown day held when the page read it: a save stores the change from it, and a merge
+  // that changes the day shows at once, keeping what was typed (changedRecord).
+  const loaded = useRef<FieldValues>({});
+  const shownDate = editedDate ?? formatLocalDate();
+  const show = (day: FieldValues) => {
+    loaded.current = day;
+    setValues(day);
+  };
+
   useEffect(() => {
     let current = true;
-    loadDayValues(tracker, formatLocalDate())
-      .then((day) => current && day && setValues(day))
-      .catch((error) => console.error("Error loading today's entry:", error));
+    let first = true;
+    const texts = textFieldIds(tracker);
+    const follow = () =>
+      loadDayValues(tracker, shownDate)
+        .then((day = {}) => {
+          if (!current) return;
+          // The day's first read replaces what was shown (another day's values); later ones are merges.
+          const [before, replace] = [loaded.current, first];
+          loaded.current = day;
+          first = false;
+          setValues((shown) => (replace ? day : changedRecord(day, before, shown, (id) => texts.has(id))));
+        })
+        .catch((error) => console.error("Error loading the day's entry:", error));
+    void follow();
+    const stop = onDataChanged((row) => {
+      if (!row || row.date === undefined || row.date === shownDate) void follow();
+    });
     return () => {
       current = false;
+      stop();
     };
-  }, [tracker]);
+  }, [tracker, shownDate]);
 
   const reloadHistory = useCallback(() => {
     loadHistory(tracker, formatLocalDate())
@@ -81,11 +107,12 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
       return;
     }
     try {
-      await saveCustomEntry(tracker, date, read.values);
+      await saveCustomEntry(tracker, date, read.values, loaded.current);
       setFlash(true);
       clearTimeout(flashTimer.current);
       flashTimer.current = setTimeout(() => setFlash(false), SAVED_FLASH_MS);
-      setEditedDate(null);
+      if (editedDate) setEditedDate(null);
+      else show((await loadDayValues(tracker, date)) ?? {});
       setRefresh((n) => n + 1);
       toast({ title: "Saved!", description: `${tracker.name} data saved for ${date}.` });
     } catch (error) {
@@ -124,7 +151,7 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
               {flash ? "Saved!" : editedDate ? `Save for ${editedDate}` : "Save Today's Data"}
             </button>
             {editedDate && (
-              <button type="button" className={buttonStyles.outline} onClick={() => (setEditedDate(null), setValues({}))}>
+              <button type="button" className={buttonStyles.outline} onClick={() => setEditedDate(null)}>
                 Cancel Edit
               </button>
             )}
@@ -138,7 +165,7 @@ function TrackerBody({ tracker }: { tracker: CustomTrackerDef }) {
           onTrack={() => setTab("track")}
           onDelete={(row) => void remove(row)}
           onEdit={(row) => {
-            setValues(row.entry.values);
+            show(row.entry.values);
             setEditedDate(row.date);
             setFlash(false);
             setTab("track");

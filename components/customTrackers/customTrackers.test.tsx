@@ -7,6 +7,7 @@ import type { ReactElement } from "react";
 import { getAllCategoryData, saveData } from "@/lib/daily-data";
 import { unlockProfile } from "@/lib/session/crypto";
 import { formatLocalDate } from "@/lib/store";
+import { announceDataChanged } from "@/lib/store/changes";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { CustomTrackerList } from "./CustomTrackerList";
 import { CustomTrackerPage } from "./CustomTrackerPage";
@@ -112,6 +113,29 @@ describe("custom tracker pages", () => {
         ]),
       );
     });
+  });
+
+  it("shows what a merge brought into the shown day at once, keeps what is being typed, and saves both", async () => {
+    const user = userEvent.setup();
+    await define("mind");
+    const today = formatLocalDate();
+    const day = (values: object) => saveData(today, "mind", "custom-custom-1-a", { trackerId: "custom-1-a", trackerName: "Knees", values, savedAt: `${today}T08:00:00Z` });
+    await day({ "f-ache": 2, "f-note": "Woke stiff." });
+    at("/custom-tracker?id=custom-1-a", <CustomTrackerPage />);
+    const note = (await screen.findByPlaceholderText("Enter Note...")) as HTMLInputElement;
+    await waitFor(() => expect(note.value).toBe("Woke stiff."));
+    await user.type(note, " Stairs hurt.");
+
+    // A paired device's version of the day, merged in while the page is open.
+    await day({ "f-ache": 4, "f-note": "Woke stiff.\nEased by noon." });
+    announceDataChanged();
+    await waitFor(() => expect(note.value).toBe("Woke stiff. Stairs hurt.\nEased by noon."));
+    expect(screen.getByRole("radio", { name: /^4/ }).getAttribute("aria-checked")).toBe("true");
+    await user.type(note, "!");
+    await user.click(screen.getByRole("button", { name: "Save Today's Data" }));
+    await waitFor(async () =>
+      expect((await getAllCategoryData("mind")).map((r) => (r.content as { values: object }).values)).toEqual([{ "f-ache": 4, "f-note": "Woke stiff. Stairs hurt.\nEased by noon.!" }]),
+    );
   });
 
   it("carries minutes past 59 into the hours instead of cutting them to 59", async () => {

@@ -86,3 +86,35 @@ describe("custom tracker lists of two devices", () => {
     }
   });
 });
+
+describe("a custom tracker's day saved from a page that read it before a merge changed it", () => {
+  it("keeps what the merge brought: the other device's text beside the typing, and the fields the page left alone", async () => {
+    const fields = [
+      { ...customField("Notes", "text"), id: "field-notes" },
+      { ...customField("Pain", "number"), id: "field-pain" },
+      { ...customField("Mood", "dropdown"), id: "field-mood" },
+    ];
+    const knees = { id: "custom-knees", name: "Knees", category: "custom", fields };
+    const DAY = "2024-05-02";
+    await openDevice("1111");
+    await saveCustomEntry(knees, DAY, { "field-notes": "Ached on waking.", "field-pain": 3 });
+    await syncBothWays();
+    await openDevice("2222");
+    const shown = (await loadDayValues(knees, DAY))!;
+
+    await openDevice("1111");
+    const before = (await loadDayValues(knees, DAY))!;
+    await saveCustomEntry(knees, DAY, { ...before, "field-notes": "Ached on waking.\nBetter by noon.", "field-pain": 5 }, before);
+    await syncBothWays();
+    await openDevice("2222");
+    await saveCustomEntry(knees, DAY, { ...shown, "field-notes": "Ached on waking.\nStiff at night.", "field-mood": "Option 2" }, shown);
+    await syncBothWays();
+
+    for (const pin of ["1111", "2222"]) {
+      await openDevice(pin);
+      const held = (await loadDayValues(knees, DAY))!;
+      expect(held).toMatchObject({ "field-pain": 5, "field-mood": "Option 2" });
+      expect(String(held["field-notes"]).split("\n").sort()).toEqual(["Ached on waking.", "Better by noon.", "Stiff at night."]);
+    }
+  });
+});

@@ -1,6 +1,7 @@
 // One custom tracker's day rows: one row per tracker and day under the
 // tracker's category, saved again the same day it is replaced.
-import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
+import { deleteData, getDateRange, getSpecificData, saveDataFrom } from "@/lib/daily-data";
+import { changedRecord } from "@/lib/daily-data/recordChange";
 import type { DailyDataRecord } from "@/lib/store";
 import { readRecords, type RowsRead } from "@/lib/records/recordRows";
 import { parseMaybeJson } from "@/lib/trackers/values";
@@ -26,15 +27,36 @@ function entryOf(content: unknown): CustomTrackerEntry | undefined {
   };
 }
 
+/** The ids of the tracker's text fields, the fields a person writes in their own words. */
+export const textFieldIds = (tracker: CustomTrackerDef): Set<string> => new Set(tracker.fields.filter((field) => field.type === "text").map((field) => field.id));
+
 // The tracker's text fields are texts of the row's document, so two devices' changes to one merge as text.
 const textsOf = (tracker: CustomTrackerDef) => {
-  const texts = tracker.fields.filter((field) => field.type === "text").map((field) => field.id);
+  const texts = [...textFieldIds(tracker)];
   return texts.length > 0 ? { values: texts } : undefined;
 };
 
-export async function saveCustomEntry(tracker: CustomTrackerDef, date: string, values: FieldValues, now = new Date()): Promise<void> {
-  const entry: CustomTrackerEntry = { trackerId: tracker.id, trackerName: tracker.name, values: storedValues(values), savedAt: now.toISOString() };
-  await saveData(date, entryCategory(tracker), entrySubcategory(tracker.id), entry, entryTags(tracker), textsOf(tracker));
+/**
+ * Saves a day's values. Given `loaded` (what the page showed before the
+ * person changed it), it saves the person's change made on the day as stored
+ * at the save, so that what a merge brought in meanwhile stays: a field left
+ * alone keeps the stored value, a text field changed keeps the merge's words
+ * beside the person's. Without it the values are the day's whole entry.
+ */
+export async function saveCustomEntry(tracker: CustomTrackerDef, date: string, values: FieldValues, loaded?: FieldValues, now = new Date()): Promise<void> {
+  const texts = textFieldIds(tracker);
+  await saveDataFrom(
+    date,
+    entryCategory(tracker),
+    entrySubcategory(tracker.id),
+    (stored) => {
+      const held = stored === undefined ? undefined : entryOf(stored)?.values;
+      const changed = loaded === undefined ? values : changedRecord(held, storedValues(loaded), storedValues(values), (id) => texts.has(id));
+      return { trackerId: tracker.id, trackerName: tracker.name, values: storedValues(changed), savedAt: now.toISOString() } satisfies CustomTrackerEntry;
+    },
+    entryTags(tracker),
+    textsOf(tracker),
+  );
 }
 
 export async function loadDayValues(tracker: CustomTrackerDef, date: string): Promise<FieldValues | undefined> {

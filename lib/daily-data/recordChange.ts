@@ -7,8 +7,12 @@ import { canonicalJson, mergeTexts, TEXT_FIELDS } from "@/lib/store/crdt";
 
 type Fields = Record<string, unknown>;
 
-/** The change from `previous` (what the dialog loaded) to `next` (what it saves), made on `stored`. */
-export function changedRecord<T extends object>(stored: T | undefined, previous: T, next: T): T {
+/**
+ * The change from `previous` (what the dialog loaded) to `next` (what it
+ * saves), made on `stored`; `isText` tells the fields a person writes in
+ * their own words (by name, unless the record names its own).
+ */
+export function changedRecord<T extends object>(stored: T | undefined, previous: T, next: T, isText = (field: string) => TEXT_FIELDS.has(field)): T {
   // Gone from the store meanwhile: the edit brings it back as the dialog holds it.
   if (!stored) return next;
   const [loaded, saved, held] = [previous, next, stored] as Fields[];
@@ -21,7 +25,7 @@ export function changedRecord<T extends object>(stored: T | undefined, previous:
       continue;
     }
     if (after === undefined) delete out[field];
-    else if (TEXT_FIELDS.has(field) && typeof before === "string" && typeof after === "string" && typeof now === "string") out[field] = mergeTexts(before, after, now);
+    else if (isText(field) && typeof before === "string" && typeof after === "string" && typeof now === "string") out[field] = mergeTexts(before, after, now);
     else out[field] = after;
   }
   return out as T;

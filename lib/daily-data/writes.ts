@@ -37,17 +37,24 @@ export async function saveData(
 /**
  * Saves the content `next` makes of the row as stored at the moment of the
  * write, read in the write's transaction, so that what a merge brought in
- * meanwhile is kept; answers the content written.
+ * meanwhile is kept; answers the content written. `texts` as for saveData.
  */
-export async function saveDataFrom(date: string, category: string, subcategory: string, next: ContentOf, tags?: string[]): Promise<unknown> {
+export async function saveDataFrom(
+  date: string,
+  category: string,
+  subcategory: string,
+  next: ContentOf,
+  tags?: string[],
+  texts?: NamedTexts,
+): Promise<unknown> {
   let written: unknown;
   await saveRowEdit(
     { date, category, subcategory },
     (doc) => {
       written = next(rowIsLive(doc) ? contentOf(doc) : undefined);
-      writeRow(doc, written);
+      writeRow(doc, written, false, texts);
     },
-    { tags },
+    { tags, withDocument: texts !== undefined },
   );
   console.log(STORE_TAG, "Saved " + [date, category, subcategory].join("/"));
   return written;
