@@ -115,9 +115,16 @@ const TEXT_FILE_NAME = /\.(?:txt|csv|tsv|md|json)$/i;
 const WEB_PAGE = /\.html?$/i;
 
 /** A text as its lines of cells: a spreadsheet's table among them placed as a page of positioned texts. */
+/** Why a text copied from a right-to-left page in the order it is drawn is not read with confidence. */
+export const DRAWN_RIGHT_TO_LEFT =
+  "its lines were copied from a right-to-left page in the order they are drawn, so which column each of its texts stands in cannot be told with confidence";
+// A line opening with a right-to-left embedding or override mark, as PDF viewers copy a right-to-left page, that prints a number.
+const DRAWN_LINE = /^[ \t]*[\u202B\u202E][^\n\d]*\d/m;
+
 export function textDocument(text: string, kinds?: TableKinds): ExtractedDocument {
   const lines = delimitedLines(text, kinds);
-  return lines ? cellsDocument(lines) : { text, tokens: [], doubtful: [] };
+  if (lines) return cellsDocument(lines);
+  return { text, tokens: [], doubtful: DRAWN_LINE.test(text) ? [{ page: 1, reason: DRAWN_RIGHT_TO_LEFT }] : [] };
 }
 
 const cellsDocument = (lines: CellLines): ExtractedDocument => ({ text: linesText(lines), tokens: [cellPage(lines)], doubtful: [] });

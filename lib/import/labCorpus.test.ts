@@ -5,6 +5,8 @@ import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/tests/support/labCorpus";
 import { producedPdf, UNREADABLE_PRODUCED } from "@/tests/support/labCorpusSources";
+import { printedText } from "@/tests/support/labCorpusProbed";
+import { DRAWN_RIGHT_TO_LEFT } from "@/lib/documents/extract";
 import { UNMAPPED_GLYPHS } from "@/lib/documents/pageLayout";
 import { storedRow } from "@/tests/support/labReadingJudge";
 import { quietModelTests } from "@/tests/support/quietModel";
@@ -70,5 +72,12 @@ describe("printed PDFs whose glyphs map to no letters", () => {
     const reading = await read(UNREADABLE_PRODUCED.held);
     expect(reading.labs).toEqual([]);
     expect(reading.held.map(({ reason }) => reason)).toContain(`on page 1, ${UNMAPPED_GLYPHS}`);
+  });
+});
+
+describe("text copied from a right-to-left page in the order its lines are drawn", () => {
+  it.each(["kinds/he-english-names.txt", "kinds/ar-flags.txt"])("%s is refused with the reason, never read as nothing", async (name) => {
+    const text = Buffer.from(printedText(name), "utf8").toString("base64");
+    await expect(readDocument(text, "text/plain", "labs.txt", { mode: "lab", aiEnabled: false })).rejects.toThrow(DRAWN_RIGHT_TO_LEFT);
   });
 });

@@ -181,9 +181,11 @@ export async function readLabDocument(document: ExtractedDocument, options: LabD
   // Its plain forms and its dates are worked out once (`lab`), for its rows and for its results' dating alike.
   const parsed = holdUnsure(await parseLabReport(lab, details, { cleanNames }), document.unsure);
   // No page of it read with confidence and nothing read at all: refused with a sentence, as a scan is.
+  // A text of no pages of cells is one page.
   const [doubt] = document.doubtful;
-  if (parsed.length === 0 && doubt && document.doubtful.length === document.tokens.length) {
-    throw new Error(`PDF text extraction failed: nothing could be read from this PDF: on page ${doubt.page}, ${doubt.reason}. ${OTHER_WAYS}`);
+  if (parsed.length === 0 && doubt && document.doubtful.length === Math.max(document.tokens.length, 1)) {
+    const what = document.tokens.length > 0 ? "PDF text extraction failed: nothing could be read from this PDF" : "Nothing could be read from this text";
+    throw new Error(`${what}: on page ${doubt.page}, ${doubt.reason}. ${OTHER_WAYS}`);
   }
   return readLabs(parsed, lab);
 }

@@ -28,6 +28,9 @@ describe("rows that look like results but gave none", () => {
     ["Alanine Aminotransferase 88 H U/L 7-56", { count: 0, flagged: 0 }],
     ["MCHC 33.0 g/dL 31.5-35.7", { count: 0, flagged: 0 }],
     ["Glucose 70 mg/dL 65-99", { count: 0, flagged: 0 }],
+    // The unit and reference before the values, as a cumulative table prints them.
+    ["CRP   mg/L   <5   38 H   4", { count: 1, flagged: 1 }],
+    ["Ferritin ug/L 15-300", { count: 0, flagged: 0 }],
     // A taken result's name inside a longer one, or its value inside a range.
     ["MCH 33.7 HIGH pg 26.6-33.0", { count: 1, flagged: 1 }],
     ["Glucose 80 mg/dL 70-99", { count: 1, flagged: 0 }],

@@ -102,8 +102,8 @@ async function readReport(
 // long run of them is not searched again from each.
 const PAGE_BREAK = /(?:(?<!\n)\n+)?--- Page Break ---\n*/;
 
-const holdAll = (results: readonly ParsedLabResult[], why: string) =>
-  results.map((result) => (result.heldReason ? result : held(result, why)));
+// A page's doubt is the first reason for any of its rows: its own reason may come of it ("more than one value" among letters that are none).
+const holdAll = (results: readonly ParsedLabResult[], why: string) => results.map((result) => held(result, why));
 
 /** The results of a document: its pages of placed cells read by the table reader, else its text by the text layouts. */
 export async function parseLabReport(document: LabDocument, details?: PersonalDetails | null, options: LabReportOptions = {}): Promise<ParsedLabResult[]> {

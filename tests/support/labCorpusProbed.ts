@@ -10,7 +10,7 @@ import { heldRow, pasteLines, row } from "./labTruth";
 
 // The pages and their texts, bundled with the corpus wherever it is read (the tests and the import benchmark alike).
 const PRINTED = import.meta.glob<string>("./producers/kinds/*.{html,txt}", { query: "?raw", import: "default", eager: true });
-const printedText = (name: string) => PRINTED[`./producers/${name}`];
+export const printedText = (name: string) => PRINTED[`./producers/${name}`];
 export const on = (collected: string, truth: TruthRow): TruthRow => ({ ...truth, collected });
 
 const FORMS = {

@@ -30,12 +30,6 @@ const DA_SVAR: TruthRow[] = [
   heldRow("its value column holds more than one value", "P-Kreatinin", "92", "µmol/L", "45 - 90", "H"),
   heldRow("its value column holds more than one value", "P-Natrium", "139", "mmol/L", "137 - 144"),
 ];
-const NO_PROVER: TruthRow[] = [
-  heldRow("its value column holds more than one value", "HbA1c", "51", "mmol/mol", "20 - 42", "H"),
-  heldRow("its value column holds more than one value", "Hemoglobin", "12,1", "g/dL", "13,4 - 17,0", "L"),
-  heldRow("its value column holds more than one value", "Kreatinin", "118", "µmol/L", "60 - 105", "H"),
-  heldRow("its value column holds more than one value", "Leukocytter", "7,2", "10^9/L", "3,5 - 10,0"),
-];
 const PL_WYNIKI_CHROMIUM: TruthRow[] = [
   heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "Cholesterol całkowity", "232", "↑ mg/dl", "< 190"),
   heldRow("it prints \"↓\" where no value, unit, flag or reference stands", "Cholesterol HDL", "41", "↓ mg/dl", "> 45"),
@@ -67,34 +61,20 @@ const VI_KETQUA: TruthRow[] = [
   heldRow("nothing stands in its value column", "H: Cao hơn bình thường", "L: Thấp hơn bình thường", "", "", "L"),
 ];
 const ID_HASIL: TruthRow[] = [
-  { ...heldRow("its number \"11.200\" may group thousands with points or mark decimals", "Leukosit", "11.200", "/µL", "5.000 - 10.000", "H"), number: null,  },
-  { ...heldRow("its number \"245.000\" may group thousands with points or mark decimals", "Trombosit", "245.000", "/µL", "150.000 - 400.000"), number: null,  },
+  { ...heldRow("its number \"11.200\" may group thousands with points or mark decimals", "Leukosit", "11.200", "/µL", "5.000 - 10.000", "H"), number: null },
+  { ...heldRow("its number \"245.000\" may group thousands with points or mark decimals", "Trombosit", "245.000", "/µL", "150.000 - 400.000"), number: null },
 ];
-const AR_FLAGS_CHROMIUM: TruthRow[] = [
+const AR_FLAGS: TruthRow[] = [
   heldRow("its reference column holds more than a range", "الجلوكوز الصائم", "131", "mg/dL 70-100", "مرتفع"),
   heldRow("a cell stands between two columns", "الصفائح الدموية", "455", "150-450", "مرتفع"),
   heldRow("its reference column holds more than a range", "الهيموغلوبين", "10.9", "g/dL 12.0-15.5", "منخفض"),
   heldRow("its reference column holds more than a range", "فيتامين د", "14", "ng/mL 30-100", "منخفض"),
   heldRow("a cell stands between two columns", "كريات الدم البيضاء", "7.4", "4.0-11.0", ""),
 ];
-const AR_FLAGS_WEASYPRINT: TruthRow[] = [
-  { ...heldRow("its value column holds more than one value", "ᒈᓭᒨᓖᓙՕ:بحسلا خيراتᓠᓮᓢᓮ", "0.9", "mg/dL", ""), collected: undefined },
-  { ...heldRow("its value column holds more than one value", "ᓠᓮᒋᓨᓚᓉᓨᓞᓮᓦᓙՕ 10.9 نم", "1", "ةحفص g/dL", ""), collected: undefined },
-  { ...heldRow("its value column holds more than one value", "ᓨᓚᒚᓙՕءاضيبلا مدلا تايركᓜᒅᒈᒶᓙՕ\u0003ՠᓨ 1 نم 1 ةحفص13 نم", "1", "ةحفص mg/dL", ""), collected: undefined },
-];
 const HE_ENGLISH_NAMES_CHROMIUM: TruthRow[] = [
   heldRow("it prints \"200>\" where no value, unit, flag or reference stands", "Cholesterol", "231", "mg/dL 200>", "", "H"),
   heldRow("it prints \"130>\" where no value, unit, flag or reference stands", "LDL Cholesterol", "142", "mg/dL 130>", "", "H"),
   heldRow("its unit \"K/µL\" is not one the reader knows", "WBC", "3.2", "K/µL 4.5-11.0", "", "L"),
-];
-const HE_ENGLISH_NAMES_WEASYPRINT: TruthRow[] = [
-  { ...heldRow("its value column holds more than one value", "5\u0003\u001dԫԮ԰ԾԳ\u0003Ա԰ԿԧՁ:ליג יול תינור:םש1/202 ךותמ 1 דומע1 ךותמ", "1", "דומע/14", ""), collected: undefined },
-  { ...heldRow("it prints \"ԫԬԨԩ\" where no value, unit, flag or reference stands", "Cholesterol 1 ךותמ", "1", "דומע23 mg/dL", "<200"), collected: undefined },
-  { ...heldRow("its value column holds more than one value", "Glucose 12 ךותמ 1 דומע1 ךותמ", "1", "דומע mg/dL", ""), collected: undefined },
-  { ...heldRow("its value column holds more than one value", "Hemoglobin\u0003(HGB) 1 ךותמ 1 דומע.12 ךותמ", "1", "דומע g/dL", ""), collected: undefined },
-  { ...heldRow("its value column holds more than one value", "LDL\u0003Cholesterol 142 ךותמ", "1", "דומע mg/dL", ""), collected: undefined },
-  { ...heldRow("it prints \"5-4.94:ליג\" where no value, unit, flag or reference stands", "TSH 1.9 ךותמ", "1", "דומע mIU/L", ""), collected: undefined },
-  { ...heldRow("its value column holds more than one value", "WBC", "3.2", "K/µL", ""), collected: undefined },
 ];
 const HE_ENGLISH_NAMES_PAGE: TruthRow[] = [
   heldRow("its unit \"K/µL\" is not one the reader knows", "WBC", "3.2", "K/µL", "4.5-11.0", "L"),
@@ -114,24 +94,17 @@ const HORMONE_CYCLE_TEXT: TruthRow[] = [
   heldRow("its cells could not be read", "Ovulation", "", "", "4.7-21.5"),
   heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Progesterone", "0.4", "ng/mL", "Luteal: 1.7-27.0 Postmenopausal: 0.1-0.8"),
 ];
-const EMAIL_OFFICE_CHROMIUM: TruthRow[] = [
-  { ...heldRow("it is written in a sentence, not printed as a result", "Hemoglobin A1c", "7.2", "%", ""), collected: undefined },
-  { ...heldRow("it is written in a sentence, not printed as a result", "LDL cholesterol", "96", "mg/dL", ""), collected: undefined },
-  { ...heldRow("it is written in a sentence, not printed as a result", "Potassium", "5.3", "mmol/L", ""), collected: undefined },
-];
-const EMAIL_OFFICE_WEASYPRINT: TruthRow[] = [
-  { ...heldRow("it is written in a sentence, not printed as a result", "Potassium", "5.3", "mmol/L", ""), collected: undefined },
-];
-const EMAIL_OFFICE_PAGE: TruthRow[] = [
-  { ...heldRow("it is written in a sentence, not printed as a result", "Hemoglobin A1c", "7.2", "%", ""), collected: undefined },
-  { ...heldRow("it is written in a sentence, not printed as a result", "LDL cholesterol", "96", "mg/dL", ""), collected: undefined },
+const EMAIL_OFFICE: TruthRow[] = [
+  heldRow("it is written in a sentence, not printed as a result", "Hemoglobin A1c", "7.2", "%", ""),
+  heldRow("it is written in a sentence, not printed as a result", "LDL cholesterol", "96", "mg/dL", ""),
+  heldRow("it is written in a sentence, not printed as a result", "Potassium", "5.3", "mmol/L", ""),
 ];
 const BR_HEMOGRAMA: TruthRow[] = [
   heldRow("its unit \"milhões/mm³\" is not one the reader knows", "Hemácias", "4,21", "milhões/mm³", "3,90 a 5,03"),
-  { ...heldRow("its number \"7.800\" may group thousands with points or mark decimals", "Leucócitos", "7.800", "/mm³", "3.500 a 10.500"), number: null,  },
-  { ...heldRow("its number \"2.184\" may group thousands with points or mark decimals", "Linfócitos", "2.184", "/mm³", "900 a 2.900"), number: null,  },
-  { ...heldRow("its number \"4.836\" may group thousands with points or mark decimals", "Neutrófilos", "4.836", "/mm³", "1.700 a 7.000"), number: null,  },
-  { ...heldRow("its number \"248.000\" may group thousands with points or mark decimals", "Plaquetas", "248.000", "/mm³", "150.000 a 450.000"), number: null,  },
+  { ...heldRow("its number \"7.800\" may group thousands with points or mark decimals", "Leucócitos", "7.800", "/mm³", "3.500 a 10.500"), number: null },
+  { ...heldRow("its number \"2.184\" may group thousands with points or mark decimals", "Linfócitos", "2.184", "/mm³", "900 a 2.900"), number: null },
+  { ...heldRow("its number \"4.836\" may group thousands with points or mark decimals", "Neutrófilos", "4.836", "/mm³", "1.700 a 7.000"), number: null },
+  { ...heldRow("its number \"248.000\" may group thousands with points or mark decimals", "Plaquetas", "248.000", "/mm³", "150.000 a 450.000"), number: null },
 ];
 const ES_POINT_COUNTS: TruthRow[] = [
   heldRow("its number \"7.800\" may group thousands with points or mark decimals", "Leucocitos", "7.800", "/mm3", "4.500 - 11.000"),
@@ -203,6 +176,20 @@ export const PROBED_LANGUAGES = [
     page: { unread: [0, 1, 2, 3, 4], held: DA_SVAR },
     text: { unread: [0, 1, 2, 3, 4], held: DA_SVAR },
   }),
+  ...kind("Norwegian cumulative print, newest first, two-digit years and flags inside the dated cells", "no-prover", undefined, [
+    on("2025-06-12", row("Hemoglobin", "12,1", "g/dL", "13,4 - 17,0", 13.4, 17, "L")),
+    on("2025-05-02", row("Hemoglobin", "12,8", "g/dL", "13,4 - 17,0", 13.4, 17, "L")),
+    on("2025-01-14", row("Hemoglobin", "14,2", "g/dL", "13,4 - 17,0", 13.4, 17)),
+    on("2025-06-12", row("Leukocytter", "7,2", "10^9/L", "3,5 - 10,0", 3.5, 10)),
+    on("2025-01-14", row("Leukocytter", "6,1", "10^9/L", "3,5 - 10,0", 3.5, 10)),
+    on("2025-06-12", row("CRP", "38", "mg/L", "<5", null, 5, "H")),
+    on("2025-05-02", row("CRP", "4", "mg/L", "<5", null, 5)),
+    on("2025-06-12", row("Kreatinin", "118", "µmol/L", "60 - 105", 60, 105, "H")),
+    on("2025-05-02", row("Kreatinin", "109", "µmol/L", "60 - 105", 60, 105, "H")),
+    on("2025-01-14", row("Kreatinin", "97", "µmol/L", "60 - 105", 60, 105)),
+    on("2025-05-02", row("HbA1c", "51", "mmol/mol", "20 - 42", 20, 42, "H")),
+    on("2025-01-14", row("HbA1c", "55", "mmol/mol", "20 - 42", 20, 42, "H")),
+  ]),
   ...kind("Turkish report with a Durum column of Yüksek, Düşük and Normal", "tr-sonuc", "2025-08-19", [
     row("Glukoz (açlık)", "126", "mg/dL", "74 - 106", 74, 106, "H"),
     row("Üre", "28", "mg/dL", "17 - 43", 17, 43),
@@ -303,6 +290,31 @@ export const PROBED_LANGUAGES = [
     page: { unread: [1, 2], held: ID_HASIL },
     text: { unread: [1, 2], held: ID_HASIL },
   }),
+  ...kind("Arabic report laid out right to left with a column of مرتفع and منخفض", "ar-flags", "2025-10-14", [
+    row("الهيموغلوبين", "10.9", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+    row("كريات الدم البيضاء", "7.4", "10^3/µL", "4.0-11.0", 4, 11),
+    row("الصفائح الدموية", "455", "10^3/µL", "150-450", 150, 450, "H"),
+    row("الجلوكوز الصائم", "131", "mg/dL", "70-100", 70, 100, "H"),
+    row("الكرياتينين", "0.9", "mg/dL", "0.6-1.1", 0.6, 1.1),
+    row("فيتامين د", "14", "ng/mL", "30-100", 30, 100, "L"),
+  ], {
+    chromium: { unread: [0, 1, 2, 3, 5], held: AR_FLAGS },
+    weasyprint: null,
+    text: null,
+  }),
+  ...kind("Hebrew report laid out right to left whose names are English, flags גבוה and נמוך", "he-english-names", "2025-11-14", [
+    row("Hemoglobin (HGB)", "12.1", "g/dL", "12.0-16.0", 12, 16),
+    row("WBC", "3.2", "K/µL", "4.5-11.0", 4.5, 11, "L"),
+    row("Glucose", "112", "mg/dL", "70-100", 70, 100, "H"),
+    row("Cholesterol", "231", "mg/dL", "<200", null, 200, "H"),
+    row("LDL Cholesterol", "142", "mg/dL", "<130", null, 130, "H"),
+    row("TSH", "1.9", "mIU/L", "0.35-4.94", 0.35, 4.94),
+  ], {
+    chromium: { unread: [1, 3, 4], held: HE_ENGLISH_NAMES_CHROMIUM },
+    weasyprint: null,
+    page: { unread: [1], held: HE_ENGLISH_NAMES_PAGE },
+    text: null,
+  }),
 ];
 
 export const PROBED_FORMS = [
@@ -356,6 +368,16 @@ export const PROBED_FORMS = [
     row("Vitamin D, 25-OH", "21", "ng/mL", "30-100", 30, 100, "L"),
     row("TSH", "2.04", "uIU/mL", "0.45-4.50", 0.45, 4.5),
   ]),
+  ...kind("a doctor's office e-mail printed from a browser, results in sentences with an earlier value", "email-office", undefined, [
+    row("Hemoglobin A1c", "7.2", "%", "", null, null),
+    row("LDL cholesterol", "96", "mg/dL", "", null, null),
+    row("Potassium", "5.3", "mmol/L", "", null, null, "H"),
+  ], {
+    chromium: { held: EMAIL_OFFICE },
+    weasyprint: { held: EMAIL_OFFICE },
+    page: { held: EMAIL_OFFICE },
+    text: { held: EMAIL_OFFICE },
+  }),
   ...kind("a Status column of Low, High, Critical High and Normal, and units printed with their flag", "status-words", "2025-06-03", [
     row("Sodium", "128", "mmol/L", "135 - 145", 135, 145, "L"),
     row("Potassium", "6.4", "mmol/L", "3.5 - 5.0", 3.5, 5, "HH"),
@@ -427,63 +449,5 @@ export const PROBED_FORMS = [
     weasyprint: { unread: [5, 6, 7], held: OGTT_PAGE_BREAK_CHROMIUM },
     page: { unread: [5, 6, 7], held: OGTT_PAGE_BREAK_CHROMIUM },
     text: { unread: [0, 1, 2, 3, 5, 6, 7], held: OGTT_PAGE_BREAK_TEXT },
-  }),
-];
-
-// Reports whose readings are still being settled.
-export const PROBED_UNSETTLED = [
-  ...kind("Norwegian cumulative print, newest first, two-digit years and flags inside the dated cells", "no-prover", undefined, [
-    on("2025-06-12", row("Hemoglobin", "12,1", "g/dL", "13,4 - 17,0", 13.4, 17, "L")),
-    on("2025-05-02", row("Hemoglobin", "12,8", "g/dL", "13,4 - 17,0", 13.4, 17, "L")),
-    on("2025-01-14", row("Hemoglobin", "14,2", "g/dL", "13,4 - 17,0", 13.4, 17)),
-    on("2025-06-12", row("Leukocytter", "7,2", "10^9/L", "3,5 - 10,0", 3.5, 10)),
-    on("2025-01-14", row("Leukocytter", "6,1", "10^9/L", "3,5 - 10,0", 3.5, 10)),
-    on("2025-06-12", row("CRP", "38", "mg/L", "< 5", null, 5, "H")),
-    on("2025-05-02", row("CRP", "4", "mg/L", "< 5", null, 5)),
-    on("2025-06-12", row("Kreatinin", "118", "µmol/L", "60 - 105", 60, 105, "H")),
-    on("2025-05-02", row("Kreatinin", "109", "µmol/L", "60 - 105", 60, 105, "H")),
-    on("2025-01-14", row("Kreatinin", "97", "µmol/L", "60 - 105", 60, 105)),
-    on("2025-05-02", row("HbA1c", "51", "mmol/mol", "20 - 42", 20, 42, "H")),
-    on("2025-01-14", row("HbA1c", "55", "mmol/mol", "20 - 42", 20, 42, "H")),
-  ], {
-    chromium: { held: NO_PROVER },
-    weasyprint: { held: NO_PROVER },
-    page: { held: NO_PROVER },
-    text: { held: NO_PROVER },
-  }),
-  ...kind("Arabic report laid out right to left with a column of مرتفع and منخفض", "ar-flags", "2025-10-14", [
-    row("الهيموغلوبين", "10.9", "g/dL", "12.0-15.5", 12, 15.5, "L"),
-    row("كريات الدم البيضاء", "7.4", "10^3/µL", "4.0-11.0", 4, 11),
-    row("الصفائح الدموية", "455", "10^3/µL", "150-450", 150, 450, "H"),
-    row("الجلوكوز الصائم", "131", "mg/dL", "70-100", 70, 100, "H"),
-    row("الكرياتينين", "0.9", "mg/dL", "0.6-1.1", 0.6, 1.1),
-    row("فيتامين د", "14", "ng/mL", "30-100", 30, 100, "L"),
-  ], {
-    chromium: { unread: [0, 1, 2, 3, 5], held: AR_FLAGS_CHROMIUM },
-    weasyprint: { held: AR_FLAGS_WEASYPRINT },
-    text: { held: [] },
-  }),
-  ...kind("Hebrew report laid out right to left whose names are English, flags גבוה and נמוך", "he-english-names", "2025-11-14", [
-    row("Hemoglobin (HGB)", "12.1", "g/dL", "12.0-16.0", 12, 16),
-    row("WBC", "3.2", "K/µL", "4.5-11.0", 4.5, 11, "L"),
-    row("Glucose", "112", "mg/dL", "70-100", 70, 100, "H"),
-    row("Cholesterol", "231", "mg/dL", "<200", null, 200, "H"),
-    row("LDL Cholesterol", "142", "mg/dL", "<130", null, 130, "H"),
-    row("TSH", "1.9", "mIU/L", "0.35-4.94", 0.35, 4.94),
-  ], {
-    chromium: { unread: [1, 3, 4], held: HE_ENGLISH_NAMES_CHROMIUM },
-    weasyprint: { held: HE_ENGLISH_NAMES_WEASYPRINT },
-    page: { unread: [1], held: HE_ENGLISH_NAMES_PAGE },
-    text: { held: [] },
-  }),
-  ...kind("a doctor's office e-mail printed from a browser, results in sentences with an earlier value", "email-office", "2025-09-29", [
-    row("Hemoglobin A1c", "7.2", "%", "", null, null),
-    row("LDL cholesterol", "96", "mg/dL", "", null, null),
-    row("Potassium", "5.3", "mmol/L", "", null, null, "H"),
-  ], {
-    chromium: { held: EMAIL_OFFICE_CHROMIUM },
-    weasyprint: { held: EMAIL_OFFICE_WEASYPRINT },
-    page: { held: EMAIL_OFFICE_PAGE },
-    text: { held: EMAIL_OFFICE_CHROMIUM },
   }),
 ];

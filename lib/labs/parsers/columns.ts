@@ -46,7 +46,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["unit", /^(?:единицы(?: измерения)?|ед\. ?изм\.?|μονάδ(?:α|ες)|enhed|enhet|birim|jednostk[ai]|jednotk[ay]|egység|mértékegység)$/iu],
   [
     "range",
-    /^(?:референсные значения|референсный интервал|норма|τιμές αναφοράς|φυσιολογικές τιμές|referenceinterval|referanseområde|referensintervall|referans (?:araliği|değerleri?)|zakres referencyjny|wartości referencyjne|(?:referenční|ref\.) ?(?:meze|rozmezí)|referencia(?: tartomány| értékek?)?|normál érték)$/iu,
+    /^(?:референсные значения|референсный интервал|норма|τιμές αναφοράς|φυσιολογικές τιμές|referenceinterval|ref\.? ?interval|referanseområde|ref\.? ?område|referensintervall|referans (?:araliği|değerleri?)|zakres referencyjny|wartości referencyjne|(?:referenční|ref\.) ?(?:meze|rozmezí)|referencia(?: tartomány| értékek?)?|normál érték)$/iu,
   ],
 ];
 

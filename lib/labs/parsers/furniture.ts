@@ -102,19 +102,20 @@ export function isTestLike(name: string): boolean {
 
 /**
  * A row of a lab table whether or not it could be read: a test-like name,
- * then only values, flags, units and references, with a unit, a flag or a
- * reference among them ("Platelet Count 96 Low Thousand/uL 140 - 400").
+ * then only values, flags, units and references, with a value and a unit,
+ * a flag or a reference among them ("Platelet Count 96 Low Thousand/uL
+ * 140 - 400"); the unit and reference may come first ("CRP mg/L <5 38 H 4").
  */
 export function isLabLikeRow(line: string): boolean {
   const lexemes = lex(line);
-  const first = lexemes.findIndex((lexeme) => lexeme.kind === "value" || lexeme.kind === "note");
+  const first = lexemes.findIndex((lexeme) => lexeme.kind !== "other");
   if (first < 1) return false;
   const name = line.slice(0, lexemes[first].start);
   const tail = lexemes.slice(first);
   return (
     isTestLike(name) &&
-    lexemes.slice(0, first).every((lexeme) => lexeme.kind === "other") &&
     tail.every((lexeme) => lexeme.kind !== "other") &&
+    tail.some((lexeme) => lexeme.kind === "value" || lexeme.kind === "note") &&
     tail.some((lexeme) => lexeme.kind === "unit" || lexeme.kind === "flag" || lexeme.kind === "reference")
   );
 }

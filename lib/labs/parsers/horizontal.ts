@@ -16,7 +16,7 @@ import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { datesOnLine, type DocumentDates } from "../documentDates";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
-import { proseRows, SENTENCE_REASON } from "./prose";
+import { proseRows, SENTENCE_REASON, wrappedProseRows } from "./prose";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 import { isPlacedUnit, NOT_A_NAME } from "./units";
 import { isTimePoint, namedWithTime, seriesNames, timePointCell } from "./timePoints";
@@ -516,7 +516,12 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
       titles = titlesOf(titleRoles);
       return;
     }
-    if (!line.trim() || isPageFurniture(line)) return;
+    if (!line.trim()) return;
+    // A letter's sentence may print a telephone number ("call us at (555) 013-4470"): the values it gives are held all the same.
+    if (isPageFurniture(line)) {
+      inSentences.push(...proseRows(line).map((row) => ({ ...row, line: index })));
+      return;
+    }
     const lineBefore = lastLine;
     lastLine = index;
     // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
@@ -606,7 +611,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (nameAlone) headings.push({ name: cleanName(nameAlone.text), line: index });
     fragment = bare && isNameWords(line, gate) ? bare : undefined;
     const name = printedName(line);
-    const sentences = rows.length === 0 ? proseRows(line) : [];
+    const sentences = rows.length === 0 ? [...proseRows(line), ...wrappedProseRows(line, lines[index + 1] ?? "")] : [];
     if (sentences.length > 0) {
       inSentences.push(...sentences.map((row) => ({ ...row, line: index })));
     } else if (rows.length === 0 && underHeader && printsResult(line) && nameAllowed(name, gate)) {

@@ -117,5 +117,19 @@ export function proseRows(line: string): ProseRow[] {
   return rows;
 }
 
+/**
+ * The values a sentence wrapped from this line onto the next gives ("Your
+ * hemoglobin A1c was" over "7.2%, which is down"): those of neither line alone.
+ */
+// A line of a sentence, not a test's name over its cells ("Gamma Glutamyl Transferase" over "212 HH U/L 8-61").
+const SENTENCE_WORDS = 6;
+
+export function wrappedProseRows(line: string, next: string): ProseRow[] {
+  if (/[.!?:]\s*$/.test(line) || !/\d/.test(next) || line.trim().split(/\s+/).length < SENTENCE_WORDS) return [];
+  const [first, second] = [line.trimEnd(), next.trim()];
+  const alone = new Set(proseRows(first).map((row) => row.printed));
+  return proseRows(`${first} ${second}`).filter((row) => !alone.has(row.printed) && !second.includes(row.printed));
+}
+
 /** Why a value read from a sentence is held. */
 export const SENTENCE_REASON = "it is written in a sentence, not printed as a result";
