@@ -8,7 +8,7 @@
 import type { PdfReader } from "../lib/documents/pdfReader";
 import "../tests/support/domParser";
 import { isPdfFile, readOtherFile, readPdf } from "../lib/documents/extract";
-import { decodeText } from "../lib/documents/sources/decodeText";
+import { decodeText, pageCharset } from "../lib/documents/sources/decodeText";
 import { readLabDocument } from "../lib/import/readDocument";
 import { emptyDemographics } from "../lib/records/demographics/demographics";
 import { fixtureFile, LAB_CORPUS } from "../tests/support/labCorpus";
@@ -19,11 +19,13 @@ const DETAILS = { ...emptyDemographics(), legalName: "Jane Doe" };
 
 type File = ReturnType<typeof fixtureFile>;
 
+const isWebPage = (file: File) => file.type === "text/html" || /\.html?$/i.test(file.name);
+
 // The file's text as its platform reader gives it, and nothing more.
 async function bareFileRead(reader: PdfReader, file: File): Promise<number> {
   if (isPdfFile(file.type, file.name)) return bareRead(reader, file.bytes);
-  const text = decodeText(file.bytes);
-  if (!/html/.test(file.type)) return text.length;
+  if (!isWebPage(file)) return decodeText(file.bytes).text.length;
+  const { text } = decodeText(file.bytes, pageCharset(file.bytes));
   return (new DOMParser().parseFromString(text, "text/html").body.textContent ?? "").length;
 }
 
