@@ -4,9 +4,12 @@
 // A mark is accounted for only where the report explains it: elsewhere it
 // says something the reader cannot know, and its row is held.
 
-// Symbols, bracketed or closed letters and digits, superscript digits, and
+/** Small letters set as superscripts ("6.6ᵃ"), as footnote marks. */
+export const SUPERSCRIPT_LETTERS = "ᵃᵇᶜᵈᵉᶠᵍʰⁱʲᵏˡᵐⁿᵒᵖʳˢᵗᵘᵛʷˣʸᶻ";
+
+// Symbols, bracketed or closed letters and digits, superscript digits and letters, and
 // a capital letter in a legend (its "=" keeps "C Reactive Protein" or "Vitamin D: …" no legend).
-const SYMBOL = String.raw`[#†‡§¶@^~]|\([a-z\d]\)|\[\d{1,2}\]|[¹²³⁴⁵⁶⁷⁸⁹⁰]+`;
+const SYMBOL = String.raw`[#†‡§¶@^~]|\([a-z\d]\)|\[\d{1,2}\]|[¹²³⁴⁵⁶⁷⁸⁹⁰]+|[${SUPERSCRIPT_LETTERS}]`;
 const FOOTNOTE = new RegExp(String.raw`^[ \t]*(${SYMBOL})(?:[ \t]*[=:–-])?[ \t]*\p{L}`, "gmu");
 const LEGEND = new RegExp(String.raw`(?<![\p{L}\p{N}/])([A-Z]|Δ)[ \t]*=[ \t]*\p{L}`, "gu");
 const MARK = new RegExp(String.raw`^(?:${SYMBOL}|Δ)$`, "u");

@@ -6,16 +6,6 @@ import { heldRow, row } from "./labTruth";
 import { kind, on } from "./labCorpusProbed";
 
 // Rows held in place of those a form of a report cannot read for sure.
-const RU_ANALIZ_CHROMIUM: TruthRow[] = [
-  heldRow("its unit \"мм/ч\" is not one the reader knows", "СОЭ", "24", "мм/ч", "2 - 15 повышен", "H"),
-  heldRow("its unit \"10^9/л\" is not one the reader knows", "Тромбоциты", "412", "10^9/л", "180 - 320 повышен", "H"),
-  heldRow("its unit \"10^9/л\" is not one the reader knows", "Лейкоциты", "6,4", "10^9/л", "4,0 - 9,0"),
-];
-const RU_ANALIZ_TEXT: TruthRow[] = [
-  heldRow("its unit \"мм/ч\" is not one the reader knows", "СОЭ", "24", "мм/ч", "2 - 15", "H"),
-  heldRow("its unit \"10^9/л\" is not one the reader knows", "Тромбоциты", "412", "10^9/л", "180 - 320", "H"),
-  heldRow("its unit \"10^9/л\" is not one the reader knows", "Лейкоциты", "6,4", "10^9/л", "4,0 - 9,0"),
-];
 const EL_EXETASEIS: TruthRow[] = [
   heldRow("its value column holds more than one value", "SGPT", "41", "U/L", "5 - 40", "H"),
   heldRow("its value column holds more than one value", "Κρεατινίνη", "1,21", "mg/dl", "0,50 - 1,10", "H"),
@@ -30,32 +20,12 @@ const DA_SVAR: TruthRow[] = [
   heldRow("its value column holds more than one value", "P-Kreatinin", "92", "µmol/L", "45 - 90", "H"),
   heldRow("its value column holds more than one value", "P-Natrium", "139", "mmol/L", "137 - 144"),
 ];
-const PL_WYNIKI_CHROMIUM: TruthRow[] = [
+const PL_WYNIKI: TruthRow[] = [
   heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "Cholesterol całkowity", "232", "↑ mg/dl", "< 190"),
   heldRow("it prints \"↓\" where no value, unit, flag or reference stands", "Cholesterol HDL", "41", "↓ mg/dl", "> 45"),
   heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "Cholesterol LDL", "158", "↑ mg/dl", "< 115"),
-  heldRow("its unit \"tys/µl\" is not one the reader knows", "PLT (płytki krwi)", "389", "tys/µl", "130 - 400"),
-  heldRow("its unit \"mln/µl\" is not one the reader knows", "RBC (erytrocyty)", "4,51", "mln/µl", "3,80 - 5,20"),
   heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "Triglicerydy", "164", "↑ mg/dl", "< 150"),
   heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "WBC (leukocyty)", "11,32", "↑ tys/µl", "4,00 - 10,00"),
-];
-const PL_WYNIKI_PAGE: TruthRow[] = [
-  heldRow("its unit \"tys/µl\" is not one the reader knows", "WBC (leukocyty)", "11,32", "tys/µl", "4,00 - 10,00", "H"),
-  heldRow("its unit \"tys/µl\" is not one the reader knows", "PLT (płytki krwi)", "389", "tys/µl", "130 - 400"),
-  heldRow("its unit \"mln/µl\" is not one the reader knows", "RBC (erytrocyty)", "4,51", "mln/µl", "3,80 - 5,20"),
-];
-const PL_WYNIKI_TEXT: TruthRow[] = [
-  heldRow("its unit \"tys/µl\" is not one the reader knows", "WBC (leukocyty)", "11,32 ↑", "tys/µl", "4,00 - 10,00", "H"),
-  heldRow("its unit \"tys/µl\" is not one the reader knows", "PLT (płytki krwi)", "389", "tys/µl", "130 - 400"),
-  heldRow("its unit \"mln/µl\" is not one the reader knows", "RBC (erytrocyty)", "4,51", "mln/µl", "3,80 - 5,20"),
-];
-const FI_TULOKSET: TruthRow[] = [
-  heldRow("its unit \"E9/l\" is not one the reader knows", "B -Leuk", "5,9", "E9/l", "3,4 - 8,2"),
-];
-const UK_ANALIZ: TruthRow[] = [
-  heldRow("its unit \"10^9/л\" is not one the reader knows", "Лейкоцити", "10,8", "10^9/л", "4,0 - 9,0", "H"),
-  heldRow("its unit \"10^12/л\" is not one the reader knows", "Еритроцити", "3,9", "10^12/л", "3,8 - 5,1"),
-  heldRow("its unit \"мкМО/мл\" is not one the reader knows", "ТТГ", "2,48", "мкМО/мл", "0,4 - 4,0"),
 ];
 const VI_KETQUA: TruthRow[] = [
   heldRow("nothing stands in its value column", "H: Cao hơn bình thường", "L: Thấp hơn bình thường", "", "", "L"),
@@ -71,13 +41,9 @@ const AR_FLAGS: TruthRow[] = [
   heldRow("its reference column holds more than a range", "فيتامين د", "14", "ng/mL 30-100", "منخفض"),
   heldRow("a cell stands between two columns", "كريات الدم البيضاء", "7.4", "4.0-11.0", ""),
 ];
-const HE_ENGLISH_NAMES_CHROMIUM: TruthRow[] = [
+const HE_ENGLISH_NAMES: TruthRow[] = [
   heldRow("it prints \"200>\" where no value, unit, flag or reference stands", "Cholesterol", "231", "mg/dL 200>", "", "H"),
   heldRow("it prints \"130>\" where no value, unit, flag or reference stands", "LDL Cholesterol", "142", "mg/dL 130>", "", "H"),
-  heldRow("its unit \"K/µL\" is not one the reader knows", "WBC", "3.2", "K/µL 4.5-11.0", "", "L"),
-];
-const HE_ENGLISH_NAMES_PAGE: TruthRow[] = [
-  heldRow("its unit \"K/µL\" is not one the reader knows", "WBC", "3.2", "K/µL", "4.5-11.0", "L"),
 ];
 const HORMONE_CYCLE_CHROMIUM: TruthRow[] = [
   heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Estradiol", "212", "pg/mL", "Luteal: 43.8-211 Postmenopausal: <54.7 Follicular: 0.2-1.5"),
@@ -100,7 +66,6 @@ const EMAIL_OFFICE: TruthRow[] = [
   heldRow("it is written in a sentence, not printed as a result", "Potassium", "5.3", "mmol/L", ""),
 ];
 const BR_HEMOGRAMA: TruthRow[] = [
-  heldRow("its unit \"milhões/mm³\" is not one the reader knows", "Hemácias", "4,21", "milhões/mm³", "3,90 a 5,03"),
   { ...heldRow("its number \"7.800\" may group thousands with points or mark decimals", "Leucócitos", "7.800", "/mm³", "3.500 a 10.500"), number: null },
   { ...heldRow("its number \"2.184\" may group thousands with points or mark decimals", "Linfócitos", "2.184", "/mm³", "900 a 2.900"), number: null },
   { ...heldRow("its number \"4.836\" may group thousands with points or mark decimals", "Neutrófilos", "4.836", "/mm³", "1.700 a 7.000"), number: null },
@@ -111,13 +76,9 @@ const ES_POINT_COUNTS: TruthRow[] = [
   heldRow("its number \"310.000\" may group thousands with points or mark decimals", "Plaquetas", "310.000", "/mm3", "150.000 - 450.000"),
 ];
 const US_HOSPITAL_PRINT_CHROMIUM: TruthRow[] = [
-  heldRow("nothing stands in its value column", "Potassium", "6.6ᵃ", "mmol/L", "3.5-5.1", "HH"),
-  heldRow("nothing stands in its value column", "Troponin I, hs", "412ᵇ", "ng/L", "<15", "CRITICAL"),
   heldRow("it is printed as one text across its columns", "TNP =", "test not performed", "", "QNS"),
 ];
 const US_HOSPITAL_PRINT_TEXT: TruthRow[] = [
-  heldRow("nothing stands in its value column", "Potassium", "6.6ᵃ", "mmol/L", "3.5-5.1", "HH"),
-  heldRow("nothing stands in its value column", "Troponin I, hs", "412ᵇ", "ng/L", "<15", "CRITICAL"),
   heldRow("it prints \"HΔ\" where no value, unit, flag or reference stands", "Creatinine", "2.8", "mg/dL", "0.6-1.2"),
 ];
 const OGTT_PAGE_BREAK_CHROMIUM: TruthRow[] = [
@@ -144,12 +105,7 @@ export const PROBED_LANGUAGES = [
     row("СОЭ", "24", "мм/ч", "2 - 15", 2, 15, "H"),
     row("Глюкоза", "5,2", "ммоль/л", "4,1 - 5,9", 4.1, 5.9),
     row("Ферритин", "9,8", "нг/мл", "10 - 120", 10, 120, "L"),
-  ], {
-    chromium: { unread: [1, 2, 3], held: RU_ANALIZ_CHROMIUM },
-    weasyprint: { unread: [1, 2, 3], held: RU_ANALIZ_CHROMIUM },
-    page: { unread: [1, 2, 3], held: RU_ANALIZ_CHROMIUM },
-    text: { unread: [1, 2, 3], held: RU_ANALIZ_TEXT },
-  }),
+  ]),
   ...kind("Greek report flagging with arrows beside the value and a previous result column", "el-exetaseis", "2025-05-21", [
     row("Σάκχαρο", "118", "mg/dl", "70 - 110", 70, 110, "H"),
     row("Ουρία", "34", "mg/dl", "15 - 45", 15, 45),
@@ -208,10 +164,8 @@ export const PROBED_LANGUAGES = [
     row("Cholesterol LDL", "158", "mg/dl", "< 115", null, 115, "H"),
     row("Triglicerydy", "164", "mg/dl", "< 150", null, 150, "H"),
   ], {
-    chromium: { unread: [0, 1, 3, 4, 5, 6, 7], held: PL_WYNIKI_CHROMIUM },
-    weasyprint: { unread: [0, 1, 3, 4, 5, 6, 7], held: PL_WYNIKI_CHROMIUM },
-    page: { unread: [0, 1, 3], held: PL_WYNIKI_PAGE },
-    text: { unread: [0, 1, 3], held: PL_WYNIKI_TEXT },
+    chromium: { unread: [0, 4, 5, 6, 7], held: PL_WYNIKI },
+    weasyprint: { unread: [0, 4, 5, 6, 7], held: PL_WYNIKI },
   }),
   ...kind("Czech report with a Hodnocení column of zvýšená and snížená", "cs-vysledky", "2025-05-22", [
     row("S-Natrium", "141", "mmol/l", "136 - 146", 136, 146),
@@ -245,12 +199,7 @@ export const PROBED_LANGUAGES = [
     row("fP -Gluk", "6,4", "mmol/l", "4,0 - 6,0", 4, 6, "H"),
     row("P -TSH", "2,1", "mU/l", "0,5 - 3,6", 0.5, 3.6),
     row("P -CRP", "<3", "mg/l", "<3", null, 3),
-  ], {
-    chromium: { unread: [1], held: FI_TULOKSET },
-    weasyprint: { unread: [1], held: FI_TULOKSET },
-    page: { unread: [1], held: FI_TULOKSET },
-    text: { unread: [1], held: FI_TULOKSET },
-  }),
+  ]),
   ...kind("Ukrainian report with a Примітка column of знижено and підвищено", "uk-analiz", "2025-02-03", [
     row("Гемоглобін", "109", "г/л", "120 - 150", 120, 150, "L"),
     row("Еритроцити", "3,9", "10^12/л", "3,8 - 5,1", 3.8, 5.1),
@@ -258,12 +207,7 @@ export const PROBED_LANGUAGES = [
     row("Глюкоза", "5,4", "ммоль/л", "3,9 - 6,1", 3.9, 6.1),
     row("ТТГ", "2,48", "мкМО/мл", "0,4 - 4,0", 0.4, 4),
     row("Креатинін", "104", "мкмоль/л", "53 - 97", 53, 97, "H"),
-  ], {
-    chromium: { unread: [1, 2, 4], held: UK_ANALIZ },
-    weasyprint: { unread: [1, 2, 4], held: UK_ANALIZ },
-    page: { unread: [1, 2, 4], held: UK_ANALIZ },
-    text: { unread: [1, 2, 4], held: UK_ANALIZ },
-  }),
+  ]),
   ...kind("Vietnamese report with the flag letter in the result cell and the range before the unit", "vi-ketqua", "2025-07-15", [
     row("Glucose", "7.8", "mmol/L", "3.9 - 6.4", 3.9, 6.4, "H"),
     row("Urê", "5.1", "mmol/L", "2.5 - 7.5", 2.5, 7.5),
@@ -310,9 +254,8 @@ export const PROBED_LANGUAGES = [
     row("LDL Cholesterol", "142", "mg/dL", "<130", null, 130, "H"),
     row("TSH", "1.9", "mIU/L", "0.35-4.94", 0.35, 4.94),
   ], {
-    chromium: { unread: [1, 3, 4], held: HE_ENGLISH_NAMES_CHROMIUM },
+    chromium: { unread: [3, 4], held: HE_ENGLISH_NAMES },
     weasyprint: null,
-    page: { unread: [1], held: HE_ENGLISH_NAMES_PAGE },
     text: null,
   }),
 ];
@@ -395,10 +338,10 @@ export const PROBED_FORMS = [
     { ...row("Linfócitos", "2.184", "/mm³", "900 a 2.900", 900, 2900), number: 2184 },
     { ...row("Plaquetas", "248.000", "/mm³", "150.000 a 450.000", 150000, 450000), number: 248000 },
   ], {
-    chromium: { unread: [0, 3, 4, 5, 6], held: BR_HEMOGRAMA },
-    weasyprint: { unread: [0, 3, 4, 5, 6], held: BR_HEMOGRAMA },
-    page: { unread: [0, 3, 4, 5, 6], held: BR_HEMOGRAMA },
-    text: { unread: [0, 3, 4, 5, 6], held: BR_HEMOGRAMA },
+    chromium: { unread: [3, 4, 5, 6], held: BR_HEMOGRAMA },
+    weasyprint: { unread: [3, 4, 5, 6], held: BR_HEMOGRAMA },
+    page: { unread: [3, 4, 5, 6], held: BR_HEMOGRAMA },
+    text: { unread: [3, 4, 5, 6], held: BR_HEMOGRAMA },
   }),
   ...kind("Spanish report of decimal points whose counts per mm3 are grouped by points", "es-point-counts", "2025-06-24", [
     row("Hemoglobina", "13.8", "g/dL", "12.0 - 16.0", 12, 16),
@@ -421,10 +364,10 @@ export const PROBED_FORMS = [
     row("Troponin I, hs", "412", "ng/L", "<15", null, 15, "CRITICAL"),
     row("Glucose", "188", "mg/dL", "70-99", 70, 99, "H"),
   ], {
-    chromium: { unread: [2, 4], held: US_HOSPITAL_PRINT_CHROMIUM },
-    weasyprint: { unread: [2, 4], held: US_HOSPITAL_PRINT_CHROMIUM },
-    page: { unread: [2, 4], held: US_HOSPITAL_PRINT_CHROMIUM },
-    text: { unread: [2, 3, 4], held: US_HOSPITAL_PRINT_TEXT },
+    chromium: { unread: [], held: US_HOSPITAL_PRINT_CHROMIUM },
+    weasyprint: { unread: [], held: US_HOSPITAL_PRINT_CHROMIUM },
+    page: { unread: [], held: US_HOSPITAL_PRINT_CHROMIUM },
+    text: { unread: [3], held: US_HOSPITAL_PRINT_TEXT },
   }, [["Lactic Acid", "QNS"],["Magnesium", "TNP"],["Phosphorus", "Cancelled"]]),
   ...kind("virology and serology: a viral load in scientific notation, its log10, a result in words beside a number, titers", "virology-serology", "2025-08-26", [
     { ...row("HIV-1 RNA, Quantitative", "1.2E+05", "copies/mL", "Not detected", null, null), number: 120000 },

@@ -3,6 +3,7 @@
 // ("See Note"), a flag in any printed form, a unit, a reference, or other
 // text. One reader for the grid's cells and the text layouts' lines alike.
 import { FLAG_IN_WORDS } from "../flagWords";
+import { SUPERSCRIPT_LETTERS } from "../footnotes";
 import { ABOVE_WORDS, BELOW_WORDS, NUM, RANGE_WORDS, WORDED_RANGE } from "../labResult";
 import { memoized } from "../memo";
 import { isUnit, UNIT_PATTERN } from "./units";
@@ -153,8 +154,8 @@ const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:
 // more, and is held as a note.
 // The plus is looked for before the decimals behind it, which a long run of digits would make a long look back from each.
 const GLUED_PLUSES = String.raw`\+{2,3}${END}|\+(?<=[.,]\d+\+)${END}`;
-// Footnote marks set against a number ("245#", "2.1¹", "5.4†").
-const GLUED_MARKS = "[#†‡§¹²³⁴⁵⁶⁷⁸⁹⁰Δ]";
+// Footnote marks set against a number ("245#", "2.1¹", "5.4†", "6.6ᵃ").
+const GLUED_MARKS = `[#†‡§¹²³⁴⁵⁶⁷⁸⁹⁰Δ${SUPERSCRIPT_LETTERS}]`;
 // What may stand right after a number and end it: a blank, a unit, or a
 // flag printed against it.
 const GLUED = String.raw`(?=[\s,;%]|$|${UNIT_PATTERN}|(?:${FLAG_LETTERS})${END}|(?:${ARROWS})${END}|[(\[][ \t]*(?:${FLAG_LETTERS}|${FLAG_WORDS})[ \t]*[)\]]|\*|!|[↑▲↓▼]|${GLUED_PLUSES}|${GLUED_MARKS})`;

@@ -228,7 +228,9 @@ function doubt(reading: Reading): string | undefined {
   if (reading.plainReferences > 1) return "its reference column holds more than one reference";
   // A word taken for a unit of a spelling we lack, beside a unit we know, was none.
   if (reading.unknownUnit && reading.units.length > 1) return `it prints "${reading.unknownUnit}" where no value, unit, flag or reference stands`;
-  const unknownUnit = reading.unknownUnit ?? [...reading.units, ...reading.rangeUnits].find((unit) => !isPlacedUnit(unit));
+  // A word of a text line taken for a unit is one where it is made of a unit's words per a unit's words ("10^9/л").
+  const placedWord = reading.unknownUnit !== undefined && reading.unknownUnit.includes("/") && isPlacedUnit(reading.unknownUnit);
+  const unknownUnit = (placedWord ? undefined : reading.unknownUnit) ?? [...reading.units, ...reading.rangeUnits].find((unit) => !isPlacedUnit(unit));
   if (unknownUnit) return `its unit "${unknownUnit}" is not one the reader knows`;
   if (reading.flag !== undefined && nameFlag(reading.flag) === "") return `its flag "${reading.flag}" is not one the reader knows`;
   if (reading.otherFlag !== undefined) return `it prints two flags, "${reading.flag}" and "${reading.otherFlag}"`;

@@ -57,6 +57,7 @@ const SPELLINGS = [
   String.raw`mg\/L`,
   String.raw`mg\/g`,
   String.raw`K\/uL`,
+  String.raw`K\/µL`,
   String.raw`K\/mcL`,
   String.raw`M\/uL`,
   String.raw`M\/mcL`,
@@ -101,9 +102,12 @@ export function isUnit(text: string): boolean {
 // "mg/dI".
 const PREFIX = "(?:mc|mk|[mµμunpfkd])?";
 const BASES = "g|gm|gr|mol|eq|osm|iu|ui|u|l|au|eu|kat|s|sec|min|h|hr|hrs|hour|d|day|m";
-const WORDS = "log|log10|copies|kopien|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm";
-const CYRILLIC = "(?:мк|м|н|п|к|д)?(?:г|л|моль|ед|ме)|тыс|млн|кл|клеток";
-const UNIT_WORD = new RegExp(String.raw`^\d*(?:[.,]\d+)?(?:(?:${PREFIX}(?:${BASES})|${WORDS}|${CYRILLIC})[23²³]?)?$`, "iu");
+// Counts in thousands or millions as Polish and Portuguese reports write them ("tys/µl", "milhões/mm³").
+const WORDS = "log|log10|copies|kopien|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm|tys|mln|mil|milh(?:ões|oes)";
+const CYRILLIC = "(?:мк|м|н|п|к|д)?(?:г|л|моль|ед|ме|мо|од)|тыс|млн|кл|клеток|мм|ч|год";
+// A power of ten counting the cells ("10^9/л", "E9/l", "×10⁹/L").
+const POWER = String.raw`[x×*]?10(?:\^|\*|E)?\d{1,2}|[x×*]?10[${SUPERSCRIPTS}]+|E\d{1,2}`;
+const UNIT_WORD = new RegExp(String.raw`^(?:\d*(?:[.,]\d+)?(?:(?:${PREFIX}(?:${BASES})|${WORDS}|${CYRILLIC})[23²³]?)?|${POWER})$`, "iu");
 
 /** Whether a unit of a unit's shape is made of words a unit is made of: "AU/mL" is, "ng/dk" is not. */
 export function isPlacedUnit(text: string): boolean {
