@@ -11,7 +11,7 @@ import { PasteDialog } from "./PasteDialog";
 import { ReviewPanel } from "./ReviewPanel";
 import { useDocumentImporter } from "./useDocumentImporter";
 
-const PICKER_TYPES = ".pdf,.jpg,.jpeg,.png,.gif,.txt,.csv,.tsv,.html,.htm";
+const PICKER_TYPES = ".pdf,.jpg,.jpeg,.png,.gif,.txt,.csv,.tsv,.html,.htm,.mhtml,.mht";
 
 type Props = {
   mode?: ImportMode;

@@ -1,6 +1,6 @@
 // Turns one picked file into plain text and the positioned text tokens of
 // its pages: a PDF's as drawn, a spreadsheet's or a saved web page's tables
-// as cells placed in their columns. Images are refused: there is no text
+// (a page saved as one .mhtml file among them) as cells placed in their columns. Images are refused: there is no text
 // recognition.
 import { cleanPdfText } from "./cleanText";
 import { layOutPage, MIXED_DIRECTIONS, type PageLayout, type PageToken } from "./pageLayout";
@@ -11,6 +11,7 @@ import { decodeText, pageCharset, type UnsureCharacters } from "./sources/decode
 import { delimitedLines, type TableKinds } from "./sources/delimitedTable";
 import { htmlLines } from "./sources/htmlLines";
 import { knownTitleCount } from "./sources/tableTitles";
+import { archivedPage } from "./sources/webArchive";
 import { base64ToBytes } from "@/lib/session/base64";
 
 export type { PageToken };
@@ -113,6 +114,8 @@ export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<Ext
 
 const TEXT_FILE_NAME = /\.(?:txt|csv|tsv|md|json)$/i;
 const WEB_PAGE = /\.html?$/i;
+const WEB_ARCHIVE = /\.mht(?:ml)?$/i;
+const ARCHIVE_TYPES = new Set(["multipart/related", "message/rfc822", "application/x-mimearchive"]);
 
 /** A text as its lines of cells: a spreadsheet's table among them placed as a page of positioned texts. */
 /** Why a text copied from a right-to-left page in the order it is drawn is not read with confidence. */
@@ -132,10 +135,15 @@ const cellsDocument = (lines: CellLines): ExtractedDocument => ({ text: linesTex
 /** A file other than a PDF as its text and pages of cells; an image or an unknown type refused with a sentence. */
 export function readOtherFile(bytes: Uint8Array, mediaType: string, fileName: string): ExtractedDocument {
   const withUnsure = (document: ExtractedDocument, unsure: UnsureCharacters) => (unsure.size > 0 ? { ...document, unsure } : document);
-  if (mediaType === "text/html" || WEB_PAGE.test(fileName)) {
-    const { text, unsure } = decodeText(bytes, pageCharset(bytes), knownTitleCount);
+  const webPage = (page: Uint8Array, charset = pageCharset(page)) => {
+    const { text, unsure } = decodeText(page, charset, knownTitleCount);
     return withUnsure(cellsDocument(htmlLines(text)), unsure);
+  };
+  if (ARCHIVE_TYPES.has(mediaType) || WEB_ARCHIVE.test(fileName)) {
+    const archived = archivedPage(bytes);
+    return webPage(archived.bytes, archived.charset ?? pageCharset(archived.bytes));
   }
+  if (mediaType === "text/html" || WEB_PAGE.test(fileName)) return webPage(bytes);
   const tabSeparated = mediaType === "text/tab-separated-values" || /\.tsv$/i.test(fileName);
   if (mediaType.startsWith("text/") || TEXT_FILE_NAME.test(fileName)) {
     const { text, unsure } = decodeText(bytes, undefined, knownTitleCount);

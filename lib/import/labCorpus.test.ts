@@ -7,6 +7,7 @@ import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/tests
 import { producedPdf, UNREADABLE_PRODUCED } from "@/tests/support/labCorpusSources";
 import { printedText } from "@/tests/support/labCorpusProbed";
 import { DRAWN_RIGHT_TO_LEFT } from "@/lib/documents/extract";
+import { PICTURES_ONLY } from "@/tests/support/labCorpusOutside";
 import { UNMAPPED_GLYPHS } from "@/lib/documents/pageLayout";
 import { storedRow } from "@/tests/support/labReadingJudge";
 import { quietModelTests } from "@/tests/support/quietModel";
@@ -66,6 +67,10 @@ describe("printed PDFs whose glyphs map to no letters", () => {
 
   it("are refused with the page's reason where nothing else is read from them", async () => {
     await expect(read(UNREADABLE_PRODUCED.refused)).rejects.toThrow(UNMAPPED_GLYPHS);
+  });
+
+  it("are refused as a scan is where they are pictures of their pages alone", async () => {
+    await expect(read(PICTURES_ONLY)).rejects.toThrow(/no readable text — it looks like a scan/);
   });
 
   it("give only rows held for a look where their numbers still read", async () => {

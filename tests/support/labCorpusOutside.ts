@@ -6,7 +6,7 @@
 // Ghostscript from PostScript, rewritten by qpdf, turned, or made of pictures
 // alone. Each file is written by producers/files/render.sh.
 import type { LabFixture, TruthRow } from "./labTruth";
-import { row } from "./labTruth";
+import { heldRow, row } from "./labTruth";
 
 const on = (collected: string, truth: TruthRow): TruthRow => ({ ...truth, collected });
 
@@ -141,11 +141,31 @@ const spanned: TruthRow[] = [
   row("ALT", "19", "U/L", "0 - 32", 0, 32),
   row("Albumin", "3.3", "g/dL", "3.5 - 5.2", 3.5, 5.2, "L"),
 ];
+// A print sets the two limits apart under "Low" and "High", titled by "Reference Range" over them.
+const limitApart = (name: string, value: string, unit: string, low: string, high: string) =>
+  heldRow(`it prints "${low}" where no value, unit, flag or reference stands`, name, value, `${unit} ${low} ${high}`, "");
+const spannedPrinted: TruthRow[] = [
+  limitApart("Cholesterol, Total", "231", "mg/dL", "100", "199"),
+  limitApart("HDL Cholesterol", "44", "mg/dL", "40", "60"),
+  limitApart("Triglycerides", "178", "mg/dL", "0", "149"),
+  limitApart("ALT", "19", "U/L", "0", "32"),
+  limitApart("Albumin", "3.3", "g/dL", "3.5", "5.2"),
+];
 const layoutHidden: TruthRow[] = [
   row("WBC", "4.9", "K/uL", "4.0-10.5", 4, 10.5),
   row("Hemoglobin", "10.9", "g/dL", "13.0-17.0", 13, 17, "L"),
   row("Platelets", "512", "K/uL", "150-400", 150, 400, "H"),
   row("MCV", "84", "fL", "80-100", 80, 100),
+];
+// The page keeps a flag's words for screen readers ("(below the low end of the range)"), clipped from sight, which its text holds.
+const SCREEN_READER_WORDS = heldRow(`it prints "(below" where no value, unit, flag or reference stands`, "Hemoglobin", "10.9", "g/dL", "13.0-17.0", "L");
+const layoutHiddenPage: TruthRow[] = [layoutHidden[0], SCREEN_READER_WORDS, layoutHidden[2], layoutHidden[3]];
+// WeasyPrint clips nothing: the words run down the flag column over the rows below, and the page's menu stands beside the table.
+const layoutHiddenWeasyprint: TruthRow[] = [
+  heldRow(`its name column prints "Results" set apart from the rest of its name`, "Results WBC", "4.9 K/uL 4.0-10.5", "", ""),
+  heldRow("nothing stands in its value column", "Hemoglobin 10.9", "L(below g/dL 13.0-17.0", "", ""),
+  heldRow(`it prints "the" where no value, unit, flag or reference stands`, "Platelets", "512 H the K/uL 150-400", "", "", "H"),
+  layoutHidden[3],
 ];
 const divGrid: TruthRow[] = [
   row("Glucose", "141", "mg/dL", "70 - 99", 70, 99, "H"),
@@ -167,7 +187,7 @@ const landscape: TruthRow[] = [
   row("INR", "2.7", "", "0.9-1.1", 0.9, 1.1, "H"),
 ];
 
-/** Text files in the code pages and UTF-16 forms people's computers save, and spreadsheet exports. */
+/** Text files in the code pages and UTF-16 forms people's computers save, spreadsheet exports, saved web pages and PDFs of other producers. */
 export const OUTSIDE_LAYOUTS: LabFixture[] = [
   { name: "Russian report in Windows-1251", ...file("ru-medlab.txt", TEXT), collected: "2025-02-17", rows: russianWindows },
   { name: "Russian report in KOI8-R, columns kept by blanks", ...file("ru-oka.txt", TEXT), collected: "2025-06-05", rows: russianKoi8 },
@@ -185,26 +205,23 @@ export const OUTSIDE_LAYOUTS: LabFixture[] = [
   { name: "export under a title and blank lines, its columns in another order", ...file("en-titled-reordered.csv", CSV), rows: reordered },
   { name: "export of two tests under three dates, a row each", ...file("en-long-history.csv", CSV), rows: history },
   { name: "export of two tests under three dates, a column each", ...file("en-wide-history.csv", CSV), rows: history },
-];
-
-export const PENDING_LAYOUTS: LabFixture[] = [
   ...(
     [
-      ["saved as its page", file("spans.html", PAGE)],
-      ["saved as one MHTML file", file("spans.mhtml", ARCHIVE)],
-      ["printed by chromium", file("spans.chromium.pdf")],
-      ["printed by weasyprint", file("spans.weasyprint.pdf")],
-      ["printed by weasyprint and turned a quarter", file("spans.turned.pdf")],
+      ["saved as its page", file("spans.html", PAGE), spanned],
+      ["saved as one MHTML file", file("spans.mhtml", ARCHIVE), spanned],
+      ["printed by chromium", file("spans.chromium.pdf"), spannedPrinted],
+      ["printed by weasyprint", file("spans.weasyprint.pdf"), spannedPrinted],
+      ["printed by weasyprint and turned a quarter", file("spans.turned.pdf"), spannedPrinted],
     ] as const
-  ).map(([form, source]) => ({ name: `portal table of spanned cells, ${form}`, ...source, collected: "2025-09-16", rows: spanned })),
+  ).map(([form, source, rows]) => ({ name: `portal table of spanned cells, ${form}`, ...source, collected: "2025-09-16", rows })),
   ...(
     [
-      ["saved as its page", file("layout-hidden.html", PAGE)],
-      ["printed by chromium", file("layout-hidden.chromium.pdf")],
-      ["printed by weasyprint", file("layout-hidden.weasyprint.pdf")],
-      ["printed by chromium, linearised with object streams by qpdf", file("layout-hidden.qpdf.pdf")],
+      ["saved as its page", file("layout-hidden.html", PAGE), layoutHiddenPage],
+      ["printed by chromium", file("layout-hidden.chromium.pdf"), layoutHidden],
+      ["printed by weasyprint", file("layout-hidden.weasyprint.pdf"), layoutHiddenWeasyprint],
+      ["printed by chromium, linearised with object streams by qpdf", file("layout-hidden.qpdf.pdf"), layoutHidden],
     ] as const
-  ).map(([form, source]) => ({ name: `portal page in layout tables with hidden rows, ${form}`, ...source, collected: "2025-03-20", rows: layoutHidden })),
+  ).map(([form, source, rows]) => ({ name: `portal page in layout tables with hidden rows, ${form}`, ...source, collected: "2025-03-20", rows })),
   ...(
     [
       ["saved as its page", file("div-grid.html", PAGE)],
@@ -215,3 +232,6 @@ export const PENDING_LAYOUTS: LabFixture[] = [
   { name: "report typeset by groff as PostScript, made a PDF by ps2pdf", ...file("groff-report.ps2pdf.pdf"), collected: "2025-12-01", rows: typeset },
   { name: "landscape PostScript from a lab system, turned on its page by ps2pdf", ...file("lis-landscape.ps2pdf.pdf"), collected: "2025-10-28", rows: landscape },
 ];
+
+/** A PDF of pictures of its pages only, with no text: refused with a sentence, never read as a report of no results. */
+export const PICTURES_ONLY = "files/scan.pdfimage.pdf";

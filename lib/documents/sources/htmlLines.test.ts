@@ -23,6 +23,26 @@ describe("a saved web page as lines of cells", () => {
     expect(htmlLines(page)).toEqual([["Lab"], ["Test", NO_TITLE, "06/24/2024", "Flag", "Units"], ["Sodium", "NA", "131", "L", "mmol/L"], ["Glucose", "", "90", "", "mg/dL"]]);
   });
 
+  it("stands a cell spanning rows in each of them, joins stacked titles and a reference printed as its two limits", () => {
+    const page = `<table><thead><tr><th rowspan="2">Panel</th><th rowspan="2">Test</th><th rowspan="2">Result</th><th colspan="2">Reference Range</th></tr>
+      <tr><th>Low</th><th>High</th></tr></thead><tbody><tr><td colspan="5">Fasting specimen</td></tr>
+      <tr><td rowspan="2">Lipids</td><td>HDL</td><td>44</td><td>40</td><td>60</td></tr><tr><td>LDL</td><td colspan="2">see note</td><td>99</td></tr></tbody></table>`;
+    expect(htmlLines(page)).toEqual([
+      ["Panel", "Test", "Result", "Reference Range"],
+      ["Fasting specimen"],
+      ["Lipids", "HDL", "44", "40 - 60"],
+      ["Lipids", "LDL", "see note", "- 99"],
+    ]);
+  });
+
+  it("reads a table laying out the page as its blocks, and nothing the page hides", () => {
+    const page = `<style>.folded, .old { display: none } .shown { color: red } @media print { .shown { display: none } }</style><table><tr><td><a>Home</a><br><a>Results</a></td><td>
+      <table><tr><td>Test</td><td>Result</td><td>Units</td></tr><tr><td>WBC</td><td>4.9</td><td>K/uL</td></tr>
+      <tr style="display:none"><td>WBC</td><td>7.7</td><td>K/uL</td></tr><tr hidden><td>MCV</td><td>79</td><td>fL</td></tr>
+      <tr class="shown"><td>MCV</td><td>84<span class="old"> (was 79)</span></td><td>fL</td></tr></table><div class="folded">Platelets 388</div></td></tr></table>`;
+    expect(htmlLines(page)).toEqual([["Home"], ["Results"], ["Test", "Result", "Units"], ["WBC", "4.9", "K/uL"], ["MCV", "84", "fL"]]);
+  });
+
   it("places the cells of every table line in shared columns, lines of prose at the left", () => {
     const tokens = cellPage([["Test", "Result"], ["A line of prose between the rows"], ["Hemoglobin", "11.2"]]);
     const at = (str: string) => tokens.find((token) => token.str === str)!;

@@ -3,27 +3,31 @@
 // its text, and every other block of it is a line of its own. The page is
 // parsed, never run: a parsed document runs no script and loads nothing.
 import type { CellLines } from "./cellLines";
-import { isTitleLine, withUntitledColumns } from "./tableTitles";
+import { hiddenClasses, isHidden } from "./hiddenElements";
+import { tableGrid } from "./tableGrid";
+import { isTitleLine, withJoinedLimits, withUntitledColumns } from "./tableTitles";
 
 const SKIPPED = new Set(["SCRIPT", "STYLE", "NOSCRIPT", "TEMPLATE", "HEAD", "svg"]);
 const BLOCKS = new Set([
   "ADDRESS", "ARTICLE", "ASIDE", "BLOCKQUOTE", "BR", "CAPTION", "DD", "DIV", "DL", "DT", "FIELDSET", "FIGCAPTION", "FIGURE", "FOOTER", "FORM",
   "H1", "H2", "H3", "H4", "H5", "H6", "HEADER", "HR", "LI", "MAIN", "NAV", "OL", "P", "PRE", "SECTION", "TABLE", "UL",
+  "TR", "TD", "TH", "THEAD", "TBODY", "TFOOT",
 ]);
 
 const squeezed = (text: string) => text.replace(/\s+/g, " ").trim();
 
-// A cell's text as shown: a line break or a block inside it ("11/20/2025<br>06:15") parts its words, where textContent runs them together.
-function cellText(node: Node): string {
-  if (node.nodeType === 3) return node.textContent ?? "";
-  if (node.nodeType !== 1 || SKIPPED.has(node.nodeName)) return "";
-  const text = [...node.childNodes].map(cellText).join("");
-  return BLOCKS.has(node.nodeName) ? ` ${text} ` : text;
-}
-
-/** A page's tables as lines of their cells, and its other text as lines of one cell, in the order printed. */
+/** A page's tables as lines of their cells, and its other text as lines of one cell, in the order printed; what the page hides, never. */
 export function htmlLines(html: string): CellLines {
   const page = new DOMParser().parseFromString(html, "text/html");
+  const hidden = hiddenClasses([...page.querySelectorAll("style")].map((style) => style.textContent ?? ""));
+  const shown = (node: Node) => node.nodeType !== 1 || !isHidden(node as Element, hidden);
+  // A cell's text as shown: a line break or a block inside it ("11/20/2025<br>06:15") parts its words, where textContent runs them together.
+  const cellText = (node: Node): string => {
+    if (node.nodeType === 3) return node.textContent ?? "";
+    if (node.nodeType !== 1 || SKIPPED.has(node.nodeName) || !shown(node)) return "";
+    const text = [...node.childNodes].map(cellText).join("");
+    return BLOCKS.has(node.nodeName) ? ` ${text} ` : text;
+  };
   const lines: string[][] = [];
   let words = "";
   const endLine = () => {
@@ -35,21 +39,21 @@ export function htmlLines(html: string): CellLines {
       words += node.textContent ?? "";
       return;
     }
-    if (node.nodeType !== 1 || SKIPPED.has(node.nodeName)) return;
-    if (node.nodeName === "TR") {
+    if (node.nodeType !== 1 || SKIPPED.has(node.nodeName) || !shown(node)) return;
+    const grid = node.nodeName === "TABLE" ? tableGrid(node as Element, (cell) => squeezed(cellText(cell)), shown) : null;
+    if (grid) {
+      // A table of data (no table inside its cells) is its lines of cells, its columns named from its line of titles on.
       endLine();
-      const cells = [...(node as HTMLTableRowElement).cells].map((cell) => squeezed(cellText(cell)));
-      if (cells.some(Boolean)) lines.push(cells);
+      const rows = grid.filter((cells) => cells.some(Boolean));
+      const titles = rows.findIndex((cells) => isTitleLine(withJoinedLimits([cells])[0], true));
+      lines.push(...(titles >= 0 ? [...rows.slice(0, titles), ...withUntitledColumns(withJoinedLimits(rows.slice(titles)))] : rows));
       return;
     }
-    const block = BLOCKS.has(node.nodeName) || node.nodeName === "TD" || node.nodeName === "TH";
+    // Any other block, a table laying out the page among them, is lines of its own.
+    const block = BLOCKS.has(node.nodeName);
     if (block) endLine();
-    const start = lines.length;
     node.childNodes.forEach(walk);
     if (block) endLine();
-    // A table's columns left untitled are named from its line of titles on.
-    const titles = node.nodeName === "TABLE" ? lines.findIndex((cells, at) => at >= start && isTitleLine(cells, true)) : -1;
-    if (titles >= 0) lines.splice(titles, lines.length - titles, ...withUntitledColumns(lines.slice(titles)));
   };
   walk(page.body);
   endLine();

@@ -43,3 +43,27 @@ export function withUntitledColumns(table: readonly (readonly string[])[]): stri
 export function knownTitleCount(text: string): number {
   return text.split(/[\t;,\r\n]| {2,}/).filter((field) => field.trim() && titleRole(field.trim())).length;
 }
+
+// A reference printed as two columns, its lower and its upper limit ("Low" "High", "Reference Range Low" "Reference Range High").
+const LIMIT = String.raw`^(?:(?:reference|ref\.?|normal|standard)(?: range| interval)? )?`;
+const LOW_LIMIT = new RegExp(LIMIT + String.raw`(?:low|lower(?: limit)?|min(?:imum)?)$`, "i");
+const HIGH_LIMIT = new RegExp(LIMIT + String.raw`(?:high|upper(?: limit)?|max(?:imum)?)$`, "i");
+const REFERENCE_TITLE = "Reference Range";
+
+/**
+ * A table, its titles first, whose reference is printed as two columns side
+ * by side, its lower limit and its upper: the two as one reference column
+ * ("100 - 199"); a row printing one limit alone keeps it with its dash
+ * ("40 -"), which no reader takes for a whole range.
+ */
+export function withJoinedLimits(table: readonly (readonly string[])[]): string[][] {
+  const [titles, ...rows] = table;
+  const low = titles.findIndex((title, index) => LOW_LIMIT.test(title.trim()) && HIGH_LIMIT.test((titles[index + 1] ?? "").trim()));
+  if (low < 0) return table.map((cells) => [...cells]);
+  const joined = (cells: readonly string[]) => {
+    const [from, to] = [cells[low]?.trim() ?? "", cells[low + 1]?.trim() ?? ""];
+    return from || to ? `${from} - ${to}`.trim() : "";
+  };
+  const join = (cells: readonly string[], reference: string) => (cells.length > low + 1 ? [...cells.slice(0, low), reference, ...cells.slice(low + 2)] : [...cells]);
+  return [join(titles, REFERENCE_TITLE), ...rows.map((cells) => join(cells, joined(cells)))];
+}

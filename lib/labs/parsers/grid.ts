@@ -258,8 +258,17 @@ const FLAG_BETWEEN_DRAWS = "a flag stands between two of its dated results, and 
 const flagsEitherDraw = (row: PanelRow, header: readonly Column[], column: number) =>
   !row.cells.some((cell) => cell.column === column) && header.slice(0, column).some((other) => other.draw && other.panel === header[column].panel);
 
+// Words of one name stand a blank apart: a text set further left of the
+// rest of its name than a few letters ("Results      WBC", a page's menu
+// printed beside the table) is no part of it, nor is it sure to be none.
+const NAME_GAP_LETTERS = 3;
+const apartInName = (before: PageToken, token: PageToken) =>
+  token.x - before.end > (NAME_GAP_LETTERS * (before.end - before.x)) / Math.max(1, [...before.str].length);
+const nameSetApart = (text: string) => `its name column prints "${text}" set apart from the rest of its name`;
+
 function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<number, PanelRow> {
   const panels = new Map<number, PanelRow>();
+  const nameTokens = new Map<PanelRow, PageToken>();
   const panelRow = (panel: number) => panels.get(panel) ?? panels.set(panel, { cells: [], printed: [], between: false }).get(panel)!;
   for (const token of row) {
     if (NOISE_TOKEN.test(token.str)) continue;
@@ -294,6 +303,11 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
     }
     const target = panelRow(fitting[0].panel);
     const column = header.indexOf(fitting[0]);
+    if (fitting[0].role === "name") {
+      const before = nameTokens.get(target);
+      if (before && apartInName(before, token)) target.heldWhy ??= nameSetApart(before.str);
+      nameTokens.set(target, token);
+    }
     if (fitting[0].draw && isFlag(token.str) && flagsEitherDraw(target, header, column)) target.heldWhy ??= FLAG_BETWEEN_DRAWS;
     target.cells.push({ text: token.str, role: fitting[0].role, column, draw: fitting[0].draw });
     target.printed.push(token.str);

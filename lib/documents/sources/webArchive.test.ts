@@ -1,0 +1,24 @@
+import { describe, expect, it } from "vitest";
+import { archivedPage, NO_PAGE_IN_ARCHIVE } from "./webArchive";
+
+const archive = (parts: string[]) =>
+  new TextEncoder().encode(
+    ['From: <Saved by Blink>', 'MIME-Version: 1.0', 'Content-Type: multipart/related;\r\n\ttype="text/html";\r\n\tboundary="--B--"', "", "", ...parts.map((part) => `----B--\r\n${part}`), "----B----", ""].join("\r\n"),
+  );
+
+describe("a web page saved as one file", () => {
+  it("holds its page in quoted-printable, soft line breaks joined and bytes written as =XX", () => {
+    const bytes = archive(["Content-Type: text/css\r\n\r\ntd{}", 'Content-Type: text/html\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n<td class=3D"v">H=C3=A4mo=\r\nglobin</td>']);
+    expect(new TextDecoder().decode(archivedPage(bytes).bytes)).toBe('<td class="v">Hämoglobin</td>');
+  });
+
+  it("holds its page in base64 with the code page its part names", () => {
+    const page = archivedPage(archive(['Content-Type: text/html; charset="windows-1251"\r\nContent-Transfer-Encoding: base64\r\n\r\nPHA+w+Xs7uPr7uHo7TwvcD4=']));
+    expect(page.charset).toBe("windows-1251");
+    expect(new TextDecoder("windows-1251").decode(page.bytes)).toBe("<p>Гемоглобин</p>");
+  });
+
+  it("is refused with a sentence where it holds no page", () => {
+    expect(() => archivedPage(archive(["Content-Type: image/png\r\nContent-Transfer-Encoding: base64\r\n\r\niVBORw0KGgo="]))).toThrow(NO_PAGE_IN_ARCHIVE);
+  });
+});
