@@ -294,7 +294,11 @@ function lexemeAt(text: string, at: number): Lexeme {
     pattern.lastIndex = at;
     const found = pattern.exec(text);
     if (found && found[0].length > 0 && !refuse?.(found[0])) {
-      return { kind, text: found[0].trim(), start: at, end: at + found[0].length, ...(either ? { either } : {}), ...(labelled ? { labelled } : {}) };
+      // Set one by one, not spread in: a lexeme is made for every stretch of every text read.
+      const lexeme: Lexeme = { kind, text: found[0].trim(), start: at, end: at + found[0].length };
+      if (either) lexeme.either = either;
+      if (labelled) lexeme.labelled = labelled;
+      return lexeme;
     }
   }
   OTHER.lastIndex = at;
