@@ -4,6 +4,8 @@
 // A mark is accounted for only where the report explains it: elsewhere it
 // says something the reader cannot know, and its row is held.
 
+import { allMatches } from "./matches";
+
 /** Small letters set as superscripts ("6.6ᵃ"), as footnote marks. */
 export const SUPERSCRIPT_LETTERS = "ᵃᵇᶜᵈᵉᶠᵍʰⁱʲᵏˡᵐⁿᵒᵖʳˢᵗᵘᵛʷˣʸᶻ";
 
@@ -23,7 +25,8 @@ const DELTA = "Δ";
 /** The marks a report explains in a footnote or legend line, and the delta mark. */
 export function explainedMarks(text: string): ReadonlySet<string> {
   const marks = new Set<string>([DELTA]);
-  for (const found of text.matchAll(FOOTNOTE)) marks.add(found[1]);
-  for (const found of text.matchAll(LEGEND)) marks.add(found[1]);
+  for (const found of allMatches(FOOTNOTE, text)) marks.add(found[1]);
+  // Every legend prints its "=".
+  if (text.includes("=")) for (const found of allMatches(LEGEND, text)) marks.add(found[1]);
   return marks;
 }
