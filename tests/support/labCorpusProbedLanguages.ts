@@ -116,8 +116,6 @@ export const PROBED_LANGUAGES = [
   ], {
     chromium: { unread: [0, 1, 2, 4, 5], held: EL_EXETASEIS },
     weasyprint: { unread: [0, 1, 2, 4, 5], held: EL_EXETASEIS },
-    page: { unread: [0, 1, 2, 4, 5], held: EL_EXETASEIS },
-    text: { unread: [0, 1, 2, 4, 5], held: EL_EXETASEIS },
   }),
   ...kind("Danish report of NPU-style names, a Markering column and the previous answer", "da-svar", "2025-04-08", [
     row("B-Hæmoglobin", "7,1", "mmol/L", "7,3 - 9,5", 7.3, 9.5, "L"),
@@ -129,8 +127,6 @@ export const PROBED_LANGUAGES = [
   ], {
     chromium: { unread: [0, 1, 2, 3, 4], held: DA_SVAR },
     weasyprint: { unread: [0, 1, 2, 3, 4], held: DA_SVAR },
-    page: { unread: [0, 1, 2, 3, 4], held: DA_SVAR },
-    text: { unread: [0, 1, 2, 3, 4], held: DA_SVAR },
   }),
   ...kind("Norwegian cumulative print, newest first, two-digit years and flags inside the dated cells", "no-prover", undefined, [
     on("2025-06-12", row("Hemoglobin", "12,1", "g/dL", "13,4 - 17,0", 13.4, 17, "L")),

@@ -30,6 +30,8 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ],  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech and Hungarian titles.
   ["value", /^(?:результат|αποτέλεσμα|resultat|svar|sonuç|wynik|výsledek|hodnota|eredmény)$/iu],
   ["flag", /^(?:флаг|отметка|ένδειξη|σήμανση|flagg|flagga|avvik|flaga|příznak|jelzés|durum|uyari|bayrak)$/iu],
+  // An earlier result, in the other languages read.
+  ["ignore", /^(?:προηγούμεν(?:ο|η|ες)(?: τιμή| αποτέλεσμα)?|forrige(?: svar| resultat| prøve)?|tidligere(?: svar| resultat)?|föregående(?: resultat)?|предыдущ(?:ий|ее|ая)(?: результат)?|попередні(?:й|я)(?: результат)?|poprzedni(?: wynik)?|předchozí(?: výsledek)?|előző(?: eredmény)?|önceki(?: sonuç)?|rezultat anterior|edellinen(?: tulos)?|kết quả trước|lần trước|hasil sebelumnya|sebelumnya|תוצאה קודמת|קודם|النتيجة السابقة|السابق)$/iu],
   // Romanian, Finnish, Ukrainian, Vietnamese and Indonesian titles.
   ["name", /^(?:denumire(?: analiză| analiza)?|analiz[aăe]|parametru|tutkimus|tutkimukset|показник|дослідження|тест|аналіз|tên xét nghiệm|xét nghiệm|pemeriksaan|jenis pemeriksaan)$/iu],
   ["value", /^(?:rezultat(?:e)?|tulos|tulokset|kết quả|hasil(?: pemeriksaan)?)$/iu],
