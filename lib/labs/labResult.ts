@@ -39,7 +39,9 @@ export type ParsedLabResult = {
 // leading 1-9 is read as a thousands separator.
 const THOUSANDS = String.raw`(?:[1-9]\d{0,2}(?:,\d{3})+|[1-9]\d?(?:,\d{2})+,\d{3})(?:\.\d+)?`;
 const DECIMAL_COMMA = String.raw`\d+,\d+`;
-export const NUM = String.raw`${THOUSANDS}|${DECIMAL_COMMA}|\d+(?:\.\d+)?`;
+// Groups of three digits set apart by a narrow or thin blank, as typeset numbers group thousands ("250 000").
+const BLANK_GROUPED = String.raw`[1-9]\d{0,2}(?:[\u202F\u2009]\d{3})+(?:[.,]\d+)?`;
+export const NUM = String.raw`${BLANK_GROUPED}|${THOUSANDS}|${DECIMAL_COMMA}|\d+(?:\.\d+)?`;
 /** The words between the limits of a range in the languages reports are written in ("12,0 a 15,5", "3,5 bis 5,1", "4 tot 10"). */
 export const RANGE_WORDS = "a|à|bis|tot";
 /** The words before a range's one limit in those languages: an upper ("Up to 40", "bis 35", "inférieur à 5"), a lower ("supérieur à 60"). */
@@ -92,13 +94,30 @@ export const isExplainedMark = (token: string) => explained.has(token.trim());
  */
 export const mayGroupThousandsWithPoints = (text: string) => commaDecimals && POINT_GROUPED_NUMBER.test(text);
 
+// A cell of nothing but numbers, or a range of them, grouped by blanks ("7 800", "150 000 - 400 000").
+const GROUPED_NUMBER = String.raw`(?:0|[1-9]\d{0,2}(?:[ \u00A0]\d{3})*)(?:,\d+)?`;
+const BLANK_GROUPED_CELL = new RegExp(String.raw`^(?:[<>≤≥]=?[ \u00A0]?)?${GROUPED_NUMBER}(?:[ \u00A0]?[-–][ \u00A0]?${GROUPED_NUMBER})?$`);
+const GROUPING_BLANK = /(\d)[ \u00A0](?=\d{3}(?!\d))/g;
+
+/**
+ * A table cell's text with the blanks that group its numbers' thousands set
+ * as the narrow blank typeset numbers are grouped with, so that each reads
+ * as one number: only in a report that writes decimals with a comma, where
+ * a blank is the one mark thousands can be grouped with, and only in a cell
+ * of nothing but numbers or a range of them ("7 800", "150 000 - 400 000").
+ */
+export function blankGroupedCell(text: string): string {
+  if (!commaDecimals || !/\d[ \u00A0]\d{3}/.test(text) || !BLANK_GROUPED_CELL.test(text.trim())) return text;
+  return text.replace(GROUPING_BLANK, "$1\u202F");
+}
+
 function numberOf(text: string): number | null {
   if (mayGroupThousandsWithPoints(text)) return null;
   // A comparator stands before the number; a blank inside it only groups thousands ("1 200").
   const bare = text
     .trim()
     .replace(/^(?:[<>]=?|=)\s*/, "")
-    .replace(/(\d) (?=\d{3}(?!\d))/g, "$1");
+    .replace(/(\d)[ \u202F\u2009](?=\d{3}(?!\d))/g, "$1");
   const grouped = !commaDecimals && THOUSANDS_NUMBER.test(bare);
   const cleaned = grouped ? bare.replace(/,/g, "") : bare.replace(/^(-?\d+),(\d+)((?:[Ee][+-]?\d{1,3})?)$/, "$1.$2$3");
   if (!/^-?\d+(?:\.\d+)?(?:[Ee][+-]?\d{1,3})?$/.test(cleaned)) return null;

@@ -278,6 +278,36 @@ describe("a name alone at the foot of a page", { timeout: 60_000 }, () => {
   });
 });
 
+describe("thousands grouped by blanks", { timeout: 60_000 }, () => {
+  const table = (hemoglobin: string) =>
+    minimalPdf([
+      [
+        ...row(700, [[72, "Test"], [250, "Result"], [320, "Units"], [400, "Reference"]]),
+        ...row(680, [[72, "WBC"], [250, "7 800"], [320, "/µL"], [400, "4 000 - 10 000"]]),
+        ...row(660, [[72, "Platelets"], [250, "250 000"], [320, "/µL"], [400, "150 000 - 400 000"]]),
+        ...row(640, [[72, "Hemoglobin"], [250, hemoglobin], [320, "g/dL"], [400, "12,0 - 16,0"]]),
+      ],
+    ]);
+  const read = (result: ParsedLabResult) => [result.testName, result.value, result.referenceLow, result.referenceHigh, result.heldReason ? "held" : "stored"];
+
+  it.each<[string, string, Array<Array<string | number | null>>]>([
+    [
+      "are read as one number in a cell of a report that writes decimals with a comma",
+      "13,5",
+      [["Hemoglobin", 13.5, 12, 16, "stored"], ["Platelets", 250000, 150000, 400000, "stored"], ["WBC", 7800, 4000, 10000, "stored"]],
+    ],
+    [
+      "are held in a report that writes decimal points, where a blank may part two cells",
+      "13.5",
+      [["Hemoglobin", 13.5, 12, 16, "stored"], ["Platelets", 250000, null, null, "held"], ["WBC", 7800, null, null, "held"]],
+    ],
+  ])("%s", async (_, hemoglobin, results) => {
+    const document = labDocument(await extractDocumentText(Buffer.from(table(hemoglobin)).toString("base64"), "application/pdf", "labs.pdf"));
+    const sorted = (rows: unknown[][]) => [...rows].sort((a, b) => String(a[0]).localeCompare(String(b[0])));
+    expect(sorted((await parseLabReport(document, null)).map(read))).toEqual(results);
+  });
+});
+
 describe("text layouts", () => {
   it("reads record-per-test exports", () => {
     const text = [

@@ -531,9 +531,6 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     { ...row("Plaquettes", "265 000", "/mm3", "150 000 - 400 000", 150000, 400000), number: 265000 },
     row("Hémoglobine", "14,1", "g/dl", "13,0 - 17,0", 13, 17),
   ], {
-    chromium: { unread: [0, 1], held: FR_SPACE_THOUSANDS_CHROMIUM },
-    weasyprint: { unread: [0, 1], held: FR_SPACE_THOUSANDS_CHROMIUM },
-    page: { unread: [0, 1], held: FR_SPACE_THOUSANDS_CHROMIUM },
     text: { unread: [0, 1], held: FR_SPACE_THOUSANDS_CHROMIUM },
   }),
   ...kind("HbA1c in IFCC units with its DCCT value beside it in brackets", "hba1c-two-values", "2025-10-14", [

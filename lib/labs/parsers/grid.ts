@@ -11,7 +11,7 @@ import type { PageToken } from "@/lib/documents/extract";
 import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
 import { isFootnoteMark } from "../footnotes";
 import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
-import { isoDate, type ParsedLabResult } from "../labResult";
+import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
@@ -403,7 +403,11 @@ function lastOfPanel(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, n
 }
 
 /** The results of one page; the state carries the columns on to the next page. */
-export function parseGridPage(tokens: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
+export function parseGridPage(printed: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
+  const tokens = printed.map((token) => {
+    const str = blankGroupedCell(token.str);
+    return str === token.str ? token : { ...token, str };
+  });
   const results: ParsedLabResult[] = [];
   // The rows of each panel so far, so that a continued reference joins its row.
   const rows: PanelRow[] = [];
@@ -530,11 +534,18 @@ function readJoined(joined: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, 
     if (row.unreadLine && (state.draws?.size ?? 0) < 2) row.unreadLine = undefined;
     for (const drawRow of perDraw(row)) {
       const result = readPanelRow(drawRow, gate);
-      if (result) results.push(result);
+      if (result) results.push(withPrintedBlanks(result));
     }
   }
   return results;
 }
+
+// A number whose thousands the reader set apart by the narrow blank is shown with a plain one, as printed.
+const NARROW_BLANK = /\u202F/g;
+const withPrintedBlanks = (result: ParsedLabResult): ParsedLabResult =>
+  /\u202F/.test(result.valueText + result.referenceText + result.context)
+    ? { ...result, valueText: result.valueText.replace(NARROW_BLANK, " "), referenceText: result.referenceText.replace(NARROW_BLANK, " "), context: result.context.replace(NARROW_BLANK, " ") }
+    : result;
 
 // A row that prints its own collection date in a date column is of that
 // draw, whatever line of collection stood above it; where its day and month
