@@ -14,7 +14,7 @@ import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
 import { KIND_LAYOUTS } from "./labCorpusKinds";
 import { PRODUCED_LAYOUTS, producedPdf, SOURCE_LAYOUTS } from "./labCorpusSources";
 import { PROBED_LAYOUTS } from "./labCorpusProbed";
-import { OUTSIDE_LAYOUTS } from "./labCorpusOutside";
+import { FURTHER_OUTSIDE_LAYOUTS, OUTSIDE_LAYOUTS } from "./labCorpusOutside";
 import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
 import { textBytes } from "./textBytes";
 
@@ -404,6 +404,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...PRODUCED_LAYOUTS,
   ...PROBED_LAYOUTS,
   ...OUTSIDE_LAYOUTS,
+  ...FURTHER_OUTSIDE_LAYOUTS,
   ...PROBED_LANGUAGES,
   ...PROBED_FORMS,
 ];

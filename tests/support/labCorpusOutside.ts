@@ -233,5 +233,91 @@ export const OUTSIDE_LAYOUTS: LabFixture[] = [
   { name: "landscape PostScript from a lab system, turned on its page by ps2pdf", ...file("lis-landscape.ps2pdf.pdf"), collected: "2025-10-28", rows: landscape },
 ];
 
+const refLimits: TruthRow[] = [
+  on("2025-03-18", row("Hemoglobin", "11.1", "g/dL", "12.0 - 15.5", 12, 15.5, "L")),
+  on("2025-03-18", row("Platelet Count", "452", "K/uL", "150 - 400", 150, 400, "H")),
+  on("2025-03-18", row("Sodium", "140", "mmol/L", "136 - 145", 136, 145)),
+  on("2025-03-18", heldRow("its reference column holds more than a range", "HDL Cholesterol", "38", "mg/dL", "40 -", "L")),
+];
+// A number of three digits after its point may group thousands or mark decimals: held, never read as either.
+const groupedOrDecimal = (name: string, value: string, unit: string, reference: string): TruthRow => ({
+  ...heldRow(`its number "${value}" may group thousands with points or mark decimals`, name, value, unit, reference),
+  number: null,
+});
+const germanThousands: TruthRow[] = [
+  on("2025-03-12", row("Leukozyten", "7,8", "/nl", "3,9 - 10,2", 3.9, 10.2)),
+  on("2025-03-12", groupedOrDecimal("Thrombozyten", "412.000", "/µl", "150.000 - 400.000")),
+  on("2025-03-12", row("Kalium", "5,6", "mmol/l", "3,5 - 5,1", 3.5, 5.1, "H")),
+  on("2025-03-12", groupedOrDecimal("Ferritin", "1.250", "ng/ml", "15 - 150")),
+];
+const excelText: TruthRow[] = [
+  on("2025-01-09", row("HbA1c", "6.9", "%", "4.0-5.6", 4, 5.6, "H")),
+  on("2025-01-09", row("Glucose", "131", "mg/dL", "70-99", 70, 99, "H")),
+  on("2025-01-09", row("TSH", "02.10", "mIU/L", "0.40-4.00", 0.4, 4)),
+];
+const linePrinter: TruthRow[] = [
+  row("SODIUM", "133", "mmol/L", "135-145", 135, 145, "L"),
+  row("POTASSIUM", "4.4", "mmol/L", "3.5-5.1", 3.5, 5.1),
+  row("CHLORIDE", "101", "mmol/L", "98-107", 98, 107),
+  row("CREATININE", "1.31", "mg/dL", "0.60-1.20", 0.6, 1.2, "H"),
+  row("CALCIUM", "8.9", "mg/dL", "8.6-10.2", 8.6, 10.2),
+];
+const definitions: TruthRow[] = [
+  row("TSH", "7.9", "mIU/L", "0.4 - 4.0", 0.4, 4, "H"),
+  row("Free T4", "0.8", "ng/dL", "0.8 - 1.8", 0.8, 1.8),
+  row("Thyroid Peroxidase Ab", "212", "IU/mL", "<35", null, 35, "H"),
+];
+const CUMULATIVE_DATES = ["2025-04-02", "2025-04-09", "2025-04-16"];
+const cumulative: TruthRow[] = (
+  [
+    ["Sodium", "mmol/L", "136-145", ["139", "137", "134"]],
+    ["Potassium", "mmol/L", "3.5-5.1", ["4.2", "5.4", "4.9"]],
+    ["Chloride", "mmol/L", "98-107", ["101", "99", "97"]],
+    ["CO2", "mmol/L", "22-29", ["25", "23", "21"]],
+    ["BUN", "mg/dL", "7-20", ["18", "24", "31"]],
+    ["Creatinine", "mg/dL", "0.60-1.20", ["1.02", "1.35", "1.61"]],
+    ["Glucose", "mg/dL", "70-99", ["92", "141", "118"]],
+    ["Calcium", "mg/dL", "8.6-10.2", ["9.4", "9.0", "8.4"]],
+    ["Magnesium", "mg/dL", "1.6-2.6", ["2.0", "1.8", "1.5"]],
+    ["Phosphorus", "mg/dL", "2.5-4.5", ["3.6", "4.1", "4.9"]],
+    ["Albumin", "g/dL", "3.5-5.2", ["3.9", "3.6", "3.3"]],
+    ["Total Protein", "g/dL", "6.0-8.3", ["7.0", "6.8", "6.4"]],
+    ["ALT", "U/L", "7-56", ["22", "61", "88"]],
+    ["AST", "U/L", "10-40", ["19", "44", "57"]],
+    ["Alkaline Phosphatase", "U/L", "44-147", ["96", "101", "133"]],
+    ["Bilirubin, Total", "mg/dL", "0.1-1.2", ["0.6", "0.9", "1.4"]],
+    ["Uric Acid", "mg/dL", "3.4-7.0", ["6.1", "7.4", "7.9"]],
+    ["LDH", "U/L", "140-280", ["190", "232", "301"]],
+    ["Creatine Kinase", "U/L", "30-200", ["120", "96", "88"]],
+    ["Iron", "ug/dL", "60-170", ["71", "58", "49"]],
+    ["Ferritin", "ng/mL", "24-336", ["88", "79", "61"]],
+    ["TSH", "uIU/mL", "0.45-4.50", ["2.1", "2.4", "3.0"]],
+  ] as const
+).flatMap(([name, unit, reference, values]) =>
+  values.map((value, draw) => {
+    const [low, high] = reference.split("-").map(Number);
+    const flag = Number(value) > high ? "H" : Number(value) < low ? "L" : "";
+    return on(CUMULATIVE_DATES[draw], row(name, value, unit, reference, low, high, flag));
+  }),
+);
+const driverPrint: TruthRow[] = [
+  row("Hemoglobin A1c", "8.4", "%", "4.0-5.6", 4, 5.6, "H"),
+  row("Glucose, Fasting", "162", "mg/dL", "70-99", 70, 99, "H"),
+  row("Microalbumin/Creat", "48", "mg/g", "<30", null, 30, "H"),
+  row("eGFR", "58", "mL/min/1.73m2", ">59", 59, null, "L"),
+];
+
+/** Reports of other kinds again: limits in columns, thousands by points, Excel's text fields, form feeds, lists of terms, turned dates, a driver's PostScript. */
+export const FURTHER_OUTSIDE_LAYOUTS: LabFixture[] = [
+  { name: "EHR export with the reference's limits in columns of their own", ...file("en-ref-limits.csv", CSV), rows: refLimits },
+  { name: "German export grouping thousands by points beside decimal commas", ...file("de-tausender.csv", CSV), rows: germanThousands },
+  { name: "export whose every field Excel keeps as text (=\"6.9\")", ...file("en-excel-text.csv", CSV), rows: excelText },
+  // "COLL: 06/30/2025" names no collection the reader knows: the review asks for the date.
+  { name: "line printer text, its pages parted by form feeds under a repeated header", ...file("en-line-printer.txt", TEXT), rows: linePrinter },
+  { name: "results as a list of terms and descriptions, saved as its page", ...file("definitions.html", PAGE), collected: "2025-05-27", rows: definitions },
+  { name: "cumulative table of two printed pages, its dates turned upright, saved as its page", ...file("cumulative-turned.html", PAGE), rows: cumulative },
+  { name: "a printer driver's PostScript placing each glyph by its width, made a PDF by ps2pdf", ...file("driver-xshow.ps2pdf.pdf"), collected: "2025-08-14", rows: driverPrint },
+];
+
 /** A PDF of pictures of its pages only, with no text: refused with a sentence, never read as a report of no results. */
 export const PICTURES_ONLY = "files/scan.pdfimage.pdf";

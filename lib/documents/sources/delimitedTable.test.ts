@@ -46,6 +46,9 @@ describe("delimitedLines", () => {
     ["a quoted field breaking over lines is one cell of its row", '"Test","Result","Comment"\n"HbA1c","7.2","Above goal.\nRepeat in 3 months."\n"LDL","148",""', undefined, [["Test", "Result", "Comment"], ["HbA1c", "7.2", "Above goal. Repeat in 3 months."], ["LDL", "148", ""]]],
     ["a quote left open to the end stays lines of their own", 'Test,Result,Comment\nHbA1c,7.2,"Above goal.\nRepeat', undefined, [["Test", "Result", "Comment"], ['HbA1c,7.2,"Above goal.'], ["Repeat"]]],
     ["columns titled by the dates of their draws", "Test,Units,2024-11-02,2025-02-14\nHbA1c,%,7.9,7.1", undefined, [["Test", "Units", "2024-11-02", "2025-02-14"], ["HbA1c", "%", "7.9", "7.1"]]],
+    ["fields Excel keeps as text are their text", '"Test","Result","Units"\n="HbA1c",="6.9",="%"', undefined, [["Test", "Result", "Units"], ["HbA1c", "6.9", "%"]]],
+    ["a reference in columns of its limits is one reference, a limit alone kept with its dash", "Test,Result,Ref Low,Ref High\nHDL,38,40,\nLDL,90,,100", undefined, [["Test", "Result", "Reference Range"], ["HDL", "38", "40 -"], ["LDL", "90", "- 100"]]],
+    ["a patient's column beside the tests", "Patient Name,Test,Result\n\"DOE, JANE\",Sodium,140", undefined, [["Patient Name", "Test", "Result"], ["DOE, JANE", "Sodium", "140"]]],
     ["an untitled column left empty stays untitled", "Test;Result;;Units\nKalium;4,1;;mmol/l", undefined, [["Test", "Result", "", "Units"], ["Kalium", "4,1", "", "mmol/l"]]],
   ])("%s", (_, text, kinds, lines) => {
     expect(delimitedLines(text, kinds)).toEqual(lines);

@@ -7,7 +7,7 @@ import Papa from "papaparse";
 import { isRowDateTitle } from "@/lib/labs/parsers/columns";
 import { isLabLikeRow } from "@/lib/labs/parsers/furniture";
 import { linesText, type CellLines } from "./cellLines";
-import { isTitleLine, MIN_FIELDS, withUntitledColumns } from "./tableTitles";
+import { isTitleLine, MIN_FIELDS, withJoinedLimits, withUntitledColumns } from "./tableTitles";
 
 const DELIMITERS = ["\t", ";", ","] as const;
 
@@ -19,11 +19,18 @@ function mayHaveFields(line: string, delimiter: string): boolean {
   return count >= MIN_FIELDS - 1;
 }
 
+// A field Excel keeps as text by writing it as a formula of its text (="0012", ="6.9").
+const AS_TEXT = /^="((?:[^"]|"")*)"$/;
+const asPrinted = (field: string) => {
+  const text = AS_TEXT.exec(field.trim());
+  return text ? text[1].replace(/""/g, '"').trim() : field.trim();
+};
+
 /** The fields of a delimited text, quotes taken off; null where a quote is left open. */
 function fieldsOf(text: string, delimiter: string): string[][] | null {
   const parsed = Papa.parse<string[]>(text, { delimiter, newline: "\n", quoteChar: '"' });
   if (parsed.errors.some((error) => error.type === "Quotes")) return null;
-  return parsed.data.map((fields) => fields.map((field) => field.trim()));
+  return parsed.data.map((fields) => fields.map(asPrinted));
 }
 
 // A row whose quoted field breaks over lines ("Above goal.↵Repeat in 3
@@ -75,7 +82,7 @@ function headerDelimiter(line: string, kinds: TableKinds) {
   return DELIMITERS.find((delimiter) => {
     const titles = mayHaveFields(line, delimiter) ? fieldsOf(line, delimiter)?.[0] : undefined;
     // A column a draw's date titles holds that draw's results ("Test,Units,2024-11-02,2025-02-14").
-    if (!isTitleLine(titles, true)) return false;
+    if (!titles || !isTitleLine(withJoinedLimits([titles])[0], true)) return false;
     return delimiter !== "\t" || kinds === "tabs too" || titles!.some(isRowDateTitle);
   });
 }
@@ -136,7 +143,7 @@ export function delimitedLines(text: string, given?: TableKinds): CellLines | nu
       const fields = fieldsOf(lines[at], delimiter);
       table.push(fields?.length === 1 && fields[0].length === first.length ? fields[0] : [lines[at]]);
     }
-    cut.push(...(titled ? withUntitledColumns(table) : table));
+    cut.push(...(titled ? withUntitledColumns(withJoinedLimits(table)) : table));
   }
   return tables > 0 ? cut : null;
 }

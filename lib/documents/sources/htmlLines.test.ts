@@ -43,6 +43,11 @@ describe("a saved web page as lines of cells", () => {
     expect(htmlLines(page)).toEqual([["Home"], ["Results"], ["Test", "Result", "Units"], ["WBC", "4.9", "K/uL"], ["MCV", "84", "fL"]]);
   });
 
+  it("reads each term of a list with its descriptions as one line", () => {
+    const page = `<dl><dt>TSH</dt><dd>7.9 mIU/L</dd><dd>(0.4 - 4.0)</dd><div><dt>Free T4</dt><dd>0.8 ng/dL</dd></div><dd>orphan note</dd></dl>`;
+    expect(htmlLines(page)).toEqual([["TSH 7.9 mIU/L (0.4 - 4.0)"], ["Free T4 0.8 ng/dL orphan note"]]);
+  });
+
   it("places the cells of every table line in shared columns, lines of prose at the left", () => {
     const tokens = cellPage([["Test", "Result"], ["A line of prose between the rows"], ["Hemoglobin", "11.2"]]);
     const at = (str: string) => tokens.find((token) => token.str === str)!;

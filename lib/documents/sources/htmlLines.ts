@@ -28,6 +28,20 @@ export function htmlLines(html: string): CellLines {
     const text = [...node.childNodes].map(cellText).join("");
     return BLOCKS.has(node.nodeName) ? ` ${text} ` : text;
   };
+  // A list of terms and descriptions prints each term beside its description
+  // ("TSH" "7.9 mIU/L (0.4 - 4.0)"): one line each, a group of them in a block as well.
+  const termLines = (list: Element): string[][] => {
+    const items = [...list.children].flatMap((item) => (item.nodeName === "DIV" ? [...item.children] : [item])).filter(shown);
+    const terms: string[] = [];
+    let described = false;
+    for (const item of items) {
+      const text = squeezed(cellText(item));
+      if (item.nodeName === "DD" && described) terms[terms.length - 1] = squeezed(`${terms[terms.length - 1]} ${text}`);
+      else terms.push(text);
+      described = item.nodeName === "DT" || (described && item.nodeName === "DD");
+    }
+    return terms.filter(Boolean).map((text) => [text]);
+  };
   const lines: string[][] = [];
   let words = "";
   const endLine = () => {
@@ -47,6 +61,11 @@ export function htmlLines(html: string): CellLines {
       const rows = grid.filter((cells) => cells.some(Boolean));
       const titles = rows.findIndex((cells) => isTitleLine(withJoinedLimits([cells])[0], true));
       lines.push(...(titles >= 0 ? [...rows.slice(0, titles), ...withUntitledColumns(withJoinedLimits(rows.slice(titles)))] : rows));
+      return;
+    }
+    if (node.nodeName === "DL") {
+      endLine();
+      lines.push(...termLines(node as Element));
       return;
     }
     // Any other block, a table laying out the page among them, is lines of its own.

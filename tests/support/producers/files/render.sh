@@ -37,5 +37,6 @@ groff -Tps sources/scan.tr > /tmp/scan.$$.ps
 gs -q -dNOPAUSE -dBATCH -sDEVICE=pdfimage8 -r150 -sOutputFile=scan.pdfimage.pdf /tmp/scan.$$.ps
 rm -f /tmp/groff-report.$$.ps /tmp/scan.$$.ps
 ps2pdf sources/lis-landscape.ps lis-landscape.ps2pdf.pdf
+ps2pdf sources/driver-xshow.ps driver-xshow.ps2pdf.pdf
 qpdf --linearize --object-streams=generate layout-hidden.chromium.pdf layout-hidden.qpdf.pdf
 qpdf --rotate=+90 spans.weasyprint.pdf spans.turned.pdf
