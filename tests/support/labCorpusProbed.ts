@@ -110,13 +110,6 @@ const DE_BEFUND_PAGE: TruthRow[] = [
   heldRow("it prints \"-\" in a column with no title", "Hämoglobin", "11,8", "g/dl", "12,0 - 16,0"),
   heldRow("it prints \"+\" in a column with no title", "Kalium", "5,4", "mmol/l", "3,5 - 5,1"),
 ];
-const IT_REFERTO_CHROMIUM: TruthRow[] = [
-  heldRow("its value column holds more than one value", "Glucosio", "112", "mg/dL", "70 - 100", "ABNORMAL"),
-  heldRow("its value column holds more than one value", "Colesterolo totale", "186", "mg/dL", "< 200"),
-  heldRow("its value column holds more than one value", "Emoglobina", "13,1", "g/dL", "12,0 - 15,5"),
-  heldRow("its value column holds more than one value", "Ferritina", "9", "ng/mL", "15 - 150"),
-  heldRow("its value column holds more than one value", "Trigliceridi", "96", "mg/dL", "< 150"),
-];
 const ES_ANTERIOR_WEASYPRINT: TruthRow[] = [
   heldRow("its name column is empty", "7,4 % 4,0 - 6,0 6,8 02/06/2025", "7,4", "% 4,0 - 6,0 6,8 02/06/2025", ""),
   heldRow("it prints \"41\" where no value, unit, flag or reference stands", "Colesterol HDL", "38", "mg/dL > 40 41 02/06/2025", ""),
@@ -145,12 +138,6 @@ const RANGE_FORMS_CHROMIUM: TruthRow[] = [
 const VALUE_FORMS_CHROMIUM: TruthRow[] = [
   heldRow("it prints \"a\" where no value, unit, flag or reference stands", "Ferritin", ">1000 a", "ng/mL", "15-150"),
   { name: "Sodium", value: "141 1", unit: "mmol/L", reference: "136-145", low: null, high: null, flag: "", held: "its value column holds more than one value", number: null },
-];
-const PREVIOUS_FIRST_CHROMIUM: TruthRow[] = [
-  heldRow("its value column holds more than one value", "Creatinine", "1.1", "mg/dL", "0.7-1.3"),
-  heldRow("its value column holds more than one value", "Hemoglobin A1c", "8.1", "%", "4.0-5.6"),
-  heldRow("its value column holds more than one value", "LDL Cholesterol", "131", "mg/dL", "<100"),
-  heldRow("its value column holds more than one value", "TSH", "3.2", "uIU/mL", "0.4-4.5"),
 ];
 const IN_CBC_CHROMIUM: TruthRow[] = [
   heldRow("it prints \"Westergren\" where no value, unit, flag or reference stands", "ESR", "28", "mm/hr", "0 - 15"),
@@ -275,10 +262,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("Trigliceridi", "96", "mg/dL", "< 150", null, 150),
     row("Emoglobina", "13,1", "g/dL", "12,0 - 15,5", 12, 15.5),
     row("Ferritina", "9", "ng/mL", "15 - 150", 15, 150, "L"),
-  ], {
-    chromium: { held: IT_REFERTO_CHROMIUM },
-    weasyprint: { held: IT_REFERTO_CHROMIUM },
-  }),
+  ]),
   ...kind("Spanish report with the previous result and its date after the reference, age and weight above", "es-anterior", "2025-11-14", [
     row("Creatinina", "1,32", "mg/dL", "0,50 - 1,10", 0.5, 1.1, "H"),
     row("Potasio", "4,6", "mmol/L", "3,5 - 5,1", 3.5, 5.1),
@@ -353,10 +337,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("LDL Cholesterol", "98", "mg/dL", "<100", null, 100),
     row("Creatinine", "1.3", "mg/dL", "0.7-1.3", 0.7, 1.3),
     row("TSH", "6.1", "uIU/mL", "0.4-4.5", 0.4, 4.5, "H"),
-  ], {
-    chromium: { held: PREVIOUS_FIRST_CHROMIUM },
-    weasyprint: { held: PREVIOUS_FIRST_CHROMIUM },
-  }),
+  ]),
   ...kind("Swiss French report flagging with arrows under Valeurs usuelles", "fr-valeurs-usuelles", "2025-05-15", [
     row("Hémoglobine", "118", "g/l", "120 - 160", 120, 160, "L"),
     row("Ferritine", "8", "µg/l", "15 - 150", 15, 150, "L"),

@@ -6,20 +6,6 @@ import { heldRow, row } from "./labTruth";
 import { kind, on } from "./labCorpusProbed";
 
 // Rows held in place of those a form of a report cannot read for sure.
-const EL_EXETASEIS: TruthRow[] = [
-  heldRow("its value column holds more than one value", "SGPT", "41", "U/L", "5 - 40", "H"),
-  heldRow("its value column holds more than one value", "Κρεατινίνη", "1,21", "mg/dl", "0,50 - 1,10", "H"),
-  heldRow("its value column holds more than one value", "Σάκχαρο", "118", "mg/dl", "70 - 110", "H"),
-  heldRow("its value column holds more than one value", "Σίδηρος", "48", "μg/dl", "60 - 170", "L"),
-  heldRow("its value column holds more than one value", "Ουρία", "34", "mg/dl", "15 - 45"),
-];
-const DA_SVAR: TruthRow[] = [
-  heldRow("its value column holds more than one value", "B-Hæmoglobin", "7,1", "mmol/L", "7,3 - 9,5", "L"),
-  heldRow("its value column holds more than one value", "B-Leukocytter", "11,2", "×10⁹/L", "3,5 - 8,8", "H"),
-  heldRow("its value column holds more than one value", "P-Kalium", "3,3", "mmol/L", "3,5 - 4,6", "L"),
-  heldRow("its value column holds more than one value", "P-Kreatinin", "92", "µmol/L", "45 - 90", "H"),
-  heldRow("its value column holds more than one value", "P-Natrium", "139", "mmol/L", "137 - 144"),
-];
 const PL_WYNIKI: TruthRow[] = [
   heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "Cholesterol całkowity", "232", "↑ mg/dl", "< 190"),
   heldRow("it prints \"↓\" where no value, unit, flag or reference stands", "Cholesterol HDL", "41", "↓ mg/dl", "> 45"),
@@ -113,10 +99,7 @@ export const PROBED_LANGUAGES = [
     row("Ουρικό οξύ", "5,1", "mg/dl", "2,4 - 6,0", 2.4, 6),
     row("SGPT", "41", "U/L", "5 - 40", 5, 40, "H"),
     row("Σίδηρος", "48", "μg/dl", "60 - 170", 60, 170, "L"),
-  ], {
-    chromium: { unread: [0, 1, 2, 4, 5], held: EL_EXETASEIS },
-    weasyprint: { unread: [0, 1, 2, 4, 5], held: EL_EXETASEIS },
-  }),
+  ]),
   ...kind("Danish report of NPU-style names, a Markering column and the previous answer", "da-svar", "2025-04-08", [
     row("B-Hæmoglobin", "7,1", "mmol/L", "7,3 - 9,5", 7.3, 9.5, "L"),
     row("B-Leukocytter", "11,2", "×10⁹/L", "3,5 - 8,8", 3.5, 8.8, "H"),
@@ -124,10 +107,7 @@ export const PROBED_LANGUAGES = [
     row("P-Natrium", "139", "mmol/L", "137 - 144", 137, 144),
     row("P-Kreatinin", "92", "µmol/L", "45 - 90", 45, 90, "H"),
     row("P-C-reaktivt protein", "34", "mg/L", "< 10", null, 10, "H"),
-  ], {
-    chromium: { unread: [0, 1, 2, 3, 4], held: DA_SVAR },
-    weasyprint: { unread: [0, 1, 2, 3, 4], held: DA_SVAR },
-  }),
+  ]),
   ...kind("Norwegian cumulative print, newest first, two-digit years and flags inside the dated cells", "no-prover", undefined, [
     on("2025-06-12", row("Hemoglobin", "12,1", "g/dL", "13,4 - 17,0", 13.4, 17, "L")),
     on("2025-05-02", row("Hemoglobin", "12,8", "g/dL", "13,4 - 17,0", 13.4, 17, "L")),

@@ -76,7 +76,7 @@ export const undatedCell = (printed: string) => `its collection date "${printed}
 /** The role of a column by its title, or nothing when the text is no column title. */
 // Each "(" up to the next ")" put as `by`, found by one scan: a pattern
 // would search from every "(" of a long run of them to the end for a ")".
-function replaceBracketed(text: string, by: string): string {
+export function replaceBracketed(text: string, by: string): string {
   let kept = "";
   let at = 0;
   for (let open = text.indexOf("("); open >= 0; open = text.indexOf("(", at)) {

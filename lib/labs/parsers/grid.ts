@@ -15,7 +15,7 @@ import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
-import { cellTitleRole, drawTitle, isEarlierResultTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
+import { cellTitleRole, drawTitle, replaceBracketed, isEarlierResultTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
@@ -83,7 +83,9 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
       at += dateLength;
       continue;
     }
-    if (/\d/.test(row[at].str)) return null;
+    // A title may print a date in brackets ("Precedente (12/01/2025)"): the words outside them title it.
+    const datedInBrackets = !/\d/.test(replaceBracketed(row[at].str, " ")) && cellTitleRole(row[at].str) !== undefined;
+    if (/\d/.test(row[at].str) && !datedInBrackets) return null;
     const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)) && !titlesSetApart(run(n), titleRole(joined(n))!));
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
     const title = joined(length ?? 1);
