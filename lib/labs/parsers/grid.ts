@@ -404,7 +404,11 @@ function lastOfPanel(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, n
   return undefined;
 }
 
-/** The results of one page; the state carries the columns on to the next page. */
+/**
+ * The results of one page; the state carries the columns on to the next page.
+ * A page whose last row is a name alone gives its results with the next
+ * page's, or with `finishGridPages` after the last page.
+ */
 export function parseGridPage(printed: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
   const tokens = printed.map((token) => {
     const str = blankGroupedCell(token.str);
