@@ -222,11 +222,18 @@ export const BRACKET_LABEL = String.raw`(?:normal|ref\.?|reference|range|normal 
 type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true; labelled?: true; refuse?: (found: string) => boolean };
 // A unit before a group's label is the value's, never a word of the label ("sec   Male: 10.3-14.0").
 const startsWithUnit = (found: string) => isUnit(found.split(/\s/, 1)[0]);
-// Nor is a flag or unit before a group of people's label ("Low  Male: 0.8-1.2", "L sec Male: …"); "High Risk:" is a label.
+// Nor are a flag and a unit before a group of people's label ("Low  Male:
+// 0.8-1.2", "HIGH sec M: …", "slightly high sec Male: …"); "High Risk:" is a label.
 const flagOrUnitBeforeGroup = (found: string) => {
-  const [first, rest] = [found.split(/\s/, 1)[0], found.replace(/^\S+\s+/, "")];
-  return rest !== found && (isFlag(first) || isUnit(first)) && isForGroupOfPeople(rest);
+  const words = found.trim().split(/\s+/);
+  return words.some((_, at) => at > 0 && isForGroupOfPeople(words.slice(at).join(" ")) && flagAndUnit(words.slice(0, at)));
 };
+// Words that are a flag (of one word or more), a unit, or a flag and then a unit.
+function flagAndUnit(words: readonly string[]): boolean {
+  const unitAt = words.findIndex((word) => isUnit(word));
+  const flag = words.slice(0, unitAt < 0 ? words.length : unitAt).join(" ");
+  return (flag === "" || isFlag(flag)) && words.slice(unitAt < 0 ? words.length : unitAt).every((word) => isUnit(word));
+}
 const PATTERNS: readonly Pattern[] = [
   { kind: "reference", first: /[A-Z]/, pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy"), labelled: true, refuse: flagOrUnitBeforeGroup },
   {

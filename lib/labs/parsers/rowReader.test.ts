@@ -28,6 +28,8 @@ describe("one text line read as a lab row", () => {
     // A flag or unit before a group's label is the row's, not a word of the label.
     ["INR 0.4 Low Male: 0.8-1.2", [["INR", "0.4", "", "Male: 0.8-1.2", "L", ""]]],
     ["Prothrombin Time 8.6 Low sec Male: 9.4-12.5", [["Prothrombin Time", "8.6", "sec", "Male: 9.4-12.5", "L", ""]]],
+    ["Prothrombin Time 15.1 HIGH sec M: 10.3-14.0 F: 9.4-12.5", [["Prothrombin Time", "15.1", "sec", "M: 10.3-14.0 F: 9.4-12.5", "H", ""]]],
+    ["Prothrombin Time 15.1 slightly high sec Male: 10.3-14.0", [["Prothrombin Time", "15.1", "sec", "Male: 10.3-14.0", "H", ""]]],
     ["Cholesterol, Total 231 mg/dL Desirable: <200", [["Cholesterol, Total", "231", "mg/dL", "Desirable: <200", "H", ""]]],
     ["Vitamin D, 25-OH 24 ng/mL See Note", [["Vitamin D, 25-OH", "24", "ng/mL", "See Note", "", ""]]],
     ["CK 10500 H U/L 24-170", [["CK", "10500", "U/L", "24-170", "H", ""]]],
