@@ -1,16 +1,20 @@
 // Three to five devices of one person, each on a clock of its own, writing at
-// random (lines added, changed and deleted in one day's journal page and
-// reflection and a custom tracker's text field, fields of entries changed, entries added and deleted, tags
-// added and removed) and syncing at random between pairs, round rings and
+// random (lines added, pasted several at once, changed whole or in the middle
+// of a word and deleted in one day's journal page and reflection and a custom
+// tracker's text field, fields of entries changed, entries added and deleted,
+// tags added and removed) and syncing at random between pairs, round rings and
 // through a hub, over the real store and merge. After everyone has synced
 // with everyone and nobody writes: every device holds the same, every line
 // typed and left alone is there exactly once and no line twice, an entry
 // deleted after all its edits were seen never comes back, an edit no
 // deletion had seen keeps its entry, and a tag removed stays removed.
 //
-// Seeds: CONVERGE_SEEDS="5005" or "5001-5200,7" replays or widens a run; a
-// failing seed is in the failing test's name.
+// Seeds: CONVERGE_SEEDS="5005" or "5001-5200,7" replays or widens a run (CI
+// runs the fixed ones below); a failing seed is in the failing test's name,
+// and a seed replays exactly: the documents' client ids follow it too.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+// Before anything that loads Yjs.
+import { seedClientIds } from "@/tests/support/seededClientIds";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { Random } from "@/tests/support/labReportGenerator";
 import { on, pass, real, sync, type Device } from "@/tests/support/syncDevices";
@@ -59,10 +63,9 @@ const covers = (seen: Vector, e: Event) => (seen.get(e.device) ?? 0) >= e.clock;
 // What the devices did, and what each had seen when it did it.
 class World {
   readonly clocks = new Map<string, Vector>();
-  // Lines changed or deleted, with how many times; the line each line was typed over, and the line above it then.
+  // Lines changed or deleted, with how many times; the line each line was typed over.
   readonly touched = new Map<string, number>();
   readonly typedOver = new Map<string, string>();
-  readonly typedBelow = new Map<string, string>();
   readonly typed = new Set<string>();
   readonly entryEdits = new Map<string, Event[]>();
   readonly entryDeletions = new Map<string, Vector[]>();
@@ -98,19 +101,17 @@ class World {
 
   // Changed or deleted on two devices at once: the letters of both edits mix,
   // and the deletion may take the line break the change kept.
-  private clashed(line: string | undefined): boolean {
-    return line !== undefined && (this.touched.get(line) ?? 0) >= 2;
+  private clashed = (line: string | undefined) => line !== undefined && (this.touched.get(line) ?? 0) >= 2;
+
+  get anyClashed(): boolean {
+    return [...this.touched.keys()].some(this.clashed);
   }
 
-  private mixed(token: string | undefined): boolean {
-    return token !== undefined && this.clashed(this.typedOver.get(token));
-  }
-
-  // Never changed or deleted since it was typed, not mixed, nor typed under a
-  // line that clashed or a mixed line (the letters left may run on into it).
+  // Never changed or deleted since it was typed, nor typed over a line that clashed or over one typed so.
   leftAlone(token: string): boolean {
-    const above = this.typedBelow.get(token);
-    return !this.touched.has(token) && !this.mixed(token) && !this.clashed(above) && !this.mixed(above);
+    if (this.touched.has(token)) return false;
+    for (let over = this.typedOver.get(token); over !== undefined; over = this.typedOver.get(over)) if (this.clashed(over)) return false;
+    return true;
   }
 
   token(): string {
@@ -118,29 +119,42 @@ class World {
     this.typed.add(token);
     return token;
   }
+
+  // A line with letters typed into it at `at`, a word's middle as often as not.
+  retyped(line: string, at: number): string {
+    const token = `${line.slice(0, at)}${++this.tokens}${line.slice(at)}`;
+    this.typed.add(token);
+    return token;
+  }
 }
 
 const linesOf = (text: string) => text.split("\n").filter((line) => line !== "");
 
-type LineAct = "add" | "change" | "delete";
+type LineAct = "add" | "paste" | "change" | "retype" | "delete";
+const LINE_ACTS: readonly LineAct[] = ["add", "add", "paste", "change", "retype", "delete"];
 
-// A change of one line of a text: added, changed or deleted.
-function changeLines(random: Random, world: World, text: string, acts: readonly LineAct[] = ["add", "add", "change", "delete"]): string {
+// A change of the lines of a text: one added, a few pasted at once, one
+// changed whole or in the middle of a word, or one deleted.
+function changeLines(random: Random, world: World, text: string, acts: readonly LineAct[] = LINE_ACTS): string {
   const lines = linesOf(text);
   const at = random.int(0, lines.length);
   const act = lines.length === 0 ? "add" : random.pick(acts);
-  const place = act === "add" ? at : Math.min(at, lines.length - 1);
-  if (act !== "add") world.touch(lines[place]);
+  const adds = act === "add" || act === "paste";
+  const place = adds ? at : Math.min(at, lines.length - 1);
+  const typed = Array.from({ length: act === "paste" ? random.int(2, 3) : adds ? 1 : 0 }, () => world.token());
+  if (!adds) world.touch(lines[place]);
   if (act === "delete") lines.splice(place, 1);
+  else if (adds) lines.splice(place, 0, ...typed);
   else {
-    const token = world.token();
-    if (act === "change") world.typedOver.set(token, lines[place]);
-    if (place > 0) world.typedBelow.set(token, lines[place - 1]);
-    lines.splice(place, act === "change" ? 1 : 0, token);
+    const old = lines[place];
+    const token = act === "change" ? world.token() : world.retyped(old, random.int(1, old.length - 1));
+    world.typedOver.set(token, old);
+    lines[place] = token;
   }
   // A line typed at the end may be saved before its line break was typed; otherwise the text ends as it did.
   const wasOpen = text !== "" && !text.endsWith("\n");
-  const open = act === "add" && place === lines.length - 1 ? random.chance(0.5) : wasOpen && !(act === "delete" && place === lines.length);
+  const typedLast = adds && place + typed.length === lines.length;
+  const open = typedLast ? random.chance(0.5) : wasOpen && !(act === "delete" && place === lines.length);
   const written = lines.map((line) => line + "\n").join("");
   return open ? written.slice(0, -1) : written;
 }
@@ -220,7 +234,6 @@ async function heldOn(dev: Device) {
 // Rows an older version wrote, the same on every device: no documents.
 async function seedOlderRows(devices: readonly Device[], world: World): Promise<void> {
   const lines = [world.token(), world.token()];
-  world.typedBelow.set(lines[1], lines[0]);
   const metadata = { created_at: `${DAY}T07:00:00.000Z`, updated_at: `${DAY}T07:00:00.000Z`, user_id: "default-user", version: 1 };
   for (const dev of devices) {
     await on(dev);
@@ -228,13 +241,20 @@ async function seedOlderRows(devices: readonly Device[], world: World): Promise<
   }
 }
 
-// Every line typed is there at most once, and once where it was left alone.
+// Every line typed is there at most once, and once where it was left alone:
+// as a line of its own or, where a line clashed, with letters that the
+// change left of it run on into it (never with another line typed).
 function expectEachLineOnce(world: World, texts: readonly string[]): void {
   const lines = texts.flatMap(linesOf);
+  const runOn = (line: string, token: string) => {
+    const rest = line.startsWith(token) ? line.slice(token.length) : line.endsWith(token) ? line.slice(0, -token.length) : undefined;
+    return rest !== undefined && ![...world.typed].some((other) => rest.includes(other));
+  };
   for (const token of world.typed) {
-    const count = lines.filter((line) => line === token).length;
-    expect(count, token).toBeLessThanOrEqual(1);
-    if (world.leftAlone(token)) expect(count, token).toBe(1);
+    expect(lines.filter((line) => line === token).length, token).toBeLessThanOrEqual(1);
+    if (!world.leftAlone(token)) continue;
+    const held = lines.filter((line) => line === token || (world.anyClashed && runOn(line, token)));
+    expect(held, token).toHaveLength(1);
   }
 }
 
@@ -255,8 +275,9 @@ beforeEach(() => {
 afterEach(() => vi.useRealTimers());
 
 describe("devices that write and sync at random", () => {
-  it.each(seedsOf(range(1, 6)))("converge, seed %i", async (seed) => {
+  it.each(seedsOf(range(1, 30)))("converge, seed %i", async (seed) => {
     const random = new Random(seed);
+    seedClientIds(seed);
     const devices = devicesOf(random, 3);
     const world = new World(devices);
     if (random.chance(0.5)) await seedOlderRows(devices, world);
@@ -298,11 +319,12 @@ describe("a page changed on one device alone, then on several at once", () => {
   const changePage = async (random: Random, world: World, dev: Device) => {
     await on(dev);
     world.event(dev);
-    await savePage(PAGE, changeLines(random, world, await loadPage(PAGE), ["add", "add", "delete"]));
+    await savePage(PAGE, changeLines(random, world, await loadPage(PAGE), ["add", "add", "paste", "delete"]));
   };
 
-  it.each(seedsOf(range(1, 4)))("keeps each line once, seed %i", async (seed) => {
+  it.each(seedsOf(range(1, 20)))("keeps each line once, seed %i", async (seed) => {
     const random = new Random(seed);
+    seedClientIds(seed);
     const devices = devicesOf(random, 2);
     const world = new World(devices);
     const [first, ...others] = devices;
