@@ -6,13 +6,6 @@ import { heldRow, row } from "./labTruth";
 import { kind, on } from "./labCorpusProbed";
 
 // Rows held in place of those a form of a report cannot read for sure.
-const PL_WYNIKI: TruthRow[] = [
-  heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "Cholesterol całkowity", "232", "↑ mg/dl", "< 190"),
-  heldRow("it prints \"↓\" where no value, unit, flag or reference stands", "Cholesterol HDL", "41", "↓ mg/dl", "> 45"),
-  heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "Cholesterol LDL", "158", "↑ mg/dl", "< 115"),
-  heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "Triglicerydy", "164", "↑ mg/dl", "< 150"),
-  heldRow("it prints \"↑\" where no value, unit, flag or reference stands", "WBC (leukocyty)", "11,32", "↑ tys/µl", "4,00 - 10,00"),
-];
 const VI_KETQUA: TruthRow[] = [
   heldRow("nothing stands in its value column", "H: Cao hơn bình thường", "L: Thấp hơn bình thường", "", "", "L"),
 ];
@@ -139,10 +132,7 @@ export const PROBED_LANGUAGES = [
     row("Cholesterol HDL", "41", "mg/dl", "> 45", 45, null, "L"),
     row("Cholesterol LDL", "158", "mg/dl", "< 115", null, 115, "H"),
     row("Triglicerydy", "164", "mg/dl", "< 150", null, 150, "H"),
-  ], {
-    chromium: { unread: [0, 4, 5, 6, 7], held: PL_WYNIKI },
-    weasyprint: { unread: [0, 4, 5, 6, 7], held: PL_WYNIKI },
-  }),
+  ]),
   ...kind("Czech report with a Hodnocení column of zvýšená and snížená", "cs-vysledky", "2025-05-22", [
     row("S-Natrium", "141", "mmol/l", "136 - 146", 136, 146),
     row("S-Kalium", "5,6", "mmol/l", "3,8 - 5,0", 3.8, 5, "H"),

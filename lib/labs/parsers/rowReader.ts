@@ -90,6 +90,8 @@ function addFlag(reading: Reading, text: string): void {
   else reading.otherFlag ??= text;
 }
 
+const ARROWS_ONLY = /^[↑↓▲▼]{1,2}$/u;
+
 function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): void {
   switch (lexeme.kind) {
     case "value":
@@ -117,6 +119,8 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       else if (!reading.units.includes(lexeme.text)) reading.units.push(lexeme.text);
       return;
     case "flag":
+      // An arrow is never a unit: one standing in the unit column, from a column of no title before it, flags the row.
+      if (role === "unit" && reading.value && ARROWS_ONLY.test(lexeme.text)) return addFlag(reading, lexeme.text);
       // Plus signs before any value may be the result itself ("Protein + Negative").
       if (role === "range" || role === "unit" || (!reading.value && role !== "flag" && lexeme.text.includes("+")))
         reading.stray.push({ role, text: lexeme.text });
