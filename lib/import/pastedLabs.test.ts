@@ -312,6 +312,17 @@ describe("pastes whose columns are kept by blanks or tabs", () => {
   });
 });
 
+describe("a spreadsheet export with a comment column", () => {
+  it("stores each row under its test's name and its own date, the comment's words no part of it", async () => {
+    const text = "Test,Result,Units,Reference Range,Comment,Collected\nLDL Cholesterol,148,mg/dL,<100,Fasting,2025-02-11\nGlucose,92,mg/dL,70-99,2 hr,2025-02-12";
+    const reading = await readDocument(Buffer.from(text).toString("base64"), "text/csv", "export.csv", { mode: "lab", aiEnabled: false });
+    expect(reading.labs.map((lab) => [lab.test_name, lab.value_text, lab.collection_date])).toEqual([
+      ["LDL Cholesterol", "148", "2025-02-11"],
+      ["Glucose", "92", "2025-02-12"],
+    ]);
+  });
+});
+
 describe("a further draw printed under its own heading", () => {
   // The rows under a repeat draw's heading were taken on its date, not the report's.
   it.each([

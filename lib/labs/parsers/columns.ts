@@ -67,6 +67,12 @@ const EARLIER_RESULT_TITLE =
 /** Whether a column title is that of a test's earlier results. */
 export const isEarlierResultTitle = (title: string) => EARLIER_RESULT_TITLE.test(title.trim().replace(/\s+/g, " ").replace(/:$/, ""));
 
+// Titles of a column of comments on a row.
+const NOTE_TITLE = /^(?:comments?|notes?|remarks?|kommentar|bemerkungen?|commentaires?|remarques?|comentarios?|observaciones?|note|commenti)$/iu;
+
+/** Whether a column title is that of comments on each row. */
+export const isNoteTitle = (title: string) => NOTE_TITLE.test(title.trim().replace(/:$/, ""));
+
 /** Whether a column title is that of each row's collection date. */
 export const isRowDateTitle = (title: string) => ROW_DATE_TITLE.test(title.trim().replace(/\s+/g, " ").replace(/:$/, ""));
 
@@ -206,7 +212,8 @@ export function drawTitle(title: string, order: DayOrder | null): Draw | undefin
 }
 
 /** A cell of a row under a header, with the draw of its column (if dated) and which column that is. */
-export type DrawCell = RoleCell & { column?: number; draw?: Draw };
+/** `note`: a cell of a comment column, whose words ("Fasting") are no part of the result. */
+export type DrawCell = RoleCell & { column?: number; draw?: Draw; note?: true };
 
 /** Why a value under a dated column whose day and month cannot be told apart is held. */
 export const undatedDraw = (title: string) => `its column's date "${title}" may be read with the day or the month first`;

@@ -15,7 +15,7 @@ import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
-import { cellTitleRole, drawTitle, replaceBracketed, isEarlierResultTitle, isHeader, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
+import { cellTitleRole, drawTitle, replaceBracketed, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
@@ -25,8 +25,8 @@ import { endsWrappedName, joinedName, onlyRestOf, startsWrappedName } from "./wr
 // `draw`: the draw a result column titled by its date stands for; `end`:
 // where its title ends; `datesRows`: a column of each row's collection date
 // ("Collected"), as spreadsheet exports print one.
-type Column = { role: ColumnRole; x: number; end: number; panel: number; draw?: Draw; datesRows?: true; earlier?: true };
-type Title = { role: ColumnRole; x: number; end: number; draw?: Draw; datesRows?: true; earlier?: true };
+type Column = { role: ColumnRole; x: number; end: number; panel: number; draw?: Draw; datesRows?: true; earlier?: true; note?: true };
+type Title = { role: ColumnRole; x: number; end: number; draw?: Draw; datesRows?: true; earlier?: true; note?: true };
 
 const NOISE_TOKEN = /^0\d$/;
 const STAMP = /\b(?:Date\/Time|DateTime)\s*:?\s*(\d{1,2})\/(\d{1,2})\/(\d{4}|\d{2})(?:\s+\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?)?/i;
@@ -89,7 +89,13 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
     const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)) && !titlesSetApart(run(n), titleRole(joined(n))!));
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
     const title = joined(length ?? 1);
-    const kind = isRowDateTitle(title) ? { datesRows: true as const } : isEarlierResultTitle(title) ? { earlier: true as const } : {};
+    const kind = isRowDateTitle(title)
+      ? { datesRows: true as const }
+      : isEarlierResultTitle(title)
+        ? { earlier: true as const }
+        : isNoteTitle(title)
+          ? { note: true as const }
+          : {};
     if (role) titles.push({ role, x: row[at].x, end: row[at + (length ?? 1) - 1].end, ...kind });
     else untitled++;
     at += length ?? 1;
@@ -118,7 +124,7 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
   // A second flag column ("Flag" and "Status") keeps its cells out of the
   // others as one of no result's role: it may print "Final" under "H".
   const columns = titles
-    .map(({ role, x, end, draw, datesRows, earlier }, index) => ({
+    .map(({ role, x, end, draw, datesRows, earlier, note }, index) => ({
       role,
       x,
       end,
@@ -126,6 +132,7 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
       ...(draw ? { draw } : {}),
       ...(datesRows ? { datesRows } : {}),
       ...(earlier ? { earlier } : {}),
+      ...(note ? { note } : {}),
     }))
     .map((column, index, all) =>
       column.role === "flag" && all.findIndex((other) => other.panel === column.panel && other.role === "flag") !== index ? { ...column, role: "ignore" as const } : column,
@@ -311,7 +318,7 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
       nameTokens.set(target, token);
     }
     if (fitting[0].draw && isFlag(token.str) && flagsEitherDraw(target, header, column)) target.heldWhy ??= FLAG_BETWEEN_DRAWS;
-    target.cells.push({ text: token.str, role: fitting[0].role, column, draw: fitting[0].draw });
+    target.cells.push({ text: token.str, role: fitting[0].role, column, draw: fitting[0].draw, ...(fitting[0].note ? { note: true as const } : {}) });
     target.printed.push(token.str);
   }
   return panels;

@@ -61,4 +61,8 @@ describe("time points", () => {
   ])("a column of no result's role printing %s gives the time point %s", (text, time) => {
     expect(timePointCell([{ text: "Glucose", role: "name" }, { text, role: "ignore" }, { text: "92", role: "value" }])).toBe(time);
   });
+
+  it("takes no time point from a comment column's words", () => {
+    expect(timePointCell([{ text: "LDL Cholesterol", role: "name" }, { text: "Fasting", role: "ignore", note: true }, { text: "148", role: "value" }])).toBeUndefined();
+  });
 });

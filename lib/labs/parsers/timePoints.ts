@@ -24,9 +24,9 @@ export const opensSeries = (name: string) => isTimePoint(name) && OPENING.test(n
 // A clock time in a column of no result's role is when the sample was taken, which every row shares.
 const CLOCK_TIME = /\d:\d|\b(?:am|pm)\b/i;
 
-/** The time point a row prints in a column of no result's role ("Time": "1 Hour"), which its name goes on with; or nothing. */
-export const timePointCell = (cells: ReadonlyArray<{ text: string; role?: string }>) =>
-  cells.find((cell) => cell.role === "ignore" && isTimePoint(cell.text) && !CLOCK_TIME.test(cell.text))?.text.trim();
+/** The time point a row prints in a column of no result's role ("Time": "1 Hour"), which its name goes on with; or nothing. A comment's words ("Fasting") are none. */
+export const timePointCell = (cells: ReadonlyArray<{ text: string; role?: string; note?: true }>) =>
+  cells.find((cell) => cell.role === "ignore" && !cell.note && isTimePoint(cell.text) && !CLOCK_TIME.test(cell.text))?.text.trim();
 
 /** The name with the time point its row prints in a column of its own ("Glucose, Fasting"). */
 export const namedWithTime = (name: string, time: string | undefined) => (time && name ? `${name}, ${time}` : name);
