@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { Filter, Plus, Search } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { BackLink } from "@/components/hubs/BackLink";
@@ -34,6 +34,8 @@ export default function MedicationsPage() {
   const api = useMedications();
   const { medications, filteredMedications, filters, setFilters, searchQuery, setSearchQuery } = api;
   const [form, setForm] = useState<{ open: boolean; editing?: Medication }>({ open: false });
+  // The medication being edited as the list holds it now: a merge shows in the open dialog, and the save starts from it.
+  useEffect(() => setForm((f) => (f.open && f.editing ? { ...f, editing: medications.find((m) => m.id === f.editing?.id) ?? f.editing } : f)), [medications]);
   const [showFilters, setShowFilters] = useState(false);
   const needRefill = api.getMedicationsNeedingRefill(7);
   const filterCount = Object.values(filters).filter(Boolean).length;

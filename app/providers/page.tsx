@@ -13,6 +13,7 @@ import { Card } from "@/components/ui/Card";
 import type { Provider, ProviderFields } from "@/lib/records/providers/provider";
 import { deleteProvider, moveToUndated, providersOf, readUserRows, saveProvider } from "@/lib/records/providers/storage";
 import { errorText } from "@/lib/feedback/errorText";
+import { onDataChanged } from "@/lib/store/changes";
 import { UnreadableRowsNote } from "@/components/ui/UnreadableRowsNote";
 
 const UNDATED_KINDS = ["providers-", "appointment-plan-", "appointment-review-"];
@@ -44,7 +45,12 @@ export default function ProvidersPage() {
       console.error("Failed to load data:", error);
     }
   }, []);
-  useEffect(() => void load(), [load]);
+  // A merge from a paired device shows at once, in the list and in an open edit dialog.
+  useEffect(() => {
+    void load();
+    return onDataChanged(() => void load());
+  }, [load]);
+  useEffect(() => setForm((f) => (f.open && f.editing ? { ...f, editing: providers.find((p) => p.id === f.editing?.id) ?? f.editing } : f)), [providers]);
 
   // "View Provider" on the timeline links to "/providers#<id>": bring that card into view.
   const { hash } = useLocation();

@@ -3,6 +3,7 @@ import { Calculator } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
 import { useDraftedForm } from "@/components/ui/useDraft";
+import { useFollowedRecord } from "@/components/ui/useFollowedRecord";
 import { draftKey } from "@/lib/drafts";
 import { MEDICATION_KIND_KEYS, medicationKinds, medicationValidators, type Medication, type MedicationForm } from "@/lib/records/medications";
 import { formFrom, NAME_HINT, refillFromLastFill, validateForm, type FormErrors } from "@/lib/records/medications/form";
@@ -52,6 +53,7 @@ type Props = {
 export function MedicationFormDialog({ open, onOpenChange, editing, onSubmit }: Props) {
   const form = useDraftedForm(open, draftKey("medication", editing?.id), () => formFrom(editing));
   const { values, setValues } = form;
+  useFollowedRecord(open, editing, setValues, formFrom);
   const [errors, setErrors] = useState<FormErrors>({});
   const [saving, setSaving] = useState(false);
 

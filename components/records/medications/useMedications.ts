@@ -1,5 +1,5 @@
 // The medication list of a page, with search, filters and every change; it
-// reloads whenever any page announces a medication change.
+// reloads whenever any page announces a medication change, and after a merge.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import * as actions from "@/lib/records/medications/actions";
 import {
@@ -12,6 +12,7 @@ import {
   type MedicationFilters,
   type MedicationValues,
 } from "@/lib/records/medications";
+import { onDataChanged } from "@/lib/store/changes";
 
 const messageOf = (error: unknown, fallback: string) => (error instanceof Error && error.message ? error.message : fallback);
 
@@ -43,7 +44,11 @@ export function useMedications() {
     void reload();
     const onChange = () => void reload();
     window.addEventListener(MEDICATIONS_CHANGED, onChange);
-    return () => window.removeEventListener(MEDICATIONS_CHANGED, onChange);
+    const stopFollowingMerges = onDataChanged(onChange);
+    return () => {
+      window.removeEventListener(MEDICATIONS_CHANGED, onChange);
+      stopFollowingMerges();
+    };
   }, [reload]);
 
   // Clears `error`, runs the change, and on failure sets and logs it and throws on.

@@ -6,6 +6,7 @@ import { TagInput } from "@/components/trackers/TagInput";
 import { TextField } from "@/components/trackers/FormControls";
 import { SimpleDialog } from "@/components/ui/SimpleDialog";
 import { useDraftedForm } from "@/components/ui/useDraft";
+import { useFollowedRecord } from "@/components/ui/useFollowedRecord";
 import { draftKey } from "@/lib/drafts";
 import { telHref } from "@/lib/records/links";
 import { EMPTY_PROVIDER_FIELDS, MAX_PROVIDER_TAGS, type Provider, type ProviderFields } from "@/lib/records/providers/provider";
@@ -22,10 +23,12 @@ type Props = {
 };
 
 const FORM_FIELDS = ["name", "specialty", "organization", "phone", "address", "website", "notes"] as const;
+const fieldsOf = (provider?: Provider): ProviderFields => (provider ? { ...EMPTY_PROVIDER_FIELDS, ...provider } : EMPTY_PROVIDER_FIELDS);
 
 export function ProviderFormDialog({ open, editing, onOpenChange, onSave }: Props) {
-  const form = useDraftedForm<ProviderFields>(open, draftKey("provider", editing?.id), () => (editing ? { ...EMPTY_PROVIDER_FIELDS, ...editing } : EMPTY_PROVIDER_FIELDS));
+  const form = useDraftedForm<ProviderFields>(open, draftKey("provider", editing?.id), () => fieldsOf(editing));
   const { values: fields, setValues: setFields } = form;
+  useFollowedRecord(open, editing, setFields, fieldsOf);
   const [parsing, setParsing] = useState(false);
   const [saving, setSaving] = useState(false);
   const cancel = () => {
