@@ -103,8 +103,9 @@ export function judgeReading(truth: readonly TruthResult[], reading: Pick<Docume
   for (const lab of reading.labs) {
     const stored = storedRow(lab);
     const named = [...unmatched].filter((result) => sameName(result.name, stored.name));
-    // The result of its own draw first, then the one of its value.
+    // The result of its own draw first (of its reference too, where one draw prints a test twice), then the one of its value.
     const match =
+      named.find((result) => result.collected === stored.collected && result.value === spaced(stored.value) && spaced(result.reference) === spaced(stored.reference)) ??
       named.find((result) => result.collected === stored.collected && result.value === spaced(stored.value)) ??
       named.find((result) => result.collected === stored.collected) ??
       named.find((result) => result.value === spaced(stored.value)) ??
