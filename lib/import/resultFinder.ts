@@ -20,11 +20,18 @@ const NAME_WORD = /[\p{L}\p{N}]/u;
 const NUMBER_BEFORE = /[\p{L}\p{N}.,\-–—/:]/u;
 const NUMBER_AFTER = /[\p{N}.,\-–—/:]/u;
 
-function standsAlone(line: string, part: string, before: RegExp, after: RegExp): boolean {
+// Nor is a limit of a range set with blanks about its dash ("0.1 - 1.2", "4 to 10").
+const RANGE_AFTER = /^\s*(?:[-–—]|to\s)\s*-?\d/;
+const RANGE_BEFORE = /\d\s*(?:[-–—]|\sto)\s*$/;
+const LOOK = 12;
+const limitOfRange = (line: string, at: number, end: number) => RANGE_AFTER.test(line.slice(end, end + LOOK)) || RANGE_BEFORE.test(line.slice(Math.max(0, at - LOOK), at));
+
+function standsAlone(line: string, part: string, before: RegExp, after: RegExp, inRange?: typeof limitOfRange): boolean {
   if (part === "") return false;
   for (let at = line.indexOf(part); at >= 0; at = line.indexOf(part, at + 1)) {
     const [preceding, following] = [line[at - 1], line[at + part.length]];
-    if ((preceding === undefined || !before.test(preceding)) && (following === undefined || !after.test(following))) return true;
+    const alone = (preceding === undefined || !before.test(preceding)) && (following === undefined || !after.test(following));
+    if (alone && !inRange?.(line, at, at + part.length)) return true;
   }
   return false;
 }
@@ -32,7 +39,7 @@ function standsAlone(line: string, part: string, before: RegExp, after: RegExp):
 /** Whether the lower-cased line prints the lower-cased name as words of its own. */
 export const printsName = (line: string, name: string) => standsAlone(line, name, NAME_WORD, NAME_WORD);
 /** Whether the lower-cased line prints the lower-cased value as a value of its own. */
-export const printsValue = (line: string, value: string) => standsAlone(line, value, NUMBER_BEFORE, NUMBER_AFTER);
+export const printsValue = (line: string, value: string) => standsAlone(line, value, NUMBER_BEFORE, NUMBER_AFTER, limitOfRange);
 
 const printed = (result: NamedValue, lower: string) => printsValue(lower, result.value) && printsName(lower, result.name);
 
@@ -46,7 +53,7 @@ export function resultFinder(results: readonly NamedValue[]): ResultFinder {
   }
   let next = 0;
   return {
-    beside: (lower) => lower.split(/\s+/).some((word) => byValue.get(word)?.some((result) => printsName(lower, result.name))),
+    beside: (lower) => lower.split(/\s+/).some((word) => byValue.get(word)?.some((result) => printsName(lower, result.name) && printsValue(lower, result.value))),
     anywhere(lower) {
       for (let step = 0; step < results.length; step++) {
         const at = (next + step) % results.length;

@@ -34,6 +34,7 @@ describe("rows that look like results but gave none", () => {
     // A taken result's name inside a longer one, or its value inside a range.
     ["MCH 33.7 HIGH pg 26.6-33.0", { count: 1, flagged: 1 }],
     ["Glucose 80 mg/dL 70-99", { count: 1, flagged: 0 }],
+    ["MCHC 36.1 H g/dL 33.0 - 35.7", { count: 1, flagged: 1 }],
     // A labelled field, a reference for a group, a sentence, a title line.
     ["Your value: 4.2 mmol/L", { count: 0, flagged: 0 }],
     ["Female: 11.6 - 15.0 g/dL", { count: 0, flagged: 0 }],
