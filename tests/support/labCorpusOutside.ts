@@ -246,7 +246,12 @@ const groupedOrDecimal = (name: string, value: string, unit: string, reference: 
 });
 const germanThousands: TruthRow[] = [
   on("2025-03-12", row("Leukozyten", "7,8", "/nl", "3,9 - 10,2", 3.9, 10.2)),
-  on("2025-03-12", groupedOrDecimal("Thrombozyten", "412.000", "/µl", "150.000 - 400.000")),
+  // A count per volume groups its thousands by points for sure; its micro sign is what the code page leaves unsure.
+  on("2025-03-12", {
+    ...row("Thrombozyten", "412.000", "/µl", "150.000 - 400.000", 150000, 400000, "H"),
+    number: 412000,
+    held: `it prints "µ", which this file's bytes may also give as "ľ": the file does not say which code page it was saved in`,
+  }),
   on("2025-03-12", row("Kalium", "5,6", "mmol/l", "3,5 - 5,1", 3.5, 5.1, "H")),
   on("2025-03-12", groupedOrDecimal("Ferritin", "1.250", "ng/ml", "15 - 150")),
 ];

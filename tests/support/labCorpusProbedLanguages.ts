@@ -9,10 +9,6 @@ import { kind, on } from "./labCorpusProbed";
 const VI_KETQUA: TruthRow[] = [
   heldRow("nothing stands in its value column", "H: Cao hơn bình thường", "L: Thấp hơn bình thường", "", "", "L"),
 ];
-const ID_HASIL: TruthRow[] = [
-  { ...heldRow("its number \"11.200\" may group thousands with points or mark decimals", "Leukosit", "11.200", "/µL", "5.000 - 10.000", "H"), number: null },
-  { ...heldRow("its number \"245.000\" may group thousands with points or mark decimals", "Trombosit", "245.000", "/µL", "150.000 - 400.000"), number: null },
-];
 const AR_FLAGS: TruthRow[] = [
   heldRow("its reference column holds more than a range", "الجلوكوز الصائم", "131", "mg/dL 70-100", "مرتفع"),
   heldRow("a cell stands between two columns", "الصفائح الدموية", "455", "150-450", "مرتفع"),
@@ -43,12 +39,6 @@ const EMAIL_OFFICE: TruthRow[] = [
   heldRow("it is written in a sentence, not printed as a result", "Hemoglobin A1c", "7.2", "%", ""),
   heldRow("it is written in a sentence, not printed as a result", "LDL cholesterol", "96", "mg/dL", ""),
   heldRow("it is written in a sentence, not printed as a result", "Potassium", "5.3", "mmol/L", ""),
-];
-const BR_HEMOGRAMA: TruthRow[] = [
-  { ...heldRow("its number \"7.800\" may group thousands with points or mark decimals", "Leucócitos", "7.800", "/mm³", "3.500 a 10.500"), number: null },
-  { ...heldRow("its number \"2.184\" may group thousands with points or mark decimals", "Linfócitos", "2.184", "/mm³", "900 a 2.900"), number: null },
-  { ...heldRow("its number \"4.836\" may group thousands with points or mark decimals", "Neutrófilos", "4.836", "/mm³", "1.700 a 7.000"), number: null },
-  { ...heldRow("its number \"248.000\" may group thousands with points or mark decimals", "Plaquetas", "248.000", "/mm³", "150.000 a 450.000"), number: null },
 ];
 const ES_POINT_COUNTS: TruthRow[] = [
   heldRow("its number \"7.800\" may group thousands with points or mark decimals", "Leucocitos", "7.800", "/mm3", "4.500 - 11.000"),
@@ -194,12 +184,7 @@ export const PROBED_LANGUAGES = [
     row("Glukosa Puasa", "98", "mg/dL", "70 - 100", 70, 100),
     row("SGPT", "24", "U/L", "< 31", null, 31),
     row("Kreatinin", "0,8", "mg/dL", "0,5 - 1,1", 0.5, 1.1),
-  ], {
-    chromium: { unread: [1, 2], held: ID_HASIL },
-    weasyprint: { unread: [1, 2], held: ID_HASIL },
-    page: { unread: [1, 2], held: ID_HASIL },
-    text: { unread: [1, 2], held: ID_HASIL },
-  }),
+  ]),
   ...kind("Arabic report laid out right to left with a column of مرتفع and منخفض", "ar-flags", "2025-10-14", [
     row("الهيموغلوبين", "10.9", "g/dL", "12.0-15.5", 12, 15.5, "L"),
     row("كريات الدم البيضاء", "7.4", "10^3/µL", "4.0-11.0", 4, 11),
@@ -303,12 +288,7 @@ export const PROBED_FORMS = [
     { ...row("Neutrófilos", "4.836", "/mm³", "1.700 a 7.000", 1700, 7000), number: 4836 },
     { ...row("Linfócitos", "2.184", "/mm³", "900 a 2.900", 900, 2900), number: 2184 },
     { ...row("Plaquetas", "248.000", "/mm³", "150.000 a 450.000", 150000, 450000), number: 248000 },
-  ], {
-    chromium: { unread: [3, 4, 5, 6], held: BR_HEMOGRAMA },
-    weasyprint: { unread: [3, 4, 5, 6], held: BR_HEMOGRAMA },
-    page: { unread: [3, 4, 5, 6], held: BR_HEMOGRAMA },
-    text: { unread: [3, 4, 5, 6], held: BR_HEMOGRAMA },
-  }),
+  ]),
   ...kind("Spanish report of decimal points whose counts per mm3 are grouped by points", "es-point-counts", "2025-06-24", [
     row("Hemoglobina", "13.8", "g/dL", "12.0 - 16.0", 12, 16),
     row("Hematocrito", "41.2", "%", "36.0 - 47.0", 36, 47),

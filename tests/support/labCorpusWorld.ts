@@ -862,10 +862,7 @@ const spanishTabbedAbbreviations: LabFixture = {
   ],
 };
 
-// Points grouping thousands beside decimal commas: the number cannot be told for sure.
-const unsureNumber = (truth: TruthRow): TruthRow => ({ ...truth, number: null });
-const pointGrouped = (value: string) => `its number "${value}" may group thousands with points or mark decimals`;
-
+// Points grouping thousands beside decimal commas: sure for counts per volume, else the number cannot be told.
 const spanishCountsWithPoints: LabFixture = {
   name: "Spanish blood count whose counts group thousands with points beside decimal commas",
   collected: "2025-03-21",
@@ -879,8 +876,9 @@ const spanishCountsWithPoints: LabFixture = {
   ]),
   rows: [
     row("Hemoglobina", "13,1", "g/dL", "12,0 - 15,5", 12, 15.5),
-    unsureNumber(heldRow(pointGrouped("7.800"), "Leucocitos", "7.800", "/mm3", "4.000 - 10.000")),
-    unsureNumber(heldRow(pointGrouped("95.000"), "Plaquetas", "95.000", "/mm3", "150.000 - 400.000")),
+    // Counts per volume are whole numbers: beside decimal commas, their points group thousands.
+    { ...row("Leucocitos", "7.800", "/mm3", "4.000 - 10.000", 4000, 10000), number: 7800 },
+    { ...row("Plaquetas", "95.000", "/mm3", "150.000 - 400.000", 150000, 400000, "L"), number: 95000 },
     row("VCM", "88,2", "fL", "80,0 - 100,0", 80, 100),
   ],
 };

@@ -221,9 +221,9 @@ function doubt(reading: Reading): string | undefined {
   if (!reading.value) return "nothing stands in its value column";
   if (reading.value.kind === "note") return `its result reads "${reading.value.text}", not a value`;
   if (reading.extraValue !== undefined) return "its value column holds more than one value";
-  const grouped = [reading.value.text, ...reading.references].find(
-    (text) => mayGroupThousandsWithPoints(text) || (countsPerVolume(unitOf(reading)) && POINT_GROUPED_COUNT.test(text)),
-  );
+  // A count per volume grouped by points is sure in a report that writes decimal commas ("7.800 /mm³" beside "12,4 g/dL"), and only there.
+  const counts = countsPerVolume(unitOf(reading));
+  const grouped = [reading.value.text, ...reading.references].find((text) => (mayGroupThousandsWithPoints(text) ? !counts : counts && POINT_GROUPED_COUNT.test(text)));
   if (grouped) return `its number "${grouped}" may group thousands with points or mark decimals`;
   const stray = reading.stray[0];
   if (stray?.role === "range") return "its reference column holds more than a range";
@@ -246,6 +246,8 @@ function doubt(reading: Reading): string | undefined {
 // A count per volume ("/mm3", "cells/µL") is a whole number: "7.800 /mm3" groups thousands with a point, whatever else the report writes.
 const countsPerVolume = (unit: string) => /^(?:cells)?\/(?:mm3|mm³|cumm|[uµμ]l|mcl)$/iu.test(unit.replace(/\s+/g, ""));
 const POINT_GROUPED_COUNT = /(?<![\d.,])[1-9]\d{0,2}\.\d{3}(?![\d.,])/;
+// The points between a count's groups of three digits, for reading its number ("245.000" is 245000).
+const GROUPING_POINT = /(?<=\d)\.(?=\d{3}(?!\d))/g;
 
 const unitOf = (reading: Reading) => reading.units.join(" ") || (reading.rangeUnits[0] ?? "");
 
@@ -335,13 +337,16 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
   if (reading.value?.kind === "note" && saysNoResult(reading.value.text)) return { ...heldRow(row, reading, unsure!), noResult: true };
   if (unsure) return heldRow(row, reading, unsure);
   const valueText = reading.value!.text;
-  const value = readNumber(valueText);
   const unit = unitOf(reading);
   const referenceText = reading.references.join(" ");
+  // Counts grouped by points in a report of decimal commas are read without them; their texts stay as printed.
+  const ungrouped = (text: string) =>
+    countsPerVolume(unit) && [valueText, ...reading.references].some(mayGroupThousandsWithPoints) ? text.replace(GROUPING_POINT, "") : text;
+  const value = readNumber(ungrouped(valueText));
   // References printed for several groups ("Male: …", "Female: …"), or for
   // one group of people ("Follicular 0.1-0.9"), are kept as printed: whether
   // the person is in that group is not ours to know, only a printed flag judges.
-  const judging = reading.references.length === 1 && !isForGroupOfPeople(referenceText) ? judgingRange(referenceText) : { limits: { low: null, high: null } };
+  const judging = reading.references.length === 1 && !isForGroupOfPeople(referenceText) ? judgingRange(ungrouped(referenceText)) : { limits: { low: null, high: null } };
   if (judging.problem) return heldRow(row, reading, judging.problem);
   const { limits } = judging;
   // A text line is sure of its range only with both limits above zero; a table or card with either.
@@ -355,7 +360,7 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
     referenceLow: limits.low,
     referenceHigh: limits.high,
     referenceText,
-    ...judge(valueText, limits, flagFor(reading, valueText, limits)),
+    ...judge(ungrouped(valueText), limits, flagFor(reading, ungrouped(valueText), limits)),
     context:
       row.context ??
       "Geometry grid: " + row.name + " = " + valueText + (unit ? " " + unit : "") + (referenceText ? " (ref: " + referenceText + ")" : ""),
