@@ -4,6 +4,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { removeToast, toastState } from "@/lib/feedback/toast";
+import { announceDataChanged } from "@/lib/store/changes";
 import type { DailyDataRecord } from "@/lib/store/types";
 import { useCrisisEntries, useCrisisForm } from "./useCrisisLog";
 import { useHopeReminders } from "./useHopeReminders";
@@ -90,6 +91,25 @@ describe("saving the safety plan", () => {
     expect(result.current.plan.warningSignsPersonal).toEqual(["isolating"]);
     expect(store.rows.map((r) => r.date)).toEqual(["2026-01-02"]);
     expect(store.rows[0].content).toMatchObject({ safeSpaces: ["park"], warningSignsPersonal: ["isolating"] });
+  });
+
+  it("shows a merge from a paired device at once, and a save while editing keeps what a merge brought meanwhile", async () => {
+    const merge = (content: object) => {
+      store.rows = [{ date: "2026-01-02", category: "tracker", subcategory: "safety-plan", content, metadata: {} } as DailyDataRecord];
+      act(() => announceDataChanged());
+    };
+    store.rows = [{ date: "2026-01-02", category: "tracker", subcategory: "safety-plan", content: { safeSpaces: ["park"] }, metadata: {} } as DailyDataRecord];
+    const hook = renderHook(() => useSafetyPlan(0));
+    await waitFor(() => expect(hook.result.current.status).toBe("ready"));
+    merge({ safeSpaces: ["park", "library"] });
+    await waitFor(() => expect(hook.result.current.plan.safeSpaces).toEqual(["park", "library"]));
+
+    act(() => hook.result.current.startEditing());
+    merge({ safeSpaces: ["park", "library"], reasonsToLive: ["my niece"] });
+    act(() => hook.result.current.setDrafts((d) => ({ ...d, texts: { warningSignsPersonal: "isolating" } })));
+    await act(() => hook.result.current.save());
+    expect(lastToast()?.title).toBe("Safety plan updated 💜");
+    expect(store.rows[0].content).toMatchObject({ safeSpaces: ["park", "library"], reasonsToLive: ["my niece"], warningSignsPersonal: ["isolating"] });
   });
 
   it("a failed write keeps everything typed on screen", async () => {

@@ -20,6 +20,9 @@ import {
   type SafetyPlan,
 } from "@/lib/trackers/crisis/safety-plan";
 import { todayDate } from "@/lib/trackers/when";
+import { changedRecord } from "@/lib/daily-data/recordChange";
+import { onDataChanged } from "@/lib/store/changes";
+import { canonicalJson } from "@/lib/store/crdt";
 
 async function readStoredPlan(): Promise<{ plan: SafetyPlan; date: string } | null> {
   const row = latestRecordRow(await getAllCategoryData(RECORD_CATEGORY), SUBCATEGORY);
@@ -33,7 +36,13 @@ export function useSafetyPlan(refresh: number) {
   const [saving, setSaving] = useState(false);
   const [drafts, setDrafts] = useState<PlanDrafts>(NO_DRAFTS);
   const rowDate = useRef<string | null>(null);
+  // The plan as stored when the screen last read it: a save made after a merge changed the stored
+  // plan lays the person's change on the plan as stored then (changedRecord), not the screen's plan over it.
+  const loaded = useRef<SafetyPlan | null>(null);
   const running = useRef(false);
+  // A merge from a paired device shows at once while the plan is not being edited.
+  const [merges, setMerges] = useState(0);
+  useEffect(() => onDataChanged(() => setMerges((n) => n + 1)), []);
 
   useEffect(() => {
     if (editing) return;
@@ -42,6 +51,7 @@ export function useSafetyPlan(refresh: number) {
       (found) => {
         if (!live) return;
         rowDate.current = found?.date ?? null;
+        loaded.current = found?.plan ?? null;
         setPlan(found?.plan ?? defaultSafetyPlan());
         setStatus("ready");
       },
@@ -53,8 +63,8 @@ export function useSafetyPlan(refresh: number) {
     return () => {
       live = false;
     };
-    // Reloads on the page's refresh counter; edit mode holds the screen still.
-  }, [refresh, editing]);
+    // Reloads on the page's refresh counter and after merges; edit mode holds the screen still.
+  }, [refresh, editing, merges]);
 
   async function write(folded: SafetyPlan) {
     let target = folded;
@@ -63,6 +73,9 @@ export function useSafetyPlan(refresh: number) {
       // The stored plan was never seen: read it now, and add to it rather than over it.
       const found = await readStoredPlan();
       if (found) [target, date] = [mergePlans(found.plan, folded), found.date];
+    } else if (loaded.current) {
+      const found = await readStoredPlan();
+      if (found && canonicalJson(found.plan) !== canonicalJson(loaded.current)) [target, date] = [changedRecord(found.plan, loaded.current, folded), found.date];
     }
     const saved = { ...target, updatedAt: new Date().toISOString() };
     await saveData(date, RECORD_CATEGORY, SUBCATEGORY, saved, SAFETY_PLAN_TAGS);
@@ -91,6 +104,7 @@ export function useSafetyPlan(refresh: number) {
         return;
       }
       rowDate.current = date;
+      loaded.current = stored;
       setPlan(stored);
       setStatus("ready");
       setEditing(false);
