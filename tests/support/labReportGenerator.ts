@@ -98,8 +98,8 @@ export type Medium = (typeof MEDIA)[number];
 
 export type Language = "en" | "de" | "fr" | "es" | "it" | "nl" | "pt" | FamilyLanguage;
 /** Languages families bring, whose month names the reader does not read: their dates are numeric. */
-export type FamilyLanguage = "ru" | "el" | "da" | "nb" | "tr" | "pl" | "cs" | "hu";
-const FAMILY_LANGUAGES: readonly FamilyLanguage[] = ["ru", "el", "da", "nb", "tr", "pl", "cs", "hu"];
+export type FamilyLanguage = "ru" | "el" | "da" | "nb" | "tr" | "pl" | "cs" | "hu" | "ro" | "fi" | "uk" | "vi" | "id";
+const FAMILY_LANGUAGES: readonly FamilyLanguage[] = ["ru", "el", "da", "nb", "tr", "pl", "cs", "hu", "ro", "fi", "uk", "vi", "id"];
 
 /** One result as a sound reader stores it. */
 export type TruthResult = {
@@ -236,6 +236,11 @@ const COLLECTION_LABELS: Readonly<Record<Language, readonly string[]>> = {
   pl: ["Data pobrania:", "Pobrano:"],
   cs: ["Datum odběru:", "Odběr:"],
   hu: ["Mintavétel:", "Mintavétel ideje:"],
+  ro: ["Data recoltării:", "Recoltat:"],
+  fi: ["Näytteenottoaika:", "Näytteenotto:"],
+  uk: ["Дата забору:", "Дата взяття біоматеріалу:"],
+  vi: ["Ngày lấy mẫu:", "Lấy mẫu:"],
+  id: ["Tgl. Pengambilan:", "Tanggal Sampling:"],
 };
 
 type DateForm = "us" | "dayFirst" | "iso" | "monthName";
@@ -330,6 +335,11 @@ const FLAG_WORDS: Readonly<Record<Language, Readonly<Record<Exclude<Side, "">, s
   pl: { H: "podwyższony", L: "obniżony" },
   cs: { H: "zvýšený", L: "snížený" },
   hu: { H: "magas", L: "alacsony" },
+  ro: { H: "crescut", L: "scăzut" },
+  fi: { H: "korkea", L: "matala" },
+  uk: { H: "підвищено", L: "знижено" },
+  vi: { H: "Cao", L: "Thấp" },
+  id: { H: "Tinggi", L: "Rendah" },
 };
 
 // What a sound reader may store for a printed mark on a value out of range on `side`.
@@ -410,6 +420,11 @@ const LOCAL_TITLES: Readonly<Record<Exclude<Language, "en">, Titles>> = {
   pl: { name: ["Badanie", "Parametr"], value: ["Wynik"], flag: ["Flag", "Flaga"], unit: ["Jednostka"], range: ["Zakres referencyjny"] },
   cs: { name: ["Vyšetření"], value: ["Výsledek"], flag: ["Flag", "Příznak"], unit: ["Jednotka"], range: ["Referenční meze"] },
   hu: { name: ["Vizsgálat"], value: ["Eredmény"], flag: ["Flag", "Jelzés"], unit: ["Egység"], range: ["Referencia tartomány"] },
+  ro: { name: ["Denumire analiză", "Analiza"], value: ["Rezultat"], flag: ["Flag", "Interpretare"], unit: ["UM"], range: ["Interval biologic de referință", "Valori de referință"] },
+  fi: { name: ["Tutkimus"], value: ["Tulos"], flag: ["Flag", "Huom."], unit: ["Yksikkö"], range: ["Viitearvot", "Viitealue"] },
+  uk: { name: ["Показник", "Дослідження"], value: ["Результат"], flag: ["Flag", "Примітка"], unit: ["Одиниці виміру"], range: ["Референтні значення"] },
+  vi: { name: ["Tên xét nghiệm", "Xét nghiệm"], value: ["Kết quả"], flag: ["Flag", "Ghi chú"], unit: ["Đơn vị"], range: ["Chỉ số bình thường", "Giá trị tham chiếu"] },
+  id: { name: ["Pemeriksaan"], value: ["Hasil"], flag: ["Flag", "Keterangan"], unit: ["Satuan"], range: ["Nilai Rujukan", "Nilai Normal"] },
 };
 
 const COMMENTS = [
