@@ -231,13 +231,17 @@ async function heldOn(dev: Device) {
   return { page: await loadPage(PAGE), reflection: await reflectionText(), knees: await loadDayValues(KNEES, DAY), entries, tags };
 }
 
-// Rows an older version wrote, the same on every device: no documents.
-async function seedOlderRows(devices: readonly Device[], world: World): Promise<void> {
-  const lines = [world.token(), world.token()];
+// Rows an older version wrote, the same on every device: no documents; a page whose last line may have no break.
+async function seedOlderRows(random: Random, devices: readonly Device[], world: World): Promise<void> {
+  const page = [world.token(), world.token()].join("\n") + (random.chance(0.5) ? "\n" : "");
+  const response = world.token();
   const metadata = { created_at: `${DAY}T07:00:00.000Z`, updated_at: `${DAY}T07:00:00.000Z`, user_id: "default-user", version: 1 };
   for (const dev of devices) {
     await on(dev);
-    await db.daily_data.add({ date: DAY, category: "journal", subcategory: "main", content: lines.join("\n") + "\n", tags: [], metadata });
+    await db.daily_data.bulkAdd([
+      { date: DAY, category: "journal", subcategory: "main", content: page, tags: [], metadata },
+      { ...REFLECTION, content: { promptId: "p1", response, isDismissed: false }, tags: [], metadata },
+    ]);
   }
 }
 
@@ -280,7 +284,7 @@ describe("devices that write and sync at random", () => {
     seedClientIds(seed);
     const devices = devicesOf(random, 3);
     const world = new World(devices);
-    if (random.chance(0.5)) await seedOlderRows(devices, world);
+    if (random.chance(0.5)) await seedOlderRows(random, devices, world);
     for (let step = 0; step < 16; step++) {
       // Now and then long enough since the last sync for rows written alone to stand for their content.
       pass(random.chance(0.3) ? MOVE_QUIET_MS : random.int(1, 30) * 1000);

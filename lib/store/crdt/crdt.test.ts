@@ -190,6 +190,22 @@ describe("lines typed at one place at the same moment on two devices", () => {
   });
 });
 
+describe("lines typed after an old text's last line, which has no break", () => {
+  // Each device's client id is random: several rounds meet both orders of the two lines.
+  it.each([
+    ["each on its own", (text: string) => text],
+    ["one of them deleting the line above its own", (text: string) => text.replace("Second\n", "")],
+  ])("stay lines of their own, %s", (_, andThen) => {
+    for (let round = 0; round < 8; round++) {
+      const old = row("First\nSecond", { updated_at: at(0) });
+      const a = edited(edited(old, "First\nSecond\nA's line", 1), andThen("First\nSecond\nA's line"), 2);
+      const b = edited(old, "First\nSecond\nB's line", 3);
+      const lines = String(mergedBothWays(a, b).content).split("\n");
+      expect(lines.filter((line) => line !== "Second").sort()).toEqual(["A's line", "B's line", "First"]);
+    }
+  });
+});
+
 describe("a custom tracker's text fields", () => {
   // One day of a tracker with a text field "t" and a severity "s".
   const day = (t: string, s: number) => ({ trackerId: "k", trackerName: "Knees", values: { s, t }, savedAt: at(0) });

@@ -13,10 +13,15 @@
 //
 // Documents built from an old row's content (the same bytes on every
 // device) and writes every device makes alike add no closing break, so that
-// they stay what they were before texts had one. The document a new row
-// stands for is the row's first write, every line in it new: its open last
-// lines are closed too (closeText), after all else it holds.
+// they stay what they were before texts had one. The first edit of such a
+// text that ends open gives it its closing break as every device holding the
+// same text gives it (under a client id made from the text's items), so the
+// old last line has one break however many devices type after it. The
+// document a new row stands for is the row's first write, every line in it
+// new: its open last lines are closed too (closeText), after all else it
+// holds.
 import type * as Y from "yjs";
+import { clientIdOf, writeAs } from "./clientIds";
 import { textChanges, type TextChange } from "./textDiff";
 
 const CLOSING = "closing";
@@ -24,6 +29,8 @@ const CLOSING = "closing";
 const PLAIN = { [CLOSING]: null };
 
 type Op = { insert?: unknown; attributes?: Record<string, unknown> };
+
+const endsOpen = (text: string) => text !== "" && !text.endsWith("\n");
 
 function endsClosed(text: Y.Text): boolean {
   const last = (text.toDelta() as Op[]).at(-1);
@@ -50,7 +57,8 @@ export function readText(text: Y.Text): string {
  */
 export function writeText(text: Y.Text, to: string, close: boolean): void {
   if (readText(text) === to) return;
-  const open = to !== "" && !to.endsWith("\n");
+  if (close && !endsClosed(text) && endsOpen(text.toString())) closeAlike(text);
+  const open = endsOpen(to);
   const closed = endsClosed(text);
   const held = text.toString();
   const changes = textChanges(held, closed && open ? to + "\n" : to);
@@ -86,6 +94,22 @@ function keepClosingLast(text: Y.Text, open: boolean): void {
 
 /** Gives a text that ends open a closing break: the text's whole content was just typed. */
 export function closeText(text: Y.Text): void {
-  const held = text.toString();
-  if (held !== "" && !held.endsWith("\n")) text.insert(text.length, "\n", { [CLOSING]: true });
+  if (endsOpen(text.toString())) text.insert(text.length, "\n", { [CLOSING]: true });
 }
+
+// The items a text holds, as runs of one client's clocks, deleted or not:
+// the same on every device that holds the same text, however its items were
+// split or joined there.
+function itemsOf(text: Y.Text): string {
+  const runs: [number, number, number, boolean][] = [];
+  for (let item = text._start; item !== null; item = item.right) {
+    const { client, clock } = item.id;
+    const last = runs.at(-1);
+    if (last?.[0] === client && last[2] === clock && last[3] === item.deleted) last[2] = clock + item.length;
+    else runs.push([client, clock, clock + item.length, item.deleted]);
+  }
+  return JSON.stringify(runs);
+}
+
+// A closing break that every device holding the same text writes as the same one.
+const closeAlike = (text: Y.Text) => writeAs(text.doc!, clientIdOf("close", itemsOf(text)), () => closeText(text));
