@@ -34,6 +34,13 @@ vi.mock("@/lib/daily-data", () => ({
     store.rows = store.rows.filter((r) => !(r.date === date && r.category === category && r.subcategory === subcategory));
     store.rows.push({ date, category, subcategory, content: store.damage(structuredClone(content)), tags, metadata: { updated_at: new Date().toISOString() } } as DailyDataRecord);
   },
+  saveDataFrom: async (date: string, category: string, subcategory: string, next: (stored: unknown) => unknown, tags: string[]) => {
+    if (store.failWrite) throw new Error("disk full");
+    const held = store.rows.find((r) => r.date === date && r.category === category && r.subcategory === subcategory);
+    const content = store.damage(structuredClone(next(held?.content)));
+    store.rows = [...store.rows.filter((r) => r !== held), { date, category, subcategory, content, tags, metadata: {} } as DailyDataRecord];
+    return content;
+  },
 }));
 
 beforeEach(() => {
@@ -137,6 +144,29 @@ describe("hope reminders", () => {
     expect(stored).toBe(false);
     expect(lastToast()).toMatchObject({ title: "Hope reminder not saved", variant: "destructive" });
     expect(result.current.reminders).toHaveLength(8);
+  });
+
+  it("shows a reminder a merge brought, and adding or removing one keeps the others a merge brought meanwhile", async () => {
+    const { result } = renderHook(() => useHopeReminders());
+    await waitFor(() => expect(result.current.loading).toBe(false));
+    const merged = (more: object[]) => {
+      const row = store.rows[0];
+      store.rows = [{ ...row, content: [...(row.content as object[]), ...more] }];
+    };
+    const other = { id: "hope-90", type: "memory", content: "the lake in June", dateAdded: "2026-01-02T00:00:00Z" };
+    merged([other]);
+    act(() => announceDataChanged());
+    await waitFor(() => expect(result.current.reminders.map((r) => r.id)).toContain("hope-90"));
+
+    const third = { id: "hope-91", type: "person", content: "Sam's laugh", dateAdded: "2026-01-03T00:00:00Z" };
+    merged([third]);
+    await act(async () => void (await result.current.add(reminder)));
+    await act(async () => void (await result.current.remove("hope-1")));
+    const ids = (store.rows[0].content as { id: string }[]).map((r) => r.id);
+    expect(ids).toEqual(expect.arrayContaining(["hope-90", "hope-91", "hope-77"]));
+    expect(ids).not.toContain("hope-1");
+    expect(ids).toHaveLength(10);
+    expect(result.current.reminders.map((r) => r.id)).toEqual(ids);
   });
 
   it("after a failed load, refuses to save over the unseen list", async () => {

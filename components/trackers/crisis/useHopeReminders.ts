@@ -3,7 +3,8 @@
 // shown only once it is stored.
 import { useEffect, useRef, useState } from "react";
 import { toast } from "@/components/feedback";
-import { getAllCategoryData, saveData } from "@/lib/daily-data";
+import { getAllCategoryData, saveData, saveDataFrom } from "@/lib/daily-data";
+import { onDataChanged } from "@/lib/store/changes";
 import { defaultHopeReminders, HOPE_SUBCATEGORY, HOPE_TAGS, readHopeReminders, type HopeReminder } from "@/lib/trackers/crisis/hope";
 import { latestRecordRow, RECORD_CATEGORY } from "@/lib/trackers/crisis/records";
 import { todayDate } from "@/lib/trackers/when";
@@ -23,6 +24,10 @@ export function useHopeReminders() {
   const loadFailed = useRef(false);
   const rowDate = useRef<string | null>(null);
 
+  // Read again after a merge from a paired device, so that what it brought shows.
+  const [merges, setMerges] = useState(0);
+  useEffect(() => onDataChanged(() => setMerges((n) => n + 1)), []);
+
   useEffect(() => {
     let live = true;
     (async () => {
@@ -37,7 +42,8 @@ export function useHopeReminders() {
         if (!live) return;
         rowDate.current = date;
         setReminders(list);
-        setShown(pick(list));
+        // The reminder shown stays while the list still holds it.
+        setShown((current) => (current && list.some((r) => r.id === current.id) ? current : pick(list)));
       })
       .catch((error: unknown) => {
         console.error("Error loading hope reminders:", error);
@@ -51,36 +57,41 @@ export function useHopeReminders() {
     return () => {
       live = false;
     };
-  }, []);
+  }, [merges]);
 
-  /** Stores `next` and shows it; false, with a destructive toast, when the store refused. */
-  async function store(next: HopeReminder[], failure: { title: string; description: string }): Promise<boolean> {
+  /**
+   * Makes `change` of the list as stored at the write (so that a reminder a
+   * merge brought meanwhile stays) and shows what was stored; false, with a
+   * destructive toast, when the store refused.
+   */
+  async function store(change: (stored: HopeReminder[]) => HopeReminder[], failure: { title: string; description: string }): Promise<boolean> {
     if (loadFailed.current) {
       toast(UNREAD);
       return false;
     }
     const date = rowDate.current ?? todayDate();
+    let written: HopeReminder[];
     try {
-      await saveData(date, RECORD_CATEGORY, HOPE_SUBCATEGORY, next, HOPE_TAGS);
+      written = readHopeReminders(await saveDataFrom(date, RECORD_CATEGORY, HOPE_SUBCATEGORY, (stored) => change(stored === undefined ? reminders : readHopeReminders(stored)), HOPE_TAGS));
     } catch (error) {
       console.error("Error saving hope reminders:", error);
       toast({ ...failure, variant: "destructive" });
       return false;
     }
     rowDate.current = date;
-    setReminders(next);
+    setReminders(written);
     return true;
   }
 
   async function add(reminder: HopeReminder): Promise<boolean> {
-    const stored = await store([...reminders, reminder], { title: "Hope reminder not saved", description: "Please try again. What you wrote is still in the form." });
+    const stored = await store((list) => [...list.filter((r) => r.id !== reminder.id), reminder], { title: "Hope reminder not saved", description: "Please try again. What you wrote is still in the form." });
     if (stored) toast({ title: "Hope reminder added 💜", description: "Your reminder has been saved to help you in difficult moments. ✨" });
     return stored;
   }
 
   async function remove(id: string) {
     const stored = await store(
-      reminders.filter((r) => r.id !== id),
+      (list) => list.filter((r) => r.id !== id),
       { title: "Hope reminder not removed", description: "Please try again." },
     );
     if (!stored) return;
