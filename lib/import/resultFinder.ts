@@ -9,6 +9,8 @@ export type NamedValue = { name: string; value: string };
 export type ResultFinder = {
   /** Whether the lower-cased line prints a result whose value is one of its words. */
   beside: (lower: string) => boolean;
+  /** The results the lower-cased line prints so, each once. */
+  allBeside: (lower: string) => NamedValue[];
   /** Whether the lower-cased line prints any result's name and value. */
   anywhere: (lower: string) => boolean;
 };
@@ -52,8 +54,10 @@ export function resultFinder(results: readonly NamedValue[]): ResultFinder {
     else byValue.set(result.value, [result]);
   }
   let next = 0;
+  const besideIt = (lower: string) => (result: NamedValue) => printsName(lower, result.name) && printsValue(lower, result.value);
   return {
-    beside: (lower) => lower.split(/\s+/).some((word) => byValue.get(word)?.some((result) => printsName(lower, result.name) && printsValue(lower, result.value))),
+    beside: (lower) => lower.split(/\s+/).some((word) => byValue.get(word)?.some(besideIt(lower))),
+    allBeside: (lower) => [...new Set(lower.split(/\s+/).flatMap((word) => byValue.get(word)?.filter(besideIt(lower)) ?? []))],
     anywhere(lower) {
       for (let step = 0; step < results.length; step++) {
         const at = (next + step) % results.length;

@@ -17,6 +17,7 @@ const taken = [
   { test_name: "Alanine Aminotransferase (ALT/SGPT)", value_text: "88" },
   { test_name: "MCHC", value_text: "33.0" },
   { test_name: "Glucose, Fasting", value_text: "70" },
+  { test_name: "HbA1c", value_text: "5.2" },
 ];
 
 describe("rows that look like results but gave none", () => {
@@ -35,6 +36,8 @@ describe("rows that look like results but gave none", () => {
     ["MCH 33.7 HIGH pg 26.6-33.0", { count: 1, flagged: 1 }],
     ["Glucose 80 mg/dL 70-99", { count: 1, flagged: 0 }],
     ["MCHC 36.1 H g/dL 33.0 - 35.7", { count: 1, flagged: 1 }],
+    // A second row of a result taken once (a row above the titles, and a repeat draw's of the same value).
+    ["HbA1c 5.2 % 4.8 - 5.6\nHbA1c 5.2 % Female: 4.8-5.6", { count: 1, flagged: 0 }],
     // A labelled field, a reference for a group, a sentence, a title line.
     ["Your value: 4.2 mmol/L", { count: 0, flagged: 0 }],
     ["Female: 11.6 - 15.0 g/dL", { count: 0, flagged: 0 }],

@@ -6,7 +6,7 @@ import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
 import { isColumnTitleLine } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { isLabLikeRow, isTestLike } from "@/lib/labs/parsers/furniture";
-import { printsName, printsValue, resultFinder } from "./resultFinder";
+import { printsName, printsValue, resultFinder, type NamedValue } from "./resultFinder";
 
 type Taken = { test_name: string; value_text: string };
 
@@ -65,8 +65,19 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   // any other line gave one is asked last, of rows only.
   const untakenRow = (line: string) =>
     /\d/.test(line) && !found.beside(line.toLowerCase()) && (isLabLikeRow(line) || namelessUntaken(line)) && !isLabelledReference(line) && !labelledField(line) && !gave(line);
+  // Each result taken gives one row: a second row printing only results given
+  // already gave none (a row above the column titles beside a repeat draw's row
+  // of the same name and value).
+  const given = new Set<NamedValue>();
+  const givenBefore = (line: string) => {
+    const printed = /\d/.test(line) ? found.allBeside(line.toLowerCase()) : [];
+    if (printed.length === 0 || !isLabLikeRow(line) || isLabelledReference(line) || labelledField(line)) return false;
+    const first = printed.find((result) => !given.has(result));
+    if (first) given.add(first);
+    return !first;
+  };
   lines.forEach((line, at) => {
-    if (!namedUntaken(line, lines[at - 1] ?? "") && !untakenRow(line)) return;
+    if (!namedUntaken(line, lines[at - 1] ?? "") && !untakenRow(line) && !givenBefore(line)) return;
     count++;
     if (lex(line).some((lexeme) => lexeme.kind === "flag")) flagged++;
   });
