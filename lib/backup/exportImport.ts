@@ -16,7 +16,7 @@ import { exportPictures, mergePictures, type PictureEntry } from "./pictures";
 import { parseInSlices } from "./parseInSlices";
 import { rootInPieces, writeListInSlices } from "./stringifyInSlices";
 import { readTombstoneList, readTombstones } from "./tombstones";
-import { addTagTombstones, readTagTombstoneList, readTagTombstones, removedBy, type TagTombstone } from "./tagTombstones";
+import { addTagTombstones, madeAfterRemovals, readTagTombstoneList, readTagTombstones, removedBy, type TagTombstone } from "./tagTombstones";
 import { readPictureTombstoneList, readPictureTombstones } from "./pictureTombstones";
 
 export const EXPORT_VERSION = "1.1";
@@ -223,9 +223,12 @@ async function mergeTags(
   const { db, namespace } = profile;
   const counts = { added: 0, updated: 0, skipped: 0 };
   const removals = mode === "sync" ? [...(await readTagTombstones(namespace)), ...incomingRemovals] : [];
-  for (const { id: _ignored, ...tag } of incoming) {
+  const removedHere = mode === "restore" ? await readTagTombstones(namespace) : [];
+  for (const { id: _ignored, ...held } of incoming) {
     profile.assertStillOpen();
-    const local = await db.user_tags.where("tag_name").equals(tag.tag_name).first();
+    const local = await db.user_tags.where("tag_name").equals(held.tag_name).first();
+    // A restore brings back a tag removed here as made again now: its removal, here or on a paired device, no longer covers it.
+    const tag = !local && removedBy(removedHere, held) ? { ...held, created_at: await madeAfterRemovals(held.tag_name, namespace, nowIso()) } : held;
     if (removedBy(removals, tag)) counts.skipped++;
     else if (!local) {
       await db.user_tags.add(tag as UserTag);

@@ -511,4 +511,21 @@ describe("a tag removed and made again on devices whose clocks differ", () => {
     await sync(a, b);
     expect([await namesOn(a), await namesOn(b)]).toEqual([[], []]);
   });
+
+  it("brought back by a restore of a backup taken before its removal, stands on both after syncs", async () => {
+    const [a, b] = [device("1111", 5 * 60_000), device("2222")];
+    await on(a);
+    await addTag("flare", "#888888");
+    await sync(a, b);
+    const backup = await snapshotOf(a);
+    pass();
+    await removeOn(a, "flare");
+    await sync(a, b);
+    pass();
+    await on(b);
+    await importData(backup, { mode: "restore" });
+    await sync(b, a);
+    await sync(a, b);
+    expect([await namesOn(a), await namesOn(b)]).toEqual([["flare"], ["flare"]]);
+  });
 });
