@@ -121,27 +121,66 @@ export function mayBePrinted(text: string): boolean {
   return text.split(/\s+/).every((token) => [...token].every(isAscii) || tokenFits(token));
 }
 
-function readAs(bytes: Uint8Array, codePage: string): string | null {
-  try {
-    return new TextDecoder(codePage, { fatal: true }).decode(bytes);
-  } catch {
-    return null;
+const isBlank = (byte: number) => byte === 0x20 || (byte >= 0x09 && byte <= 0x0d);
+// A control byte reads as one in every code page.
+const hasControlByte = (bytes: Uint8Array) => bytes.some((byte) => (byte < 0x20 && !isBlank(byte)) || byte === 0x7f);
+const BYTES_AS_KEYS = new TextDecoder("windows-1252");
+
+// The file's runs of no blanks that print a byte past ASCII, each once: only
+// they read otherwise in another code page (no code page reads a blank or an
+// ASCII byte otherwise, nor starts a character of two bytes with one).
+function tellingRuns(bytes: Uint8Array): Uint8Array[] {
+  const runs = new Map<string, Uint8Array>();
+  for (let start = 0; start < bytes.length; ) {
+    while (start < bytes.length && isBlank(bytes[start])) start++;
+    let [end, high] = [start, false];
+    for (; end < bytes.length && !isBlank(bytes[end]); end++) high ||= bytes[end] >= 0x80;
+    const run = bytes.subarray(start, end);
+    if (high) runs.set(BYTES_AS_KEYS.decode(run), run);
+    start = end;
   }
+  return [...runs.values()];
 }
 
+const CHECKED_OF_RUN = 1024;
+
+// Each run as the code page reads it, or null where one of them cannot be what was printed.
+function readRuns(runs: readonly Uint8Array[], codePage: string): string[] | null {
+  const decoder = new TextDecoder(codePage, { fatal: true });
+  const texts: string[] = [];
+  for (const run of runs) {
+    let text: string;
+    try {
+      text = decoder.decode(run);
+    } catch {
+      return null;
+    }
+    // A run longer than any word is judged by its start, which tells as well as the rest.
+    if (!mayBePrinted(text.length > CHECKED_OF_RUN ? text.slice(0, CHECKED_OF_RUN) : text)) return null;
+    texts.push(text);
+  }
+  return texts;
+}
+
+type RunsReading = { codePage: string; runs: string[] };
+
 // What each character of the reading may also be, by the readings of one byte a character.
-function unsureCharacters(reading: { text: string; codePage: string }, others: ReadonlyArray<{ text: string; codePage: string }>): UnsureCharacters {
+function unsureCharacters(reading: RunsReading, others: readonly RunsReading[]): UnsureCharacters {
   const unsure = new Map<string, Set<string>>();
-  const chars = [...reading.text];
   const add = (char: string, other: string) => unsure.set(char, (unsure.get(char) ?? new Set()).add(other));
   for (const other of others) {
-    const otherChars = [...other.text];
-    const aligned = !MULTI_BYTE.has(reading.codePage) && !MULTI_BYTE.has(other.codePage) && otherChars.length === chars.length;
-    if (aligned) chars.forEach((char, at) => char !== otherChars[at] && add(char, otherChars[at]));
-    else if (other.text !== reading.text) for (const char of chars) if (!isAscii(char)) add(char, "another character");
+    reading.runs.forEach((text, index) => {
+      const [chars, otherChars] = [[...text], [...other.runs[index]]];
+      const aligned = !MULTI_BYTE.has(reading.codePage) && !MULTI_BYTE.has(other.codePage) && otherChars.length === chars.length;
+      if (aligned) chars.forEach((char, at) => char !== otherChars[at] && add(char, otherChars[at]));
+      else if (text !== other.runs[index]) for (const char of chars) if (!isAscii(char)) add(char, "another character");
+    });
   }
   return new Map([...unsure].map(([char, alternatives]) => [char, [...alternatives]]));
 }
+
+// Column titles stand near a report's top: its known words are counted there.
+const KNOWN_WORDS_WITHIN = 64 * 1024;
 
 /**
  * The reading of a text that is no UTF-8: of the first code page whose
@@ -149,10 +188,14 @@ function unsureCharacters(reading: { text: string; codePage: string }, others: R
  * counts them), with its characters others of them read otherwise.
  */
 export function readCodePage(bytes: Uint8Array, knownWords: (text: string) => number = () => 0): CodePageReading {
-  const printable = CODE_PAGES.flatMap((codePage) => {
-    const text = readAs(bytes, codePage);
-    return text !== null && mayBePrinted(text) ? [{ text, codePage, known: knownWords(text) }] : [];
-  });
+  const runs = tellingRuns(bytes);
+  const top = bytes.subarray(0, KNOWN_WORDS_WITHIN);
+  const printable = hasControlByte(bytes)
+    ? []
+    : CODE_PAGES.flatMap((codePage) => {
+        const read = readRuns(runs, codePage);
+        return read ? [{ codePage, runs: read, known: knownWords(new TextDecoder(codePage).decode(top)) }] : [];
+      });
   const most = Math.max(0, ...printable.map(({ known }) => known));
   const readings = printable.filter(({ known }) => known === most);
   if (readings.length === 0) {
@@ -162,5 +205,5 @@ export function readCodePage(bytes: Uint8Array, knownWords: (text: string) => nu
     return { text, codePage: "windows-1252", unsure };
   }
   const [first, ...others] = readings;
-  return { ...first, unsure: unsureCharacters(first, others) };
+  return { text: new TextDecoder(first.codePage).decode(bytes), codePage: first.codePage, unsure: unsureCharacters(first, others) };
 }
