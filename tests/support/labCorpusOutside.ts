@@ -22,8 +22,6 @@ const file = (name: string, kind?: Saved): Pick<LabFixture, "produced" | "saved"
   ...(kind ? { saved: { ...kind, name } } : {}),
 });
 
-// A unit the reader cannot place holds its row.
-const unknownUnit = (truth: TruthRow): TruthRow => ({ ...truth, flag: "", low: null, high: null, held: `its unit "${truth.unit}" is not one the reader knows` });
 // A code page its bytes leave open: a row printing a letter it reads otherwise is held, and shows it as the first code page reads it.
 const unsureLetter = (truth: TruthRow, shown: string, printed: string, alternative: string): TruthRow => ({
   ...truth,
@@ -59,7 +57,7 @@ const czech: TruthRow[] = [
   row("Kyselina močová", "412", "µmol/l", "202–417", 202, 417),
 ];
 const hungarian: TruthRow[] = [
-  unknownUnit(row("Vörösvérsejtszám", "4,31", "T/l", "4,20-5,40", 4.2, 5.4)),
+  row("Vörösvérsejtszám", "4,31", "T/l", "4,20-5,40", 4.2, 5.4),
   row("Fehérvérsejtszám", "11,6", "G/l", "4,0-10,0", 4, 10, "H"),
   row("Kálium", "4,3", "mmol/l", "3,5-5,1", 3.5, 5.1),
   row("Húgysav", "412", "umol/l", "150-420", 150, 420),

@@ -209,6 +209,35 @@ export const PROBED_LANGUAGES = [
     weasyprint: null,
     text: null,
   }),
+  ...kind("Russian report of two panels side by side, each under its own titles", "ru-two-panels", "2025-09-11", [
+    row("Гемоглобин", "131", "г/л", "120 - 150", 120, 150),
+    row("Лейкоциты", "11,2", "10^9/л", "4,0 - 9,0", 4, 9, "H"),
+    row("Тромбоциты", "250", "10^9/л", "180 - 320", 180, 320),
+    row("СОЭ", "31", "мм/ч", "2 - 20", 2, 20, "H"),
+    row("АЛТ", "45", "Ед/л", "0 - 33", 0, 33, "H"),
+    row("АСТ", "29", "Ед/л", "0 - 32", 0, 32),
+    row("Креатинин", "71", "мкмоль/л", "44 - 80", 44, 80),
+    row("Глюкоза", "6,3", "ммоль/л", "3,9 - 6,1", 3.9, 6.1, "H"),
+  ]),
+  ...kind("Czech cumulative print, newest last, arrows beside the dated results", "cs-kumulativ", undefined, [
+    on("2025-03-14", row("S-Kreatinin", "98", "µmol/l", "64 - 104", 64, 104)),
+    on("2025-06-20", row("S-Kreatinin", "112", "µmol/l", "64 - 104", 64, 104, "H")),
+    on("2025-10-02", row("S-Kreatinin", "121", "µmol/l", "64 - 104", 64, 104, "H")),
+    on("2025-03-14", row("S-Kalium", "4,6", "mmol/l", "3,8 - 5,0", 3.8, 5)),
+    on("2025-10-02", row("S-Kalium", "5,3", "mmol/l", "3,8 - 5,0", 3.8, 5, "H")),
+    on("2025-03-14", row("S-Glukóza", "6,1", "mmol/l", "3,9 - 5,6", 3.9, 5.6, "H")),
+    on("2025-06-20", row("S-Glukóza", "5,4", "mmol/l", "3,9 - 5,6", 3.9, 5.6)),
+    on("2025-03-14", row("B-Hemoglobin", "141", "g/l", "135 - 175", 135, 175)),
+    on("2025-06-20", row("B-Hemoglobin", "129", "g/l", "135 - 175", 135, 175, "L")),
+    on("2025-10-02", row("B-Hemoglobin", "126", "g/l", "135 - 175", 135, 175, "L")),
+  ]),
+  ...kind("Vietnamese blood count of decimal commas, counts in G/L and T/L, an Đánh giá column of Cao and Thấp", "vi-huyethoc", "2025-08-23", [
+    row("WBC", "12,6", "G/L", "4,0 - 10,0", 4, 10, "H"),
+    row("RBC", "4,12", "T/L", "4,2 - 5,4", 4.2, 5.4, "L"),
+    row("HGB", "128", "g/L", "130 - 170", 130, 170, "L"),
+    row("PLT", "265", "G/L", "150 - 400", 150, 400),
+    row("Glucose", "5,9", "mmol/L", "3,9 - 6,4", 3.9, 6.4),
+  ]),
 ];
 
 export const PROBED_FORMS = [
@@ -339,4 +368,18 @@ export const PROBED_FORMS = [
     page: { unread: [5, 6, 7], held: OGTT_PAGE_BREAK_CHROMIUM },
     text: { unread: [0, 1, 2, 3, 5, 6, 7], held: OGTT_PAGE_BREAK_TEXT },
   }),
+  ...kind("an ACTH stimulation test whose cortisol series goes on over a page break, each row naming its test", "cortisol-page-break", "2025-09-16", [
+    row("Cortisol, Baseline", "14.8", "ug/dL", "6.2-19.4", 6.2, 19.4),
+    row("Cortisol, 30 min", "21.6", "ug/dL", "", null, null),
+    row("Cortisol, 60 min", "24.9", "ug/dL", ">18.0", 18, null),
+    row("ACTH, Baseline", "38", "pg/mL", "7.2-63.3", 7.2, 63.3),
+  ]),
+  ...kind("British results printing the unit in the result cell and the range in brackets before the flag", "uk-value-with-unit", "2025-10-17", [
+    row("Sodium", "133", "mmol/L", "133 - 146", 133, 146),
+    row("Potassium", "5.6", "mmol/L", "3.5 - 5.3", 3.5, 5.3, "H"),
+    row("Urea", "9.8", "mmol/L", "2.5 - 7.8", 2.5, 7.8, "H"),
+    row("Creatinine", "131", "umol/L", "45 - 84", 45, 84, "H"),
+    row("eGFR", "38", "mL/min/1.73m2", ">90", 90, null, "L"),
+    row("Albumin", "36", "g/L", "35 - 50", 35, 50),
+  ]),
 ];

@@ -45,7 +45,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["range", /^(?:טווח תקין|ערכי ייחוס|טווח ייחוס|ערכים תקינים|المعدل الطبيعي|القيم المرجعية|المدى المرجعي|النطاق الطبيعي)$/u],
   ["flag", /^(?:סימון|הערה|دلالة|العلامة|الملاحظة|ملاحظة)$/u],
   ["name", /^(?:исследование|показатель|тест|анализ|εξέταση|εξετάσεις|analyse|analys|undersøgelse|komponent|tetkik|test adi|badanie|parametr|vyšetření|vizsgálat|paraméter)$/iu],
-  ["unit", /^(?:единицы(?: измерения)?|ед\. ?изм\.?|μονάδ(?:α|ες)|enhed|enhet|birim|jednostk[ai]|jednotk[ay]|egység|mértékegység)$/iu],
+  ["unit", /^(?:единицы(?: измерения)?|ед\. ?изм\.?|ед\.?|μονάδ(?:α|ες)|enhed|enhet|birim|jednostk[ai]|jednotk[ay]|egység|mértékegység)$/iu],
   [
     "range",
     /^(?:референсные значения|референсный интервал|норма|τιμές αναφοράς|φυσιολογικές τιμές|referenceinterval|ref\.? ?interval|referanseområde|ref\.? ?område|referensintervall|referans (?:araliği|değerleri?)|zakres referencyjny|wartości referencyjne|(?:referenční|ref\.) ?(?:meze|rozmezí)|referencia(?: tartomány| értékek?)?|normál érték)$/iu,

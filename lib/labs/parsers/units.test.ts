@@ -21,6 +21,7 @@ describe("placing a printed unit", () => {
     ["*10^3/µL", true],
     ["tys/µl", true],
     ["milhões/mm³", true],
+    ["T/L", true],
     ["мм/ч", true],
     ["мкМО/мл", true],
     ["log copies/mL", true],

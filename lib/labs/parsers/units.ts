@@ -102,8 +102,8 @@ export function isUnit(text: string): boolean {
 // "mg/dI".
 const PREFIX = "(?:mc|mk|[mµμunpfkd])?";
 const BASES = "g|gm|gr|mol|eq|osm|iu|ui|u|l|au|eu|kat|s|sec|min|h|hr|hrs|hour|d|day|m";
-// Counts in thousands or millions as Polish and Portuguese reports write them ("tys/µl", "milhões/mm³").
-const WORDS = "log|log10|copies|kopien|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm|tys|mln|mil|milh(?:ões|oes)";
+// Counts in thousands or millions as Polish and Portuguese reports write them ("tys/µl", "milhões/mm³"), in tera per litre as Vietnamese and French ones do ("T/L").
+const WORDS = "log|log10|copies|kopien|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm|tys|mln|mil|milh(?:ões|oes)|t";
 const CYRILLIC = "(?:мк|м|н|п|к|д)?(?:г|л|моль|ед|ме|мо|од)|тыс|млн|кл|клеток|мм|ч|год";
 // A power of ten counting the cells ("10^9/л", "E9/l", "×10⁹/L").
 const POWER = String.raw`[x×*]?10(?:\^|\*|E)?\d{1,2}|[x×*]?10[${SUPERSCRIPTS}]+|E\d{1,2}`;
