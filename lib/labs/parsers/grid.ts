@@ -76,10 +76,13 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
   for (let at = 0; at < row.length; ) {
     const run = (length: number) => row.slice(at, at + length);
     const nearby = (tokens: readonly PageToken[]) => tokens.every((token, i) => i === 0 || token.x - tokens[i - 1].x <= TITLE_GAP);
-    const joined = (length: number) => run(length).map((t) => t.str).join(" ");
-    const dateLength = DATE_PIECES.find((n) => at + n <= row.length && nearby(run(n)) && drawTitle(joined(n), order));
+    // Each run is joined once, however often it is asked about.
+    const joins: string[] = [];
+    const joined = (length: number) => (joins[length] ??= run(length).map((t) => t.str).join(" "));
+    let draw: Draw | undefined;
+    const dateLength = DATE_PIECES.find((n) => at + n <= row.length && nearby(run(n)) && (draw = drawTitle(joined(n), order)) !== undefined);
     if (dateLength) {
-      titles.push({ role: "value", x: row[at].x, end: row[at + dateLength - 1].end, draw: drawTitle(joined(dateLength), order) });
+      titles.push({ role: "value", x: row[at].x, end: row[at + dateLength - 1].end, draw });
       at += dateLength;
       continue;
     }
