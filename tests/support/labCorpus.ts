@@ -14,7 +14,7 @@ import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
 import { KIND_LAYOUTS } from "./labCorpusKinds";
 import { PRODUCED_LAYOUTS, producedPdf, SOURCE_LAYOUTS } from "./labCorpusSources";
 import { PROBED_LAYOUTS } from "./labCorpusProbed";
-import { FURTHER_OUTSIDE_LAYOUTS, OUTSIDE_LAYOUTS } from "./labCorpusOutside";
+import { CODE_PAGE_WEB_PAGES, FURTHER_OUTSIDE_LAYOUTS, OUTSIDE_LAYOUTS } from "./labCorpusOutside";
 import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
 import { textBytes } from "./textBytes";
 
@@ -405,6 +405,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...PROBED_LAYOUTS,
   ...OUTSIDE_LAYOUTS,
   ...FURTHER_OUTSIDE_LAYOUTS,
+  ...CODE_PAGE_WEB_PAGES,
   ...PROBED_LANGUAGES,
   ...PROBED_FORMS,
 ];

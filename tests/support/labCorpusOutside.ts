@@ -322,5 +322,24 @@ export const FURTHER_OUTSIDE_LAYOUTS: LabFixture[] = [
   { name: "a printer driver's PostScript placing each glyph by its width, made a PDF by ps2pdf", ...file("driver-xshow.ps2pdf.pdf"), collected: "2025-08-14", rows: driverPrint },
 ];
 
+const russianPage: TruthRow[] = [
+  row("Ферритин", "8,2", "нг/мл", "10 - 120", 10, 120, "L"),
+  row("Витамин B12", "312", "пг/мл", "187 - 883", 187, 883),
+  row("ТТГ", "2,9", "мкМЕ/мл", "0,4 - 4,0", 0.4, 4),
+];
+const greekPage: TruthRow[] = [
+  row("Ουρία", "48", "mg/dL", "15 - 45", 15, 45, "H"),
+  row("Κρεατινίνη", "1,1", "mg/dL", "0,6 - 1,2", 0.6, 1.2),
+  row("Κάλιο", "4,7", "mmol/L", "3,5 - 5,1", 3.5, 5.1),
+];
+
+/** Web pages saved in a code page: one naming it, one not. */
+export const CODE_PAGE_WEB_PAGES: LabFixture[] = [
+  { name: "Russian portal page in Windows-1251, naming its code page", ...file("ru-portal.html", PAGE), collected: "2025-08-21", rows: russianPage },
+  { name: "Russian portal page in Windows-1251, printed by chromium", ...file("ru-portal.chromium.pdf"), collected: "2025-08-21", rows: russianPage },
+  { name: "Greek portal page in Windows-1253, naming no code page", ...file("gr-portal.html", PAGE), collected: "2025-09-02", rows: greekPage },
+  { name: "Greek portal page in Windows-1253, printed by chromium", ...file("gr-portal.chromium.pdf"), collected: "2025-09-02", rows: greekPage },
+];
+
 /** A PDF of pictures of its pages only, with no text: refused with a sentence, never read as a report of no results. */
 export const PICTURES_ONLY = "files/scan.pdfimage.pdf";

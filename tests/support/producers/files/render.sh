@@ -25,6 +25,7 @@ for source in sources/*.*.*; do
     *) iconv -f UTF-8 -t "$encoding" "$source" > "$name.$extension" ;;
   esac
 done
+# Pages written in a code page (sources/NAME.ENCODING.html) are printed too, as a browser shows them.
 for page in *.html; do
   name=${page%.html}
   chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer --print-to-pdf="$name.chromium.pdf" "$page" 2>/dev/null
