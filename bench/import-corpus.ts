@@ -34,28 +34,48 @@ async function importerRead(reader: PdfReader, file: File): Promise<number> {
   return (await readLabDocument(document, { details: DETAILS })).labs.length;
 }
 
-/** Milliseconds of the bare reads and of the importer's reads over the rounds. */
-export async function timeCorpus(reader: PdfReader, rounds: number): Promise<{ bare: number; importer: number }> {
-  const files = LAB_CORPUS.map(fixtureFile);
-  let bare = 0;
-  let importer = 0;
+// The kinds of file the corpus reads, each timed apart too: where the time goes.
+const KINDS = ["PDFs of our own writer", "PDFs other programs printed", "text files and web pages"] as const;
+type Times = { bare: number; importer: number };
+export type CorpusTimes = Times & { byKind: Record<(typeof KINDS)[number], Times> };
+
+const kindOf = (fixture: (typeof LAB_CORPUS)[number], file: File) =>
+  !isPdfFile(file.type, file.name) ? KINDS[2] : fixture.produced ? KINDS[1] : KINDS[0];
+
+/** Milliseconds of the bare reads and of the importer's reads over the rounds, in all and by kind of file. */
+export async function timeCorpus(reader: PdfReader, rounds: number): Promise<CorpusTimes> {
+  const files = LAB_CORPUS.map((fixture) => {
+    const file = fixtureFile(fixture);
+    return { file, kind: kindOf(fixture, file) };
+  });
+  const times: CorpusTimes = { bare: 0, importer: 0, byKind: Object.fromEntries(KINDS.map((kind) => [kind, { bare: 0, importer: 0 }])) as CorpusTimes["byKind"] };
   for (let round = 0; round < rounds; round++) {
-    for (const file of files) {
+    for (const { file, kind } of files) {
       let started = performance.now();
       await bareFileRead(reader, file);
-      bare += performance.now() - started;
+      const bare = performance.now() - started;
       started = performance.now();
       await importerRead(reader, file);
-      importer += performance.now() - started;
+      const importer = performance.now() - started;
+      for (const sum of [times, times.byKind[kind]]) {
+        sum.bare += bare;
+        sum.importer += importer;
+      }
     }
   }
-  return { bare, importer };
+  return times;
 }
 
-export function corpusLine(times: { bare: number; importer: number }, rounds: number): string {
+/** The corpus line against its goal, then what each kind of file adds over the bare reads of all. */
+export function corpusLines(times: CorpusTimes, rounds: number): string[] {
   const ratio = times.importer / times.bare;
-  return (
+  const kinds = KINDS.map((kind) => {
+    const { bare, importer } = times.byKind[kind];
+    return `${kind} ${importer.toFixed(1)} ms over bare ${bare.toFixed(1)} ms (+${((importer - bare) / times.bare).toFixed(2)})`;
+  });
+  return [
     `lab corpus (${LAB_CORPUS.length} reports, ${rounds} rounds), extraction + parsing + review: ${times.importer.toFixed(1)} ms, ` +
-    `bare extraction ${times.bare.toFixed(1)} ms, ratio ${ratio.toFixed(2)} (goal at most ${GOAL})`
-  );
+      `bare extraction ${times.bare.toFixed(1)} ms, ratio ${ratio.toFixed(2)} (goal at most ${GOAL})`,
+    `lab corpus by kind, each kind's time over the bare reads of all: ${kinds.join("; ")}`,
+  ];
 }

@@ -11,7 +11,7 @@ import "../tests/support/promiseResolvers";
 import * as reader from "pdfjs-dist/legacy/build/pdf.mjs";
 import { readPdf } from "../lib/documents/extract";
 import { registerLlmRunner } from "../lib/llm/runner";
-import { corpusLine, timeCorpus } from "./import-corpus";
+import { corpusLines, timeCorpus } from "./import-corpus";
 import { generatedLines, readGenerated } from "./import-generated";
 import { labPdf, PAGES, stageLines, timeImport, type ImportRun, type StageTimes } from "./import-stages";
 
@@ -33,5 +33,5 @@ for (let round = 0; round < ROUNDS; round++) rounds.push(await timeImport(run));
 for (const line of stageLines(`import ${PAGES} pages`, rounds)) console.log(line);
 // The corpus once untimed, so that both sides start warm.
 await timeCorpus(reader, 1);
-console.log(corpusLine(await timeCorpus(reader, CORPUS_ROUNDS), CORPUS_ROUNDS));
+for (const line of corpusLines(await timeCorpus(reader, CORPUS_ROUNDS), CORPUS_ROUNDS)) console.log(line);
 for (const line of generatedLines(await readGenerated(reader, GENERATED_REPORTS))) console.log(line);
