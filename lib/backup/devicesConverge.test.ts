@@ -2,11 +2,12 @@
 // random (lines added, pasted several at once, changed whole or in the middle
 // of a word and deleted in one day's journal page and reflection and a custom
 // tracker's text field, fields of entries changed, entries added and deleted,
-// tags added and removed) and syncing at random between pairs, round rings and
-// through a hub, over the real store and merge. After everyone has synced
-// with everyone and nobody writes: every device holds the same, every line
-// typed and left alone is there exactly once and no line twice, an entry
-// deleted after all its edits were seen never comes back, an edit no
+// tags added and removed, backups taken and restored on any device) and
+// syncing at random between pairs, round rings and through a hub, over the
+// real store and merge. After everyone has synced with everyone and nobody
+// writes: every device holds the same, every line typed and left alone is
+// there exactly once and no line twice, an entry deleted after all its edits
+// were seen never comes back (unless a restore brought it back), an edit no
 // deletion had seen keeps its entry, and a tag removed stays removed.
 //
 // Seeds: CONVERGE_SEEDS="5005" or "5001-5200,7" replays or widens a run (CI
@@ -26,6 +27,7 @@ import { loadPage, savePage } from "@/lib/trackers/journal-store";
 import { TRACKERS, newEntryId } from "@/lib/trackers/registry";
 import { trackerStore, type TrackerEntry } from "@/lib/trackers/storage";
 import { addTag, loadTags, removeTag } from "@/lib/settings/tags";
+import { exportAllData, importData } from "./exportImport";
 import { customField, type CustomTrackerDef } from "@/lib/customTrackers/definitions";
 import { loadDayValues, saveCustomEntry } from "@/lib/customTrackers/entries";
 import type { FieldValues } from "@/lib/customTrackers/values";
@@ -69,6 +71,9 @@ class World {
   readonly typed = new Set<string>();
   readonly entryEdits = new Map<string, Event[]>();
   readonly entryDeletions = new Map<string, Vector[]>();
+  // The backups taken, with the entries and tags each held; entries a restore brought back.
+  readonly backups: { text: string; entries: string[]; tags: string[] }[] = [];
+  readonly restored = new Set<string>();
   // Each creation and removal of a tag, with what its device had seen.
   readonly tagActs = new Map<string, { made: boolean; event: Event; seen: Vector }[]>();
   private tokens = 0;
@@ -167,8 +172,19 @@ async function reflectionText(): Promise<string> {
 async function write(random: Random, world: World, dev: Device): Promise<void> {
   await on(dev);
   const entries = await seizures().loadDay(DAY);
-  const act = random.pick(["page", "page", "reflection", "custom", "custom", "entry", "field", "field", "delete", "tag"] as const);
-  if (act === "page") {
+  const act = random.pick(["page", "page", "reflection", "custom", "custom", "entry", "field", "field", "delete", "tag", "backup", "restore"] as const);
+  if (act === "backup" || (act === "restore" && world.backups.length === 0)) {
+    world.backups.push({ text: await exportAllData(), entries: entries.map((e) => e.id), tags: (await loadTags()).custom.map((tag) => tag.name) });
+  } else if (act === "restore") {
+    // A backup of any device of the person brings back its entries this device no longer holds and its tags, made again.
+    const backup = random.pick(world.backups);
+    const held = new Set(entries.map((e) => e.id));
+    for (const id of backup.entries) if (!held.has(id)) world.restored.add(id);
+    const tags = new Set((await loadTags()).custom.map((tag) => tag.name));
+    const seen = world.seenBy(dev);
+    for (const name of backup.tags) if (!tags.has(name)) world.tagActs.set(name, [...(world.tagActs.get(name) ?? []), { made: true, event: world.event(dev), seen }]);
+    await importData(backup.text, { mode: "restore" });
+  } else if (act === "page") {
     world.event(dev);
     await savePage(PAGE, changeLines(random, world, await loadPage(PAGE)));
   } else if (act === "reflection") {
@@ -301,6 +317,8 @@ describe("devices that write and sync at random", () => {
     expectEachLineOnce(world, [page, reflection, String(knees?.["field-notes"] ?? "")]);
     const present = new Set(entries.map((e) => e.id));
     for (const [id, edits] of world.entryEdits) {
+      // Whether a restored entry stands again depends on which deletions its device had merged before.
+      if (world.restored.has(id)) continue;
       const deletions = world.entryDeletions.get(id) ?? [];
       if (deletions.length === 0) expect(present.has(id), id).toBe(true);
       else if (deletions.some((seen) => edits.every((e) => covers(seen, e)))) expect(present.has(id), id).toBe(false);
