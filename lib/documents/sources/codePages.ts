@@ -70,10 +70,12 @@ const isAscii = (char: string) => char.charCodeAt(0) < 0x80;
 // A word of a bicameral script has its capitals first: a small letter before
 // a capital, or a capital after another and before a small one, where one of
 // them is no ASCII letter, is no word anyone printed ("CrŽatinine", "HŽmoglobine").
+// The micro sign is a unit's prefix, no small letter ("µL", "µIU/mL").
 function casedWrongly(word: readonly string[]): boolean {
   for (let at = 1; at < word.length; at++) {
     const [before, char, after] = [word[at - 1], word[at], word[at + 1]];
     if (isAscii(before) && isAscii(char)) continue;
+    if (MICRO.has(before)) continue;
     if (LOWER.test(before) && UPPER.test(char)) return true;
     if (UPPER.test(before) && UPPER.test(char) && !isAscii(char) && after !== undefined && LOWER.test(after)) return true;
   }

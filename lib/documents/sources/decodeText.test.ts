@@ -30,12 +30,13 @@ const LINES: Record<string, string> = {
   turkish: "Tetkik\tSonuç\tBirim\tReferans aralığı\nAçlık kan şekeri\t126\tmg/dL\t70-100\nÜrik asit\t6,2\tmg/dL\t3,5-7,2\nDemir bağlama kapasitesi\t310\tµg/dL\t250-450",
   hebrew: "בדיקה\tתוצאה\tיחידות\tטווח תקין\nהמוגלובין\t11.2\tg/dL\t12.0-16.0\nגלוקוז\t105\tmg/dL\t70-99",
   arabic: "الفحص\tالنتيجة\tالوحدة\tالمعدل الطبيعي\nالهيموغلوبين\t13.4\tg/dL\t12.0-16.0\nالكرياتينين\t1.4\tmg/dL\t0.6-1.2",
+  english: "Test\tResult\tUnits\tReference Range\nWBC\t7.2\t10^3/µL\t4.0–11.0\nFerritin\t133\tng/mL\t30 – 537\nTSH\t2.1\tµIU/mL\t0.4–4.0",
   lithuanian: "Tyrimas\tRezultatas\tVienetai\tNorma\nGliukozė\t6,1\tmmol/l\t3,9-5,6\nŠlapimo rūgštis\t402\tµmol/l\t202-416",
 };
 
 const WRITTEN: ReadonlyArray<[string, string[]]> = [
-  ["windows-1252", ["german", "french", "spanish", "danish"]],
-  ["macintosh", ["german", "french", "spanish", "danish"]],
+  ["windows-1252", ["english", "german", "french", "spanish", "danish"]],
+  ["macintosh", ["english", "german", "french", "spanish", "danish"]],
   ["windows-1250", ["polish", "czech", "hungarian", "german"]],
   ["iso-8859-2", ["polish", "czech", "hungarian"]],
   ["windows-1251", ["russian"]],
@@ -61,6 +62,11 @@ describe("a text file in a code page", () => {
   it("reads most of them whole", () => {
     const whole = cases.filter(([, codePage, text]) => decodeText(codePageBytes(text, codePage), undefined, knownTitleCount).text === text);
     expect(whole.length).toBeGreaterThanOrEqual(Math.ceil(cases.length * 0.8));
+  });
+
+  it("reads a Windows-1252 report's micro signs and dashes as sure", () => {
+    const { text, unsure } = decodeText(codePageBytes(LINES.english, "windows-1252"), undefined, knownTitleCount);
+    expect([text, [...unsure.keys()]]).toEqual([LINES.english, []]);
   });
 
   it("reads a web page in the code page it names", () => {
