@@ -382,4 +382,12 @@ export const PROBED_FORMS = [
     row("eGFR", "38", "mL/min/1.73m2", ">90", 90, null, "L"),
     row("Albumin", "36", "g/L", "35 - 50", 35, 50),
   ]),
+  ...kind("an Assessment column saying Within range, Above range, Below range, Outside range and In range", "assessment-words", "2025-09-14", [
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "5.9", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("Calcium", "8.1", "mg/dL", "8.6-10.3", 8.6, 10.3, "L"),
+    row("Magnesium", "2.8", "mg/dL", "1.6-2.6", 1.6, 2.6, "ABNORMAL"),
+    row("Glucose", "92", "mg/dL", "70-99", 70, 99),
+    row("Albumin", "4.1", "g/dL", "3.5-5.0", 3.5, 5),
+  ]),
 ];

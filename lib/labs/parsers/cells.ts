@@ -43,6 +43,10 @@ const RESULT_WORDS = [
   "pale yellow",
   "dark yellow",
   "light yellow",
+  // What an assessment column prints for a value within its range ("Within range", "In range", "Within normal limits").
+  String.raw`within(?:[ \t]+the)?(?:[ \t]+(?:normal|reference))?[ \t]+range`,
+  String.raw`within[ \t]+normal[ \t]+limits`,
+  String.raw`in[ \t]+range`,
   "positive",
   "negative",
   "detected",

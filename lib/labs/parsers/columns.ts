@@ -15,7 +15,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["value", /^(?:in range|within range|results?|values?|your (?:value|result)|current(?: result| value)?|result value|observation|reading)$/i],
   ["name", /^(?:tests?|test name|test description|lab test|analyte|analytes|components?|name|description|procedure|exam|measurement)$/i],
   // A status column prints the flag ("High", "Critical High") or the result's state ("Final"), which is none.
-  ["flag", /^(?:flags?|abnormal|abnormal flag|abn|h\/l|hi\/lo|indicator|interpretation|interp|status)$/i],
+  ["flag", /^(?:flags?|abnormal|abnormal flag|abn|h\/l|hi\/lo|indicator|interpretation|interp|status|assessment|evaluation)$/i],
   ["unit", /^(?:units?|unit of measure|uom)$/i],
   ["range", /^(?:(?:reference|ref\.?|normal|standard|expected|target)(?: range| interval| value| values)?|range|interval|reference ranges?)$/i],
   // The same titles as German, French, Spanish, Italian, Dutch and Portuguese reports print them.
