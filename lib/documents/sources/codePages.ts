@@ -37,8 +37,9 @@ export type CodePageReading = { text: string; codePage: string; unsure: UnsureCh
 // Control characters but tabs, line and page ends; a replacement character; characters of private use.
 const isControl = (code: number) =>
   (code < 0x20 && ![0x09, 0x0a, 0x0c, 0x0d].includes(code)) || (code >= 0x7f && code <= 0x9f) || code === 0xfffd || (code >= 0xe000 && code <= 0xf8ff);
-// Box drawing, blocks and shapes, as a code page of terminals gives them.
-const GRAPHICS = /[\u2190-\u21ff\u2300-\u23ff\u2500-\u25ff\u2320\u2321]/u;
+// Box drawing, blocks and shapes, and a root sign, as a code page of terminals
+// gives them for a Windows dash ("4.0√11.0"): no report prints them.
+const GRAPHICS = /[\u2190-\u21ff\u221a\u2300-\u23ff\u2500-\u25ff\u2320\u2321]/u;
 // Latin first; Chinese characters and the Japanese syllabaries are one script here, as a Japanese word mixes them.
 const SCRIPT_PATTERNS = [
   /\p{Script=Latin}/u,

@@ -64,9 +64,12 @@ describe("a text file in a code page", () => {
     expect(whole.length).toBeGreaterThanOrEqual(Math.ceil(cases.length * 0.8));
   });
 
-  it("reads a Windows-1252 report's micro signs and dashes as sure", () => {
-    const { text, unsure } = decodeText(codePageBytes(LINES.english, "windows-1252"), undefined, knownTitleCount);
-    expect([text, [...unsure.keys()]]).toEqual([LINES.english, []]);
+  it.each([
+    ["micro signs and dashes", LINES.english],
+    ["dashes alone", "Test\tResult\tReference\nFerritin\t133\t30–537\nGlucose\t5.1\t3.9 – 6.1"],
+  ])("reads a Windows-1252 report's %s as sure", (_, lines) => {
+    const { text, unsure } = decodeText(codePageBytes(lines, "windows-1252"), undefined, knownTitleCount);
+    expect([text, [...unsure.keys()]]).toEqual([lines, []]);
   });
 
   it("reads a web page in the code page it names", () => {
