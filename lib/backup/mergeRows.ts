@@ -7,10 +7,12 @@
 // Every decision is made in memory and the writes go in batches, each batch
 // one transaction through the encryption layer; the work runs in slices so
 // the page stays responsive, and a row that cannot be read or merged is
-// left out and counted instead of failing the merge.
+// left out and counted instead of failing the merge. A row saved on this
+// device while the merge ran is never written over: it is merged again from
+// what is stored then.
 import * as Y from "yjs";
 import type { DailyDataRecord } from "@/lib/store";
-import { deleteRowsById, putRowsAsGiven } from "@/lib/store/rows";
+import { deleteRowsById, findRow, putRowsAsGiven, savesSoFar } from "@/lib/store/rows";
 import { readStoredRows } from "@/lib/store/storedRows";
 import { asRowsMove } from "@/lib/store/unsharedRows";
 import { sealRows } from "@/lib/store/encryption";
@@ -438,12 +440,18 @@ export function mergeDailyRows(
   });
 }
 
+// Rows saved on this device while a merge worked on them are merged again
+// from what is stored then, this many times at most; after that they wait
+// for the next sync, which brings the other side's version again.
+const MERGE_AGAIN = 3;
+
 async function mergeInTurns(
   profile: OpenProfile,
   incoming: readonly IncomingRow[],
   incomingTombstones: readonly Tombstone[],
   mode: MergeMode,
   turn: () => Promise<void>,
+  round = 0,
 ): Promise<RowCounts> {
   const counts: RowCounts = {
     added: 0,
@@ -458,6 +466,7 @@ async function mergeInTurns(
     both_changed: 0,
     kept_over_deletion: 0,
   };
+  const savesAtRead = savesSoFar();
   const stored = await whileOpen(profile, () => readStoredRows(profile.db));
   await turn();
   // The store returns rows by id: the first of a key is the one readers use.
@@ -515,8 +524,32 @@ async function mergeInTurns(
   const adds = plan.adds.filter((row): row is IncomingRow => row !== undefined) as DailyDataRecord[];
 
   const options = { db: profile.db };
+  // A row written here since the merge read it (a save while the merge ran) is
+  // not written over: it is merged again below from what is stored now.
+  const readAs = new Map(stored.map((row) => [row.id, writeOf(row)]));
+  const savedMeanwhile = new Set<string>();
+  const noSaveSinceRead = () => savesSoFar() === savesAtRead;
+  const unchanged = async (row: DailyDataRecord) => {
+    const now = row.id === undefined ? await findRow(row, options) : await profile.db.daily_data.get(row.id);
+    const same = row.id === undefined ? now === undefined : now !== undefined && writeOf(now) === readAs.get(row.id);
+    if (!same) savedMeanwhile.add(rowKey(row));
+    return same;
+  };
   const write = (leftOut: (row: DailyDataRecord) => void) => (batch: DailyDataRecord[]) =>
-    whileOpen(profile, async () => putRowsAsGiven(await sealEach(batch, profile.namespace, leftOut), options));
+    whileOpen(profile, async () => {
+      const sealed = await sealEach(batch, profile.namespace, leftOut);
+      if (noSaveSinceRead()) return putRowsAsGiven(sealed, options);
+      await profile.db.transaction("rw", profile.db.daily_data, async () => {
+        const kept: DailyDataRecord[] = [];
+        for (const row of sealed) {
+          if (await unchanged(row)) kept.push(row);
+          // Counted by the merge that writes it.
+          else if (row.id === undefined) counts.added--;
+          else counts.updated--;
+        }
+        await putRowsAsGiven(kept, options);
+      });
+    });
   const notWritten = (row: DailyDataRecord) => {
     counts.unreadable++;
     if (row.id === undefined) counts.added--;
@@ -526,7 +559,23 @@ async function mergeInTurns(
   await inBatches([...plan.puts.values()] as DailyDataRecord[], write(notWritten), turn);
   // Each deletion keeps what it had seen, wherever it came from.
   addTombstones([...plan.deletions, ...travelling], profile.namespace);
-  await inBatches([...plan.deletes], (batch) => whileOpen(profile, () => deleteRowsById(batch, options)), turn);
+  const storedById = new Map(stored.map((row) => [row.id, row]));
+  const deleteUnchanged = (batch: number[]) =>
+    whileOpen(profile, () =>
+      noSaveSinceRead()
+        ? deleteRowsById(batch, options)
+        : profile.db.transaction("rw", profile.db.daily_data, async () => {
+            const kept: number[] = [];
+            for (const id of batch) if (await unchanged(storedById.get(id)!)) kept.push(id);
+            await deleteRowsById(kept, options);
+          }),
+    );
+  await inBatches([...plan.deletes], deleteUnchanged, turn);
+  if (savedMeanwhile.size > 0 && round < MERGE_AGAIN) {
+    const again = (row: { date: string; category: string; subcategory: string }) => savedMeanwhile.has(rowKey(row));
+    const more = await mergeInTurns(profile, incoming.filter(again), incomingTombstones.filter(again), mode, turn, round + 1);
+    for (const [name, value] of Object.entries(more) as [keyof RowCounts, number][]) counts[name] += value;
+  }
   dropTombstones(plan.restoredKeys, profile.namespace);
   // Rows of older versions are still stamped after every version this merge met.
   noteSeenStamps(profile.namespace, [...joined.map((row) => row.metadata?.updated_at), ...travelling.map((t) => t.deleted_at)]);

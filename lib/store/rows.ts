@@ -22,6 +22,8 @@
 //   putRowsAsGiven(rows)             bulk add/put keeping the rows' own
 //                                    metadata: imports, demo data, migrations
 //   deleteRowsById(ids), clearRows() the rest
+//   savesSoFar()                     how many saves have started, for a merge
+//                                    that must not write over one
 //
 // Every write keeps the row's document (crdt/) in `metadata.crdt`: a new row
 // stands for the document of its content, a replaced one stores the document
@@ -129,6 +131,12 @@ function replacedRow(existing: DailyDataRecord, edit: Edit, { now, device }: Wri
 
 const holding = (content: unknown): Edit => ({ change: (doc) => writeRow(doc, content), content });
 
+// The saves of this device, counted as each starts, so that a merge that read
+// the rows before can tell whether one may have been written since
+// (lib/backup/mergeRows.ts). The merge's own writes are not counted.
+let savesStarted = 0;
+export const savesSoFar = (): number => savesStarted;
+
 export function findRow(key: RowKey, options?: WriteOptions): Promise<DailyDataRecord | undefined> {
   return profileOf(options).daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]).first();
 }
@@ -146,6 +154,7 @@ export function saveRowEdit(key: RowKey, change: (doc: Y.Doc) => void, options: 
 
 // A new row stands for the document of its content.
 async function writeRowOf(key: RowKey, edit: Edit, options: WriteOptions): Promise<void> {
+  savesStarted++;
   const profile = profileOf(options);
   const writer = writerOf(profile);
   await profile.transaction("rw", profile.daily_data, async () => {
@@ -171,6 +180,7 @@ async function writeRowOf(key: RowKey, edit: Edit, options: WriteOptions): Promi
 
 // Returns false when no row has that id.
 export async function replaceRowById(id: number, content: unknown, options: WriteOptions = {}): Promise<boolean> {
+  savesStarted++;
   const profile = profileOf(options);
   const writer = writerOf(profile);
   return profile.transaction("rw", profile.daily_data, async () => {
@@ -195,6 +205,7 @@ function deletedMetadata(row: DailyDataRecord, now: string, options: SoftDeleteO
 // A soft delete keeps the row (it still travels, so peers learn of it) and
 // changes its metadata only.
 export async function softDeleteRow(key: RowKey, options: SoftDeleteOptions = {}): Promise<boolean> {
+  savesStarted++;
   const profile = profileOf(options);
   return profile.transaction("rw", profile.daily_data, async () => {
     const row = await findRow(key, options);
@@ -205,6 +216,7 @@ export async function softDeleteRow(key: RowKey, options: SoftDeleteOptions = {}
 }
 
 export async function softDeleteRowsById(ids: readonly number[], options: SoftDeleteOptions = {}): Promise<void> {
+  savesStarted++;
   const profile = profileOf(options);
   const now = editStamp(profile.namespace);
   await profile.transaction("rw", profile.daily_data, async () => {
@@ -225,6 +237,7 @@ async function recordSeen(profile: ProfileDatabase, rows: readonly DailyDataReco
 }
 
 export async function deleteRows(key: RowKey, options: WriteOptions = {}): Promise<void> {
+  savesStarted++;
   const profile = profileOf(options);
   const rows = () => profile.daily_data.where(KEY_INDEX).equals([key.date, key.category, key.subcategory]);
   await profile.transaction("rw", profile.daily_data, async () => {
@@ -244,6 +257,7 @@ export async function deleteRowsById(ids: readonly number[], options: WriteOptio
 }
 
 export async function addRows(rows: readonly NewRow[], options: WriteOptions = {}): Promise<number[]> {
+  savesStarted++;
   const profile = profileOf(options);
   const now = editStamp(profile.namespace);
   return profile.daily_data.bulkAdd(
@@ -257,5 +271,6 @@ export async function putRowsAsGiven(rows: readonly DailyDataRecord[], options: 
 }
 
 export async function clearRows(options: WriteOptions = {}): Promise<void> {
+  savesStarted++;
   await profileOf(options).daily_data.clear();
 }
