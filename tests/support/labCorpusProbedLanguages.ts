@@ -390,4 +390,11 @@ export const PROBED_FORMS = [
     row("Glucose", "92", "mg/dL", "70-99", 70, 99),
     row("Albumin", "4.1", "g/dL", "3.5-5.0", 3.5, 5),
   ]),
+  ...kind("Polish report with an Ocena column of w normie, powyżej normy and poniżej normy", "pl-ocena", "2025-05-12", [
+    row("Hemoglobina", "13,9", "g/dl", "12,0 - 16,0", 12, 16),
+    row("Leukocyty", "11,4", "tys/µl", "4,0 - 10,0", 4, 10, "H"),
+    row("Glukoza", "64", "mg/dl", "70 - 99", 70, 99, "L"),
+    row("Kreatynina", "0,82", "mg/dl", "0,50 - 0,90", 0.5, 0.9),
+    row("TSH", "5,91", "µIU/ml", "0,27 - 4,20", 0.27, 4.2, "H"),
+  ]),
 ];

@@ -47,6 +47,11 @@ const RESULT_WORDS = [
   String.raw`within(?:[ \t]+the)?(?:[ \t]+(?:normal|reference))?[ \t]+range`,
   String.raw`within[ \t]+normal[ \t]+limits`,
   String.raw`in[ \t]+range`,
+  // And as Polish, Czech, Russian and Ukrainian reports print it ("w normie", "v normě", "в норме", "в нормі").
+  String.raw`w[ \t]+normie`,
+  String.raw`v[ \t]+normě`,
+  String.raw`в[ \t]+норме`,
+  String.raw`в[ \t]+нормі`,
   "positive",
   "negative",
   "detected",

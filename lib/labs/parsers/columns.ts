@@ -29,7 +29,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
     /^(?:referenz(?:bereich|werte?|intervall)?|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|intervalo de referência|intervalle de référence|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
   ],  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech and Hungarian titles.
   ["value", /^(?:результат|αποτέλεσμα|resultat|svar|sonuç|wynik|výsledek|hodnota|eredmény)$/iu],
-  ["flag", /^(?:флаг|отметка|ένδειξη|σήμανση|flagg|flagga|avvik|flaga|příznak|jelzés|durum|uyari|bayrak)$/iu],
+  ["flag", /^(?:флаг|отметка|ένδειξη|σήμανση|flagg|flagga|avvik|flaga|ocena|příznak|jelzés|durum|uyari|bayrak)$/iu],
   // An earlier result, in the other languages read.
   ["ignore", /^(?:προηγούμεν(?:ο|η|ες)(?: τιμή| αποτέλεσμα)?|forrige(?: svar| resultat| prøve)?|tidligere(?: svar| resultat)?|föregående(?: resultat)?|предыдущ(?:ий|ее|ая)(?: результат)?|попередні(?:й|я)(?: результат)?|poprzedni(?: wynik)?|předchozí(?: výsledek)?|előző(?: eredmény)?|önceki(?: sonuç)?|rezultat anterior|edellinen(?: tulos)?|kết quả trước|lần trước|hasil sebelumnya|sebelumnya|תוצאה קודמת|קודם|النتيجة السابقة|السابق)$/iu],
   // Romanian, Finnish, Ukrainian, Vietnamese and Indonesian titles.

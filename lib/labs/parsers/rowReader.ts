@@ -51,7 +51,7 @@ const CONFIDENCE = { grid: [0.94, 0.82], text: [0.92, 0.8], card: [0.92, 0.78] }
 const VALUE_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange"]);
 
 // What a flag column prints for no flag: "N", "Normal", "Within range", a dash.
-const NO_FLAG = /^(?:n|nl|normal|normaal|normale|norm|unauffällig|wnl|within(?: the)?(?: normal| reference)? range|within normal limits|in range|[-–—])$/i;
+const NO_FLAG = /^(?:n|nl|normal|normaal|normale|norm|unauffällig|wnl|within(?: the)?(?: normal| reference)? range|within normal limits|in range|w normie|v normě|в норме|в нормі|[-–—])$/i;
 const isNoFlag = (text: string) => NO_FLAG.test(text.replace(/\s+/g, " "));
 
 // In a flag column, or after the reference at the end of a text line.
