@@ -283,6 +283,16 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
     expect(document.doubtful).toEqual([]);
   });
 
+  it("sets titles turned a quarter over their columns on the line of titles beside them", async () => {
+    const titles = [{ x: 72, y: 700, text: "Test" }, { x: 400, y: 700, text: "Units" }];
+    const dates = ["04/02/2025", "04/09/2025"].map((text, column) => ({ x: 200 + column * 80, y: 690, text, matrix: [0, 1, -1, 0] as PdfText["matrix"] }));
+    const row = [{ x: 72, y: 660, text: "Sodium" }, { x: 190, y: 660, text: "139" }, { x: 270, y: 660, text: "137" }, { x: 400, y: 660, text: "mmol/L" }];
+    const document = await read({ texts: [...titles, ...dates, ...row] });
+    const lines = [...new Set(document.tokens[0].map((token) => token.y))].map((y) => document.tokens[0].filter((token) => token.y === y).map((token) => token.str));
+    expect(lines).toEqual([["Test", "04/02/2025", "04/09/2025", "Units"], ["Sodium", "139", "137", "mmol/L"]]);
+    expect(document.doubtful).toEqual([]);
+  });
+
   it("holds a page drawn mirrored, and reads past a small mirrored logo", async () => {
     const table = TABLE.map((cells, row) => cells.map((text, column) => ({ x: 72 + column * 120, y: 700 - row * 20, text }))).flat();
     const mirror = (text: PdfText): PdfText => ({ ...text, x: 612 - text.x, matrix: [-1, 0, 0, 1] });

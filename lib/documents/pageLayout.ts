@@ -39,9 +39,10 @@ const SAME_PLACE = 0.15;
 // Text in another direction than the page's main one (or drawn mirrored), in
 // a line or two and a small share of the page's glyphs, is a margin label, a
 // stamp or a logo: its lines
-// are kept as text but take no part in the page's table. More (titles turned
-// over their columns, a second table turned) mixes directions that cannot be
-// read as one table.
+// are kept as text but take no part in the page's table. Titles turned a
+// quarter over their columns (see withTurnedTitles) join the line of titles
+// beside them; any more (a second table turned) mixes directions that cannot
+// be read as one table.
 const MINOR_DIRECTION_LINES = 2;
 const MINOR_DIRECTION_SHARE = 0.25;
 
@@ -273,14 +274,60 @@ function cutAtEdge(kept: readonly Glyph[], dropped: readonly Glyph[]): boolean {
   });
 }
 
+// A title turned a quarter over its column (a cumulative report's dates
+// printed upright to save width): one short line, read in its own frame, set
+// on the line of upright titles printed beside it, spanning its width there.
+const TURNED_TITLE = /^\S{1,24}$/;
+function turnedTitle(group: DirectionGroup, view: Box, lines: readonly PageToken[][]): { line: number; token: PageToken } | null {
+  const read = readGroup(group.glyphs, view);
+  if (read.length !== 1 || read[0].length !== 1 || !TURNED_TITLE.test(read[0][0].str)) return null;
+  const { glyphs } = group;
+  const size = Math.max(...glyphs.map((glyph) => glyph.size));
+  const reach = glyphs.flatMap((glyph) => [glyph.x, glyph.x + glyph.up[0] * size]);
+  const ends = glyphs.flatMap((glyph) => [glyph.y, glyph.y + glyph.along[1] * glyph.width]);
+  const [foot, top] = [Math.min(...ends), Math.max(...ends)];
+  // The upright line of titles beside it: printed within its height (or an em below its foot), the nearest its foot.
+  const beside = lines
+    .map((line, index) => ({ index, y: line[0]?.y ?? Infinity }))
+    .filter(({ y }) => y >= foot - size && y <= top)
+    .sort((a, b) => Math.abs(a.y - foot) - Math.abs(b.y - foot))[0];
+  if (!beside) return null;
+  return { line: beside.index, token: { x: Math.min(...reach), end: Math.max(...reach), y: beside.y, str: read[0][0].str } };
+}
+
+// Titles turned a quarter over their columns, set on the line of upright
+// titles beside them; null where any text of another direction is no such title.
+function withTurnedTitles(others: readonly DirectionGroup[], view: Box, lines: readonly PageToken[][], main: DirectionGroup): PageToken[][] | null {
+  const upright = main.degrees === 0 && !main.mirrored && view[0] === 0 && view[1] === 0;
+  const quarter = (group: DirectionGroup) => !group.mirrored && Math.abs(Math.abs(group.degrees) - 90) <= 2;
+  if (!upright || others.length === 0 || !others.every(quarter)) return null;
+  // Each turned line apart: a line of it is the glyphs of one baseline.
+  const baselines = (group: DirectionGroup) => {
+    const byBaseline = new Map<number, Glyph[]>();
+    for (const glyph of group.glyphs) byBaseline.set(Math.round(glyph.x), [...(byBaseline.get(Math.round(glyph.x)) ?? []), glyph]);
+    return [...byBaseline.values()];
+  };
+  const titles = others.flatMap((group) => baselines(group).map((glyphs) => turnedTitle({ ...group, glyphs }, view, lines)));
+  // Titles of columns: two or more, on one line of titles, each between its first and its last (never a stamp in the margin).
+  if (titles.length < 2 || titles.some((title) => title === null)) return null;
+  const titleLine = lines[titles[0]!.line];
+  const within = (token: PageToken) => token.x > titleLine[0].end && token.end < titleLine[titleLine.length - 1].x;
+  if (!titles.every((title) => title!.line === titles[0]!.line && within(title!.token))) return null;
+  const placed = lines.map((line) => [...line]);
+  for (const { line, token } of titles as Array<{ line: number; token: PageToken }>) placed[line].push(token);
+  return placed.map((line) => line.sort((a, b) => a.x - b.x));
+}
+
 /** The page's lines and tokens; `view` is the page's box [x0, y0, x1, y1]. */
 export function layOutPage(drawn: readonly Glyph[], view: Box): PageLayout {
   // Glyphs drawn off the page are not shown, and not read.
   const glyphs = drawn.filter(onPage(view));
   if (glyphs.length === 0) return { lines: [], tokens: [] };
   const [main, ...others] = byDirection(glyphs);
-  const mainLines = readGroup(main.glyphs, view);
-  const otherLines = others.flatMap((group) => readGroup(group.glyphs, view));
+  const readLines = readGroup(main.glyphs, view);
+  const titled = withTurnedTitles(others, view, readLines, main);
+  const mainLines = titled ?? readLines;
+  const otherLines = titled ? [] : others.flatMap((group) => readGroup(group.glyphs, view));
   const layout: PageLayout = {
     lines: [...mainLines, ...otherLines].map((line) => line.map((token) => token.str).join(" ")),
     tokens: mainLines.flat(),
@@ -289,6 +336,6 @@ export function layOutPage(drawn: readonly Glyph[], view: Box): PageLayout {
   if (glyphs.length < drawn.length && cutAtEdge(glyphs, drawn.filter((glyph) => !onPage(view)(glyph)))) layout.doubt = CUT_AT_EDGE;
   else if (glyphs.filter((glyph) => isControl(glyph.text)).length > UNMAPPED_AT_MOST) layout.doubt = UNMAPPED_GLYPHS;
   else if (main.mirrored) layout.doubt = MIRRORED_TEXT;
-  else if (otherLines.length > MINOR_DIRECTION_LINES || minor > MINOR_DIRECTION_SHARE * main.glyphs.length) layout.doubt = MIXED_DIRECTIONS;
+  else if (!titled && (otherLines.length > MINOR_DIRECTION_LINES || minor > MINOR_DIRECTION_SHARE * main.glyphs.length)) layout.doubt = MIXED_DIRECTIONS;
   return layout;
 }

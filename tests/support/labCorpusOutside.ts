@@ -318,7 +318,13 @@ export const FURTHER_OUTSIDE_LAYOUTS: LabFixture[] = [
   // "COLL: 06/30/2025" names no collection the reader knows: the review asks for the date.
   { name: "line printer text, its pages parted by form feeds under a repeated header", ...file("en-line-printer.txt", TEXT), rows: linePrinter },
   { name: "results as a list of terms and descriptions, saved as its page", ...file("definitions.html", PAGE), collected: "2025-05-27", rows: definitions },
-  { name: "cumulative table of two printed pages, its dates turned upright, saved as its page", ...file("cumulative-turned.html", PAGE), rows: cumulative },
+  ...(
+    [
+      ["saved as its page", file("cumulative-turned.html", PAGE)],
+      ["printed by chromium, its titles repeated on the second page", file("cumulative-turned.chromium.pdf")],
+      ["printed by weasyprint", file("cumulative-turned.weasyprint.pdf")],
+    ] as const
+  ).map(([form, source]) => ({ name: `cumulative table of two printed pages, its dates turned upright, ${form}`, ...source, rows: cumulative })),
   { name: "a printer driver's PostScript placing each glyph by its width, made a PDF by ps2pdf", ...file("driver-xshow.ps2pdf.pdf"), collected: "2025-08-14", rows: driverPrint },
 ];
 
