@@ -215,6 +215,18 @@ export function drawTitle(title: string, order: DayOrder | null): Draw | undefin
 /** `note`: a cell of a comment column, whose words ("Fasting") are no part of the result. */
 export type DrawCell = RoleCell & { column?: number; draw?: Draw; note?: true };
 
+// A fluid other than blood printed in a column of its own ("Specimen": "Urine")
+// goes on with the name, as a time point does: a creatinine of urine is another
+// test than the one of serum printed above it under the same name.
+const OTHER_FLUID =
+  /^(?:(?:spot |random |24[- ]?h(?:ou)?r )?urine|urin|harn|spontanurin|sammelurin|csf|cerebrospinal fluid|liquor|(?:pleural|peritoneal|ascitic|synovial|amniotic) fluid|stool|stuhl|feces|faeces|saliva|sweat)$/i;
+
+/** The name with the fluid its row prints in a column of no result's role ("Creatinine, Urine"), unless the name says it already. */
+export function withFluid(name: string, cells: readonly DrawCell[]): string {
+  const fluid = cells.find((cell) => cell.role === "ignore" && !cell.note && OTHER_FLUID.test(cell.text.trim()))?.text.trim();
+  return fluid && name && !name.toLowerCase().includes(fluid.toLowerCase()) ? `${name}, ${fluid}` : name;
+}
+
 /** Why a value under a dated column whose day and month cannot be told apart is held. */
 export const undatedDraw = (title: string) => `its column's date "${title}" may be read with the day or the month first`;
 

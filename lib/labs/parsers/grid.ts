@@ -15,7 +15,7 @@ import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
-import { cellTitleRole, drawTitle, replaceBracketed, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
+import { cellTitleRole, drawTitle, replaceBracketed, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
@@ -588,6 +588,9 @@ function inSeries(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, numb
     // A time point in a column of its own goes on with the name ("Glucose",
     // "Fasting"); under no name it names its row, as the series below reads it.
     for (const row of panel) {
+      const name = nameCell(row);
+      const named = withFluid(name, row.cells);
+      if (named !== name) row.cells = [{ text: named, role: "name" }, ...row.cells.filter((cell) => cell.role !== "name")];
       const time = timePointCell(row.cells);
       if (time) row.cells = [{ text: namedWithTime(nameCell(row), time) || time, role: "name" }, ...row.cells.filter((cell) => cell.role !== "name")];
     }

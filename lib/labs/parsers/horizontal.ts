@@ -11,7 +11,7 @@ import { DATE_FORM, readEitherWay, readPrintedDate, type DayOrder } from "../pri
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, type Lexeme } from "./cells";
-import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell, type TextColumn } from "./columns";
+import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { datesOnLine, type DocumentDates } from "../documentDates";
@@ -361,7 +361,7 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
       .join(" ");
     // Under no name, a time point in a column of its own names the row, which then goes on with its test's name.
     const time = timePointCell(own);
-    const named = namedWithTime(cleanName(name), time) || (time ?? "");
+    const named = namedWithTime(withFluid(cleanName(name), own), time) || (time ?? "");
     if (!named || own.length < 2) return [];
     const draws = rowsPerDraw(own);
     const printedDate = own.find((cell) => cell.column !== undefined && header[cell.column].datesRows && readEitherWay(cell.text))?.text;
