@@ -37,14 +37,15 @@ export async function saveData(
 /**
  * Saves the content `next` makes of the row as stored at the moment of the
  * write, read in the write's transaction, so that what a merge brought in
- * meanwhile is kept; answers the content written. `texts` as for saveData.
+ * meanwhile is kept; answers the content written. `tags` are the row's tags,
+ * or how to read them from the content written; `texts` as for saveData.
  */
 export async function saveDataFrom(
   date: string,
   category: string,
   subcategory: string,
   next: ContentOf,
-  tags?: string[],
+  tags?: string[] | ((written: unknown) => string[]),
   texts?: NamedTexts,
 ): Promise<unknown> {
   let written: unknown;
@@ -54,7 +55,13 @@ export async function saveDataFrom(
       written = next(rowIsLive(doc) ? contentOf(doc) : undefined);
       writeRow(doc, written, false, texts);
     },
-    { tags, withDocument: texts !== undefined },
+    {
+      // The row writer reads the tags after the change, so tags made from the content are those of what was written.
+      get tags() {
+        return typeof tags === "function" ? tags(written) : tags;
+      },
+      withDocument: texts !== undefined,
+    },
   );
   console.log(STORE_TAG, "Saved " + [date, category, subcategory].join("/"));
   return written;

@@ -1,5 +1,6 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { on, pass, real, send, sync, type Device } from "@/tests/support/syncDevices";
 import { unlockProfile } from "@/lib/session/crypto";
 import { getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
 import { NEW_DAY, type CycleEntry } from "./definitions/reproductive-health";
@@ -45,6 +46,43 @@ describe("reproductive-health days in the store", () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const result = await deleteAllDays("2024-05-31").finally(() => spy.mockRestore());
     expect(result).toEqual({ deleted: 1, failed: 1 });
+  });
+});
+
+describe("a cycle day saved on a device that read it before a merge", () => {
+  const a: Device = { name: "Kitchen Laptop", pin: "1111", skew: 0 };
+  const b: Device = { name: "Bedroom PC", pin: "2222", skew: 3 * 60_000 };
+  const DAY = "2024-05-01";
+  beforeEach(() => {
+    resetBrowserStorage();
+    vi.useFakeTimers({ toFake: ["Date"] });
+    real.now = Date.parse("2024-05-01T08:00:00Z");
+  });
+  afterEach(() => vi.useRealTimers());
+
+  it("keeps both devices' changes, each device's words once, on both devices", async () => {
+    await on(a);
+    await saveDay(DAY, { ...NEW_DAY, flow: "light", notes: "Cramps." });
+    await sync(a, b);
+    await on(b);
+    const seenOnB = await loadDay(DAY);
+    pass();
+    await on(a);
+    const seenOnA = await loadDay(DAY);
+    await saveDay(DAY, { ...seenOnA, pain: 4, tags: ["pms"], notes: "Cramps. Took ibuprofen." }, seenOnA);
+    pass();
+    await send(a, b);
+    const written = await saveDay(DAY, { ...seenOnB, flow: "heavy", notes: "Cramps. Tired all day." }, seenOnB);
+    expect(written).toMatchObject({ flow: "heavy", pain: 4, tags: ["pms"] });
+    await sync(b, a);
+    for (const dev of [a, b]) {
+      await on(dev);
+      const row = await getSpecificData(DAY, "tracker", "reproductive-health");
+      expect(row?.content).toMatchObject({ flow: "heavy", pain: 4, tags: ["pms"] });
+      expect(row?.tags).toEqual(["pms"]);
+      const notes = (row?.content as { notes: string }).notes;
+      for (const words of ["Cramps.", "Took ibuprofen.", "Tired all day."]) expect(notes.split(words).length - 1, notes).toBe(1);
+    }
   });
 });
 

@@ -3,7 +3,8 @@
 // analytics figures, and deleting every day of this tracker.
 import { dateProblem } from "@/lib/dateRules";
 import type { DailyDataRecord } from "@/lib/store";
-import { deleteData, getDateRange, getSpecificData, saveData } from "@/lib/daily-data";
+import { deleteData, getDateRange, getSpecificData, saveDataFrom } from "@/lib/daily-data";
+import { changedRecord } from "@/lib/daily-data/recordChange";
 import { readRecords, type RowsRead } from "@/lib/records/recordRows";
 import { NEW_DAY, type CycleDay, type CycleEntry } from "./definitions/reproductive-health";
 import { numberBoxText } from "@/lib/quantities/locale";
@@ -72,10 +73,29 @@ export const readAllDays = async (today = todayDate()): Promise<RowsRead<CycleEn
 export const loadAllDays = async (today = todayDate()) => (await readAllDays(today)).records;
 
 /** The day object alone: the history's row fields never travel back into the content. */
-export function saveDay(date: string, day: CycleDay): Promise<void> {
+function dayContent(day: CycleDay): Record<string, unknown> {
   const content: Record<string, unknown> = {};
   for (const key of Object.keys(day)) if (!["id", "date", "created_at", "updated_at"].includes(key)) content[key] = (day as Record<string, unknown>)[key];
-  return saveData(date, CATEGORY, SUBCATEGORY, content, [...day.tags]);
+  return content;
+}
+
+/**
+ * Saves a day. Given `loaded` (the day as the page read it), it saves the
+ * person's change made on the day as stored at the save, so that what a merge
+ * brought in meanwhile stays (changedRecord); without it, the day whole.
+ */
+export async function saveDay(date: string, day: CycleDay, loaded?: CycleDay): Promise<CycleDay> {
+  const written = await saveDataFrom(
+    date,
+    CATEGORY,
+    SUBCATEGORY,
+    (stored) => {
+      const held = stored === undefined ? undefined : (dayOf(stored) ?? undefined);
+      return dayContent(loaded === undefined || held === undefined ? day : changedRecord(held, loaded, day));
+    },
+    (content) => [...((content as CycleDay).tags ?? [])],
+  );
+  return dayOf(written) ?? { ...NEW_DAY };
 }
 
 export const deleteDay = (date: string) => deleteData(date, CATEGORY, SUBCATEGORY);

@@ -1,7 +1,7 @@
 // The reproductive-health page: one day record per date, edited by the
 // menstrual and fertility forms, with the calendar, history, analytics, the
 // ovulation estimate and BBT chart (unless fertility features are hidden).
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { format } from "date-fns";
 import { Tabs } from "radix-ui";
 import { Card } from "@/components/ui/Card";
@@ -9,7 +9,9 @@ import { confirmDialog, toast } from "@/components/feedback";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useUser } from "@/components/AppWrapper/UserProvider";
 import { useShownDay } from "@/components/shell/useToday";
+import { changedRecord } from "@/lib/daily-data/recordChange";
 import { getPref } from "@/lib/prefs";
+import { onDataChanged } from "@/lib/store/changes";
 import { celebrateSave } from "@/lib/trackers/celebrate";
 import { HIDE_FERTILITY_PREF, NEW_DAY, type CycleDay, type CycleEntry } from "@/lib/trackers/definitions/reproductive-health";
 import { TRACKERS } from "@/lib/trackers/registry";
@@ -68,20 +70,49 @@ export function ReproductiveHealthTracker() {
     }
   }, []);
 
+  // The shown day as the page last read or wrote it: a save stores the person's change from it, and a
+  // merge that changes the day shows at once, keeping what was typed (changedRecord).
+  const loaded = useRef<CycleDay>({ ...NEW_DAY });
+  const show = (day: CycleDay) => {
+    loaded.current = day;
+    setForm(day);
+    setTemperature(bbtText(day));
+  };
+
   const openDay = useCallback(async (day: string) => {
-    let loaded: CycleDay = { ...NEW_DAY };
+    let read: CycleDay = { ...NEW_DAY };
     try {
-      loaded = await loadDay(day);
+      read = await loadDay(day);
     } catch (error) {
       console.error("Failed to load reproductive health entry:", error);
     }
-    setForm(loaded);
-    setTemperature(bbtText(loaded));
+    show(read);
   }, []);
 
   useEffect(() => {
+    let current = true;
     void openDay(date);
     void reloadList();
+    const follow = () =>
+      loadDay(date)
+        .then((day) => {
+          if (!current) return;
+          const before = loaded.current;
+          loaded.current = day;
+          setForm((shown) => changedRecord(day, before, shown));
+          // The temperature box follows the merge unless the person typed in it.
+          setTemperature((typed) => (typed === bbtText(before) ? bbtText(day) : typed));
+        })
+        .catch((error: unknown) => console.error("Failed to load reproductive health entry:", error));
+    const stop = onDataChanged((row) => {
+      if (row && row.date !== undefined && row.date !== date) return;
+      void follow();
+      void reloadList();
+    });
+    return () => {
+      current = false;
+      stop();
+    };
   }, [date, openDay, reloadList]);
 
   const save = async () => {
@@ -92,7 +123,7 @@ export function ReproductiveHealthTracker() {
     }
     setSaving(true);
     try {
-      await saveDay(date, { ...form, bbt: typedBbt(temperature) });
+      show(await saveDay(date, { ...form, bbt: typedBbt(temperature) }, loaded.current));
     } catch (error) {
       console.error("Failed to save reproductive health entry:", error);
       toast({ title: "Error saving entry", description: "Failed to save reproductive health entry. Please try again.", variant: "destructive" });
