@@ -405,4 +405,16 @@ export const PROBED_FORMS = [
     row("Glucose, CSF", "38", "mg/dL", "40-70", 40, 70, "L"),
     row("Potassium", "3.2", "mmol/L", "3.5-5.1", 3.5, 5.1, "L"),
   ]),
+  ...kind("German cumulative print whose date columns print the day of the week before the date", "de-verlauf-wochentag", undefined, [
+    on("2025-04-14", row("Natrium", "139", "mmol/l", "135 - 145", 135, 145)),
+    on("2025-06-17", row("Natrium", "141", "mmol/l", "135 - 145", 135, 145)),
+    on("2025-10-03", row("Natrium", "133", "mmol/l", "135 - 145", 135, 145, "L")),
+    on("2025-04-14", row("Kalium", "4,4", "mmol/l", "3,5 - 5,1", 3.5, 5.1)),
+    on("2025-06-17", row("Kalium", "5,6", "mmol/l", "3,5 - 5,1", 3.5, 5.1, "H")),
+    on("2025-04-14", row("Kreatinin", "0,9", "mg/dl", "0,7 - 1,2", 0.7, 1.2)),
+    on("2025-06-17", row("Kreatinin", "1,3", "mg/dl", "0,7 - 1,2", 0.7, 1.2, "H")),
+    on("2025-10-03", row("Kreatinin", "1,4", "mg/dl", "0,7 - 1,2", 0.7, 1.2, "H")),
+    on("2025-06-17", row("HbA1c", "6,1", "%", "4,0 - 5,6", 4, 5.6, "H")),
+    on("2025-10-03", row("HbA1c", "5,8", "%", "4,0 - 5,6", 4, 5.6, "H")),
+  ]),
 ];

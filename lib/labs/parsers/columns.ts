@@ -202,12 +202,17 @@ const TITLE_TIME = /(?<!\s)\s+(?:\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AP]M)?|[0-2]\d[0
 const ENDS_DATE_OR_TIME = /(?:\d|m)$/i;
 
 /** The draw a column title names when it is a date alone (perhaps with a time); undefined for any other title. */
+// A day of the week printed before a column's date, shortened as reports across Europe print it ("Mo", "Po", "Pn", "lun."); never one a month is also shortened to ("Mar").
+const WEEKDAY =
+  /^(?:mon|tue|wed|thu|fri|sat|sun|mo|di|mi|do|fr|sa|so|po|út|st|čt|pá|ne|pn|wt|śr|cz|pt|sb|nd|lun|mer|jeu|ven|sam|dim|mié|jue|vie|sáb|dom|gio|sab|ma|wo|vr|za|zo)[.,]?[ \t]+(?=\d)/iu;
+
 export function drawTitle(title: string, order: DayOrder | null): Draw | undefined {
-  // "Jun 2 2025" is a date whole; "12/01/25 0815" once its time is gone.
+  // "Jun 2 2025" is a date whole; "12/01/25 0815" once its time is gone; "Po 14.03.2025" once its day of the week is.
   const whole = title.trim();
   // Both end in a digit, or in the "AM" or "PM" of the time: most cells of a row end otherwise.
   if (!ENDS_DATE_OR_TIME.test(whole)) return undefined;
-  const date = readEitherWay(whole) ? whole : whole.replace(TITLE_TIME, "");
+  const dated = whole.replace(WEEKDAY, "");
+  const date = readEitherWay(dated) ? dated : dated.replace(TITLE_TIME, "");
   return readEitherWay(date) ? { title: whole, date: readPrintedDate(date, order) } : undefined;
 }
 
