@@ -52,7 +52,9 @@ export async function saveDataFrom(
   await saveRowEdit(
     { date, category, subcategory },
     (doc) => {
-      written = next(rowIsLive(doc) ? contentOf(doc) : undefined);
+      // A new row's document has no history yet: there is no stored content to start from.
+      const stored = doc.store.clients.size > 0 && rowIsLive(doc) ? contentOf(doc) : undefined;
+      written = next(stored);
       writeRow(doc, written, false, texts);
     },
     {

@@ -8,7 +8,7 @@ import { FOOD_ALLERGENS_FORM, foodAllergensForm } from "./forms/food-allergens";
 import { allergenFieldsOf, allergenForm } from "./forms/known-allergen";
 import type { FormState } from "./forms/schema";
 import { foodAllergenRules, reactionAftermath, reactionTopLists, symptomFlags, withReactionDefaults } from "./food-allergens-log";
-import { addAllergen, editAllergen, loadRegistry, saveRegistry, shownAllergens, suggestionsOf, toggleAllergen, type KnownAllergen } from "./known-allergens";
+import { addAllergen, changeRegistry, editAllergen, loadRegistry, shownAllergens, suggestionsOf, toggleAllergen, type KnownAllergen } from "./known-allergens";
 import { triggerPatterns } from "./entry-log";
 import type { TrackerEntry } from "./storage";
 
@@ -116,7 +116,7 @@ describe("the known-allergen registry", () => {
 
   it("is one row under its fixed date word, and its names feed the reaction dialog", async () => {
     const list = addAllergen([], fields("Peanuts", { commonSymptoms: ["Wheezing"], customSymptoms: ["Itchy ears"] }), new Date(2024, 4, 1));
-    await saveRegistry({ ...(await loadRegistry()), allergens: list });
+    await changeRegistry(() => list);
     const row = await getSpecificData("allergen-registry", "user", "known-allergens");
     const stored = (row?.content as { allergens: KnownAllergen[] }).allergens[0];
     expect(stored).toMatchObject({ id: `allergen-${new Date(2024, 4, 1).getTime()}`, name: "Peanuts", severity: "Mild", isActive: true, commonSymptoms: ["Wheezing", "Itchy ears"] });
@@ -132,14 +132,14 @@ describe("the known-allergen registry", () => {
     await saveData("allergen-registry", "user", "known-allergens", content);
     const registry = await loadRegistry();
     expect(registry.allergens).toMatchObject([{ name: "Sesame", isActive: true, commonSymptoms: [] }]);
-    await saveRegistry({ ...registry, allergens: toggleAllergen(registry.allergens, "allergen-1", new Date(2024, 4, 2)) });
+    await changeRegistry((allergens) => toggleAllergen(allergens, "allergen-1", new Date(2024, 4, 2)));
     const row = await getSpecificData("allergen-registry", "user", "known-allergens");
     expect(row?.content).toMatchObject({ note: "kept", allergens: [{ name: "Sesame", isActive: false }, "garbage"] });
   });
 
   it("keeps the id and creation time on an edit", () => {
     const [first] = addAllergen([], fields("Milk"), new Date(2024, 4, 1));
-    const [edited] = editAllergen([first], first.id, fields("Cow's milk"), new Date(2024, 4, 2));
+    const [edited] = editAllergen([first], first, { loaded: fields("Milk"), saved: fields("Cow's milk") }, new Date(2024, 4, 2));
     expect(edited).toMatchObject({ id: first.id, created_at: first.created_at, name: "Cow's milk", updated_at: new Date(2024, 4, 2).toISOString() });
   });
 

@@ -1,9 +1,11 @@
 // The registry of the user's known allergens: one row under a fixed date word
-// whose content holds the whole list. Every change writes the list back; the
+// whose content holds the whole list. Every change is made on the list as
+// stored at the write, so an allergen a merge brought in meanwhile stays; the
 // page never writes a list it could not read, and members it does not
 // understand are written back untouched.
 import { z } from "zod";
-import { getSpecificData, saveData } from "@/lib/daily-data";
+import { getSpecificData, saveDataFrom } from "@/lib/daily-data";
+import { changedRecord } from "@/lib/daily-data/recordChange";
 
 export const REGISTRY_KEY = { date: "allergen-registry", category: "user", subcategory: "known-allergens" } as const;
 
@@ -73,9 +75,13 @@ export async function loadRegistry(): Promise<Registry> {
   return row ? registryOf(row.content) : EMPTY_REGISTRY;
 }
 
-export function saveRegistry(registry: Registry): Promise<void> {
-  const content = { ...registry.rest, allergens: [...registry.allergens, ...registry.unreadable] };
-  return saveData(REGISTRY_KEY.date, REGISTRY_KEY.category, REGISTRY_KEY.subcategory, content);
+/** Makes `change` of the list as stored at the write; answers the registry written. */
+export async function changeRegistry(change: (allergens: KnownAllergen[]) => KnownAllergen[]): Promise<Registry> {
+  const written = await saveDataFrom(REGISTRY_KEY.date, REGISTRY_KEY.category, REGISTRY_KEY.subcategory, (stored) => {
+    const registry = stored === undefined ? EMPTY_REGISTRY : registryOf(stored);
+    return { ...registry.rest, allergens: [...change(registry.allergens), ...registry.unreadable] };
+  });
+  return registryOf(written);
 }
 
 export function addAllergen(list: readonly KnownAllergen[], fields: AllergenFields, now: Date = new Date()): KnownAllergen[] {
@@ -83,9 +89,20 @@ export function addAllergen(list: readonly KnownAllergen[], fields: AllergenFiel
   return [...list, { ...fields, id: `allergen-${now.getTime()}`, created_at: at, updated_at: at }];
 }
 
-/** The allergen's fields replaced; its id and creation time kept. */
-export function editAllergen(list: readonly KnownAllergen[], id: string, fields: AllergenFields, now: Date = new Date()): KnownAllergen[] {
-  return list.map((a) => (a.id === id ? { ...a, ...fields, id: a.id, created_at: a.created_at, updated_at: now.toISOString() } : a));
+/** The person's change to an allergen: its fields as the dialog opened with them, and as saved. */
+export type AllergenChange = { loaded: AllergenFields; saved: AllergenFields };
+
+/**
+ * `edited` changed as the person changed it, on the allergen as the list
+ * holds it now (changedRecord): a field the person left alone keeps what a
+ * merge brought, a text they changed keeps the merge's words beside theirs.
+ * Its id and creation time are kept; gone from the list meanwhile, it comes
+ * back with the edit.
+ */
+export function editAllergen(list: readonly KnownAllergen[], edited: KnownAllergen, { loaded, saved }: AllergenChange, now: Date = new Date()): KnownAllergen[] {
+  const held = list.find((a) => a.id === edited.id);
+  const next = { ...edited, ...changedRecord<AllergenFields>(held, loaded, saved), id: edited.id, created_at: (held ?? edited).created_at, updated_at: now.toISOString() };
+  return held ? list.map((a) => (a === held ? next : a)) : [...list, next];
 }
 
 export function toggleAllergen(list: readonly KnownAllergen[], id: string, now: Date = new Date()): KnownAllergen[] {

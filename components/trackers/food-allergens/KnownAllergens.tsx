@@ -1,7 +1,7 @@
 // The Known tab: the registry of the user's known allergens, searched and
 // filtered, with the add / edit dialog. The dialog keeps what was typed until
 // its save has succeeded, and as a draft when dismissed unsaved.
-import { useState } from "react";
+import { useCallback, useState } from "react";
 import { Eye, EyeOff, Pencil, Trash2 } from "lucide-react";
 import { Card } from "@/components/ui/Card";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
@@ -14,6 +14,7 @@ import { CheckBox, TextField } from "../FormControls";
 import { Badge, TagBadges } from "../parts";
 import { SchemaForm } from "../SchemaForm";
 import { useDraft } from "@/components/ui/useDraft";
+import { useFollowedRecord } from "@/components/ui/useFollowedRecord";
 import type { AllergenRegistry } from "./useAllergenRegistry";
 
 const SEVERITY_STYLE: Readonly<Record<string, { badge: string; border: string }>> = {
@@ -126,12 +127,20 @@ export function KnownAllergens({ registry }: { registry: AllergenRegistry }) {
     setEditing(null);
   };
 
+  // The allergen being edited as the list holds it now: a merge that changes it shows in the open
+  // dialog at once, and the save is the person's change from it.
+  const followed = editing?.allergen ? (allergens.find((a) => a.id === editing.allergen?.id) ?? editing.allergen) : undefined;
+  const setValues = useCallback((update: (shown: FormState) => FormState) => setEditing((e) => e && { ...e, values: update(e.values) }), []);
+  useFollowedRecord(editing !== null, followed, setValues, allergenForm);
+
   const save = async () => {
     if (!editing) return;
-    const fields = allergenFieldsOf(editing.values);
-    const next = editing.allergen ? editAllergen(allergens, editing.allergen.id, fields) : addAllergen(allergens, fields);
+    const saved = allergenFieldsOf(editing.values);
+    const edit = followed
+      ? (list: KnownAllergen[]) => editAllergen(list, followed, { loaded: allergenFieldsOf(allergenForm(followed)), saved })
+      : (list: KnownAllergen[]) => addAllergen(list, saved);
     setSaving(true);
-    const stored = await change(next).finally(() => setSaving(false));
+    const stored = await change(edit).finally(() => setSaving(false));
     if (stored) close();
   };
 
@@ -174,9 +183,9 @@ export function KnownAllergens({ registry }: { registry: AllergenRegistry }) {
             <AllergenCard
               key={a.id}
               allergen={a}
-              onToggle={() => void change(toggleAllergen(allergens, a.id))}
+              onToggle={() => void change((list) => toggleAllergen(list, a.id))}
               onEdit={() => open(a)}
-              onDelete={() => void change(removeAllergen(allergens, a.id))}
+              onDelete={() => void change((list) => removeAllergen(list, a.id))}
             />
           ))}
         </ul>

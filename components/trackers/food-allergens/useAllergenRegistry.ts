@@ -1,10 +1,11 @@
-// The known-allergen registry as the page holds it: read when the page opens
-// and again on `reload` (after a reaction is saved), written back whole on
-// every change. A registry that could not be read
-// is never written over (the write would drop allergens not seen).
+// The known-allergen registry as the page holds it: read when the page opens,
+// again on `reload` (after a reaction is saved) and after a merge, and each
+// change made on the list as stored at the save. A registry that could not be
+// read is never written over (the write would drop allergens not seen).
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "@/components/feedback";
-import { EMPTY_REGISTRY, loadRegistry, saveRegistry, type KnownAllergen, type Registry } from "@/lib/trackers/known-allergens";
+import { onDataChanged } from "@/lib/store/changes";
+import { changeRegistry, EMPTY_REGISTRY, loadRegistry, REGISTRY_KEY, type KnownAllergen, type Registry } from "@/lib/trackers/known-allergens";
 
 export function useAllergenRegistry() {
   const [registry, setRegistry] = useState<Registry>(EMPTY_REGISTRY);
@@ -29,8 +30,16 @@ export function useAllergenRegistry() {
     };
   }, [refresh]);
 
-  /** Writes the changed list; true once it is stored. */
-  const change = async (allergens: KnownAllergen[]): Promise<boolean> => {
+  useEffect(
+    () =>
+      onDataChanged((row) => {
+        if (!row || row.date === undefined || row.date === REGISTRY_KEY.date) setRefresh((n) => n + 1);
+      }),
+    [],
+  );
+
+  /** Makes `edit` of the list as stored; true once it is stored. */
+  const change = async (edit: (allergens: KnownAllergen[]) => KnownAllergen[]): Promise<boolean> => {
     if (status !== "ready") {
       toast({
         title: "❌ Save failed",
@@ -39,15 +48,15 @@ export function useAllergenRegistry() {
       });
       return false;
     }
-    const next = { ...registry, allergens };
+    let written: Registry;
     try {
-      await saveRegistry(next);
+      written = await changeRegistry(edit);
     } catch (error) {
       console.error("Failed to save allergens:", error);
       toast({ title: "❌ Save failed", description: "Could not save allergen data. Please try again.", variant: "destructive" });
       return false;
     }
-    setRegistry(next);
+    setRegistry(written);
     toast({ title: "✅ Allergens updated", description: "Your allergen list has been saved." });
     return true;
   };
