@@ -155,9 +155,7 @@ const layoutHidden: TruthRow[] = [
   row("Platelets", "512", "K/uL", "150-400", 150, 400, "H"),
   row("MCV", "84", "fL", "80-100", 80, 100),
 ];
-// The page keeps a flag's words for screen readers ("(below the low end of the range)"), clipped from sight, which its text holds.
-const SCREEN_READER_WORDS = heldRow(`it prints "(below" where no value, unit, flag or reference stands`, "Hemoglobin", "10.9", "g/dL", "13.0-17.0", "L");
-const layoutHiddenPage: TruthRow[] = [layoutHidden[0], SCREEN_READER_WORDS, layoutHidden[2], layoutHidden[3]];
+// The page keeps a flag's words for screen readers ("(below the low end of the range)"), clipped from sight;
 // WeasyPrint clips nothing: the words run down the flag column over the rows below, and the page's menu stands beside the table.
 const layoutHiddenWeasyprint: TruthRow[] = [
   heldRow(`its name column prints "Results" set apart from the rest of its name`, "Results WBC", "4.9 K/uL 4.0-10.5", "", ""),
@@ -214,7 +212,7 @@ export const OUTSIDE_LAYOUTS: LabFixture[] = [
   ).map(([form, source, rows]) => ({ name: `portal table of spanned cells, ${form}`, ...source, collected: "2025-09-16", rows })),
   ...(
     [
-      ["saved as its page", file("layout-hidden.html", PAGE), layoutHiddenPage],
+      ["saved as its page", file("layout-hidden.html", PAGE), layoutHidden],
       ["printed by chromium", file("layout-hidden.chromium.pdf"), layoutHidden],
       ["printed by weasyprint", file("layout-hidden.weasyprint.pdf"), layoutHiddenWeasyprint],
       ["printed by chromium, linearised with object streams by qpdf", file("layout-hidden.qpdf.pdf"), layoutHidden],

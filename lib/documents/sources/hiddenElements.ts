@@ -1,10 +1,15 @@
 // What a saved web page does not show: an element marked hidden, or styled
 // away in its own attribute or by a class its style sheets hide (a row of
-// last month's results a portal folds away, "display: none"). A parsed page
+// last month's results a portal folds away, "display: none"; a flag's words
+// for screen readers, clipped from sight). A parsed page
 // is never laid out, so only these plain forms are known; its text is never
 // read as if shown.
 
 const HIDING = /(?:^|;)\s*(?:display\s*:\s*none|visibility\s*:\s*hidden)\s*(?:!important\s*)?(?:;|$)/i;
+// Words kept for screen readers alone, clipped from sight ("sr-only", "visually-hidden"): a box clipped to nothing, or of one pixel with its overflow hidden.
+const CLIPPED = /(?:^|;)\s*(?:clip\s*:\s*rect\(\s*0(?:px)?[\s,]+0(?:px)?[\s,]+0(?:px)?[\s,]+0(?:px)?\s*\)|clip-path\s*:\s*inset\(\s*50%\s*\))/i;
+const ONE_PIXEL = [/(?:^|;)\s*width\s*:\s*1px/i, /(?:^|;)\s*height\s*:\s*1px/i, /(?:^|;)\s*overflow\s*:\s*hidden/i];
+const hides = (declarations: string) => HIDING.test(declarations) || CLIPPED.test(declarations) || ONE_PIXEL.every((pattern) => pattern.test(declarations));
 // A selector of one class alone (".collapsed"), as a rule may list several.
 const ONE_CLASS = /^\.([\w-]{1,80})$/;
 
@@ -39,7 +44,7 @@ function topRules(sheet: string): Array<{ selectors: string; declarations: strin
 export function hiddenClasses(sheets: readonly string[]): ReadonlySet<string> {
   const classes = new Set<string>();
   for (const { selectors, declarations } of sheets.flatMap((sheet) => topRules(withoutComments(sheet)))) {
-    if (!HIDING.test(declarations.trim())) continue;
+    if (!hides(declarations.trim())) continue;
     for (const selector of selectors.split(",")) {
       const name = ONE_CLASS.exec(selector.trim())?.[1];
       if (name) classes.add(name);

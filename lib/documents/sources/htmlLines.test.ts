@@ -36,10 +36,11 @@ describe("a saved web page as lines of cells", () => {
   });
 
   it("reads a table laying out the page as its blocks, and nothing the page hides", () => {
-    const page = `<style>.folded, .old { display: none } .shown { color: red } @media print { .shown { display: none } }</style><table><tr><td><a>Home</a><br><a>Results</a></td><td>
+    const page = `<style>.folded, .old { display: none } .shown { color: red } @media print { .shown { display: none } }
+      .sr-only { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0, 0, 0, 0) }</style><table><tr><td><a>Home</a><br><a>Results</a></td><td>
       <table><tr><td>Test</td><td>Result</td><td>Units</td></tr><tr><td>WBC</td><td>4.9</td><td>K/uL</td></tr>
       <tr style="display:none"><td>WBC</td><td>7.7</td><td>K/uL</td></tr><tr hidden><td>MCV</td><td>79</td><td>fL</td></tr>
-      <tr class="shown"><td>MCV</td><td>84<span class="old"> (was 79)</span></td><td>fL</td></tr></table><div class="folded">Platelets 388</div></td></tr></table>`;
+      <tr class="shown"><td>MCV</td><td>84<span class="old"> (was 79)</span><span class="sr-only"> normal</span></td><td>fL</td></tr></table><div class="folded">Platelets 388</div></td></tr></table>`;
     expect(htmlLines(page)).toEqual([["Home"], ["Results"], ["Test", "Result", "Units"], ["WBC", "4.9", "K/uL"], ["MCV", "84", "fL"]]);
   });
 
