@@ -6,6 +6,7 @@ import { extractMedicalEvents } from "@/lib/documents/events/extractMedicalEvent
 import { AI_VALIDATION_UNAVAILABLE, type ImportedEvent } from "@/lib/documents/events/importedEvent";
 import { labDocument, type LabDocument } from "@/lib/labs/labDocument";
 import type { DateOrderChoice } from "@/lib/labs/printedDates";
+import type { DocumentDates } from "@/lib/labs/documentDates";
 import type { ParsedLabResult } from "@/lib/labs/labResult";
 import { parseLabReport } from "@/lib/labs/parseLabReport";
 import { holdUnsure } from "@/lib/labs/unsureCharacters";
@@ -106,7 +107,9 @@ export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem" |
 export function readLabs(parsed: readonly ParsedLabResult[], document: Pick<LabDocument, "text" | "dates">): LabReading {
   const { text, dates } = document;
   const found = dates.collection;
-  const { labs, held, notes } = sortHeld(parsed, found.date);
+  const sorted = sortHeld(parsed, found.date);
+  const { labs, held } = holdUndatedDraws(sorted.labs, sorted.held, dates);
+  const { notes } = sorted;
   const taken = [...labs, ...held.map(({ lab }) => lab), ...notes.map(({ test, note }) => ({ test_name: test, value_text: note }))];
   const unread = unreadRows(text, taken);
   // Rows whose own draw cannot be dated say so themselves; the report's date is asked for the others.
@@ -117,6 +120,24 @@ export function readLabs(parsed: readonly ParsedLabResult[], document: Pick<LabD
     ...(undated ? { dateProblem: found.ambiguous ? eitherDay(found.ambiguous) : NO_COLLECTION_DATE } : {}),
     ...(unread.count > 0 ? { unread } : {}),
     ...(notes.length > 0 ? { notes } : {}),
+  };
+}
+
+export const UNDATED_DRAWS = "the report prints results of several draws (a test more than once) and not their dates";
+
+// A test printed twice without a date, in a report that prints several dates,
+// comes from several draws (a letter quoting the results on admission and on
+// discharge): the one date the user gives for the report fits none of them
+// surely, so every undated result is held. Repeats in a report of no date
+// (a repeat draw in an emergency panel) are of the day the user gives.
+function holdUndatedDraws(labs: readonly LabResult[], held: readonly HeldLab[], dates: DocumentDates): Pick<LabReading, "labs" | "held"> {
+  const undated = labs.filter((lab) => !lab.collection_date);
+  const names = new Set(undated.map((lab) => lab.test_name.trim().toLowerCase()));
+  const printed = new Set([...dates.byLine.values()].flat().map((date) => date.text));
+  if (names.size === undated.length || printed.size < 2) return { labs: [...labs], held: [...held] };
+  return {
+    labs: labs.filter((lab) => lab.collection_date),
+    held: [...held, ...undated.map((lab) => ({ lab, reason: UNDATED_DRAWS }))],
   };
 }
 

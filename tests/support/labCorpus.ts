@@ -14,6 +14,7 @@ import { WORLD_PASTED_LAYOUTS } from "./labCorpusWorldPastes";
 import { KIND_LAYOUTS } from "./labCorpusKinds";
 import { PRODUCED_LAYOUTS, producedPdf, SOURCE_LAYOUTS } from "./labCorpusSources";
 import { PROBED_LAYOUTS } from "./labCorpusProbed";
+import { LONG_LETTERS, SCANNED_LAYOUTS } from "./labCorpusScans";
 import { CODE_PAGE_WEB_PAGES, FURTHER_OUTSIDE_LAYOUTS, OUTSIDE_LAYOUTS } from "./labCorpusOutside";
 import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
 import { textBytes } from "./textBytes";
@@ -403,6 +404,8 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...SOURCE_LAYOUTS,
   ...PRODUCED_LAYOUTS,
   ...PROBED_LAYOUTS,
+  ...SCANNED_LAYOUTS,
+  ...LONG_LETTERS,
   ...OUTSIDE_LAYOUTS,
   ...FURTHER_OUTSIDE_LAYOUTS,
   ...CODE_PAGE_WEB_PAGES,

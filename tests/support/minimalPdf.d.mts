@@ -17,6 +17,8 @@ export type PdfText = {
   align?: "left" | "right";
   /** Each piece drawn inside marked content of its own, as tagged PDFs draw their cells. */
   marked?: boolean;
+  /** Drawn in render mode 3: there to be read, never painted. */
+  invisible?: boolean;
 };
 
 export type PdfPage = {

@@ -3,7 +3,8 @@
 // cross-reference table. A text may be sized, turned by its own text matrix,
 // letter-spaced, drawn in pieces (glyph by glyph, or cut into parts), or
 // marked as a part of its own as tagged PDFs mark their cells; a page may be
-// turned (/Rotate) or given another media box (landscape).
+// turned (/Rotate) or given another media box (landscape). A text may be
+// invisible (render mode 3), as OCR programs lay their words over a page picture.
 // Characters outside the fonts' encoding are drawn under spare codes that the
 // font's ToUnicode map names, so any text reads back as written.
 // Plain JavaScript so that the end-to-end tests can use it as well.
@@ -117,7 +118,8 @@ function showText(item, codes) {
       along += textWidth(piece, measure) + charSpacing + gap;
       const bytes = [...piece].map((char) => String.fromCharCode(codes.get(char))).join("");
       // Character spacing outlives its text object, so every text sets its own.
-      const text = `BT /${fontName} ${size} Tf ${charSpacing} Tc ${a} ${b} ${c} ${d} ${round(px)} ${round(py)} Tm (${escapePdfString(bytes)}) Tj ET`;
+      const mode = item.invisible ? "3 Tr " : "";
+      const text = `BT ${mode}/${fontName} ${size} Tf ${charSpacing} Tc ${a} ${b} ${c} ${d} ${round(px)} ${round(py)} Tm (${escapePdfString(bytes)}) Tj ET`;
       return item.marked ? `/Span BMC ${text} EMC` : text;
     })
     .join("\n");

@@ -8,6 +8,7 @@ import { held, isExplainedMark, judge, judgingRange, mayGroupThousandsWithPoints
 import { BRACKET_LABEL, saysNoResult, isCountRange, isFindingWhereNoneExpected, isForGroupOfPeople, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { titleRole } from "./columns";
 import { cutAtHyphen, isNameRestAlone } from "./wrappedNames";
+import { misreadName, misreadValue } from "./ocrSlips";
 import { isPlacedUnit, isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
 // "untitled": a column a table prints without a title; what stands in it keeps its row from being read.
@@ -332,7 +333,7 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
     ? "its name is cut short at a hyphen, and the rest of it was not found"
     : isNameRestAlone(row.name)
       ? "its name is the end of a word broken at a hyphen, and its start was not found"
-      : doubt(reading);
+      : (doubt(reading) ?? misreadName(row.name));
   if (!reading.value && !looksLikeResult(reading)) return null;
   if (reading.value?.kind === "note" && saysNoResult(reading.value.text)) return { ...heldRow(row, reading, unsure!), noResult: true };
   if (unsure) return heldRow(row, reading, unsure);
@@ -348,6 +349,8 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
   // the person is in that group is not ours to know, only a printed flag judges.
   const judging = reading.references.length === 1 && !isForGroupOfPeople(referenceText) ? judgingRange(ungrouped(referenceText)) : { limits: { low: null, high: null } };
   if (judging.problem) return heldRow(row, reading, judging.problem);
+  const misread = misreadValue(valueText, referenceText);
+  if (misread) return heldRow(row, reading, misread);
   const { limits } = judging;
   // A text line is sure of its range only with both limits above zero; a table or card with either.
   const known = row.layout === "text" ? Boolean(limits.low && limits.high) : limits.low !== null || limits.high !== null;

@@ -113,6 +113,8 @@ const UNIT_WORD = new RegExp(String.raw`^(?:\d*(?:[.,]\d+)?(?:(?:${PREFIX}(?:${B
 export function isPlacedUnit(text: string): boolean {
   const trimmed = text.trim();
   if (KNOWN_UNIT.test(trimmed) || !trimmed.includes("/")) return true;
+  // An OCR reads the micro sign as "p": no report prints "pg/dL" or "pIU/mL" where "µg/dL" and "µIU/mL" are units.
+  if (/^p/i.test(trimmed) && KNOWN_UNIT.test("µ" + trimmed.slice(1))) return false;
   return trimmed
     .split("/")
     .flatMap((part) => part.trim().split(/\s+/))

@@ -1,0 +1,46 @@
+import { describe, expect, it } from "vitest";
+import { misreadName, misreadValue } from "./ocrSlips";
+import { isPlacedUnit } from "./units";
+
+describe("an OCR's misreadings a careful reader can tell", () => {
+  it.each([
+    ["E5R", "ESR"],
+    ["Magnesiurn", "Magnesium"],
+    ["Vitamin 812", "B12"],
+    ["Microalburnin", "Microalbumin"],
+    ["Prothrombin Tirne", "Time"],
+    ["A5T", "AST"],
+  ])("holds the name %s, a misreading of %s", (name, meant) => {
+    expect(misreadName(name)).toContain(`"${meant}"`);
+  });
+
+  it.each(["Vitamin B12", "HbA1c", "Free T4", "Vitamin D, 25-OH", "CA 19-9", "CD4 count", "Harnstoff", "Harnsäure", "Internal standard", "C3", "IL-6", "eGFR"])(
+    "reads the name %s as printed",
+    (name) => expect(misreadName(name)).toBeUndefined(),
+  );
+
+  it.each([
+    ["53", "3.5-5.1", true],
+    ["43", "3.5-5.0", true],
+    ["139", "13.5-17.5", true],
+    ["5.3", "3.5-5.1", false],
+    ["12", "3.5-5.1", false],
+    ["45", "0.45-4.50", true],
+    ["120", "0.0-5.0", false],
+    ["980", "70-99", false],
+    ["1250", "15-150", false],
+    ["200", "150-12", false],
+  ])("a whole %s beside %s lost its decimal point: %s", (value, reference, lost) => {
+    expect(misreadValue(value, reference) !== undefined).toBe(lost);
+  });
+
+  it.each([
+    ["pg/dL", false],
+    ["pIU/mL", false],
+    ["pg/mL", true],
+    ["pmol/L", true],
+    ["µg/dL", true],
+  ])("the unit %s is one a report prints: %s", (unit, placed) => {
+    expect(isPlacedUnit(unit)).toBe(placed);
+  });
+});

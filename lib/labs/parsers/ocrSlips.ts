@@ -1,0 +1,71 @@
+// What an OCR program misreads on a scanned report, where a careful reader
+// can still tell: a test's name with a digit for a letter ("E5R", "Vitamin
+// 812") or "rn" for "m" ("Magnesiurn"), and a value whose decimal point was
+// lost ("53" beside a range of 3.5-5.1). Such a row is held, never stored as the OCR
+// wrote it. A misreading that still reads as a plausible result
+// (13.5 read as 135 beside 120-160) cannot be told from the page.
+
+// Words of common tests' names, as the names print them (in lower case).
+const TEST_WORDS = new Set(
+  [
+    "albumin microalbumin magnesium calcium potassium sodium chloride phosphorus phosphate bicarbonate glucose",
+    "creatinine cholesterol triglycerides hemoglobin haemoglobin hematocrit haematocrit platelets ferritin",
+    "transferrin iron folate vitamin bilirubin protein insulin cortisol testosterone estradiol prolactin",
+    "thyroglobulin troponin fibrinogen prothrombin time urea nitrogen lymphocytes neutrophils monocytes",
+    "eosinophils basophils lipase amylase zinc copper",
+    "esr tsh alt ast ggt ldh bnp crp inr wbc rbc mcv mch mchc rdw psa hdl ldl b12 b6 b1 t4 t3",
+  ].flatMap((words) => words.split(" ")),
+);
+
+// The letters an OCR reads as other characters, and what it reads them as.
+const SLIPS: ReadonlyArray<readonly [string, string]> = [
+  ["rn", "m"],
+  ["5", "s"],
+  ["8", "b"],
+  ["0", "o"],
+  ["1", "l"],
+  ["1", "i"],
+];
+
+// The word with one of its slips mended: at each place it stands, and everywhere.
+function mendings(word: string): string[] {
+  const out: string[] = [];
+  for (const [read, meant] of SLIPS) {
+    for (let at = word.indexOf(read); at >= 0; at = word.indexOf(read, at + 1)) out.push(word.slice(0, at) + meant + word.slice(at + read.length));
+    out.push(word.split(read).join(meant));
+  }
+  return out;
+}
+
+// The mended word in the letter case the name printed it.
+const inCaseOf = (word: string, meant: string) =>
+  word === word.toUpperCase() ? meant.toUpperCase() : /^\p{Lu}/u.test(word) ? meant[0].toUpperCase() + meant.slice(1) : meant;
+
+/** Why a test's name may be an OCR's misreading of a test's name, or nothing. */
+export function misreadName(name: string): string | undefined {
+  for (const word of name.split(/[\s,()/-]+/)) {
+    const lower = word.toLowerCase();
+    if (!lower || TEST_WORDS.has(lower)) continue;
+    const meant = mendings(lower).find((mended) => mended !== lower && TEST_WORDS.has(mended));
+    if (meant) return `its name prints "${word}", as an OCR misreads "${inCaseOf(word, meant)}"`;
+  }
+  return undefined;
+}
+
+const DECIMAL_RANGE = /^(\d+[.,]\d+)\s*[-–]\s*(\d+[.,]\d+)$/;
+
+/**
+ * Why a whole number beside a range of decimals may have lost its decimal
+ * point ("53" for 5.3 beside 3.5-5.1), or nothing. A whole number far above a
+ * range of whole numbers (a glucose of 980 beside 70-99) is a result like any
+ * other.
+ */
+export function misreadValue(valueText: string, referenceText: string): string | undefined {
+  const value = valueText.trim();
+  const range = DECIMAL_RANGE.exec(referenceText.trim());
+  if (!range || !/^\d{2,}$/.test(value)) return undefined;
+  const [low, high] = [range[1], range[2]].map((limit) => Number(limit.replace(",", ".")));
+  const number = Number(value);
+  const lostPoint = low > 0 && low < high && number > 5 * high && [10, 100].some((scale) => number / scale >= low / 2 && number / scale <= high * 2);
+  return lostPoint ? `its value "${value}" stands far above its range ${referenceText.trim()}, as a number that lost its decimal point does` : undefined;
+}
