@@ -74,16 +74,16 @@ describe("work records in the store", () => {
 
   it("keep an employment record without a start date in its first row when edited on a later day", async () => {
     const form = { ...formOfRecord("employment", null, "2024-06-01"), employer: "Acme" };
-    const saved = await saveWork("employment", recordOfForm("employment", form, "emp-1", null), null, "2024-06-01");
+    const saved = await saveWork("employment", recordOfForm("employment", form, "emp-1", null), null, { today: "2024-06-01" });
     expect(saved.record).toMatchObject({ active: true, tags: [], accommodationsRequested: { date: "", details: "" } });
-    await saveWork("employment", { ...saved.record, jobTitle: "Clerk" }, saved, "2024-06-09");
+    await saveWork("employment", { ...saved.record, jobTitle: "Clerk" }, saved, { today: "2024-06-09" });
     expect(await rows()).toEqual(["2024-06-01/employment-history-emp-1"]);
   });
 
   it("leave the old record as it was when the save fails", async () => {
     const first = await saveWork("missed", day("2024-06-01", { id: "missed-1", reason: "old" }), null);
     const writes = await import("@/lib/daily-data/writes");
-    const spy = vi.spyOn(writes, "saveData").mockRejectedValueOnce(new Error("disk full"));
+    const spy = vi.spyOn(writes, "saveDataFrom").mockRejectedValueOnce(new Error("disk full"));
     await expect(saveWork("missed", day("2024-06-03", { id: "missed-1", reason: "new" }), first)).rejects.toThrow("disk full");
     spy.mockRestore();
     const [kept] = (await readWork()).records;

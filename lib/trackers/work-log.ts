@@ -2,9 +2,10 @@
 // text), the readers that also take the older names, the save that writes
 // before it removes, and the missed-work figures set against the symptoms.
 import { format, subMonths } from "date-fns";
-import { deleteData, getAllCategoryData, getDateRange, saveData } from "@/lib/daily-data";
+import { deleteData, getAllCategoryData, getDateRange, getSpecificData, saveDataFrom } from "@/lib/daily-data";
+import { changedRecord } from "@/lib/daily-data/recordChange";
 import { dailyValue } from "./pattern-trends";
-import { isPlainObject } from "./values";
+import { isPlainObject, parseMaybeJson } from "./values";
 import { readRecords, type RowsRead } from "@/lib/records/recordRows";
 import { todayDate } from "./when";
 
@@ -52,19 +53,36 @@ export async function readWork(): Promise<RowsRead<StoredWork>> {
   );
 }
 
+const recordIn = (content: unknown): WorkRecord | undefined => {
+  const value = parseMaybeJson(content);
+  return isPlainObject(value) && typeof value.id === "string" ? (value as WorkRecord) : undefined;
+};
+
 /**
  * Writes the record, then, only once that write succeeded and only when the
  * row's date or subcategory changed, removes the row it came from. With the
  * same key the row is updated in place, so a failed save leaves all as it was.
+ * Given `loaded` (the edited record as the form would have saved it
+ * unchanged), it writes the person's change made on the record as stored at
+ * the save, so that what a merge brought in meanwhile stays (changedRecord).
  */
-export async function saveWork(kind: WorkKind, record: WorkRecord, previous: StoredWork | null, today = todayDate()): Promise<StoredWork> {
+export async function saveWork(
+  kind: WorkKind,
+  record: WorkRecord,
+  previous: StoredWork | null,
+  { today = todayDate(), loaded }: { today?: string; loaded?: WorkRecord } = {},
+): Promise<StoredWork> {
   const rowDate = rowDateOf(kind, record, previous?.rowDate ?? today);
   const subcategory = `${WORK_KINDS[kind].prefix}-${record.id}`;
-  await saveData(rowDate, "user", subcategory, JSON.stringify(record), []);
-  if (previous && (previous.rowDate !== rowDate || previous.subcategory !== subcategory)) {
-    await deleteData(previous.rowDate, "user", previous.subcategory);
-  }
-  return { kind, record, rowDate, subcategory };
+  const moved = previous !== null && (previous.rowDate !== rowDate || previous.subcategory !== subcategory);
+  // A record moving to another row is changed from its old row as stored now.
+  const before = moved ? recordIn((await getSpecificData(previous.rowDate, "user", previous.subcategory))?.content) : undefined;
+  const content = await saveDataFrom(rowDate, "user", subcategory, (stored) => {
+    const held = moved ? before : recordIn(stored);
+    return JSON.stringify(loaded === undefined ? record : changedRecord(held, loaded, record));
+  }, []);
+  if (moved) await deleteData(previous.rowDate, "user", previous.subcategory);
+  return { kind, record: recordIn(content) ?? record, rowDate, subcategory };
 }
 
 export const deleteWork = (stored: StoredWork) => deleteData(stored.rowDate, "user", stored.subcategory);

@@ -1,6 +1,8 @@
 // The work and disability page: missed days, employment history and
 // applications (a form and a list each), the missed-work insights, and the guide.
 import { useCallback, useEffect, useState, type ReactNode } from "react";
+import { useFollowedRecord } from "@/components/ui/useFollowedRecord";
+import { onDataChanged } from "@/lib/store/changes";
 import { Link } from "react-router";
 import { Briefcase, CalendarX, FileText, GraduationCap, Pencil, Trash2 } from "lucide-react";
 import { Card } from "@/components/ui/Card";
@@ -94,6 +96,8 @@ function Summary({ item }: { item: StoredWork }) {
   );
 }
 
+const formOfStored = (item: StoredWork) => formOfRecord(item.kind, item.record, todayDate());
+
 /** The open form; `refused` once a save was stopped, so its problems show and follow each change. */
 type Editing = { kind: WorkKind; previous: StoredWork | null; form: FormState; refused?: boolean };
 
@@ -115,19 +119,33 @@ export function WorkDisabilityTracker() {
       setItems([]);
     }
   }, []);
-  useEffect(() => void reload(), [reload]);
+  useEffect(() => {
+    void reload();
+    // A merge from a paired device shows at once, in an open form too.
+    return onDataChanged(() => void reload());
+  }, [reload]);
 
   const openForm = (kind: WorkKind, previous: StoredWork | null) =>
     setEditing({ kind, previous, form: formOfRecord(kind, previous?.record ?? null, todayDate(), applicationSaved) });
 
+  // The record being edited as the list holds it now: the open form follows a merge's change to it,
+  // and the save is the person's change from it.
+  const editedId = editing?.previous?.record.id;
+  const followed = editedId === undefined ? undefined : (items.find((i) => i.record.id === editedId) ?? editing?.previous ?? undefined);
+  const setForm = useCallback((update: (shown: FormState) => FormState) => setEditing((e) => e && { ...e, form: update(e.form) }), []);
+  useFollowedRecord(editing !== null, followed, setForm, formOfStored);
+
   const save = async () => {
     if (!editing || !canSaveWork(editing.kind, editing.form)) return;
-    const { kind, previous, form } = editing;
+    const { kind, form } = editing;
+    const previous = followed ?? null;
     if (saveProblems(WORK_FORMS[kind], { values: form }).length > 0) return setEditing({ ...editing, refused: true });
-    const record = recordOfForm(kind, form, previous?.record.id ?? newWorkId(kind), previous?.record ?? null);
+    const id = previous?.record.id ?? newWorkId(kind);
+    const record = recordOfForm(kind, form, id, previous?.record ?? null);
+    const loaded = previous ? recordOfForm(kind, formOfStored(previous), id, previous.record) : undefined;
     setSaving(true);
     try {
-      await saveWork(kind, record, previous);
+      await saveWork(kind, record, previous, { loaded });
     } catch (error) {
       // The form and the list stay as they were; the old row was not touched.
       console.error("Failed to save work/disability record:", error);

@@ -26,9 +26,9 @@ describe("gathering from the open profile", () => {
   });
 
   it("gives an attorney the work page's records, whatever their date", async () => {
-    await saveWork("missed", { id: "missed-1", date: "2024-05-01", reason: "flare", impactLevel: "severe" }, null, "2024-05-01");
-    await saveWork("employment", { id: "emp-1", employer: "Acme", dateStarted: "2019-02-01" }, null, "2026-02-01");
-    await saveWork("application", { id: "app-1", applicationType: "SSDI", dateSubmitted: "" }, null, "2026-02-01");
+    await saveWork("missed", { id: "missed-1", date: "2024-05-01", reason: "flare", impactLevel: "severe" }, null, { today: "2024-05-01" });
+    await saveWork("employment", { id: "emp-1", employer: "Acme", dateStarted: "2019-02-01" }, null, { today: "2026-02-01" });
+    await saveWork("application", { id: "app-1", applicationType: "SSDI", dateSubmitted: "" }, null, { today: "2026-02-01" });
     const options = assembleReportOptions(await loadReportSource(withAudience(period, "attorney")), withAudience(period, "attorney"));
     expect(options.workData?.missedWork.map((record) => record.reason)).toEqual(["flare"]);
     expect(options.workData?.employment.map((record) => record.employer)).toEqual(["Acme"]);
