@@ -417,4 +417,11 @@ export const PROBED_FORMS = [
     on("2025-06-17", row("HbA1c", "6,1", "%", "4,0 - 5,6", 4, 5.6, "H")),
     on("2025-10-03", row("HbA1c", "5,8", "%", "4,0 - 5,6", 4, 5.6, "H")),
   ]),
+  ...kind("a portal's Trend column of arrows telling how each value moved since the last draw, beside its Flag column", "trend-arrows", "2025-10-02", [
+    row("Sodium", "140", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "3.9", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("Glucose", "112", "mg/dL", "70-99", 70, 99, "H"),
+    row("Creatinine", "0.8", "mg/dL", "0.6-1.1", 0.6, 1.1),
+    row("Hemoglobin", "11.4", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+  ]),
 ];
