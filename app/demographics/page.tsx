@@ -9,6 +9,8 @@ import { CheckBox, TextField } from "@/components/trackers/FormControls";
 import { Card } from "@/components/ui/Card";
 import { demographicsProblem, emptyDemographics, toForm, toRecord, type DemographicsForm } from "@/lib/records/demographics/demographics";
 import { loadDemographics, saveDemographics } from "@/lib/records/demographics/storage";
+import { changedRecord } from "@/lib/daily-data/recordChange";
+import { onDataChanged } from "@/lib/store/changes";
 
 const SAVED_MESSAGE_MS = 3_000;
 type Status = "idle" | "saving" | "saved" | "failed";
@@ -19,6 +21,13 @@ export default function DemographicsPage() {
   const [status, setStatus] = useState<Status>("idle");
   const [refusal, setRefusal] = useState("");
   const origin = useRef({ legacyMedical: false, hadPlans: false });
+  // The record as the page last read or wrote it: a save stores the person's change from it, and a
+  // merge that changes the record shows at once, keeping what was typed (changedRecord).
+  const read = useRef<DemographicsForm>(emptyDemographics());
+  const follow = (next: DemographicsForm, from = read.current) => {
+    read.current = next;
+    setForm((shown) => changedRecord(next, from, shown));
+  };
 
   useEffect(() => {
     loadDemographics()
@@ -26,10 +35,16 @@ export default function DemographicsPage() {
         if (!record) return;
         const { form: loadedForm, legacyMedical } = toForm(record);
         origin.current = { legacyMedical, hadPlans: loadedForm.insuranceInfo.medicalPlans.length > 0 || !legacyMedical };
+        read.current = loadedForm;
         setForm(loadedForm);
       })
       .catch((error: unknown) => console.error("Failed to load demographics:", error))
       .finally(() => setLoaded(true));
+    return onDataChanged(() => {
+      loadDemographics()
+        .then((record) => record && follow(toForm(record).form))
+        .catch((error: unknown) => console.error("Failed to load demographics:", error));
+    });
   }, []);
 
   useEffect(() => {
@@ -48,8 +63,9 @@ export default function DemographicsPage() {
     }
     setStatus("saving");
     try {
-      await saveDemographics(record);
-      setForm((f) => ({ ...f, id: record.id, createdAt: record.createdAt, updatedAt: record.updatedAt, insuranceInfo: { ...f.insuranceInfo, medical: record.insuranceInfo.medical } }));
+      const written = await saveDemographics(record, undefined, toRecord(read.current, origin.current));
+      // What was typed while the save ran stays on screen.
+      follow(toForm(written).form, form);
       setStatus("saved");
     } catch (error) {
       console.error("Save failed:", error);

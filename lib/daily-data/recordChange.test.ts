@@ -13,6 +13,7 @@ describe("a dialog's change made on the record as stored", () => {
     ["notes changed on both keep both changes", { notes: "Slept." }, { notes: "Slept badly." }, { notes: "Slept. Woke at 3." }, { notes: "Slept badly. Woke at 3." }],
     ["a field the dialog removed goes", { location: "home" }, {}, { location: "work" }, {}],
     ["a field only the merge added stays", {}, {}, { checkedOnA: true }, { checkedOnA: true }],
+    ["an object field changed on both keeps each side's fields", { address: { city: "Leeds", street: "1 Elm" } }, { address: { city: "York", street: "1 Elm" } }, { address: { city: "Leeds", street: "2 Oak" } }, { address: { city: "York", street: "2 Oak" } }],
   ])("%s", (_, loaded, saved, stored, expected) => {
     expect(changedRecord(entry(stored), entry(loaded), entry(saved))).toEqual(entry(expected));
   });

@@ -2,10 +2,13 @@
 // as the change the person made to it, applied to the record as stored at the
 // save: a field the person left alone keeps what a merge brought meanwhile, a
 // text the person changed keeps the merge's words beside theirs (through
-// Yjs), and any other field the person changed takes their value.
+// Yjs), an object field (an address) is changed field by field the same way,
+// and any other field the person changed takes their value.
 import { canonicalJson, mergeTexts, TEXT_FIELDS } from "@/lib/store/crdt";
 
 type Fields = Record<string, unknown>;
+
+const isObject = (value: unknown): value is Fields => typeof value === "object" && value !== null && !Array.isArray(value);
 
 /**
  * The change from `previous` (what the dialog loaded) to `next` (what it
@@ -26,6 +29,7 @@ export function changedRecord<T extends object>(stored: T | undefined, previous:
     }
     if (after === undefined) delete out[field];
     else if (isText(field) && typeof before === "string" && typeof after === "string" && typeof now === "string") out[field] = mergeTexts(before, after, now);
+    else if (isObject(before) && isObject(after) && isObject(now)) out[field] = changedRecord(now, before, after, isText);
     else out[field] = after;
   }
   return out as T;
