@@ -1,22 +1,15 @@
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import { ArrowRight, Settings, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
-import { saveData } from "@/lib/daily-data";
 import { fireListCelebration } from "@/lib/celebrations";
 import { DEFAULT_SELF_CARE, listKeys, newId, type SelfCareItem } from "@/lib/dashboard/dayLists";
+import { loadSelfCareRow, rowItemsOf, saveSelfCareChange } from "@/lib/dashboard/selfCareRow";
 import { formatLocalDate } from "@/lib/store";
+import { onDataChanged } from "@/lib/store/changes";
 import { AddItemField } from "./AddItemField";
 import { FoldableCard } from "./FoldableCard";
 import { useStoredJson } from "./useStoredJson";
-
-// Also written into the profile's database so it reaches backups and the
-// self-care tracker; that write failing is not shown.
-function saveRow(items: SelfCareItem[], state: Record<string, boolean>) {
-  const rows = items.map((item) => ({ id: item.id, label: item.label, checked: !!state[item.id] }));
-  const content = { items: rows, completedCount: rows.filter((r) => r.checked).length, totalCount: rows.length };
-  saveData(formatLocalDate(), "tracker", "self-care", content).catch(() => {});
-}
 
 export function SelfCareCard({ folded, onToggle }: { folded: boolean; onToggle: () => void }) {
   const keys = listKeys();
@@ -29,8 +22,24 @@ export function SelfCareCard({ folded, onToggle }: { folded: boolean; onToggle: 
   const change = (nextItems: SelfCareItem[], nextState: Record<string, boolean>) => {
     setItems(nextItems);
     setState(nextState);
-    saveRow(nextItems, nextState);
+    // Also written into the profile's database; that write failing is not shown.
+    saveSelfCareChange(formatLocalDate(), rowItemsOf(items, state), rowItemsOf(nextItems, nextState)).catch(() => {});
   };
+
+  // A tick or untick a paired device made today shows here once a merge brought it.
+  useEffect(
+    () =>
+      onDataChanged(() => {
+        loadSelfCareRow(formatLocalDate())
+          .then((rows = []) => {
+            const ticks = new Map(rows.map((r) => [r.id, r.checked]));
+            const changed = items.filter((item) => ticks.has(item.id) && ticks.get(item.id) !== !!state[item.id]);
+            if (changed.length > 0) setState({ ...state, ...Object.fromEntries(changed.map((item) => [item.id, ticks.get(item.id)!])) });
+          })
+          .catch((error: unknown) => console.error("Failed to read the day's self-care:", error));
+      }),
+    [items, state, setState],
+  );
 
   return (
     <FoldableCard

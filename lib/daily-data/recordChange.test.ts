@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { changedRecord } from "./recordChange";
+import { changedList, changedRecord } from "./recordChange";
 
 type Fields = Record<string, unknown>;
 
@@ -27,5 +27,18 @@ describe("a dialog's change made on the record as stored", () => {
   it("brings a record deleted meanwhile back as the dialog holds it", () => {
     const saved = entry({ notes: "kept" });
     expect(changedRecord(undefined, entry({ notes: "" }), saved)).toBe(saved);
+  });
+});
+
+describe("a list's change made on the list as stored", () => {
+  const item = (id: string, checked = false) => ({ id, checked });
+  it.each([
+    ["an item the person added is appended after those a merge added", [item("a")], [item("a"), item("b")], [item("a"), item("m")], [item("a"), item("m"), item("b")]],
+    ["an item the person removed goes, one a merge changed stays", [item("a"), item("b")], [item("b")], [item("a"), item("b", true)], [item("b", true)]],
+    ["an item the person changed keeps the merge's other changes", [item("a"), item("b")], [item("a", true), item("b")], [item("a"), item("b", true)], [item("a", true), item("b", true)]],
+    ["an item removed meanwhile and left alone stays removed", [item("a"), item("b")], [item("a"), item("b")], [item("a")], [item("a")]],
+    ["an item removed meanwhile and changed by the person comes back", [item("a"), item("b")], [item("a"), item("b", true)], [item("a")], [item("a"), item("b", true)]],
+  ])("%s", (_, loaded, saved, stored, expected) => {
+    expect(changedList(stored, loaded, saved)).toEqual(expected);
   });
 });

@@ -34,3 +34,25 @@ export function changedRecord<T extends object>(stored: T | undefined, previous:
   }
   return out as T;
 }
+
+/**
+ * The change from `previous` to `next` of a list of records with ids, made on
+ * the list as `stored`: a record the person removed goes, one they added is
+ * appended, one they changed is changed as changedRecord does (and comes back
+ * with the change if it was removed meanwhile); the rest stands as stored.
+ */
+export function changedList<T extends { id: string }>(stored: readonly T[], previous: readonly T[], next: readonly T[], isText?: (field: string) => boolean): T[] {
+  const [before, after] = [new Map(previous.map((r) => [r.id, r])), new Map(next.map((r) => [r.id, r]))];
+  const held = new Set(stored.map((r) => r.id));
+  const out: T[] = [];
+  for (const record of stored) {
+    const [was, now] = [before.get(record.id), after.get(record.id)];
+    if (was && !now) continue;
+    out.push(was && now ? changedRecord(record, was, now, isText) : record);
+  }
+  for (const record of next) {
+    const was = before.get(record.id);
+    if (!held.has(record.id) && (!was || canonicalJson(was) !== canonicalJson(record))) out.push(record);
+  }
+  return out;
+}
