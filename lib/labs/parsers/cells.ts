@@ -293,8 +293,9 @@ const PATTERNS: readonly Pattern[] = [
   // A star set against the number it marks ("*9").
   { kind: "flag", first: /\*/, pattern: /\*{1,3}(?=[<>]?\d)/uy },
 ];
-// Between lexemes: blanks, list punctuation, and a dash or bar standing alone ("212 mg/dL - Reference: 70-99").
-const GAP = /(?:[\s,;|]|[-–—](?=\s))*/y;
+// Between lexemes: blanks, list punctuation, a dash or bar standing alone ("212 mg/dL - Reference: 70-99"),
+// and a table's rule an OCR read as underscores.
+const GAP = /(?:[\s,;|]|[-–—](?=\s)|_+(?=\s|$))*/y;
 const OTHER = /[^\s]+/y;
 
 // The patterns that may start at a character, found once for each character.

@@ -10,11 +10,13 @@ describe("an OCR's misreadings a careful reader can tell", () => {
     ["Microalburnin", "Microalbumin"],
     ["Prothrombin Tirne", "Time"],
     ["A5T", "AST"],
+    ["Hemo globin", "Hemo globin"],
+    ["AL T", "AL T"],
   ])("holds the name %s, a misreading of %s", (name, meant) => {
     expect(misreadName(name)).toContain(`"${meant}"`);
   });
 
-  it.each(["Vitamin B12", "HbA1c", "Free T4", "Vitamin D, 25-OH", "CA 19-9", "CD4 count", "Harnstoff", "Harnsäure", "Internal standard", "C3", "IL-6", "eGFR"])(
+  it.each(["Vitamin B12", "HbA1c", "Free T4", "Vitamin D, 25-OH", "CA 19-9", "CD4 count", "Harnstoff", "Harnsäure", "Internal standard", "C3", "IL-6", "eGFR", "T3 Uptake", "Iron Binding", "Vitamin B-12", "SGPT (ALT)", "T-3"])(
     "reads the name %s as printed",
     (name) => expect(misreadName(name)).toBeUndefined(),
   );

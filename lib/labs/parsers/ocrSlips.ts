@@ -1,6 +1,6 @@
 // What an OCR program misreads on a scanned report, where a careful reader
 // can still tell: a test's name with a digit for a letter ("E5R", "Vitamin
-// 812") or "rn" for "m" ("Magnesiurn"), and a value whose decimal point was
+// 812"), "rn" for "m" ("Magnesiurn") or a word cut in two ("Hemo globin"), and a value whose decimal point was
 // lost ("53" beside a range of 3.5-5.1). Such a row is held, never stored as the OCR
 // wrote it. A misreading that still reads as a plausible result
 // (13.5 read as 135 beside 120-160) cannot be told from the page.
@@ -43,9 +43,14 @@ const inCaseOf = (word: string, meant: string) =>
 
 /** Why a test's name may be an OCR's misreading of a test's name, or nothing. */
 export function misreadName(name: string): string | undefined {
-  for (const word of name.split(/[\s,()/-]+/)) {
+  // A word cut in two by a space the OCR saw ("Hemo globin", "AL T"); a hyphen ("B-12") is printed.
+  const spaced = name.split(/\s+/).filter(Boolean);
+  const cut = spaced.findIndex((word, at) => at > 0 && !TEST_WORDS.has(word.toLowerCase()) && TEST_WORDS.has((spaced[at - 1] + word).toLowerCase()));
+  if (cut > 0) return `its name prints "${spaced[cut - 1]} ${spaced[cut]}", as an OCR cuts "${spaced[cut - 1]}${spaced[cut]}"`;
+  const words = name.split(/[\s,()/-]+/).filter(Boolean);
+  for (const word of words) {
     const lower = word.toLowerCase();
-    if (!lower || TEST_WORDS.has(lower)) continue;
+    if (TEST_WORDS.has(lower)) continue;
     const meant = mendings(lower).find((mended) => mended !== lower && TEST_WORDS.has(mended));
     if (meant) return `its name prints "${word}", as an OCR misreads "${inCaseOf(word, meant)}"`;
   }
