@@ -36,6 +36,27 @@ describe("toast store", () => {
     expect(vi.getTimerCount()).toBe(0);
   });
 
+  // A toast of background work never takes the place of an open answer to the person.
+  it.each([
+    { shown: { title: "answer" }, closed: false, next: { title: "pushed", background: true }, open: ["pushed", "answer"] },
+    { shown: { title: "answer" }, closed: true, next: { title: "pushed", background: true }, open: ["pushed"] },
+    { shown: { title: "pushed", background: true }, closed: false, next: { title: "answer" }, open: ["answer"] },
+    { shown: { title: "pushed", background: true }, closed: false, next: { title: "pushed again", background: true }, open: ["pushed again"] },
+    { shown: { title: "answer" }, closed: false, next: { title: "failed", variant: "destructive" as const }, open: ["failed"] },
+  ])("$shown.title (closed: $closed), then $next.title: $open open", ({ shown, closed, next, open }) => {
+    const first = toast(shown);
+    if (closed) first.dismiss();
+    toast(next);
+    expect(toastState().toasts.filter((t) => t.open).map((t) => t.title)).toEqual(open);
+  });
+
+  it("keeps the answer beside one background toast at a time", () => {
+    toast({ title: "answer" });
+    toast({ title: "pushed", background: true });
+    toast({ title: "pushed again", background: true });
+    expect(toastState().toasts.map((t) => t.title)).toEqual(["pushed again", "answer"]);
+  });
+
   it("closes itself through its handler, as the toast component reports", () => {
     const shown = toast({ title: "x" });
     toastState().toasts[0].onOpenChange(false);

@@ -1,6 +1,7 @@
 // The toast store: module state with subscribers, so that any module (also a
 // plain function outside components) can show a message. At most one toast is
-// on screen; a new one replaces it.
+// on screen; a new one replaces it, except that a toast of background work is
+// shown beside an open one answering something the person did.
 import type { ReactNode } from "react";
 
 export const DEFAULT_TOAST_DURATION_MS = 5_000;
@@ -12,6 +13,9 @@ export type ToastOptions = {
   action?: ReactNode;
   duration?: number;
   variant?: "default" | "destructive";
+  // Tells of work the person did not ask for (a push merged from the inbox):
+  // it never takes the place of an open toast answering what they did.
+  background?: boolean;
 };
 
 export type ToastItem = ToastOptions & { id: string; open: boolean; onOpenChange: (open: boolean) => void };
@@ -59,7 +63,8 @@ export function toast(options: ToastOptions): ToastHandle {
     publish({ toasts: state.toasts.map((t) => (t.id === id ? { ...t, ...fields } : t)) });
   const dismiss = () => dismissToast(id);
   const item: ToastItem = { ...options, id, open: true, onOpenChange: (open) => open || dismiss() };
-  publish({ toasts: [item, ...state.toasts].slice(0, 1) });
+  const answer = options.background ? state.toasts.filter((t) => t.open && !t.background).slice(0, 1) : [];
+  publish({ toasts: [item, ...answer] });
   return { id, dismiss, update };
 }
 

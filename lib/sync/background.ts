@@ -75,6 +75,7 @@ export function inboxDrainer(pin: string): () => Promise<void> {
           title: "Pulled changes from " + item.peer_name,
           description: mergedDescription(result.daily_data, kilobytes(item.data) + " KB merged."),
           duration: 5_000,
+          background: true,
         });
         await publishSnapshot(pin).catch(() => undefined);
       } catch (error) {

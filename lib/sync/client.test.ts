@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db } from "@/lib/store";
-import { toastState } from "@/lib/feedback/toast";
+import { toast, toastState } from "@/lib/feedback/toast";
 import { exportAllData } from "@/lib/backup/exportImport";
 import { textInPieces, wholeText, type LongText } from "@/lib/host";
 import {
@@ -121,6 +121,16 @@ describe("inbox drain", () => {
     expect(calls.filter(([c]) => c === "sync_publish_snapshot")).toHaveLength(1);
     expect(toastState().toasts[0]).toMatchObject({ title: "Couldn't merge data from Phone", variant: "destructive" });
     expect([syncedAtUnix("l") !== undefined, syncedAtUnix("p") !== undefined]).toEqual([true, false]);
+  });
+
+  // Both people pressed "Sync now" at once: this device's answer came first, the other's push after it.
+  it("leaves the answer to a sync the person asked for on screen when a push is merged after it", async () => {
+    const pushed = await exportAllData();
+    stubHost({ sync_drain_inbox: () => [{ peer_id: "l", peer_name: "Laptop", data: pushed }], sync_publish_snapshot: () => null });
+    toast({ title: "Synced with Laptop" });
+    await inboxDrainer("1357")();
+    expect(calls.filter(([c]) => c === "sync_publish_snapshot")).toHaveLength(1);
+    expect(toastState().toasts.filter((t) => t.open).map((t) => t.title)).toEqual(["Pulled changes from Laptop", "Synced with Laptop"]);
   });
 });
 

@@ -42,6 +42,15 @@ export const TYPE_LINE_AT_END = `${caretAtEnd}
   document.execCommand("insertText", false, arguments[0]);
   return true;`;
 
+// Opens the journal page as its link does, types a line at its end and waits until it is saved.
+export async function writeJournalLine(session, line) {
+  await session.execute(`history.pushState({}, "", "/journal"); dispatchEvent(new PopStateEvent("popstate")); return true;`);
+  await session.waitFor(`return document.querySelector("[role=textbox][contenteditable=true]") !== null;`, { tries: 300 });
+  const from = session.output().length;
+  await session.execute(TYPE_LINE_AT_END, [line]);
+  await session.waitForOutput("📝 Auto-saved: ", { from });
+}
+
 export const showing = (text) => `return document.body.textContent.includes(${JSON.stringify(text)});`;
 
 // Closes first-visit screens until the text shows.

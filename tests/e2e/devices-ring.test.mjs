@@ -12,7 +12,7 @@ import { join, resolve } from "node:path";
 import jsQR from "jsqr";
 import { namespacesOnOneNetwork } from "./netns.mjs";
 import { startDesktopSession } from "./webdriver.mjs";
-import { clickButton, showing, TYPE, TYPE_LINE_AT_END, unlock } from "./desktop-profile.mjs";
+import { clickButton, showing, TYPE, unlock, writeJournalLine } from "./desktop-profile.mjs";
 
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
 const PIN = "86420";
@@ -114,14 +114,6 @@ async function syncWith(device, peer, peerName) {
   const toast = await device.waitFor(newToast(`/Synced with |didn't complete|Sync failed/`), { tries: 600 });
   assert.match(toast, /Synced with /, `syncing with ${peerName}: ${toast}`);
   await peer.waitForOutput("IMPORT: daily_data", { from: merged, tries: 900 });
-}
-
-async function writeJournalLine(device, line) {
-  await device.execute(GO_TO, ["/journal"]);
-  await device.waitFor(JOURNAL_OPEN, { tries: 300 });
-  const from = device.output().length;
-  await device.execute(TYPE_LINE_AT_END, [line]);
-  await device.waitForOutput("📝 Auto-saved: ", { from });
 }
 
 async function openReflection(device) {
