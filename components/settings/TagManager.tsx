@@ -2,6 +2,7 @@ import { useCallback, useEffect, useState } from "react";
 import { Info, Trash2 } from "lucide-react";
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { addTag, DEFAULT_TAG_COLOR, loadTags, removeTag, type TagLists, type TagView } from "@/lib/settings/tags";
+import { onDataChanged } from "@/lib/store/changes";
 import { PanelDialog } from "./PanelDialog";
 import { PanelSection } from "./PanelSection";
 import type { PanelProps } from "./panels";
@@ -33,7 +34,10 @@ export default function TagManager({ open, onClose }: PanelProps) {
 
   const reload = useCallback(() => void loadTags().then(setTags), []);
   useEffect(() => {
-    if (open) reload();
+    if (!open) return;
+    reload();
+    // While open, the list shows what a merge from a paired device added or removed.
+    return onDataChanged(reload);
   }, [open, reload]);
 
   const add = async () => {

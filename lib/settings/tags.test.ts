@@ -1,5 +1,6 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
+import { on, real, sync, type Device } from "@/tests/support/syncDevices";
 import { unlockProfile } from "@/lib/session/crypto";
 import { db, type UserTag } from "@/lib/store";
 import { addTag, loadTags, removeTag } from "./tags";
@@ -56,5 +57,39 @@ describe("tag manager", () => {
     await removeTag(lists.system[0]);
     await removeTag(lists.custom[0]);
     expect((await db.user_tags.toArray()).map((t) => t.tag_name)).toEqual(["NOPE"]);
+  });
+});
+
+describe("the tag manager on a device a merge changed while it was open", () => {
+  const a: Device = { name: "Kitchen Laptop", pin: "1111", skew: 0 };
+  const b: Device = { name: "Bedroom PC", pin: "2222", skew: 3 * 60_000 };
+  beforeEach(() => {
+    vi.useFakeTimers({ toFake: ["Date"] });
+    real.now = Date.parse("2024-05-01T08:00:00Z");
+  });
+  afterEach(() => vi.useRealTimers());
+
+  it("adding a tag the merge brought keeps it on both devices, and removing it then removes it on both", async () => {
+    await on(a);
+    await addTag("Flare", "#EF4444");
+    await sync(a, b);
+    await on(b);
+    expect(await addTag("Flare", "#3B82F6")).toBe(true);
+    expect(names(await loadTags())).toEqual(["Flare"]);
+    await sync(b, a);
+    for (const dev of [a, b]) {
+      await on(dev);
+      expect(names(await loadTags())).toEqual(["Flare"]);
+    }
+
+    await on(a);
+    const shown = (await loadTags()).custom[0];
+    await removeTag(shown);
+    expect(names(await loadTags())).toEqual([]);
+    await sync(a, b);
+    for (const dev of [a, b]) {
+      await on(dev);
+      expect(names(await loadTags())).toEqual([]);
+    }
   });
 });

@@ -101,21 +101,30 @@ export async function loadTags(): Promise<TagLists> {
   }
 }
 
+/**
+ * Adds a custom tag; true once the profile holds a tag of that name. A tag of
+ * the name already stored (a merge may have brought it since the list was
+ * read) is left as it is: a second row would be removed as a duplicate, and
+ * that removal would remove the name on every paired device.
+ */
 export async function addTag(name: string, color: string): Promise<boolean> {
   const tagName = name.trim();
   if (!tagName) return false;
   try {
     // Made again after a removal: stamped after it, so the removal, here or on a paired device, does not cover it.
     const now = await madeAfterRemovals(tagName, currentNamespace(), nowIso());
-    await db.user_tags.add({
-      tag_name: tagName,
-      color,
-      category_restrictions: [],
-      is_hidden: false,
-      is_system: false,
-      behavior: "none",
-      created_at: now,
-      updated_at: now,
+    await db.transaction("rw", db.user_tags, async () => {
+      if ((await db.user_tags.toArray()).some((row) => keyOf(row.tag_name) === keyOf(tagName))) return;
+      await db.user_tags.add({
+        tag_name: tagName,
+        color,
+        category_restrictions: [],
+        is_hidden: false,
+        is_system: false,
+        behavior: "none",
+        created_at: now,
+        updated_at: now,
+      });
     });
     return true;
   } catch (error) {
