@@ -424,4 +424,11 @@ export const PROBED_FORMS = [
     row("Creatinine", "0.8", "mg/dL", "0.6-1.1", 0.6, 1.1),
     row("Hemoglobin", "11.4", "g/dL", "12.0-15.5", 12, 15.5, "L"),
   ]),
+  ...kind("Indonesian report with a Metode column naming how each value was measured", "id-metode", "2025-09-22", [
+    row("Hemoglobin", "11,2", "g/dL", "12,0 - 16,0", 12, 16, "L"),
+    row("Glukosa Puasa", "131", "mg/dL", "70 - 100", 70, 100, "H"),
+    row("Kolesterol Total", "187", "mg/dL", "< 200", null, 200),
+    row("Kreatinin", "0,9", "mg/dL", "0,6 - 1,1", 0.6, 1.1),
+    row("SGPT", "52", "U/L", "< 35", null, 35, "H"),
+  ]),
 ];

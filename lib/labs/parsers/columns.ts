@@ -11,6 +11,8 @@ import type { ColumnRole, RoleCell } from "./rowReader";
 const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   // A time is a column's only after words of when ("Collection Time"): "Prothrombin Time" is a test.
   ["ignore", /^(?:previous|prior|last)\b|^(?:[a-z]+ ){0,2}(?:date|date\/time)$|^(?:(?:collection|collected|draw|drawn|specimen|sample|result|resulted|report|reported|received|order|ordered|verified) )?time$|^(?:lab|site|location|method|specimen|performed at|performing (?:lab|site)|performed by|lab site|date|collected|collection date|date collected|reported|resulted|ordered by|provider|comments?|notes?|(?:test )?panel|group|section|department|category|patient(?: name| id)?|mrn|dob|date of birth|accession(?: number| no\.?| #)?|specimen id|order (?:id|number))$/i],
+  // The method a value was measured by, in the languages reports print it ("Metode": "Enzimatik").
+  ["ignore", /^(?:metode|metoda|metod|método|metodo|phương pháp|menetelmä|метод|μέθοδος|yöntem|módszer)$/iu],
   // How a value moved since the last draw ("Trend": "↑"), which says nothing of its range.
   ["ignore", /^(?:trend|change|delta|% change|tendenz|tendance|tendencia|tendência|tendenza)$/i],
   ["outOfRange", /^(?:out of range|outside range|abnormal result|out of normal range)$/i],
