@@ -13,6 +13,7 @@ import { PageContainer } from "@/components/shell/PageContainer";
 import { useToday } from "@/components/shell/useToday";
 import { Card } from "@/components/ui/Card";
 import { COLLAPSED_PREF, DEFAULT_GEAR, HIDDEN_SECTIONS_PREF, listKeys, type GearItem, type Task } from "@/lib/dashboard/dayLists";
+import { noteTaskRemovals } from "@/lib/dashboard/taskRemovals";
 import { getPref, setPref } from "@/lib/prefs";
 
 function readCollapsed(): Record<string, boolean> {
@@ -30,7 +31,12 @@ function DayDashboard() {
   const [hidden, setHidden] = useHiddenList(HIDDEN_SECTIONS_PREF, "[dashboard] hidden sections unreadable:", "[dashboard] could not save hidden sections:");
   const [collapsed, setCollapsed] = useState<Record<string, boolean>>({});
   useEffect(() => setCollapsed(readCollapsed()), []);
-  const [tasks, setTasks] = useStoredJson<Task[]>(keys.tasks, []);
+  const [tasks, storeTasks] = useStoredJson<Task[]>(keys.tasks, []);
+  // A task removed here is noted, so that a paired device's copy of it is not merged back in.
+  const setTasks = (next: Task[]) => {
+    noteTaskRemovals(keys.taskRemovals, tasks, next);
+    storeTasks(next);
+  };
   const [gear, setGear] = useStoredJson<GearItem[]>(keys.gearItems, DEFAULT_GEAR);
   const [gearTicks, setGearTicks] = useStoredJson<Record<string, boolean>>(keys.gearCheck, {});
 

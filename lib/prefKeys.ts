@@ -60,6 +60,7 @@ export const PREF_KEYS: readonly PrefKey[] = [
   travelling("selfcare-state-", "perDay", "longerText"),
   travelling("gear-check-", "perDay", "longerText"),
   travelling("daily-tasks-", "perDay", "dailyTasks"),
+  travelling("daily-task-removals-", "perDay", "textUnion"),
 
   // Per-profile preferences that stay on this device.
   ...[

@@ -3,6 +3,7 @@
 // the one this device holds.
 import { BACKUP_KEYS, type BackupRule } from "@/lib/prefKeys";
 import { readLocal, writeLocal } from "@/lib/session/sealedValues";
+import { TASK_REMOVALS_PREFIX, withoutRemoved } from "@/lib/dashboard/taskRemovals";
 
 type Family = { prefix: string; perDay: boolean; rule: Exclude<BackupRule, "none"> };
 
@@ -234,7 +235,9 @@ export function mergeProfileKeys(context: MergeContext): KeyMergeCounts {
       case "dailyTasks": {
         const a = parseList(local);
         const b = parseList(value);
-        if (a && b) writeIfDifferent(localKey, JSON.stringify(mergeById(a, b, (id) => id !== undefined && id !== null)), local);
+        // The day's removals on both devices: a task one of them removed is not merged back.
+        const removals = [read(TASK_REMOVALS_PREFIX + context.namespace + rest), admittedValue.get(TASK_REMOVALS_PREFIX + exporterKey + rest) ?? null].flatMap((list) => parseList(list) ?? []);
+        if (a && b) writeIfDifferent(localKey, JSON.stringify(withoutRemoved(mergeById(a, b, (id) => id !== undefined && id !== null), removals)), local);
         else if (local === null || value.length >= local.length) writeIfDifferent(localKey, value, local);
         break;
       }

@@ -29,6 +29,7 @@ export const dayKey = (now = new Date()) => now.toDateString();
 export const listKeys = (id = profileId(), day = dayKey()) => ({
   schedule: `schedule-${id}`,
   tasks: `daily-tasks-${id}-${day}`,
+  taskRemovals: `daily-task-removals-${id}-${day}`,
   gearItems: `gear-items-${id}`,
   gearCheck: `gear-check-${id}-${day}`,
   selfCareItems: `selfcare-items-${id}`,
