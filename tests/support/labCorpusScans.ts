@@ -21,12 +21,12 @@ const scan = (name: string, collected: string, truth: LabFixture["rows"]): LabFi
 
 export const SCANNED_LAYOUTS: LabFixture[] = [
   scan("ashford-liver", "2025-09-12", [
-      heldRow("nothing stands in its value column", "A5T", "", "U/L", "10-40"),
-      heldRow("nothing stands in its value column", "AL T", "", "U/L", "_ 7-56"),
-      heldRow("nothing stands in its value column", "Albumin", "", "_ g/dL", "_ 3.5-5.0"),
-      heldRow("nothing stands in its value column", "Alkaline Phosphatase", "", "U/L", "44-147"),
-      heldRow("nothing stands in its value column", "Bilirubin, Total", "", "", "0.1-1.2"),
-      heldRow("its name column prints \"GGT\" set apart from the rest of its name", "GGT 2S", "", "U/L", "9-48"),
+      row("Alkaline Phosphatase", "88", "U/L", "44-147", 44, 147),
+      row("Bilirubin, Total", "0.8", "mg/dL", "0.1-1.2", 0.1, 1.2),
+      heldRow("its name prints \"A5T\", as an OCR misreads \"AST\"", "A5T", "28", "U/L", "10-40"),
+      heldRow("its name prints \"AL T\", as an OCR cuts \"ALT\"", "AL T", "| 32", "U/L", "_ 7-56"),
+      heldRow("its value \"43\" stands far above its range 3.5-5.0, as a number that lost its decimal point does", "Albumin", "43", "_ g/dL", "_ 3.5-5.0"),
+      heldRow("nothing stands in its value column", "GGT", "2S", "U/L", "9-48"),
   ]),
   scan("brookfield-vitamins", "2025-12-01", [
       row("Zinc", "78", "µg/dL", "60-120", 60, 120),
@@ -43,11 +43,11 @@ export const SCANNED_LAYOUTS: LabFixture[] = [
       heldRow("its name prints \"Tirne\", as an OCR misreads \"Time\"", "Prothrombin Tirne", "12.8", "sec", "11.0-13.5"),
   ]),
   scan("eastfield-urine", "2025-01-09", [
-      heldRow("its name column prints \"Protein\" set apart from the rest of its name", "Protein 1S", "", "mg/dL", "| <10", "H"),
-      heldRow("nothing stands in its value column", "Albumin/Creatinine", "", "rng/g", "<30"),
-      heldRow("nothing stands in its value column", "Creatinine, Urine", "", "mg/dL", "20-320"),
-      heldRow("nothing stands in its value column", "pH", "", "", "_ 5.0-8.0"),
-      heldRow("nothing stands in its value column", "Specific Gravity", "", "_", "| 1.005-1.030"),
+      row("Creatinine, Urine", "112", "mg/dL", "20-320", 20, 320),
+      row("pH", "6.0", "", "5.0-8.0", 5, 8),
+      row("Specific Gravity", "1.020", "", "1.005-1.030", 1.005, 1.03),
+      heldRow("nothing stands in its value column", "Protein", "1S", "mg/dL", "| <10", "H"),
+      heldRow("its unit \"rng/g\" is not one the reader knows", "Albumin/Creatinine", "21", "rng/g", "<30"),
   ]),
   scan("harborview-renal", "2025-11-21", [
       row("Creatinine", "1.45", "mg/dL", "0.70-1.30", 0.7, 1.3, "H"),
@@ -58,11 +58,11 @@ export const SCANNED_LAYOUTS: LabFixture[] = [
       heldRow("its reference range reads high to low (4.5-2.5)", "Phosphorus", "4.1", "mg/dL", "_ 4.5-2.5"),
   ]),
   scan("hillcrest-lipids", "2025-06-19", [
-      heldRow("a cell stands between two columns", "Cholesterol, Total", "", "_ H _ mg/dL", "<200"),
-      heldRow("a cell stands between two columns", "HDL Cholesterol", "", "| | mg/dL", "_ >40"),
-      heldRow("a cell stands between two columns", "LDL Cholesterol | 138", "", "_ H | mg/dL mg/dL", "| _ <100 <100"),
-      heldRow("its name column prints \"Non-HDL Cholesterol\" set apart from the rest of its name", "Non-HDL Cholesterol _ 164", "", "H | mg/dL", "<130"),
-      heldRow("its name column prints \"Triglycerides\" set apart from the rest of its name", "Triglycerides l58", "", "H | mg/dL", "<150"),
+      row("Cholesterol, Total", "212", "mg/dL", "<200", null, 200, "H"),
+      row("Non-HDL Cholesterol", "164", "mg/dL", "<130", null, 130, "H"),
+      row("HDL Cholesterol", "48", "mg/dL", ">40", 40, null),
+      heldRow("its value column holds more than one value", "LDL Cholesterol", "| 138 138", "| mg/dL mg/dL", "| _ <100 <100", "H"),
+      heldRow("nothing stands in its value column", "Triglycerides", "l58", "| mg/dL", "<150", "H"),
   ]),
   scan("lakeview-thyroid", "2025-02-27", [
       row("TSH", "2.35", "uIU/mL", "0.45-4.50", 0.45, 4.5),
@@ -81,10 +81,10 @@ export const SCANNED_LAYOUTS: LabFixture[] = [
   scan("northgate-cbc", "2025-03-14", [
       row("Hematocrit", "40,1", "%", "36.0-46.0", 36, 46),
       row("MCV", "88", "fL", "80-100", 80, 100),
-      heldRow("its name prints \"Hemo globin\", as an OCR cuts \"Hemoglobin\"", "Hemo globin", "13.5 _", "", "g/dL 12.0-15.5"),
-      heldRow("nothing stands in its value column", "Platelets", "2A5 |", "", "10^3/uL _ 150-400"),
-      heldRow("nothing stands in its value column", "RDW", "_ l3.1", "", "_ % 11.5-14.5"),
-      heldRow("nothing stands in its value column", "WBC7.2", "", "", "10^3/uL | 4.0-11.0"),
+      heldRow("its name prints \"Hemo globin\", as an OCR cuts \"Hemoglobin\"", "Hemo globin", "13.5", "g/dL", "12.0-15.5"),
+      heldRow("nothing stands in its value column", "Platelets", "2A5", "10^3/uL", "_ 150-400"),
+      heldRow("nothing stands in its value column", "RDW", "_ l3.1", "_ %", "11.5-14.5"),
+      heldRow("nothing stands in its value column", "WBC7.2", "", "10^3/uL", "| 4.0-11.0"),
   ]),
   scan("pinecrest-diabetes", "2025-10-03", [
       row("Hemoglobin A1c", "6.1", "%", "4.0-5.6", 4, 5.6, "H"),

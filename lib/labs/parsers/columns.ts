@@ -98,12 +98,23 @@ export function replaceBracketed(text: string, by: string): string {
   return kept + text.slice(at);
 }
 
+// A title without the bars and underscores standing alone at its ends.
+function withoutRuleMarks(title: string): string {
+  const words = title.trim().split(/\s+/);
+  const isMark = (word: string) => /^[|_]+$/.test(word);
+  let [start, end] = [0, words.length];
+  while (start < end && isMark(words[start])) start++;
+  while (end > start && isMark(words[end - 1])) end--;
+  return words.slice(start, end).join(" ");
+}
+
 export const titleRole: (title: string) => ColumnRole | undefined = memoized((title) => {
   if (title === NO_TITLE) return "untitled";
   // "Normal Range (Adult)", "Units:" are titles of their first words. Turkish
   // dotted and dotless I fold to no other case, so both are read as "i"
   // ("BİRİM", "ARALIĞI"), as the titles are written.
-  const text = replaceBracketed(title, " ").trim().replace(/\s+/g, " ").replace(/:$/, "").replace(/[İı]/g, "i");
+  // A table's rule an OCR read beside a title ("| Result") is none of its words.
+  const text = withoutRuleMarks(replaceBracketed(title, " ")).replace(/\s+/g, " ").replace(/:$/, "").replace(/[İı]/g, "i");
   return TITLES.find(([, pattern]) => pattern.test(text))?.[0];
 });
 
