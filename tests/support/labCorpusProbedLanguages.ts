@@ -431,4 +431,14 @@ export const PROBED_FORMS = [
     row("Kreatinin", "0,9", "mg/dL", "0,6 - 1,1", 0.6, 1.1),
     row("SGPT", "52", "U/L", "< 35", null, 35, "H"),
   ]),
+  ...kind("section headings telling the serum, urine and spinal fluid results of one test apart", "section-fluid", "2025-08-12", [
+    row("Creatinine", "0.9", "mg/dL", "0.6-1.1", 0.6, 1.1),
+    row("Protein, Total", "7.1", "g/dL", "6.0-8.3", 6, 8.3),
+    row("Glucose", "92", "mg/dL", "70-99", 70, 99),
+    row("Creatinine, Urine", "88", "mg/dL", "20-320", 20, 320),
+    row("Protein, Total, Urine", "32", "mg/dL", "<15", null, 15, "H"),
+    row("Glucose, Cerebrospinal fluid", "38", "mg/dL", "40-70", 40, 70, "L"),
+    row("Protein, Total, Cerebrospinal fluid", "52", "mg/dL", "15-45", 15, 45, "H"),
+    row("Hemoglobin", "13.1", "g/dL", "12.0-15.5", 12, 15.5),
+  ]),
 ];

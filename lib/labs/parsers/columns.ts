@@ -5,6 +5,7 @@
 import { memoized } from "../memo";
 import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import { allMatches } from "../matches";
+import { OTHER_FLUID } from "./fluids";
 import type { ColumnRole, RoleCell } from "./rowReader";
 
 // Tried in this order; the first that matches the whole title decides.
@@ -236,10 +237,7 @@ export function drawTitle(title: string, order: DayOrder | null): Draw | undefin
 export type DrawCell = RoleCell & { column?: number; draw?: Draw; note?: true };
 
 // A fluid other than blood printed in a column of its own ("Specimen": "Urine")
-// goes on with the name, as a time point does: a creatinine of urine is another
-// test than the one of serum printed above it under the same name.
-const OTHER_FLUID =
-  /^(?:(?:spot |random |24[- ]?h(?:ou)?r )?urine|urin|harn|spontanurin|sammelurin|csf|cerebrospinal fluid|liquor|(?:pleural|peritoneal|ascitic|synovial|amniotic) fluid|stool|stuhl|feces|faeces|saliva|sweat)$/i;
+// goes on with the name, as a time point does.
 
 /** The name with the fluid its row prints in a column of no result's role ("Creatinine, Urine"), unless the name says it already. */
 export function withFluid(name: string, cells: readonly DrawCell[]): string {

@@ -16,6 +16,7 @@ import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
 import { cellTitleRole, drawTitle, replaceBracketed, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
+import { namesInSections, sectionFluid } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
@@ -541,6 +542,7 @@ function readRows(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, numb
 function readJoined(joined: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, gate: NameGate, state: GridState): ParsedLabResult[] {
   const results: ParsedLabResult[] = [];
   let above: string | undefined;
+  inSections(joined, panelOf);
   inSeries(joined, panelOf);
   for (const row of joined) {
     // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
@@ -573,6 +575,22 @@ function datedByOwnCell(row: PanelRow, header: readonly Column[], order: DayOrde
   row.drawn = date ?? undefined;
   row.unreadLine = undefined;
   if (!date) row.unreadCell = cell.text;
+}
+
+// A section's heading alone on its row ("URINE CHEMISTRY") gives its fluid to
+// the rows under it in its panel, up to the next heading.
+function inSections(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>): void {
+  const fluidOf = new Map<string, string | undefined>();
+  const named = rows.map((row) => {
+    const key = `${row.table}/${panelOf.get(row)}`;
+    const section = onlyName(row) ? sectionFluid(nameCell(row)) : undefined;
+    if (section !== undefined) fluidOf.set(key, section ?? undefined);
+    return { name: nameCell(row), fluid: section === undefined ? fluidOf.get(key) : undefined };
+  });
+  namesInSections(named).forEach((name, index) => {
+    const row = rows[index];
+    if (name !== named[index].name) row.cells = [{ text: name, role: "name" }, ...row.cells.filter((cell) => cell.role !== "name")];
+  });
 }
 
 // Rows named by a time point only take the name of their test above them

@@ -12,6 +12,7 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
+import { namesInSections, sectionFluid } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { datesOnLine, type DocumentDates } from "../documentDates";
@@ -468,6 +469,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   let rowIndent: number | undefined;
   // A text of several draws dates each row by the collection line above it.
   const drawn: Array<DrawLine | undefined> = [];
+  // The fluid of the section each line is under ("URINE CHEMISTRY"), until the next section's heading.
+  const fluids: Array<string | undefined> = [];
   let lineAt = 0;
   // A single-spaced row under dated columns, one row per draw; held whole
   // when its values cannot be matched to the draws; undefined for no row.
@@ -497,6 +500,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     const at = lineAt;
     lineAt += line.length + 1;
     drawn[index] = collectedOn(line, dayOrder) ?? drawn[index - 1];
+    const section = sectionFluid(line);
+    fluids[index] = section === undefined ? fluids[index - 1] : (section ?? undefined);
     const goesOn = columns && headerAt === index - 1 ? headerGoesOn(line, columns) : null;
     if (goesOn) {
       columns = goesOn;
@@ -629,6 +634,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     return severalDraws ? { ...row, unreadLine: draw.printed } : row;
   };
   inSeries(found, headings);
+  const rows = [...found, ...heldLines];
+  namesInSections(rows.map((row) => ({ name: row.name, fluid: fluids[row.line] }))).forEach((name, index) => (rows[index].name = name));
   const results = found.map(dated).map((row) => {
     if (row.unreadDraw) return { ...heldFor(row, undatedDraw(row.unreadDraw)), undatedDraw: true as const };
     if (row.unreadLine) return { ...heldFor(row, undatedLine(row.unreadLine)), undatedDraw: true as const };
