@@ -6,14 +6,13 @@ import { SelfCareCard } from "@/components/dashboard/SelfCareCard";
 import { SurvivalCheckCard } from "@/components/dashboard/SurvivalCheckCard";
 import { BackupNudgeBanner } from "@/components/backup/BackupNudgeBanner";
 import { TasksCard } from "@/components/dashboard/TasksCard";
-import { useStoredJson } from "@/components/dashboard/useStoredJson";
+import { useStoredJson, useStoredList } from "@/components/dashboard/useStoredJson";
 import { ZoneCustomizeCard } from "@/components/dashboard/ZoneCustomizeCard";
 import { useHiddenList } from "@/components/hubs/useHiddenList";
 import { PageContainer } from "@/components/shell/PageContainer";
 import { useToday } from "@/components/shell/useToday";
 import { Card } from "@/components/ui/Card";
 import { COLLAPSED_PREF, DEFAULT_GEAR, HIDDEN_SECTIONS_PREF, listKeys, type GearItem, type Task } from "@/lib/dashboard/dayLists";
-import { noteTaskRemovals } from "@/lib/dashboard/taskRemovals";
 import { getPref, setPref } from "@/lib/prefs";
 
 function readCollapsed(): Record<string, boolean> {
@@ -31,13 +30,9 @@ function DayDashboard() {
   const [hidden, setHidden] = useHiddenList(HIDDEN_SECTIONS_PREF, "[dashboard] hidden sections unreadable:", "[dashboard] could not save hidden sections:");
   const [collapsed, setCollapsed] = useState<Record<string, boolean>>({});
   useEffect(() => setCollapsed(readCollapsed()), []);
-  const [tasks, storeTasks] = useStoredJson<Task[]>(keys.tasks, []);
-  // A task removed here is noted, so that a paired device's copy of it is not merged back in.
-  const setTasks = (next: Task[]) => {
-    noteTaskRemovals(keys.taskRemovals, tasks, next);
-    storeTasks(next);
-  };
-  const [gear, setGear] = useStoredJson<GearItem[]>(keys.gearItems, DEFAULT_GEAR);
+  // Items removed here are noted, so that a paired device's copies of them are not merged back in.
+  const [tasks, setTasks] = useStoredList<Task>(keys.tasks, keys.taskRemovals, []);
+  const [gear, setGear] = useStoredList<GearItem>(keys.gearItems, keys.gearItemRemovals, DEFAULT_GEAR);
   const [gearTicks, setGearTicks] = useStoredJson<Record<string, boolean>>(keys.gearCheck, {});
 
   const shows = (id: string) => !hidden.includes(id);

@@ -9,12 +9,12 @@ import { formatLocalDate } from "@/lib/store";
 import { onDataChanged } from "@/lib/store/changes";
 import { AddItemField } from "./AddItemField";
 import { FoldableCard } from "./FoldableCard";
-import { useStoredJson } from "./useStoredJson";
+import { useStoredJson, useStoredList } from "./useStoredJson";
 
 export function SelfCareCard({ folded, onToggle }: { folded: boolean; onToggle: () => void }) {
   const keys = listKeys();
   const navigate = useNavigate();
-  const [items, setItems] = useStoredJson<SelfCareItem[]>(keys.selfCareItems, DEFAULT_SELF_CARE);
+  const [items, setItems] = useStoredList<SelfCareItem>(keys.selfCareItems, keys.selfCareItemRemovals, DEFAULT_SELF_CARE);
   const [state, setState] = useStoredJson<Record<string, boolean>>(keys.selfCareState, {});
   const [editMode, setEditMode] = useState(false);
   const checked = items.filter((item) => state[item.id]).length;

@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { readJson, writeJson } from "@/lib/dashboard/dayLists";
+import { noteRemovals } from "@/lib/session/listRemovals";
 import { onDataChanged } from "@/lib/store/changes";
 
 // A JSON value of local storage, read when the component mounts and again
@@ -17,4 +18,14 @@ export function useStoredJson<T>(key: string, fallback: T) {
     [key],
   );
   return [value, update] as const;
+}
+
+/** A list of items with ids kept as `useStoredJson` keeps it, each item removed noted under `removalsKey`. */
+export function useStoredList<T extends { id: string }>(key: string, removalsKey: string, fallback: T[]) {
+  const [list, store] = useStoredJson<T[]>(key, fallback);
+  const update = (next: T[]) => {
+    noteRemovals(removalsKey, list, next);
+    store(next);
+  };
+  return [list, update] as const;
 }

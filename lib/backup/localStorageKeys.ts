@@ -3,7 +3,7 @@
 // the one this device holds.
 import { BACKUP_KEYS, type BackupRule } from "@/lib/prefKeys";
 import { readLocal, writeLocal } from "@/lib/session/sealedValues";
-import { TASK_REMOVALS_PREFIX, withoutRemoved } from "@/lib/dashboard/taskRemovals";
+import { REMOVALS_OF, withoutRemoved } from "@/lib/session/listRemovals";
 
 type Family = { prefix: string; perDay: boolean; rule: Exclude<BackupRule, "none"> };
 
@@ -210,6 +210,12 @@ export function mergeProfileKeys(context: MergeContext): KeyMergeCounts {
   const writeIfDifferent = (key: string, value: string, local: string | null) => {
     if (value !== local) put(key, value);
   };
+  // The removals of a list on both devices: an item one of them removed is not merged back.
+  const removalsOf = (prefix: string, exporterKey: string, rest: string) => {
+    const removals = REMOVALS_OF[prefix];
+    if (!removals) return [];
+    return [read(removals + context.namespace + rest), admittedValue.get(removals + exporterKey + rest) ?? null].flatMap((list) => parseList(list) ?? []);
+  };
   for (const { family, rest, exporterKey, value } of admitted) {
     const localKey = family.prefix + context.namespace + rest;
     const local = read(localKey);
@@ -235,9 +241,7 @@ export function mergeProfileKeys(context: MergeContext): KeyMergeCounts {
       case "dailyTasks": {
         const a = parseList(local);
         const b = parseList(value);
-        // The day's removals on both devices: a task one of them removed is not merged back.
-        const removals = [read(TASK_REMOVALS_PREFIX + context.namespace + rest), admittedValue.get(TASK_REMOVALS_PREFIX + exporterKey + rest) ?? null].flatMap((list) => parseList(list) ?? []);
-        if (a && b) writeIfDifferent(localKey, JSON.stringify(withoutRemoved(mergeById(a, b, (id) => id !== undefined && id !== null), removals)), local);
+        if (a && b) writeIfDifferent(localKey, JSON.stringify(withoutRemoved(mergeById(a, b, (id) => id !== undefined && id !== null), removalsOf(family.prefix, exporterKey, rest))), local);
         else if (local === null || value.length >= local.length) writeIfDifferent(localKey, value, local);
         break;
       }
@@ -247,7 +251,7 @@ export function mergeProfileKeys(context: MergeContext): KeyMergeCounts {
       case "itemsById": {
         const a = local === null ? [] : parseList(local);
         const b = parseList(value);
-        if (a && b) writeIfDifferent(localKey, JSON.stringify(mergeById(a, b, (id) => id !== undefined)), local);
+        if (a && b) writeIfDifferent(localKey, JSON.stringify(withoutRemoved(mergeById(a, b, (id) => id !== undefined), removalsOf(family.prefix, exporterKey, rest))), local);
         else writeIfDifferent(localKey, value, local);
         break;
       }

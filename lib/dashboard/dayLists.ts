@@ -31,8 +31,10 @@ export const listKeys = (id = profileId(), day = dayKey()) => ({
   tasks: `daily-tasks-${id}-${day}`,
   taskRemovals: `daily-task-removals-${id}-${day}`,
   gearItems: `gear-items-${id}`,
+  gearItemRemovals: `gear-item-removals-${id}`,
   gearCheck: `gear-check-${id}-${day}`,
   selfCareItems: `selfcare-items-${id}`,
+  selfCareItemRemovals: `selfcare-item-removals-${id}`,
   selfCareState: `selfcare-state-${id}-${day}`,
 });
 

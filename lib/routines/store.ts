@@ -5,10 +5,12 @@
 import { z } from "zod";
 import { moveKeysToNamespace, moveKeysWithSuffixToNamespace } from "@/lib/legacyPinKeys";
 import { currentNamespace } from "@/lib/session/crypto";
+import { noteRemovals } from "@/lib/session/listRemovals";
 import { readLocal, writeLocal } from "@/lib/session/sealedValues";
 import { formatLocalDate } from "@/lib/store";
 
 export const ROUTINES_PREFIX = "quorv-routines";
+const ROUTINE_REMOVALS_PREFIX = "quorv-routine-removals";
 export const RUN_PREFIX = "quorv-routine-run";
 export const SKIPPED_PREFIX = "quorv-routine-skipped";
 export const CLEARED_PREFIX = "quorv-routine-cleared";
@@ -68,8 +70,12 @@ export function loadRoutines(pin: string | undefined): Routine[] {
 function saveRoutines(pin: string | undefined, routines: readonly Routine[]): void {
   const ns = namespaceFor(pin);
   if (!ns) return;
+  const key = `${ROUTINES_PREFIX}-${ns}`;
+  const before = readJson(key);
+  // A routine removed here is noted, so that a paired device's copy of it is not merged back in.
+  if (Array.isArray(before)) noteRemovals(`${ROUTINE_REMOVALS_PREFIX}-${ns}`, before as { id?: unknown }[], routines);
   try {
-    writeLocal(`${ROUTINES_PREFIX}-${ns}`, JSON.stringify(routines));
+    writeLocal(key, JSON.stringify(routines));
   } catch (error) {
     console.error("Failed to save routines:", error);
   }

@@ -9,7 +9,7 @@ import { SEALED_PREF_KEYS } from "@/lib/prefKeys";
 import { currentNamespace, decryptValue, encryptValue, isEncryptedValue } from "./crypto";
 
 // Keys are these prefixes followed by the namespace (and, per day, "-" and the day).
-const SEALED_FAMILIES = ["schedule-", "daily-tasks-", "daily-task-removals-", "gear-items-", "gear-check-", "selfcare-items-", "selfcare-state-", "quorv-routines-"];
+const SEALED_FAMILIES = ["schedule-", "daily-tasks-", "daily-task-removals-", "gear-items-", "gear-item-removals-", "gear-check-", "selfcare-items-", "selfcare-item-removals-", "selfcare-state-", "quorv-routines-", "quorv-routine-removals-"];
 // A backup stamp keeps a copy of its key's value.
 const STAMP_PREFIX = "quorv-backup-stamp:";
 
