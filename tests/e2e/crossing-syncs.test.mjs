@@ -40,7 +40,6 @@ const RECORD_TOASTS = `
   });
   window.__toastObserver.observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ["data-state"] });
   return true;`;
-const TOAST_LOG = "return window.__toastLog;";
 const ANSWER = /Synced with |didn't complete|Sync failed/;
 
 const SYNC_NOW_READY = `return [...document.querySelectorAll("li button")].some((b) => b.textContent.trim() === "Sync now" && !b.disabled);`;
