@@ -397,7 +397,7 @@ export const PROBED_FORMS = [
     row("Kreatynina", "0,82", "mg/dl", "0,50 - 0,90", 0.5, 0.9),
     row("TSH", "5,91", "µIU/ml", "0,27 - 4,20", 0.27, 4.2, "H"),
   ]),
-  ...kind("a Specimen column telling the serum and urine results of one test apart", "specimen-column", "2025-08-12", [
+  ...kind("a Specimen column telling the serum and urine results of one test apart", "fluid-column", "2025-08-12", [
     row("Creatinine", "0.9", "mg/dL", "0.6-1.1", 0.6, 1.1),
     row("Creatinine, Urine", "88", "mg/dL", "20-320", 20, 320),
     row("Protein, Total", "7.1", "g/dL", "6.0-8.3", 6, 8.3),
