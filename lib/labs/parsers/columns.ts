@@ -5,7 +5,7 @@
 import { memoized } from "../memo";
 import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import { allMatches } from "../matches";
-import { OTHER_FLUID } from "./fluids";
+import { namedWithFluid, OTHER_FLUID } from "./fluids";
 import type { ColumnRole, RoleCell } from "./rowReader";
 
 // Tried in this order; the first that matches the whole title decides.
@@ -236,13 +236,10 @@ export function drawTitle(title: string, order: DayOrder | null): Draw | undefin
 /** `note`: a cell of a comment column, whose words ("Fasting") are no part of the result. */
 export type DrawCell = RoleCell & { column?: number; draw?: Draw; note?: true };
 
-// A fluid other than blood printed in a column of its own ("Specimen": "Urine")
-// goes on with the name, as a time point does.
-
-/** The name with the fluid its row prints in a column of no result's role ("Creatinine, Urine"), unless the name says it already. */
+/** The name with the fluid its row prints in a column of no result's role ("Creatinine, Urine"), as a time point goes on with it. */
 export function withFluid(name: string, cells: readonly DrawCell[]): string {
   const fluid = cells.find((cell) => cell.role === "ignore" && !cell.note && OTHER_FLUID.test(cell.text.trim()))?.text.trim();
-  return fluid && name && !name.toLowerCase().includes(fluid.toLowerCase()) ? `${name}, ${fluid}` : name;
+  return namedWithFluid(name, fluid);
 }
 
 /** Why a value under a dated column whose day and month cannot be told apart is held. */
