@@ -2,7 +2,8 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { act, cleanup, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { readJson, writeJson, type Task } from "@/lib/dashboard/dayLists";
+import { writeJson, type Task } from "@/lib/dashboard/dayLists";
+import { readLocalJson } from "@/lib/session/sealedValues";
 import { unlockProfile } from "@/lib/session/crypto";
 import { announceDataChanged } from "@/lib/store/changes";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
@@ -37,6 +38,6 @@ describe("a day list open while a merge changes it", () => {
     const user = userEvent.setup();
     await user.type(screen.getByRole("textbox", { name: "Add a task for today..." }), "Book blood test");
     await user.click(screen.getByRole("button", { name: "Add task" }));
-    expect(readJson<Task[]>(KEY, []).map((t) => t.text)).toEqual(["Call pharmacy", "Refill inhaler", "Book blood test"]);
+    expect(readLocalJson<Task[]>(KEY, []).map((t) => t.text)).toEqual(["Call pharmacy", "Refill inhaler", "Book blood test"]);
   });
 });

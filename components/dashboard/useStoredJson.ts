@@ -1,15 +1,16 @@
 import { useCallback, useEffect, useRef, useState } from "react";
-import { readJson, writeJson } from "@/lib/dashboard/dayLists";
+import { writeJson } from "@/lib/dashboard/dayLists";
 import { noteRemovals } from "@/lib/session/listRemovals";
+import { readLocalJson } from "@/lib/session/sealedValues";
 import { onDataChanged } from "@/lib/store/changes";
 
 // A JSON value of local storage, read when the component mounts and again
 // after a merge from a paired device (which may have changed it), and written
 // on every change: a change made after a merge starts from what it brought.
 export function useStoredJson<T>(key: string, fallback: T) {
-  const [value, setValue] = useState<T>(() => readJson(key, fallback));
+  const [value, setValue] = useState<T>(() => readLocalJson(key, fallback));
   const fallbackRef = useRef(fallback);
-  useEffect(() => onDataChanged(() => setValue(readJson(key, fallbackRef.current))), [key]);
+  useEffect(() => onDataChanged(() => setValue(readLocalJson(key, fallbackRef.current))), [key]);
   const update = useCallback(
     (next: T) => {
       setValue(next);

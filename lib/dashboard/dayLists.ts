@@ -1,7 +1,7 @@
 // The dashboard's day-planning lists, kept in local storage under the open
 // profile's namespace ("default" when none is known), sealed with its key.
 import { currentNamespace } from "@/lib/session/crypto";
-import { readLocal, writeLocal } from "@/lib/session/sealedValues";
+import { writeLocal } from "@/lib/session/sealedValues";
 
 export type DashboardSectionId = "survival" | "stats" | "schedule" | "tasks" | "gear" | "selfcare";
 
@@ -37,15 +37,6 @@ export const listKeys = (id = profileId(), day = dayKey()) => ({
   selfCareItemRemovals: `selfcare-item-removals-${id}`,
   selfCareState: `selfcare-state-${id}-${day}`,
 });
-
-export function readJson<T>(key: string, fallback: T): T {
-  try {
-    const stored = readLocal(key);
-    return stored === null ? fallback : (JSON.parse(stored) as T);
-  } catch {
-    return fallback;
-  }
-}
 
 export function writeJson(key: string, value: unknown): void {
   try {

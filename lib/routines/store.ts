@@ -6,7 +6,7 @@ import { z } from "zod";
 import { moveKeysToNamespace, moveKeysWithSuffixToNamespace } from "@/lib/legacyPinKeys";
 import { currentNamespace } from "@/lib/session/crypto";
 import { noteRemovals } from "@/lib/session/listRemovals";
-import { readLocal, writeLocal } from "@/lib/session/sealedValues";
+import { readLocalJson, writeLocal } from "@/lib/session/sealedValues";
 import { formatLocalDate } from "@/lib/store";
 
 export const ROUTINES_PREFIX = "quorv-routines";
@@ -47,19 +47,10 @@ function namespaceFor(pin: string | undefined): string | undefined {
 /** For tests: forget which profiles were migrated in this page's life. */
 export const forgetMigrations = () => migrated.clear();
 
-function readJson(key: string): unknown {
-  try {
-    const text = readLocal(key);
-    return text === null ? undefined : JSON.parse(text);
-  } catch {
-    return undefined;
-  }
-}
-
 export function loadRoutines(pin: string | undefined): Routine[] {
   const ns = namespaceFor(pin);
   if (!ns) return [];
-  const list = readJson(`${ROUTINES_PREFIX}-${ns}`);
+  const list = readLocalJson<unknown>(`${ROUTINES_PREFIX}-${ns}`, undefined);
   if (!Array.isArray(list)) return [];
   return list.flatMap((item) => {
     const parsed = routineSchema.safeParse(item);
@@ -71,7 +62,7 @@ function saveRoutines(pin: string | undefined, routines: readonly Routine[]): vo
   const ns = namespaceFor(pin);
   if (!ns) return;
   const key = `${ROUTINES_PREFIX}-${ns}`;
-  const before = readJson(key);
+  const before = readLocalJson<unknown>(key, undefined);
   // A routine removed here is noted, so that a paired device's copy of it is not merged back in.
   if (Array.isArray(before)) noteRemovals(`${ROUTINE_REMOVALS_PREFIX}-${ns}`, before as { id?: unknown }[], routines);
   try {
@@ -177,7 +168,7 @@ function daySet(prefix: string, texts: SetTexts) {
   };
   const get = (pin: string | undefined, routineId: string, day: string): string[] => {
     const k = key(pin, routineId, day);
-    const list = k ? readJson(k) : undefined;
+    const list = k ? readLocalJson<unknown>(k, undefined) : undefined;
     return Array.isArray(list) ? list.filter((id): id is string => typeof id === "string") : [];
   };
   const write = (pin: string | undefined, routineId: string, day: string, ids: string[]) => {

@@ -4,9 +4,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
 import { on, real, sync, type Device } from "@/tests/support/syncDevices";
-import { listKeys, readJson, writeJson, type Task } from "@/lib/dashboard/dayLists";
+import { listKeys, writeJson, type Task } from "@/lib/dashboard/dayLists";
 import { createRoutine, deleteRoutine, loadRoutines, updateRoutine } from "@/lib/routines/store";
-import { sealedWritesDone } from "./sealedValues";
+import { readLocalJson, sealedWritesDone } from "./sealedValues";
 import { noteRemovals } from "./listRemovals";
 
 const a: Device = { name: "Kitchen Laptop", pin: "1111", skew: 0 };
@@ -28,7 +28,7 @@ const REMOVALS = { tasks: "taskRemovals", gearItems: "gearItemRemovals", selfCar
 async function changeList(dev: Device, family: Family, change: (items: Item[]) => Item[]) {
   await on(dev);
   const keys = listKeys();
-  const before = readJson<Item[]>(keys[family], []);
+  const before = readLocalJson<Item[]>(keys[family], []);
   const after = change(before);
   noteRemovals(keys[REMOVALS[family]], before, after);
   writeJson(keys[family], after);
@@ -38,7 +38,7 @@ async function changeList(dev: Device, family: Family, change: (items: Item[]) =
 // In the order of their ids: the merge does not settle the order of items added on two devices.
 async function listOn(dev: Device, family: Family) {
   await on(dev);
-  return readJson<Item[]>(listKeys()[family], []).sort((x, y) => x.id.localeCompare(y.id));
+  return readLocalJson<Item[]>(listKeys()[family], []).sort((x, y) => x.id.localeCompare(y.id));
 }
 
 describe("an item removed on one device", () => {

@@ -5,7 +5,7 @@
 // a device that still holds it; a copy edited on a device that had not seen
 // the removal differs from what it saw, and stays (with the edit) on every device.
 import { canonicalJson } from "@/lib/store/crdt";
-import { readLocal, writeLocal } from "./sealedValues";
+import { readLocalJson, writeLocal } from "./sealedValues";
 
 // Each list's family of keys, and the family of its removals.
 export const REMOVALS_OF: Readonly<Record<string, string>> = {
@@ -19,12 +19,8 @@ type Item = { id?: unknown };
 const removalOf = (item: unknown) => canonicalJson(item);
 
 function storedList(key: string): unknown[] {
-  try {
-    const list: unknown = JSON.parse(readLocal(key) ?? "[]");
-    return Array.isArray(list) ? list : [];
-  } catch {
-    return [];
-  }
+  const list = readLocalJson<unknown>(key, []);
+  return Array.isArray(list) ? list : [];
 }
 
 /** Notes the items of `before` that `after` no longer holds as removed, in the removals list under `key`. */

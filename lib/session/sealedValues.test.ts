@@ -1,13 +1,13 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
-import { listKeys, readJson, writeJson } from "@/lib/dashboard/dayLists";
+import { listKeys, writeJson } from "@/lib/dashboard/dayLists";
 import { createRoutine, forgetMigrations, loadRoutines } from "@/lib/routines/store";
 import { readRecent, rememberRecent } from "@/lib/trackers/recent";
 import { lastUsedPharmacy, rememberPharmacy } from "@/lib/records/medications/form";
 import { collectProfileKeys } from "@/lib/backup/localStorageKeys";
 import { readPersonalization, writePersonalization } from "@/lib/personalization/personalization";
 import { clearNamespace, clearSessionKey, unlockProfile } from "./crypto";
-import { closeSealedValues, openSealedValues, readLocal, sealedWritesDone, writeLocal } from "./sealedValues";
+import { closeSealedValues, openSealedValues, readLocal, readLocalJson, sealedWritesDone, writeLocal } from "./sealedValues";
 
 const PIN = "1357";
 const OTHER_PIN = "8642";
@@ -25,10 +25,10 @@ async function signIn(pin: string): Promise<string> {
 // Each place a member types words into that is kept outside the records:
 // how the words are typed, and how the app reads them back.
 const PLACES: { name: string; type: (word: string) => void; read: () => unknown }[] = [
-  { name: "gear list", type: (w) => writeJson(listKeys().gearItems, [{ id: "1", name: w }]), read: () => readJson(listKeys().gearItems, []) },
-  { name: "self-care list", type: (w) => writeJson(listKeys().selfCareItems, [{ id: "1", label: w }]), read: () => readJson(listKeys().selfCareItems, []) },
-  { name: "schedule", type: (w) => writeJson(listKeys().schedule, [{ id: "1", name: w }]), read: () => readJson(listKeys().schedule, []) },
-  { name: "today's tasks", type: (w) => writeJson(listKeys().tasks, [{ id: "1", text: w }]), read: () => readJson(listKeys().tasks, []) },
+  { name: "gear list", type: (w) => writeJson(listKeys().gearItems, [{ id: "1", name: w }]), read: () => readLocalJson(listKeys().gearItems, []) },
+  { name: "self-care list", type: (w) => writeJson(listKeys().selfCareItems, [{ id: "1", label: w }]), read: () => readLocalJson(listKeys().selfCareItems, []) },
+  { name: "schedule", type: (w) => writeJson(listKeys().schedule, [{ id: "1", name: w }]), read: () => readLocalJson(listKeys().schedule, []) },
+  { name: "today's tasks", type: (w) => writeJson(listKeys().tasks, [{ id: "1", text: w }]), read: () => readLocalJson(listKeys().tasks, []) },
   { name: "routine name", type: (w) => void createRoutine(PIN, { name: w, emoji: "🌙" }), read: () => loadRoutines(PIN) },
   { name: "recent foods", type: (w) => void rememberRecent("recentFoods", [w], 10, []), read: () => readRecent("recentFoods", "") },
   { name: "recent drinks", type: (w) => void rememberRecent("recentDrinks", [w], 10, []), read: () => readRecent("recentDrinks", "") },

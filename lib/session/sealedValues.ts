@@ -104,6 +104,16 @@ export function readLocal(key: string): string | null {
   return stored;
 }
 
+/** The JSON value stored under `key`, or `fallback` when there is none or it does not parse. */
+export function readLocalJson<T>(key: string, fallback: T): T {
+  try {
+    const text = readLocal(key);
+    return text === null ? fallback : (JSON.parse(text) as T);
+  } catch {
+    return fallback;
+  }
+}
+
 export function writeLocal(key: string, text: string): void {
   const namespace = sealedNow(key);
   if (!namespace) return localStorage.setItem(key, text);
