@@ -22,7 +22,7 @@ function medications(count: number, rand: () => number): Medication[] {
   }));
 }
 
-function adherenceDays(meds: number, days: number, rand: () => number): AdherenceDay[] {
+function adherenceDays(meds: number, days: number, rand: () => number): Pick<AdherenceDay, "date" | "expected" | "taken">[] {
   return Array.from({ length: days }, (_, d) => {
     const date = `2026-03-${String(d + 1).padStart(2, "0")}`;
     const expected = Array.from({ length: meds }, (_, m) => ({ id: `med-${m}@8:00 AM`, name: `Med ${m}` }));

@@ -14,7 +14,7 @@ const nothing = () => undefined;
 function opened(config: TrackerPageConfig, loaded: TrackerEntry[]): number {
   const entries = loaded.map(config.normalize ?? ((e) => e));
   const history = renderToString(
-    <EntryHistory {...config.history} entries={entries} types={config.definition.EPISODE_TYPES} onEdit={nothing} onDelete={nothing} onAddFirst={nothing} />,
+    <EntryHistory {...config.history} typeField={config.typeField ?? "episodeType"} entries={entries} types={config.definition?.EPISODE_TYPES ?? []} onEdit={nothing} onDelete={nothing} onAddFirst={nothing} />,
   );
   const analytics = renderToString(<AnalyticsTab {...config.analytics} entries={entries} forms={[config.form]} />);
   return history.length + analytics.length;
