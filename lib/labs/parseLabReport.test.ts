@@ -9,6 +9,7 @@ import { findCollectionDate } from "./collectionDate";
 import { labDocument } from "./labDocument";
 import type { ParsedLabResult } from "./labResult";
 import { parseLabReport, parseLabText } from "./parseLabReport";
+import { SENTENCE_REASON } from "./parsers/prose";
 
 vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
 
@@ -148,6 +149,27 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ["Hgb", "13.2", "g/dL", "", ""],
       ["Potassium", "4.1", "mmol/L", "3.5-5.1", ""],
     ]);
+  });
+});
+
+describe("a letter's sentences beside its table", { timeout: 60_000 }, () => {
+  const table = [
+    ...row(700, [[72, "Test"], [250, "Result"], [330, "Units"], [420, "Reference range"]]),
+    ...row(680, [[72, "Creatinine"], [250, "2.1"], [330, "mg/dL"], [420, "0.7-1.3"]]),
+    ...row(660, [[72, "Cortisol"], [250, "30"]]),
+  ];
+  const sentence = (text: string): PdfText => ({ x: 72, y: 600, text });
+
+  it.each([
+    ["a value the table lacks is held", "His kidney function worsened: the creatinine rose to 2.4 mg/dL on day 3.", [["Creatinine", "2.4", "mg/dL", "", ""]]],
+    ["a value the table gives already is not held twice", "His creatinine was 2.1 mg/dL on admission.", []],
+    ["a limit a comment names is no value", "Results are valid for triglycerides up to 800 mg/dL.", []],
+    ["a line without a sentence's words is the table's", "Potassium 5.1", []],
+  ])("%s", async (_, text, sentences) => {
+    const results = await parseLabReport(await readPdf([...table, sentence(text)]), null);
+    const held = results.filter((result) => result.heldReason === SENTENCE_REASON);
+    expect(brief(held)).toEqual(sentences);
+    expect(results.filter((result) => !result.heldReason).map((result) => result.testName)).toEqual(["Creatinine", "Cortisol"]);
   });
 });
 

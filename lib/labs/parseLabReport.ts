@@ -10,6 +10,7 @@ import { delimitersAsTabs } from "@/lib/documents/sources/delimitedTable";
 import { hasFieldLines, parseFields } from "./parsers/fields";
 import { finishGridPages, parseGridPage, type GridState } from "./parsers/grid";
 import { parseHorizontal } from "./parsers/horizontal";
+import { sentencesBeside } from "./parsers/prose";
 import { NORMAL_RANGE, parseMayo } from "./parsers/mayo";
 import { parseVertical, VERTICAL_SIGNATURE } from "./parsers/vertical";
 import { readDocumentDates, type DocumentDates } from "./documentDates";
@@ -93,7 +94,8 @@ async function readReport(
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
   if (results.length > 0) {
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);
-    return finishResults(results);
+    // The table reader reads no prose: the values the text gives in sentences are held beside its rows.
+    return finishResults([...results, ...readingReport(text, () => sentencesBeside(text, results, gate))]);
   }
   return readText(text, gate, dates);
 }

@@ -111,6 +111,13 @@ export const SCANNED_LAYOUTS: LabFixture[] = [
   ]),
 ];
 
+// The values the letter gives in its sentences, beside its tables of results.
+const LETTER_SENTENCES = [
+  heldRow("it is written in a sentence, not printed as a result", "Creatinine", "1.3", "mg/dL", ""),
+  heldRow("it is written in a sentence, not printed as a result", "Creatinine", "2.4", "mg/dL", ""),
+  heldRow("it is written in a sentence, not printed as a result", "HbA1c", "7.6", "%", ""),
+];
+
 export const LONG_LETTERS: LabFixture[] = [
   {
     name: "a nine-page discharge letter printed by chromium",
@@ -131,6 +138,7 @@ export const LONG_LETTERS: LabFixture[] = [
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Pantoprazole", "40 mg", "twice daily", "for 8 weeks, then once daily"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Ramipril", "2.5 mg", "once daily", "restarted at a lower dose"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Spironolactone", "25 mg", "once daily", "new"),
+        ...LETTER_SENTENCES,
         ofUndatedDraws(row("Creatinine", "2.1", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
         ofUndatedDraws(row("Creatinine", "1.4", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
         ofUndatedDraws(row("Ferritin", "9", "ng/mL", "30-400", 30, 400, "L")),
@@ -170,6 +178,7 @@ export const LONG_LETTERS: LabFixture[] = [
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Pantoprazole", "40 mg", "twice daily", "for 8 weeks, then once daily"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Ramipril", "2.5 mg", "once daily", "restarted at a lower dose"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Spironolactone", "25 mg", "once daily", "new"),
+        ...LETTER_SENTENCES,
         ofUndatedDraws(row("Creatinine", "2.1", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
         ofUndatedDraws(row("Creatinine", "1.4", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
         ofUndatedDraws(row("Ferritin", "9", "ng/mL", "30-400", 30, 400, "L")),

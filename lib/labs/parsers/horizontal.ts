@@ -17,7 +17,7 @@ import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { datesOnLine, type DocumentDates } from "../documentDates";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
-import { proseRows, SENTENCE_REASON, wrappedProseRows } from "./prose";
+import { heldSentence, proseRows, sentenceRows } from "./prose";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 import { isPlacedUnit, NOT_A_NAME } from "./units";
 import { isTimePoint, namedWithTime, seriesNames, timePointCell } from "./timePoints";
@@ -616,7 +616,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (nameAlone) headings.push({ name: cleanName(nameAlone.text), line: index });
     fragment = bare && isNameWords(line, gate) ? bare : undefined;
     const name = printedName(line);
-    const sentences = rows.length === 0 ? [...proseRows(line), ...wrappedProseRows(line, lines[index + 1] ?? "")] : [];
+    const sentences = rows.length === 0 ? sentenceRows(line, lines[index + 1] ?? "") : [];
     if (sentences.length > 0) {
       inSentences.push(...sentences.map((row) => ({ ...row, line: index })));
     } else if (rows.length === 0 && underHeader && printsResult(line) && nameAllowed(name, gate)) {
@@ -646,6 +646,6 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   return [
     ...results,
     ...heldLines.map(dated).map((row) => heldFor(row, "its cells could not be read")),
-    ...inSentences.filter((row) => !gate.blocked(row.name)).map(dated).map((row) => heldFor(row, SENTENCE_REASON)),
+    ...inSentences.filter((row) => !gate.blocked(row.name)).map(dated).map(heldSentence),
   ];
 }

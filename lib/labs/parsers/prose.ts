@@ -4,9 +4,11 @@
 // qualify the number), so each value found is held for the review, never
 // stored as read. The value is the first number after the test's name and
 // its verb; a later one ("up from 6.1") is an earlier result.
-import { NUM } from "../labResult";
-import type { PrintedRow } from "./rowReader";
+import { NUM, type ParsedLabResult } from "../labResult";
 import { allMatches } from "../matches";
+import type { NameGate } from "../personalInfo";
+import { isLabLikeRow } from "./furniture";
+import { heldFor, type PrintedRow } from "./rowReader";
 import { UNIT_PATTERN } from "./units";
 
 // Tests a letter names in words, as patients and doctors write them.
@@ -81,7 +83,9 @@ const AFTER = String.raw`(?![\d.,]*\d)(?![ \t]*(?:[-–]|to)[ \t]*\d)(?:[ \t]*($
 // The verb may be left out, as notes are written: "Potassium 5.4 - slightly high".
 // Which of the test a list after its name gives: "Cholesterol: total 224, LDL 151".
 const WHICH = String.raw`(?:(total|free|fasting|random|direct|indirect)[ \t]+)?`;
-const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})\)?${NOUN}(?:[ \t]+${VERB}[ \t]*|:[ \t]*|[ \t]+)${WHICH}${ABOUT}${VALUE}${AFTER}`, "giu");
+// Without a verb, "up to" before a number gives a limit ("valid for triglycerides up to 800 mg/dL").
+const NO_VERB = String.raw`[ \t]+(?!up[ \t]+to[ \t])`;
+const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})\)?${NOUN}(?:[ \t]+${VERB}[ \t]*|:[ \t]*|${NO_VERB})${WHICH}${ABOUT}${VALUE}${AFTER}`, "giu");
 
 // A test the list above lacks, named in capitals after "your" or "the" as a
 // letter names a result it copies ("Your Vitamin D, 25-Hydroxy came back at
@@ -131,5 +135,40 @@ export function wrappedProseRows(line: string, next: string): ProseRow[] {
   return proseRows(`${first} ${second}`).filter((row) => !alone.has(row.printed) && !second.includes(row.printed));
 }
 
+/** The values a line's sentences give, with those of a sentence it wraps onto the next line. */
+export const sentenceRows = (line: string, next: string): ProseRow[] => [...proseRows(line), ...wrappedProseRows(line, next)];
+
 /** Why a value read from a sentence is held. */
 export const SENTENCE_REASON = "it is written in a sentence, not printed as a result";
+
+/** A value read from a sentence, held for the review. */
+export const heldSentence = (row: ProseRow): ParsedLabResult => heldFor(row, SENTENCE_REASON);
+
+const lower = (text: string) => text.toLowerCase();
+
+// A result already read gives the sentence's value where it bears the value
+// and names the test: a line of prose the table reader held as one text
+// across its columns ("Your potassium was" "5.3").
+const givenBy = (sentence: ParsedLabResult, result: ParsedLabResult) =>
+  result.valueText === sentence.valueText && [result.testName, result.context].some((text) => lower(text).includes(lower(sentence.testName)));
+
+// Words of small letters, as a sentence is made of and a table's row is not
+// (its units and flags aside: "mg/dL", "mmol/L" are no words).
+const SMALL_WORD = /(?<![\p{L}\p{N}/])\p{Ll}{2,}(?![\p{L}\p{N}/])/gu;
+const SENTENCE_LEAST_WORDS = 2;
+const readsAsSentence = (line: string) => !isLabLikeRow(line) && (line.match(SMALL_WORD)?.length ?? 0) >= SENTENCE_LEAST_WORDS;
+
+/**
+ * The values the sentences of a text give beside the results a table reader
+ * took from its pages (a letter's "the creatinine rose to 2.4 mg/dL" above
+ * its table of results), each held as the text layouts hold them. A line that
+ * reads as a table's row is the table's, read or counted there.
+ */
+export function sentencesBeside(text: string, read: readonly ParsedLabResult[], gate: NameGate): ParsedLabResult[] {
+  const lines = text.split("\n");
+  return lines.flatMap((line, index) => {
+    if (!/\d/.test(line) || !readsAsSentence(line)) return [];
+    const sentences = sentenceRows(line, lines[index + 1] ?? "").filter((row) => !gate.blocked(row.name)).map(heldSentence);
+    return sentences.filter((sentence) => !read.some((result) => givenBy(sentence, result)));
+  });
+}
