@@ -17,6 +17,7 @@ import { PROBED_LAYOUTS } from "./labCorpusProbed";
 import { LONG_LETTERS, SCANNED_LAYOUTS } from "./labCorpusScans";
 import { CODE_PAGE_WEB_PAGES, FURTHER_OUTSIDE_LAYOUTS, OUTSIDE_LAYOUTS } from "./labCorpusOutside";
 import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
+import { HOSPITAL_KINDS } from "./labCorpusHospitalKinds";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -411,6 +412,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...CODE_PAGE_WEB_PAGES,
   ...PROBED_LANGUAGES,
   ...PROBED_FORMS,
+  ...HOSPITAL_KINDS,
 ];
 
 /** The fixture as the file a user would pick. */

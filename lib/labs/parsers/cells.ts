@@ -36,6 +36,8 @@ const RESULT_WORDS = [
   // Printed with a hyphen, a blank or neither ("Non-Reactive", "Non Reactive").
   String.raw`non[- ]?reactive`,
   String.raw`non[- ]?immune`,
+  // What a molecular assay prints where it found none of its target.
+  "target not detected",
   "not detected",
   "none detected",
   "not immune",

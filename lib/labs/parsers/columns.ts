@@ -11,11 +11,13 @@ import type { ColumnRole, RoleCell } from "./rowReader";
 // Tried in this order; the first that matches the whole title decides.
 const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   // A time is a column's only after words of when ("Collection Time"): "Prothrombin Time" is a test.
-  ["ignore", /^(?:previous|prior|last)\b|^(?:[a-z]+ ){0,2}(?:date|date\/time)$|^(?:(?:collection|collected|draw|drawn|specimen|sample|result|resulted|report|reported|received|order|ordered|verified) )?time$|^(?:lab|site|location|method|specimen|performed at|performing (?:lab|site)|performed by|lab site|date|collected|collection date|date collected|reported|resulted|ordered by|provider|comments?|notes?|(?:test )?panel|group|section|department|category|patient(?: name| id)?|mrn|dob|date of birth|accession(?: number| no\.?| #)?|specimen id|order (?:id|number))$/i],
+  ["ignore", /^(?:previous|prior|last|prev\.?)(?=\s|$)|^(?:[a-z]+ ){0,2}(?:date|date\/time)$|^(?:(?:collection|collected|draw|drawn|specimen|sample|result|resulted|report|reported|received|order|ordered|verified) )?time$|^(?:lab|site|location|method|specimen|performed at|performing (?:lab|site)|performed by|lab site|date|collected|collection date|date collected|reported|resulted|ordered by|provider|comments?|notes?|(?:test )?panel|group|section|department|category|patient(?: name| id)?|mrn|dob|date of birth|accession(?: number| no\.?| #)?|specimen id|order (?:id|number))$/i],
   // The method a value was measured by, in the languages reports print it ("Metode": "Enzimatik").
   ["ignore", /^(?:metode|metoda|metod|método|metodo|phương pháp|menetelmä|метод|μέθοδος|yöntem|módszer)$/iu],
   // How a value moved since the last draw ("Trend": "↑"), which says nothing of its range.
   ["ignore", /^(?:trend|change|delta|% change|tendenz|tendance|tendencia|tendência|tendenza)$/i],
+  // A count's logarithm beside it ("Log10": "4.62"), the same result on another scale.
+  ["ignore", /^log(?:10)?(?: value| result)?(?: (?:iu|copies|cp)\/ml)?$/i],
   ["outOfRange", /^(?:out of range|outside range|abnormal result|out of normal range)$/i],
   ["value", /^(?:in range|within range|results?|values?|your (?:value|result)|current(?: result| value)?|result value|observation|reading)$/i],
   ["name", /^(?:tests?|test name|test description|lab test|analyte|analytes|components?|name|description|procedure|exam|measurement)$/i],
@@ -67,7 +69,7 @@ const ROW_DATE_TITLE =
 
 // Titles of a column of a test's earlier results ("Previous Result", "Antériorité", "Vorwert").
 const EARLIER_RESULT_TITLE =
-  /^(?:previous|prior|last)\b|^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?)$/iu;
+  /^(?:previous|prior|last|prev\.?)(?=\s|$)|^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?)$/iu;
 
 /** Whether a column title is that of a test's earlier results. */
 export const isEarlierResultTitle = (title: string) => EARLIER_RESULT_TITLE.test(title.trim().replace(/\s+/g, " ").replace(/:$/, ""));
@@ -122,7 +124,7 @@ export const titleRole: (title: string) => ColumnRole | undefined = memoized((ti
 // Longer titles a table may print, read by their leading or telling words
 // ("Reference Interval & Units", "Result Value (SI)", "Test Description/Code").
 const LOOSE_TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
-  ["ignore", /previous|prior|\b(?:date|status|site|location|performed|performing)$/i],
+  ["ignore", /previous|prior|^prev\b|\b(?:date|status|site|location|performed|performing)$/i],
   ["outOfRange", /out of (?:normal )?range/i],
   ["name", /\btests?\b|analyte|component/i],
   ["flag", /^flags?\b|^abnormal\b/i],

@@ -190,6 +190,8 @@ function recordsOf(lines: readonly string[]): Record[] {
     }
     const field = labelledField(line);
     if (field?.role === "name") return start(field.text, at);
+    // A reference's first group labelled as a title reads ("Normal: <150" over "Borderline: 150-199") keeps its label.
+    if (field?.role === "range" && record && isLabelledReference(line) && isLabelledReference(lines[at + 1] ?? "")) return add(line, "range");
     if (field && record) return add(field.text, field.role);
     const next = lines[at + 1];
     // The heading a portal prints over each result ("Glucose" over

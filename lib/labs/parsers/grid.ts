@@ -88,8 +88,9 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
       continue;
     }
     // A title may print a date in brackets ("Precedente (12/01/2025)"): the words outside them title it.
+    // A title may print a digit of its own ("Log10").
     const datedInBrackets = !/\d/.test(replaceBracketed(row[at].str, " ")) && cellTitleRole(row[at].str) !== undefined;
-    if (/\d/.test(row[at].str) && !datedInBrackets) return null;
+    if (/\d/.test(row[at].str) && !datedInBrackets && titleRole(row[at].str) === undefined) return null;
     const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)) && !titlesSetApart(run(n), titleRole(joined(n))!));
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
     const title = joined(length ?? 1);

@@ -553,8 +553,10 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (labelledReference && underHeader && previous?.line !== index - 1) centred = true;
     if (previous && previous.line === index - 1 && furtherGroups && labelledReference) {
       if (centred) previous.heldWhy ??= REFERENCE_AROUND_ROW;
-      previous.cells = [...previous.cells, { text: line.trim(), role: previous.cells[0].role && "range" }];
-      previous.printed += " " + line.trim();
+      // Its label and range are one text however far apart the columns set them.
+      const reference = line.trim().replace(/\s+/g, " ");
+      previous.cells = [...previous.cells, { text: reference, role: previous.cells[0].role && "range" }];
+      previous.printed += " " + reference;
       previous.line = index;
       return;
     }

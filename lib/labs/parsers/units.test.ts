@@ -26,6 +26,8 @@ describe("placing a printed unit", () => {
     ["мкМО/мл", true],
     ["log copies/mL", true],
     ["Index", true],
+    ["ug/mL FEU", true],
+    ["ng/mL DDU", true],
     ["ng/dk", false],
     ["mg/dI", false],
     ["mmol/I", false],

@@ -10,6 +10,8 @@ const SPELLINGS = [
   String.raw`mg\/g\s?(?:creat(?:inine)?|Cr)`,
   String.raw`Thousand\/uL`,
   String.raw`Million\/uL`,
+  // A D-dimer by the fibrinogen or D-dimer units it is given in ("0.38 ug/mL FEU").
+  String.raw`(?:ug|µg|mcg|mg|ng)\/(?:mL|L)[ \t]?(?:FEU|DDU)`,
   // A viral load's logarithm ("log copies/mL", "log10 IU/mL").
   String.raw`log(?:[ \t]?10)?[ \t]?(?:copies|cp|IU)\/mL`,
   String.raw`copies\/mL`,

@@ -12,9 +12,10 @@
 
 // Titles of a report's sections and panels.
 export const PANEL_WORDS =
-  /\b(?:panel|profile|cbc|cmp|bmp|count|differential|diff|urinalysis|chemistry|biochemistry|hematology|haematology|lipids?|metabolic|function|studies|coagulation|electrolytes|serology|immunology|endocrinology|screen|labs?|tests?|results|markers)\b/i;
+  /\b(?:panel|profile|cbc|cmp|bmp|count|differential|diff|urinalysis|chemistry|biochemistry|hematology|haematology|lipids?|metabolic|function|studies|coagulation|electrolytes|serology|immunology|endocrinology|screen|labs?|tests?|results|markers|examination)\b/i;
+// A urinalysis's parts ("Macroscopic", "Microscopic") end as adjectives do, yet start no name.
 const SECTION_WORDS =
-  /^(?:thyroid|liver|kidney|renal|hepatic|cardiac|heart|diabetes|iron|urine|blood|inflammation|anemia|anaemia|bone|pancreas|allergy|hormones?|vitamins?|minerals?|general|routine|other)$/i;
+  /^(?:thyroid|liver|kidney|renal|hepatic|cardiac|heart|diabetes|iron|urine|blood|inflammation|anemia|anaemia|bone|pancreas|allergy|hormones?|vitamins?|minerals?|general|routine|other|macroscopic|microscopic|microscopy|dipstick|sediment|physical|chemical)$/i;
 
 // Words that start a name and end none: modifiers of a test name, and
 // adjectives by their endings (some of which end nouns too: "Creatinine").

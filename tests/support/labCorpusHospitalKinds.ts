@@ -1,0 +1,323 @@
+// Reports of further kinds hospitals and reference labs print, written here
+// as web pages (producers/kinds) and read in each of their forms: a lipid
+// panel whose references are risk tiers, an emergency print of critical and
+// delta flags beside a dated previous column, viral loads with their log10
+// beside them, serology index values and titers, hormone references a
+// cycle phase a row, two panels side by side, a cumulative table of four
+// draws, comments between rows, SI and conventional units in one cell, a
+// blood gas print, a dipstick urinalysis, cultures beside chemistry, and a
+// pathology header repeating beside the first rows of each page. Rows that
+// cannot be read for sure are held with their reasons.
+import type { LabFixture, TruthRow } from "./labTruth";
+import { heldRow, row } from "./labTruth";
+import { kind, on } from "./labCorpusProbed";
+
+const LIPID_RISK_TIERS_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "CHEMISTRY", "70-99", "mg/dL U/L", "0-44", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Chol/HDL Ratio", "6.8", "", "", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Cholesterol, Total", "246", "mg/dL", "Desirable: <200 Borderline: 200-239 High: >=240", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Glucose, Fasting", "101", "", "", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "HDL Cholesterol", "36", "mg/dL", ">=40", "L"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "LDL Cholesterol, Calculated", "176", "mg/dL", "Optimal: <100 Near optimal: 100-129 Borderline: 130-159 High: 160-189", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Non-HDL Cholesterol", "210", "mg/dL", "<130", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "ALT (SGPT)", "29", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "LIPID PANEL, FASTING", "<5.0", "", ""),
+];
+const ED_CHEMISTRY_NOTES_CHROMIUM: TruthRow[] = [
+  heldRow("its result reads \"See note\", not a value", "Glucose", "See note", "mg/dL", "70-99"),
+  heldRow("it is printed as one text across its columns", "hCG cancelled:", "test not performed", "duplicate", "cancelled"),
+];
+const ED_CHEMISTRY_NOTES_TEXT: TruthRow[] = [
+  heldRow("its result reads \"See note\", not a value", "Glucose", "See note", "mg/dL", "70-99"),
+  heldRow("its cells could not be read", "Glucose: specimen received unspun after", "4", "hours;", ""),
+  heldRow("it prints \"LD\" where no value, unit, flag or reference stands", "Osmolality, Serum", "252", "mOsm/kg", "275-295"),
+];
+const VIRAL_LOAD_LOG_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "CD4 %", "18", "%", "30-61 20 to 10,000,000 not found"),
+  { ...heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "CMV DNA, Quantitative", "2.46E+03", "IU/mL", "<137"), number: 2460 },
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "HBV DNA, Quantitative", "<20", "IU/mL", "<1.30 <20"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "HCV RNA, Quantitative", "Target not detected", "IU/mL", "Target not detected"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "HIV-1 RNA, Real-Time PCR", "41,700", "copies/mL", "Target not detected"),
+];
+const SEROLOGY_INDEX_CHROMIUM: TruthRow[] = [
+  heldRow("it prints \"Speckled\" where no value, unit, flag or reference stands", "ANA Titer", "1:320", "", "<1:80"),
+  heldRow("it prints \"(Positive\" where no value, unit, flag or reference stands", "Hepatitis B Core Ab, Total", "2.3 (Positive >1.1)", "", "<1.0"),
+  heldRow("it prints \"Nonreactive\" where no value, unit, flag or reference stands", "Hepatitis B Surface Antigen", "0.31 S/CO", "", "<1.00"),
+  heldRow("it prints \"Immune\" where no value, unit, flag or reference stands", "Rubella IgG", "48.2 IU/mL", "", ">=10.0"),
+  heldRow("it prints \"Index\" where no value, unit, flag or reference stands", "Varicella Zoster IgG", "0.72 Index", "", "Negative: <0.90 Equivocal: 0.90-1.09 Positive: >1.09"),
+];
+const SEROLOGY_INDEX_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Speckled", "1:80", "or", "<1:80", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "ANA Screen, IFA", "Positive", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "ANA Titer", "1:320", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Hepatitis B Core Ab, Total", "2.3", "(Positive", "Reactive <1.0"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Hepatitis B Surface Antigen", "0.31", "S/CO", "Nonreactive <1.00"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Rheumatoid Factor", "<10", "IU/mL", "<14"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Rubella IgG", "48.2", "IU/mL", "Immune >=10.0"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Treponema pallidum Ab", "Nonreactive", "", "Nonreactive Negative"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Varicella Zoster IgG", "0.72", "Index", "Equivocal Negative: <0.90 Equivocal: 0.90-1.09 Positive: >1.09"),
+];
+const COMMENTS_BETWEEN_ROWS_CELLS: TruthRow[] = [
+  heldRow("it prints \"ferritin\" where no value, unit, flag or reference stands", "Ferritin", "9", "ug/L", "13 - 150 15 - 30", "L"),
+  heldRow("its value column holds more than one value", "Potassium", "5.8", "mmol/L", "3.5 - 5.3", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Creatinine", "71", "umol/L", "45 - 84"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "depleted stores.", "", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "equation.", "", "", ""),
+];
+const SI_CONVENTIONAL_BRACKETS_CHROMIUM: TruthRow[] = [
+  heldRow("it prints \"(1.10\" where no value, unit, flag or reference stands", "Creatinine", "97 umol/L (1.10 mg/dL)", "", "45-90 umol/L (0.51-1.02 mg/dL)", "H"),
+  heldRow("it prints \"(112\" where no value, unit, flag or reference stands", "Glucose, fasting", "6.2 mmol/L (112 mg/dL)", "", "3.9-5.5 mmol/L (70-99 mg/dL)", "H"),
+  heldRow("it prints \"(7.1\" where no value, unit, flag or reference stands", "Urate", "0.42 mmol/L (7.1 mg/dL)", "", "0.14-0.36 mmol/L (2.4-6.0 mg/dL)", "H"),
+  heldRow("it prints \"(9.5\" where no value, unit, flag or reference stands", "Calcium", "2.38 mmol/L (9.5 mg/dL)", "", "2.15-2.55 mmol/L (8.6-10.2 mg/dL)"),
+  heldRow("it prints \"(186\" where no value, unit, flag or reference stands", "Cholesterol, total", "4.8 mmol/L (186 mg/dL)", "", "<5.2 mmol/L (<200 mg/dL)"),
+];
+const SI_CONVENTIONAL_BRACKETS_CELLS: TruthRow[] = [
+  heldRow("it prints \"(1.10\" where no value, unit, flag or reference stands", "Creatinine", "97", "umol/L", "45-90 0.51-1.02", "H"),
+  heldRow("it prints \"(112\" where no value, unit, flag or reference stands", "Glucose, fasting", "6.2", "mmol/L", "3.9-5.5 70-99", "H"),
+  heldRow("it prints \"(7.1\" where no value, unit, flag or reference stands", "Urate", "0.42", "mmol/L", "0.14-0.36 2.4-6.0", "H"),
+  heldRow("it prints \"(9.5\" where no value, unit, flag or reference stands", "Calcium", "2.38", "mmol/L", "2.15-2.55 8.6-10.2"),
+  heldRow("it prints \"(186\" where no value, unit, flag or reference stands", "Cholesterol, total", "4.8", "mmol/L", "<5.2 <200"),
+];
+const BLOOD_GAS_ANALYZER_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "cLac", "3.4", "mmol/L", "0.5 - 1.6", "H"),
+  heldRow("its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told", "pO2", "", "Reference", "", "L"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "cK+", "4.6", "mmol/L", "3.5 - 5.0"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "cNa+", "137", "mmol/L", "136 - 146"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Electrolyte and metabolite values", "", "", ""),
+  heldRow("its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told", "pCO2", "52.1", "", ""),
+  heldRow("its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told", "pH", "7.28", "", ""),
+];
+const URINALYSIS_DIPSTICK_CHROMIUM: TruthRow[] = [
+  heldRow("its reference column holds more than a range", "Squamous Epithelial", "Few", "", "None-Few"),
+];
+const URINALYSIS_DIPSTICK_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Blood", "Moderate", "", "Negative", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Ketones", "1+", "", "Negative", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Leukocyte Esterase", "Large", "", "Negative", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Nitrite", "Positive", "", "Negative", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "None-Few", "None seen", "", "", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "RBC", "11-20", "/HPF", "0-2", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Urobilinogen", "0.2", "EU/dL", "Clear Negative Negative 0.2-1.0", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Appearance", "Cloudy", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Bacteria", "Many", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Color", "Dark Yellow", "", "Yellow"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Glucose", "Negative", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Macroscopic", "", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Microscopic", "", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "pH", "6.5", "", "5.0-8.0"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Protein", "Trace", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Specific Gravity", "1.028", "", "1.005-1.030"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Squamous Epithelial", "Few", "", ""),
+];
+const MICRO_BESIDE_CHEMISTRY_CHROMIUM: TruthRow[] = [
+  heldRow("it prints \"R\" where no value, unit, flag or reference stands", "Ampicillin", ">=32", "", ""),
+  heldRow("its value column holds more than one value", "Blood Culture, Set 1", "No growth at 5 days", "", ""),
+  heldRow("its value column holds more than one value", "Blood Culture, Set 2", "No growth at 5 days", "", ""),
+  heldRow("it prints \"S\" where no value, unit, flag or reference stands", "Ceftriaxone", "<=1", "", ""),
+  heldRow("it prints \"WBCs;\" where no value, unit, flag or reference stands", "Gram Stain", "Many WBCs; Gram-negative rods seen", "", ""),
+  heldRow("it prints \"S\" where no value, unit, flag or reference stands", "Nitrofurantoin", "<=16", "", ""),
+  heldRow("it prints \"Escherichia\" where no value, unit, flag or reference stands", "Urine Culture", ">100,000 CFU/mL Escherichia coli", "", ""),
+];
+const HEADER_NUMBERS_BESIDE_CHROMIUM: TruthRow[] = [
+  heldRow("nothing stands in its value column", "Department of Clinical Biochemistry", "", "Lab No: 25.1170442", ""),
+  heldRow("nothing stands in its value column", "MOUNT ALDER PATHOLOGY", "", "Patient No: 40021876", ""),
+  heldRow("it does not line up with the columns of the page before", "Ward: CCU Bed 4", "4", "", ""),
+];
+const HEADER_NUMBERS_BESIDE_TEXT: TruthRow[] = [
+  heldRow("nothing stands in its value column", "Department of Clinical Biochemistry", "", "Lab No: 25.1170442", ""),
+  heldRow("nothing stands in its value column", "MOUNT ALDER PATHOLOGY", "", "Patient No: 40021876", ""),
+];
+
+export const HOSPITAL_KINDS: LabFixture[] = [
+  ...kind("lipid panel whose references print risk tiers over lines of one cell, with starred and A flags", "lipid-risk-tiers", "2025-11-03", [
+    row("Cholesterol, Total", "246", "mg/dL", "Desirable: <200 Borderline: 200-239 High: >=240", null, null, "H"),
+    row("Triglycerides", "171", "mg/dL", "Normal: <150 Borderline: 150-199 High: 200-499", null, null, "H"),
+    row("HDL Cholesterol", "36", "mg/dL", ">=40", 40, null, "L"),
+    row("LDL Cholesterol, Calculated", "176", "mg/dL", "Optimal: <100 Near optimal: 100-129 Borderline: 130-159 High: 160-189", null, null, "H"),
+    row("Non-HDL Cholesterol", "210", "mg/dL", "<130", null, 130, "ABNORMAL"),
+    row("Chol/HDL Ratio", "6.8", "", "<5.0", null, 5, "ABNORMAL"),
+    row("Glucose, Fasting", "101", "mg/dL", "70-99", 70, 99, "H"),
+    row("ALT (SGPT)", "29", "U/L", "0-44", 0, 44),
+  ], {
+    cells: { unread: [0, 2, 3, 4, 5, 6, 7], held: LIPID_RISK_TIERS_CELLS },
+  }),
+  ...kind("emergency chemistry with a CRIT flag, a delta mark beside a flag, See note, TNP and Cancelled, and a Prev column dated in its title", "ed-chemistry-notes", "2025-09-14", [
+    row("Sodium", "121", "mmol/L", "136-145", 136, 145, "CRITICAL"),
+    row("Potassium", "3.1", "mmol/L", "3.5-5.1", 3.5, 5.1, "L"),
+    row("Chloride", "88", "mmol/L", "98-107", 98, 107, "L"),
+    row("Carbon Dioxide", "24", "mmol/L", "22-29", 22, 29),
+    row("Anion Gap", "9", "mmol/L", "5-15", 5, 15),
+    row("Osmolality, Serum", "252", "mOsm/kg", "275-295", 275, 295, "L"),
+    row("Ethanol", "<10", "mg/dL", "<10", null, 10),
+  ], {
+    chromium: { unread: [], held: ED_CHEMISTRY_NOTES_CHROMIUM },
+    weasyprint: { unread: [], held: ED_CHEMISTRY_NOTES_CHROMIUM },
+    page: { unread: [], held: ED_CHEMISTRY_NOTES_CHROMIUM },
+    text: { unread: [5], held: ED_CHEMISTRY_NOTES_TEXT },
+  }, [["Acetaminophen","Cancelled"],["hCG, Quantitative","TNP"]]),
+  ...kind("viral loads beside their log10 in a column of its own, a target not detected, a count in scientific notation", "viral-load-log", "2025-10-21", [
+    row("HIV-1 RNA, Real-Time PCR", "41,700", "copies/mL", "Target not detected", null, null),
+    row("HCV RNA, Quantitative", "Target not detected", "IU/mL", "Target not detected", null, null),
+    row("HBV DNA, Quantitative", "<20", "IU/mL", "<20", null, 20),
+    { ...row("CMV DNA, Quantitative", "2.46E+03", "IU/mL", "<137", null, 137, "H"), number: 2460 },
+    row("CD4 Absolute", "312", "cells/uL", "490-1740", 490, 1740, "L"),
+    row("CD4 %", "18", "%", "30-61", 30, 61, "L"),
+  ], {
+    cells: { unread: [0, 1, 2, 3, 5], held: VIRAL_LOAD_LOG_CELLS },
+  }),
+  ...kind("serology printing index values with their cut-off, units in the result cell, an interpretation column, titers and tiers", "serology-index", "2025-07-08", [
+    row("Hepatitis B Surface Antigen", "0.31", "S/CO", "<1.00", null, 1),
+    row("Hepatitis B Core Ab, Total", "2.3", "", "<1.0", null, 1, "ABNORMAL"),
+    row("Rubella IgG", "48.2", "IU/mL", ">=10.0", 10, null),
+    row("Varicella Zoster IgG", "0.72", "Index", "Negative: <0.90 Equivocal: 0.90-1.09 Positive: >1.09", null, null),
+    row("ANA Screen, IFA", "Positive", "", "Negative", null, null, "ABNORMAL"),
+    row("ANA Titer", "1:320", "", "<1:80", null, null),
+    row("Rheumatoid Factor", "<10", "IU/mL", "<14", null, 14),
+    row("Treponema pallidum Ab", "Nonreactive", "", "Nonreactive", null, null),
+  ], {
+    chromium: { unread: [0, 1, 2, 3, 5], held: SEROLOGY_INDEX_CHROMIUM },
+    weasyprint: { unread: [0, 1, 2, 3, 5], held: SEROLOGY_INDEX_CHROMIUM },
+    page: { unread: [0, 1, 2, 3, 5], held: SEROLOGY_INDEX_CHROMIUM },
+    text: { unread: [0, 1, 2, 3, 5], held: SEROLOGY_INDEX_CHROMIUM },
+    cells: { held: SEROLOGY_INDEX_CELLS },
+  }),
+  ...kind("hormone references printed a cycle phase a row under their result", "hormone-phase-rows", "2025-10-02", [
+    row("Estradiol (E2)", "164", "pg/mL", "Follicular phase 19-144 Mid-cycle peak 64-357 Luteal phase 56-214 Postmenopausal <32", null, null),
+    row("Progesterone", "11.6", "ng/mL", "Follicular phase 0.1-0.9 Luteal phase 1.8-23.9 Postmenopausal <0.2", null, null),
+    row("LH", "5.1", "mIU/mL", "Follicular phase 1.9-12.5 Mid-cycle peak 8.7-76.3 Luteal phase 0.5-16.9", null, null),
+    row("Anti-Mullerian Hormone", "0.62", "ng/mL", "0.96-6.52", 0.96, 6.52, "L"),
+    row("Prolactin", "21.7", "ng/mL", "3.3-26.7", 3.3, 26.7),
+  ]),
+  ...kind("hematology beside coagulation, flags and units inside the result cells, a D-dimer in FEU", "panels-side-coag", "2025-04-22", [
+    row("WBC", "13.9", "K/uL", "4.0-11.0", 4, 11, "H"),
+    row("RBC", "3.61", "M/uL", "4.50-5.90", 4.5, 5.9, "L"),
+    row("Hemoglobin", "10.8", "g/dL", "13.5-17.5", 13.5, 17.5, "L"),
+    row("Platelets", "512", "K/uL", "150-400", 150, 400, "H"),
+    row("Neutrophils", "81", "%", "40-70", 40, 70, "H"),
+    row("PT", "14.1", "sec", "11.5-14.5", 11.5, 14.5),
+    row("INR", "1.1", "", "0.9-1.1", 0.9, 1.1),
+    row("aPTT", "41", "sec", "25-37", 25, 37, "H"),
+    row("Fibrinogen", "612", "mg/dL", "200-400", 200, 400, "H"),
+    row("D-Dimer", "0.38", "ug/mL FEU", "<0.50", null, 0.5),
+  ]),
+  ...kind("cumulative renal results of four dated columns with flags beside each value and blanks for tests not drawn", "cumulative-four-draws", undefined, [
+    on("2025-01-07", row("Creatinine", "2.1", "mg/dL", "0.5-1.0", 0.5, 1, "H")),
+    on("2025-02-11", row("Creatinine", "2.3", "mg/dL", "0.5-1.0", 0.5, 1, "H")),
+    on("2025-03-18", row("Creatinine", "2.2", "mg/dL", "0.5-1.0", 0.5, 1, "H")),
+    on("2025-05-27", row("Creatinine", "2.6", "mg/dL", "0.5-1.0", 0.5, 1, "H")),
+    on("2025-01-07", row("eGFR", "23", "mL/min/1.73m2", ">60", 60, null, "L")),
+    on("2025-02-11", row("eGFR", "21", "mL/min/1.73m2", ">60", 60, null, "L")),
+    on("2025-03-18", row("eGFR", "22", "mL/min/1.73m2", ">60", 60, null, "L")),
+    on("2025-05-27", row("eGFR", "18", "mL/min/1.73m2", ">60", 60, null, "L")),
+    on("2025-01-07", row("Potassium", "4.9", "mmol/L", "3.5-5.1", 3.5, 5.1)),
+    on("2025-02-11", row("Potassium", "5.4", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")),
+    on("2025-05-27", row("Potassium", "5.2", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")),
+    on("2025-01-07", row("Bicarbonate", "20", "mmol/L", "22-29", 22, 29, "L")),
+    on("2025-02-11", row("Bicarbonate", "19", "mmol/L", "22-29", 22, 29, "L")),
+    on("2025-03-18", row("Bicarbonate", "21", "mmol/L", "22-29", 22, 29, "L")),
+    on("2025-05-27", row("Bicarbonate", "18", "mmol/L", "22-29", 22, 29, "L")),
+    on("2025-01-07", row("Hemoglobin", "10.2", "g/dL", "12.0-15.5", 12, 15.5, "L")),
+    on("2025-03-18", row("Hemoglobin", "9.8", "g/dL", "12.0-15.5", 12, 15.5, "L")),
+    on("2025-05-27", row("Hemoglobin", "10.5", "g/dL", "12.0-15.5", 12, 15.5, "L")),
+    on("2025-01-07", row("Phosphorus", "4.4", "mg/dL", "2.5-4.5", 2.5, 4.5)),
+    on("2025-02-11", row("Phosphorus", "4.8", "mg/dL", "2.5-4.5", 2.5, 4.5, "H")),
+    on("2025-03-18", row("Phosphorus", "4.6", "mg/dL", "2.5-4.5", 2.5, 4.5, "H")),
+    on("2025-05-27", row("Phosphorus", "5.1", "mg/dL", "2.5-4.5", 2.5, 4.5, "H")),
+    on("2025-01-07", row("PTH, Intact", "188", "pg/mL", "15-65", 15, 65, "H")),
+    on("2025-05-27", row("PTH, Intact", "241", "pg/mL", "15-65", 15, 65, "H")),
+  ]),
+  ...kind("comments spanning the table between rows, printing numbers, units and dates of their own", "comments-between-rows", "2025-05-16", [
+    row("Sodium", "138", "mmol/L", "133 - 146", 133, 146),
+    row("Potassium", "5.8", "mmol/L", "3.5 - 5.3", 3.5, 5.3, "H"),
+    row("Creatinine", "71", "umol/L", "45 - 84", 45, 84),
+    row("eGFR", "84", "mL/min/1.73m2", ">90", 90, null, "L"),
+    row("Ferritin", "9", "ug/L", "13 - 150", 13, 150, "L"),
+    row("Vitamin B12", "312", "ng/L", "197 - 771", 197, 771),
+    row("Folate", "2.9", "ug/L", ">3.8", 3.8, null, "L"),
+  ], {
+    cells: { unread: [1, 2, 4], held: COMMENTS_BETWEEN_ROWS_CELLS },
+  }),
+  ...kind("results in SI units with the conventional value and range in brackets in the same cells", "si-conventional-brackets", "2025-02-19", [
+    row("Glucose, fasting", "6.2", "mmol/L", "3.9-5.5", 3.9, 5.5, "H"),
+    row("Glucose, fasting", "112", "mg/dL", "70-99", 70, 99, "H"),
+    row("Creatinine", "97", "umol/L", "45-90", 45, 90, "H"),
+    row("Creatinine", "1.10", "mg/dL", "0.51-1.02", 0.51, 1.02, "H"),
+    row("Cholesterol, total", "4.8", "mmol/L", "<5.2", null, 5.2),
+    row("Cholesterol, total", "186", "mg/dL", "<200", null, 200),
+    row("Calcium", "2.38", "mmol/L", "2.15-2.55", 2.15, 2.55),
+    row("Calcium", "9.5", "mg/dL", "8.6-10.2", 8.6, 10.2),
+    row("Urate", "0.42", "mmol/L", "0.14-0.36", 0.14, 0.36, "H"),
+    row("Urate", "7.1", "mg/dL", "2.4-6.0", 2.4, 6, "H"),
+  ], {
+    chromium: { held: SI_CONVENTIONAL_BRACKETS_CHROMIUM },
+    weasyprint: { held: SI_CONVENTIONAL_BRACKETS_CHROMIUM },
+    page: { held: SI_CONVENTIONAL_BRACKETS_CHROMIUM },
+    text: { held: SI_CONVENTIONAL_BRACKETS_CHROMIUM },
+    cells: { held: SI_CONVENTIONAL_BRACKETS_CELLS },
+  }),
+  ...kind("blood gas analyser print in sections, arrows for flags, a negative base excess and ion names with charges", "blood-gas-analyzer", "2025-08-29", [
+    row("pH", "7.28", "", "7.35 - 7.45", 7.35, 7.45, "L"),
+    row("pCO2", "52.1", "mmHg", "35.0 - 45.0", 35, 45, "H"),
+    row("pO2", "71.4", "mmHg", "83.0 - 108", 83, 108, "L"),
+    row("sO2", "91.8", "%", "95.0 - 99.0", 95, 99, "L"),
+    row("FCOHb", "1.2", "%", "0.5 - 1.5", 0.5, 1.5),
+    row("FMetHb", "0.6", "%", "0.0 - 1.5", 0, 1.5),
+    row("cK+", "4.6", "mmol/L", "3.5 - 5.0", 3.5, 5),
+    row("cNa+", "137", "mmol/L", "136 - 146", 136, 146),
+    row("cCa2+", "1.09", "mmol/L", "1.15 - 1.29", 1.15, 1.29, "L"),
+    row("cLac", "3.4", "mmol/L", "0.5 - 1.6", 0.5, 1.6, "H"),
+    row("cHCO3-(P,st)", "22.3", "mmol/L", "22.4 - 25.8", 22.4, 25.8, "L"),
+    row("cBase(Ecf)", "-3.9", "mmol/L", "-2.0 - 3.0", -2, 3, "L"),
+  ], {
+    cells: { unread: [0, 1, 2, 6, 7, 9], held: BLOOD_GAS_ANALYZER_CELLS },
+  }),
+  ...kind("urinalysis of dipstick grades and words under Macroscopic and Microscopic headings, A flags", "urinalysis-dipstick", "2025-01-13", [
+    row("Color", "Dark Yellow", "", "Yellow", null, null),
+    row("Appearance", "Cloudy", "", "Clear", null, null, "ABNORMAL"),
+    row("Specific Gravity", "1.028", "", "1.005-1.030", 1.005, 1.03),
+    row("pH", "6.5", "", "5.0-8.0", 5, 8),
+    row("Protein", "Trace", "", "Negative", null, null, "ABNORMAL"),
+    row("Glucose", "Negative", "", "Negative", null, null),
+    row("Ketones", "1+", "", "Negative", null, null, "ABNORMAL"),
+    row("Blood", "Moderate", "", "Negative", null, null, "ABNORMAL"),
+    row("Nitrite", "Positive", "", "Negative", null, null, "ABNORMAL"),
+    row("Leukocyte Esterase", "Large", "", "Negative", null, null, "ABNORMAL"),
+    row("Urobilinogen", "0.2", "EU/dL", "0.2-1.0", 0.2, 1),
+    row("WBC", ">50", "/HPF", "0-5", 0, 5, "H"),
+    row("RBC", "11-20", "/HPF", "0-2", 0, 2, "H"),
+    row("Squamous Epithelial", "Few", "", "None-Few", null, null),
+    row("Bacteria", "Many", "", "None seen", null, null, "ABNORMAL"),
+  ], {
+    chromium: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
+    weasyprint: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
+    page: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
+    text: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
+    cells: { unread: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14], held: URINALYSIS_DIPSTICK_CELLS },
+  }),
+  ...kind("chemistry above cultures, a Gram stain and susceptibilities flagged R and S", "micro-beside-chemistry", "2025-12-02", [
+    row("BUN", "31", "mg/dL", "6-24", 6, 24, "H"),
+    row("Creatinine", "1.45", "mg/dL", "0.76-1.27", 0.76, 1.27, "H"),
+    row("C-Reactive Protein", "88.4", "mg/L", "0.0-10.0", 0, 10, "H"),
+    row("Procalcitonin", "0.92", "ng/mL", "<0.10", null, 0.1, "H"),
+  ], {
+    chromium: { unread: [], held: MICRO_BESIDE_CHEMISTRY_CHROMIUM },
+    weasyprint: { unread: [], held: MICRO_BESIDE_CHEMISTRY_CHROMIUM },
+    page: { unread: [], held: MICRO_BESIDE_CHEMISTRY_CHROMIUM },
+    text: { unread: [], held: MICRO_BESIDE_CHEMISTRY_CHROMIUM },
+  }),
+  ...kind("pathology print whose header repeats on each page with patient and lab numbers beside its first rows", "header-numbers-beside", "2025-04-07", [
+    row("Sodium", "135", "mmol/L", "133 - 146", 133, 146),
+    row("Potassium", "4.2", "mmol/L", "3.5 - 5.3", 3.5, 5.3),
+    row("Urea", "9.8", "mmol/L", "2.5 - 7.8", 2.5, 7.8, "H"),
+    row("Creatinine", "132", "umol/L", "59 - 104", 59, 104, "H"),
+    row("Troponin T, high sensitivity", "86", "ng/L", "<14", null, 14, "H"),
+    row("NT-proBNP", "2450", "ng/L", "<400", null, 400, "H"),
+    row("Magnesium", "0.68", "mmol/L", "0.70 - 1.00", 0.7, 1, "L"),
+    row("Albumin", "33", "g/L", "35 - 50", 35, 50, "L"),
+    row("HbA1c", "51", "mmol/mol", "20 - 41", 20, 41, "H"),
+  ], {
+    chromium: { unread: [], held: HEADER_NUMBERS_BESIDE_CHROMIUM },
+    weasyprint: { unread: [], held: HEADER_NUMBERS_BESIDE_CHROMIUM },
+    text: { unread: [], held: HEADER_NUMBERS_BESIDE_TEXT },
+  }),
+];
