@@ -89,6 +89,27 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     ]);
   });
 
+  it("joins a name wrapped in its cell to the row its lines are set closest to, as a browser prints a narrow column", async () => {
+    // Rows 19 apart, a cell's lines 8 apart (or 6), the values on the name's first line or its middle one.
+    const document = await readPdf([
+      ...row(700, [[72, "Test"], [160, "Result"], [230, "Units"], [300, "Reference Range"]]),
+      ...row(681, [[72, "Cholesterol,"], [160, "314"], [230, "mg/dL"], [300, "<200"]]),
+      ...row(673, [[72, "Total"]]),
+      ...row(654, [[72, "MCHC"], [160, "33.2"], [230, "g/dL"], [300, "31.5-35.7"]]),
+      ...row(635, [[72, "Hemoglobin"]]),
+      ...row(629, [[160, "7.4"], [230, "%"], [300, "4.0-6.0"]]),
+      ...row(623, [[72, "glycated"]]),
+      ...row(604, [[72, "Sodium"], [160, "140"], [230, "mmol/L"], [300, "135-145"]]),
+    ]);
+    const results = await parseLabReport(document, null);
+    expect(brief(results)).toEqual([
+      ["Cholesterol, Total", "314", "mg/dL", "<200", "H"],
+      ["Hemoglobin glycated", "7.4", "%", "4.0-6.0", "H"],
+      ["MCHC", "33.2", "g/dL", "31.5-35.7", ""],
+      ["Sodium", "140", "mmol/L", "135-145", ""],
+    ]);
+  });
+
   it("reads units in Unicode and locale spellings and flags in their other forms from a table, and holds a row with a mark of no role", async () => {
     const document = await readPdf([
       ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [380, "Units"], [450, "Reference Interval"]]),

@@ -111,7 +111,7 @@ const DE_BEFUND_PAGE: TruthRow[] = [
   heldRow("it prints \"+\" in a column with no title", "Kalium", "5,4", "mmol/l", "3,5 - 5,1"),
 ];
 const ES_ANTERIOR_WEASYPRINT: TruthRow[] = [
-  heldRow("its name column is empty", "7,4 % 4,0 - 6,0 6,8 02/06/2025", "7,4", "% 4,0 - 6,0 6,8 02/06/2025", ""),
+  heldRow("it prints \"6,8\" where no value, unit, flag or reference stands", "Hemoglobina glicosilada", "7,4", "% 4,0 - 6,0 6,8 02/06/2025", ""),
   heldRow("it prints \"41\" where no value, unit, flag or reference stands", "Colesterol HDL", "38", "mg/dL > 40 41 02/06/2025", ""),
   heldRow("it prints \"1,05\" where no value, unit, flag or reference stands", "Creatinina", "1,32", "mg/dL 0,50 - 1,10 1,05 02/06/2025", ""),
   heldRow("it prints \"4,9\" where no value, unit, flag or reference stands", "Potasio", "4,6", "mmol/L 3,5 - 5,1 4,9 02/06/2025", ""),

@@ -21,7 +21,7 @@ import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
 import { isTimePoint, namedWithTime, opensSeries, seriesNames, timePointCell } from "./timePoints";
-import { endsWrappedName, joinedName, onlyRestOf, startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, joinedName, mayBeNamePart, onlyRestOf, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
 // where its title ends; `datesRows`: a column of each row's collection date
@@ -646,24 +646,52 @@ const BRACKETED = /^\(.*\)$/;
 // line goes on with the name of the row it wrapped from. A name wrapped
 // without brackets ("Alkaline" over "Phosphatase 88") joins when its first
 // line reads as the start of a name.
+// A line of words set clearly nearer one of the rows beside it than the
+// other is a line of that row's cell, as a name wrapped in a narrow column
+// is printed: its lines closer together than the table's rows.
+const NEARER = 1.3;
+function nearerRow(above: PanelRow | undefined, line: PanelRow, below: PanelRow | undefined): "above" | "below" | undefined {
+  if (above?.y === undefined || line.y === undefined || below?.y === undefined || above.table !== below.table) return undefined;
+  const [up, down] = [above.y - line.y, line.y - below.y];
+  if (up <= 0 || down <= 0) return undefined;
+  return up * NEARER <= down ? "above" : down * NEARER <= up ? "below" : undefined;
+}
+
 // `below`: the first row of the next page, when the table goes on there.
 function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, gate: NameGate, below?: PanelRow): PanelRow[] {
   const joined: PanelRow[] = [];
+  // A joined row is of its rows' panel, so that a name's third line joins it too.
+  const joinedPanel = new Map<PanelRow, number | undefined>();
+  const panelAt = (row: PanelRow) => (joinedPanel.has(row) ? joinedPanel.get(row) : panelOf.get(row));
   rows.forEach((row, index) => {
     const previous = joined[joined.length - 1];
     const name = nameCell(row);
-    const samePanel = previous !== undefined && panelOf.get(previous) === panelOf.get(row) && !gate.blocksPart(nameCell(previous)) && !gate.blocksPart(name);
+    const samePanel = previous !== undefined && panelAt(previous) === panelOf.get(row) && !gate.blocksPart(nameCell(previous)) && !gate.blocksPart(name);
     const next = rows[index + 1] ?? below;
     // Its first line over the rest and the row ("Alkaline" over "Phosphatase 88"), or the row over the rest of its name.
     // A row named by a time point is its series' (the words above it, its test's name or a comment).
-    const startsAbove = samePanel && onlyName(previous) && !onlyName(row) && !isTimePoint(name) && startsWrappedName(nameCell(previous), name);
+    // Where it is printed tells first, where it can: the words of the name, where it cannot.
+    const placedWith = (line: PanelRow, above: PanelRow | undefined, below: PanelRow | undefined) => (samePanel ? nearerRow(above, line, below) : undefined);
+    const previousWith = previous && onlyName(previous) ? placedWith(previous, joined[joined.length - 2], row) : undefined;
+    const rowWith = onlyName(row) ? placedWith(row, previous, rows[index + 1]) : undefined;
+    const startsAbove =
+      samePanel &&
+      onlyName(previous) &&
+      !onlyName(row) &&
+      !isTimePoint(name) &&
+      previousWith !== "above" &&
+      // Words set close above a row that prints no name of its own are its name's first line.
+      (startsWrappedName(nameCell(previous), name) || (name === "" && previousWith === "below" && mayBeNamePart(nameCell(previous))));
     const endsBelow =
       samePanel &&
       !onlyName(previous) &&
       onlyName(row) &&
-      endsWrappedName(nameCell(previous), name) &&
-      // Above rows named by a time point it is their test's name.
-      !(next && !onlyName(next) && (startsWrappedName(name, nameCell(next)) || isTimePoint(nameCell(next))));
+      rowWith !== "below" &&
+      (rowWith === "above"
+        ? (endsWrappedName(nameCell(previous), name) || mayBeNamePart(name)) && !(next && isTimePoint(nameCell(next)))
+        : endsWrappedName(nameCell(previous), name) &&
+          // Above rows named by a time point it is their test's name.
+          !(next && !onlyName(next) && (startsWrappedName(name, nameCell(next)) || isTimePoint(nameCell(next)))));
     // At a page's foot a line of words that may as well be a test of its own (a series' name going on over the page) holds the join.
     const unsure = endsBelow && row.pageFoot && !BRACKETED.test(name) && !onlyRestOf(nameCell(previous), name);
     const unbracketed = !BRACKETED.test(name) && (startsAbove || endsBelow);
@@ -677,6 +705,7 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       // The joined row is the one with the results, as it was read (a cell between columns, its draw's date).
       const kept = previousHasResult ? previous : row;
       joined[joined.length - 1] = { ...kept, cells, printed: [...previous.printed, ...row.printed], ...(unsure ? { heldWhy: kept.heldWhy ?? NAME_OR_TEST } : {}) };
+      joinedPanel.set(joined[joined.length - 1], panelOf.get(row));
     } else joined.push(row);
   });
   return joined;

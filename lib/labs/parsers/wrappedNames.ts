@@ -79,6 +79,15 @@ export function endsWrappedName(name: string, below: string): boolean {
   return !isSectionHeading(rest) && (HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest));
 }
 
+/**
+ * Whether a line of words may be a line of a name wrapped in its cell, as
+ * where it is printed says it is: a few words, no sentence, no section's title.
+ */
+export function mayBeNamePart(line: string): boolean {
+  const words = line.trim().split(/\s+/);
+  return words.length <= 4 && words.every((word) => /^[\p{L}(][\p{L}\p{N}'(),/-]*$/u.test(word)) && !isSectionHeading(line);
+}
+
 // Head words that also start tests of their own ("Factor V Leiden", "Antibody Screen", "Acid Phosphatase").
 const STARTS_TESTS = /^(?:factor|antibod|antigen|acid)/i;
 
