@@ -5,6 +5,7 @@ import { wordFlag } from "./flagWords";
 import { explainedMarks } from "./footnotes";
 import { labTypoCheck } from "./labVerdict";
 import { memoized } from "./memo";
+import type { PrintedSection } from "./parsers/fluids";
 
 export type LabFlag = "" | "L" | "LL" | "H" | "HH" | "CRITICAL" | "ABNORMAL";
 
@@ -28,6 +29,8 @@ export type ParsedLabResult = {
   undatedDraw?: true;
   // A row of no result ("QNS", "TNP", "Cancelled"): a note on the report, not a result to store.
   noResult?: true;
+  // The section of the report it is printed in, until the report's results are named by their sections.
+  section?: PrintedSection;
   needs_typo_check?: true;
   typo_check_reason?: string;
   typo_check_severity?: "critical" | "extreme";

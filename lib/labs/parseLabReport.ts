@@ -4,6 +4,7 @@ import { PAGE_SEPARATOR, type DoubtfulPage, type PageToken } from "@/lib/documen
 import type { LabDocument } from "./labDocument";
 import { cleanLabNamesWithLlm } from "./cleanLabNames";
 import { finishResults, held, readingReport, type ParsedLabResult } from "./labResult";
+import { namedBySections } from "./parsers/fluids";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
 import { plainLabText } from "./plainText";
 import { delimitersAsTabs } from "@/lib/documents/sources/delimitedTable";
@@ -67,7 +68,7 @@ function readText(plain: string, gate: NameGate, dates: DocumentDates): ParsedLa
     }
   });
   console.info(`🧪 Lab parser: ${best.results.length} results via ${best.name}`);
-  return best.results.length > 0 ? finishResults(best.results) : [];
+  return best.results.length > 0 ? finishResults(namedBySections(best.results)) : [];
 }
 
 /** The results of a text read by the text layouts alone; `dates`, those of its plain text where they were read already. */
@@ -95,7 +96,7 @@ async function readReport(
   if (results.length > 0) {
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);
     // The table reader reads no prose: the values the text gives in sentences are held beside its rows.
-    return finishResults([...results, ...readingReport(text, () => sentencesBeside(text, results, gate))]);
+    return finishResults(namedBySections([...results, ...readingReport(text, () => sentencesBeside(text, results, gate))]));
   }
   return readText(text, gate, dates);
 }

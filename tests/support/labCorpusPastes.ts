@@ -220,9 +220,10 @@ const pastedUrinalysis: LabFixture = {
   rows: [
     row("Color", "Yellow", "", "Yellow", null, null),
     row("Clarity", "Cloudy", "", "Clear", null, null, "ABNORMAL"),
-    row("Protein", "1+", "", "Negative", null, null, "ABNORMAL"),
+    // Blood has a protein and ketones too: under a heading over urine's tests alone they are named with it.
+    row("Protein, Urine", "1+", "", "Negative", null, null, "ABNORMAL"),
     row("Glucose, Urine", "Negative", "", "Negative", null, null),
-    row("Ketones", "Trace", "", "Negative", null, null, "ABNORMAL"),
+    row("Ketones, Urine", "Trace", "", "Negative", null, null, "ABNORMAL"),
     row("Occult Blood", "Large", "", "Negative", null, null, "ABNORMAL"),
     row("WBC, Urine", "12", "/HPF", "0-5", 0, 5, "H"),
     row("Casts, Hyaline", "3", "/LPF", "0-2", 0, 2, "H"),

@@ -6,6 +6,11 @@ import { heldRow, row } from "./labTruth";
 import { kind, on } from "./labCorpusProbed";
 
 // Rows held in place of those a form of a report cannot read for sure.
+// A urinalysis heading over tests blood has too, beside tests of blood alone.
+const urineOrBlood = (truth: TruthRow): TruthRow => ({
+  ...truth,
+  held: 'it is printed under "URINALYSIS" beside "ALT", which is no test of urine, so whether it was measured in urine or in blood cannot be told',
+});
 const VI_KETQUA: TruthRow[] = [
   heldRow("nothing stands in its value column", "H: Cao hơn bình thường", "L: Thấp hơn bình thường", "", "", "L"),
 ];
@@ -440,5 +445,50 @@ export const PROBED_FORMS = [
     row("Glucose, Cerebrospinal fluid", "38", "mg/dL", "40-70", 40, 70, "L"),
     row("Protein, Total, Cerebrospinal fluid", "52", "mg/dL", "15-45", 15, 45, "H"),
     row("Hemoglobin", "13.1", "g/dL", "12.0-15.5", 12, 15.5),
+  ]),
+  ...kind("a urine section whose tests are printed in no other section", "urine-section", "2025-03-18", [
+    row("Glucose", "101", "mg/dL", "70-99", 70, 99, "H"),
+    row("BUN", "17", "mg/dL", "7-20", 7, 20),
+    row("Albumin", "4.1", "g/dL", "3.5-5.0", 3.5, 5),
+    row("ALT", "28", "U/L", "7-35", 7, 35),
+    row("Creatinine, Urine", "134", "mg/dL", "20-320", 20, 320),
+    row("Protein, Urine", "41", "mg/dL", "<15", null, 15, "H"),
+    row("Sodium, Urine", "72", "mmol/L", "40-220", 40, 220),
+    row("Microalbumin", "36", "mg/L", "<30", null, 30, "H"),
+    row("Albumin/Creatinine Ratio", "27", "mg/g", "<30", null, 30),
+    row("Hemoglobin", "14.6", "g/dL", "13.5-17.5", 13.5, 17.5),
+  ]),
+  ...kind("a serum section on the first page and the urine section going on over the second", "urine-next-page", "2025-05-06", [
+    row("Sodium", "138", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "4.6", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("Chloride", "103", "mmol/L", "98-107", 98, 107),
+    row("Bicarbonate", "24", "mmol/L", "22-29", 22, 29),
+    row("Creatinine", "1.42", "mg/dL", "0.57-1.00", 0.57, 1, "H"),
+    row("eGFR", "41", "mL/min/1.73m2", ">59", 59, null, "L"),
+    row("Glucose", "96", "mg/dL", "70-99", 70, 99),
+    row("Calcium", "9.3", "mg/dL", "8.7-10.2", 8.7, 10.2),
+    row("Phosphorus", "4.1", "mg/dL", "2.5-4.5", 2.5, 4.5),
+    row("Magnesium", "2.0", "mg/dL", "1.6-2.3", 1.6, 2.3),
+    row("Uric Acid", "6.8", "mg/dL", "2.5-7.1", 2.5, 7.1),
+    row("Total Protein", "6.6", "g/dL", "6.0-8.5", 6, 8.5),
+    row("Creatinine, Urine", "61", "mg/dL", "20-320", 20, 320),
+    row("Sodium, Urine", "88", "mmol/L", "40-220", 40, 220),
+    row("Potassium, Urine", "39", "mmol/L", "25-125", 25, 125),
+    row("Protein, Urine", "96", "mg/dL", "<15", null, 15, "H"),
+    row("Osmolality, Urine", "512", "mOsm/kg", "300-900", 300, 900),
+    row("WBC", "7.2", "x10E3/uL", "3.4-10.8", 3.4, 10.8),
+    row("Hemoglobin", "11.9", "g/dL", "11.1-15.9", 11.1, 15.9),
+  ]),
+  ...kind("a urinalysis heading over the dipstick and a chemistry printed under it with no heading of its own", "urinalysis-over-chemistry", "2025-09-02", [
+    row("Color", "Yellow", "", "Yellow", null, null),
+    row("Specific Gravity", "1.018", "", "1.005-1.030", 1.005, 1.03),
+    urineOrBlood(row("pH", "6.0", "", "5.0-8.0", 5, 8)),
+    urineOrBlood(row("Protein", "Negative", "", "Negative", null, null)),
+    row("Nitrite", "Negative", "", "Negative", null, null),
+    urineOrBlood(row("Sodium", "139", "mmol/L", "136-145", 136, 145)),
+    urineOrBlood(row("Potassium", "4.2", "mmol/L", "3.5-5.1", 3.5, 5.1)),
+    urineOrBlood(row("Creatinine", "0.8", "mg/dL", "0.57-1.00", 0.57, 1)),
+    row("ALT", "19", "U/L", "0-32", 0, 32),
+    row("TSH", "2.31", "uIU/mL", "0.45-4.50", 0.45, 4.5),
   ]),
 ];

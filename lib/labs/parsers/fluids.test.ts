@@ -1,5 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { namedWithFluid, namesInSections, sectionFluid } from "./fluids";
+import { held, type ParsedLabResult } from "../labResult";
+import { testIn } from "./fluidTests";
+import { namedBySections, namedWithFluid, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 
 describe("a section's heading names the fluid of the rows under it", () => {
   it.each([
@@ -33,10 +35,83 @@ describe("a section's heading names the fluid of the rows under it", () => {
     ["Creatinine", undefined, "Creatinine"],
   ])("%s under %s is %s", (name, fluid, named) => expect(namedWithFluid(name, fluid)).toBe(named));
 
+});
+
+// A report's rows as its readers give them: each a name, perhaps under the heading of a section.
+const result = (testName: string, section?: PrintedSection): ParsedLabResult => ({
+  testName,
+  value: 1,
+  valueText: "1",
+  unit: "mg/dL",
+  referenceLow: null,
+  referenceHigh: null,
+  referenceText: "",
+  flag: "",
+  isAbnormal: false,
+  context: testName,
+  confidence: 0.9,
+  ...(section ? { section } : {}),
+});
+const urine = (id: number, heading = "URINE CHEMISTRY"): PrintedSection => ({ id, heading, fluid: "Urine" });
+const csf: PrintedSection = { id: 9, heading: "CSF", fluid: "CSF" };
+const stored = (results: ParsedLabResult[]) => namedBySections(results).map((each) => (each.heldReason ? `held: ${each.testName}` : each.testName));
+
+describe("a report's rows are named by the fluid of their section", () => {
   it.each([
-    ["one name under serum and urine sections", [["Creatinine"], ["Creatinine", "Urine"], ["CREATININE", "CSF"]], ["Creatinine", "Creatinine, Urine", "CREATININE, CSF"]],
-    ["names printed in one section only", [["Ferritin", "Urine"], ["Nitrite", "Urine"]], ["Ferritin", "Nitrite"]],
-    ["one name in two draws of one section", [["Protein", "Urine"], ["Protein", "Urine"], ["Albumin"]], ["Protein", "Protein", "Albumin"]],
-    ["a name that says its fluid", [["Urine Creatinine", "Urine"], ["Urine Creatinine"]], ["Urine Creatinine", "Urine Creatinine"]],
-  ])("%s", (_, rows, names) => expect(namesInSections(rows.map(([name, fluid]) => ({ name, fluid })))).toEqual(names));
+    ["one name under serum and urine sections", [result("Creatinine"), result("Creatinine", urine(1)), result("CREATININE", csf)], ["Creatinine", "Creatinine, Urine", "CREATININE, CSF"]],
+    ["names printed in one section only", [result("Ferritin", urine(1)), result("Nitrite", urine(1))], ["Ferritin", "Nitrite"]],
+    ["one name in two draws of one section", [result("Protein", urine(1)), result("Protein", urine(1)), result("Albumin")], ["Protein, Urine", "Protein, Urine", "Albumin"]],
+    ["a name that says its fluid", [result("Urine Creatinine", urine(1)), result("Urine Creatinine")], ["Urine Creatinine", "Urine Creatinine"]],
+    [
+      "a urine section of urine's tests alone",
+      [result("Specific Gravity", urine(1)), result("Protein, Total", urine(1)), result("Glucose (dipstick)", urine(1)), result("WBC, UA", urine(1)), result("Sodium", urine(1))],
+      ["Specific Gravity", "Protein, Total, Urine", "Glucose (dipstick), Urine", "WBC, UA", "Sodium, Urine"],
+    ],
+    ["a spinal fluid section", [result("Glucose", csf), result("Protein", csf), result("Cell Count", csf)], ["Glucose, CSF", "Protein, CSF", "Cell Count"]],
+    [
+      "a urinalysis heading over tests of blood",
+      [result("Nitrite", urine(1, "URINALYSIS")), result("Ferritin", urine(1, "URINALYSIS")), result("Sodium", urine(1, "URINALYSIS")), result("Platelets", urine(1, "URINALYSIS"))],
+      ["Nitrite", "Ferritin", "held: Sodium", "Platelets"],
+    ],
+    [
+      "two urine sections, one of them vouched for",
+      [result("Creatinine", urine(1)), result("Protein", urine(1)), result("Glucose", urine(2)), result("Glucose, Serum", urine(2))],
+      ["Creatinine, Urine", "Protein, Urine", "held: Glucose", "Glucose, Serum"],
+    ],
+    ["rows of no section", [result("Creatinine"), result("Protein")], ["Creatinine", "Protein"]],
+  ])("%s", (_, rows, names) => expect(stored(rows)).toEqual(names));
+
+  it("says why it holds a row and keeps a reason it was held for already", () => {
+    const section = urine(1, "URINALYSIS");
+    const [first, second] = namedBySections([result("Creatinine", section), held(result("Potassium", section), "its cells could not be read"), result("Ferritin", section)]);
+    expect(first.heldReason).toBe('it is printed under "URINALYSIS" beside "Ferritin", which is no test of urine, so whether it was measured in urine or in blood cannot be told');
+    expect(second.heldReason).toBe("its cells could not be read");
+  });
+
+  it("leaves no section on the results it gives", () => {
+    expect(namedBySections([result("Creatinine", urine(1))]).every((each) => !("section" in each))).toBe(true);
+  });
+
+  it("opens a section at a heading, ends it at a heading of blood or of no fluid, and keeps it over the rows", () => {
+    const lines = ["URINE CHEMISTRY", "Creatinine 88 mg/dL", "Protein 32 mg/dL", "SERUM", "Creatinine 0.9 mg/dL", "CSF", "Glucose 38 mg/dL", "HEMATOLOGY", "WBC 5.1"];
+    const sections: Array<PrintedSection | undefined> = [];
+    lines.forEach((line, index) => (sections[index] = sectionAfter(line, index, sections[index - 1])));
+    expect(sections.map((section) => section && `${section.id}:${section.fluid}`)).toEqual(["0:Urine", "0:Urine", "0:Urine", undefined, undefined, "5:CSF", "5:CSF", undefined, undefined]);
+  });
+});
+
+describe("the tests measured in each fluid", () => {
+  it.each([
+    ["Urine", "Specific Gravity", "only"],
+    ["24-hour urine", "Protein, Total", "shared"],
+    ["Urine", "Total Protein", "shared"],
+    ["Harn", "Kreatinin", "shared"],
+    ["Urine", "Ferritin", undefined],
+    ["Urine", "C-Reactive Protein", undefined],
+    ["Urine", "Hemoglobin A1c", undefined],
+    ["Cerebrospinal fluid", "Glucose", "shared"],
+    ["Pleural fluid", "LDH", "shared"],
+    ["Stool", "Calprotectin", "only"],
+    ["Stool", "Creatinine", undefined],
+  ])("under %s, %s is %s", (fluid, name, kind) => expect(testIn(fluid, name)).toBe(kind));
 });

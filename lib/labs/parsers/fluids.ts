@@ -2,6 +2,8 @@
 // another test than the one of serum printed under the same name: the fluid
 // goes on with the name where the report prints it, in a column of its own
 // or as the heading of the section the row is under.
+import { held, type ParsedLabResult } from "../labResult";
+import { sameFluid, testIn } from "./fluidTests";
 import { isSectionHeading } from "./wrappedNames";
 
 const FLUID =
@@ -40,17 +42,54 @@ export function sectionFluid(line: string): string | null | undefined {
   return URINALYSIS.test(text) ? "Urine" : null;
 }
 
+/** A section of a report: the heading over its rows, and the fluid other than blood it names, if any. */
+export type PrintedSection = { id: number; heading: string; fluid?: string };
+
+/** The section a line opens (a heading of a fluid, or of none, which ends the section above), else `before`. */
+export function sectionAfter(line: string, id: number, before: PrintedSection | undefined): PrintedSection | undefined {
+  const fluid = sectionFluid(line);
+  if (fluid === undefined) return before;
+  return fluid === null ? undefined : { id, heading: line.trim().replace(/\s+/g, " "), fluid };
+}
+
+// A name that says its fluid: "Urine Creatinine", "Urinalysis Protein", "WBC, UA".
+const saysFluid = (name: string) => FLUID_IN.test(name) || URINALYSIS.test(name) || /(?<!\p{L})(?:UA|urinary)(?!\p{L})/iu.test(name);
+
+// A row of the section that is no test of its fluid, whose heading then cannot vouch for the rest ("Ferritin" under "URINALYSIS").
+function strangerIn(section: PrintedSection & { fluid: string }, rows: readonly ParsedLabResult[]): string | undefined {
+  const ofFluid = (name: string) => (saysFluid(name) ? sameFluid(FLUID_IN.exec(name)?.[0] ?? "urine", section.fluid) : testIn(section.fluid, name) !== undefined);
+  return rows.find((row) => !ofFluid(row.testName))?.testName;
+}
+
+const fluidWord = (fluid: string) => (fluid.length > 3 ? fluid.toLowerCase() : fluid);
+
 /**
- * The names rows are stored under, each row given with the fluid of the
- * section it is printed under. A name printed in sections of two fluids
- * ("Creatinine" under "SERUM CHEMISTRY" and under "URINE CHEMISTRY") goes
- * on with its section's fluid. Elsewhere a heading cannot say that every
- * row under it is of its fluid (a report headed "URINALYSIS" may go on to
- * a ferritin), and the name stays as printed.
+ * The results of a report, each named with the fluid of the section it is
+ * printed in where blood has a test of that name ("Creatinine" under "URINE
+ * CHEMISTRY" is "Creatinine, Urine"). A heading vouches for its rows only
+ * where each of them is a test of its fluid: a report headed "URINALYSIS"
+ * may go on to a ferritin, and there a creatinine could be of either, so it
+ * is held. A name printed in sections of two fluids goes on with its
+ * section's fluid in any case; a test of that fluid alone ("Nitrite"), or of
+ * no fluid ("Ferritin"), stays as printed.
  */
-export function namesInSections(rows: readonly { name: string; fluid?: string }[]): string[] {
+export function namedBySections(results: readonly ParsedLabResult[]): ParsedLabResult[] {
   const key = (name: string) => name.trim().toLowerCase();
   const fluidsOf = new Map<string, Set<string>>();
-  for (const { name, fluid } of rows) fluidsOf.set(key(name), (fluidsOf.get(key(name)) ?? new Set<string>()).add(fluid ?? ""));
-  return rows.map(({ name, fluid }) => ((fluidsOf.get(key(name))?.size ?? 0) > 1 ? namedWithFluid(name, fluid) : name));
+  const rowsOf = new Map<number, ParsedLabResult[]>();
+  for (const result of results) {
+    fluidsOf.set(key(result.testName), (fluidsOf.get(key(result.testName)) ?? new Set<string>()).add(result.section?.fluid ?? ""));
+    if (result.section) rowsOf.set(result.section.id, [...(rowsOf.get(result.section.id) ?? []), result]);
+  }
+  return results.map(({ section, ...result }) => {
+    const fluid = section?.fluid;
+    if (!section || !fluid || !result.testName || saysFluid(result.testName)) return result;
+    const named = { ...result, testName: namedWithFluid(result.testName, fluid) };
+    if ((fluidsOf.get(key(result.testName))?.size ?? 0) > 1) return named;
+    if (testIn(fluid, result.testName) !== "shared") return result;
+    const stranger = strangerIn({ ...section, fluid }, rowsOf.get(section.id) ?? []);
+    if (!stranger) return named;
+    const why = `it is printed under "${section.heading}" beside "${stranger}", which is no test of ${fluidWord(fluid)}, so whether it was measured in ${fluidWord(fluid)} or in blood cannot be told`;
+    return result.heldReason ? result : held(result, why);
+  });
 }

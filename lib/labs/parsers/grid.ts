@@ -16,7 +16,7 @@ import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
 import { cellTitleRole, drawTitle, replaceBracketed, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
-import { namesInSections, sectionFluid } from "./fluids";
+import { sectionAfter, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
@@ -203,9 +203,12 @@ type PanelRow = {
   heldWhy?: string;
   // How many headers of its page stand above it: a test's rows never run on past one.
   table?: number;
+  // Of the table of the page before, under its columns or the same columns printed again at the top of this page.
+  tableGoesOn?: true;
   // The last row of its page, and where its line is printed.
   pageFoot?: true;
   y?: number;
+  section?: PrintedSection;
 };
 
 const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role && a.draw === b.draw;
@@ -407,7 +410,16 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
 // `waiting`: a page whose last row is a name alone, read with the next
 // page's first row: only that tells whether the name is the rest of the one
 // above it, a series going on over the page, or the start of a name there.
-export type GridState = { header: Column[] | null; drawn?: DrawLine; draws?: Set<string>; dayOrder?: DayOrder | null; waiting?: WaitingPage };
+// `sections`: the section each panel of the last table is in, which goes on over the page with the table.
+export type GridState = {
+  header: Column[] | null;
+  drawn?: DrawLine;
+  draws?: Set<string>;
+  dayOrder?: DayOrder | null;
+  waiting?: WaitingPage;
+  sections?: Map<number, PrintedSection | undefined>;
+  sectionsSeen?: number;
+};
 type WaitingPage = { rows: PanelRow[]; panelOf: Map<PanelRow, number>; header: Column[] };
 
 // The panel's last row so far, found from the end: a page holds many.
@@ -431,6 +443,8 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   const rows: PanelRow[] = [];
   const panelOf = new Map<PanelRow, number>();
   let carried = state.header !== null;
+  // Whether the page's first header prints the columns of the page before again, over the rows of the same table.
+  let repeated = false;
   let headers = 0;
   let firstHeader: Column[] | undefined;
   // The panels of each header that print a labelled reference with no row of theirs above it.
@@ -438,6 +452,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   for (const row of rowsOf(tokens)) {
     const rowHeader = headerOf(row, state.dayOrder ?? "month-first");
     if (rowHeader) {
+      repeated = headers === 0 && state.header !== null && sameColumns(state.header, rowHeader);
       firstHeader ??= rowHeader;
       state.header = rowHeader;
       carried = false;
@@ -466,6 +481,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       }
       if (!linedUp) panelRow.unaligned = true;
       panelRow.table = headers;
+      if (headers === 0 || (headers === 1 && repeated)) panelRow.tableGoesOn = true;
       panelRow.y = row[0].y;
       panelRow.drawn = state.drawn?.date ?? undefined;
       if (state.drawn && !state.drawn.date) panelRow.unreadLine = state.drawn.printed;
@@ -543,7 +559,7 @@ function readRows(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, numb
 function readJoined(joined: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, gate: NameGate, state: GridState): ParsedLabResult[] {
   const results: ParsedLabResult[] = [];
   let above: string | undefined;
-  inSections(joined, panelOf);
+  inSections(joined, panelOf, state);
   inSeries(joined, panelOf);
   for (const row of joined) {
     // A comment under a result repeating its name with a number of its own ("HCV Antibody S/CO ratio 0.12").
@@ -553,7 +569,7 @@ function readJoined(joined: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, 
     if (row.unreadLine && (state.draws?.size ?? 0) < 2) row.unreadLine = undefined;
     for (const drawRow of perDraw(row)) {
       const result = readPanelRow(drawRow, gate);
-      if (result) results.push(withPrintedBlanks(result));
+      if (result) results.push(withPrintedBlanks(drawRow.section ? { ...result, section: drawRow.section } : result));
     }
   }
   return results;
@@ -578,20 +594,22 @@ function datedByOwnCell(row: PanelRow, header: readonly Column[], order: DayOrde
   if (!date) row.unreadCell = cell.text;
 }
 
-// A section's heading alone on its row ("URINE CHEMISTRY") gives its fluid to
-// the rows under it in its panel, up to the next heading.
-function inSections(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>): void {
-  const fluidOf = new Map<string, string | undefined>();
-  const named = rows.map((row) => {
-    const key = `${row.table}/${panelOf.get(row)}`;
-    const section = onlyName(row) ? sectionFluid(nameCell(row)) : undefined;
-    if (section !== undefined) fluidOf.set(key, section ?? undefined);
-    return { name: nameCell(row), fluid: section === undefined ? fluidOf.get(key) : undefined };
-  });
-  namesInSections(named).forEach((name, index) => {
-    const row = rows[index];
-    if (name !== named[index].name) row.cells = [{ text: name, role: "name" }, ...row.cells.filter((cell) => cell.role !== "name")];
-  });
+// A section's heading alone on its row ("URINE CHEMISTRY") opens a section
+// of the rows under it in its panel, up to the next heading; a table going on
+// over the page goes on in the section it was in.
+function inSections(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, state: GridState): void {
+  let table = 0;
+  for (const row of rows) {
+    const panel = panelOf.get(row) ?? 0;
+    if (!row.tableGoesOn && (row.table ?? 0) > table) {
+      table = row.table ?? 0;
+      state.sections = new Map();
+    }
+    const sections = (state.sections ??= new Map());
+    const id = (state.sectionsSeen = (state.sectionsSeen ?? 0) + 1);
+    row.section = onlyName(row) ? sectionAfter(nameCell(row), id, sections.get(panel)) : sections.get(panel);
+    sections.set(panel, row.section);
+  }
 }
 
 // Rows named by a time point only take the name of their test above them

@@ -12,7 +12,7 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
-import { namesInSections, sectionFluid } from "./fluids";
+import { sectionAfter, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { datesOnLine, type DocumentDates } from "../documentDates";
@@ -469,8 +469,9 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   let rowIndent: number | undefined;
   // A text of several draws dates each row by the collection line above it.
   const drawn: Array<DrawLine | undefined> = [];
-  // The fluid of the section each line is under ("URINE CHEMISTRY"), until the next section's heading.
-  const fluids: Array<string | undefined> = [];
+  // The section each line is under ("URINE CHEMISTRY"), until the next section's heading.
+  const sections: Array<PrintedSection | undefined> = [];
+  let lastTitles: string | undefined;
   let lineAt = 0;
   // A single-spaced row under dated columns, one row per draw; held whole
   // when its values cannot be matched to the draws; undefined for no row.
@@ -500,8 +501,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     const at = lineAt;
     lineAt += line.length + 1;
     drawn[index] = collectedOn(line, dayOrder) ?? drawn[index - 1];
-    const section = sectionFluid(line);
-    fluids[index] = section === undefined ? fluids[index - 1] : (section ?? undefined);
+    sections[index] = sections[index - 1];
     const goesOn = columns && headerAt === index - 1 ? headerGoesOn(line, columns) : null;
     if (goesOn) {
       columns = goesOn;
@@ -511,6 +511,10 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     const aligned = alignedHeader(line, dayOrder);
     const titleRoles = titleLine(line);
     const draws = aligned || titleRoles ? null : spacedDrawHeader(line, datesOnLine(dates, line), dayOrder);
+    // Column titles printed again at the top of a page go on in the section; other titles start a table of none.
+    const titleText = aligned || titleRoles || draws ? line.trim().replace(/\s+/g, " ") : undefined;
+    sections[index] = titleText === undefined ? sectionAfter(line, index, sections[index]) : titleText === lastTitles ? sections[index] : undefined;
+    lastTitles = titleText ?? lastTitles;
     if (aligned || titleRoles || draws) {
       headerAt = index;
       underHeader = true;
@@ -636,8 +640,6 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     return severalDraws ? { ...row, unreadLine: draw.printed } : row;
   };
   inSeries(found, headings);
-  const rows = [...found, ...heldLines];
-  namesInSections(rows.map((row) => ({ name: row.name, fluid: fluids[row.line] }))).forEach((name, index) => (rows[index].name = name));
   const results = found.map(dated).map((row) => {
     if (row.unreadDraw) return { ...heldFor(row, undatedDraw(row.unreadDraw)), undatedDraw: true as const };
     if (row.unreadLine) return { ...heldFor(row, undatedLine(row.unreadLine)), undatedDraw: true as const };
@@ -645,9 +647,10 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (row.heldWhy) return heldFor(row, row.heldWhy);
     return readRow(row) ?? heldFor(row, "its cells could not be read");
   });
+  const inSection = (result: ParsedLabResult, row: Found) => (sections[row.line] ? { ...result, section: sections[row.line] } : result);
   return [
-    ...results,
-    ...heldLines.map(dated).map((row) => heldFor(row, "its cells could not be read")),
-    ...inSentences.filter((row) => !gate.blocked(row.name)).map(dated).map(heldSentence),
+    ...results.map((result, index) => inSection(result, found[index])),
+    ...heldLines.map((row) => inSection(heldFor(dated(row), "its cells could not be read"), row)),
+    ...inSentences.filter((row) => !gate.blocked(row.name)).map((row) => inSection(heldSentence(dated(row)), row)),
   ];
 }

@@ -1,0 +1,107 @@
+// The tests each fluid other than blood is measured for, as reports name
+// them: those measured in that fluid alone ("Specific Gravity", "Nitrite")
+// and those measured in blood too under the same name ("Creatinine",
+// "Protein"). Only the second kind can be mistaken for a blood test when the
+// fluid is left out of its name.
+
+type FluidTests = { only: readonly string[]; shared: readonly string[] };
+
+const words = (...lines: string[]) => lines.flatMap((line) => line.split("|"));
+
+// Names of blood's common chemistries measured in the other fluids too, in the languages reports are written in.
+const GLUCOSE = words("glucose|glukose|glucosa|glicose|glycémie|sugar");
+const PROTEIN = words("protein|proteins|eiweiß|eiweiss|protéines|proteine|proteinas|proteínas|proteina|białko");
+const ALBUMIN = words("albumin|albumine|albúmina|albumina");
+const CELLS = words("wbc|rbc|white blood cells|red blood cells|white cells|red cells|leukocytes|leucocytes|leukozyten|erythrocytes|erythrozyten");
+const DIFFERENTIAL = words("neutrophils|lymphocytes|monocytes|eosinophils|macrophages");
+
+const URINE: FluidTests = {
+  only: words(
+    "specific gravity|sg|spezifisches gewicht|nitrite|nitrites|nitrit|leukocyte esterase|leucocyte esterase|wbc esterase|urobilinogen",
+    "color|colour|farbe|appearance|aussehen|clarity|turbidity|character|odor|odour",
+    "casts|cast|hyaline casts|granular casts|casts hyaline|casts granular|zylinder|crystals|kristalle|mucus|schleim|yeast|hefen|sperm|trichomonas",
+    "epithelial cells|epithelial|squamous epithelial cells|squamous epithelial|squamous epithelials|renal epithelial cells|transitional epithelial cells|epithelien|bacteria|bakterien",
+    "microalbumin|albumin/creatinine ratio|albumin creatinine ratio|microalbumin/creatinine ratio|acr|protein/creatinine ratio|protein creatinine ratio",
+    "occult blood|blood|hemoglobin dipstick|volume|urine volume|collection volume|sediment|culture|oxalate|citrate|vma|5-hiaa|creatinine clearance",
+  ),
+  shared: words(
+    ...GLUCOSE,
+    ...PROTEIN,
+    ...ALBUMIN,
+    ...CELLS,
+    "creatinine|kreatinin|créatinine|creatinina|kreatynina",
+    "sodium|natrium|sodio|potassium|kalium|potasio|chloride|chlorid|chlorure|cloro|calcium|kalzium|calcio|magnesium|magnesio",
+    "phosphorus|phosphate|phosphat|inorganic phosphorus|phosphore|fósforo|bicarbonate|osmolality|osmolalität|osmolarity",
+    "urea|harnstoff|urée|urea nitrogen|uric acid|harnsäure|acide urique|ácido úrico",
+    "amylase|bilirubin|ketones|ketone|ketone bodies|ketonkörper|acetone|ph|hemoglobin|haemoglobin|hämoglobin|myoglobin",
+    "hcg|beta hcg|b-hcg|cortisol|free cortisol|metanephrines|normetanephrine|catecholamines|copper|lead|mercury|arsenic|cadmium|iodine",
+    "beta-2 microglobulin|beta 2 microglobulin|kappa free light chains|lambda free light chains|free light chains|protein electrophoresis|immunofixation",
+    "amphetamines|cannabinoids|opiates|benzodiazepines|cocaine|ethanol",
+  ),
+};
+
+const SPINAL: FluidTests = {
+  only: words("cell count|zellzahl|oligoclonal bands|igg index|opening pressure|xanthochromia|appearance|color|colour|clarity|gram stain|culture|cytology"),
+  shared: words(...GLUCOSE, ...PROTEIN, ...ALBUMIN, ...CELLS, ...DIFFERENTIAL, "lactate|laktat|lactato|chloride|ldh|lactate dehydrogenase|igg"),
+};
+
+const SEROUS: FluidTests = {
+  only: words("cell count|appearance|color|colour|clarity|crystals|gram stain|culture|cytology|adenosine deaminase|ada"),
+  shared: words(
+    ...GLUCOSE,
+    ...PROTEIN,
+    ...ALBUMIN,
+    ...CELLS,
+    ...DIFFERENTIAL,
+    "ldh|lactate dehydrogenase|amylase|triglycerides|cholesterol|ph|bilirubin|creatinine|lactate",
+  ),
+};
+
+const STOOL: FluidTests = {
+  only: words(
+    "calprotectin|elastase|pancreatic elastase|occult blood|fecal occult blood|fit|h. pylori antigen|helicobacter pylori antigen",
+    "ova and parasites|culture|fat|fecal fat|reducing substances|lactoferrin|consistency|color|colour",
+  ),
+  shared: words("ph|alpha-1 antitrypsin|hemoglobin|haemoglobin|hämoglobin"),
+};
+
+const SALIVA: FluidTests = { only: [], shared: words("cortisol|testosterone|estradiol|progesterone|dhea|melatonin") };
+const SWEAT: FluidTests = { only: [], shared: words("chloride|sodium") };
+
+const FLUIDS: ReadonlyArray<readonly [RegExp, FluidTests]> = [
+  [/urin|harn/i, URINE],
+  [/csf|cerebrospinal|liquor/i, SPINAL],
+  [/stool|stuhl|f(?:a?e)ces/i, STOOL],
+  [/saliva/i, SALIVA],
+  [/sweat/i, SWEAT],
+  [/fluid/i, SEROUS],
+];
+
+const lookup = new Map(FLUIDS.map(([, tests]) => [tests, { only: new Set(tests.only), shared: new Set(tests.shared) }]));
+
+// Words that say how a test was done or collected, not which test it is ("Protein, Total", "Glucose (dipstick)").
+const QUALIFIERS =
+  /(?<![\p{L}\d])(?:total|random|spot|timed|qualitative|quantitative|qual|quant|dipstick|strip|screen|level|concentration|conc|gesamt|24[- ]?h(?:ou)?r?|24h)(?![\p{L}\d])/giu;
+
+/** The test a name names, in the form of the lists above: lower case, no qualifier, no words in brackets. */
+export function testOf(name: string): string {
+  return name
+    .toLowerCase()
+    .replace(/\([^()]*\)/g, " ")
+    .replace(QUALIFIERS, " ")
+    .replace(/[,;:*]+/g, " ")
+    .replace(/\s+/g, " ")
+    .trim();
+}
+
+/** Whether the test `name` is measured in the fluid `fluid` alone, in blood too ("shared"), or is not known in it. */
+export function testIn(fluid: string, name: string): "only" | "shared" | undefined {
+  const tests = FLUIDS.find(([pattern]) => pattern.test(fluid))?.[1];
+  const known = tests && lookup.get(tests);
+  const test = testOf(name);
+  if (!known || !test) return undefined;
+  return known.only.has(test) ? "only" : known.shared.has(test) ? "shared" : undefined;
+}
+
+/** Whether two fluids are one kind of specimen ("Urine" and "24-hour urine"). */
+export const sameFluid = (a: string, b: string) => FLUIDS.find(([pattern]) => pattern.test(a)) === FLUIDS.find(([pattern]) => pattern.test(b));
