@@ -3,7 +3,8 @@
 // 11/08/2025", "your blood was drawn on 3 June 2025"), in the labels of
 // English, German, French, Spanish, Italian, Dutch and Portuguese reports,
 // and of Russian, Greek, Scandinavian, Turkish, Polish, Czech, Hungarian,
-// Romanian, Finnish, Ukrainian, Vietnamese, Indonesian, Japanese and Chinese ones.
+// Romanian, Finnish, Ukrainian, Vietnamese, Indonesian, Japanese, Chinese, Korean, Thai,
+// Serbian and Persian ones.
 import { DATE_FORM, dayOrderOf, readEitherWay, readPrintedDate, type DateOrderChoice, type DayOrder } from "./printedDates";
 
 /** Words that name a further draw of one report ("Repeat draw", "Second sample", "Redrawn", "Kontrollabnahme"). */
@@ -33,7 +34,11 @@ const COLLECTED_LABELS = [
   String.raw`(?:datum\s+)?odběr\p{L}*`,
   String.raw`mintavétel\p{L}*|levétel\p{L}*`,
   // Japanese and Chinese.
-  String.raw`(?:検体)?採(?:取|血)日(?:時)?|采(?:样|集|血)(?:日期|时间)`,
+  String.raw`(?:検体)?採(?:取|血)日(?:時)?|采(?:样|集|血)(?:日期|时间)|採(?:檢|樣|集|血)(?:日期|時間)`,
+  // Serbian and Croatian, Persian.
+  String.raw`(?:datum\s+)?(?:uzorkovanja|uzimanja\s+uzorka|vađenja\s+krvi)|(?:датум\s+)?(?:узорковања|узимања\s+узорка)|تار[یي]خ\s+نمونه(?:\u200c|\s)?گ[یي]ر[یي]`,
+  // Korean and Thai.
+  String.raw`(?:검체\s*)?(?:채취|채혈)(?:일(?:시|자)?|\s*일시)|วันที่เก็บ(?:ตัวอย่าง|สิ่งส่งตรวจ)`,
   // Romanian, Finnish, Ukrainian, Vietnamese, Indonesian.
   String.raw`(?:data\s+)?recolt[aă]rii|recoltat[ăa]?|recoltare`,
   String.raw`näytteenotto\p{L}*|näyte\s+otettu`,
@@ -105,7 +110,7 @@ const COLLECTED = labelled(COLLECTED_LABELS, "iu");
 // a sentence such as "Repeat labs on 06/15/2025" names no draw taken.
 const FURTHER_DRAW_LINE = new RegExp(String.raw`^\s*(?:${FURTHER_DRAW})(?!\p{L})[\s:#–—-]*(${DATE_FORM})(?![\p{N}])`, "iu");
 const MAY_BE_COLLECTED = new RegExp(
-  String.raw`coll|probenah|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal|взят|забор|λήψ|αιμοληψ|prøve|prov|alın|pobran|odběr|mintavét|levét|לקיח|דגימ|נלקח|السحب|العينة|recolt|näyte|забору|взяття|lấy mẫu|pengambil|sampling`,
+  String.raw`coll|probenah|drawn|draw|taken|entn|abn|abg|prél|extra|toma|recol|prel|afn|afg|colh|colet|repeat|second|third|2nd|3rd|further|follow|wiederhol|kontroll|repeti|ripetiz|herhal|взят|забор|λήψ|αιμοληψ|prøve|prov|alın|pobran|odběr|mintavét|levét|לקיח|דגימ|נלקח|السحب|العينة|recolt|näyte|забору|взяття|lấy mẫu|pengambil|sampling|採|采|채취|채혈|เก็บ|uzork|uzim|vađen|узорк|узим|نمونه`,
   "iu",
 );
 

@@ -59,6 +59,19 @@ const HIGH = [
   "مرتفع[ةا]?",
   "عال[يٍ]?",
   "גבוה(?:ה)?",
+  // Serbian and Croatian, Persian.
+  "povišen[aoi]?",
+  "повишен[аои]?",
+  "visok[aoi]?",
+  "висок[аои]?",
+  "بالا",
+  // Chinese, Japanese, Korean, Thai, Hindi.
+  "偏高",
+  "升高",
+  "高値",
+  "높음",
+  "สูง",
+  "उच्च",
 ];
 const LOW = [
   `below${AGAINST_RANGE}`,
@@ -111,6 +124,18 @@ const LOW = [
   "rendah",
   "منخفض[ةا]?",
   "נמוך(?:ה)?",
+  "snižen[aoi]?",
+  "nizak",
+  "nisk[aoi]",
+  "низак",
+  "ниск[аои]",
+  "پا[یي]{2}ن",
+  "偏低",
+  "降低",
+  "低値",
+  "낮음",
+  "ต่ำ",
+  "निम्न",
 ];
 // How far out a value lies, which names no flag of its own: "slightly high" is high.
 const QUALIFIERS = [

@@ -48,10 +48,13 @@ export const NUM = String.raw`${BLANK_GROUPED}|${THOUSANDS}|${DECIMAL_COMMA}|\d+
 /** The words between the limits of a range in the languages reports are written in ("12,0 a 15,5", "3,5 bis 5,1", "4 tot 10"). */
 export const RANGE_WORDS = "a|à|bis|tot";
 /** The words before a range's one limit in those languages: an upper ("Up to 40", "bis 35", "inférieur à 5"), a lower ("supérieur à 60"). */
-export const BELOW_WORDS = String.raw`[Uu]p[ \t]+to|[Ll]ess[ \t]+than|[Bb]is|[Hh]asta|[Jj]usqu['’]à|[Ff]ino[ \t]+a|[Aa]té|[Ii]nf[ée]rieur[ \t]+à|[Mm]enor[ \t]+(?:de|que)|[Ii]nferior[ \t]+a|[Mm]inore[ \t]+di|[Kk]leiner[ \t]+als`;
+export const BELOW_WORDS = String.raw`[Uu]p[ \t]+to|[Ll]ess[ \t]+than|[Bb]is|[Hh]asta|[Jj]usqu['’]à|[Ff]ino[ \t]+a|[Aa]té|[Ii]nf[ée]rieur[ \t]+à|[Mm]enor[ \t]+(?:de|que)|[Ii]nferior[ \t]+a|[Mm]inore[ \t]+di|[Kk]leiner[ \t]+als|[Дд]о|[Мм]енее|[Мм]еньше`;
 /** A range written with words on both sides of its first limit ("between 20 and 200", "de 20 à 200", "von 20 bis 200"). */
-export const WORDED_RANGE = String.raw`(?:[Bb]etween|[Ee]ntre|[Tt]ra|[Zz]wischen|[Dd]e|[Vv]on|[Vv]an)[ \t]+(${NUM})[ \t]+(?:and|y|e|und|à|a|bis|tot)[ \t]+(${NUM})`;
-export const ABOVE_WORDS = String.raw`[Gg]reater[ \t]+than|[Mm]ore[ \t]+than|[Ss]up[ée]rieur[ \t]+à|[Mm]ayor[ \t]+(?:de|que)|[Ss]uperior[ \t]+a|[Mm]aggiore[ \t]+di|[Gg]rößer[ \t]+als`;
+export const WORDED_RANGE = String.raw`(?:[Bb]etween|[Ee]ntre|[Tt]ra|[Zz]wischen|[Dd]e|[Vv]on|[Vv]an|[Оо]т)[ \t]+(${NUM})[ \t]+(?:and|y|e|und|à|a|bis|tot|до)[ \t]+(${NUM})`;
+export const ABOVE_WORDS = String.raw`[Gg]reater[ \t]+than|[Mm]ore[ \t]+than|[Ss]up[ée]rieur[ \t]+à|[Mm]ayor[ \t]+(?:de|que)|[Ss]uperior[ \t]+a|[Mm]aggiore[ \t]+di|[Gg]rößer[ \t]+als|[Бб]олее|[Бб]ольше`;
+/** The words after a range's one limit, as Japanese and Korean print it ("0.14以下", "60 이상"): an upper, a lower. */
+export const UPPER_AFTER = "以下|未満|이하|미만";
+export const LOWER_AFTER = "以上|이상";
 const THOUSANDS_NUMBER = new RegExp(String.raw`^-?${THOUSANDS}$`);
 
 // A decimal comma no thousands separator could be ("4,5", "0,125", "12,50"),
@@ -140,10 +143,10 @@ export type RangeLimits = { low: number | null; high: number | null };
 // A limit may be negative ("-2.0 - 2.0" for a base excess); a minus right after a digit is the dash between them.
 const BETWEEN = new RegExp(String.raw`(?<![\d.,])(-?(?:${NUM}))(?:\s*(?:[-–]|\bto\b)\s*|\s+(?:${RANGE_WORDS})\s+)(-?(?:${NUM}))`, "i");
 const WORDED_BETWEEN = new RegExp(`(?<!\\p{L})${WORDED_RANGE}`, "u");
-const BELOW = new RegExp(String.raw`(?:<\s*(?:or\s*)?=?|≤|(?<!\p{L})(?:${BELOW_WORDS})\s)\s*(${NUM})`, "iu");
-const ABOVE = new RegExp(String.raw`(?:>\s*(?:or\s*)?=?|≥|(?<!\p{L})(?:${ABOVE_WORDS})\s)\s*(${NUM})`, "iu");
+const BELOW = new RegExp(String.raw`(?:<\s*(?:or\s*)?=?|≤|(?<!\p{L})(?:${BELOW_WORDS})\s)\s*(${NUM})|(?<![\d.,])(${NUM})[ \t]*(?:${UPPER_AFTER})`, "iu");
+const ABOVE = new RegExp(String.raw`(?:>\s*(?:or\s*)?=?|≥|(?<!\p{L})(?:${ABOVE_WORDS})\s)\s*(${NUM})|(?<![\d.,])(${NUM})[ \t]*(?:${LOWER_AFTER})`, "iu");
 
-/** Low and high of a printed range: "3.5-5.1", "0.1 to 1.2", "<200", "≤0.04", "Up to 40" or ">60" (also "> or = 60", "≥60"); none for a titer. */
+/** Low and high of a printed range: "3.5-5.1", "0.1 to 1.2", "<200", "≤0.04", "Up to 40", "до 5,0", "0.14以下" or ">60" (also "> or = 60", "≥60"); none for a titer. */
 function readRange(printed: string): RangeLimits {
   // A titer ("<1:80") has no limits to judge a number by.
   if (/\d\s*:\s*\d/.test(printed)) return { low: null, high: null };
@@ -152,9 +155,9 @@ function readRange(printed: string): RangeLimits {
   const between = BETWEEN.exec(text) ?? WORDED_BETWEEN.exec(text);
   if (between) return { low: readNumber(between[1]), high: readNumber(between[2]) };
   const below = BELOW.exec(text);
-  if (below) return { low: null, high: readNumber(below[1]) };
+  if (below) return { low: null, high: readNumber(below[1] ?? below[2]) };
   const above = ABOVE.exec(text);
-  if (above) return { low: readNumber(above[1]), high: null };
+  if (above) return { low: readNumber(above[1] ?? above[2]), high: null };
   return { low: null, high: null };
 }
 

@@ -53,6 +53,8 @@ const END = String.raw`(?![\p{N}]|[.,/-]\p{N}|\p{L})`;
 // many lines of a report that print none are not searched for it.
 const FORMS: ReadonlyArray<{ pattern: string; parts: "ymd" | "numeric" | "dMy" | "Mdy"; needs?: RegExp }> = [
   { pattern: String.raw`(\d{4})([-/.])(\d{1,2})\2(\d{1,2})`, parts: "ymd", needs: /\d{4}[-/.]\d/ },
+  // "2025年10月07日", "2025년 8월 27일".
+  { pattern: String.raw`(\d{4})([年년])[ \t]?(\d{1,2})[月월][ \t]?(\d{1,2})[日일]?`, parts: "ymd", needs: /\d{4}[年년]/ },
   { pattern: String.raw`(\d{1,2})([-/.])(\d{1,2})\2(${YEAR})`, parts: "numeric", needs: /\d[-/.]\d\d?[-/.]\d\d/ },
   // "3 June 2025", "11/Aug/2025", "02-Jun-25", "3. Juni 2025", "3 de junio de 2025", "1er juin 2025".
   { pattern: String.raw`(\d{1,2})(?:er|st|nd|rd|th)?\.?(?:\s+de\s+|\s*[-/]\s*|\s+)(${MONTH})(?:\s+del?\s+|\s*[-/]\s*|,?\s+)(${YEAR})`, parts: "dMy" },
@@ -111,8 +113,8 @@ function dateIn(form: FormMatch | null, order: DayOrder | null): string | null {
   }
 }
 
-// Every form ends in a digit: most texts asked about are no dates at all.
-const printedForm = (printed: string) => (/\d/.test(printed.trimEnd().slice(-1)) ? formOf(printed) : null);
+// Every form ends in a digit, or the day's sign: most texts asked about are no dates at all.
+const printedForm = (printed: string) => (/[\d日일]/.test(printed.trimEnd().slice(-1)) ? formOf(printed) : null);
 
 /** A date as printed, read in the given order of day and month; null when it is no real date or its order is unknown. */
 export function readPrintedDate(printed: string, order: DayOrder | null): string | null {
@@ -171,6 +173,9 @@ const DAY_FIRST_WORDS = [
   "eredmény", "referencia tartomány", "egység", "vizsgálat",
   // Hebrew and Arabic
   "תוצאה", "תוצאות", "בדיקה", "טווח תקין", "ערכי ייחוס", "יחידות", "النتيجة", "النتائج", "الفحص", "المعدل الطبيعي", "القيم المرجعية", "الوحدة",
+  // Serbian and Croatian, Persian, Thai
+  "rezultat", "jedinica", "referentne vrednosti", "referentni interval", "резултат", "јединица", "референтне вредности",
+  "نتیجه", "محدوده مرجع", "ผลการตรวจ", "ค่าอ้างอิง", "รายการตรวจ",
   // Spellings and units of laboratories that write the day first
   "haemoglobin", "haematology", "haematocrit", "full blood count", "fbc", "anaemia", "oestradiol", "colour", "cumm", "lakhs", "lakh",
 ];

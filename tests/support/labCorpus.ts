@@ -18,6 +18,7 @@ import { LONG_LETTERS, SCANNED_LAYOUTS } from "./labCorpusScans";
 import { CODE_PAGE_WEB_PAGES, FURTHER_OUTSIDE_LAYOUTS, OUTSIDE_LAYOUTS } from "./labCorpusOutside";
 import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
 import { HOSPITAL_KINDS } from "./labCorpusHospitalKinds";
+import { CODE_PAGE_LAYOUTS } from "./labCorpusCodePages";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -413,6 +414,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...PROBED_LANGUAGES,
   ...PROBED_FORMS,
   ...HOSPITAL_KINDS,
+  ...CODE_PAGE_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

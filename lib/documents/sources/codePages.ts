@@ -20,14 +20,21 @@ const CODE_PAGES = [
   "windows-1257",
   "windows-1251",
   "koi8-r",
+  "koi8-u",
   "windows-1253",
+  "iso-8859-7",
   "windows-1255",
   "windows-1256",
+  "windows-874",
   "macintosh",
   "shift_jis",
+  "euc-jp",
+  "gbk",
+  "big5",
+  "euc-kr",
 ] as const;
 // One byte a character: the characters of two readings stand at the same places.
-const MULTI_BYTE = new Set<string>(["shift_jis"]);
+const MULTI_BYTE = new Set<string>(["shift_jis", "euc-jp", "gbk", "big5", "euc-kr"]);
 
 /** The characters of a reading another code page reads otherwise, each with what it may also be. */
 export type UnsureCharacters = ReadonlyMap<string, readonly string[]>;
@@ -39,7 +46,7 @@ const isControl = (code: number) =>
   (code < 0x20 && ![0x09, 0x0a, 0x0c, 0x0d].includes(code)) || (code >= 0x7f && code <= 0x9f) || code === 0xfffd || (code >= 0xe000 && code <= 0xf8ff);
 // Box drawing, blocks and shapes, and a root sign, as a code page of terminals
 // gives them for a Windows dash ("4.0√11.0"): no report prints them.
-const GRAPHICS = /[\u2190-\u21ff\u221a\u2300-\u23ff\u2500-\u25ff\u2320\u2321]/u;
+const GRAPHICS = /[\u2190\u2192\u2194-\u21ff\u221a\u2300-\u23ff\u2500-\u25ff\u2320\u2321]/u;
 // Latin first; Chinese characters and the Japanese syllabaries are one script here, as a Japanese word mixes them.
 const SCRIPT_PATTERNS = [
   /\p{Script=Latin}/u,
@@ -47,19 +54,39 @@ const SCRIPT_PATTERNS = [
   /\p{Script=Greek}/u,
   /\p{Script=Hebrew}/u,
   /\p{Script=Arabic}/u,
-  /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u,
+  /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\u30fc\u3005]/u,
+  /\p{Script=Hangul}/u,
+  /\p{Script=Thai}/u,
+  /\p{Script=Devanagari}/u,
 ];
-const GREEK = 2;
+const [LATIN, GREEK] = [0, 2];
+// Chinese, Japanese and Korean, whose words print Latin abbreviations beside their own letters.
+const IDEOGRAPHIC = new Set([5, 6]);
 const scriptOf = (char: string) => SCRIPT_PATTERNS.findIndex((pattern) => pattern.test(char));
+
+// The letters of one script, or of Latin beside Chinese, Japanese or Korean
+// ones in runs of two or more ("LDLコレステロール", "维生素B12"): a code page of
+// two bytes a character reads a Latin file's accented letter or micro sign as
+// one such character alone among Latin letters ("µg" as "祄g").
+function scriptsFit(chars: readonly string[], scripts: ReadonlySet<number>): boolean {
+  if (scripts.size <= 1) return true;
+  const [other] = [...scripts].filter((script) => script !== LATIN);
+  if (scripts.size > 2 || !scripts.has(LATIN) || !IDEOGRAPHIC.has(other)) return false;
+  const runs = chars.map((char) => (scriptOf(char) === other ? "x" : " ")).join("").match(/x+/g) ?? [];
+  return runs.every((run) => run.length >= 2);
+}
 const LETTER = /\p{L}/u;
 const DIGIT = /^\d$/;
 const MARK = /\p{M}/u;
 const UPPER = /\p{Lu}/u;
 const LOWER = /\p{Ll}/u;
+// The full-width punctuation of Chinese, Japanese and Korean text ("姓名：王丽华", "（空腹）").
+const FULL_WIDTH_MARKS = "：；，、。（）［］「」『』【】〔〕・～〜％／＋－＝＜＞";
 // Marks between letters that words print: an apostrophe, a middle dot, a hyphen that does not break.
-const IN_WORD = new Set(["’", "·", "\u2011"]);
+// The joiners of Persian and Indian words ("نمونه‌گیری") too.
+const IN_WORD = new Set(["’", "·", "\u2011", "\u200c", "\u200d", ...FULL_WIDTH_MARKS]);
 // Symbols printed beside a letter: quotes, a degree, powers, dashes, a times sign ("×10^9/L").
-const BESIDE_LETTERS = new Set([..."«»„“”‘’‹›°²³¹–—×…·™®©¿¡§", "\u2011"]);
+const BESIDE_LETTERS = new Set([..."«»„“”‘’‹›°²³¹–—×…·™®©¿¡§", ...IN_WORD]);
 // Spacing accents ("¯", "´", "¨"): a letter's accent alone, never printed beside a letter.
 const SPACING_ACCENT = /\p{Sk}/u;
 // The micro sign is the Greek letter μ, printed beside Latin units ("μg/dL").
@@ -67,6 +94,9 @@ const MICRO = new Set(["µ", "μ"]);
 
 const isLetter = (char: string | undefined) => char !== undefined && LETTER.test(char);
 const isAscii = (char: string) => char.charCodeAt(0) < 0x80;
+
+// A unit's prefix of one or two small letters before a unit of one or two capitals ends a word ("мкМЕ", "мМЕ").
+const unitPrefixed = (word: readonly string[], at: number) => at <= 2 && word.length - at <= 2 && word.slice(at).every((char) => UPPER.test(char));
 
 // A word of a bicameral script has its capitals first: a small letter before
 // a capital, or a capital after another and before a small one, where one of
@@ -77,7 +107,7 @@ function casedWrongly(word: readonly string[]): boolean {
     const [before, char, after] = [word[at - 1], word[at], word[at + 1]];
     if (isAscii(before) && isAscii(char)) continue;
     if (MICRO.has(before)) continue;
-    if (LOWER.test(before) && UPPER.test(char)) return true;
+    if (LOWER.test(before) && UPPER.test(char) && !unitPrefixed(word, at)) return true;
     if (UPPER.test(before) && UPPER.test(char) && !isAscii(char) && after !== undefined && LOWER.test(after)) return true;
   }
   return false;
@@ -91,7 +121,7 @@ function accentedThrough(word: readonly string[]): boolean {
 
 function wordFits(word: readonly string[]): boolean {
   const scripts = new Set(word.filter((char) => !MICRO.has(char)).map(scriptOf).filter((script) => script >= 0));
-  if (scripts.size > 1) return false;
+  if (!scriptsFit(word, scripts)) return false;
   if (MARK.test(word[0])) return false;
   return !casedWrongly(word) && !(scripts.has(0) && accentedThrough(word));
 }
@@ -101,13 +131,16 @@ function wordFits(word: readonly string[]): boolean {
 function tokenFits(token: string): boolean {
   const chars = [...token];
   const scripts = new Set(chars.filter(isLetter).map(scriptOf).filter((script) => script >= 0 && script !== GREEK));
-  if (scripts.size > 1) return false;
+  if (!scriptsFit(chars, scripts)) return false;
   for (let at = 0; at < chars.length; at++) {
     const char = chars[at];
     const [before, after] = [chars[at - 1], chars[at + 1]];
-    // No letter stands between two digits ("133ñ537" is a range's dash read in another code page).
-    if (!isAscii(char) && isLetter(char) && DIGIT.test(before ?? "") && DIGIT.test(after ?? "")) return false;
+    // No letter stands between two digits ("133ñ537" is a range's dash read in another code page), but a
+    // Chinese or Japanese date's ("2025年10月07日"): no code page reads a digit as part of such a character.
+    if (!isAscii(char) && isLetter(char) && !IDEOGRAPHIC.has(scriptOf(char)) && DIGIT.test(before ?? "") && DIGIT.test(after ?? "")) return false;
     if (isAscii(char) || isLetter(char) || MARK.test(char)) continue;
+    // A closing quote opens no word ("’ζωτο" is Greek "Άζωτο" of Windows-1253 read as ISO-8859-7).
+    if (char === "’" && before === undefined && isLetter(after)) return false;
     if (SPACING_ACCENT.test(char) && (isLetter(before) || isLetter(after))) return false;
     if (!IN_WORD.has(char) && isLetter(before) && isLetter(after)) return false;
     if (!BESIDE_LETTERS.has(char) && (isLetter(before) || isLetter(after))) return false;

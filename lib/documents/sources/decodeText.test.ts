@@ -1,6 +1,7 @@
 // Text files as the code pages of people's computers save them: each is read
 // as written, or the characters it may have been written otherwise are
 // unsure; no character is ever read as another without a word.
+import { readdirSync, readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import { knownTitleCount } from "./tableTitles";
 import { decodeText, UNCLEAR_UTF16 } from "./decodeText";
@@ -32,6 +33,10 @@ const LINES: Record<string, string> = {
   arabic: "الفحص\tالنتيجة\tالوحدة\tالمعدل الطبيعي\nالهيموغلوبين\t13.4\tg/dL\t12.0-16.0\nالكرياتينين\t1.4\tmg/dL\t0.6-1.2",
   english: "Test\tResult\tUnits\tReference Range\nWBC\t7.2\t10^3/µL\t4.0–11.0\nFerritin\t133\tng/mL\t30 – 537\nTSH\t2.1\tµIU/mL\t0.4–4.0",
   lithuanian: "Tyrimas\tRezultatas\tVienetai\tNorma\nGliukozė\t6,1\tmmol/l\t3,9-5,6\nŠlapimo rūgštis\t402\tµmol/l\t202-416",
+  ukrainian: "Показник\tРезультат\tОдиниці виміру\tРеферентні значення\nГемоглобін\t112\tг/л\t120-150\nЗагальний білірубін\t18,2\tмкмоль/л\t3,4-20,5\nҐлікований гемоглобін\t6,1\t%\t4,0-6,0",
+  greekTonos: "Εξέταση\tΑποτέλεσμα\tΜονάδες\tΤιμές αναφοράς\nΆζωτο ουρίας\t26\tmg/dL\t7 - 20\nΌγκος ερυθρών\t88\tfL\t80 - 98",
+  thai: "รายการตรวจ\tผลการตรวจ\tหน่วย\tค่าอ้างอิง\nน้ำตาลในเลือด\t142\tmg/dL\t70-100\nฮีโมโกลบิน\t11.9\tg/dL\t13.0-17.0",
+  russianUnits: "Исследование\tРезультат\tЕд. изм.\tРеферентные значения\nТТГ\t2,10\tмкМЕ/мл\t0,4 - 4,0\nС-реактивный белок\t7,4\tмг/л\tдо 5,0",
 };
 
 const WRITTEN: ReadonlyArray<[string, string[]]> = [
@@ -39,9 +44,12 @@ const WRITTEN: ReadonlyArray<[string, string[]]> = [
   ["macintosh", ["english", "german", "french", "spanish", "danish"]],
   ["windows-1250", ["polish", "czech", "hungarian", "german"]],
   ["iso-8859-2", ["polish", "czech", "hungarian"]],
-  ["windows-1251", ["russian"]],
-  ["koi8-r", ["russian"]],
-  ["windows-1253", ["greek"]],
+  ["windows-1251", ["russian", "ukrainian", "russianUnits"]],
+  ["koi8-r", ["russian", "russianUnits"]],
+  ["koi8-u", ["ukrainian", "russian"]],
+  ["windows-1253", ["greek", "greekTonos"]],
+  ["iso-8859-7", ["greek", "greekTonos"]],
+  ["windows-874", ["thai"]],
   ["windows-1254", ["turkish", "german"]],
   ["windows-1255", ["hebrew"]],
   ["windows-1256", ["arabic", "french"]],
@@ -65,10 +73,12 @@ describe("a text file in a code page", () => {
   });
 
   it.each([
-    ["micro signs and dashes", LINES.english],
-    ["dashes alone", "Test\tResult\tReference\nFerritin\t133\t30–537\nGlucose\t5.1\t3.9 – 6.1"],
-  ])("reads a Windows-1252 report's %s as sure", (_, lines) => {
-    const { text, unsure } = decodeText(codePageBytes(lines, "windows-1252"), undefined, knownTitleCount);
+    ["micro signs and dashes", LINES.english, "windows-1252"],
+    ["dashes alone", "Test\tResult\tReference\nFerritin\t133\t30–537\nGlucose\t5.1\t3.9 – 6.1", "windows-1252"],
+    ["names beginning with Ά", LINES.greekTonos, "windows-1253"],
+    ["units of a prefix before capitals", LINES.russianUnits, "windows-1251"],
+  ])("reads a report's %s as sure (%#)", (_, lines, codePage) => {
+    const { text, unsure } = decodeText(codePageBytes(lines, codePage), undefined, knownTitleCount);
     expect([text, [...unsure.keys()]]).toEqual([lines, []]);
   });
 
@@ -91,5 +101,24 @@ describe("a text file in UTF-16 without its byte-order mark", () => {
 
   it("is refused with a sentence where its zero bytes stand on both sides", () => {
     expect(() => decodeText(Uint8Array.of(0x41, 0, 0, 0x42, 0x43, 0))).toThrow(UNCLEAR_UTF16);
+  });
+});
+
+describe("the text files people's computers write, as producers/files keeps them", () => {
+  // Each file NAME.EXT is its source NAME.ENCODING.EXT written in that encoding by iconv.
+  const folder = new URL("../../../tests/support/producers/files/", import.meta.url);
+  const written = readdirSync(new URL("sources/", folder))
+    .map((source) => /^([^.]+)\.([^.]+)\.(txt|csv)$/.exec(source))
+    .flatMap((found) => (found && found[2] !== "utf-8-bom" ? [[`${found[1]}.${found[3]}`, found[2], found[0]] as const] : []));
+  const read = (file: string) => new Uint8Array(readFileSync(new URL(file, folder)));
+  const MULTI_BYTE = ["shift_jis", "euc-jp", "gbk", "gb18030", "big5", "euc-kr", "utf-16", "utf-16le", "utf-16be"];
+
+  it.each(written)("%s (%s): every character is read as written, or is unsure", (file, encoding, source) => {
+    const printed = new TextDecoder().decode(read(`sources/${source}`));
+    const { text, unsure } = decodeText(read(file), undefined, knownTitleCount);
+    const misread = [...text].filter((char, at) => char !== [...printed][at] && !unsure.has(char));
+    expect([misread, [...text].length]).toEqual([[], [...printed].length]);
+    // Two bytes a character tell their code page apart: these are read whole.
+    if (MULTI_BYTE.includes(encoding)) expect([text, [...unsure.keys()]]).toEqual([printed, []]);
   });
 });

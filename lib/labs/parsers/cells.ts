@@ -4,7 +4,7 @@
 // text. One reader for the grid's cells and the text layouts' lines alike.
 import { FLAG_IN_WORDS } from "../flagWords";
 import { SUPERSCRIPT_LETTERS } from "../footnotes";
-import { ABOVE_WORDS, BELOW_WORDS, NUM, RANGE_WORDS, WORDED_RANGE } from "../labResult";
+import { ABOVE_WORDS, BELOW_WORDS, LOWER_AFTER, NUM, RANGE_WORDS, UPPER_AFTER, WORDED_RANGE } from "../labResult";
 import { memoized } from "../memo";
 import { isUnit, UNIT_PATTERN } from "./units";
 
@@ -158,7 +158,7 @@ const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
 // range "3.8 -2.0": a minus glued to its number after a blank starts the range.
 // Ranges are also written with the word for "to" ("12,0 a 15,5", "3,5 bis 5,1").
 const BETWEEN = String.raw`-?(?:${NUM})(?![ \t]+-\d[\d.,]*[ \t]*[-–][ \t]*-?\d)(?:[ \t]*(?:[-–]|to)[ \t]*|[ \t]+(?:${RANGE_WORDS})[ \t]+)-?(?:${NUM})`;
-const UP_TO = String.raw`(?:${BELOW_WORDS}|${ABOVE_WORDS})[ \t]+(?:${NUM})`;
+const UP_TO = String.raw`(?:(?:${BELOW_WORDS}|${ABOVE_WORDS})[ \t]+(?:${NUM})|(?:${NUM})[ \t]*(?:${UPPER_AFTER}|${LOWER_AFTER}))`;
 const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})|${UP_TO})`;
 // Plus signs glued to a number flag it when they cannot be part of it: two
 // or three ("980++"), or one after decimals ("6.8+"); "10+" may mean ten or
@@ -262,8 +262,8 @@ const PATTERNS: readonly Pattern[] = [
   },
   {
     kind: "reference",
-    // The first letters of the words a range may start with ("Up to", "less than", "bis", "hasta", "inférieur à", "de 20 à 200", …).
-    first: /[-\d<>nubhjfaimksgdetvzl]/i,
+    // The first letters of the words a range may start with ("Up to", "less than", "bis", "hasta", "inférieur à", "de 20 à 200", "до 5,0", …).
+    first: /[-\d<>nubhjfaimksgdetvzlдмбо]/iu,
     pattern: new RegExp(String.raw`(?:${BETWEEN}|${WORDED_RANGE}|[<>][ \t]*or[ \t]*=[ \t]*(?:${NUM})|${UP_TO}|${WORD_REFERENCES})${END}`, "iuy"),
   },
   { kind: "earlier", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${NUM})[ \t]*[(\[][ \t]*${NUMERIC_DATE}[ \t]*[)\]]${END}`, "uy") },

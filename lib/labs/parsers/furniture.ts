@@ -13,6 +13,8 @@ const FURNITURE = [
   /\b(?:patient(?: name)?|name|MRN|med(?:ical)? rec(?:ord)?(?: no\.?| number| #)?|DOB|date of birth|acct|account|printed|print date|printed on|phone|fax|tel|CLIA|director|ordering(?: physician| provider)?|physician|provider|specimen id|accession(?: no\.?| #)?|requisition|sex|gender|age)\s*[:#]/i,
   /\b\d{1,6}\s+(?:[A-Z][a-z]+\s+){1,3}(?:St|Street|Ave|Avenue|Rd|Road|Blvd|Boulevard|Dr|Drive|Ln|Lane|Way|Pkwy|Parkway|Ct|Court|Suite|Ste)\b\.?/,
   /,\s*[A-Z]{2}\s+\d{5}(?:-\d{4})?\b/,
+  // The patient's and the signing staff's labels of Chinese, Japanese, Korean and Thai reports ("姓名：", "등록번호:", "检验者：").
+  /(?<!\p{L})(?:姓名|患者(?:氏)?名|病(?:歷|历)(?:號碼|号码|号)|(?:住院|门诊|門診)(?:号|號)|カルテ番号|患者ID|환자(?:명|번호)|등록번호|성별(?:\/나이)?|ชื่อ(?:ผู้ป่วย)?|(?:检验|審核|审核|檢驗|報告)者|医(?:检|師)师?|醫檢師|검사자|확인자)\s*[:：]/u,
   /^\s*(?:date\s+)?(?:collected|received|reported|resulted|drawn|collection date|report date|result date|specimen collected)\b/i,
   /\bfor in vitro diagnostic\b|\bresults relate only\b/i,
   // The same labels printed without a colon before their number or date ("Printed 12/02/2026", "CLIA 05D0642827").
@@ -86,6 +88,9 @@ const LEADS_A_NUMBER =
 // none, unless it is a person's title ("Dr. Hart").
 const SENTENCE_END = /[.!?;]\s+\p{L}/u;
 const ABBREVIATED_FIRST_WORD = /^(?!(?:Dr|Mr|Mrs|Ms|Mx|St)\.)\p{Lu}\p{L}{0,2}\.\s+/u;
+
+/** Whether a name is too short to be a test's: one letter, unless a Chinese character, which names an element alone ("钾", "鈉"). */
+export const tooShortForName = (name: string) => name.length < 2 && !/\p{Script=Han}/u.test(name);
 
 /** A name that could be a test's: short, with a letter, no sentence and no label of a line. */
 export function isTestLike(name: string): boolean {

@@ -17,7 +17,7 @@ import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
 import { cellTitleRole, drawTitle, replaceBracketed, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { sectionAfter, type PrintedSection } from "./fluids";
-import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
+import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
 import { isTimePoint, namedWithTime, opensSeries, seriesNames, timePointCell } from "./timePoints";
@@ -377,7 +377,7 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   const asPrinted = row.printed.join(" ");
   const nameless = !/\p{L}/u.test(cellName);
   const printed: PrintedRow = { name: nameless ? asPrinted : cellName, cells: row.cells, printed: asPrinted, layout: "grid", date: date ?? row.drawn };
-  if (printed.name.length < 2 || gate.blocked(printed.name) || gate.blocked(cellName)) return null;
+  if (tooShortForName(printed.name) || gate.blocked(printed.name) || gate.blocked(cellName)) return null;
   if (row.between) return heldFor(printed, "a cell stands between two columns");
   if (row.unreadDraw) return { ...heldFor(printed, undatedDraw(row.unreadDraw)), undatedDraw: true };
   if (row.unreadLine) return { ...heldFor(printed, undatedLine(row.unreadLine)), undatedDraw: true };

@@ -13,7 +13,7 @@ import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { sectionAfter, type PrintedSection } from "./fluids";
-import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
+import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { datesOnLine, type DocumentDates } from "../documentDates";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
@@ -138,7 +138,7 @@ function cleanName(text: string): string {
 const FIELD_ROLES = new Set<ColumnRole | undefined>(["value", "outOfRange", "range", "flag", "unit"]);
 
 function nameAllowed(name: string, gate: NameGate): boolean {
-  return name.length >= 2 && name.length <= MAX_NAME && !NOT_A_NAME.test(name) && isTestLike(name) && !FIELD_ROLES.has(titleRole(name)) && !gate.blocked(name);
+  return !tooShortForName(name) && name.length <= MAX_NAME && !NOT_A_NAME.test(name) && isTestLike(name) && !FIELD_ROLES.has(titleRole(name)) && !gate.blocked(name);
 }
 
 function contextAround(text: string, at: number, length: number): string {

@@ -5,6 +5,7 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { allMatches } from "../matches";
 import { readRow } from "./rowReader";
+import { tooShortForName } from "./furniture";
 
 export const NORMAL_RANGE = "Normal range:";
 
@@ -42,7 +43,7 @@ export function parseMayo(text: string, gate: NameGate): ParsedLabResult[] {
     ranges.forEach((range, position) => {
       const name = names[position]?.trim() ?? "";
       const found = values[position];
-      if (name.length < 2 || gate.blocked(name) || !found) return;
+      if (tooShortForName(name) || gate.blocked(name) || !found) return;
       const cells = [
         { text: found[0], role: "value" as const },
         { text: range[1], role: "range" as const },
