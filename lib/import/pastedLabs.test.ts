@@ -204,6 +204,13 @@ describe("text around the rows that is neither a row nor a note", () => {
     ["Your Vitamin D, 25-Hydroxy came back at 52.9 ng/mL, within the normal range.", [["Vitamin D, 25-Hydroxy", "52.9", "ng/mL"]]],
     ["The Neutrophils (Absolute) was 5.2 x10E3/uL (reference 1.4-7.0).", [["Neutrophils (Absolute)", "5.2", "x10E3/uL"]]],
     ["The Doctor was 5 minutes late, and your Appointment is 3 days away.", []],
+    ["A venous blood gas showed a lactate of 1.8 mmol/L.", [["Lactate", "1.8", "mmol/L"]]],
+    ["If the potassium rises above 5.5 mmol/L, please stop the spironolactone.", []],
+    ["Das Kreatinin stieg bis zum dritten Tag auf 2,4 mg/dl an, das HbA1c lag bei 7,9 %.", [["HbA1c", "7,9", "%"], ["Kreatinin", "2,4", "mg/dl"]]],
+    ["Bitte halten Sie das LDL-Cholesterin unter 70 mg/dl.", []],
+    ["La kaliémie était à 5,8 mmol/l, contrôlée à 4,9 mmol/l une semaine plus tard.", [["Kaliémie", "5,8", "mmol/l"]]],
+    ["La hemoglobina al ingreso fue de 8,9 g/dL y la creatinina de 1,6 mg/dL.", [["Creatinina", "1,6", "mg/dL"], ["Hemoglobina", "8,9", "g/dL"]]],
+    ["Se recomienda mantener la glucemia entre 80 y 130 mg/dL.", []],
   ])("%s", (sentence, values) => {
     const results = parseLabText(sentence);
     expect(results.map((r) => [r.testName, r.valueText, r.unit])).toEqual(values);

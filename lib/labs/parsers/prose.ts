@@ -96,6 +96,99 @@ const NAMED_VALUE = new RegExp(
   "gu",
 );
 
+// Tests as letters in the other languages the reader knows name them
+// (German, French, Spanish, Italian), and a few more in English.
+const TESTS_IN_WORDS = [
+  TESTS,
+  "lactate",
+  // German
+  "kreatinin",
+  "kalium",
+  "natrium",
+  "h[äa]moglobin",
+  "blutzucker",
+  "glukose",
+  "n[üu]chternglukose",
+  "leukozyten",
+  "thrombozyten",
+  "harnstoff",
+  "harns[äa]ure",
+  "(?:ldl-|hdl-)?cholesterin",
+  "triglyzeride",
+  "laktat",
+  // French
+  "cr[ée]atinine",
+  "cr[ée]atinin[ée]mie",
+  "kali[ée]mie",
+  "natr[ée]mie",
+  "calc[ée]mie",
+  "h[ée]moglobine",
+  "glyc[ée]mie",
+  "ferritine",
+  "leucocytes",
+  "plaquettes",
+  "ur[ée]e",
+  "(?:ldl-|hdl-)?cholest[ée]rol",
+  "triglyc[ée]rides",
+  "troponine",
+  "albumine",
+  // Spanish and Italian
+  "creatinina",
+  "potasio",
+  "potassio",
+  "potasemia",
+  "sodio",
+  "hemoglobina",
+  "emoglobina",
+  "glucemia",
+  "glicemia",
+  "glucosa",
+  "ferritina",
+  "leucocitos",
+  "leucociti",
+  "plaquetas",
+  "piastrine",
+  "colesterol(?:o)?",
+  "triglic[ée]ridos",
+  "trigliceridi",
+  "lactato",
+  "troponina",
+  "alb[úu]mina",
+].join("|");
+// A sentence of a language whose verbs the pattern above does not know: the
+// test's name, a few words ("stieg am dritten Tag auf", "était à"), then a
+// value printed with its unit. A word of the gap naming a test of its own
+// ends it ("Kreatinin und Harnstoff lagen bei 2,1 mg/dl"), as a comma or any
+// mark but a blank does.
+const GAP_WORDS = 6;
+const GAP_WORD = String.raw`(?!(?:${TESTS_IN_WORDS})(?![\p{L}]))\p{L}[\p{L}'’-]*`;
+const WORDS_THEN_VALUE = new RegExp(
+  String.raw`(?<![\p{L}\p{N}])(${TESTS_IN_WORDS})((?:[ \t]+${GAP_WORD}){0,${GAP_WORDS}}?)[ \t]+${VALUE}(?![\d.,]*\d)(?![ \t]*[-–][ \t]*\d)[ \t]*(${UNIT_PATTERN})`,
+  "giu",
+);
+// Words that make the number a goal, wherever they stand in the gap ("keep
+// your LDL-Cholesterin unter 70"), or a limit, right before it ("if the
+// potassium rises above 5.5 mmol/L", "la glucemia entre 80 y 130 mg/dL"), a
+// small word after them ("up to", "less than", "inférieure à", "por debajo de").
+const GOAL_WORDS = new Set(["goal", "target", "aim", "keep", "ziel", "zielwert", "halten", "objectif", "cible", "maintenir", "objetivo", "mantener", "obiettivo", "mantenere"]);
+const LIMIT_WORDS = new Set(
+  [
+    "above below under over up less greater more than between within beyond exceed exceeds exceeding",
+    "unter über oberhalb unterhalb zwischen bis überschreitet",
+    "sous dessus dessous inférieur inférieure supérieur supérieure moins plus entre dépasse",
+    "debajo encima menor mayor inferior superior más supera sotto sopra inferiore superiore oltre meno più tra fra",
+  ]
+    .join(" ")
+    .split(" "),
+);
+const AFTER_LIMIT = new Set(["to", "than", "als", "à", "a", "de", "di", "del"]);
+
+function namesALimit(gap: string): boolean {
+  const words = gap.toLowerCase().trim().split(/[ \t]+/);
+  const [last, before] = [words[words.length - 1] ?? "", words[words.length - 2] ?? ""];
+  return words.some((word) => GOAL_WORDS.has(word)) || LIMIT_WORDS.has(last) || (AFTER_LIMIT.has(last) && LIMIT_WORDS.has(before));
+}
+
 /** A sentence's value as a row to hold, with the test's name, or nothing. */
 export type ProseRow = PrintedRow;
 
@@ -104,13 +197,16 @@ const capitalised = (name: string) => name.charAt(0).toUpperCase() + name.slice(
 /** The values a line of prose gives, one per test it names, each a row to hold. */
 export function proseRows(line: string): ProseRow[] {
   const rows: ProseRow[] = [];
-  // Both patterns end in a number: a line without a digit gives none.
+  // Every pattern ends in a number: a line without a digit gives none.
   if (!/\d/.test(line)) return rows;
   const named = new Set<string>();
   // Each match as the test's name, which of it, the value and its unit.
   const sentences = allMatches(SENTENCE_VALUE, line).map((found) => [found[0], found[1], found[2], found[3], found[4]] as const);
   const namedValues = allMatches(NAMED_VALUE, line).map((found) => [found[0], found[1], undefined, found[2], found[3]] as const);
-  for (const [printed, test, which, value, unit] of [...sentences, ...namedValues]) {
+  const inWords = allMatches(WORDS_THEN_VALUE, line)
+    .filter((found) => !namesALimit(found[2]))
+    .map((found) => [found[0], found[1], undefined, found[3], found[4]] as const);
+  for (const [printed, test, which, value, unit] of [...sentences, ...namedValues, ...inWords]) {
     const spaced = test.replace(/\s+/g, " ");
     const name = which ? `${capitalised(which)} ${spaced.toLowerCase()}` : capitalised(spaced);
     if (named.has(name.toLowerCase())) continue;
@@ -156,7 +252,19 @@ const givenBy = (sentence: ParsedLabResult, result: ParsedLabResult) =>
 // (its units and flags aside: "mg/dL", "mmol/L" are no words).
 const SMALL_WORD = /(?<![\p{L}\p{N}/])\p{Ll}{2,}(?![\p{L}\p{N}/])/gu;
 const SENTENCE_LEAST_WORDS = 2;
-const readsAsSentence = (line: string) => !isLabLikeRow(line) && (line.match(SMALL_WORD)?.length ?? 0) >= SENTENCE_LEAST_WORDS;
+const sentenceWords = (text: string) => (text.match(SMALL_WORD)?.length ?? 0) >= SENTENCE_LEAST_WORDS;
+const readsAsSentence = (line: string) => !isLabLikeRow(line) && sentenceWords(line);
+
+const TEST_IN_WORDS = new RegExp(String.raw`(?<![\p{L}\p{N}])(?:${TESTS_IN_WORDS})(?![\p{L}\p{N}])`, "giu");
+// Words in small letters of any length: a sentence's "à", "y", "de" among them.
+const WORD_IN_SMALL = /(?<![\p{L}\p{N}/])\p{Ll}+(?![\p{L}\p{N}/])/gu;
+
+/**
+ * Whether a row's name is the words of a sentence around a test's name ("La
+ * kaliémie était à", "Das Kreatinin stieg auf"), not a test's name of words
+ * in small letters ("White cell count", "Glucose, fasting", "Potassium serum").
+ */
+export const namedInWords = (name: string) => (name.replace(TEST_IN_WORDS, " ").match(WORD_IN_SMALL)?.length ?? 0) >= SENTENCE_LEAST_WORDS;
 
 /**
  * The values the sentences of a text give beside the results a table reader
