@@ -100,13 +100,22 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(629, [[160, "7.4"], [230, "%"], [300, "4.0-6.0"]]),
       ...row(623, [[72, "glycated"]]),
       ...row(604, [[72, "Sodium"], [160, "140"], [230, "mmol/L"], [300, "135-145"]]),
+      ...row(585, [[72, "Vitamin D, 25-"], [160, "32.8"], [230, "ng/mL"], [300, "30-100"]]),
+      ...row(577, [[72, "Hydroxy"]]),
+      // Words that go on a name by their place alone may be a note: the row is held.
+      ...row(558, [[72, "HDL"], [160, "63"], [230, "mg/dL"], [300, ">40"]]),
+      ...row(550, [[72, "Cholesterol"]]),
+      ...row(531, [[72, "Potassium"], [160, "4.1"], [230, "mmol/L"], [300, "3.5-5.1"]]),
     ]);
     const results = await parseLabReport(document, null);
-    expect(brief(results)).toEqual([
-      ["Cholesterol, Total", "314", "mg/dL", "<200", "H"],
-      ["Hemoglobin glycated", "7.4", "%", "4.0-6.0", "H"],
-      ["MCHC", "33.2", "g/dL", "31.5-35.7", ""],
-      ["Sodium", "140", "mmol/L", "135-145", ""],
+    expect(results.map((result) => [...brief([result])[0], result.heldReason ?? ""])).toEqual([
+      ["Cholesterol, Total", "314", "mg/dL", "<200", "H", ""],
+      ["Hemoglobin glycated", "7.4", "%", "4.0-6.0", "H", ""],
+      ["HDL Cholesterol", "63", "mg/dL", ">40", "", "the words printed close under its name may be the rest of it or a note of its own"],
+      ["MCHC", "33.2", "g/dL", "31.5-35.7", "", ""],
+      ["Potassium", "4.1", "mmol/L", "3.5-5.1", "", ""],
+      ["Sodium", "140", "mmol/L", "135-145", "", ""],
+      ["Vitamin D, 25-Hydroxy", "32.8", "ng/mL", "30-100", "", ""],
     ]);
   });
 

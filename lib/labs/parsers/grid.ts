@@ -655,6 +655,9 @@ function perDraw(row: PanelRow): PanelRow[] {
 }
 
 const NAME_OR_TEST = "the words printed under it at the page's foot may be the rest of its name or a test of its own";
+const NAME_OR_NOTE = "the words printed close under its name may be the rest of it or a note of its own";
+// A name that ends on a comma or a cut word goes on; so does one whose next line only ends a name.
+const readsAsRestOf = (name: string, below: string) => /,$/.test(name.trim()) || endsWrappedName(name, below) || onlyRestOf(name, below);
 const onlyName = (row: PanelRow) => !row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "name");
 const BRACKETED = /^\(.*\)$/;
 
@@ -706,12 +709,14 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       onlyName(row) &&
       rowWith !== "below" &&
       (rowWith === "above"
-        ? (endsWrappedName(nameCell(previous), name) || mayBeNamePart(name)) && !(next && isTimePoint(nameCell(next)))
+        ? mayBeNamePart(name) && !(next && isTimePoint(nameCell(next)))
         : endsWrappedName(nameCell(previous), name) &&
           // Above rows named by a time point it is their test's name.
           !(next && !onlyName(next) && (startsWrappedName(name, nameCell(next)) || isTimePoint(nameCell(next)))));
     // At a page's foot a line of words that may as well be a test of its own (a series' name going on over the page) holds the join.
     const unsure = endsBelow && row.pageFoot && !BRACKETED.test(name) && !onlyRestOf(nameCell(previous), name);
+    // Words that go on a name only by where they are printed may as well be a note under it.
+    const placedOnly = endsBelow && rowWith === "above" && !BRACKETED.test(name) && !readsAsRestOf(nameCell(previous), name);
     const unbracketed = !BRACKETED.test(name) && (startsAbove || endsBelow);
     if (!samePanel || (!BRACKETED.test(name) && !unbracketed)) {
       joined.push(row);
@@ -722,7 +727,7 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       const cells = [{ text: joinedName(nameCell(previous), name), role: "name" as const }, ...[previous, row].flatMap((r) => r.cells.filter((cell) => cell.role !== "name"))];
       // The joined row is the one with the results, as it was read (a cell between columns, its draw's date).
       const kept = previousHasResult ? previous : row;
-      joined[joined.length - 1] = { ...kept, cells, printed: [...previous.printed, ...row.printed], ...(unsure ? { heldWhy: kept.heldWhy ?? NAME_OR_TEST } : {}) };
+      joined[joined.length - 1] = { ...kept, cells, printed: [...previous.printed, ...row.printed], ...(unsure || placedOnly ? { heldWhy: kept.heldWhy ?? (unsure ? NAME_OR_TEST : NAME_OR_NOTE) } : {}) };
       joinedPanel.set(joined[joined.length - 1], panelOf.get(row));
     } else joined.push(row);
   });

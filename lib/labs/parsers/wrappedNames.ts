@@ -79,13 +79,10 @@ export function endsWrappedName(name: string, below: string): boolean {
   return !isSectionHeading(rest) && (HEAD_WORDS.test(rest) || ENDS_LONG_NAME.test(rest));
 }
 
-/**
- * Whether a line of words may be a line of a name wrapped in its cell, as
- * where it is printed says it is: a few words, no sentence, no section's title.
- */
+/** Whether a line of words may be a line of a name wrapped in its cell, where it is printed says so: a few words, no sentence. */
 export function mayBeNamePart(line: string): boolean {
   const words = line.trim().split(/\s+/);
-  return words.length <= 4 && words.every((word) => /^[\p{L}(][\p{L}\p{N}'(),/-]*$/u.test(word)) && !isSectionHeading(line);
+  return words.length <= 4 && words.every((word) => /^[\p{L}(][\p{L}\p{N}'(),/-]*$/u.test(word));
 }
 
 // Head words that also start tests of their own ("Factor V Leiden", "Antibody Screen", "Acid Phosphatase").
@@ -101,8 +98,8 @@ export function onlyRestOf(name: string, below: string): boolean {
   return cutAtHyphen(name) || /^\p{Ll}/u.test(rest) || (HEAD_WORDS.test(rest) && !STARTS_TESTS.test(rest));
 }
 
-// A narrow column breaks a long word at a hyphen ("Alanine amino-" over "transferase").
-const CUT_AT_HYPHEN = /\p{L}-$/u;
+// A narrow column breaks a long word at a hyphen ("Alanine amino-" over "transferase", "Vitamin D, 25-" over "Hydroxy").
+const CUT_AT_HYPHEN = /[\p{L}\p{N}]-$/u;
 /** Whether a name's line ends in a word broken at a hyphen: it goes on below, and is no name alone. */
 export const cutAtHyphen = (name: string) => CUT_AT_HYPHEN.test(name.trim());
 
@@ -114,7 +111,7 @@ export const cutAtHyphen = (name: string) => CUT_AT_HYPHEN.test(name.trim());
 export function joinedName(first: string, rest: string): string {
   const [start, end] = [first.trim(), rest.trim()];
   if (!cutAtHyphen(start)) return start + " " + end;
-  return /^\p{Ll}/u.test(end) ? start.slice(0, -1) + end : start + end;
+  return /\p{L}-$/u.test(start) && /^\p{Ll}/u.test(end) ? start.slice(0, -1) + end : start + end;
 }
 
 /** Whether a name is the second half of a word broken at a hyphen, its first half lost ("transferase (ALT)"). */
