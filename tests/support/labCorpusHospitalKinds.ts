@@ -5,9 +5,11 @@
 // beside them, serology index values and titers, hormone references a
 // cycle phase a row, two panels side by side, a cumulative table of four
 // draws, comments between rows, SI and conventional units in one cell, a
-// blood gas print, a dipstick urinalysis, cultures beside chemistry, and a
-// pathology header repeating beside the first rows of each page. Rows that
-// cannot be read for sure are held with their reasons.
+// blood gas print, a dipstick urinalysis, cultures beside chemistry, a
+// pathology header repeating beside the first rows of each page; a glucose
+// tolerance test and a cortisol day curve titling their tests over their
+// columns, a row for each time. Rows that cannot be read for sure are held
+// with their reasons.
 import type { LabFixture, TruthRow } from "./labTruth";
 import { heldRow, row } from "./labTruth";
 import { kind, on } from "./labCorpusProbed";
@@ -126,6 +128,13 @@ const HEADER_NUMBERS_BESIDE_CHROMIUM: TruthRow[] = [
 const HEADER_NUMBERS_BESIDE_TEXT: TruthRow[] = [
   heldRow("nothing stands in its value column", "Department of Clinical Biochemistry", "", "Lab No: 25.1170442", ""),
   heldRow("nothing stands in its value column", "MOUNT ALDER PATHOLOGY", "", "Patient No: 40021876", ""),
+];
+
+const OGTT_ANALYTE_COLUMNS_TEXT: TruthRow[] = [
+  heldRow("it prints \"hour\" where no value, unit, flag or reference stands", "Glucose reference (non-pregnant adult): Fasting", "2", "mg/dL", "70-99 <140"),
+];
+const CORTISOL_DAY_CURVE_CHROMIUM: TruthRow[] = [
+  heldRow("it is written in a sentence, not printed as a result", "Cortisol", ">50", "nmol/L", ""),
 ];
 
 export const HOSPITAL_KINDS: LabFixture[] = [
@@ -319,5 +328,34 @@ export const HOSPITAL_KINDS: LabFixture[] = [
     chromium: { unread: [], held: HEADER_NUMBERS_BESIDE_CHROMIUM },
     weasyprint: { unread: [], held: HEADER_NUMBERS_BESIDE_CHROMIUM },
     text: { unread: [], held: HEADER_NUMBERS_BESIDE_TEXT },
+  }),
+  ...kind("a glucose tolerance test titling glucose, insulin and C-peptide over their columns, a row for each time point", "ogtt-analyte-columns", "2025-06-11", [
+    row("Glucose, Fasting", "94", "mg/dL", "", null, null),
+    row("Glucose, 30 min", "168", "mg/dL", "", null, null),
+    row("Glucose, 60 min", "201", "mg/dL", "", null, null, "H"),
+    row("Glucose, 120 min", "152", "mg/dL", "", null, null, "H"),
+    row("Insulin, Fasting", "11.8", "uIU/mL", "", null, null),
+    row("Insulin, 30 min", "74.2", "uIU/mL", "", null, null),
+    row("Insulin, 60 min", "96.5", "uIU/mL", "", null, null),
+    row("Insulin, 120 min", "81.0", "uIU/mL", "", null, null),
+    row("C-Peptide, Fasting", "2.1", "ng/mL", "", null, null),
+    row("C-Peptide, 30 min", "6.8", "ng/mL", "", null, null),
+    row("C-Peptide, 60 min", "9.4", "ng/mL", "", null, null),
+    row("C-Peptide, 120 min", "10.2", "ng/mL", "", null, null),
+  ], {
+    text: { unread: [], held: OGTT_ANALYTE_COLUMNS_TEXT },
+  }),
+  ...kind("a cortisol day curve over two pages, a row for each sample's clock time under one test's column", "cortisol-day-curve", undefined, [
+    row("Cortisol, 08:00", "42", "nmol/L", "", null, null),
+    row("Cortisol, 09:00", "612", "nmol/L", "", null, null),
+    row("Cortisol, 12:00", "188", "nmol/L", "", null, null),
+    row("Cortisol, 13:00", "455", "nmol/L", "", null, null),
+    row("Cortisol, 16:00", "97", "nmol/L", "", null, null),
+    row("Cortisol, 17:00", "389", "nmol/L", "", null, null),
+  ], {
+    chromium: { unread: [], held: CORTISOL_DAY_CURVE_CHROMIUM },
+    weasyprint: { unread: [], held: CORTISOL_DAY_CURVE_CHROMIUM },
+    page: { unread: [], held: CORTISOL_DAY_CURVE_CHROMIUM },
+    text: { unread: [], held: CORTISOL_DAY_CURVE_CHROMIUM },
   }),
 ];

@@ -21,6 +21,7 @@ import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./fur
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
 import { isTimePoint, namedWithTime, opensSeries, seriesNames, timePointCell } from "./timePoints";
+import { readAnalyteColumns, type PlacedCell } from "./analyteColumns";
 import { endsWrappedName, joinedName, mayBeNamePart, onlyRestOf, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
@@ -50,6 +51,18 @@ function rowsOf(tokens: readonly PageToken[]): PageToken[][] {
     previousY = token.y;
   }
   return rows.map((row) => row.sort((a, b) => a.x - b.x));
+}
+
+// A row's tokens as its cells: tokens set no further apart than a letter's width are one cell ("Glucose" "(mg/dL)").
+function placedCells(row: readonly PageToken[]): PlacedCell[] {
+  const cells: PlacedCell[] = [];
+  for (const token of row) {
+    const last = cells[cells.length - 1];
+    const letter = (token.end - token.x) / Math.max(1, [...token.str].length);
+    if (last && token.x - last.end <= letter) Object.assign(last, { text: `${last.text} ${token.str.trim()}`, end: token.end });
+    else cells.push({ text: token.str.trim(), x: token.x, end: token.end });
+  }
+  return cells;
 }
 
 // A second name title after a panel's value or range title starts the next panel.
@@ -449,7 +462,12 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   let firstHeader: Column[] | undefined;
   // The panels of each header that print a labelled reference with no row of theirs above it.
   const centred = new Set<string>();
-  for (const row of rowsOf(tokens)) {
+  const pageRows = rowsOf(tokens);
+  // Tables titled by their tests, each row a time they were drawn at, are read apart.
+  const series = readAnalyteColumns(pageRows.map(placedCells), gate, "grid");
+  results.push(...series.results);
+  for (const [index, row] of pageRows.entries()) {
+    if (series.taken.has(index)) continue;
     const rowHeader = headerOf(row, state.dayOrder ?? "month-first");
     if (rowHeader) {
       repeated = headers === 0 && state.header !== null && sameColumns(state.header, rowHeader);

@@ -19,6 +19,7 @@ import { datesOnLine, type DocumentDates } from "../documentDates";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { heldSentence, namedInWords, proseRows, sentenceRows } from "./prose";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
+import { cellsOfLine, readAnalyteColumns } from "./analyteColumns";
 import { isPlacedUnit, NOT_A_NAME } from "./units";
 import { isTimePoint, namedWithTime, seriesNames, timePointCell } from "./timePoints";
 
@@ -497,11 +498,14 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   // Test names alone on their line: the test of the time-point rows under it.
   const headings: Array<{ name: string; line: number }> = [];
   const lines = text.split("\n");
+  // Tables titled by their tests, each row a time they were drawn at, are read apart.
+  const series = readAnalyteColumns(lines.map(cellsOfLine), gate, "text");
   lines.forEach((line, index) => {
     const at = lineAt;
     lineAt += line.length + 1;
     drawn[index] = collectedOn(line, dayOrder) ?? drawn[index - 1];
     sections[index] = sections[index - 1];
+    if (series.taken.has(index)) return;
     const goesOn = columns && headerAt === index - 1 ? headerGoesOn(line, columns) : null;
     if (goesOn) {
       columns = goesOn;
@@ -651,6 +655,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   });
   const inSection = (result: ParsedLabResult, row: Found) => (sections[row.line] ? { ...result, section: sections[row.line] } : result);
   return [
+    ...series.results,
     ...results.map((result, index) => inSection(result, found[index])),
     ...heldLines.map((row) => inSection(heldFor(dated(row), "its cells could not be read"), row)),
     ...inSentences.filter((row) => !gate.blocked(row.name)).map((row) => inSection(heldSentence(dated(row)), row)),

@@ -1,0 +1,70 @@
+// A table titled by its tests, each row a time they were drawn at: each
+// value is read as its column's test at its row's time, with the unit its
+// title or a units column gives and the flag beside it; a row printing a
+// cell the table cannot place is held whole, and a table of the usual kind
+// is left to the other readers.
+import { describe, expect, it } from "vitest";
+import { NameGate } from "../personalInfo";
+import { cellsOfLine, readAnalyteColumns } from "./analyteColumns";
+
+const read = (lines: readonly string[]) => {
+  const { results, taken } = readAnalyteColumns(lines.map(cellsOfLine), new NameGate(new Set()), "text");
+  return { rows: results.map((result) => [result.testName, result.valueText, result.unit, result.flag, result.heldReason ?? ""]), taken: [...taken] };
+};
+
+describe("tables titled by their tests, a row for each time", () => {
+  it("read each value as its test at its row's time, with its title's unit and the flag beside it", () => {
+    expect(
+      read([
+        "Time point   Glucose (mg/dL)   Flag   Insulin (uIU/mL)",
+        "Fasting      94                       11.8",
+        "60 min       201               H      96.5",
+        "Glucose reference: Fasting 70-99 mg/dL",
+      ]),
+    ).toEqual({
+      rows: [
+        ["Glucose, Fasting", "94", "mg/dL", "", ""],
+        ["Insulin, Fasting", "11.8", "uIU/mL", "", ""],
+        ["Glucose, 60 min", "201", "mg/dL", "H", ""],
+        ["Insulin, 60 min", "96.5", "uIU/mL", "", ""],
+      ],
+      taken: [0, 1, 2],
+    });
+  });
+
+  it("read clock times under a Time column after sample numbers, one test's unit from a units column", () => {
+    expect(
+      read([
+        "Sample   Time    Cortisol   Units    Comment",
+        "1        08:00   42         nmol/L   pre-dose",
+        "2        09:00   612        nmol/L",
+      ]).rows,
+    ).toEqual([
+      ["Cortisol, 08:00", "42", "nmol/L", "", ""],
+      ["Cortisol, 09:00", "612", "nmol/L", "", ""],
+    ]);
+  });
+
+  it("hold a row whose cell stands between two columns or is no value", () => {
+    const { rows } = read([
+      "Time point   Glucose (mg/dL)   Insulin (uIU/mL)",
+      "Fasting      94            11.8",
+      "60 min       see note          96.5",
+    ]);
+    expect(rows.map(([name, , , , held]) => [name, held !== ""])).toEqual([
+      ["Glucose, Fasting", true],
+      ["Glucose, 60 min", true],
+      ["Insulin, 60 min", true],
+    ]);
+  });
+
+  it.each([
+    ["a table with a column of test names", ["Test      Time    Result", "Glucose   08:00   94"]],
+    ["a units column beside two tests", ["Time      Glucose   Insulin   Units", "Fasting   94        11.8      mg/dL"]],
+    ["rows named by no time", ["Time point   Glucose (mg/dL)", "Sodium       140"]],
+    ["a title in brackets that is no unit", ["Time point   Glucose (venous)", "Fasting      94"]],
+    ["cells set by tabs", ["Time point\tGlucose (mg/dL)", "Fasting\t94"]],
+  ])("leave %s to the other readers", (_, lines) => {
+    expect(read(lines)).toEqual({ rows: [], taken: [] });
+  });
+});

@@ -1,0 +1,165 @@
+// A table whose column titles name its tests and whose rows are the times
+// each was drawn: a glucose tolerance test ("Time point | Glucose (mg/dL) |
+// Insulin (uIU/mL)" over "Fasting | 94 | 11.8") or a cortisol day curve
+// ("Sample | Time | Cortisol | Units" over "1 | 08:00 | 42 | nmol/L"). No
+// column titles a test's name, so no other reader takes a row of it. Each
+// value is its column's test at its row's time ("Glucose, Fasting"); a row
+// printing a cell the table cannot place is held with all its results.
+import { isFlag, lex } from "./cells";
+import { isNoteTitle, replaceBracketed, titleRole } from "./columns";
+import { isTestLike } from "./furniture";
+import { heldFor, readRow, type PrintedRow, type RoleCell } from "./rowReader";
+import { isTimePoint } from "./timePoints";
+import { isUnit } from "./units";
+import type { ParsedLabResult } from "../labResult";
+import type { NameGate } from "../personalInfo";
+
+/** A cell of a printed row and where it stands across the page (in points, or in characters of a text line). */
+export type PlacedCell = { text: string; x: number; end: number };
+
+type ColumnKind = { kind: "time" } | { kind: "sample" } | { kind: "test"; name: string; unit?: string } | { kind: "flag" } | { kind: "unit" } | { kind: "comment" };
+type AnalyteColumn = ColumnKind & { x: number };
+
+const TIME_TITLE = /^(?:time(?:[ -]?point)?|timepoint|sample time|draw time|collection time)$/i;
+const SAMPLE_TITLE = /^(?:sample|sample no\.?|specimen|tube|#|no\.?)$/i;
+// A clock time in a column titled by time ("08:00"), as a day curve prints its draws.
+const CLOCK = /^\d{1,2}[:.]\d{2}$/;
+const SAMPLE_NUMBER = /^\d{1,2}$/;
+
+// A test's name as a column title, perhaps with its unit in brackets ("Glucose (mg/dL)").
+function testTitle(title: string): ColumnKind | undefined {
+  const open = title.indexOf("(");
+  const name = (open < 0 ? title : title.slice(0, open)).trim();
+  const unit = open < 0 ? undefined : title.slice(open + 1).replace(/\)\s*$/, "").trim();
+  if (unit !== undefined && (!title.trim().endsWith(")") || !isUnit(unit))) return undefined;
+  if (!/^\p{L}[\p{L}\p{N} ,'-]*$/u.test(name) || name.split(/\s+/).length > 4 || !isTestLike(name)) return undefined;
+  return { kind: "test", name, ...(unit ? { unit } : {}) };
+}
+
+function columnKind(title: string): ColumnKind | undefined {
+  const text = title.trim().replace(/\s+/g, " ").replace(/:$/, "");
+  if (TIME_TITLE.test(text)) return { kind: "time" };
+  if (SAMPLE_TITLE.test(text)) return { kind: "sample" };
+  if (isNoteTitle(text)) return { kind: "comment" };
+  const role = titleRole(text) ?? titleRole(replaceBracketed(text, " "));
+  if (role === "flag") return { kind: "flag" };
+  if (role === "unit") return { kind: "unit" };
+  // A title of a test's name, result or range makes a table of the usual kind.
+  return role === undefined ? testTitle(text) : undefined;
+}
+
+/** The columns of a row of titles of this kind: a time column first (perhaps after sample numbers), then tests with their flags and units. */
+function columnsOf(titles: readonly PlacedCell[]): AnalyteColumn[] | null {
+  const columns: AnalyteColumn[] = [];
+  for (const title of titles) {
+    const kind = columnKind(title.text);
+    if (!kind) return null;
+    columns.push({ ...kind, x: title.x });
+  }
+  const firstTime = columns.findIndex((column) => column.kind === "time");
+  const tests = columns.filter((column) => column.kind === "test");
+  const leading = columns.slice(0, Math.max(firstTime, 0));
+  if (firstTime < 0 || tests.length === 0 || !leading.every((column) => column.kind === "sample")) return null;
+  if (columns.filter((column) => column.kind === "time").length > 1) return null;
+  // A unit column says whose unit it prints only beside a single test.
+  if (columns.some((column) => column.kind === "unit") && tests.length > 1) return null;
+  return columns;
+}
+
+// The column a cell starts in: from a little before its title to a little before the next one's.
+const SLACK = 2;
+function columnAt(columns: readonly AnalyteColumn[], cell: PlacedCell, width: number): number | undefined {
+  const starts = (index: number) => columns[index].x - SLACK * width;
+  let at: number | undefined;
+  for (let index = 0; index < columns.length; index++) if (cell.x >= starts(index)) at = index;
+  // A cell reaching into the next column's start stands between them.
+  if (at !== undefined && at + 1 < columns.length && cell.end > starts(at + 1)) return undefined;
+  return at;
+}
+
+type Placed = { columns: Map<number, string>; stray: boolean };
+
+function placedRow(columns: readonly AnalyteColumn[], cells: readonly PlacedCell[], width: number): Placed {
+  const placed = new Map<number, string>();
+  let stray = false;
+  for (const cell of cells) {
+    const at = columnAt(columns, cell, width);
+    if (at === undefined || placed.has(at)) stray = true;
+    else placed.set(at, cell.text.trim());
+  }
+  return { columns: placed, stray };
+}
+
+// A row's time: a time point in the time column, a clock time under "Time", and perhaps the sample's number before it.
+function timeOf(columns: readonly AnalyteColumn[], row: Placed): string | undefined {
+  const index = columns.findIndex((column) => column.kind === "time");
+  const time = row.columns.get(index);
+  if (!time || !(isTimePoint(time) || CLOCK.test(time))) return undefined;
+  const samples = columns.flatMap((column, at) => (column.kind === "sample" ? [row.columns.get(at)] : []));
+  return samples.every((sample) => sample === undefined || SAMPLE_NUMBER.test(sample)) ? time : undefined;
+}
+
+const HELD_CELL = "a cell stands between two of its table's columns, under a test named in its title";
+const UNREAD_CELL = (text: string) => `its table prints "${text}" where no value or flag of the test in its title stands`;
+
+// Each test's result at the row's time, all held where a cell of the row cannot be placed.
+function resultsOfRow(columns: readonly AnalyteColumn[], row: Placed, time: string, printed: string, layout: PrintedRow["layout"]): ParsedLabResult[] {
+  const unitColumn = columns.findIndex((column) => column.kind === "unit");
+  const rowUnit = unitColumn >= 0 ? row.columns.get(unitColumn) : undefined;
+  const rows: PrintedRow[] = [];
+  let doubt = row.stray ? HELD_CELL : undefined;
+  columns.forEach((column, index) => {
+    const text = row.columns.get(index);
+    if (text === undefined) return;
+    if (column.kind === "flag" && !(isFlag(text) && columns[index - 1]?.kind === "test")) doubt ??= UNREAD_CELL(text);
+    if (column.kind === "unit" && !isUnit(text)) doubt ??= UNREAD_CELL(text);
+    if (column.kind !== "test") return;
+    const lexemes = lex(text);
+    if (lexemes.length !== 1 || lexemes[0].kind !== "value") doubt ??= UNREAD_CELL(text);
+    const flag = columns[index + 1]?.kind === "flag" ? row.columns.get(index + 1) : undefined;
+    const unit = column.unit ?? rowUnit;
+    const cells: RoleCell[] = [{ text, role: "value" }, ...(flag ? [{ text: flag, role: "flag" as const }] : []), ...(unit ? [{ text: unit, role: "unit" as const }] : [])];
+    rows.push({ name: `${column.name}, ${time}`, cells, printed, layout });
+  });
+  return rows.flatMap((each) => {
+    const result = doubt ? null : readRow(each);
+    return [result ?? heldFor(each, doubt ?? "its cells could not be read")];
+  });
+}
+
+/** The results of the tables of this kind among the rows, and the rows they took (their titles' too), which no other reader should read again. */
+export function readAnalyteColumns(
+  rows: ReadonlyArray<readonly PlacedCell[]>,
+  gate: NameGate,
+  layout: PrintedRow["layout"],
+): { results: ParsedLabResult[]; taken: Set<number> } {
+  const results: ParsedLabResult[] = [];
+  const taken = new Set<number>();
+  for (let at = 0; at < rows.length; at++) {
+    const columns = rows[at].length > 1 ? columnsOf(rows[at]) : null;
+    if (!columns || columns.some((column) => column.kind === "test" && gate.blocked(column.name))) continue;
+    // Cells may start a little before their column's title: by a letter or two, as wide as the titles' letters.
+    const letterWidth = rows[at].reduce((sum, title) => sum + (title.end - title.x) / Math.max(1, title.text.length), 0) / rows[at].length;
+    const found: ParsedLabResult[] = [];
+    let next = at + 1;
+    for (; next < rows.length; next++) {
+      const row = placedRow(columns, rows[next], letterWidth);
+      const time = timeOf(columns, row);
+      if (!time) break;
+      found.push(...resultsOfRow(columns, row, time, rows[next].map((cell) => cell.text).join("  "), layout));
+    }
+    if (found.length === 0) continue;
+    for (let index = at; index < next; index++) taken.add(index);
+    results.push(...found);
+    at = next - 1;
+  }
+  return { results, taken };
+}
+
+/** A text line's cells: its runs of text set apart by two blanks or more, each where it starts; none where tabs set them, whose places are not the printed ones. */
+export function cellsOfLine(line: string): PlacedCell[] {
+  const cells: PlacedCell[] = [];
+  if (line.includes("\t")) return cells;
+  for (const match of line.matchAll(/\S+(?: \S+)*/g)) cells.push({ text: match[0], x: match.index, end: match.index + match[0].length });
+  return cells;
+}
