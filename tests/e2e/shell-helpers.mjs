@@ -112,16 +112,46 @@ export const ROUTES = readdirSync(new URL("../../app", import.meta.url), { recur
   .filter((route) => route !== "/logout" && route !== "/test-pins")
   .sort();
 
-// Client-side, like a followed link: a reload would lock the profile.
+// What the page shows, for a failure: its address, whether the content column
+// is there, the open dialogs and the first of its words.
+function shownPage() {
+  const words = (element) => (element.textContent ?? "").replace(/\s+/g, " ").trim().slice(0, 80);
+  const headings = [...document.querySelectorAll("h1, h2, h3")].map(words).filter(Boolean);
+  const dialogs = [...document.querySelectorAll("[role=dialog], [role=alertdialog], dialog[open]")].map(words);
+  return [
+    `at ${location.pathname}`,
+    document.getElementById("main-content") ? "with #main-content" : "with no #main-content",
+    `headings ${JSON.stringify(headings.slice(0, 6))}`,
+    ...(dialogs.length > 0 ? [`dialogs ${JSON.stringify(dialogs)}`] : []),
+    `text "${document.body.innerText.replace(/\s+/g, " ").trim().slice(0, 200)}"`,
+  ].join(", ");
+}
+
+// Whether the content column shows the route's page: an element of its own
+// (not one the page before left, nor the shell's footer or routine bar) that
+// has a heading, or is not still loading.
+function routeDrawn(before) {
+  const column = document.getElementById("main-content");
+  const drawn = [...(column?.children ?? [])].filter((part) => !before.has(part) && !part.matches("footer, nav[aria-label=Routine]"));
+  return drawn.some((part) => part.querySelector("h1, h2")) || (drawn.length > 0 && !drawn.some((part) => part.querySelector("[role=status]")));
+}
+
+// Client-side, like a followed link: a reload would lock the profile. Done
+// once the route's page is drawn and two frames have passed with it;
+// otherwise fails saying what the page showed.
 export async function visit(page, route) {
-  await page.evaluate((path) => {
+  const before = await page.evaluateHandle((path) => {
+    const shown = location.pathname === path ? [] : (document.getElementById("main-content")?.children ?? []);
     history.pushState(null, "", path);
     dispatchEvent(new PopStateEvent("popstate"));
+    return new WeakSet(shown);
   }, route);
-  await page
-    .locator("main :is(h1, h2)")
-    .first()
-    .waitFor({ timeout: 10_000 })
-    .catch(() => undefined);
-  await page.waitForTimeout(150);
+  try {
+    await page.waitForFunction(routeDrawn, before, { timeout: 20_000 });
+  } catch (error) {
+    throw new Error(`visit ${route}: its page was not drawn; the page showed: ${await page.evaluate(shownPage)}`, { cause: error });
+  } finally {
+    await before.dispose();
+  }
+  await page.evaluate(nextFrames);
 }
