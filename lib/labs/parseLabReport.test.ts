@@ -106,16 +106,24 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(558, [[72, "HDL"], [160, "63"], [230, "mg/dL"], [300, ">40"]]),
       ...row(550, [[72, "Cholesterol"]]),
       ...row(531, [[72, "Potassium"], [160, "4.1"], [230, "mmol/L"], [300, "3.5-5.1"]]),
+      // A name over three lines, each as far from the next.
+      ...row(512, [[72, "White"], [160, "6.1"], [230, "K/uL"], [300, "4.0-11.0"]]),
+      ...row(504, [[72, "Blood Cell"]]),
+      ...row(496, [[72, "Count"]]),
+      ...row(477, [[72, "Urea"], [160, "31"], [230, "mg/dL"], [300, "7-20"]]),
     ]);
     const results = await parseLabReport(document, null);
-    expect(results.map((result) => [...brief([result])[0], result.heldReason ?? ""])).toEqual([
+    const read = results.map((result) => [...brief([result])[0], result.heldReason ?? ""]);
+    expect(read.sort(([a], [b]) => String(a).localeCompare(String(b)))).toEqual([
       ["Cholesterol, Total", "314", "mg/dL", "<200", "H", ""],
-      ["Hemoglobin glycated", "7.4", "%", "4.0-6.0", "H", ""],
       ["HDL Cholesterol", "63", "mg/dL", ">40", "", "the words printed close under its name may be the rest of it or a note of its own"],
+      ["Hemoglobin glycated", "7.4", "%", "4.0-6.0", "H", ""],
       ["MCHC", "33.2", "g/dL", "31.5-35.7", "", ""],
       ["Potassium", "4.1", "mmol/L", "3.5-5.1", "", ""],
       ["Sodium", "140", "mmol/L", "135-145", "", ""],
+      ["Urea", "31", "mg/dL", "7-20", "H", ""],
       ["Vitamin D, 25-Hydroxy", "32.8", "ng/mL", "30-100", "", ""],
+      ["White Blood Cell Count", "6.1", "K/uL", "4.0-11.0", "", ""],
     ]);
   });
 

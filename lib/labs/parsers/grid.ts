@@ -688,12 +688,21 @@ const BRACKETED = /^\(.*\)$/;
 // A line of words set clearly nearer one of the rows beside it than the
 // other is a line of that row's cell, as a name wrapped in a narrow column
 // is printed: its lines closer together than the table's rows.
+// `above.bottom`: where the lowest line of the row above is printed.
 const NEARER = 1.3;
-function nearerRow(above: PanelRow | undefined, line: PanelRow, below: PanelRow | undefined): "above" | "below" | undefined {
-  if (above?.y === undefined || line.y === undefined || below?.y === undefined || above.table !== below.table) return undefined;
-  const [up, down] = [above.y - line.y, line.y - below.y];
+const SAME_SPACING = 1;
+function nearerRow(above: { bottom?: number; table?: number }, line: PanelRow, below: readonly PanelRow[]): "above" | "below" | undefined {
+  if (above.bottom === undefined || line.y === undefined) return undefined;
+  const up = above.bottom - line.y;
+  // Lines of words under it at the same spacing are lines of the same cell.
+  let last = line;
+  let next = 0;
+  while (next < below.length && onlyName(below[next]) && below[next].y !== undefined && Math.abs(last.y! - below[next].y! - up) <= SAME_SPACING) last = below[next++];
+  const after = below[next];
+  if (after?.y === undefined || above.table !== after.table) return undefined;
+  const down = last.y! - after.y;
   if (up <= 0 || down <= 0) return undefined;
-  return up * NEARER <= down ? "above" : down * NEARER <= up ? "below" : undefined;
+  return up * NEARER <= down ? "above" : down * NEARER <= up && last === line ? "below" : undefined;
 }
 
 // `below`: the first row of the next page, when the table goes on there.
@@ -702,6 +711,9 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
   // A joined row is of its rows' panel, so that a name's third line joins it too.
   const joinedPanel = new Map<PanelRow, number | undefined>();
   const panelAt = (row: PanelRow) => (joinedPanel.has(row) ? joinedPanel.get(row) : panelOf.get(row));
+  // And its lowest line is the lowest of its rows'.
+  const joinedBottom = new Map<PanelRow, number | undefined>();
+  const placeOf = (row: PanelRow | undefined) => ({ bottom: row && (joinedBottom.has(row) ? joinedBottom.get(row) : row.y), table: row?.table });
   rows.forEach((row, index) => {
     const previous = joined[joined.length - 1];
     const name = nameCell(row);
@@ -710,9 +722,9 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     // Its first line over the rest and the row ("Alkaline" over "Phosphatase 88"), or the row over the rest of its name.
     // A row named by a time point is its series' (the words above it, its test's name or a comment).
     // Where it is printed tells first, where it can: the words of the name, where it cannot.
-    const placedWith = (line: PanelRow, above: PanelRow | undefined, below: PanelRow | undefined) => (samePanel ? nearerRow(above, line, below) : undefined);
-    const previousWith = previous && onlyName(previous) ? placedWith(previous, joined[joined.length - 2], row) : undefined;
-    const rowWith = onlyName(row) ? placedWith(row, previous, rows[index + 1]) : undefined;
+    const placedWith = (line: PanelRow, above: PanelRow | undefined, below: readonly PanelRow[]) => (samePanel ? nearerRow(placeOf(above), line, below) : undefined);
+    const previousWith = previous && onlyName(previous) ? placedWith(previous, joined[joined.length - 2], [row]) : undefined;
+    const rowWith = onlyName(row) ? placedWith(row, previous, rows.slice(index + 1)) : undefined;
     const startsAbove =
       samePanel &&
       onlyName(previous) &&
@@ -747,6 +759,8 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       const kept = previousHasResult ? previous : row;
       joined[joined.length - 1] = { ...kept, cells, printed: [...previous.printed, ...row.printed], ...(unsure || placedOnly ? { heldWhy: kept.heldWhy ?? (unsure ? NAME_OR_TEST : NAME_OR_NOTE) } : {}) };
       joinedPanel.set(joined[joined.length - 1], panelOf.get(row));
+      const bottoms = [placeOf(previous).bottom, row.y].filter((y) => y !== undefined);
+      joinedBottom.set(joined[joined.length - 1], bottoms.length === 2 ? Math.min(...bottoms) : undefined);
     } else joined.push(row);
   });
   return joined;
