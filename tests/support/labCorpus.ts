@@ -99,7 +99,7 @@ const twoPanelsSideBySide: LabFixture = {
     row("Sodium, Urine", "40", "mmol/L", "Not Estab.", null, null),
     row("Protein, Urine", "Negative", "", "Negative", null, null),
     row("Specific Gravity", "1.020", "", "1.005-1.030", 1.005, 1.03),
-    row("pH", "6.0", "", "5.0-8.0", 5, 8),
+    row("pH, Urine", "6.0", "", "5.0-8.0", 5, 8),
     row("Cholesterol, Total", "245", "mg/dL", "<200", null, 200, "H"),
     row("Triglycerides", "180", "mg/dL", "0-149", 0, 149, "H"),
     row("HDL Cholesterol", "38", "mg/dL", ">39", 39, null, "L"),

@@ -96,9 +96,10 @@ const urinalysisWords: LabFixture = {
     row("Color", "Yellow", "", "Yellow", null, null),
     row("Appearance", "Cloudy", "", "Clear", null, null, "ABNORMAL"),
     row("Specific Gravity", "1.030", "", "1.005-1.030", 1.005, 1.03),
-    row("pH", "6.0", "", "5.0-8.0", 5, 8),
-    row("Protein", "1+", "", "Negative", null, null, "ABNORMAL"),
-    row("Ketones", "Trace", "", "Negative", null, null, "ABNORMAL"),
+    // Under a urinalysis heading, the tests blood has too are named with their fluid.
+    row("pH, Urine", "6.0", "", "5.0-8.0", 5, 8),
+    row("Protein, Urine", "1+", "", "Negative", null, null, "ABNORMAL"),
+    row("Ketones, Urine", "Trace", "", "Negative", null, null, "ABNORMAL"),
     row("Leukocyte Esterase", "Small", "", "Negative", null, null, "ABNORMAL"),
     row("Nitrite", "Positive", "", "Negative", null, null, "ABNORMAL"),
     row("WBC, UA", "25", "/HPF", "0-5", 0, 5, "H"),

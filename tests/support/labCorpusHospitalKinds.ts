@@ -92,7 +92,21 @@ const BLOOD_GAS_ANALYZER_CELLS: TruthRow[] = [
 const URINALYSIS_DIPSTICK_CHROMIUM: TruthRow[] = [
   heldRow("its reference column holds more than a range", "Squamous Epithelial", "Few", "", "None-Few"),
 ];
+// The saved page prints its "Urinalysis" heading on a line of its own, over urine's tests alone: those blood has too are named with it.
+const URINALYSIS_DIPSTICK_PAGE: TruthRow[] = [
+  ...URINALYSIS_DIPSTICK_CHROMIUM,
+  row("pH, Urine", "6.5", "", "5.0-8.0", 5, 8),
+  row("Protein, Urine", "Trace", "", "Negative", null, null, "ABNORMAL"),
+  row("Glucose, Urine", "Negative", "", "Negative", null, null),
+  row("Ketones, Urine", "1+", "", "Negative", null, null, "ABNORMAL"),
+  row("WBC, Urine", ">50", "/HPF", "0-5", 0, 5, "H"),
+  row("RBC, Urine", "11-20", "/HPF", "0-2", 0, 2, "H"),
+];
 const URINALYSIS_DIPSTICK_CELLS: TruthRow[] = [
+  {
+    ...row("WBC", ">50", "/HPF", "0-5", 0, 5, "H"),
+    held: 'the report prints "Urinalysis", and a text of one cell a line does not show the rows under it, so whether it was measured in urine or in blood cannot be told',
+  },
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Blood", "Moderate", "", "Negative", "ABNORMAL"),
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Ketones", "1+", "", "Negative", "ABNORMAL"),
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Leukocyte Esterase", "Large", "", "Negative", "ABNORMAL"),
@@ -299,9 +313,9 @@ export const HOSPITAL_KINDS: LabFixture[] = [
   ], {
     chromium: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
     weasyprint: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
-    page: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
+    page: { unread: [3, 4, 5, 6, 11, 12, 13], held: URINALYSIS_DIPSTICK_PAGE },
     text: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
-    cells: { unread: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14], held: URINALYSIS_DIPSTICK_CELLS },
+    cells: { unread: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14], held: URINALYSIS_DIPSTICK_CELLS },
   }),
   ...kind("chemistry above cultures, a Gram stain and susceptibilities flagged R and S", "micro-beside-chemistry", "2025-12-02", [
     row("BUN", "31", "mg/dL", "6-24", 6, 24, "H"),

@@ -52,7 +52,7 @@ export function kind(
 // Rows held in place of those a form of a report cannot read for sure.
 // A table copied one cell a line whose titles or cells stand out of their order.
 const TITLE_OUT_OF_PLACE = "its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told";
-const CELL_OUT_OF_ORDER = "its table prints a cell out of the order of its column titles, which may be this row's or another's";
+export const CELL_OUT_OF_ORDER = "its table prints a cell out of the order of its column titles, which may be this row's or another's";
 // "Flag" and Potassium's "H" printed after the comment under Albumin.
 const NHS_PRINT_CELLS: TruthRow[] = [
   heldRow(TITLE_OUT_OF_PLACE, "Sodium", "139", "mmol/L", "133 - 146"),
@@ -425,7 +425,11 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("RBC, Urine", "0-2", "/HPF", "0-2", 0, 2),
     row("Protein", "2+", "", "Negative", null, null, "ABNORMAL"),
     row("Bacteria", "Few", "", "None seen", null, null),
-  ], { cells: { held: URINE_MICRO_RANGES_CELLS } }),
+  ], {
+    cells: { held: URINE_MICRO_RANGES_CELLS },
+    // The saved page prints its "Urinalysis" heading on a line of its own: the protein is named with its fluid.
+    page: { unread: [3], held: [row("Protein, Urine", "2+", "", "Negative", null, null, "ABNORMAL")] },
+  }),
   ...kind("visit summary whose height, weight, age and blood pressure stand in a table above the results", "patient-table", "2025-08-05", [
     row("Hemoglobin A1c", "6.9", "%", "4.0-5.6", 4, 5.6, "H"),
     row("Glucose, Fasting", "131", "mg/dL", "70-99", 70, 99, "H"),

@@ -3,7 +3,7 @@
 // the corpus of reports never shown, with the rows a careful reader takes.
 import type { TruthRow } from "./labTruth";
 import { heldRow, row } from "./labTruth";
-import { kind, on } from "./labCorpusProbed";
+import { CELL_OUT_OF_ORDER, kind, on } from "./labCorpusProbed";
 
 // Rows held in place of those a form of a report cannot read for sure.
 // A urinalysis heading over tests blood has too, beside tests of blood alone.
@@ -11,6 +11,25 @@ const urineOrBlood = (truth: TruthRow): TruthRow => ({
   ...truth,
   held: 'it is printed under "URINALYSIS" beside "ALT", which is no test of urine, so whether it was measured in urine or in blood cannot be told',
 });
+// Its section headings copied after every cell: no row can be placed under one, and a name blood has too is held for it.
+const URINE_SECTION_CELLS: TruthRow[] = [
+  heldRow(CELL_OUT_OF_ORDER, "BUN", "17", "mg/dL", "7-20"),
+  heldRow(CELL_OUT_OF_ORDER, "Albumin", "4.1", "g/dL", "3.5-5.0"),
+  heldRow(CELL_OUT_OF_ORDER, "ALT", "28", "U/L", "7-35"),
+  heldRow(CELL_OUT_OF_ORDER, "Creatinine", "134", "mg/dL", "20-320"),
+  heldRow(CELL_OUT_OF_ORDER, "Protein", "41", "mg/dL", "<15"),
+  heldRow(CELL_OUT_OF_ORDER, "Sodium", "72", "mmol/L", "40-220"),
+  heldRow(CELL_OUT_OF_ORDER, "Microalbumin", "36", "mg/L", "<30"),
+  heldRow(CELL_OUT_OF_ORDER, "Albumin/Creatinine Ratio", "27", "mg/g", "<30 13.5-17.5"),
+  heldRow(CELL_OUT_OF_ORDER, "Hemoglobin", "", "", "", "H"),
+  heldRow(CELL_OUT_OF_ORDER, "CHEMISTRY", "", "", ""),
+  heldRow(CELL_OUT_OF_ORDER, "URINE CHEMISTRY", "", "", ""),
+  heldRow(CELL_OUT_OF_ORDER, "HEMATOLOGY", "", "", ""),
+  {
+    ...row("Glucose", "101", "mg/dL", "70-99", 70, 99, "H"),
+    held: 'the report prints "URINE CHEMISTRY", and a text of one cell a line does not show the rows under it, so whether it was measured in urine or in blood cannot be told',
+  },
+];
 const VI_KETQUA: TruthRow[] = [
   heldRow("nothing stands in its value column", "H: Cao hơn bình thường", "L: Thấp hơn bình thường", "", "", "L"),
 ];
@@ -457,7 +476,7 @@ export const PROBED_FORMS = [
     row("Microalbumin", "36", "mg/L", "<30", null, 30, "H"),
     row("Albumin/Creatinine Ratio", "27", "mg/g", "<30", null, 30),
     row("Hemoglobin", "14.6", "g/dL", "13.5-17.5", 13.5, 17.5),
-  ]),
+  ], { cells: { held: URINE_SECTION_CELLS } }),
   ...kind("a serum section on the first page and the urine section going on over the second", "urine-next-page", "2025-05-06", [
     row("Sodium", "138", "mmol/L", "136-145", 136, 145),
     row("Potassium", "4.6", "mmol/L", "3.5-5.1", 3.5, 5.1),
@@ -490,5 +509,17 @@ export const PROBED_FORMS = [
     urineOrBlood(row("Creatinine", "0.8", "mg/dL", "0.57-1.00", 0.57, 1)),
     row("ALT", "19", "U/L", "0-32", 0, 32),
     row("TSH", "2.31", "uIU/mL", "0.45-4.50", 0.45, 4.5),
+  ]),
+  ...kind("a urine table under a heading of its own above its column titles", "urine-table-heading", "2025-10-14", [
+    row("Glucose", "84", "mg/dL", "70-99", 70, 99),
+    row("ALT", "41", "U/L", "7-35", 7, 35, "H"),
+    row("Albumin", "3.9", "g/dL", "3.5-5.0", 3.5, 5),
+    row("Calcium", "9.1", "mg/dL", "8.6-10.3", 8.6, 10.3),
+    row("Creatinine, Random Urine", "158", "mg/dL", "20-320", 20, 320),
+    row("Protein, Random Urine", "22", "mg/dL", "<15", null, 15, "H"),
+    row("Sodium, Random Urine", "54", "mmol/L", "40-220", 40, 220),
+    row("Potassium, Random Urine", "47", "mmol/L", "25-125", 25, 125),
+    row("WBC", "6.4", "x10E3/uL", "3.4-10.8", 3.4, 10.8),
+    row("Platelets", "251", "x10E3/uL", "150-450", 150, 450),
   ]),
 ];

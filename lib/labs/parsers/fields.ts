@@ -11,6 +11,7 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isLabelledReference, lex } from "./cells";
 import { fieldTitles, titleRole } from "./columns";
+import { heldBesideFluids } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
 import { readRow, heldFor, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 
@@ -264,5 +265,5 @@ export function parseFields(text: string, gate: NameGate, dayOrder: DayOrder | n
     if (result) results.push(result);
     else if (record.cells.some((cell) => /\d/.test(cell.text))) results.push(heldFor(row, "its cells could not be read"));
   }
-  return results;
+  return heldBesideFluids(results, lines);
 }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { held, type ParsedLabResult } from "../labResult";
 import { testIn } from "./fluidTests";
-import { namedBySections, namedWithFluid, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
+import { heldBesideFluids, namedBySections, namedWithFluid, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 
 describe("a section's heading names the fluid of the rows under it", () => {
   it.each([
@@ -23,7 +23,7 @@ describe("a section's heading names the fluid of the rows under it", () => {
     expect(sectionFluid(heading)).toBeNull(),
   );
 
-  it.each(["Creatinine", "Creatinine 0.9 mg/dL", "WBC Count 5.1 x10^9/L", "Urine protein 32 mg/dL 0-15", ""])("%s is no heading", (line) =>
+  it.each(["Creatinine", "Creatinine 0.9 mg/dL", "WBC Count 5.1 x10^9/L", "Urine protein 32 mg/dL 0-15", "", "Microscopic", "Chemical Examination"])("%s is no heading", (line) =>
     expect(sectionFluid(line)).toBeUndefined(),
   );
 
@@ -98,6 +98,19 @@ describe("a report's rows are named by the fluid of their section", () => {
     lines.forEach((line, index) => (sections[index] = sectionAfter(line, index, sections[index - 1])));
     expect(sections.map((section) => section && `${section.id}:${section.fluid}`)).toEqual(["0:Urine", "0:Urine", "0:Urine", undefined, undefined, "5:CSF", "5:CSF", undefined, undefined]);
   });
+});
+
+describe("a text of one cell a line printing a fluid", () => {
+  const heldIn = (lines: string[], names: string[]) => heldBesideFluids(names.map((name) => result(name)), lines).map((each) => (each.heldReason ? `held: ${each.testName}` : each.testName));
+
+  it.each([
+    ["a heading copied after its rows", ["Creatinine", "88", "Nitrite", "Negative", "Ferritin", "40", "URINE CHEMISTRY"], ["held: Creatinine", "Nitrite", "Ferritin"]],
+    ["a fluid alone that may be a cell of the row above", ["Sodium", "140", "Urine", "Potassium", "4.1"], ["held: Sodium", "held: Potassium"]],
+    ["a name that says its fluid", ["Urine Creatinine", "88", "Urinalysis"], ["Urine Creatinine"]],
+    ["no fluid but blood", ["SERUM CHEMISTRY", "Sodium", "140"], ["Sodium"]],
+  ])("%s holds the names blood has too", (_, lines, expected) =>
+    expect(heldIn(lines, expected.map((name) => name.replace("held: ", "")))).toEqual(expected),
+  );
 });
 
 describe("the tests measured in each fluid", () => {

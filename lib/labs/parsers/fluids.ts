@@ -14,6 +14,8 @@ const FLUID_IN = new RegExp(String.raw`(?<!\p{L})${FLUID}(?!\p{L})`, "iu");
 // A heading of a section of blood's results, which ends the section of another fluid above it.
 const BLOOD = /^(?:serum|plasma|(?:whole )?blood|serum\s*\/\s*plasma)$/i;
 const URINALYSIS = /(?<!\p{L})urinalys[ie]s(?!\p{L})/iu;
+// The parts of a urinalysis ("Microscopic"), which neither open a section nor end one.
+const PART_OF_URINALYSIS = /^(?:macroscopic|microscopic|microscopy|dipstick|sediment|(?:physical|chemical|microscopic) (?:examination|exam))$/i;
 // A heading prints no number but a collection's hours ("24-hour urine"), and a few words.
 const HEADING_WORDS = 5;
 
@@ -34,6 +36,7 @@ const asWritten = (fluid: string) => (fluid.length > 3 && fluid === fluid.toUppe
 export function sectionFluid(line: string): string | null | undefined {
   const text = line.trim().replace(/\s+/g, " ");
   if (!text || /\d/.test(text.replace(/24[- ]?h(?:ou)?r/i, "")) || text.split(" ").length > HEADING_WORDS) return undefined;
+  if (PART_OF_URINALYSIS.test(text)) return undefined;
   if (OTHER_FLUID.test(text)) return asWritten(text);
   if (BLOOD.test(text)) return null;
   if (!isSectionHeading(text)) return undefined;
@@ -91,5 +94,25 @@ export function namedBySections(results: readonly ParsedLabResult[]): ParsedLabR
     if (!stranger) return named;
     const why = `it is printed under "${section.heading}" beside "${stranger}", which is no test of ${fluidWord(fluid)}, so whether it was measured in ${fluidWord(fluid)} or in blood cannot be told`;
     return result.heldReason ? result : held(result, why);
+  });
+}
+
+/**
+ * The results of a text of one cell a line, where a heading of a fluid is
+ * printed but not where its rows stand (a viewer copies a table's headings
+ * after its cells, and a fluid alone on a line may be a cell of the row above
+ * it as well): a result blood has a test of that name for is held.
+ */
+export function heldBesideFluids(results: readonly ParsedLabResult[], lines: readonly string[]): ParsedLabResult[] {
+  const headings = lines.flatMap((line) => {
+    const fluid = sectionFluid(line);
+    return fluid ? [{ heading: line.trim().replace(/\s+/g, " "), fluid }] : [];
+  });
+  if (headings.length === 0) return [...results];
+  return results.map((result) => {
+    const under = headings.find(({ fluid }) => testIn(fluid, result.testName) === "shared");
+    if (!under || result.heldReason || saysFluid(result.testName)) return result;
+    const fluid = fluidWord(under.fluid);
+    return held(result, `the report prints "${under.heading}", and a text of one cell a line does not show the rows under it, so whether it was measured in ${fluid} or in blood cannot be told`);
   });
 }

@@ -16,7 +16,7 @@ import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
 import { cellTitleRole, drawTitle, replaceBracketed, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
-import { sectionAfter, type PrintedSection } from "./fluids";
+import { sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
@@ -218,6 +218,8 @@ type PanelRow = {
   table?: number;
   // Of the table of the page before, under its columns or the same columns printed again at the top of this page.
   tableGoesOn?: true;
+  // The section its table opens in: a heading printed above the table's column titles ("Urinalysis").
+  headedBy?: PrintedSection;
   // The last row of its page, and where its line is printed.
   pageFoot?: true;
   y?: number;
@@ -460,6 +462,9 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   let repeated = false;
   let headers = 0;
   let firstHeader: Column[] | undefined;
+  // A section's heading printed since the last row of a table, and the sections each header of the page opens its panels in.
+  let heading: readonly PageToken[] | undefined;
+  const headedBy = new Map<number, Map<number, PrintedSection | undefined>>();
   // The panels of each header that print a labelled reference with no row of theirs above it.
   const centred = new Set<string>();
   const pageRows = rowsOf(tokens);
@@ -475,9 +480,13 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       state.header = rowHeader;
       carried = false;
       headers++;
+      if (heading) headedBy.set(headers, panelHeadings(heading, rowHeader, state));
+      heading = undefined;
       continue;
     }
     const text = row.map((token) => token.str).join(" ");
+    if (sectionFluid(text) !== undefined) heading = row;
+    else if (state.header && !isPageFurniture(text)) heading = undefined;
     const drawLine = collectedOn(text, state.dayOrder ?? "month-first");
     if (drawLine) (state.draws ??= new Set()).add(drawLine.printed);
     state.drawn = drawLine ?? state.drawn;
@@ -500,6 +509,8 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       if (!linedUp) panelRow.unaligned = true;
       panelRow.table = headers;
       if (headers === 0 || (headers === 1 && repeated)) panelRow.tableGoesOn = true;
+      const opening = headedBy.get(headers)?.get(panel);
+      if (opening) panelRow.headedBy = opening;
       panelRow.y = row[0].y;
       panelRow.drawn = state.drawn?.date ?? undefined;
       if (state.drawn && !state.drawn.date) panelRow.unreadLine = state.drawn.printed;
@@ -612,6 +623,17 @@ function datedByOwnCell(row: PanelRow, header: readonly Column[], order: DayOrde
   if (!date) row.unreadCell = cell.text;
 }
 
+// The sections a heading above a header opens its panels in, each by the
+// words printed over it ("URINALYSIS" over one panel, "LIPID PANEL" over the other).
+function panelHeadings(heading: readonly PageToken[], header: readonly Column[], state: GridState): Map<number, PrintedSection | undefined> {
+  const over = new Map<number, string[]>();
+  for (const token of heading) {
+    const nearest = header.reduce((best, column) => (Math.abs(column.x - token.x) < Math.abs(best.x - token.x) ? column : best));
+    over.set(nearest.panel, [...(over.get(nearest.panel) ?? []), token.str]);
+  }
+  return new Map([...over].map(([panel, words]) => [panel, sectionAfter(words.join(" "), (state.sectionsSeen = (state.sectionsSeen ?? 0) + 1), undefined)]));
+}
+
 // A section's heading alone on its row ("URINE CHEMISTRY") opens a section
 // of the rows under it in its panel, up to the next heading; a table going on
 // over the page goes on in the section it was in.
@@ -625,7 +647,8 @@ function inSections(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, nu
     }
     const sections = (state.sections ??= new Map());
     const id = (state.sectionsSeen = (state.sectionsSeen ?? 0) + 1);
-    row.section = onlyName(row) ? sectionAfter(nameCell(row), id, sections.get(panel)) : sections.get(panel);
+    const before = sections.has(panel) ? sections.get(panel) : row.headedBy;
+    row.section = onlyName(row) ? sectionAfter(nameCell(row), id, before) : before;
     sections.set(panel, row.section);
   }
 }
@@ -728,6 +751,8 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     const startsAbove =
       samePanel &&
       onlyName(previous) &&
+      // A section's heading ("Random Urine") over its first row is no start of its name.
+      sectionFluid(nameCell(previous)) === undefined &&
       !onlyName(row) &&
       !isTimePoint(name) &&
       previousWith !== "above" &&

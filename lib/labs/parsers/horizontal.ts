@@ -12,7 +12,7 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
-import { sectionAfter, type PrintedSection } from "./fluids";
+import { sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { datesOnLine, type DocumentDates } from "../documentDates";
@@ -473,6 +473,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   // The section each line is under ("URINE CHEMISTRY"), until the next section's heading.
   const sections: Array<PrintedSection | undefined> = [];
   let lastTitles: string | undefined;
+  // Whether rows were read under the section's heading: titles after them start a table of its own.
+  let rowsInSection = false;
   let lineAt = 0;
   // A single-spaced row under dated columns, one row per draw; held whole
   // when its values cannot be matched to the draws; undefined for no row.
@@ -515,9 +517,11 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     const aligned = alignedHeader(line, dayOrder);
     const titleRoles = titleLine(line);
     const draws = aligned || titleRoles ? null : spacedDrawHeader(line, datesOnLine(dates, line), dayOrder);
-    // Column titles printed again at the top of a page go on in the section; other titles start a table of none.
+    // Column titles under a section's heading, or printed again at the top of a page, go on in the section; other titles start a table of none.
     const titleText = aligned || titleRoles || draws ? line.trim().replace(/\s+/g, " ") : undefined;
-    sections[index] = titleText === undefined ? sectionAfter(line, index, sections[index]) : titleText === lastTitles ? sections[index] : undefined;
+    if (titleText === undefined) sections[index] = sectionAfter(line, index, sections[index]);
+    else if (titleText !== lastTitles && rowsInSection) sections[index] = undefined;
+    if (sections[index] !== sections[index - 1]) rowsInSection = false;
     lastTitles = titleText ?? lastTitles;
     if (aligned || titleRoles || draws) {
       headerAt = index;
@@ -620,13 +624,15 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
       return;
     }
     found.push(...rows);
+    if (rows.length > 0) rowsInSection = true;
     rowIndent = rows.length > 0 ? indent : undefined;
     const bare = rows.length === 0 ? { text: line.trim(), at, line: index, indent, inTable: underHeader || found.length > 0 } : undefined;
     // A line printing a test's name alone.
     const nameAlone = bare && isBareName(line, gate) ? bare : undefined;
     nameLine = underHeader ? nameAlone : undefined;
     if (nameAlone) headings.push({ name: cleanName(nameAlone.text), line: index });
-    fragment = bare && isNameWords(line, gate) ? bare : undefined;
+    // A section's heading ("Random Urine") over its first row is no start of its name.
+    fragment = bare && isNameWords(line, gate) && sectionFluid(line) === undefined ? bare : undefined;
     const name = printedName(line);
     const sentences = rows.length === 0 ? sentenceRows(line, lines[index + 1] ?? "") : [];
     if (sentences.length > 0) {
