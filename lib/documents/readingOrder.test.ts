@@ -10,6 +10,9 @@ describe("right-to-left text in reading order", () => {
     ["brackets inside a right-to-left run", "(םד)", "rtl", "(דם)"],
     ["a Hebrew name on a left-to-right page", "Patient: ןהכ הנד", "ltr", "Patient: דנה כהן"],
     ["Arabic letters in their printed shapes", "ﻦﻴﺑﻮﻠﻏﻮﻤﻴﻬﻟا", "rtl", "الهيموغلوبين"],
+    // As a browser prints them: lam and alef in one glyph, with a hamza too.
+    ["Arabic letters joined in one glyph", "ﺔﻴﺛﻼﺜﻟا", "rtl", "الثلاثية"],
+    ["Arabic letters joined in one glyph with a hamza", "ﻦﻴﻣﻮﺒﻟﻷا", "rtl", "الألبومين"],
     ["a number and a unit", "12.0-16.0 g/dL", "rtl", "12.0-16.0 g/dL"],
   ] as const)("%s", (_, drawn, paragraph, read) => {
     expect(readingOrder(drawn, paragraph)).toBe(read);

@@ -24,7 +24,7 @@ const directionOf = (char: string): Direction | null => (RIGHT_TO_LEFT.test(char
  */
 export function readingOrder(drawn: string, paragraph: Direction): string {
   if (!RIGHT_TO_LEFT.test(drawn)) return drawn;
-  const chars = [...drawn.replace(PRESENTATION_FORMS, (forms) => forms.normalize("NFKC"))];
+  const chars = [...drawn];
   const strong = chars.map(directionOf);
   const resolved = strong.map((direction, at) => {
     if (direction) return direction;
@@ -39,7 +39,8 @@ export function readingOrder(drawn: string, paragraph: Direction): string {
     else runs.push({ direction: resolved[at], chars: [char] });
   });
   const read = runs.map(({ direction, chars: run }) => (direction === "rtl" ? run.reverse().map((char) => MIRRORED[char] ?? char) : run).join(""));
-  return (paragraph === "rtl" ? read.reverse() : read).join("");
+  // A ligature's glyph ("ﻼ", lam with alef) is turned into its letters once in reading order, as it stands for them in that order.
+  return (paragraph === "rtl" ? read.reverse() : read).join("").replace(PRESENTATION_FORMS, (forms) => forms.normalize("NFKC"));
 }
 
 const countOf = (lines: readonly (readonly PageToken[])[], pattern: RegExp) =>

@@ -34,10 +34,7 @@ const VI_KETQUA: TruthRow[] = [
   heldRow("nothing stands in its value column", "H: Cao hơn bình thường", "L: Thấp hơn bình thường", "", "", "L"),
 ];
 const AR_FLAGS: TruthRow[] = [
-  heldRow("its reference column holds more than a range", "الجلوكوز الصائم", "131", "mg/dL 70-100", "مرتفع"),
-  heldRow("a cell stands between two columns", "الصفائح الدموية", "455", "150-450", "مرتفع"),
-  heldRow("its reference column holds more than a range", "الهيموغلوبين", "10.9", "g/dL 12.0-15.5", "منخفض"),
-  heldRow("its reference column holds more than a range", "فيتامين د", "14", "ng/mL 30-100", "منخفض"),
+  heldRow("a cell stands between two columns", "الصفائح الدموية", "455", "150-450", "", "H"),
   heldRow("a cell stands between two columns", "كريات الدم البيضاء", "7.4", "4.0-11.0", ""),
 ];
 const HE_ENGLISH_NAMES: TruthRow[] = [
@@ -217,7 +214,7 @@ export const PROBED_LANGUAGES = [
     row("الكرياتينين", "0.9", "mg/dL", "0.6-1.1", 0.6, 1.1),
     row("فيتامين د", "14", "ng/mL", "30-100", 30, 100, "L"),
   ], {
-    chromium: { unread: [0, 1, 2, 3, 5], held: AR_FLAGS },
+    chromium: { unread: [1, 2], held: AR_FLAGS },
     weasyprint: null,
     text: null,
   }),
