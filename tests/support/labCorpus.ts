@@ -19,6 +19,7 @@ import { CODE_PAGE_WEB_PAGES, FURTHER_OUTSIDE_LAYOUTS, OUTSIDE_LAYOUTS } from ".
 import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
 import { HOSPITAL_KINDS } from "./labCorpusHospitalKinds";
 import { CODE_PAGE_LAYOUTS } from "./labCorpusCodePages";
+import { LETTER_LAYOUTS } from "./labCorpusLetters";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -415,6 +416,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...PROBED_FORMS,
   ...HOSPITAL_KINDS,
   ...CODE_PAGE_LAYOUTS,
+  ...LETTER_LAYOUTS,
 ];
 
 /** The fixture as the file a user would pick. */

@@ -17,7 +17,7 @@ import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./fur
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { datesOnLine, type DocumentDates } from "../documentDates";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
-import { heldSentence, namedInWords, proseRows, sentenceRows } from "./prose";
+import { heldSentence, isSentenceOverRows, proseRows, sentenceRows } from "./prose";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 import { cellsOfLine, readAnalyteColumns } from "./analyteColumns";
 import { isPlacedUnit, NOT_A_NAME } from "./units";
@@ -613,8 +613,9 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
       return;
     }
     const lineRows = withWrappedName(rowsOfLine(line, at, text, gate, titles, dayOrder), above).map((row) => ({ ...row, line: index }));
-    // A sentence that names a test before its value ("La kaliémie était à 5,8 mmol/l") is no row named by its words.
-    const rows = lineRows.some((row) => namedInWords(row.name)) && proseRows(line).length > 0 ? [] : lineRows;
+    const allHeld = () => lineRows.every((row) => row.heldWhy || !readRow(row) || readRow(row)?.heldReason);
+    // A sentence's values are held as the sentence's, not as rows named by its words.
+    const rows = isSentenceOverRows(line, lineRows.map((row) => row.name), allHeld) ? [] : lineRows;
     // Under dated result columns, a line whose tabs give the columns another
     // number of cells cannot say which draw each value is of: read as a line
     // of its own it is held, never stored under no draw.

@@ -228,7 +228,9 @@ export function wrappedProseRows(line: string, next: string): ProseRow[] {
   if (/[.!?:]\s*$/.test(line) || !/\d/.test(next) || line.trim().split(/\s+/).length < SENTENCE_WORDS) return [];
   const [first, second] = [line.trimEnd(), next.trim()];
   const alone = new Set(proseRows(first).map((row) => row.printed));
-  return proseRows(`${first} ${second}`).filter((row) => !alone.has(row.printed) && !second.includes(row.printed));
+  // A value the next line gives alone is its own ("your vitamin" over "B12 was 180 pg/mL" gives "B12" there).
+  const nextValues = new Set(proseRows(second).map((row) => row.cells[0].text));
+  return proseRows(`${first} ${second}`).filter((row) => !alone.has(row.printed) && !second.includes(row.printed) && !nextValues.has(row.cells[0].text));
 }
 
 /** The values a line's sentences give, with those of a sentence it wraps onto the next line. */
@@ -237,8 +239,8 @@ export const sentenceRows = (line: string, next: string): ProseRow[] => [...pros
 /** Why a value read from a sentence is held. */
 export const SENTENCE_REASON = "it is written in a sentence, not printed as a result";
 
-/** A value read from a sentence, held for the review. */
-export const heldSentence = (row: ProseRow): ParsedLabResult => heldFor(row, SENTENCE_REASON);
+/** A value read from a sentence, held for the review with its whole sentence, which may give more ("…, and 4.9 mmol/L when repeated"). */
+export const heldSentence = (row: ProseRow): ParsedLabResult => ({ ...heldFor(row, SENTENCE_REASON), ...(row.context ? { context: row.context } : {}) });
 
 const lower = (text: string) => text.toLowerCase();
 
@@ -253,7 +255,7 @@ const givenBy = (sentence: ParsedLabResult, result: ParsedLabResult) =>
 const SMALL_WORD = /(?<![\p{L}\p{N}/])\p{Ll}{2,}(?![\p{L}\p{N}/])/gu;
 const SENTENCE_LEAST_WORDS = 2;
 const sentenceWords = (text: string) => (text.match(SMALL_WORD)?.length ?? 0) >= SENTENCE_LEAST_WORDS;
-const readsAsSentence = (line: string) => !isLabLikeRow(line) && sentenceWords(line);
+const readsAsSentence = (line: string) => sentenceWords(line) && !isLabLikeRow(line);
 
 const TEST_IN_WORDS = new RegExp(String.raw`(?<![\p{L}\p{N}])(?:${TESTS_IN_WORDS})(?![\p{L}\p{N}])`, "giu");
 // Words in small letters of any length: a sentence's "à", "y", "de" among them.
@@ -264,7 +266,23 @@ const WORD_IN_SMALL = /(?<![\p{L}\p{N}/])\p{Ll}+(?![\p{L}\p{N}/])/gu;
  * kaliémie était à", "Das Kreatinin stieg auf"), not a test's name of words
  * in small letters ("White cell count", "Glucose, fasting", "Potassium serum").
  */
-export const namedInWords = (name: string) => (name.replace(TEST_IN_WORDS, " ").match(WORD_IN_SMALL)?.length ?? 0) >= SENTENCE_LEAST_WORDS;
+const namedInWords = (name: string) => (name.replace(TEST_IN_WORDS, " ").match(WORD_IN_SMALL)?.length ?? 0) >= SENTENCE_LEAST_WORDS;
+
+/**
+ * Whether a line the row reader read rows from (their `names`) is a sentence
+ * instead: a row is named by a sentence's words around a test's name ("La
+ * kaliémie était à" 5,8 mmol/l), or its rows could only be held (`allHeld`)
+ * and miss a test the sentence names ("contre" 7,1 % of "L'HbA1c était de
+ * 7,9 % contre 7,1 %"). A row named as the sentence names its test stays.
+ */
+export function isSentenceOverRows(line: string, names: readonly string[], allHeld: () => boolean): boolean {
+  const inWords = names.some(namedInWords);
+  if (names.length === 0 || (!inWords && !sentenceWords(line))) return false;
+  const sentences = proseRows(line);
+  if (sentences.length === 0) return false;
+  const rowNames = new Set(names.map(lower));
+  return inWords || (!isLabLikeRow(line) && sentences.some((row) => !rowNames.has(lower(row.name))) && allHeld());
+}
 
 /**
  * The values the sentences of a text give beside the results a table reader
@@ -275,8 +293,10 @@ export const namedInWords = (name: string) => (name.replace(TEST_IN_WORDS, " ").
 export function sentencesBeside(text: string, read: readonly ParsedLabResult[], gate: NameGate): ParsedLabResult[] {
   const lines = text.split("\n");
   return lines.flatMap((line, index) => {
-    if (!/\d/.test(line) || !readsAsSentence(line)) return [];
-    const sentences = sentenceRows(line, lines[index + 1] ?? "").filter((row) => !gate.blocked(row.name)).map(heldSentence);
+    const next = lines[index + 1] ?? "";
+    // The value of a sentence may stand on the next line ("Das Kreatinin stieg bis auf" over "2,4 mg/dl an").
+    if (!/\d/.test(line + next) || !readsAsSentence(line)) return [];
+    const sentences = sentenceRows(line, next).filter((row) => !gate.blocked(row.name)).map(heldSentence);
     return sentences.filter((sentence) => !read.some((result) => givenBy(sentence, result)));
   });
 }

@@ -1,0 +1,65 @@
+// Letters that give results in their sentences, in a table, or in both: a
+// clinic letter, an e-mail forwarded and printed, and hospital letters in
+// German, French and Spanish, each in the forms of producers/kinds. Their
+// tables are read; what their sentences give is held for the review, never
+// stored, and never lost without a word; a limit or a goal they name is no value.
+import type { TruthRow } from "./labTruth";
+import { heldRow, row } from "./labTruth";
+import { kind } from "./labCorpusProbed";
+
+const sentence = (name: string, value: string, unit: string): TruthRow => heldRow("it is written in a sentence, not printed as a result", name, value, unit, "");
+
+// A sentence lined up with the columns of a table over it, as the typesetter prints it.
+const ACROSS_COLUMNS = "it is printed as one text across its columns";
+
+export const LETTER_LAYOUTS = [
+  ...kind("a clinic letter giving earlier results in sentences above a table of today's", "letter-renal-clinic", undefined, [
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+    row("Potassium", "5.2", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("Bicarbonate", "21", "mmol/L", "22-29", 22, 29, "L"),
+    row("Creatinine", "1.7", "mg/dL", "0.6-1.1", 0.6, 1.1, "H"),
+    row("Hemoglobin", "11.4", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+    sentence("Potassium", "5.8", "mmol/L"),
+    sentence("HbA1c", "7.9", "%"),
+    sentence("Creatinine", "1.6", "mg/dL"),
+  ]),
+  ...kind("an e-mail from a practice forwarded and printed, its results in sentences only", "letter-forwarded-email", undefined, [
+    sentence("Ferritin", "11", "ng/mL"),
+    sentence("Vitamin B12", "180", "pg/mL"),
+    sentence("TSH", "2.3", "mIU/L"),
+    sentence("Hemoglobin", "12.1", "g/dL"),
+  ], {
+    chromium: { unread: [1], held: [sentence("B12", "180", "pg/mL")] },
+    text: { unread: [1], held: [sentence("B12", "180", "pg/mL")] },
+  }),
+  ...kind("a German discharge letter whose course gives values in sentences, a table of the values at discharge", "de-arztbrief", undefined, [
+    row("Natrium", "137", "mmol/l", "135–145", 135, 145),
+    row("Kalium", "4,6", "mmol/l", "3,5–5,1", 3.5, 5.1),
+    row("Kreatinin", "1,5", "mg/dl", "0,7–1,2", 0.7, 1.2, "H"),
+    row("Hämoglobin", "12,8", "g/dl", "13,5–17,5", 13.5, 17.5, "L"),
+    row("CRP", "4,1", "mg/l", "< 5,0", null, 5),
+    sentence("Kreatinin", "2,4", "mg/dl"),
+    sentence("HbA1c", "7,9", "%"),
+    sentence("Kalium", "5,8", "mmol/l"),
+  ], {
+    weasyprint: { unread: [], held: [heldRow(ACROSS_COLUMNS, "sollte unter", "70", "mg/dl", "")] },
+  }),
+  ...kind("a French consultation letter giving earlier values in sentences beside a table", "fr-courrier-consultation", undefined, [
+    row("Sodium", "140", "mmol/l", "136 - 145", 136, 145),
+    row("Potassium", "4,7", "mmol/l", "3,5 - 5,1", 3.5, 5.1),
+    row("Glycémie à jeun", "1,42", "g/l", "0,70 - 1,10", 0.7, 1.1, "H"),
+    row("Hémoglobine", "12,9", "g/dl", "12,0 - 16,0", 12, 16),
+    sentence("Kaliémie", "5,8", "mmol/l"),
+    sentence("HbA1c", "7,9", "%"),
+    sentence("Créatinine", "1,3", "mg/dl"),
+  ]),
+  ...kind("a Spanish discharge report giving admission values in sentences and a table at discharge", "es-informe-alta", undefined, [
+    row("Hemoglobina", "11,8", "g/dL", "13,0 - 17,0", 13, 17, "L"),
+    row("Leucocitos", "7,9", "10^3/µL", "4,0 - 11,0", 4, 11),
+    row("Creatinina", "1,1", "mg/dL", "0,7 - 1,3", 0.7, 1.3),
+    row("Sodio", "138", "mmol/L", "135 - 145", 135, 145),
+    sentence("Hemoglobina", "10,2", "g/dL"),
+    sentence("Creatinina", "1,6", "mg/dL"),
+    sentence("Potasio", "4,1", "mmol/L"),
+  ]),
+];
