@@ -82,7 +82,7 @@ export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<Ext
   // document is run as script, and no code is compiled at run time (the
   // desktop page policy allows scripts from the page's own files only). The
   // pages are read, never painted, so no font of the document is loaded into
-  // the page.
+  // the page, and no picture is decoded (every one is over a size of none).
   const options = {
     data: bytes,
     useWorkerFetch: false,
@@ -91,6 +91,7 @@ export async function readPdf(reader: PdfReader, bytes: Uint8Array): Promise<Ext
     enableXfa: false,
     useWasm: false,
     disableFontFace: true,
+    maxImageSize: 0,
   } as Parameters<PdfReader["getDocument"]>[0];
   const loading = reader.getDocument(options);
   try {
