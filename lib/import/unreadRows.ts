@@ -61,23 +61,24 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   let count = 0;
   let flagged = 0;
   const lines = text.split("\n").map((part) => part.trim()).filter(Boolean);
-  // A row prints a digit, and most rows gave a result beside its value; whether
-  // any other line gave one is asked last, of rows only.
-  const untakenRow = (line: string) =>
-    /\d/.test(line) && !found.beside(line.toLowerCase()) && (isLabLikeRow(line) || namelessUntaken(line)) && !isLabelledReference(line) && !labelledField(line) && !gave(line);
+  // A row prints a digit, and most rows gave a result beside its value
+  // (`printed`, the results the line prints so); whether any other line gave
+  // one is asked last, of rows only.
+  const untakenRow = (line: string, printed: readonly NamedValue[]) =>
+    /\d/.test(line) && printed.length === 0 && (isLabLikeRow(line) || namelessUntaken(line)) && !isLabelledReference(line) && !labelledField(line) && !gave(line);
   // Each result taken gives one row: a second row printing only results given
   // already gave none (a row above the column titles beside a repeat draw's row
   // of the same name and value).
   const given = new Set<NamedValue>();
-  const givenBefore = (line: string) => {
-    const printed = /\d/.test(line) ? found.allBeside(line.toLowerCase()) : [];
+  const givenBefore = (line: string, printed: readonly NamedValue[]) => {
     if (printed.length === 0 || !isLabLikeRow(line) || isLabelledReference(line) || labelledField(line)) return false;
     const first = printed.find((result) => !given.has(result));
     if (first) given.add(first);
     return !first;
   };
   lines.forEach((line, at) => {
-    if (!namedUntaken(line, lines[at - 1] ?? "") && !untakenRow(line) && !givenBefore(line)) return;
+    const printed = /\d/.test(line) ? found.allBeside(line.toLowerCase()) : [];
+    if (!namedUntaken(line, lines[at - 1] ?? "") && !untakenRow(line, printed) && !givenBefore(line, printed)) return;
     count++;
     if (lex(line).some((lexeme) => lexeme.kind === "flag")) flagged++;
   });
