@@ -28,10 +28,13 @@ const SLIPS: ReadonlyArray<readonly [string, string]> = [
 ];
 
 // The word with one of its slips mended: at each place it stands, and everywhere.
+// A slip the word does not print mends nothing, and is not tried.
 function mendings(word: string): string[] {
   const out: string[] = [];
   for (const [read, meant] of SLIPS) {
-    for (let at = word.indexOf(read); at >= 0; at = word.indexOf(read, at + 1)) out.push(word.slice(0, at) + meant + word.slice(at + read.length));
+    const first = word.indexOf(read);
+    if (first < 0) continue;
+    for (let at = first; at >= 0; at = word.indexOf(read, at + 1)) out.push(word.slice(0, at) + meant + word.slice(at + read.length));
     out.push(word.split(read).join(meant));
   }
   return out;
