@@ -57,5 +57,5 @@ export function hiddenClasses(sheets: readonly string[]): ReadonlySet<string> {
 export function isHidden(element: Element, hiddenByClass: ReadonlySet<string>): boolean {
   if (element.hasAttribute("hidden")) return true;
   if (HIDING.test(element.getAttribute("style") ?? "")) return true;
-  return [...element.classList].some((name) => hiddenByClass.has(name));
+  return hiddenByClass.size > 0 && [...element.classList].some((name) => hiddenByClass.has(name));
 }
