@@ -34,6 +34,8 @@ const asWritten = (fluid: string) => (fluid.length > 3 && fluid === fluid.toUppe
  * for a line that is no heading.
  */
 export function sectionFluid(line: string): string | null | undefined {
+  // Most lines print a number, and no collection's hours: a plain look first.
+  if (/\d/.test(line) && !line.includes("24")) return undefined;
   const text = line.trim().replace(/\s+/g, " ");
   if (!text || /\d/.test(text.replace(/24[- ]?h(?:ou)?r/i, "")) || text.split(" ").length > HEADING_WORDS) return undefined;
   if (PART_OF_URINALYSIS.test(text)) return undefined;
