@@ -127,6 +127,25 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     ]);
   });
 
+  it("reads a reference cell of several lines set about the middle of its row, its first lines above the values", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Test"], [160, "Result"], [230, "Units"], [300, "Reference Range"]]),
+      ...row(684, [[300, "Male: 13.5-17.5"]]),
+      ...row(679, [[72, "Hemoglobin"], [160, "12.9"], [230, "g/dL"]]),
+      ...row(674, [[300, "Female: 12.0-15.5"]]),
+      ...row(658, [[300, "0.8-1.2"]]),
+      ...row(653, [[72, "INR"], [160, "1.0"]]),
+      ...row(648, [[300, "Target on anticoagulation: 2.0-3.0"]]),
+      ...row(632, [[72, "Sodium"], [160, "140"], [230, "mmol/L"], [300, "136-145"]]),
+    ]);
+    const results = await parseLabReport(document, null);
+    expect(results.map((result) => [...brief([result])[0], result.heldReason ?? ""])).toEqual([
+      ["Hemoglobin", "12.9", "g/dL", "Male: 13.5-17.5 Female: 12.0-15.5", "", ""],
+      ["INR", "1.0", "", "0.8-1.2 Target on anticoagulation: 2.0-3.0", "", ""],
+      ["Sodium", "140", "mmol/L", "136-145", "", ""],
+    ]);
+  });
+
   it("reads units in Unicode and locale spellings and flags in their other forms from a table, and holds a row with a mark of no role", async () => {
     const document = await readPdf([
       ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [380, "Units"], [450, "Reference Interval"]]),

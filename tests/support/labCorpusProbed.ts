@@ -158,10 +158,6 @@ const TWO_DRAWS_ONE_PAGE_CHROMIUM: TruthRow[] = [
 const TWO_DRAWS_ONE_PAGE_TEXT: TruthRow[] = [
   { name: "Accession A25-12004 Collected", value: "", unit: "", reference: "", low: null, high: null, flag: "", held: "its cells could not be read", collected: "2025-05-09" },
 ];
-const SEX_RANGES_LINES_CHROMIUM: TruthRow[] = [
-  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Ferritin", "410", "ng/mL", "Female: 11-307", "H"),
-  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Hemoglobin", "12.9", "g/dL", "Female: 12.0-15.5 Male: 24-336", "L"),
-];
 const SEX_RANGES_LINES_TEXT: TruthRow[] = [
   heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Ferritin", "410", "ng/mL", "Female: 11-307", "H"),
   heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Hemoglobin", "12.9", "g/dL", "Female: 12.0-15.5 Male: 24-336", "L"),
@@ -460,8 +456,6 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("Ferritin", "410", "ng/mL", "Male: 24-336 Female: 11-307", null, null, "H"),
     row("Sodium", "140", "mmol/L", "136-145", 136, 145),
   ], {
-    chromium: { unread: [0, 1], held: SEX_RANGES_LINES_CHROMIUM },
-    weasyprint: { unread: [0, 1], held: SEX_RANGES_LINES_CHROMIUM },
     text: { unread: [0, 1], held: SEX_RANGES_LINES_TEXT },
   }),
   ...kind("flags in words under the value in one cell", "value-flag-lines", "2025-03-12", [

@@ -41,13 +41,6 @@ const HE_ENGLISH_NAMES: TruthRow[] = [
   heldRow("it prints \"200>\" where no value, unit, flag or reference stands", "Cholesterol", "231", "mg/dL 200>", "", "H"),
   heldRow("it prints \"130>\" where no value, unit, flag or reference stands", "LDL Cholesterol", "142", "mg/dL 130>", "", "H"),
 ];
-const HORMONE_CYCLE_CHROMIUM: TruthRow[] = [
-  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Estradiol", "212", "pg/mL", "Luteal: 43.8-211 Postmenopausal: <54.7 Follicular: 0.2-1.5"),
-  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Follicular: 3.5-12.5 Ovulation: 4.7-21.5", "", "", "Follicular: 3.5-12.5 Ovulation: 4.7-21.5"),
-  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "FSH", "6.2", "mIU/mL", "Luteal: 1.7-7.7 Postmenopausal: 25.8-134.8 Follicular: 2.4-12.6 Ovulation: 14.0-95.6"),
-  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "LH", "38.4", "mIU/mL", "Luteal: 1.0-11.4 Postmenopausal: 7.7-58.5 Follicular: 12.5-166 Ovulation: 85.8-498"),
-  heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Progesterone", "0.4", "ng/mL", "Luteal: 1.7-27.0 Postmenopausal: 0.1-0.8"),
-];
 const HORMONE_CYCLE_TEXT: TruthRow[] = [
   heldRow("its reference runs over lines above and below it, which cannot be told apart from the next row's", "Estradiol", "212", "pg/mL", "Luteal: 43.8-211 Postmenopausal: <54.7 Follicular: 0.2-1.5"),
   heldRow("its cells could not be read", "Follicular", "", "", "3.5-12.5"),
@@ -300,8 +293,6 @@ export const PROBED_FORMS = [
     row("Prolactin", "18.1", "ng/mL", "4.8-23.3", 4.8, 23.3),
     row("TSH", "1.72", "uIU/mL", "0.27-4.20", 0.27, 4.2),
   ], {
-    chromium: { unread: [0, 1, 2, 3], held: HORMONE_CYCLE_CHROMIUM },
-    weasyprint: { unread: [0, 1, 2, 3], held: HORMONE_CYCLE_CHROMIUM },
     text: { unread: [0, 1, 2, 3], held: HORMONE_CYCLE_TEXT },
   }),
   ...kind("results whose comments wrap over lines between rows and print numbers and units of their own", "wrapped-comments", "2025-09-17", [

@@ -364,6 +364,20 @@ function nameCell(row: PanelRow): string {
 // A row of nothing but labelled references ("Female: 11.6-15.0") goes on
 // with the reference of the row above; so does a group's label printed in
 // the name column beside its range ("Luteal phase" | "43.8-211").
+// A line of nothing but references, labelled or not.
+const onlyReferences = (row: PanelRow) => continuesReference(row) || (!row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "range"));
+// A group's label in the name column beside its range is one reference with it.
+const referenceCells = (line: PanelRow): DrawCell[] =>
+  line.cells[0]?.role === "name" ? [{ text: line.cells.map((cell) => cell.text).join(" "), role: "range" }] : line.cells;
+const setNearerBelow = (bottomAbove: number | undefined, y: number, below: number) =>
+  bottomAbove !== undefined && bottomAbove - y > 0 && y - below > 0 && bottomAbove - y >= NEARER * (y - below);
+// Lines of references that no row below took go on with the row above, which cannot be sure of them.
+function goesOnHeld(row: PanelRow, lines: readonly PanelRow[]): void {
+  row.heldWhy ??= REFERENCE_AROUND_ROW;
+  row.cells.push(...lines.flatMap(referenceCells));
+  row.printed.push(...lines.flatMap((line) => line.printed));
+}
+
 function continuesReference(row: PanelRow): boolean {
   if (row.cells.length === 0 || row.between) return false;
   if (row.cells.every((cell) => cell.role === "range" && isLabelledReference(cell.text))) return true;
@@ -467,6 +481,12 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   const headedBy = new Map<number, Map<number, PrintedSection | undefined>>();
   // The panels of each header that print a labelled reference with no row of theirs above it.
   const centred = new Set<string>();
+  // Lines of references set nearer the line below them than the row above
+  // are the top of the cell below, whose values a cell set in its middle or
+  // at its foot prints lower: they wait for that row (`before`: where it is printed).
+  const waitingAbove = new Map<number, { lines: PanelRow[]; before: number }>();
+  const bottoms = new Map<PanelRow, number>();
+  let headerY: number | undefined;
   const pageRows = rowsOf(tokens);
   // Tables titled by their tests, each row a time they were drawn at, are read apart.
   const series = readAnalyteColumns(pageRows.map(placedCells), gate, "grid");
@@ -478,6 +498,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       repeated = headers === 0 && state.header !== null && sameColumns(state.header, rowHeader);
       firstHeader ??= rowHeader;
       state.header = rowHeader;
+      headerY = row[0].y;
       carried = false;
       headers++;
       if (heading) headedBy.set(headers, panelHeadings(heading, rowHeader, state));
@@ -498,12 +519,28 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
     for (const [panel, panelRow] of panels.size > 1 ? [...panels].sort(([a], [b]) => a - b) : panels) {
       const previous = lastOfPanel(rows, panelOf, panel);
       const continues = continuesReference(panelRow);
+      const below = pageRows[index + 1]?.[0].y;
+      const waiting = waitingAbove.get(panel);
+      const bottomAbove = previous?.table === headers ? (bottoms.get(previous) ?? previous.y) : headerY;
+      if (onlyReferences(panelRow) && below !== undefined && setNearerBelow(bottomAbove, row[0].y, below)) {
+        waitingAbove.set(panel, { lines: [...(waiting?.lines ?? []), panelRow], before: below });
+        continue;
+      }
+      if (waiting) {
+        waitingAbove.delete(panel);
+        const taken = waiting.before === row[0].y && !continues && !onlyReferences(panelRow);
+        if (taken || !previous) {
+          panelRow.cells.unshift(...waiting.lines.flatMap(referenceCells));
+          panelRow.printed.unshift(...waiting.lines.flatMap((line) => line.printed));
+          if (!taken) panelRow.heldWhy ??= REFERENCE_AROUND_ROW;
+        } else goesOnHeld(previous, waiting.lines);
+      }
       if (continues && previous?.table !== headers) centred.add(`${headers}/${panel}`);
       if (previous && continues) {
         if (centred.has(`${headers}/${panel}`)) previous.heldWhy ??= REFERENCE_AROUND_ROW;
-        const labelled = panelRow.cells[0].role === "name";
-        previous.cells.push(...(labelled ? [{ text: panelRow.cells.map((cell) => cell.text).join(" "), role: "range" as const }] : panelRow.cells));
+        previous.cells.push(...referenceCells(panelRow));
         previous.printed.push(...panelRow.printed);
+        bottoms.set(previous, row[0].y);
         continue;
       }
       if (!linedUp) panelRow.unaligned = true;
@@ -518,6 +555,11 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       rows.push(panelRow);
       panelOf.set(panelRow, panel);
     }
+  }
+  // References waiting at the page's foot for a row that never came go on with the row above, held.
+  for (const [panel, waiting] of waitingAbove) {
+    const previous = lastOfPanel(rows, panelOf, panel);
+    if (previous) goesOnHeld(previous, waiting.lines);
   }
   // A page of no rows of its own passes the page before on to the next.
   if (state.waiting && rows.length === 0) return results;
