@@ -151,6 +151,15 @@ const CORTISOL_DAY_CURVE_CHROMIUM: TruthRow[] = [
   heldRow("it is written in a sentence, not printed as a result", "Cortisol", ">50", "nmol/L", ""),
 ];
 
+// Copied one cell a line, a susceptibility's "R" or "S" stands where its unit would.
+const MICRO_BESIDE_CHEMISTRY_CELLS: TruthRow[] = [
+  heldRow("its unit \"R\" is not one the reader knows", "Ampicillin", ">=32", "R", ""),
+  heldRow("its unit \"S\" is not one the reader knows", "Ceftriaxone", "<=1", "S", ""),
+  heldRow("it prints \"Gram-negative\" where no value, unit, flag or reference stands", "Gram Stain", "Many", "WBCs;", ""),
+  heldRow("its unit \"S\" is not one the reader knows", "Nitrofurantoin", "<=16", "S", ""),
+  heldRow("it prints \"Escherichia\" where no value, unit, flag or reference stands", "Urine Culture", ">100,000", "CFU/mL", ""),
+];
+
 export const HOSPITAL_KINDS: LabFixture[] = [
   ...kind("lipid panel whose references print risk tiers over lines of one cell, with starred and A flags", "lipid-risk-tiers", "2025-11-03", [
     row("Cholesterol, Total", "246", "mg/dL", "Desirable: <200 Borderline: 200-239 High: >=240", null, null, "H"),
@@ -327,6 +336,7 @@ export const HOSPITAL_KINDS: LabFixture[] = [
     weasyprint: { unread: [], held: MICRO_BESIDE_CHEMISTRY_CHROMIUM },
     page: { unread: [], held: MICRO_BESIDE_CHEMISTRY_CHROMIUM },
     text: { unread: [], held: MICRO_BESIDE_CHEMISTRY_CHROMIUM },
+    cells: { unread: [], held: MICRO_BESIDE_CHEMISTRY_CELLS },
   }),
   ...kind("pathology print whose header repeats on each page with patient and lab numbers beside its first rows", "header-numbers-beside", "2025-04-07", [
     row("Sodium", "135", "mmol/L", "133 - 146", 133, 146),

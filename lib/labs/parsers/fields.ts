@@ -12,7 +12,7 @@ import type { NameGate } from "../personalInfo";
 import { isLabelledReference, lex } from "./cells";
 import { fieldTitles, titleRole } from "./columns";
 import { heldBesideFluids } from "./fluids";
-import { isCommentOn, isPageFurniture, isTestLike } from "./furniture";
+import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { readRow, heldFor, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 
 const MAX_TITLE = 30;
@@ -41,7 +41,8 @@ const isField = (line: string) => {
 const mayName = (line: string) => {
   const lexemes = lex(line);
   const alone = lexemes.length === 1 && lexemes[0].kind !== "other";
-  return isTestLike(line) && /^\p{L}/u.test(line) && !alone && lexemes.every((lexeme) => lexeme.kind !== "reference" && lexeme.kind !== "note");
+  // A letter alone is a cell ("R" beside a susceptibility's ">=32"), no test's name.
+  return isTestLike(line) && !tooShortForName(line.trim()) && /^\p{L}/u.test(line) && !alone && lexemes.every((lexeme) => lexeme.kind !== "reference" && lexeme.kind !== "note");
 };
 
 /** Whether the text prints its fields one per line, under titles of their own or labelled. */
