@@ -487,6 +487,19 @@ describe("text layouts", () => {
     expect([first?.value, first?.referenceLow, first?.referenceHigh]).toEqual([value, low, high]);
   });
 
+  // [report, its first row's value and limits, or the reason it is held]: a count per volume is a whole number of cells.
+  it.each<[string, Array<number | null> | string]>([
+    ["WBC 7.800 /mm3 4.500 - 11.000\nHemoglobin 13.8 g/dL 12.0 - 16.0", [7800, 4500, 11000]],
+    ["Leukozyten 12.400 /µl 4.000-10.000\nKreatinin 0.82 mg/dl 0.50-1.10", [12400, 4000, 10000]],
+    ["Platelets 250.000 cells/uL 150.000-450.000\nPotassium 4.5 mmol/L 3.5-5.1", [250000, 150000, 450000]],
+    // Beside a reference of decimals, or in a unit that is no count, the points may be either.
+    ["WBC 7.800 /mm3 4.5-11.0\nHemoglobin 13.8 g/dL 12.0-16.0", 'its number "7.800" may group thousands with points or mark decimals'],
+    ["Ferritin 1.250 ng/ml 15-150\nKalium 4,5 mmol/l 3,5-5,1", 'its number "1.250" may group thousands with points or mark decimals'],
+  ])("reads the points of the count in %j as the count prints them", (text, reading) => {
+    const first = parseLabText(text).find((row) => text.startsWith(row.testName));
+    expect(first?.heldReason ?? [first?.value, first?.referenceLow, first?.referenceHigh]).toEqual(reading);
+  });
+
   it.each([
     ["Specimen Collected: 3/4/24 10:02", "2024-03-04"],
     ["Received 12/31/1999\nReported 01/02/2000", "1999-12-31"],

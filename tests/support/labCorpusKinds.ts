@@ -415,7 +415,7 @@ const unitsWithFlagsAndPointedCounts: LabFixture = {
   rows: [
     row("Glucose", "105", "mg/dL", "70-99", 70, 99, "H"),
     row("Potassium", "5.9", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
-    heldRow(`its number "7.800" may group thousands with points or mark decimals`, "WBC", "7.800", "/mm3", "4.000-11.000"),
+    { ...row("WBC", "7.800", "/mm3", "4.000-11.000", 4000, 11000), number: 7800 },
     row("Hemoglobin", "13.2", "g/dL", "12.0-15.5", 12, 15.5),
   ],
 };

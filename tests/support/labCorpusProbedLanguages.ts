@@ -54,10 +54,6 @@ const EMAIL_OFFICE: TruthRow[] = [
   heldRow("it is written in a sentence, not printed as a result", "LDL cholesterol", "96", "mg/dL", ""),
   heldRow("it is written in a sentence, not printed as a result", "Potassium", "5.3", "mmol/L", ""),
 ];
-const ES_POINT_COUNTS: TruthRow[] = [
-  heldRow("its number \"7.800\" may group thousands with points or mark decimals", "Leucocitos", "7.800", "/mm3", "4.500 - 11.000"),
-  heldRow("its number \"310.000\" may group thousands with points or mark decimals", "Plaquetas", "310.000", "/mm3", "150.000 - 450.000"),
-];
 const US_HOSPITAL_PRINT_CHROMIUM: TruthRow[] = [
   heldRow("it is printed as one text across its columns", "TNP =", "test not performed", "", "QNS"),
 ];
@@ -337,12 +333,7 @@ export const PROBED_FORMS = [
     { ...row("Plaquetas", "310.000", "/mm3", "150.000 - 450.000", 150000, 450000), number: 310000 },
     row("Glucosa", "96", "mg/dL", "70 - 110", 70, 110),
     row("Creatinina", "0.82", "mg/dL", "0.50 - 1.10", 0.5, 1.1),
-  ], {
-    chromium: { unread: [2, 3], held: ES_POINT_COUNTS },
-    weasyprint: { unread: [2, 3], held: ES_POINT_COUNTS },
-    page: { unread: [2, 3], held: ES_POINT_COUNTS },
-    text: { unread: [2, 3], held: ES_POINT_COUNTS },
-  }),
+  ]),
   ...kind("a US hospital print: references by sex, LL, HH, CRIT, a delta mark, superscript footnotes, TNP, QNS and Cancelled", "us-hospital-print", "2025-12-08", [
     row("Hemoglobin", "6.9", "g/dL", "M: 13.5-17.5 F: 12.0-15.5", null, null, "LL"),
     row("Hematocrit", "21.4", "%", "M: 41-53 F: 36-46", null, null, "L"),

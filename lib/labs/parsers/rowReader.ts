@@ -222,9 +222,7 @@ function doubt(reading: Reading): string | undefined {
   if (!reading.value) return "nothing stands in its value column";
   if (reading.value.kind === "note") return `its result reads "${reading.value.text}", not a value`;
   if (reading.extraValue !== undefined) return "its value column holds more than one value";
-  // A count per volume grouped by points is sure in a report that writes decimal commas ("7.800 /mm³" beside "12,4 g/dL"), and only there.
-  const counts = countsPerVolume(unitOf(reading));
-  const grouped = [reading.value.text, ...reading.references].find((text) => (mayGroupThousandsWithPoints(text) ? !counts : counts && POINT_GROUPED_COUNT.test(text)));
+  const grouped = unsureGrouping(reading);
   if (grouped) return `its number "${grouped}" may group thousands with points or mark decimals`;
   const stray = reading.stray[0];
   if (stray?.role === "range") return "its reference column holds more than a range";
@@ -246,7 +244,22 @@ function doubt(reading: Reading): string | undefined {
 
 // A count per volume ("/mm3", "cells/µL") is a whole number: "7.800 /mm3" groups thousands with a point, whatever else the report writes.
 const countsPerVolume = (unit: string) => /^(?:cells)?\/(?:mm3|mm³|cumm|[uµμ]l|mcl)$/iu.test(unit.replace(/\s+/g, ""));
-const POINT_GROUPED_COUNT = /(?<![\d.,])[1-9]\d{0,2}\.\d{3}(?![\d.,])/;
+const POINT_GROUPED_COUNT = /(?<![\d.,])[1-9]\d{0,2}(?:\.\d{3})+(?![\d.,])/;
+const pointedNumbers = (text: string) => text.split(/[^\d.]+/).filter((number) => /\d\.\d/.test(number));
+const GROUPED_BY_POINTS = /^[1-9]\d{0,2}(?:\.\d{3})+$/;
+const groupsCounts = (reading: Reading, texts: readonly string[]) =>
+  countsPerVolume(unitOf(reading)) && texts.some((text) => POINT_GROUPED_COUNT.test(text));
+
+// The number of a row whose points may group thousands or mark decimals, or nothing. A count per
+// volume grouped by points reads as thousands where every pointed number of its row is grouped so
+// ("7.800" in "4.500 - 11.000"); beside a decimal ("4.5-11.0") its points may be either.
+function unsureGrouping(reading: Reading): string | undefined {
+  const texts = [reading.value!.text, ...reading.references];
+  if (!groupsCounts(reading, texts)) return texts.find(mayGroupThousandsWithPoints);
+  const everyGrouped = texts.every((text) => pointedNumbers(text).every((number) => GROUPED_BY_POINTS.test(number)));
+  return everyGrouped ? undefined : texts.find((text) => POINT_GROUPED_COUNT.test(text));
+}
+
 // The points between a count's groups of three digits, for reading its number ("245.000" is 245000).
 const GROUPING_POINT = /(?<=\d)\.(?=\d{3}(?!\d))/g;
 
@@ -340,9 +353,9 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
   const valueText = reading.value!.text;
   const unit = unitOf(reading);
   const referenceText = reading.references.join(" ");
-  // Counts grouped by points in a report of decimal commas are read without them; their texts stay as printed.
-  const ungrouped = (text: string) =>
-    countsPerVolume(unit) && [valueText, ...reading.references].some(mayGroupThousandsWithPoints) ? text.replace(GROUPING_POINT, "") : text;
+  // Counts grouped by points are read without them; their texts stay as printed.
+  const pointGrouped = groupsCounts(reading, [valueText, ...reading.references]);
+  const ungrouped = (text: string) => (pointGrouped ? text.replace(GROUPING_POINT, "") : text);
   const value = readNumber(ungrouped(valueText));
   // References printed for several groups ("Male: …", "Female: …"), or for
   // one group of people ("Follicular 0.1-0.9"), are kept as printed: whether
