@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { held, type ParsedLabResult } from "../labResult";
+import { parseLabText } from "../parseLabReport";
 import { testIn } from "./fluidTests";
 import { heldBesideFluids, namedBySections, namedWithFluid, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 
@@ -98,6 +99,19 @@ describe("a report's rows are named by the fluid of their section", () => {
     lines.forEach((line, index) => (sections[index] = sectionAfter(line, index, sections[index - 1])));
     expect(sections.map((section) => section && `${section.id}:${section.fluid}`)).toEqual(["0:Urine", "0:Urine", "0:Urine", undefined, undefined, "5:CSF", "5:CSF", undefined, undefined]);
   });
+});
+
+describe("a table of a text goes on in its section", () => {
+  const urineTable = ["URINE CHEMISTRY", "Test          Result   Units    Reference", "Creatinine    88       mg/dL    20-320", "Sodium        60       mmol/L   40-220"];
+  const nextTable = (before: string) => [before, "Test          Result   Units    Reference", "Potassium     4.1      mmol/L   3.5-5.1", "Chloride      101      mmol/L   98-107"];
+  const names = (lines: string[]) => parseLabText(lines.join("\n")).map((each) => (each.heldReason ? `held: ${each.testName}` : each.testName)).sort();
+
+  it.each([
+    ["another table under the same titles", "", ["Chloride", "Creatinine, Urine", "Potassium", "Sodium, Urine"]],
+    ["its titles printed again over a new page", "\f", ["Chloride, Urine", "Creatinine, Urine", "Potassium, Urine", "Sodium, Urine"]],
+    ["its titles printed again under the page's number", "Page 2 of 2", ["Chloride, Urine", "Creatinine, Urine", "Potassium, Urine", "Sodium, Urine"]],
+    ["a table under a heading of blood", "SERUM", ["Chloride", "Creatinine, Urine", "Potassium", "Sodium, Urine"]],
+  ])("%s", (_, before, expected) => expect(names([...urineTable, ...nextTable(before)])).toEqual(expected));
 });
 
 describe("a text of one cell a line printing a fluid", () => {

@@ -152,6 +152,9 @@ function contextAround(text: string, at: number, length: number): string {
 // `unreadDraw`: the title of the dated column a row's value stands in, and
 // `unreadLine` the date of the collection line above it, when that date
 // cannot be read; `heldWhy`: why the row is held as printed.
+// A new page: a form feed, the reader's page mark, or a page's number.
+const PAGE_TURN = /\f|--- Page Break ---|(?<!\p{L})page \d+(?: of \d+)?(?!\d)/iu;
+
 type Found = PrintedRow & { line: number; unreadDraw?: string; unreadLine?: string; unreadCell?: string; heldWhy?: string };
 
 // A results history prints each row's date before its name ("12/01/2026 Glucose 212 …", "24.06.2025 08:15 Natrium …").
@@ -473,8 +476,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   // The section each line is under ("URINE CHEMISTRY"), until the next section's heading.
   const sections: Array<PrintedSection | undefined> = [];
   let lastTitles: string | undefined;
-  // Whether rows were read under the section's heading: titles after them start a table of its own.
-  let rowsInSection = false;
+  // Whether a new page began since the last column titles: the same titles again there go on with their table.
+  let pageTurned = false;
   let lineAt = 0;
   // A single-spaced row under dated columns, one row per draw; held whole
   // when its values cannot be matched to the draws; undefined for no row.
@@ -497,6 +500,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   };
   // Whether the table prints a labelled reference with no row above it: its cells are set about the middle of their lines.
   let centred = false;
+  // Whether rows were read under the section's heading: titles after them start a table of its own.
+  const rowsUnder = (section: PrintedSection | undefined) => section !== undefined && (found.at(-1)?.line ?? -1) > section.id;
   // Test names alone on their line: the test of the time-point rows under it.
   const headings: Array<{ name: string; line: number }> = [];
   const lines = text.split("\n");
@@ -519,10 +524,10 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     const draws = aligned || titleRoles ? null : spacedDrawHeader(line, datesOnLine(dates, line), dayOrder);
     // Column titles under a section's heading, or printed again at the top of a page, go on in the section; other titles start a table of none.
     const titleText = aligned || titleRoles || draws ? line.trim().replace(/\s+/g, " ") : undefined;
+    pageTurned ||= PAGE_TURN.test(line);
     if (titleText === undefined) sections[index] = sectionAfter(line, index, sections[index]);
-    else if (titleText !== lastTitles && rowsInSection) sections[index] = undefined;
-    if (sections[index] !== sections[index - 1]) rowsInSection = false;
-    lastTitles = titleText ?? lastTitles;
+    else if (rowsUnder(sections[index]) && !(titleText === lastTitles && pageTurned)) sections[index] = undefined;
+    if (titleText !== undefined) [lastTitles, pageTurned] = [titleText, false];
     if (aligned || titleRoles || draws) {
       headerAt = index;
       underHeader = true;
@@ -625,7 +630,6 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
       return;
     }
     found.push(...rows);
-    if (rows.length > 0) rowsInSection = true;
     rowIndent = rows.length > 0 ? indent : undefined;
     const bare = rows.length === 0 ? { text: line.trim(), at, line: index, indent, inTable: underHeader || found.length > 0 } : undefined;
     // A line printing a test's name alone.
