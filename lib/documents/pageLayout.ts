@@ -61,6 +61,16 @@ function isControl(text: string): boolean {
   }
   return false;
 }
+// One glyph giving a word, drawn at several places ("한빛대학교병원" for each
+// box), is a font's missing-letter box that a typesetter mapped to the first
+// text it drew with it. A ligature gives three letters at most; a glyph giving
+// a right-to-left run whole ("דנה כהן") is drawn once.
+const MOST_LETTERS_OF_A_GLYPH = 3;
+function boxesOfWords(glyphs: readonly Placed[]): number {
+  const drawn = new Map<string, number>();
+  for (const { text } of glyphs) if ((text.match(/\p{L}/gu)?.length ?? 0) > MOST_LETTERS_OF_A_GLYPH) drawn.set(text, (drawn.get(text) ?? 0) + 1);
+  return [...drawn.values()].filter((times) => times > 1).reduce((sum, times) => sum + times, 0);
+}
 const UNMAPPED_AT_MOST = 1;
 
 type Placed = Pick<Glyph, "text" | "font" | "part" | "shown" | "tracking" | "x" | "y" | "size" | "width" | "blank">;
@@ -334,7 +344,7 @@ export function layOutPage(drawn: readonly Glyph[], view: Box): PageLayout {
   };
   const minor = glyphs.length - main.glyphs.length;
   if (glyphs.length < drawn.length && cutAtEdge(glyphs, drawn.filter((glyph) => !onPage(view)(glyph)))) layout.doubt = CUT_AT_EDGE;
-  else if (glyphs.filter((glyph) => isControl(glyph.text)).length > UNMAPPED_AT_MOST) layout.doubt = UNMAPPED_GLYPHS;
+  else if (glyphs.filter((glyph) => isControl(glyph.text)).length + boxesOfWords(glyphs) > UNMAPPED_AT_MOST) layout.doubt = UNMAPPED_GLYPHS;
   else if (main.mirrored) layout.doubt = MIRRORED_TEXT;
   else if (!titled && (otherLines.length > MINOR_DIRECTION_LINES || minor > MINOR_DIRECTION_SHARE * main.glyphs.length)) layout.doubt = MIXED_DIRECTIONS;
   return layout;

@@ -20,6 +20,7 @@ import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
 import { HOSPITAL_KINDS } from "./labCorpusHospitalKinds";
 import { CODE_PAGE_LAYOUTS } from "./labCorpusCodePages";
 import { LETTER_LAYOUTS } from "./labCorpusLetters";
+import { LANGUAGE_PRINTS } from "./labCorpusLanguagePrints";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -417,6 +418,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...HOSPITAL_KINDS,
   ...CODE_PAGE_LAYOUTS,
   ...LETTER_LAYOUTS,
+  ...LANGUAGE_PRINTS,
 ];
 
 /** The fixture as the file a user would pick. */

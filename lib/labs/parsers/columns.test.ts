@@ -23,10 +23,29 @@ const TITLES_BY_LANGUAGE = {
   Hungarian: ["Vizsgálat", "Eredmény", "Jelzés", "Mértékegység", "Referencia tartomány"],
   Hebrew: ["שם הבדיקה", "תוצאה", "סימון", "יחידות", "טווח תקין"],
   Arabic: ["اسم الفحص", "النتيجة", "دلالة", "الوحدة", "المعدل الطبيعي"],
+  Persian: ["آزمایش", "نتیجه", "تفسیر", "واحد", "محدوده مرجع"],
+  "Serbian in Latin letters": ["Analiza", "Rezultat", "Napomena", "Jedinica", "Referentne vrednosti"],
+  "Serbian in Cyrillic": ["Анализа", "Резултат", "Напомена", "Јединица", "Референтне вредности"],
+  "Chinese (simplified)": ["项目名称", "结果", "提示", "单位", "参考区间"],
+  "Chinese (traditional)": ["檢驗項目", "檢驗結果", "註記", "單位", "參考值"],
+  Japanese: ["検査項目", "結果", "判定", "単位", "基準値"],
+  Korean: ["검사명", "결과", "판정", "단위", "참고치"],
+  Thai: ["รายการตรวจ", "ผลการตรวจ", "การแปลผล", "หน่วย", "ค่าอ้างอิง"],
+  "Hindi and English": ["जांच / Test", "परिणाम / Result", "Flag", "इकाई / Unit", "संदर्भ सीमा / Reference Range"],
 };
 
 describe("titleRole", () => {
   it.each(Object.entries(TITLES_BY_LANGUAGE))("knows the columns of a %s report by their titles", (_, titles) => {
     expect(titles.map((title) => titleRole(title))).toEqual(["name", "value", "flag", "unit", "range"]);
+  });
+
+  it.each([
+    ["序号", "ignore"],
+    ["缩写", "ignore"],
+    // Two titles of other roles in one are neither.
+    ["Test / Result", undefined],
+    ["परिणाम / Units", undefined],
+  ])("reads %s as %s", (title, role) => {
+    expect(titleRole(title)).toBe(role);
   });
 });

@@ -58,6 +58,8 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["range", /^(?:referentn(?:e vrednosti|e vrijednosti|i interval)|референтн(?:е вредности|и интервал)|محدوده (?:مرجع|طبیعی|طبيعي|نرمال)|مقادیر (?:مرجع|طبیعی)|مقادير (?:مرجع|طبيعي))$/iu],
   ["flag", /^(?:napomena|напомена|تفسیر|تفسير|توضیحات|توضيحات)$/iu],
   // Chinese (simplified and traditional), Japanese, Korean, Thai and Hindi titles.
+  // The number of a row ("序号") and the test's abbreviation beside its name ("缩写": "ALT"): no part of its result.
+  ["ignore", /^(?:序号|序號|番号|순번|번호|ลำดับ|क्रम ?सं\.?|क्रमांक|(?:英文)?(?:缩写|縮寫)|代号|代號|略称|略号|약어|약칭)$/u],
   ["name", /^(?:(?:检验|检测|檢驗|檢查|检查)?项目(?:名称)?|(?:檢驗|檢查)?項目(?:名稱)?|検査(?:項目|名)|項目名|검사(?:명| ?항목)|항목|รายการ(?:ตรวจ)?|การทดสอบ|जांच|जाँच|परीक्षण)$/u],
   ["value", /^(?:(?:检验|检测|檢驗|檢測|検査|測定)?(?:结果|結果)|測定値|결과(?:값)?|ผล(?:การตรวจ)?|परिणाम)$/u],
   ["unit", /^(?:单位|單位|単位|단위|หน่วย|इकाई)$/u],
@@ -130,7 +132,12 @@ export const titleRole: (title: string) => ColumnRole | undefined = memoized((ti
   // ("BİRİM", "ARALIĞI"), as the titles are written.
   // A table's rule an OCR read beside a title ("| Result") is none of its words.
   const text = withoutRuleMarks(replaceBracketed(title, " ")).replace(/\s+/g, " ").replace(/:$/, "").replace(/[İı]/g, "i");
-  return TITLES.find(([, pattern]) => pattern.test(text))?.[0];
+  const role = (part: string) => TITLES.find(([, pattern]) => pattern.test(part))?.[0];
+  // A title printed in two languages ("जांच / Test", "Résultat / Result") is the role both name.
+  const [first, second, ...more] = text.split(" / ");
+  if (second === undefined || more.length > 0) return role(text);
+  const roles = [role(first), role(second)];
+  return roles[0] === roles[1] ? roles[0] : role(text);
 });
 
 // Longer titles a table may print, read by their leading or telling words
