@@ -127,7 +127,7 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     ]);
   });
 
-  it("reads a reference cell of several lines set about the middle of its row, its first lines above the values", async () => {
+  it("reads a reference cell of several lines set about the middle of its row, its first lines above the values, or wrapped in a narrow column", async () => {
     const document = await readPdf([
       ...row(700, [[72, "Test"], [160, "Result"], [230, "Units"], [300, "Reference Range"]]),
       ...row(684, [[300, "Male: 13.5-17.5"]]),
@@ -137,11 +137,19 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(653, [[72, "INR"], [160, "1.0"]]),
       ...row(648, [[300, "Target on anticoagulation: 2.0-3.0"]]),
       ...row(632, [[72, "Sodium"], [160, "140"], [230, "mmol/L"], [300, "136-145"]]),
+      // A narrow cell wraps a reference over lines as close as a cell's, further from the next row.
+      ...row(613, [[72, "PT/INR"], [160, "1.1"], [300, "0.8-1.2"]]),
+      ...row(605, [[300, "Target on"]]),
+      ...row(597, [[300, "anticoagulation 2.0–"]]),
+      ...row(589, [[300, "3.0"]]),
+      ...row(570, [[72, "Iron"], [160, "106"], [230, "mcg/dL"], [300, "27-159"]]),
     ]);
     const results = await parseLabReport(document, null);
     expect(results.map((result) => [...brief([result])[0], result.heldReason ?? ""])).toEqual([
       ["Hemoglobin", "12.9", "g/dL", "Male: 13.5-17.5 Female: 12.0-15.5", "", ""],
       ["INR", "1.0", "", "0.8-1.2 Target on anticoagulation: 2.0-3.0", "", ""],
+      ["Iron", "106", "mcg/dL", "27-159", "", ""],
+      ["PT/INR", "1.1", "", "0.8-1.2 Target on anticoagulation 2.0–3.0", "", "its reference column holds more than a range"],
       ["Sodium", "140", "mmol/L", "136-145", "", ""],
     ]);
   });

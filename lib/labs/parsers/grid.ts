@@ -364,6 +364,18 @@ function nameCell(row: PanelRow): string {
 // A row of nothing but labelled references ("Female: 11.6-15.0") goes on
 // with the reference of the row above; so does a group's label printed in
 // the name column beside its range ("Luteal phase" | "43.8-211").
+// Whether line `index`, set `bottomAbove` below the row above it, is a
+// line of that row's cell: it and the lines of one cell under it (as `inCell`
+// tells) stand as close together and clearly further from the next line.
+function wrapsInCell(lines: readonly PageToken[][], index: number, bottomAbove: number | undefined, inCell: (line: PageToken[]) => boolean): boolean {
+  if (bottomAbove === undefined) return false;
+  const pitch = bottomAbove - lines[index][0].y;
+  let last = index;
+  while (lines[last + 1] && inCell(lines[last + 1]) && Math.abs(lines[last][0].y - lines[last + 1][0].y - pitch) <= SAME_SPACING) last++;
+  const after = lines[last + 1]?.[0].y;
+  return pitch > 0 && after !== undefined && lines[last][0].y - after >= NEARER * pitch;
+}
+
 // A line of nothing but references, labelled or not.
 const onlyReferences = (row: PanelRow) => continuesReference(row) || (!row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "range"));
 // A group's label in the name column beside its range is one reference with it.
@@ -371,6 +383,19 @@ const referenceCells = (line: PanelRow): DrawCell[] =>
   line.cells[0]?.role === "name" ? [{ text: line.cells.map((cell) => cell.text).join(" "), role: "range" }] : line.cells;
 const setNearerBelow = (bottomAbove: number | undefined, y: number, below: number) =>
   bottomAbove !== undefined && bottomAbove - y > 0 && y - below > 0 && bottomAbove - y >= NEARER * (y - below);
+// A reference's line goes on its cell, joined without a blank to a number
+// cut at a dash ("2.0–" over "3.0").
+function joinCells(row: PanelRow, cells: readonly DrawCell[], where: "above" | "below"): void {
+  const [own, first] = where === "above" ? [row.cells[0], cells[cells.length - 1]] : [row.cells[row.cells.length - 1], cells[0]];
+  const [upper, lower] = where === "above" ? [first, own] : [own, first];
+  if (upper?.role === "range" && lower?.role === "range" && /\d[-–]$/.test(upper.text) && /^\d/.test(lower.text)) {
+    const text = upper.text + lower.text;
+    if (where === "above") row.cells.splice(0, 1, ...cells.slice(0, -1), { ...own, text });
+    else row.cells.splice(row.cells.length - 1, 1, { ...own, text }, ...cells.slice(1));
+  } else if (where === "above") row.cells.unshift(...cells);
+  else row.cells.push(...cells);
+}
+
 // Lines of references that no row below took go on with the row above, which cannot be sure of them.
 function goesOnHeld(row: PanelRow, lines: readonly PanelRow[]): void {
   row.heldWhy ??= REFERENCE_AROUND_ROW;
@@ -530,15 +555,21 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         waitingAbove.delete(panel);
         const taken = waiting.before === row[0].y && !continues && !onlyReferences(panelRow);
         if (taken || !previous) {
-          panelRow.cells.unshift(...waiting.lines.flatMap(referenceCells));
+          for (const line of [...waiting.lines].reverse()) joinCells(panelRow, referenceCells(line), "above");
           panelRow.printed.unshift(...waiting.lines.flatMap((line) => line.printed));
           if (!taken) panelRow.heldWhy ??= REFERENCE_AROUND_ROW;
         } else goesOnHeld(previous, waiting.lines);
       }
       if (continues && previous?.table !== headers) centred.add(`${headers}/${panel}`);
-      if (previous && continues) {
+      // A reference wrapped in a narrow cell goes on under it, its lines as close together as a cell's and further from the next row.
+      const inCell = (line: PageToken[]) => {
+        const cells = panelRows(line, state.header!).get(panel);
+        return cells !== undefined && onlyReferences(cells);
+      };
+      const wrapped = previous?.table === headers && onlyReferences(panelRow) && wrapsInCell(pageRows, index, bottomAbove, inCell);
+      if (previous && (continues || wrapped)) {
         if (centred.has(`${headers}/${panel}`)) previous.heldWhy ??= REFERENCE_AROUND_ROW;
-        previous.cells.push(...referenceCells(panelRow));
+        joinCells(previous, referenceCells(panelRow), "below");
         previous.printed.push(...panelRow.printed);
         bottoms.set(previous, row[0].y);
         continue;
