@@ -18,6 +18,7 @@ const URINALYSIS = /(?<!\p{L})urinalys[ie]s(?!\p{L})/iu;
 const PART_OF_URINALYSIS = /^(?:macroscopic|microscopic|microscopy|dipstick|sediment|(?:physical|chemical|microscopic) (?:examination|exam))$/i;
 // A heading prints no number but a collection's hours ("24-hour urine"), and a few words.
 const HEADING_WORDS = 5;
+const MAX_HEADING = 80;
 
 /** The name with the fluid `fluid`, unless the name says a fluid already ("Urine Creatinine"). */
 export function namedWithFluid(name: string, fluid: string | undefined): string {
@@ -36,7 +37,9 @@ const asWritten = (fluid: string) => (fluid.length > 3 && fluid === fluid.toUppe
 export function sectionFluid(line: string): string | null | undefined {
   // Most lines print a number, and no collection's hours: a plain look first.
   if (/\d/.test(line) && !line.includes("24")) return undefined;
-  const text = line.trim().replace(/\s+/g, " ");
+  const trimmed = line.trim();
+  if (trimmed.length > MAX_HEADING) return undefined;
+  const text = trimmed.replace(/\s+/g, " ");
   if (!text || /\d/.test(text.replace(/24[- ]?h(?:ou)?r/i, "")) || text.split(" ").length > HEADING_WORDS) return undefined;
   if (PART_OF_URINALYSIS.test(text)) return undefined;
   if (OTHER_FLUID.test(text)) return asWritten(text);
@@ -63,7 +66,7 @@ const saysFluid = (name: string) => FLUID_IN.test(name) || URINALYSIS.test(name)
 // A row of the section that is no test of its fluid, whose heading then cannot vouch for the rest ("Ferritin" under "URINALYSIS").
 function strangerIn(section: PrintedSection & { fluid: string }, rows: readonly ParsedLabResult[]): string | undefined {
   const ofFluid = (name: string) => (saysFluid(name) ? sameFluid(FLUID_IN.exec(name)?.[0] ?? "urine", section.fluid) : testIn(section.fluid, name) !== undefined);
-  return rows.find((row) => !ofFluid(row.testName))?.testName;
+  return rows.find((row) => row.testName.trim() !== "" && !ofFluid(row.testName))?.testName;
 }
 
 const fluidWord = (fluid: string) => (fluid.length > 3 ? fluid.toLowerCase() : fluid);
@@ -84,15 +87,24 @@ export function namedBySections(results: readonly ParsedLabResult[]): ParsedLabR
   const rowsOf = new Map<number, ParsedLabResult[]>();
   for (const result of results) {
     fluidsOf.set(key(result.testName), (fluidsOf.get(key(result.testName)) ?? new Set<string>()).add(result.section?.fluid ?? ""));
-    if (result.section) rowsOf.set(result.section.id, [...(rowsOf.get(result.section.id) ?? []), result]);
+    if (!result.section) continue;
+    const rows = rowsOf.get(result.section.id);
+    if (rows) rows.push(result);
+    else rowsOf.set(result.section.id, [result]);
   }
+  // Each section is vouched for once, however many rows it holds.
+  const strangers = new Map<number, string | undefined>();
+  const strangerOf = (section: PrintedSection & { fluid: string }) => {
+    if (!strangers.has(section.id)) strangers.set(section.id, strangerIn(section, rowsOf.get(section.id) ?? []));
+    return strangers.get(section.id);
+  };
   return results.map(({ section, ...result }) => {
     const fluid = section?.fluid;
     if (!section || !fluid || !result.testName || saysFluid(result.testName)) return result;
     const named = { ...result, testName: namedWithFluid(result.testName, fluid) };
     if ((fluidsOf.get(key(result.testName))?.size ?? 0) > 1) return named;
     if (testIn(fluid, result.testName) !== "shared") return result;
-    const stranger = strangerIn({ ...section, fluid }, rowsOf.get(section.id) ?? []);
+    const stranger = strangerOf({ ...section, fluid });
     if (!stranger) return named;
     const why = `it is printed under "${section.heading}" beside "${stranger}", which is no test of ${fluidWord(fluid)}, so whether it was measured in ${fluidWord(fluid)} or in blood cannot be told`;
     return result.heldReason ? result : held(result, why);
@@ -106,13 +118,15 @@ export function namedBySections(results: readonly ParsedLabResult[]): ParsedLabR
  * it as well): a result blood has a test of that name for is held.
  */
 export function heldBesideFluids(results: readonly ParsedLabResult[], lines: readonly string[]): ParsedLabResult[] {
-  const headings = lines.flatMap((line) => {
+  // The first heading of each fluid printed: a text of thousands of lines may print one on every other.
+  const headings = new Map<string, { heading: string; fluid: string }>();
+  for (const line of lines) {
     const fluid = sectionFluid(line);
-    return fluid ? [{ heading: line.trim().replace(/\s+/g, " "), fluid }] : [];
-  });
-  if (headings.length === 0) return [...results];
+    if (fluid && !headings.has(fluid.toLowerCase())) headings.set(fluid.toLowerCase(), { heading: line.trim().replace(/\s+/g, " "), fluid });
+  }
+  if (headings.size === 0) return [...results];
   return results.map((result) => {
-    const under = headings.find(({ fluid }) => testIn(fluid, result.testName) === "shared");
+    const under = [...headings.values()].find(({ fluid }) => testIn(fluid, result.testName) === "shared");
     if (!under || result.heldReason || saysFluid(result.testName)) return result;
     const fluid = fluidWord(under.fluid);
     return held(result, `the report prints "${under.heading}", and a text of one cell a line does not show the rows under it, so whether it was measured in ${fluid} or in blood cannot be told`);
