@@ -365,6 +365,32 @@ describe("a name alone at the foot of a page", { timeout: 60_000 }, () => {
   });
 });
 
+describe("a reference printed as its two limits under its title", { timeout: 60_000 }, () => {
+  const rows = [
+    ...row(660, [[72, "Albumin"], [250, "3.3"], [320, "g/dL"], [400, "3.5"], [460, "5.2"]]),
+    ...row(640, [[72, "ALT"], [250, "19"], [320, "U/L"], [400, "0"], [460, "32"]]),
+    ...row(620, [[72, "Ferritin"], [250, "410"], [320, "ng/mL"], [460, "150"]]),
+  ];
+  const titles = [[72, "Test"], [250, "Result"], [320, "Units"]] as Array<[number, string]>;
+  const limits = row(680, [[400, "Low"], [460, "High"]]);
+  // A row printing one limit alone is held: its bound may be a cell of another row.
+  const LIMITS_READ = [["Albumin", "3.5 - 5.2", 3.5, 5.2, "L", "stored"], ["ALT", "0 - 32", 0, 32, "", "stored"], ["Ferritin", "- 150", null, null, "", "held"]];
+  const read = (result: ParsedLabResult) => [result.testName, result.referenceText, result.referenceLow, result.referenceHigh, result.flag, result.heldReason ? "held" : "stored"];
+
+  it.each<[string, PdfText[], Array<Array<string | number | null>>]>([
+    ["in the header's line", [...row(700, [...titles, [410, "Reference Range"]]), ...limits], LIMITS_READ],
+    ["on the line above the header", [...row(712, [[410, "Reference Range"]]), ...row(700, titles), ...limits], LIMITS_READ],
+  ])("reads each row's limits as one reference: %s", async (_, header, results) => {
+    const found = (await parseLabReport(await readPdf([...header, ...rows]), null)).map(read);
+    expect(found.sort((a, b) => String(a[0]).localeCompare(String(b[0])))).toEqual(results);
+  });
+
+  it("holds the limits where no reference title stands over them", async () => {
+    const results = await parseLabReport(await readPdf([...row(700, titles), ...limits, ...rows]), null);
+    expect(results.filter((result) => !result.heldReason)).toEqual([]);
+  });
+});
+
 describe("thousands grouped by blanks", { timeout: 60_000 }, () => {
   const table = (hemoglobin: string) =>
     minimalPdf([

@@ -139,16 +139,6 @@ const spanned: TruthRow[] = [
   row("ALT", "19", "U/L", "0 - 32", 0, 32),
   row("Albumin", "3.3", "g/dL", "3.5 - 5.2", 3.5, 5.2, "L"),
 ];
-// A print sets the two limits apart under "Low" and "High", titled by "Reference Range" over them.
-const limitApart = (name: string, value: string, unit: string, low: string, high: string) =>
-  heldRow(`it prints "${low}" where no value, unit, flag or reference stands`, name, value, `${unit} ${low} ${high}`, "");
-const spannedPrinted: TruthRow[] = [
-  limitApart("Cholesterol, Total", "231", "mg/dL", "100", "199"),
-  limitApart("HDL Cholesterol", "44", "mg/dL", "40", "60"),
-  limitApart("Triglycerides", "178", "mg/dL", "0", "149"),
-  limitApart("ALT", "19", "U/L", "0", "32"),
-  limitApart("Albumin", "3.3", "g/dL", "3.5", "5.2"),
-];
 const layoutHidden: TruthRow[] = [
   row("WBC", "4.9", "K/uL", "4.0-10.5", 4, 10.5),
   row("Hemoglobin", "10.9", "g/dL", "13.0-17.0", 13, 17, "L"),
@@ -205,9 +195,9 @@ export const OUTSIDE_LAYOUTS: LabFixture[] = [
     [
       ["saved as its page", file("spans.html", PAGE), spanned],
       ["saved as one MHTML file", file("spans.mhtml", ARCHIVE), spanned],
-      ["printed by chromium", file("spans.chromium.pdf"), spannedPrinted],
-      ["printed by weasyprint", file("spans.weasyprint.pdf"), spannedPrinted],
-      ["printed by weasyprint and turned a quarter", file("spans.turned.pdf"), spannedPrinted],
+      ["printed by chromium", file("spans.chromium.pdf"), spanned],
+      ["printed by weasyprint", file("spans.weasyprint.pdf"), spanned],
+      ["printed by weasyprint and turned a quarter", file("spans.turned.pdf"), spanned],
     ] as const
   ).map(([form, source, rows]) => ({ name: `portal table of spanned cells, ${form}`, ...source, collected: "2025-09-16", rows })),
   ...(

@@ -1,7 +1,7 @@
 // The line of column titles a table of cells (a spreadsheet's export, a
 // saved web page's table) is read under, and the columns it leaves untitled.
 import { isFlag } from "@/lib/labs/parsers/cells";
-import { drawTitle, isHeader, NO_TITLE, titleRole } from "@/lib/labs/parsers/columns";
+import { drawTitle, isHeader, joinedLimits, NO_TITLE, titleLimits, titleRole } from "@/lib/labs/parsers/columns";
 import type { ColumnRole } from "@/lib/labs/parsers/rowReader";
 
 /** A title line and a row of an untitled table both have three fields or more. */
@@ -44,10 +44,6 @@ export function knownTitleCount(text: string): number {
   return text.split(/[\t;,\r\n]| {2,}/).filter((field) => field.trim() && titleRole(field.trim())).length;
 }
 
-// A reference printed as two columns, its lower and its upper limit ("Low" "High", "Reference Range Low" "Reference Range High").
-const LIMIT = String.raw`^(?:(?:reference|ref\.?|normal|standard)(?: range| interval)? )?`;
-const LOW_LIMIT = new RegExp(LIMIT + String.raw`(?:low|lower(?: limit)?|min(?:imum)?)$`, "i");
-const HIGH_LIMIT = new RegExp(LIMIT + String.raw`(?:high|upper(?: limit)?|max(?:imum)?)$`, "i");
 const REFERENCE_TITLE = "Reference Range";
 
 /**
@@ -58,12 +54,9 @@ const REFERENCE_TITLE = "Reference Range";
  */
 export function withJoinedLimits(table: readonly (readonly string[])[]): string[][] {
   const [titles, ...rows] = table;
-  const low = titles.findIndex((title, index) => LOW_LIMIT.test(title.trim()) && HIGH_LIMIT.test((titles[index + 1] ?? "").trim()));
+  const low = titles.findIndex((title, index) => titleLimits(title, titles[index + 1] ?? ""));
   if (low < 0) return table.map((cells) => [...cells]);
-  const joined = (cells: readonly string[]) => {
-    const [from, to] = [cells[low]?.trim() ?? "", cells[low + 1]?.trim() ?? ""];
-    return from || to ? `${from} - ${to}`.trim() : "";
-  };
+  const joined = (cells: readonly string[]) => joinedLimits(cells[low] ?? "", cells[low + 1] ?? "");
   const join = (cells: readonly string[], reference: string) => (cells.length > low + 1 ? [...cells.slice(0, low), reference, ...cells.slice(low + 2)] : [...cells]);
   return [join(titles, REFERENCE_TITLE), ...rows.map((cells) => join(cells, joined(cells)))];
 }

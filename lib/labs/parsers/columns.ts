@@ -73,6 +73,20 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ],
 ];
 
+// A reference printed as two columns, its lower and its upper limit ("Low" "High", "Reference Range Low" "Reference Range High").
+const LIMIT = String.raw`^(?:(?:reference|ref\.?|normal|standard)(?: range| interval)? )?`;
+const LOW_LIMIT = new RegExp(LIMIT + String.raw`(?:low|lower(?: limit)?|min(?:imum)?)$`, "i");
+const HIGH_LIMIT = new RegExp(LIMIT + String.raw`(?:high|upper(?: limit)?|max(?:imum)?)$`, "i");
+
+/** Whether two titles side by side title a reference's lower limit and its upper. */
+export const titleLimits = (low: string, high: string) => LOW_LIMIT.test(low.trim()) && HIGH_LIMIT.test(high.trim());
+
+/** A reference printed as its two limits apart, as one ("100 - 199"); one limit alone keeps its dash ("40 -"), which no reader takes for a whole range. */
+export function joinedLimits(low: string, high: string): string {
+  const [from, to] = [low.trim(), high.trim()];
+  return from || to ? `${from} - ${to}`.trim() : "";
+}
+
 /** What a table's column printed without a title is titled where it holds text that is no flag: its text is no part of any result. */
 export const NO_TITLE = "(no title)";
 

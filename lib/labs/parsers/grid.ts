@@ -15,7 +15,7 @@ import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
-import { cellTitleRole, drawTitle, replaceBracketed, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
+import { cellTitleRole, drawTitle, joinedLimits, replaceBracketed, titleLimits, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
@@ -27,7 +27,8 @@ import { endsWrappedName, joinedName, mayBeNamePart, onlyRestOf, startsWrappedNa
 // `draw`: the draw a result column titled by its date stands for; `end`:
 // where its title ends; `datesRows`: a column of each row's collection date
 // ("Collected"), as spreadsheet exports print one.
-type Column = { role: ColumnRole; x: number; end: number; panel: number; draw?: Draw; datesRows?: true; earlier?: true; note?: true };
+// `limit`: one of a reference's two columns, its lower limit or its upper.
+type Column = { role: ColumnRole; x: number; end: number; panel: number; draw?: Draw; datesRows?: true; earlier?: true; note?: true; limit?: "low" | "high" };
 type Title = { role: ColumnRole; x: number; end: number; draw?: Draw; datesRows?: true; earlier?: true; note?: true };
 
 const NOISE_TOKEN = /^0\d$/;
@@ -165,6 +166,43 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
   return [...new Set(panels)].some(readable) ? columns : null;
 }
 
+const overlaps = (tokens: readonly PageToken[], from: number, to: number) => tokens.length > 0 && tokens[0].x <= to && from <= tokens[tokens.length - 1].end;
+
+/**
+ * A header whose reference is printed as two columns under its title, its
+ * lower limit and its upper ("Reference Range" over "Low" and "High", the
+ * title in the header's line or on the line above it): the header with a
+ * column for each; null where `line` is no such titles.
+ */
+function withLimitColumns(header: readonly Column[], line: readonly PageToken[], above: readonly PageToken[] | undefined): Column[] | null {
+  if (line.length !== 2 || !titleLimits(line[0].str, line[1].str)) return null;
+  const [low, high] = line;
+  const range = header.find((column) => column.role === "range" && !column.limit && overlaps(line, column.x, column.end));
+  const titledAbove = !range && !header.some((column) => column.role === "range") && above !== undefined && titleRole(above.map((token) => token.str).join(" ")) === "range" && overlaps(above, low.x, high.end);
+  if (!range && !titledAbove) return null;
+  const panel = range?.panel ?? [...header].reverse().find((column) => column.x < low.x)?.panel;
+  if (panel === undefined) return null;
+  const limits: Column[] = [
+    { role: "range", x: low.x, end: low.end, panel, limit: "low" },
+    { role: "range", x: high.x, end: high.end, panel, limit: "high" },
+  ];
+  return [...header.filter((column) => column !== range), ...limits].sort((a, b) => a.x - b.x);
+}
+
+const ONE_LIMIT = "its reference prints one of its two limits alone, which may be a bound or a cell of another row";
+
+// A row's two limit cells as the one reference they print.
+function withJoinedLimits(row: PanelRow, header: readonly Column[]): void {
+  const limit = (side: "low" | "high") => row.cells.find((cell) => cell.column !== undefined && header[cell.column].limit === side);
+  const [low, high] = [limit("low"), limit("high")];
+  if (!low && !high) return;
+  if (!low || !high) row.heldWhy ??= ONE_LIMIT;
+  const at = row.cells.indexOf((low ?? high)!);
+  const joined: DrawCell = { text: joinedLimits(low?.text ?? "", high?.text ?? ""), role: "range" };
+  row.cells = row.cells.filter((cell) => cell !== low && cell !== high);
+  row.cells.splice(at, 0, joined);
+}
+
 // Every token is tried against several columns, and cell texts repeat down a table.
 const FITS = new Map<ColumnRole, (text: string) => boolean>();
 
@@ -226,7 +264,7 @@ type PanelRow = {
   section?: PrintedSection;
 };
 
-const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role && a.draw === b.draw;
+const samePlace = (a: Column, b: Column) => a.panel === b.panel && a.role === b.role && a.draw === b.draw && a.limit === b.limit;
 const distinctPlaces = (columns: readonly Column[]) =>
   columns.filter((column, index) => columns.findIndex((other) => samePlace(other, column)) === index);
 
@@ -344,6 +382,7 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
     target.cells.push({ text: token.str, role: fitting[0].role, column, draw: fitting[0].draw, ...(fitting[0].note ? { note: true as const } : {}) });
     target.printed.push(token.str);
   }
+  for (const panelRow of panels.values()) withJoinedLimits(panelRow, header);
   return panels;
 }
 
@@ -518,6 +557,11 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   results.push(...series.results);
   for (const [index, row] of pageRows.entries()) {
     if (series.taken.has(index)) continue;
+    const limited = headerY === pageRows[index - 1]?.[0].y && state.header ? withLimitColumns(state.header, row, pageRows[index - 2]) : null;
+    if (limited) {
+      state.header = limited;
+      continue;
+    }
     const rowHeader = headerOf(row, state.dayOrder ?? "month-first");
     if (rowHeader) {
       repeated = headers === 0 && state.header !== null && sameColumns(state.header, rowHeader);
