@@ -18,9 +18,10 @@ const DIFFERENTIAL = words("neutrophils|lymphocytes|monocytes|eosinophils|macrop
 const URINE: FluidTests = {
   only: words(
     "specific gravity|sg|spezifisches gewicht|nitrite|nitrites|nitrit|leukocyte esterase|leucocyte esterase|wbc esterase|urobilinogen",
-    "color|colour|farbe|appearance|aussehen|clarity|turbidity|character|odor|odour",
+    "color|colour|farbe|appearance|aussehen|clarity|transparency|turbidity|character|odor|odour|reaction|quantity|deposits|amorphous deposits",
     "casts|cast|hyaline casts|granular casts|casts hyaline|casts granular|zylinder|crystals|kristalle|mucus|schleim|yeast|hefen|sperm|trichomonas",
     "epithelial cells|epithelial|squamous epithelial cells|squamous epithelial|squamous epithelials|renal epithelial cells|transitional epithelial cells|epithelien|bacteria|bakterien",
+    "pus cells|pus cell|bile salts|bile pigments",
     "microalbumin|albumin/creatinine ratio|albumin creatinine ratio|microalbumin/creatinine ratio|acr|protein/creatinine ratio|protein creatinine ratio",
     "occult blood|blood|hemoglobin dipstick|volume|urine volume|collection volume|sediment|culture|oxalate|citrate|vma|5-hiaa|creatinine clearance",
   ),

@@ -18,13 +18,18 @@ describe("a section's heading names the fluid of the rows under it", () => {
     ["Harn", "Harn"],
     ["Urin", "Urin"],
     ["Liquor", "Liquor"],
+    ["URINE ROUTINE EXAMINATION", "Urine"],
+    ["Complete Urine Examination", "Urine"],
+    ["Urine Microscopy", "Urine"],
+    ["CSF Analysis", "CSF"],
+    ["Stool Routine", "Stool"],
   ])("%s gives %s", (heading, fluid) => expect(sectionFluid(heading)).toBe(fluid));
 
   it.each(["SERUM CHEMISTRY", "Hematology", "Serum", "Whole Blood", "Lipid Panel"])("%s ends the section of another fluid", (heading) =>
     expect(sectionFluid(heading)).toBeNull(),
   );
 
-  it.each(["Creatinine", "Creatinine 0.9 mg/dL", "WBC Count 5.1 x10^9/L", "Urine protein 32 mg/dL 0-15", "", "Microscopic", "Chemical Examination"])("%s is no heading", (line) =>
+  it.each(["Creatinine", "Creatinine 0.9 mg/dL", "WBC Count 5.1 x10^9/L", "Urine protein 32 mg/dL 0-15", "", "Microscopic", "Chemical Examination", "Urine Culture", "Urine Creatinine"])("%s is no heading", (line) =>
     expect(sectionFluid(line)).toBeUndefined(),
   );
 

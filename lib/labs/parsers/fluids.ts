@@ -15,7 +15,16 @@ const FLUID_IN = new RegExp(String.raw`(?<!\p{L})${FLUID}(?!\p{L})`, "iu");
 const BLOOD = /^(?:serum|plasma|(?:whole )?blood|serum\s*\/\s*plasma)$/i;
 const URINALYSIS = /(?<!\p{L})urinalys[ie]s(?!\p{L})/iu;
 // The parts of a urinalysis ("Microscopic"), which neither open a section nor end one.
-const PART_OF_URINALYSIS = /^(?:macroscopic|microscopic|microscopy|dipstick|sediment|(?:physical|chemical|microscopic) (?:examination|exam))$/i;
+const PART_OF_URINALYSIS = /^(?:macroscopic|microscopic|microscopy|dipstick|sediment|(?:physical|chemical|macroscopic|microscopic) (?:examination|exam))$/i;
+// Words a fluid's heading may print beside the fluid ("URINE ROUTINE EXAMINATION", "CSF Analysis", "Urine Microscopy").
+const FLUID_HEADING_WORDS = new Set(
+  "analysis examination exam routine complete general full microscopy microscopic macroscopic dipstick sediment chemistries studies tests profile panel report collection timed r/e".split(" "),
+);
+const fluidHeading = (text: string) => {
+  const fluid = FLUID_IN.exec(text);
+  const rest = fluid ? (text.slice(0, fluid.index) + " " + text.slice(fluid.index + fluid[0].length)).trim().toLowerCase() : "";
+  return fluid && rest !== "" && rest.split(/[\s,&-]+/).every((word) => word === "" || FLUID_HEADING_WORDS.has(word)) ? asWritten(fluid[0]) : undefined;
+};
 // A heading prints no number but a collection's hours ("24-hour urine"), and a few words.
 const HEADING_WORDS = 5;
 const MAX_HEADING = 80;
@@ -44,6 +53,8 @@ export function sectionFluid(line: string): string | null | undefined {
   if (PART_OF_URINALYSIS.test(text)) return undefined;
   if (OTHER_FLUID.test(text)) return asWritten(text);
   if (BLOOD.test(text)) return null;
+  const withWords = fluidHeading(text);
+  if (withWords) return withWords;
   if (!isSectionHeading(text)) return undefined;
   const fluid = FLUID_IN.exec(text)?.[0];
   if (fluid) return asWritten(fluid);
