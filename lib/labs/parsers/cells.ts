@@ -230,7 +230,9 @@ export const BRACKET_LABEL = String.raw`(?:normal|ref\.?|reference|range|normal 
 // Tried in this order at each place; the first that matches is taken. Each
 // is tried only where its first character can stand.
 // `refuse`: a match of the pattern that is none of its kind after all.
-type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true; labelled?: true; refuse?: (found: string) => boolean };
+// `needs`: what a text prints somewhere wherever the pattern matches in it:
+// a text without it is not tried at each place for the pattern.
+type Pattern = { kind: Lexeme["kind"]; first: RegExp; pattern: RegExp; either?: true; labelled?: true; refuse?: (found: string) => boolean; needs?: RegExp };
 // A unit before a group's label is the value's, never a word of the label ("sec   Male: 10.3-14.0").
 const startsWithUnit = (found: string) => isUnit(found.split(/\s/, 1)[0]);
 // Nor are a flag and a unit before a group of people's label ("Low  Male:
@@ -246,13 +248,22 @@ function flagAndUnit(words: readonly string[]): boolean {
   return (flag === "" || isFlag(flag)) && words.slice(unitAt < 0 ? words.length : unitAt).every((word) => isUnit(word));
 }
 const PATTERNS: readonly Pattern[] = [
-  { kind: "reference", first: /[A-Z]/, pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy"), labelled: true, refuse: flagOrUnitBeforeGroup },
+  {
+    kind: "reference",
+    first: /[A-Z]/,
+    pattern: new RegExp(String.raw`${LABEL}[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "uy"),
+    labelled: true,
+    refuse: flagOrUnitBeforeGroup,
+    needs: /:/,
+  },
   {
     kind: "reference",
     first: /[\p{L}\d<>≤≥]/u,
     pattern: new RegExp(String.raw`(?:${AGE_LABEL}|${GROUP_LABEL})[ \t]*(?:${BETWEEN}|${ONE_SIDED})${END}`, "iuy"),
     labelled: true,
     refuse: (found) => startsWithUnit(found) || flagOrUnitBeforeGroup(found),
+    // An age's label ends in a colon; a group's prints one of its words.
+    needs: new RegExp(`:|${GROUP_WORDS}`, "iu"),
   },
   { kind: "note", first: /[a-z]/i, pattern: new RegExp(String.raw`(?:${NOTE_WORDS})${END}`, "iuy") },
   {
@@ -308,8 +319,14 @@ function startingWith(char: string): readonly Pattern[] {
   return patterns;
 }
 
-function lexemeAt(text: string, at: number): Lexeme {
-  for (const { kind, pattern, either, labelled, refuse } of startingWith(text[at])) {
+// The patterns that need what the text does not print.
+const NEEDING = PATTERNS.filter(({ needs }) => needs);
+const lackedBy = (text: string) => NEEDING.filter(({ needs }) => !needs!.test(text));
+
+function lexemeAt(text: string, at: number, lacked: readonly Pattern[]): Lexeme {
+  for (const candidate of startingWith(text[at])) {
+    if (lacked.length > 0 && lacked.includes(candidate)) continue;
+    const { kind, pattern, either, labelled, refuse } = candidate;
     pattern.lastIndex = at;
     const found = pattern.exec(text);
     if (found && found[0].length > 0 && !refuse?.(found[0])) {
@@ -332,12 +349,13 @@ export const lex: (text: string) => readonly Lexeme[] = memoized((text) => lexAl
 
 function lexAll(text: string): readonly Lexeme[] {
   const lexemes: Lexeme[] = [];
+  const lacked = lackedBy(text);
   let at = 0;
   for (;;) {
     GAP.lastIndex = at;
     at += GAP.exec(text)![0].length;
     if (at >= text.length) return lexemes;
-    const lexeme = lexemeAt(text, at);
+    const lexeme = lexemeAt(text, at, lacked);
     lexemes.push(lexeme);
     at = lexeme.end;
   }
