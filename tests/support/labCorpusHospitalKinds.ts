@@ -8,10 +8,14 @@
 // blood gas print, a dipstick urinalysis, cultures beside chemistry, a
 // pathology header repeating beside the first rows of each page; a glucose
 // tolerance test and a cortisol day curve titling their tests over their
-// columns, a row for each time. Rows that cannot be read for sure are held
-// with their reasons.
+// columns, a row for each time; hormone references parted by semicolons,
+// urine grades with their mg/dL, loads detected below their limit, a box of
+// the patient's numbers beside a table, a comment beside the other panel's
+// rows, a previous result with its date, a blood gas slip pasted as text
+// and a hematology print typeset by groff. Rows that cannot be read for sure
+// are held with their reasons.
 import type { LabFixture, TruthRow } from "./labTruth";
-import { heldRow, row } from "./labTruth";
+import { heldRow, pasteLines, row } from "./labTruth";
 import { kind, on } from "./labCorpusProbed";
 
 const LIPID_RISK_TIERS_CELLS: TruthRow[] = [
@@ -158,6 +162,91 @@ const MICRO_BESIDE_CHEMISTRY_CELLS: TruthRow[] = [
   heldRow("it prints \"Gram-negative\" where no value, unit, flag or reference stands", "Gram Stain", "Many", "WBCs;", ""),
   heldRow("its unit \"S\" is not one the reader knows", "Nitrofurantoin", "<=16", "S", ""),
   heldRow("it prints \"Escherichia\" where no value, unit, flag or reference stands", "Urine Culture", ">100,000", "CFU/mL", ""),
+];
+
+const HORMONE_SEMICOLONS_CHROMIUM: TruthRow[] = [
+  heldRow("its reference column holds more than a range", "AMH", "12.4", "pmol/L", "Age-related; see comment"),
+];
+const HORMONE_SEMICOLONS_WEASYPRINT: TruthRow[] = [
+  heldRow("its reference column holds more than a range", "AMH", "12.4", "pmol/", "Age-related; see comment"),
+  heldRow("its reference column holds more than a range", "FSH", "8.9", "IU/L", "Follicular 3.5-12.5; Mid-cycle 4.7-21.5; Luteal 1.7-7.7; Post- menopausal 25.8-134.8"),
+  heldRow("its reference column holds more than a range", "LH", "6.3", "IU/L", "Follicular 2.4-12.6; Mid-cycle 14.0-95.6; Luteal 1.0-11.4; Post- menopausal 7.7-58.5"),
+  heldRow("its reference column holds more than a range", "Oestradiol", "148", "pmol/", "Follicular 114-332; Mid-cycle 222-1959; Luteal 222-854; Post-"),
+  heldRow("its unit \"nmol/\" is not one the reader knows", "SHBG", "54", "nmol/", "32-128"),
+  heldRow("its unit \"nmol/\" is not one the reader knows", "Testosterone", "1.1", "nmol/", "0.3-1.7"),
+];
+const HORMONE_SEMICOLONS_TEXT: TruthRow[] = [
+  heldRow("its value column holds more than one value", "AMH", "12.4 pmol/L Age-related; see comment", "", ""),
+  heldRow("its cells could not be read", "AMH: for women aged", "11.2", "pmol/L.", "35-39"),
+  heldRow("nothing stands in its value column", "Testosterone 1.1", "nmol/L 0.3-1.7", "", ""),
+];
+const URINE_GRADES_MGDL_CHROMIUM: TruthRow[] = [
+  heldRow("it prints \"(250\" where no value, unit, flag or reference stands", "Glucose, UA", "1+ (250 mg/dL)", "", "Negative", "ABNORMAL"),
+  heldRow("it prints \"(15\" where no value, unit, flag or reference stands", "Protein, UA", "Trace (15 mg/dL)", "", "Negative", "ABNORMAL"),
+];
+const URINE_GRADES_MGDL_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Glucose, UA", "1+", "(250", "Negative", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Hyaline Casts", "None seen", "/lpf", "0-2 Negative Negative 1.003-1.030 5.0-7.5 0-2", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Trace (15 mg/dL)", "Negative", "", "", "ABNORMAL"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Bilirubin, UA", "Negative", "", "Negative"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Ketones, UA", "Negative", "", "Negative"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Leukocytes, UA", "Negative", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Occult Blood, UA", "Small", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "pH, UA", "5.5", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Protein, UA", "", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "RBC, UA", "", "", "3-5"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Specific Gravity, UA", "1.031", "", ""),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "WBC, UA", "0-2", "/hpf", "0-5"),
+];
+const VIRAL_DETECTED_BELOW_CHROMIUM: TruthRow[] = [
+  heldRow("nothing stands in its value column", "HCV RNA, Quant", "TND", "IU/mL", "Not Detected"),
+  heldRow("its value column holds more than one value", "HIV-1 RNA, Quant", "Detected <20", "copies/mL", "Not Detected"),
+];
+const VIRAL_DETECTED_BELOW_TEXT: TruthRow[] = [
+  heldRow("nothing stands in its value column", "HCV RNA, Quant", "TND", "IU/mL", "Not Detected"),
+  heldRow("its value column holds more than one value", "HIV-1 RNA, Quant", "Detected <20", "copies/mL", "Not Detected"),
+  heldRow("its cells could not be read", "TND = target not detected. \"Detected", "detected", "below", ""),
+];
+const PATIENT_BOX_BESIDE_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Albumin", "3.1", "g/dL", "3.5-5.0 Visit: 2509-4471"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Room: 3N-218", "", "", ""),
+];
+const PANEL_COMMENT_BESIDE_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Thyroglobulin Ab", "", "", ""),
+];
+const CUMULATIVE_WITH_PREVIOUS_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Alkaline Phosphatase", "131", "U/L", "44-121", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "ALT", "88", "U/L", "7-56", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "AST", "61", "U/L", "10-40", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Bilirubin, Total", "1.4", "mg/dL", "0.1-1.2", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "INR", "1.2", "", "0.9-1.1", "H"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Platelets", "118", "K/uL", "150-400", "L"),
+];
+// An ion written with its charge ("cCl-") reads as a name cut at a hyphen.
+const BLOOD_GAS_SLIP_HELD: TruthRow[] = [
+  heldRow("its name is cut short at a hyphen, and the rest of it was not found", "cCl-", "94", "mmol/L", "98 - 106", "L"),
+];
+const bloodGasSlip: TruthRow[] = [
+  row("FiO2", "21.0", "%", "", null, null),
+  row("pH", "7.512", "", "7.350 - 7.450", 7.35, 7.45, "H"),
+  row("pCO2", "26.4", "mmHg", "35.0 - 45.0", 35, 45, "L"),
+  row("pO2", "98.2", "mmHg", "83.0 - 108", 83, 108),
+  row("cNa+", "129", "mmol/L", "136 - 146", 136, 146, "L"),
+  row("cK+", "3.1", "mmol/L", "3.5 - 5.0", 3.5, 5, "L"),
+  row("cCl-", "94", "mmol/L", "98 - 106", 98, 106, "L"),
+  row("cGlu", "6.9", "mmol/L", "3.9 - 5.8", 3.9, 5.8, "H"),
+  row("cLac", "1.1", "mmol/L", "0.5 - 1.6", 0.5, 1.6),
+  row("ctHb", "14.2", "g/dL", "12.0 - 17.5", 12, 17.5),
+  row("sO2", "98.1", "%", "95.0 - 99.0", 95, 99),
+];
+// groff sets each row's flag, unit and range in one run of text, its numbers aligned on their points.
+const CBC_DELTA_PS2PDF: TruthRow[] = [
+  heldRow("a cell stands between two columns", "Hemoglobin", "", "", "LL g/dL 13.0-17.0"),
+  heldRow("its name column prints \"MCV\" set apart from the rest of its name", "MCV 104", "", "", "HfL80-100"),
+  heldRow("a cell stands between two columns", "Neutrophils, Absolute", "", "", "L K/uL 1.8-7.7"),
+  heldRow("its name column prints \"Platelets\" set apart from the rest of its name", "Platelets 18", "", "", "LL K/uL 150-400"),
+  heldRow("a cell stands between two columns", "Reticulocytes", "", "", "L%0.5-2.5"),
+  heldRow("a cell stands between two columns", "WBC", "", "", "LL K/uL 4.0-10.5"),
 ];
 
 export const HOSPITAL_KINDS: LabFixture[] = [
@@ -382,4 +471,115 @@ export const HOSPITAL_KINDS: LabFixture[] = [
     page: { unread: [], held: CORTISOL_DAY_CURVE_CHROMIUM },
     text: { unread: [], held: CORTISOL_DAY_CURVE_CHROMIUM },
   }),
+  ...kind("hormone references of four cycle phases in one cell, parted by semicolons, units wrapped at their slash in a narrow column", "hormone-semicolons", "2025-02-14", [
+    row("FSH", "8.9", "IU/L", "Follicular 3.5-12.5 Mid-cycle 4.7-21.5 Luteal 1.7-7.7 Post-menopausal 25.8-134.8", null, null),
+    row("LH", "6.3", "IU/L", "Follicular 2.4-12.6 Mid-cycle 14.0-95.6 Luteal 1.0-11.4 Post-menopausal 7.7-58.5", null, null),
+    row("Oestradiol", "148", "pmol/L", "Follicular 114-332 Mid-cycle 222-1959 Luteal 222-854 Post-menopausal <138", null, null),
+    row("AMH", "12.4", "pmol/L", "Age-related; see comment", null, null),
+    row("Testosterone", "1.1", "nmol/L", "0.3-1.7", 0.3, 1.7),
+    row("SHBG", "54", "nmol/L", "32-128", 32, 128),
+  ], {
+    chromium: { unread: [3], held: HORMONE_SEMICOLONS_CHROMIUM },
+    weasyprint: { held: HORMONE_SEMICOLONS_WEASYPRINT },
+    page: { unread: [3], held: HORMONE_SEMICOLONS_CHROMIUM },
+    text: { unread: [3, 4], held: HORMONE_SEMICOLONS_TEXT },
+  }),
+  ...kind("urinalysis grades printed with their mg/dL in brackets, microscopy counts as ranges with units in the reference", "urine-grades-mgdl", "2025-03-21", [
+    row("Glucose, UA", "1+", "", "Negative", null, null, "ABNORMAL"),
+    row("Protein, UA", "Trace", "", "Negative", null, null, "ABNORMAL"),
+    row("Ketones, UA", "Negative", "", "Negative", null, null),
+    row("Bilirubin, UA", "Negative", "", "Negative", null, null),
+    row("Occult Blood, UA", "Small", "", "Negative", null, null, "ABNORMAL"),
+    row("Leukocytes, UA", "Negative", "", "Negative", null, null),
+    row("Specific Gravity, UA", "1.031", "", "1.003-1.030", 1.003, 1.03, "H"),
+    row("pH, UA", "5.5", "", "5.0-7.5", 5, 7.5),
+    row("RBC, UA", "3-5", "/hpf", "0-2", 0, 2, "H"),
+    row("WBC, UA", "0-2", "/hpf", "0-5", 0, 5),
+    row("Hyaline Casts", "None seen", "/lpf", "0-2", 0, 2),
+  ], {
+    chromium: { unread: [0, 1], held: URINE_GRADES_MGDL_CHROMIUM },
+    weasyprint: { unread: [0, 1], held: URINE_GRADES_MGDL_CHROMIUM },
+    page: { unread: [0, 1], held: URINE_GRADES_MGDL_CHROMIUM },
+    text: { unread: [0, 1], held: URINE_GRADES_MGDL_CHROMIUM },
+    cells: { held: URINE_GRADES_MGDL_CELLS },
+  }),
+  ...kind("viral loads detected below the quantitation limit, TND, counts in scientific notation with their logs on rows of their own", "viral-detected-below", "2025-11-14", [
+    row("HIV-1 RNA, Quant", "<20", "copies/mL", "Not Detected", null, null),
+    row("HIV-1 RNA, Log", "<1.30", "log copies/mL", "Not Detected", null, null),
+    row("HCV RNA, Quant", "TND", "IU/mL", "Not Detected", null, null),
+    { ...row("HBV DNA, Quant", "1.84E+04", "IU/mL", "Not Detected", null, null), number: 18400 },
+    row("HBV DNA, Log", "4.26", "log IU/mL", "Not Detected", null, null),
+    row("HBsAg, Quant", ">250.00", "IU/mL", "<0.05", null, 0.05, "H"),
+    row("HBeAg", "Reactive", "", "Nonreactive", null, null, "ABNORMAL"),
+  ], {
+    chromium: { unread: [0, 2], held: VIRAL_DETECTED_BELOW_CHROMIUM },
+    weasyprint: { unread: [0, 2], held: VIRAL_DETECTED_BELOW_CHROMIUM },
+    page: { unread: [0, 2], held: VIRAL_DETECTED_BELOW_CHROMIUM },
+    text: { unread: [0, 2], held: VIRAL_DETECTED_BELOW_TEXT },
+  }),
+  ...kind("a box of the patient's numbers set beside the first rows of a narrow table", "patient-box-beside", "2025-09-30", [
+    row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "5.6", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("Glucose", "212", "mg/dL", "70-99", 70, 99, "H"),
+    row("BUN", "28", "mg/dL", "7-20", 7, 20, "H"),
+    row("Creatinine", "1.6", "mg/dL", "0.6-1.1", 0.6, 1.1, "H"),
+    row("Calcium", "8.2", "mg/dL", "8.6-10.3", 8.6, 10.3, "L"),
+    row("Albumin", "3.1", "g/dL", "3.5-5.0", 3.5, 5, "L"),
+  ], {
+    cells: { unread: [6], held: PATIENT_BOX_BESIDE_CELLS },
+  }),
+  ...kind("two panels side by side, a comment printing numbers and a date under the shorter one beside the other's rows", "panel-comment-beside", "2025-07-19", [
+    row("TSH", "7.82", "mIU/L", "0.40-4.50", 0.4, 4.5, "H"),
+    row("Free T4", "0.8", "ng/dL", "0.9-1.7", 0.9, 1.7, "L"),
+    row("Free T3", "2.6", "pg/mL", "2.3-4.2", 2.3, 4.2),
+    row("TPO Antibody", "412", "IU/mL", "<35", null, 35, "H"),
+    row("Thyroglobulin Ab", "<1.0", "IU/mL", "<4.0", null, 4),
+    row("Iron", "38", "ug/dL", "50-170", 50, 170, "L"),
+    row("TIBC", "452", "ug/dL", "250-450", 250, 450, "H"),
+  ], {
+    cells: { unread: [4], held: PANEL_COMMENT_BESIDE_CELLS },
+  }),
+  ...kind("liver clinic results with a Previous Result column and its Previous Date after the reference", "cumulative-with-previous", "2025-08-12", [
+    row("ALT", "88", "U/L", "7-56", 7, 56, "H"),
+    row("AST", "61", "U/L", "10-40", 10, 40, "H"),
+    row("Alkaline Phosphatase", "131", "U/L", "44-121", 44, 121, "H"),
+    row("Bilirubin, Total", "1.4", "mg/dL", "0.1-1.2", 0.1, 1.2, "H"),
+    row("Albumin", "3.6", "g/dL", "3.5-5.2", 3.5, 5.2),
+    row("INR", "1.2", "", "0.9-1.1", 0.9, 1.1, "H"),
+    row("Platelets", "118", "K/uL", "150-400", 150, 400, "L"),
+  ], {
+    cells: { unread: [0, 1, 2, 3, 5, 6], held: CUMULATIVE_WITH_PREVIOUS_CELLS },
+  }),
+  {
+    name: "a blood gas analyser slip pasted as text, sections of values with their ranges in square brackets and a flag after them",
+    text: pasteLines([
+      "ARTERIAL BLOOD GAS REPORT               ED RESUS 2",
+      "Patient ID      77120419",
+      "Last name       ABARA",
+      "Sample type     Arterial",
+      "Date/Time       04/03/2025  22:41",
+      "FiO2            21.0  %",
+      "T               37.0  C",
+      "",
+      "Blood Gas Values",
+      "pH              7.512       [ 7.350 - 7.450 ]   H",
+      "pCO2            26.4 mmHg   [ 35.0 - 45.0 ]     L",
+      "pO2             98.2 mmHg   [ 83.0 - 108 ]",
+      "",
+      "Electrolyte Values",
+      "cNa+            129 mmol/L  [ 136 - 146 ]       L",
+      "cK+             3.1 mmol/L  [ 3.5 - 5.0 ]       L",
+      "cCl-            94 mmol/L   [ 98 - 106 ]        L",
+      "",
+      "Metabolite Values",
+      "cGlu            6.9 mmol/L  [ 3.9 - 5.8 ]       H",
+      "cLac            1.1 mmol/L  [ 0.5 - 1.6 ]",
+      "",
+      "Oxygen Status",
+      "ctHb            14.2 g/dL   [ 12.0 - 17.5 ]",
+      "sO2             98.1 %      [ 95.0 - 99.0 ]"
+    ]),
+    rows: [...bloodGasSlip.filter((truth) => truth.name !== "cCl-"), ...BLOOD_GAS_SLIP_HELD],
+  },
+  { name: "a hematology print typeset by groff tbl as PostScript, made a PDF by ps2pdf", produced: "files/cbc-delta.ps2pdf.pdf", collected: "2025-10-27", rows: CBC_DELTA_PS2PDF },
 ];

@@ -28,6 +28,7 @@ describe("placing a printed unit", () => {
     ["Index", true],
     ["ug/mL FEU", true],
     ["ng/mL DDU", true],
+    ["nmol/", false],
     ["ng/dk", false],
     ["mg/dI", false],
     ["mmol/I", false],

@@ -115,6 +115,8 @@ const UNIT_WORD = new RegExp(String.raw`^(?:\d*(?:[.,]\d+)?(?:(?:${PREFIX}(?:${B
 export function isPlacedUnit(text: string): boolean {
   const trimmed = text.trim();
   if (KNOWN_UNIT.test(trimmed) || !trimmed.includes("/")) return true;
+  // A unit cut at its slash ("nmol/" with its "L" wrapped onto the line below) is no unit yet.
+  if (trimmed.endsWith("/")) return false;
   // An OCR reads the micro sign as "p": no report prints "pg/dL" or "pIU/mL" where "µg/dL" and "µIU/mL" are units.
   if (/^p/i.test(trimmed) && KNOWN_UNIT.test("µ" + trimmed.slice(1))) return false;
   return trimmed

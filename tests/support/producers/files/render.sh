@@ -34,9 +34,11 @@ done
 node save-mhtml.mjs spans.html spans.mhtml
 groff -t -Tps sources/groff-report.tr > /tmp/groff-report.$$.ps
 ps2pdf /tmp/groff-report.$$.ps groff-report.ps2pdf.pdf
+groff -t -Tps sources/cbc-delta.tr > /tmp/cbc-delta.$$.ps
+ps2pdf /tmp/cbc-delta.$$.ps cbc-delta.ps2pdf.pdf
 groff -Tps sources/scan.tr > /tmp/scan.$$.ps
 gs -q -dNOPAUSE -dBATCH -sDEVICE=pdfimage8 -r150 -sOutputFile=scan.pdfimage.pdf /tmp/scan.$$.ps
-rm -f /tmp/groff-report.$$.ps /tmp/scan.$$.ps
+rm -f /tmp/groff-report.$$.ps /tmp/cbc-delta.$$.ps /tmp/scan.$$.ps
 ps2pdf sources/lis-landscape.ps lis-landscape.ps2pdf.pdf
 ps2pdf sources/driver-xshow.ps driver-xshow.ps2pdf.pdf
 qpdf --linearize --object-streams=generate layout-hidden.chromium.pdf layout-hidden.qpdf.pdf
