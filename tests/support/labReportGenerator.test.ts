@@ -2,7 +2,8 @@
 // chosen, and a seed always gives the same report.
 import { describe, expect, it } from "vitest";
 import { FEATURES, generateLabReport } from "./labReportGenerator";
-import { reportPages, reportText } from "./labReportRender";
+import { printable, reportHtml } from "./labReportHtml";
+import { escaped, reportPages, reportText } from "./labReportRender";
 import { textWidth } from "./minimalPdf.mjs";
 
 const ALL = new Set(FEATURES);
@@ -44,6 +45,16 @@ describe("generated lab reports", () => {
       // A test printed twice for one draw could be told apart by nothing (a repeat draw later that day is a draw of its own).
       const drawn = report.features.has("repeatDraws") ? [] : report.truth.map((result) => `${result.name} ${result.collected}`);
       expect({ seed, twice: drawn.filter((one, index) => drawn.indexOf(one) !== index) }).toEqual({ seed, twice: [] });
+    }
+  });
+
+  it("set every result's value, unit and reference in the page a browser prints, in each of its looks", () => {
+    for (const report of SEEDS.map((seed) => generateLabReport(seed, ALL)).filter(printable)) {
+      const page = reportHtml(report);
+      const missing = report.truth.flatMap((result) =>
+        [result.value, result.unit, ...result.reference.split(" ")].filter((part) => part && !page.includes(escaped(part))).map((part) => `${result.name}: ${part}`),
+      );
+      expect({ seed: report.seed, missing }).toEqual({ seed: report.seed, missing: [] });
     }
   });
 

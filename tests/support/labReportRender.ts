@@ -12,7 +12,7 @@ const ZWSP = "\u200b";
 const MINUS = "\u2212";
 
 // The texts of one printed row, by column, and the lines a wrapped name or a comment adds.
-type PrintedLine = { cells: string[]; extra?: "nameOnly" | "comment" | "reference" | "heading" };
+export type PrintedLine = { cells: string[]; extra?: "nameOnly" | "comment" | "reference" | "heading" };
 
 // Flags some reports print before the value ("H 11.2").
 const LEADING_FLAG = /^(?:H|L|HH|LL|HIGH|LOW|High|Low)$/;
@@ -39,7 +39,7 @@ function cellOf(row: ReportRow, column: Column, report: LabReport, name: string)
 }
 
 // A wrapped name prints its first part alone on a line above the row, or its second part alone below it.
-function printedLines(report: LabReport, row: ReportRow): PrintedLine[] {
+export function printedLines(report: LabReport, row: ReportRow): PrintedLine[] {
   if (row.heading) return [{ cells: report.columns.map((column) => (column.kind === "name" ? row.heading! : "")), extra: "heading" }];
   const cells = (name: string) => report.columns.map((column) => cellOf(row, column, report, name));
   const nameOnly = (name: string): PrintedLine => ({ cells: report.columns.map((column) => (column.kind === "name" ? name : "")), extra: "nameOnly" });
@@ -58,9 +58,9 @@ function printedLines(report: LabReport, row: ReportRow): PrintedLine[] {
 const titles = (report: LabReport) => report.columns.map((column) => column.title);
 
 // The rows printed above the column titles, each a line of text: its name, value, flag, unit and reference.
-const linesBeforeTitles = (report: LabReport) =>
+export const linesBeforeTitles = (report: LabReport) =>
   report.rows.slice(0, report.beforeTitles).map((row) => [row.name, row.values[0].value, row.values[0].flag, row.unit, row.reference].filter(Boolean).join(" "));
-const rowsUnderTitles = (report: LabReport) => report.rows.slice(report.beforeTitles);
+export const rowsUnderTitles = (report: LabReport) => report.rows.slice(report.beforeTitles);
 
 // ---- PDF
 
@@ -358,14 +358,14 @@ const ROW_DATE_TITLES: Partial<Record<LabReport["language"], readonly string[]>>
 // references in its range cell, and its draw's date in a column of its own
 // (none where the report prints no date).
 // A table's cells with the cell of its column of no title put in its place, where it prints one.
-function withUntitled(report: LabReport, cells: readonly string[], text: string): string[] {
+export function withUntitled(report: LabReport, cells: readonly string[], text: string): string[] {
   const { untitled } = report;
   return untitled?.kind === "other" ? [...cells.slice(0, untitled.at), text, ...cells.slice(untitled.at)] : [...cells];
 }
 
 // What a row under the titles prints in the column of no title; the titles, the flag column's left out where it is untitled.
-const untitledText = (report: LabReport, row: number, line: PrintedLine) => (report.untitled?.kind === "other" && !line.extra ? report.untitled.texts[row] : "");
-const printedTitles = (report: LabReport) =>
+export const untitledText = (report: LabReport, row: number, line: PrintedLine) => (report.untitled?.kind === "other" && !line.extra ? report.untitled.texts[row] : "");
+export const printedTitles = (report: LabReport) =>
   withUntitled(
     report,
     report.columns.map((column) => (report.untitled?.kind === "flags" && column.kind === "flag" ? "" : column.title)),
@@ -410,7 +410,7 @@ function copiedSheet(report: LabReport, random: Random): string {
   return [...head, ...(head.length > 0 ? [""] : []), ...rows, "", ...report.footer].join("\n");
 }
 
-const escaped = (text: string) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+export const escaped = (text: string) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 
 // A portal's results page saved whole: its head, scripts and styles, its
 // banner in blocks, its table in rows and cells, a comment in a cell across the row.
