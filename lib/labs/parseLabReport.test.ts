@@ -391,6 +391,20 @@ describe("a reference printed as its two limits under its title", { timeout: 60_
   });
 });
 
+describe("a legend of the report's codes under its table", { timeout: 60_000 }, () => {
+  const table = [
+    ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [370, "Units"], [450, "Reference"]]),
+    ...row(680, [[72, "Glucose"], [250, "105"], [320, "H"], [370, "mg/dL"], [450, "70-99"]]),
+  ];
+  it.each<[string, Array<[number, string]>, string[][]]>([
+    ["prints no result", [[72, "TNP = test not performed;"], [250, "QNS = quantity not sufficient."]], []],
+    ["prints no result in any language", [[72, "H: Cao hơn bình thường"], [250, "L: Thấp hơn bình thường"]], []],
+  ])("%s", async (_, legend, rows) => {
+    const results = await parseLabReport(await readPdf([...table, ...row(640, legend)]), null);
+    expect(results.map((result) => [result.testName, result.valueText])).toEqual([["Glucose", "105"], ...rows]);
+  });
+});
+
 describe("thousands grouped by blanks", { timeout: 60_000 }, () => {
   const table = (hemoglobin: string) =>
     minimalPdf([
@@ -519,6 +533,16 @@ describe("text layouts", () => {
   ])("reads the numbers of %j as the report writes them", (text, value, [low, high]) => {
     const first = parseLabText(text).find((row) => text.startsWith(row.testName));
     expect([first?.value, first?.referenceLow, first?.referenceHigh]).toEqual([value, low, high]);
+  });
+
+  // A flag printed against a mark the report explains is the flag; against one it does not, the row is held.
+  it.each([
+    ["Creatinine 2.8 HΔ mg/dL 0.6-1.2", "H", undefined],
+    ["Creatinine 2.8 LD mg/dL 0.6-1.2\nD = delta check failed", "L", undefined],
+    ["Creatinine 2.8 LD mg/dL 0.6-1.2", "", 'it prints "LD" where no value, unit, flag or reference stands'],
+  ])("reads the flag of %j", (text, flag, held) => {
+    const [first] = parseLabText(text);
+    expect([first.flag, first.heldReason]).toEqual([flag, held]);
   });
 
   // [report, its first row's value and limits, or the reason it is held]: a count per volume is a whole number of cells.

@@ -36,7 +36,6 @@ const ED_CHEMISTRY_NOTES_CHROMIUM: TruthRow[] = [
 const ED_CHEMISTRY_NOTES_TEXT: TruthRow[] = [
   heldRow("its result reads \"See note\", not a value", "Glucose", "See note", "mg/dL", "70-99"),
   heldRow("its cells could not be read", "Glucose: specimen received unspun after", "4", "hours;", ""),
-  heldRow("it prints \"LD\" where no value, unit, flag or reference stands", "Osmolality, Serum", "252", "mOsm/kg", "275-295"),
 ];
 const VIRAL_LOAD_LOG_CELLS: TruthRow[] = [
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "CD4 %", "18", "%", "30-61 20 to 10,000,000 not found"),
@@ -274,7 +273,7 @@ export const HOSPITAL_KINDS: LabFixture[] = [
     chromium: { unread: [], held: ED_CHEMISTRY_NOTES_CHROMIUM },
     weasyprint: { unread: [], held: ED_CHEMISTRY_NOTES_CHROMIUM },
     page: { unread: [], held: ED_CHEMISTRY_NOTES_CHROMIUM },
-    text: { unread: [5], held: ED_CHEMISTRY_NOTES_TEXT },
+    text: { unread: [], held: ED_CHEMISTRY_NOTES_TEXT },
   }, [["Acetaminophen","Cancelled"],["hCG, Quantitative","TNP"]]),
   ...kind("viral loads beside their log10 in a column of its own, a target not detected, a count in scientific notation", "viral-load-log", "2025-10-21", [
     row("HIV-1 RNA, Real-Time PCR", "41,700", "copies/mL", "Target not detected", null, null),

@@ -30,9 +30,6 @@ const URINE_SECTION_CELLS: TruthRow[] = [
     held: 'the report prints "URINE CHEMISTRY", and a text of one cell a line does not show the rows under it, so whether it was measured in urine or in blood cannot be told',
   },
 ];
-const VI_KETQUA: TruthRow[] = [
-  heldRow("nothing stands in its value column", "H: Cao hơn bình thường", "L: Thấp hơn bình thường", "", "", "L"),
-];
 const AR_FLAGS: TruthRow[] = [
   heldRow("a cell stands between two columns", "الصفائح الدموية", "455", "150-450", "", "H"),
   heldRow("a cell stands between two columns", "كريات الدم البيضاء", "7.4", "4.0-11.0", ""),
@@ -53,12 +50,6 @@ const EMAIL_OFFICE: TruthRow[] = [
   heldRow("it is written in a sentence, not printed as a result", "Hemoglobin A1c", "7.2", "%", ""),
   heldRow("it is written in a sentence, not printed as a result", "LDL cholesterol", "96", "mg/dL", ""),
   heldRow("it is written in a sentence, not printed as a result", "Potassium", "5.3", "mmol/L", ""),
-];
-const US_HOSPITAL_PRINT_CHROMIUM: TruthRow[] = [
-  heldRow("it is printed as one text across its columns", "TNP =", "test not performed", "", "QNS"),
-];
-const US_HOSPITAL_PRINT_TEXT: TruthRow[] = [
-  heldRow("it prints \"HΔ\" where no value, unit, flag or reference stands", "Creatinine", "2.8", "mg/dL", "0.6-1.2"),
 ];
 const OGTT_PAGE_BREAK_CHROMIUM: TruthRow[] = [
   heldRow("its name is only a time point, under no test named above it", "1 Hour", "88.6", "uIU/mL", ""),
@@ -182,10 +173,7 @@ export const PROBED_LANGUAGES = [
     row("ALT (GPT)", "62", "U/L", "< 40", null, 40, "H"),
     row("Cholesterol", "6.2", "mmol/L", "3.9 - 5.2", 3.9, 5.2, "H"),
     row("HbA1c", "7.1", "%", "4.0 - 6.0", 4, 6, "H"),
-  ], {
-    chromium: { unread: [], held: VI_KETQUA },
-    weasyprint: { unread: [], held: VI_KETQUA },
-  }),
+  ]),
   ...kind("Indonesian report of decimal commas and counts grouped by points, Tinggi and Rendah", "id-hasil", "2025-09-22", [
     row("Hemoglobin", "11,4", "g/dL", "12,0 - 16,0", 12, 16, "L"),
     { ...row("Leukosit", "11.200", "/µL", "5.000 - 10.000", 5000, 10000, "H"), number: 11200 },
@@ -341,12 +329,7 @@ export const PROBED_FORMS = [
     row("Creatinine", "2.8", "mg/dL", "0.6-1.2", 0.6, 1.2, "H"),
     row("Troponin I, hs", "412", "ng/L", "<15", null, 15, "CRITICAL"),
     row("Glucose", "188", "mg/dL", "70-99", 70, 99, "H"),
-  ], {
-    chromium: { unread: [], held: US_HOSPITAL_PRINT_CHROMIUM },
-    weasyprint: { unread: [], held: US_HOSPITAL_PRINT_CHROMIUM },
-    page: { unread: [], held: US_HOSPITAL_PRINT_CHROMIUM },
-    text: { unread: [3], held: US_HOSPITAL_PRINT_TEXT },
-  }, [["Lactic Acid", "QNS"],["Magnesium", "TNP"],["Phosphorus", "Cancelled"]]),
+  ], {}, [["Lactic Acid", "QNS"],["Magnesium", "TNP"],["Phosphorus", "Cancelled"]]),
   ...kind("virology and serology: a viral load in scientific notation, its log10, a result in words beside a number, titers", "virology-serology", "2025-08-26", [
     { ...row("HIV-1 RNA, Quantitative", "1.2E+05", "copies/mL", "Not detected", null, null), number: 120000 },
     row("HIV-1 RNA, log10", "5.08", "log copies/mL", "Not detected", null, null),

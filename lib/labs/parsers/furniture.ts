@@ -6,7 +6,8 @@
 import { FURTHER_DRAW } from "../collectionDate";
 import { memoized } from "../memo";
 import { DATE_FORM } from "../printedDates";
-import { lex } from "./cells";
+import { allMatches } from "../matches";
+import { isFlag, isNote, lex } from "./cells";
 
 const FURNITURE = [
   /\bpage\s+\d+\s*(?:of|\/)\s*\d+\b/i,
@@ -38,9 +39,30 @@ export function isDrawHeading(line: string): boolean {
   return rest !== text && /^[\p{L}\s:()\-–—,.#@]*$/u.test(rest) && rest.trim().split(/\s+/).length <= MAX_HEADING_WORDS;
 }
 
-/** A banner, footer or stamp line of a report page, or a draw's heading: never a result. */
+// A legend's code and what it stands for ("TNP = …", "H: …").
+const LEGEND_CODE = /(?<![\p{L}\p{N}])(\p{Lu}{1,5}|Δ)[ \t]*([=:])[ \t]*/gu;
+
+/**
+ * A line of nothing but a legend of the report's codes, each with the words
+ * it stands for ("TNP = test not performed; QNS = quantity not sufficient",
+ * "H: Cao hơn bình thường L: Thấp hơn bình thường"): it prints no result.
+ * A code is a flag, a note standing for a result ("QNS"), or a mark of one
+ * letter before "="; a test's name with its result ("HIV = Not detected") is none.
+ */
+export function isLegendLine(line: string): boolean {
+  const text = line.trim();
+  const codes = allMatches(LEGEND_CODE, text);
+  if (codes.length === 0 || codes[0].index !== 0) return false;
+  return codes.every((code, index) => {
+    const explanation = text.slice(code.index + code[0].length, codes[index + 1]?.index ?? text.length);
+    const known = isFlag(code[1]) || isNote(code[1]) || (code[2] === "=" && [...code[1]].length === 1);
+    return known && /\p{L}/u.test(explanation) && !/\d/.test(explanation);
+  });
+}
+
+/** A banner, footer or stamp line of a report page, a draw's heading or a legend: never a result. */
 // Each layout asks this of the same lines.
-export const isPageFurniture = memoized((text) => FURNITURE.some((pattern) => pattern.test(text)) || isDrawHeading(text));
+export const isPageFurniture = memoized((text) => FURNITURE.some((pattern) => pattern.test(text)) || isDrawHeading(text) || isLegendLine(text));
 
 // What a comment under a result adds to the test's name before a number of
 // its own: a signal-to-cutoff ratio, an index, a dilution.

@@ -5,7 +5,7 @@
 // of its columns. A row that cannot be read with confidence is held for the
 // review with what it printed and why.
 import { held, isExplainedMark, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
-import { BRACKET_LABEL, saysNoResult, isCountRange, isFindingWhereNoneExpected, isForGroupOfPeople, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
+import { BRACKET_LABEL, saysNoResult, isCountRange, isFindingWhereNoneExpected, isFlag, isForGroupOfPeople, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { titleRole } from "./columns";
 import { cutAtHyphen, isNameRestAlone } from "./wrappedNames";
 import { misreadName, misreadValue } from "./ocrSlips";
@@ -92,6 +92,18 @@ function addFlag(reading: Reading, text: string): void {
 }
 
 const ARROWS_ONLY = /^[↑↓▲▼]{1,2}$/u;
+// The longest mark a report explains ("Δ", "D", "#", "(a)").
+const MARK_LENGTHS = [3, 2, 1];
+
+// The flag of a flag printed against a mark the report explains ("HΔ", or
+// "LD" under "D = delta check failed"), or nothing.
+function flagBeforeMark(text: string): string | undefined {
+  for (const length of MARK_LENGTHS) {
+    const [flag, mark] = [text.slice(0, -length), text.slice(-length)];
+    if (flag && isExplainedMark(mark) && !isFlag(mark) && isFlag(flag)) return flag;
+  }
+  return undefined;
+}
 
 function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): void {
   switch (lexeme.kind) {
@@ -145,6 +157,10 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       if (isStatusWord(lexeme.text) || saysNoFlag(reading, lexeme, role)) return;
       // A footnote mark after the value, explained where the report explains its marks.
       if (reading.value && role !== "name" && isExplainedMark(lexeme.text)) return;
+      if (reading.value && (role === undefined || role === "flag" || role === "value")) {
+        const flag = flagBeforeMark(lexeme.text);
+        if (flag) return addFlag(reading, flag);
+      }
       // A unit column prints the unit as it is, of a spelling we know or not;
       // a text of no letter there ("3.5-5.", a range cut short) is no unit.
       if (role === "unit" && /[\p{L}%]/u.test(lexeme.text)) reading.units.push(lexeme.text);
