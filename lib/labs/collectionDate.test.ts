@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { collectedOn, isCollectionDateLine, readCollectionDate } from "./collectionDate";
+import { captionDate, collectedOn, isCollectionDateLine, readCollectionDate } from "./collectionDate";
 import { dayOrderOf, printedDates, readPrintedDate, type DateOrderChoice } from "./printedDates";
 import { Random } from "@/tests/support/labReportGenerator";
 
@@ -217,6 +217,25 @@ function generated(seed: number) {
   const eitherWay = form.numeric !== undefined && d <= 12 && d !== m;
   return { text, choice, truth: hint.conflict && eitherWay ? null : `${y}-${two(m)}-${two(d)}` };
 }
+
+describe("a table's caption", () => {
+  it.each([
+    ["Blood tests on admission, 03/03/2025 10:20", "2025-03-03"],
+    ["Blood tests before discharge, 03/13/2025 07:50", "2025-03-13"],
+    ["Laborwerte vom 03.11.2025", "2025-11-03"],
+    ["Bilan biologique du 02/04/2025", "2025-04-02"],
+    ["Analítica al ingreso - 10 de febrero de 2025", "2025-02-10"],
+    ["Results on 5 March 2025", "2025-03-05"],
+    // A label of some other date, words of no test, or more after the date: no caption.
+    ["Admitted: 03 March 2025", null],
+    ["Printed 10/03/2025 4:12 PM", null],
+    ["Patient: Edwin Carrow, born 22/05/1951", null],
+    ["Blood tests on 03/03/2025 and 05/03/2025", null],
+    ["Results 03/03/2025 were reviewed", null],
+  ])("%j dates its table %s", (line, date) => {
+    expect(captionDate(line, "day-first")?.date ?? null).toBe(date);
+  });
+});
 
 describe("generated reports", () => {
   it("give every collection date right, and hold the ones their report leaves open", () => {

@@ -127,6 +127,38 @@ export function collectedOn(line: string, order: DayOrder | null): DrawLine | nu
   return readEitherWay(printed) ? { printed, date: readPrintedDate(printed, order) } : null;
 }
 
+// A table's caption: words naming tests or results, then the date they were
+// drawn on ending the line, perhaps with a time ("Blood tests on admission,
+// 03/03/2025 10:20", "Laborwerte vom 03.03.2025", "Bilan biologique du
+// 02/04/2025"). A colon makes the words a label of some other date ("Admitted: 03/03/2025").
+const CAPTION_WORDS = String.raw`bloods?|labs?|laboratory|tests?|results?|panel|chemistry|ha?ematology|labor\p{L}*|blutwerte|blutbild|befunde?|bilan|biolog\p{L}*|analyses?|anal[ií]tica|an[aá]lisis|resultados?|pruebas|esami|analisi|uitslagen|bloedonderzoek`;
+const CAPTION_TIME = String.raw`\d{1,2}[:h]\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?|\s*uhr)?`;
+const CAPTION_WORD = new RegExp(String.raw`(?<!\p{L})(?:${CAPTION_WORDS})(?!\p{L})`, "iu");
+const CAPTION = new RegExp(String.raw`^(\p{L}[^\d:\n]{0,60}?)[\s,–—-]+(${DATE_FORM})(?:[\s,]+${CAPTION_TIME})?$`, "iu");
+
+/** The draw a table's caption names, read in the report's order; null for a line that is no such caption. */
+export function captionDate(line: string, order: DayOrder | null): DrawLine | null {
+  const found = CAPTION.exec(line.trim());
+  if (!found || !CAPTION_WORD.test(found[1])) return null;
+  const printed = found[2].replace(/\s+/g, " ");
+  return readEitherWay(printed) ? { printed, date: readPrintedDate(printed, order) } : null;
+}
+
+/** The draw dating a table's rows, and whether its caption gave it. */
+export type TableDraw = { drawn?: DrawLine; captioned?: true };
+
+/**
+ * The draw of a table whose column titles stand under the line `above`: its
+ * caption's, where the report prints no collection date that could compete
+ * (`captions`). Titles under no caption of their own take no earlier table's,
+ * unless they are the same table's printed again over the page (`goesOn`).
+ */
+export function underTitles(before: TableDraw, above: string, order: DayOrder | null, captions: boolean, goesOn: boolean): TableDraw {
+  const caption = captions ? captionDate(above, order) : null;
+  if (caption) return { drawn: caption, captioned: true };
+  return before.captioned && !goesOn ? {} : before;
+}
+
 /** Why a row under a collection line whose day and month cannot be told apart is held. */
 export const undatedLine = (printed: string) => `the collection date above it, "${printed}", may be read with the day or the month first`;
 

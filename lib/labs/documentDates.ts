@@ -22,3 +22,6 @@ export function readDocumentDates(plain: string, choice: DateOrderChoice = "us")
 
 /** The dates a line of the report prints, where each stands in the line; none for a line that is not the report's. */
 export const datesOnLine = (dates: DocumentDates, line: string): readonly PrintedDate[] => dates.byLine.get(line) ?? [];
+
+/** Whether a table's caption may date its rows: the report prints no collection, receipt or report date that could compete. */
+export const captionsDate = (dates: DocumentDates): boolean => dates.collection.date === null && dates.collection.ambiguous === undefined;

@@ -238,6 +238,43 @@ describe("a letter's sentences beside its table", { timeout: 60_000 }, () => {
   });
 });
 
+describe("tables dated by their captions", { timeout: 60_000 }, () => {
+  const table = (caption: string | null, rows: Array<[string, string]>, top = 700): PdfText[] => [
+    ...(caption ? [{ x: 72, y: top + 24, text: caption }] : []),
+    ...row(top, [[72, "Test"], [250, "Result"], [330, "Units"]]),
+    ...rows.flatMap(([name, value], index) => row(top - 20 - index * 18, [[72, name], [250, value], [330, "mmol/L"]])),
+  ];
+  const readPages = async (pages: PdfText[][]) =>
+    labDocument(await extractDocumentText(Buffer.from(minimalPdf(pages)).toString("base64"), "application/pdf", "letter.pdf"));
+  const dated = (results: ParsedLabResult[]) => results.map((r) => [r.testName, r.valueText, r.date ?? null]).sort((a, b) => String(a[0]).localeCompare(String(b[0])));
+
+  it.each([
+    [
+      "each table by its own caption, the same titles over both",
+      [[...table("Blood tests on admission, 03/03/2025 10:20", [["Sodium", "133"]])], [...table("Blood tests before discharge, 03/13/2025 07:50", [["Sodium", "138"]])]],
+      [["Sodium", "133", "2025-03-03"], ["Sodium", "138", "2025-03-13"]],
+    ],
+    [
+      "no table under no caption of its own",
+      [[...table("Blood tests on admission, 03/03/2025", [["Sodium", "133"]]), ...table(null, [["Potassium", "4.1"]], 500)]],
+      [["Potassium", "4.1", null], ["Sodium", "133", "2025-03-03"]],
+    ],
+    [
+      "no rows carried over to the next page under no titles",
+      [[...table("Blood tests on admission, 03/03/2025", [["Sodium", "133"]])], [...row(700, [[72, "Potassium"], [250, "4.1"], [330, "mmol/L"]])]],
+      [["Potassium", "4.1", null], ["Sodium", "133", "2025-03-03"]],
+    ],
+    [
+      "no table of a report that prints its collection date",
+      [[{ x: 72, y: 780, text: "Collected: 03/05/2025" }, ...table("Blood tests on admission, 03/03/2025", [["Sodium", "133"]])]],
+      [["Sodium", "133", "2025-03-05"]],
+    ],
+  ])("%s", async (_, pages, expected) => {
+    const document = await readPages(pages);
+    expect(dated(await parseLabReport(document, null))).toEqual(expected);
+  });
+});
+
 describe("a results column set flush right or centred under its title", { timeout: 60_000 }, () => {
   // Where a cell of the column stands: its right end or its middle at `at`.
   const placed = (alignment: "right" | "centre", at: number, text: string) => (alignment === "right" ? at - textWidth(text) : at - textWidth(text) / 2);

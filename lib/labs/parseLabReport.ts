@@ -14,7 +14,7 @@ import { parseHorizontal } from "./parsers/horizontal";
 import { sentencesBeside } from "./parsers/prose";
 import { NORMAL_RANGE, parseMayo } from "./parsers/mayo";
 import { parseVertical, VERTICAL_SIGNATURE } from "./parsers/vertical";
-import { readDocumentDates, type DocumentDates } from "./documentDates";
+import { captionsDate, readDocumentDates, type DocumentDates } from "./documentDates";
 import type { DateOrderChoice, DayOrder } from "./printedDates";
 
 type TextParser = {
@@ -90,7 +90,7 @@ async function readReport(
   options: LabReportOptions,
 ): Promise<ParsedLabResult[]> {
   // A page without its own header goes on under the columns of the page before.
-  const state: GridState = { header: null, dayOrder: dates.dayOrder };
+  const state: GridState = { header: null, dayOrder: dates.dayOrder, captions: captionsDate(dates) };
   let results = readingReport(text, () => [...pages.flatMap((tokens) => parseGridPage(tokens, gate, state)), ...finishGridPages(gate, state)]);
   if (results.length > 0 && options.cleanNames) results = await cleanLabNamesWithLlm(results);
   if (results.length > 0) {

@@ -1,15 +1,16 @@
 // Letters that give results in their sentences, in a table, or in both: a
 // clinic letter, an e-mail forwarded and printed, and hospital letters in
 // German, French and Spanish, each in the forms of producers/kinds. Their
-// tables are read; what their sentences give is held for the review, never
-// stored, and never lost without a word; a limit or a goal they name is no value.
+// tables are read, dated by a caption where one dates them; what their
+// sentences give is held for the review, never stored, and never lost without
+// a word; a limit or a goal they name is no value.
 import type { TruthRow } from "./labTruth";
 import { heldRow, row } from "./labTruth";
-import { kind } from "./labCorpusProbed";
+import { kind, on } from "./labCorpusProbed";
 
 const sentence = (name: string, value: string, unit: string): TruthRow => heldRow("it is written in a sentence, not printed as a result", name, value, unit, "");
 
-// A sentence lined up with the columns of a table over it, as the typesetter prints it.
+// A sentence lined up with the columns of the table over it, as the typesetter prints it: a row of that table.
 const ACROSS_COLUMNS = "it is printed as one text across its columns";
 
 export const LETTER_LAYOUTS = [
@@ -32,17 +33,18 @@ export const LETTER_LAYOUTS = [
     chromium: { unread: [1], held: [sentence("B12", "180", "pg/mL")] },
     text: { unread: [1], held: [sentence("B12", "180", "pg/mL")] },
   }),
-  ...kind("a German discharge letter whose course gives values in sentences, a table of the values at discharge", "de-arztbrief", undefined, [
-    row("Natrium", "137", "mmol/l", "135–145", 135, 145),
-    row("Kalium", "4,6", "mmol/l", "3,5–5,1", 3.5, 5.1),
-    row("Kreatinin", "1,5", "mg/dl", "0,7–1,2", 0.7, 1.2, "H"),
-    row("Hämoglobin", "12,8", "g/dl", "13,5–17,5", 13.5, 17.5, "L"),
-    row("CRP", "4,1", "mg/l", "< 5,0", null, 5),
+  // Its table is dated by its caption ("Laborwerte vom 12.03.2025, 07:30"), its sentences by none.
+  ...kind("a German discharge letter whose course gives values in sentences, a table of the values at discharge under a dated caption", "de-arztbrief", undefined, [
+    on("2025-03-12", row("Natrium", "137", "mmol/l", "135–145", 135, 145)),
+    on("2025-03-12", row("Kalium", "4,6", "mmol/l", "3,5–5,1", 3.5, 5.1)),
+    on("2025-03-12", row("Kreatinin", "1,5", "mg/dl", "0,7–1,2", 0.7, 1.2, "H")),
+    on("2025-03-12", row("Hämoglobin", "12,8", "g/dl", "13,5–17,5", 13.5, 17.5, "L")),
+    on("2025-03-12", row("CRP", "4,1", "mg/l", "< 5,0", null, 5)),
     sentence("Kreatinin", "2,4", "mg/dl"),
     sentence("HbA1c", "7,9", "%"),
     sentence("Kalium", "5,8", "mmol/l"),
   ], {
-    weasyprint: { unread: [], held: [heldRow(ACROSS_COLUMNS, "sollte unter", "70", "mg/dl", "")] },
+    weasyprint: { unread: [], held: [on("2025-03-12", heldRow(ACROSS_COLUMNS, "sollte unter", "70", "mg/dl", ""))] },
   }),
   ...kind("a French consultation letter giving earlier values in sentences beside a table", "fr-courrier-consultation", undefined, [
     row("Sodium", "140", "mmol/l", "136 - 145", 136, 145),

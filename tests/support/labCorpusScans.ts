@@ -5,12 +5,10 @@
 // careful reader can notice holds its row with the reason; the letter's
 // results, quoted from two draws it dates only in its prose and captions,
 // are held, and its doses are never results.
-import { heldRow, row, type LabFixture, type TruthRow } from "./labTruth";
-import { printedText } from "./labCorpusProbed";
-import { UNDATED_DRAWS } from "@/lib/import/readDocument";
+import { heldRow, row, type LabFixture } from "./labTruth";
+import { on, printedText } from "./labCorpusProbed";
 
 // A result read whole, held for the date of its draw.
-const ofUndatedDraws = (truth: TruthRow): TruthRow => ({ ...truth, held: UNDATED_DRAWS });
 
 const scan = (name: string, collected: string, truth: LabFixture["rows"]): LabFixture => ({
   name: `a scan with its OCR text layer: ${name}`,
@@ -120,6 +118,30 @@ const LETTER_SENTENCES = [
   heldRow("it is written in a sentence, not printed as a result", "HbA1c", "7.6", "%", ""),
 ];
 
+// The rows of the letter's tables, each table dated by its caption ("Blood tests on admission, 03/03/2025 10:20").
+const LETTER_TABLES = [
+  on("2025-03-03", row("Creatinine", "2.1", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
+  on("2025-03-13", row("Creatinine", "1.4", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
+  on("2025-03-03", row("Ferritin", "9", "ng/mL", "30-400", 30, 400, "L")),
+  on("2025-03-03", row("Glucose", "164", "mg/dL", "70-140", 70, 140, "H")),
+  on("2025-03-03", row("Hemoglobin", "8.9", "g/dL", "13.0-17.0", 13, 17, "L")),
+  on("2025-03-13", row("Hemoglobin", "10.4", "g/dL", "13.0-17.0", 13, 17, "L")),
+  on("2025-03-13", row("Hemoglobin A1c", "7.6", "%", "4.0-5.6", 4, 5.6, "H")),
+  on("2025-03-03", row("MCV", "71", "fL", "80-100", 80, 100, "L")),
+  on("2025-03-03", row("NT-proBNP", "6840", "pg/mL", "<450", null, 450, "H")),
+  on("2025-03-13", row("NT-proBNP", "2150", "pg/mL", "<450", null, 450, "H")),
+  on("2025-03-03", row("Platelets", "412", "10^3/uL", "150-400", 150, 400, "H")),
+  on("2025-03-03", row("Potassium", "5.4", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")),
+  on("2025-03-03", row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L")),
+  on("2025-03-03", row("Troponin T", "0.021", "ng/mL", "<0.014", null, 0.014, "H")),
+  on("2025-03-03", row("Urea Nitrogen", "48", "mg/dL", "7-20", 7, 20, "H")),
+  on("2025-03-13", row("Urea Nitrogen", "24", "mg/dL", "7-20", 7, 20, "H")),
+  on("2025-03-13", row("Platelets", "298", "10^3/uL", "150-400", 150, 400)),
+  on("2025-03-13", row("Potassium", "4.6", "mmol/L", "3.5-5.1", 3.5, 5.1)),
+  on("2025-03-13", row("Sodium", "138", "mmol/L", "136-145", 136, 145)),
+  on("2025-03-03", row("WBC", "9.8", "10^3/uL", "4.0-11.0", 4, 11)),
+];
+
 export const LONG_LETTERS: LabFixture[] = [
   {
     name: "a nine-page discharge letter printed by chromium",
@@ -141,26 +163,7 @@ export const LONG_LETTERS: LabFixture[] = [
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Ramipril", "2.5 mg", "once daily", "restarted at a lower dose"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Spironolactone", "25 mg", "once daily", "new"),
         ...LETTER_SENTENCES,
-        ofUndatedDraws(row("Creatinine", "2.1", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
-        ofUndatedDraws(row("Creatinine", "1.4", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
-        ofUndatedDraws(row("Ferritin", "9", "ng/mL", "30-400", 30, 400, "L")),
-        ofUndatedDraws(row("Glucose", "164", "mg/dL", "70-140", 70, 140, "H")),
-        ofUndatedDraws(row("Hemoglobin", "8.9", "g/dL", "13.0-17.0", 13, 17, "L")),
-        ofUndatedDraws(row("Hemoglobin", "10.4", "g/dL", "13.0-17.0", 13, 17, "L")),
-        ofUndatedDraws(row("Hemoglobin A1c", "7.6", "%", "4.0-5.6", 4, 5.6, "H")),
-        ofUndatedDraws(row("MCV", "71", "fL", "80-100", 80, 100, "L")),
-        ofUndatedDraws(row("NT-proBNP", "6840", "pg/mL", "<450", null, 450, "H")),
-        ofUndatedDraws(row("NT-proBNP", "2150", "pg/mL", "<450", null, 450, "H")),
-        ofUndatedDraws(row("Platelets", "412", "10^3/uL", "150-400", 150, 400, "H")),
-        ofUndatedDraws(row("Potassium", "5.4", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")),
-        ofUndatedDraws(row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L")),
-        ofUndatedDraws(row("Troponin T", "0.021", "ng/mL", "<0.014", null, 0.014, "H")),
-        ofUndatedDraws(row("Urea Nitrogen", "48", "mg/dL", "7-20", 7, 20, "H")),
-        ofUndatedDraws(row("Urea Nitrogen", "24", "mg/dL", "7-20", 7, 20, "H")),
-        ofUndatedDraws(row("Platelets", "298", "10^3/uL", "150-400", 150, 400)),
-        ofUndatedDraws(row("Potassium", "4.6", "mmol/L", "3.5-5.1", 3.5, 5.1)),
-        ofUndatedDraws(row("Sodium", "138", "mmol/L", "136-145", 136, 145)),
-        ofUndatedDraws(row("WBC", "9.8", "10^3/uL", "4.0-11.0", 4, 11)),
+        ...LETTER_TABLES,
     ],
   },
   {
@@ -181,26 +184,7 @@ export const LONG_LETTERS: LabFixture[] = [
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Ramipril", "2.5 mg", "once daily", "restarted at a lower dose"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Spironolactone", "25 mg", "once daily", "new"),
         ...LETTER_SENTENCES,
-        ofUndatedDraws(row("Creatinine", "2.1", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
-        ofUndatedDraws(row("Creatinine", "1.4", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
-        ofUndatedDraws(row("Ferritin", "9", "ng/mL", "30-400", 30, 400, "L")),
-        ofUndatedDraws(row("Glucose", "164", "mg/dL", "70-140", 70, 140, "H")),
-        ofUndatedDraws(row("Hemoglobin", "8.9", "g/dL", "13.0-17.0", 13, 17, "L")),
-        ofUndatedDraws(row("Hemoglobin", "10.4", "g/dL", "13.0-17.0", 13, 17, "L")),
-        ofUndatedDraws(row("Hemoglobin A1c", "7.6", "%", "4.0-5.6", 4, 5.6, "H")),
-        ofUndatedDraws(row("MCV", "71", "fL", "80-100", 80, 100, "L")),
-        ofUndatedDraws(row("NT-proBNP", "6840", "pg/mL", "<450", null, 450, "H")),
-        ofUndatedDraws(row("NT-proBNP", "2150", "pg/mL", "<450", null, 450, "H")),
-        ofUndatedDraws(row("Platelets", "412", "10^3/uL", "150-400", 150, 400, "H")),
-        ofUndatedDraws(row("Potassium", "5.4", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")),
-        ofUndatedDraws(row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L")),
-        ofUndatedDraws(row("Troponin T", "0.021", "ng/mL", "<0.014", null, 0.014, "H")),
-        ofUndatedDraws(row("Urea Nitrogen", "48", "mg/dL", "7-20", 7, 20, "H")),
-        ofUndatedDraws(row("Urea Nitrogen", "24", "mg/dL", "7-20", 7, 20, "H")),
-        ofUndatedDraws(row("Platelets", "298", "10^3/uL", "150-400", 150, 400)),
-        ofUndatedDraws(row("Potassium", "4.6", "mmol/L", "3.5-5.1", 3.5, 5.1)),
-        ofUndatedDraws(row("Sodium", "138", "mmol/L", "136-145", 136, 145)),
-        ofUndatedDraws(row("WBC", "9.8", "10^3/uL", "4.0-11.0", 4, 11)),
+        ...LETTER_TABLES,
     ],
   },
   {
@@ -228,26 +212,7 @@ export const LONG_LETTERS: LabFixture[] = [
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Ramipril", "2.5 mg", "once daily", "restarted at a lower dose"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Spironolactone", "25 mg", "once daily", "new"),
         heldRow("it is written in a sentence, not printed as a result", "Creatinine", "1.3", "mg/dL", ""),
-        ofUndatedDraws(row("Creatinine", "2.1", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
-        ofUndatedDraws(row("Creatinine", "1.4", "mg/dL", "0.7-1.3", 0.7, 1.3, "H")),
-        ofUndatedDraws(row("Ferritin", "9", "ng/mL", "30-400", 30, 400, "L")),
-        ofUndatedDraws(row("Glucose", "164", "mg/dL", "70-140", 70, 140, "H")),
-        ofUndatedDraws(row("Hemoglobin", "8.9", "g/dL", "13.0-17.0", 13, 17, "L")),
-        ofUndatedDraws(row("Hemoglobin", "10.4", "g/dL", "13.0-17.0", 13, 17, "L")),
-        ofUndatedDraws(row("Hemoglobin A1c", "7.6", "%", "4.0-5.6", 4, 5.6, "H")),
-        ofUndatedDraws(row("MCV", "71", "fL", "80-100", 80, 100, "L")),
-        ofUndatedDraws(row("NT-proBNP", "6840", "pg/mL", "<450", null, 450, "H")),
-        ofUndatedDraws(row("NT-proBNP", "2150", "pg/mL", "<450", null, 450, "H")),
-        ofUndatedDraws(row("Platelets", "412", "10^3/uL", "150-400", 150, 400, "H")),
-        ofUndatedDraws(row("Potassium", "5.4", "mmol/L", "3.5-5.1", 3.5, 5.1, "H")),
-        ofUndatedDraws(row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L")),
-        ofUndatedDraws(row("Troponin T", "0.021", "ng/mL", "<0.014", null, 0.014, "H")),
-        ofUndatedDraws(row("Urea Nitrogen", "48", "mg/dL", "7-20", 7, 20, "H")),
-        ofUndatedDraws(row("Urea Nitrogen", "24", "mg/dL", "7-20", 7, 20, "H")),
-        ofUndatedDraws(row("Platelets", "298", "10^3/uL", "150-400", 150, 400)),
-        ofUndatedDraws(row("Potassium", "4.6", "mmol/L", "3.5-5.1", 3.5, 5.1)),
-        ofUndatedDraws(row("Sodium", "138", "mmol/L", "136-145", 136, 145)),
-        ofUndatedDraws(row("WBC", "9.8", "10^3/uL", "4.0-11.0", 4, 11)),
+        ...LETTER_TABLES,
     ],
   },
 ];

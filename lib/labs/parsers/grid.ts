@@ -8,7 +8,7 @@
 // footers are no rows. A row whose columns cannot be told apart is held for
 // the review as printed.
 import type { PageToken } from "@/lib/documents/extract";
-import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
+import { collectedOn, undatedLine, underTitles, type DrawLine } from "../collectionDate";
 import { isFootnoteMark } from "../footnotes";
 import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
@@ -507,6 +507,9 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
 export type GridState = {
   header: Column[] | null;
   drawn?: DrawLine;
+  // Whether the draw is the caption's of the table read, and whether captions may date tables at all.
+  captioned?: true;
+  captions?: boolean;
   draws?: Set<string>;
   dayOrder?: DayOrder | null;
   waiting?: WaitingPage;
@@ -527,6 +530,8 @@ function lastOfPanel(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, n
  * page's, or with `finishGridPages` after the last page.
  */
 export function parseGridPage(printed: readonly PageToken[], gate: NameGate, state: GridState = { header: null }): ParsedLabResult[] {
+  // A caption dates its table on its own page: rows carried over to this one under no caption of theirs wait for their date.
+  if (state.captioned) [state.drawn, state.captioned] = [undefined, undefined];
   const tokens = printed.map((token) => {
     const str = blankGroupedCell(token.str);
     return str === token.str ? token : { ...token, str };
@@ -565,6 +570,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
     const rowHeader = headerOf(row, state.dayOrder ?? "month-first");
     if (rowHeader) {
       repeated = headers === 0 && state.header !== null && sameColumns(state.header, rowHeader);
+      captionOver(state, index > 0 ? pageRows[index - 1] : [], repeated);
       firstHeader ??= rowHeader;
       state.header = rowHeader;
       headerY = row[0].y;
@@ -579,6 +585,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
     else if (state.header && !isPageFurniture(text)) heading = undefined;
     const drawLine = collectedOn(text, state.dayOrder ?? "month-first");
     if (drawLine) (state.draws ??= new Set()).add(drawLine.printed);
+    if (drawLine) state.captioned = undefined;
     state.drawn = drawLine ?? state.drawn;
     if (!state.header || isPageFurniture(text)) continue;
     const nameColumn = state.header.find((column) => column.role === "name");
@@ -643,6 +650,14 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   if (last && onlyName(last) && state.header) state.waiting = { rows, panelOf, header: state.header };
   else results.push(...readRows(rows, panelOf, gate, state));
   return results;
+}
+
+// A table's caption over its titles dates its rows ("Blood tests on admission, 03/03/2025 10:20").
+function captionOver(state: GridState, above: readonly PageToken[], goesOn: boolean): void {
+  const table = underTitles(state, above.map((token) => token.str).join(" "), state.dayOrder ?? "month-first", state.captions === true, goesOn);
+  state.drawn = table.drawn;
+  state.captioned = table.captioned;
+  if (table.captioned && table.drawn) (state.draws ??= new Set()).add(table.drawn.printed);
 }
 
 /** The rows of a report's last page, when they waited for a page after it. */

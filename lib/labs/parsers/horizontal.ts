@@ -6,7 +6,7 @@
 // titles is read by those columns. Under such a header, a line that names a
 // test and prints a digit or a result word but cannot be read is held. The
 // fallback layout, tried last.
-import { collectedOn, undatedLine, type DrawLine } from "../collectionDate";
+import { collectedOn, underTitles, undatedLine, type DrawLine } from "../collectionDate";
 import { DATE_FORM, readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
@@ -15,7 +15,7 @@ import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rows
 import { sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
-import { datesOnLine, type DocumentDates } from "../documentDates";
+import { captionsDate, datesOnLine, type DocumentDates } from "../documentDates";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { heldSentence, isSentenceOverRows, proseRows, sentenceRows } from "./prose";
 import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
@@ -473,6 +473,11 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   let rowIndent: number | undefined;
   // A text of several draws dates each row by the collection line above it.
   const drawn: Array<DrawLine | undefined> = [];
+  // Whether the draw is the caption's of the table read, and whether captions may date tables at all.
+  // A caption dates the rows of its table on its page alone, no sentence: `captionedAt` marks the lines it dates.
+  let captioned: true | undefined;
+  const captionedAt: Array<true | undefined> = [];
+  const captions = captionsDate(dates);
   // The section each line is under ("URINE CHEMISTRY"), until the next section's heading.
   const sections: Array<PrintedSection | undefined> = [];
   let lastTitles: string | undefined;
@@ -505,12 +510,18 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   // Test names alone on their line: the test of the time-point rows under it.
   const headings: Array<{ name: string; line: number }> = [];
   const lines = text.split("\n");
+  // The last line above that prints anything: a caption may stand a blank line above its titles.
+  const lastPrinted = (index: number) => lines.slice(Math.max(0, index - 2), index).reverse().find((line) => line.trim()) ?? "";
   // Tables titled by their tests, each row a time they were drawn at, are read apart.
   const series = readAnalyteColumns(lines.map(cellsOfLine), gate, "text");
   lines.forEach((line, index) => {
     const at = lineAt;
     lineAt += line.length + 1;
-    drawn[index] = collectedOn(line, dayOrder) ?? drawn[index - 1];
+    const drawLine = collectedOn(line, dayOrder);
+    drawn[index] = drawLine ?? drawn[index - 1];
+    if (drawLine) captioned = undefined;
+    else if (captioned && PAGE_TURN.test(line)) [drawn[index], captioned] = [undefined, undefined];
+    captionedAt[index] = captioned;
     sections[index] = sections[index - 1];
     if (series.taken.has(index)) return;
     const goesOn = columns && headerAt === index - 1 ? headerGoesOn(line, columns) : null;
@@ -525,10 +536,14 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     // Column titles under a section's heading, or printed again at the top of a page, go on in the section; other titles start a table of none.
     const titleText = aligned || titleRoles || draws ? line.trim().replace(/\s+/g, " ") : undefined;
     pageTurned ||= PAGE_TURN.test(line);
+    const lastTitlesBefore = lastTitles;
     if (titleText === undefined) sections[index] = sectionAfter(line, index, sections[index]);
     else if (rowsUnder(sections[index]) && !(titleText === lastTitles && pageTurned)) sections[index] = undefined;
     if (titleText !== undefined) [lastTitles, pageTurned] = [titleText, false];
     if (aligned || titleRoles || draws) {
+      // Titles printed again over the rows of the same table keep its caption's draw.
+      ({ drawn: drawn[index], captioned } = underTitles({ drawn: drawn[index], captioned }, lastPrinted(index), dayOrder, captions, titleText === lastTitlesBefore));
+      captionedAt[index] = captioned;
       headerAt = index;
       underHeader = true;
       centred = false;
@@ -669,6 +684,6 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     ...series.results,
     ...results.map((result, index) => inSection(result, found[index])),
     ...heldLines.map((row) => inSection(heldFor(dated(row), "its cells could not be read"), row)),
-    ...inSentences.filter((row) => !gate.blocked(row.name)).map((row) => inSection(heldSentence(dated(row)), row)),
+    ...inSentences.filter((row) => !gate.blocked(row.name)).map((row) => inSection(heldSentence(captionedAt[row.line] ? row : dated(row)), row)),
   ];
 }
