@@ -23,13 +23,14 @@ describe("a section's heading names the fluid of the rows under it", () => {
     ["Urine Microscopy", "Urine"],
     ["CSF Analysis", "CSF"],
     ["Stool Routine", "Stool"],
+    ["URINALYSIS, COMPLETE W/ MICROSCOPIC        Collected: 11/04/2024 10:20", "Urine"],
   ])("%s gives %s", (heading, fluid) => expect(sectionFluid(heading)).toBe(fluid));
 
   it.each(["SERUM CHEMISTRY", "Hematology", "Serum", "Whole Blood", "Lipid Panel"])("%s ends the section of another fluid", (heading) =>
     expect(sectionFluid(heading)).toBeNull(),
   );
 
-  it.each(["Creatinine", "Creatinine 0.9 mg/dL", "WBC Count 5.1 x10^9/L", "Urine protein 32 mg/dL 0-15", "", "Microscopic", "Chemical Examination", "Urine Culture", "Urine Creatinine"])("%s is no heading", (line) =>
+  it.each(["Creatinine", "Creatinine 0.9 mg/dL", "WBC Count 5.1 x10^9/L", "Urine protein 32 mg/dL 0-15", "", "Microscopic", "Chemical Examination", "Urine Culture", "Urine Creatinine", "Creatinine 88 mg/dL Collected: 11/04/2024"])("%s is no heading", (line) =>
     expect(sectionFluid(line)).toBeUndefined(),
   );
 

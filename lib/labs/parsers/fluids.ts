@@ -2,6 +2,7 @@
 // another test than the one of serum printed under the same name: the fluid
 // goes on with the name where the report prints it, in a column of its own
 // or as the heading of the section the row is under.
+import { collectedOn, isCollectionDateLine } from "../collectionDate";
 import { held, type ParsedLabResult } from "../labResult";
 import { sameFluid, testIn } from "./fluidTests";
 import { isSectionHeading } from "./wrappedNames";
@@ -28,6 +29,8 @@ const fluidHeading = (text: string) => {
 // A heading prints no number but a collection's hours ("24-hour urine"), and a few words.
 const HEADING_WORDS = 5;
 const MAX_HEADING = 80;
+// With its collection date set apart at the far side of the page.
+const MAX_DATED_HEADING = 200;
 
 /** The name with the fluid `fluid`, unless the name says a fluid already ("Urine Creatinine"). */
 export function namedWithFluid(name: string, fluid: string | undefined): string {
@@ -44,6 +47,17 @@ const asWritten = (fluid: string) => (fluid.length > 3 && fluid === fluid.toUppe
  * for a line that is no heading.
  */
 export function sectionFluid(line: string): string | null | undefined {
+  const fluid = headingFluid(line);
+  if (fluid !== undefined || line.length > MAX_DATED_HEADING || !collectedOn(line, null)) return fluid;
+  // A heading may print its draw's collection date after it ("URINALYSIS, COMPLETE   Collected: 11/04/2024 10:20").
+  const words = line.trim().split(/\s+/);
+  for (let cut = 1; cut <= HEADING_WORDS && cut < words.length; cut++) {
+    if (isCollectionDateLine(words.slice(cut).join(" "))) return headingFluid(words.slice(0, cut).join(" "));
+  }
+  return undefined;
+}
+
+function headingFluid(line: string): string | null | undefined {
   // Most lines print a number, and no collection's hours: a plain look first.
   if (/\d/.test(line) && !line.includes("24")) return undefined;
   const trimmed = line.trim();
