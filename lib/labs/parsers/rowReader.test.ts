@@ -102,6 +102,16 @@ describe("a unit column", () => {
       [["Potassium", "5.6", "mmol/L", "3.5-5.1 Positive Negative", "", "its reference column holds more than one reference"]],
     ],
     [
+      "a word of an untitled column run into the unit",
+      "Test\tResult\tUnits\tReference\nAlbumin\t3.3\tALB g/dL\t3.5-5.5",
+      [["Albumin", "3.3", "ALB g/dL", "3.5-5.5", "", 'it prints "ALB" where no value, unit, flag or reference stands']],
+    ],
+    [
+      "a name cut after its comma",
+      "Test\tResult\tUnits\tReference\nGlucose,\t106\tmg/dL\t65-99",
+      [["Glucose,", "106", "mg/dL", "65-99", "", "its name ends on a comma, and the rest of it was not found"]],
+    ],
+    [
       "references for groups after one for all",
       "Test\tResult\tUnits\tReference\nINR\t2.6\t\t0.8-1.2 Target on anticoagulation 2.0-3.0",
       [["INR", "2.6", "", "0.8-1.2 Target on anticoagulation 2.0-3.0", "", ""]],

@@ -33,6 +33,8 @@ type Reading = {
   extraValue?: string;
   gloss?: string;
   unknownUnit?: string;
+  // A word of no unit we know in the unit column.
+  wordInUnit?: string;
   flag?: string;
   // A second flag the row prints that says otherwise than the first.
   otherFlag?: string;
@@ -163,7 +165,10 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       }
       // A unit column prints the unit as it is, of a spelling we know or not;
       // a text of no letter there ("3.5-5.", a range cut short) is no unit.
-      if (role === "unit" && /[\p{L}%]/u.test(lexeme.text)) reading.units.push(lexeme.text);
+      if (role === "unit" && /[\p{L}%]/u.test(lexeme.text)) {
+        reading.units.push(lexeme.text);
+        reading.wordInUnit ??= lexeme.text;
+      }
       // In a text line, a word between the value and its reference is a unit we do not know.
       else if (role === undefined && reading.value && reading.units.length === 0 && reading.references.length === 0) {
         reading.units.push(lexeme.text);
@@ -245,8 +250,11 @@ function doubt(reading: Reading): string | undefined {
   if (stray) return `it prints "${stray.text}" where no value, unit, flag or reference stands`;
   // Two references naming no group each ("3,5-5,1 positiv negativ"): one of them is another test's.
   if (reading.plainReferences > 1) return "its reference column holds more than one reference";
-  // A word taken for a unit of a spelling we lack, beside a unit we know, was none.
+  // A word taken for a unit of a spelling we lack, beside a unit we know, was none
+  // (in a text line, or in the unit column, where a column printed without a title ran into it).
   if (reading.unknownUnit && reading.units.length > 1) return `it prints "${reading.unknownUnit}" where no value, unit, flag or reference stands`;
+  const { wordInUnit } = reading;
+  if (wordInUnit && reading.units.some((unit) => unit !== wordInUnit && isUnit(unit))) return `it prints "${wordInUnit}" where no value, unit, flag or reference stands`;
   // A word of a text line taken for a unit is one where it is made of a unit's words per a unit's words ("10^9/л").
   const placedWord = reading.unknownUnit !== undefined && reading.unknownUnit.includes("/") && isPlacedUnit(reading.unknownUnit);
   const unknownUnit = (placedWord ? undefined : reading.unknownUnit) ?? [...reading.units, ...reading.rangeUnits].find((unit) => !isPlacedUnit(unit));
@@ -362,7 +370,9 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
     ? "its name is cut short at a hyphen, and the rest of it was not found"
     : isNameRestAlone(row.name)
       ? "its name is the end of a word broken at a hyphen, and its start was not found"
-      : (doubt(reading) ?? misreadName(row.name));
+      : /,$/.test(row.name.trim())
+        ? "its name ends on a comma, and the rest of it was not found"
+        : (doubt(reading) ?? misreadName(row.name));
   if (!reading.value && !looksLikeResult(reading)) return null;
   if (reading.value?.kind === "note" && saysNoResult(reading.value.text)) return { ...heldRow(row, reading, unsure!), noResult: true };
   if (unsure) return heldRow(row, reading, unsure);
