@@ -198,11 +198,9 @@ const URINE_GRADES_MGDL_CELLS: TruthRow[] = [
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "WBC, UA", "0-2", "/hpf", "0-5"),
 ];
 const VIRAL_DETECTED_BELOW_CHROMIUM: TruthRow[] = [
-  heldRow("nothing stands in its value column", "HCV RNA, Quant", "TND", "IU/mL", "Not Detected"),
   heldRow("its value column holds more than one value", "HIV-1 RNA, Quant", "Detected <20", "copies/mL", "Not Detected"),
 ];
 const VIRAL_DETECTED_BELOW_TEXT: TruthRow[] = [
-  heldRow("nothing stands in its value column", "HCV RNA, Quant", "TND", "IU/mL", "Not Detected"),
   heldRow("its value column holds more than one value", "HIV-1 RNA, Quant", "Detected <20", "copies/mL", "Not Detected"),
   heldRow("its cells could not be read", "TND = target not detected. \"Detected", "detected", "below", ""),
 ];
@@ -220,10 +218,6 @@ const CUMULATIVE_WITH_PREVIOUS_CELLS: TruthRow[] = [
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Bilirubin, Total", "1.4", "mg/dL", "0.1-1.2", "H"),
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "INR", "1.2", "", "0.9-1.1", "H"),
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Platelets", "118", "K/uL", "150-400", "L"),
-];
-// An ion written with its charge ("cCl-") reads as a name cut at a hyphen.
-const BLOOD_GAS_SLIP_HELD: TruthRow[] = [
-  heldRow("its name is cut short at a hyphen, and the rest of it was not found", "cCl-", "94", "mmol/L", "98 - 106", "L"),
 ];
 const bloodGasSlip: TruthRow[] = [
   row("FiO2", "21.0", "%", "", null, null),
@@ -511,10 +505,10 @@ export const HOSPITAL_KINDS: LabFixture[] = [
     row("HBsAg, Quant", ">250.00", "IU/mL", "<0.05", null, 0.05, "H"),
     row("HBeAg", "Reactive", "", "Nonreactive", null, null, "ABNORMAL"),
   ], {
-    chromium: { unread: [0, 2], held: VIRAL_DETECTED_BELOW_CHROMIUM },
-    weasyprint: { unread: [0, 2], held: VIRAL_DETECTED_BELOW_CHROMIUM },
-    page: { unread: [0, 2], held: VIRAL_DETECTED_BELOW_CHROMIUM },
-    text: { unread: [0, 2], held: VIRAL_DETECTED_BELOW_TEXT },
+    chromium: { unread: [0], held: VIRAL_DETECTED_BELOW_CHROMIUM },
+    weasyprint: { unread: [0], held: VIRAL_DETECTED_BELOW_CHROMIUM },
+    page: { unread: [0], held: VIRAL_DETECTED_BELOW_CHROMIUM },
+    text: { unread: [0], held: VIRAL_DETECTED_BELOW_TEXT },
   }),
   ...kind("a box of the patient's numbers set beside the first rows of a narrow table", "patient-box-beside", "2025-09-30", [
     row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L"),
@@ -578,7 +572,7 @@ export const HOSPITAL_KINDS: LabFixture[] = [
       "ctHb            14.2 g/dL   [ 12.0 - 17.5 ]",
       "sO2             98.1 %      [ 95.0 - 99.0 ]"
     ]),
-    rows: [...bloodGasSlip.filter((truth) => truth.name !== "cCl-"), ...BLOOD_GAS_SLIP_HELD],
+    rows: bloodGasSlip,
   },
   { name: "a hematology print typeset by groff tbl as PostScript, made a PDF by ps2pdf", produced: "files/cbc-delta.ps2pdf.pdf", collected: "2025-10-27", rows: CBC_DELTA_PS2PDF },
 ];

@@ -36,8 +36,9 @@ const RESULT_WORDS = [
   // Printed with a hyphen, a blank or neither ("Non-Reactive", "Non Reactive").
   String.raw`non[- ]?reactive`,
   String.raw`non[- ]?immune`,
-  // What a molecular assay prints where it found none of its target.
+  // What a molecular assay prints where it found none of its target, and its short form.
   "target not detected",
+  "tnd",
   "not detected",
   "none detected",
   "not immune",

@@ -7,7 +7,7 @@
 import { held, isExplainedMark, judge, judgingRange, mayGroupThousandsWithPoints, nameFlag, readNumber, type LabFlag, type ParsedLabResult } from "../labResult";
 import { BRACKET_LABEL, saysNoResult, isCountRange, isFindingWhereNoneExpected, isFlag, isForGroupOfPeople, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { titleRole } from "./columns";
-import { cutAtHyphen, isNameRestAlone } from "./wrappedNames";
+import { cutAtHyphen, endsInIonCharge, isNameRestAlone } from "./wrappedNames";
 import { misreadName, misreadValue } from "./ocrSlips";
 import { isPlacedUnit, isUnit, UNIT_PATTERN, unitsAgree } from "./units";
 
@@ -366,7 +366,7 @@ function withNameUnit(row: PrintedRow, reading: Reading): PrintedRow {
 export function readRow(printed: PrintedRow): ParsedLabResult | null {
   const reading = readCells(printed.cells);
   const row = withNameUnit(printed, reading);
-  const unsure = cutAtHyphen(row.name)
+  const unsure = cutAtHyphen(row.name) && !endsInIonCharge(row.name)
     ? "its name is cut short at a hyphen, and the rest of it was not found"
     : isNameRestAlone(row.name)
       ? "its name is the end of a word broken at a hyphen, and its start was not found"

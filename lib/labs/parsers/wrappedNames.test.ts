@@ -2,7 +2,7 @@
 // lines of other kinds above or under a row, read as no part of its name;
 // names broken at a hyphen joined whole.
 import { describe, expect, it } from "vitest";
-import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
+import { endsInIonCharge, endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
 
 const LONG_NAMES = [
   "Alkaline Phosphatase",
@@ -118,4 +118,17 @@ describe("a name broken at a hyphen", () => {
       expect(joinedName(first, rest)).toBe(name);
     },
   );
+});
+
+describe("a name ending in an anion's charge", () => {
+  it.each([
+    ["cCl-", true],
+    ["HCO3-", true],
+    ["Bicarbonate, cHCO3-", true],
+    ["Alanine amino-", false],
+    ["Vitamin D, 25-", false],
+    ["Anti-", false],
+  ])("%s: %s", (name, ion) => {
+    expect(endsInIonCharge(name)).toBe(ion);
+  });
 });

@@ -103,6 +103,11 @@ const CUT_AT_HYPHEN = /[\p{L}\p{N}]-$/u;
 /** Whether a name's line ends in a word broken at a hyphen: it goes on below, and is no name alone. */
 export const cutAtHyphen = (name: string) => CUT_AT_HYPHEN.test(name.trim());
 
+// An anion printed with its charge, as blood gas prints name it ("Cl-", "cHCO3-"): element symbols, perhaps counted.
+const ION_CHARGE = /(?:^|\s)c?(?:\p{Lu}\p{Ll}?\d*)+-$/u;
+/** Whether a name ends in an anion's charge, not in a word cut at a hyphen: nothing of it is missing. */
+export const endsInIonCharge = (name: string) => ION_CHARGE.test(name.trim());
+
 /**
  * A name wrapped over two lines as one: a word broken by hyphenation joins
  * whole ("amino-" and "transferase" give "aminotransferase"), a hyphen before
