@@ -572,6 +572,18 @@ describe("text layouts", () => {
     expect([first?.value, first?.referenceLow, first?.referenceHigh]).toEqual([value, low, high]);
   });
 
+  // Counts as Russian reports print them: the power of ten with a Cyrillic sign, a star or none, per litre in Cyrillic.
+  it.each([
+    ["Лейкоциты 7,2 х10*9/л 4,0-9,0", "х10*9/л"],
+    ["Тромбоциты 250 10*9/л 150-400", "10*9/л"],
+    ["Лейкоциты 7.2 10⁹/л 4.0-9.0", "10⁹/л"],
+    ["Эритроциты 4.5 Т/л 3.9-5.0", "Т/л"],
+    ["Лейкоциты 7.2 Х10^9/л 4.0-9.0", "Х10^9/л"],
+  ])("reads the count unit of %j", (line, unit) => {
+    const [first] = parseLabText(`Гемоглобин 135 г/л 120-160\n${line}`).filter((row) => line.startsWith(row.testName));
+    expect([first.unit, first.heldReason]).toEqual([unit, undefined]);
+  });
+
   // A flag printed against a mark the report explains is the flag; against one it does not, the row is held.
   it.each([
     ["Creatinine 2.8 HΔ mg/dL 0.6-1.2", "H", undefined],

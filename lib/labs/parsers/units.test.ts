@@ -22,6 +22,8 @@ describe("placing a printed unit", () => {
     ["tys/µl", true],
     ["milhões/mm³", true],
     ["T/L", true],
+    ["Т/л", true],
+    ["х10*9/л", true],
     ["мм/ч", true],
     ["мкМО/мл", true],
     ["log copies/mL", true],

@@ -4,7 +4,8 @@
 // as "pg". A body surface may be written with a decimal comma ("1,73m²").
 const SUPERSCRIPTS = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const SPELLINGS = [
-  String.raw`(?:[x×*]\s?)?10\s?(?:(?:\^|E|\*)\s?\d+|[${SUPERSCRIPTS}]+)\s?\/\s?(?:uL|µL|mcL|nL|L|mm3|mm³|cumm)`,
+  // Russian and Ukrainian reports write the sign with a Cyrillic "х" and the litre "л" ("х10*9/л", "10⁹/л").
+  String.raw`(?:[x×*х]\s?)?10\s?(?:(?:\^|E|\*)\s?\d+|[${SUPERSCRIPTS}]+)\s?\/\s?(?:uL|µL|mcL|nL|L|mm3|mm³|cumm|л|мкл)`,
   String.raw`mL\/min\/1[.,]73\s?m(?:2|²)`,
   String.raw`mL\/min\/1[.,]73`,
   String.raw`mg\/g\s?(?:creat(?:inine)?|Cr)`,
@@ -104,11 +105,11 @@ export function isUnit(text: string): boolean {
 // "mg/dI".
 const PREFIX = "(?:mc|mk|[mµμunpfkd])?";
 const BASES = "g|gm|gr|mol|eq|osm|iu|ui|u|l|au|eu|kat|s|sec|min|h|hr|hrs|hour|d|day|m";
-// Counts in thousands or millions as Polish and Portuguese reports write them ("tys/µl", "milhões/mm³"), in tera per litre as Vietnamese and French ones do ("T/L").
+// Counts in thousands or millions as Polish and Portuguese reports write them ("tys/µl", "milhões/mm³"), in tera per litre as Vietnamese, French and Russian ones do ("T/L", "Т/л").
 const WORDS = "log|log10|copies|kopien|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm|tys|mln|mil|milh(?:ões|oes)|t";
-const CYRILLIC = "(?:мк|м|н|п|к|д)?(?:г|л|моль|ед|ме|мо|од)|тыс|млн|кл|клеток|мм|ч|год";
+const CYRILLIC = "(?:мк|м|н|п|к|д)?(?:г|л|моль|ед|ме|мо|од)|тыс|млн|кл|клеток|мм|ч|год|т";
 // A power of ten counting the cells ("10^9/л", "E9/l", "×10⁹/L").
-const POWER = String.raw`[x×*]?10(?:\^|\*|E)?\d{1,2}|[x×*]?10[${SUPERSCRIPTS}]+|E\d{1,2}`;
+const POWER = String.raw`[x×*х]?10(?:\^|\*|E)?\d{1,2}|[x×*х]?10[${SUPERSCRIPTS}]+|E\d{1,2}`;
 const UNIT_WORD = new RegExp(String.raw`^(?:\d*(?:[.,]\d+)?(?:(?:${PREFIX}(?:${BASES})|${WORDS}|${CYRILLIC})[23²³]?)?|${POWER})$`, "iu");
 
 /** Whether a unit of a unit's shape is made of words a unit is made of: "AU/mL" is, "ng/dk" is not. */
@@ -137,7 +138,7 @@ export function sameUnitForm(unit: string): string {
     .toLowerCase()
     .replace(/\s+/g, "")
     .replace(/[µμ]/g, "u")
-    .replace(/×/g, "x")
+    .replace(/×|х(?=10)/g, "x")
     .replace(SUPERSCRIPT_RUN, (digits) => "^" + [...digits].map((digit) => SUPERSCRIPTS.indexOf(digit)).join(""))
     .replace(/^[x*]?10[\^e*]+(\d)/, "10^$1");
 }
