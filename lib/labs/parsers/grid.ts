@@ -84,9 +84,18 @@ function titlesSetApart(tokens: readonly PageToken[], joinedRole: ColumnRole): b
 // A date title may be drawn in pieces ("Jun" "2," "2025").
 const DATE_PIECES = [3, 2, 1];
 
+// A title may print a date in brackets ("Precedente (12/01/2025)"): the words outside them title it.
+const datedInBrackets = (text: string) => !/\d/.test(replaceBracketed(text, " ")) && cellTitleRole(text) !== undefined;
+
+// What kind of column a title names beyond its role, if any.
+const titleKind = (title: string): Pick<Title, "datesRows" | "earlier" | "note"> =>
+  isRowDateTitle(title) ? { datesRows: true } : isEarlierResultTitle(title) ? { earlier: true } : isNoteTitle(title) ? { note: true } : {};
+
 /** The titles of a row, or null when it prints a digit that is no part of a date title. */
 function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | null {
   const titles: Title[] = [];
+  // Each title's words, for its kind: asked once the row is known to be titles, as most rows of a page are not.
+  const words = new Map<Title, string>();
   let untitled = 0;
   for (let at = 0; at < row.length; ) {
     const run = (length: number) => row.slice(at, at + length);
@@ -101,26 +110,21 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
       at += dateLength;
       continue;
     }
-    // A title may print a date in brackets ("Precedente (12/01/2025)"): the words outside them title it.
     // A title may print a digit of its own ("Log10").
-    const datedInBrackets = !/\d/.test(replaceBracketed(row[at].str, " ")) && cellTitleRole(row[at].str) !== undefined;
-    if (/\d/.test(row[at].str) && !datedInBrackets && titleRole(row[at].str) === undefined) return null;
+    if (/\d/.test(row[at].str) && !datedInBrackets(row[at].str) && titleRole(row[at].str) === undefined) return null;
     const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)) && !titlesSetApart(run(n), titleRole(joined(n))!));
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
-    const title = joined(length ?? 1);
-    const kind = isRowDateTitle(title)
-      ? { datesRows: true as const }
-      : isEarlierResultTitle(title)
-        ? { earlier: true as const }
-        : isNoteTitle(title)
-          ? { note: true as const }
-          : {};
-    if (role) titles.push({ role, x: row[at].x, end: row[at + (length ?? 1) - 1].end, ...kind });
-    else untitled++;
+    if (role) {
+      const title: Title = { role, x: row[at].x, end: row[at + (length ?? 1) - 1].end };
+      titles.push(title);
+      words.set(title, joined(length ?? 1));
+    } else untitled++;
     at += length ?? 1;
   }
   // A line with a date and words of no title ("Name: Jane Doe DOB: 01/02/1980") is no header of dated columns.
-  return untitled > 0 && titles.some((title) => title.draw) ? null : titles;
+  if (untitled > 0 && titles.some((title) => title.draw)) return null;
+  for (const [title, text] of words) Object.assign(title, titleKind(text));
+  return titles;
 }
 
 // A column dating the rows is theirs where it is the first of its panel and
