@@ -211,6 +211,8 @@ describe("text around the rows that is neither a row nor a note", () => {
     ["La kaliémie était à 5,8 mmol/l, contrôlée à 4,9 mmol/l une semaine plus tard.", [["Kaliémie", "5,8", "mmol/l"]]],
     ["La hemoglobina al ingreso fue de 8,9 g/dL y la creatinina de 1,6 mg/dL.", [["Creatinina", "1,6", "mg/dL"], ["Hemoglobina", "8,9", "g/dL"]]],
     ["Se recomienda mantener la glucemia entre 80 y 130 mg/dL.", []],
+    ["Das NT-proBNP fiel von 5400 auf 1900 pg/ml.", [["NT-proBNP", "1900", "pg/ml"]]],
+    ["Her NT-proBNP fell from 6840 to 2150 pg/mL over the week.", [["NT-proBNP", "2150", "pg/mL"]]],
   ])("%s", (sentence, values) => {
     const results = parseLabText(sentence);
     expect(results.map((r) => [r.testName, r.valueText, r.unit])).toEqual(values);

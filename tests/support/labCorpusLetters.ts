@@ -43,6 +43,8 @@ export const LETTER_LAYOUTS = [
     sentence("Kreatinin", "2,4", "mg/dl"),
     sentence("HbA1c", "7,9", "%"),
     sentence("Kalium", "5,8", "mmol/l"),
+    // "fiel von 5400 auf 1900 pg/ml": the later value.
+    sentence("NT-proBNP", "1900", "pg/ml"),
   ], {
     weasyprint: { unread: [], held: [on("2025-03-12", heldRow(ACROSS_COLUMNS, "sollte unter", "70", "mg/dl", ""))] },
   }),

@@ -101,6 +101,8 @@ const NAMED_VALUE = new RegExp(
 const TESTS_IN_WORDS = [
   TESTS,
   "lactate",
+  "nt-?pro-?bnp",
+  "hb",
   // German
   "kreatinin",
   "kalium",
@@ -162,8 +164,10 @@ const TESTS_IN_WORDS = [
 // mark but a blank does.
 const GAP_WORDS = 6;
 const GAP_WORD = String.raw`(?!(?:${TESTS_IN_WORDS})(?![\p{L}]))\p{L}[\p{L}'’-]*`;
+// A change gives the later value: "fell from 6840 to 2150 pg/mL", "fiel von 5400 auf 1900 pg/ml".
+const CHANGED_FROM = String.raw`(?:(?:${NUM})(?:[ \t]*(?:${UNIT_PATTERN}))?[ \t]+(?:to|auf|à|a|al)[ \t]+)?`;
 const WORDS_THEN_VALUE = new RegExp(
-  String.raw`(?<![\p{L}\p{N}])(${TESTS_IN_WORDS})((?:[ \t]+${GAP_WORD}){0,${GAP_WORDS}}?)[ \t]+${VALUE}(?![\d.,]*\d)(?![ \t]*[-–][ \t]*\d)[ \t]*(${UNIT_PATTERN})`,
+  String.raw`(?<![\p{L}\p{N}])(${TESTS_IN_WORDS})((?:[ \t]+${GAP_WORD}){0,${GAP_WORDS}}?)[ \t]+${CHANGED_FROM}${VALUE}(?![\d.,]*\d)(?![ \t]*[-–][ \t]*\d)[ \t]*(${UNIT_PATTERN})`,
   "giu",
 );
 // Words that make the number a goal, wherever they stand in the gap ("keep
