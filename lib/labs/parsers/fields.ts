@@ -10,7 +10,7 @@ import type { DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isLabelledReference, lex } from "./cells";
-import { fieldTitles, titleRole } from "./columns";
+import { fieldTitles, titleRole, withFluid } from "./columns";
 import { heldBesideFluids } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { readRow, heldFor, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
@@ -245,7 +245,8 @@ export function parseFields(text: string, gate: NameGate, dayOrder: DayOrder | n
   for (const record of records) {
     if (!isTestLike(record.name) || lineRole(record.name) || gate.blocked(record.name)) continue;
     const row: PrintedRow = {
-      name: record.name,
+      // A fluid printed as a field of its own ("Specimen: Urine") goes on with the name.
+      name: withFluid(record.name, record.cells),
       cells: record.cells,
       printed: [record.name, ...record.lines].join(" "),
       layout: "text",

@@ -120,6 +120,14 @@ describe("a table of a text goes on in its section", () => {
   ])("%s", (_, before, expected) => expect(names([...urineTable, ...nextTable(before)])).toEqual(expected));
 });
 
+describe("a result printing its fluid in a field of its own", () => {
+  it("goes on with the name, where blood's specimen leaves it as printed", () => {
+    const card = (name: string, value: string, range: string, specimen: string) => [name, `Your Value: ${value}`, `Standard Range: ${range}`, `Specimen: ${specimen}`, ""];
+    const text = [...card("Creatinine", "88 mg/dL", "20 - 320 mg/dL", "Urine"), ...card("Sodium", "140 mmol/L", "136 - 145 mmol/L", "Serum")].join("\n");
+    expect(parseLabText(text).map((each) => each.testName).sort()).toEqual(["Creatinine, Urine", "Sodium"]);
+  });
+});
+
 describe("a text of one cell a line printing a fluid", () => {
   const heldIn = (lines: string[], names: string[]) => heldBesideFluids(names.map((name) => result(name)), lines).map((each) => (each.heldReason ? `held: ${each.testName}` : each.testName));
 
