@@ -2,7 +2,9 @@
 // Chinese in GBK, GB18030 and Big5, Korean in EUC-KR, Japanese in EUC-JP and
 // Shift-JIS, Greek in ISO-8859-7, Hebrew in Windows-1255, Arabic and Persian
 // in Windows-1256, Thai in Windows-874, Cyrillic in Windows-1251 and KOI8-U,
-// Serbian Latin in Windows-1250, and UTF-16 with and without its mark. Each
+// Serbian Latin in Windows-1250, Russian in ISO-8859-5 and DOS's code page,
+// Japanese as e-mail programs write it (ISO-2022-JP), and UTF-16 with and
+// without its mark. Each
 // is written from producers/files/sources by render.sh (iconv).
 import type { LabFixture, TruthRow } from "./labTruth";
 import { row } from "./labTruth";
@@ -142,6 +144,23 @@ export const CODE_PAGE_LAYOUTS: LabFixture[] = [
     row("ТТГ", "2,10", "мкМЕ/мл", "0,4 - 4,0", 0.4, 4),
     row("Билирубин общий", "23,9", "мкмоль/л", "до 21,0", null, 21, "H"),
     row("Глюкоза", "5,4", "ммоль/л", "3,9 - 6,1", 3.9, 6.1),
+  ]),
+  report("Russian report in ISO-8859-5", "ru-sever.txt", "2025-08-19", [
+    row("Мочевина", "8,9", "ммоль/л", "2,5 - 8,3", 2.5, 8.3, "H"),
+    row("Креатинин", "104", "мкмоль/л", "44 - 80", 44, 80, "H"),
+    row("Мочевая кислота", "311", "мкмоль/л", "142 - 339", 142, 339),
+  ]),
+  report("Russian DOS print in code page 866, columns kept by blanks between rules", "ru-poliklinika.txt", "2025-03-11", [
+    row("Гемоглобин", "131", "г/л", "130 - 160", 130, 160),
+    row("Эритроциты", "4,3", "10^12/л", "4,0 - 5,0", 4, 5),
+    row("Лейкоциты", "11,2", "10^9/л", "4,0 - 9,0", 4, 9, "H"),
+    row("СОЭ", "28", "мм/ч", "2 - 10", 2, 10, "H"),
+  ]),
+  report("Japanese report in ISO-2022-JP, counts in 万/μL", "ja-yamate.txt", "2025-11-20", [
+    row("白血球数", "9800", "/μL", "3300-8600", 3300, 8600, "H"),
+    row("赤血球数", "412", "万/μL", "386-492", 386, 492),
+    row("ヘモグロビン", "11.2", "g/dL", "11.6-14.8", 11.6, 14.8, "L"),
+    row("血小板数", "28.4", "万/μL", "15.8-34.8", 15.8, 34.8),
   ]),
   report("Ukrainian report in KOI8-U", "uk-dnipro.txt", "2025-02-03", [
     row("Гемоглобін", "112", "г/л", "120-150", 120, 150, "L"),

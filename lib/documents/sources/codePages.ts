@@ -33,6 +33,10 @@ const CODE_PAGES = [
   "big5",
   "euc-kr",
 ] as const;
+// Code pages few computers still write (ISO Cyrillic, DOS Cyrillic), tried
+// only where none of those above gives letters anyone printed: their letters
+// stand where the common ones print other letters, and would leave those unsure.
+const RARE_CODE_PAGES = ["iso-8859-5", "ibm866"] as const;
 // One byte a character: the characters of two readings stand at the same places.
 const MULTI_BYTE = new Set<string>(["shift_jis", "euc-jp", "gbk", "big5", "euc-kr"]);
 
@@ -226,12 +230,13 @@ const KNOWN_WORDS_WITHIN = 64 * 1024;
 export function readCodePage(bytes: Uint8Array, knownWords: (text: string) => number = () => 0): CodePageReading {
   const runs = tellingRuns(bytes);
   const top = bytes.subarray(0, KNOWN_WORDS_WITHIN);
-  const printable = hasControlByte(bytes)
-    ? []
-    : CODE_PAGES.flatMap((codePage) => {
-        const read = readRuns(runs, codePage);
-        return read ? [{ codePage, runs: read, known: knownWords(new TextDecoder(codePage).decode(top)) }] : [];
-      });
+  const readable = (codePages: readonly string[]) =>
+    codePages.flatMap((codePage) => {
+      const read = readRuns(runs, codePage);
+      return read ? [{ codePage, runs: read, known: knownWords(new TextDecoder(codePage).decode(top)) }] : [];
+    });
+  const common = hasControlByte(bytes) ? [] : readable(CODE_PAGES);
+  const printable = common.length > 0 || hasControlByte(bytes) ? common : readable(RARE_CODE_PAGES);
   const most = Math.max(0, ...printable.map(({ known }) => known));
   const readings = printable.filter(({ known }) => known === most);
   if (readings.length === 0) {

@@ -4,7 +4,7 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import { knownTitleCount } from "./tableTitles";
-import { decodeText, UNCLEAR_UTF16 } from "./decodeText";
+import { decodeText, SHIFTED_REFUSED, UNCLEAR_UTF16, UTF32_REFUSED } from "./decodeText";
 
 // A code page of one byte a character, written by turning its reading of each byte around.
 function codePageBytes(text: string, codePage: string): Uint8Array {
@@ -88,6 +88,20 @@ describe("a text file in a code page", () => {
   });
 });
 
+describe("a text file no decoder here can settle", () => {
+  const ascii = (text: string) => Uint8Array.from(text, (char) => char.charCodeAt(0));
+
+  it.each([
+    ["UTF-32 little-endian", Uint8Array.of(0xff, 0xfe, 0, 0, 0x41, 0, 0, 0), UTF32_REFUSED],
+    ["UTF-32 big-endian", Uint8Array.of(0, 0, 0xfe, 0xff, 0, 0, 0, 0x41), UTF32_REFUSED],
+    // ISO-2022-KR: its designation, then shift-out into Korean letters and shift-in back.
+    ["Korean as e-mail programs shift into it", ascii("\x1b$)C\nGlucose \x0e0x:9\x0f 98 mg/dL"), SHIFTED_REFUSED],
+    ["an escape of no Japanese text", ascii("Glucose \x1b[1m98\x1b[0m mg/dL"), SHIFTED_REFUSED],
+  ])("is refused with a sentence: %s", (_, bytes, refusal) => {
+    expect(() => decodeText(bytes)).toThrow(refusal);
+  });
+});
+
 describe("a text file in UTF-16 without its byte-order mark", () => {
   const utf16 = (text: string, littleEndian: boolean) => {
     const bytes = new Uint8Array(text.length * 2);
@@ -111,7 +125,7 @@ describe("the text files people's computers write, as producers/files keeps them
     .map((source) => /^([^.]+)\.([^.]+)\.(txt|csv)$/.exec(source))
     .flatMap((found) => (found && found[2] !== "utf-8-bom" ? [[`${found[1]}.${found[3]}`, found[2], found[0]] as const] : []));
   const read = (file: string) => new Uint8Array(readFileSync(new URL(file, folder)));
-  const MULTI_BYTE = ["shift_jis", "euc-jp", "gbk", "gb18030", "big5", "euc-kr", "utf-16", "utf-16le", "utf-16be"];
+  const MULTI_BYTE = ["shift_jis", "euc-jp", "iso-2022-jp", "gbk", "gb18030", "big5", "euc-kr", "utf-16", "utf-16le", "utf-16be"];
 
   it.each(written)("%s (%s): every character is read as written, or is unsure", (file, encoding, source) => {
     const printed = new TextDecoder().decode(read(`sources/${source}`));

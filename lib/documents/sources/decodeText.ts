@@ -12,6 +12,11 @@ export type { UnsureCharacters };
 /** A file's text, and its characters that may have been printed as others (none where it says how it is written). */
 export type DecodedText = { text: string; unsure: UnsureCharacters };
 
+// UTF-32's marks first: its little-endian one starts as UTF-16's does.
+const UTF32_MARKS = [
+  [0xff, 0xfe, 0, 0],
+  [0, 0, 0xfe, 0xff],
+];
 const BYTE_ORDER_MARKS: ReadonlyArray<[string, readonly number[]]> = [
   ["utf-8", [0xef, 0xbb, 0xbf]],
   ["utf-16le", [0xff, 0xfe]],
@@ -44,15 +49,37 @@ function unmarkedUtf16(bytes: Uint8Array): "utf-16le" | "utf-16be" | "either" | 
   return "either";
 }
 
+export const UTF32_REFUSED =
+  "This file is Unicode text of four bytes a letter (UTF-32), which cannot be read here. Save it again as UTF-8 text and import that.";
+
+export const SHIFTED_REFUSED =
+  "This file's text switches between character sets with control codes, as old e-mail programs wrote it, and not in a way that can be read here. Save it again as UTF-8 text and import that.";
+
+// The escapes of the Japanese text old e-mail programs write ("ESC $ B" into
+// JIS letters, "ESC ( B" back to ASCII); any other escape or shift code
+// (ISO-2022-KR's "ESC $ ) C" and shift-out) leaves a file's letters untold.
+const JIS_ESCAPES = ["\x1b$@", "\x1b$B", "\x1b(B", "\x1b(J"];
+const SHIFT_CODES = ["\x0e", "\x0f", "\x1b"];
+const holdsShiftCodes = (text: string) => SHIFT_CODES.some((code) => text.includes(code));
+
+function shiftedText(bytes: Uint8Array): string | null {
+  const ascii = new TextDecoder("windows-1252").decode(bytes);
+  if (!holdsShiftCodes(ascii)) return null;
+  const jis = JIS_ESCAPES.some((escape) => ascii.includes(escape)) ? strictly(bytes, "iso-2022-jp") : null;
+  if (jis === null || holdsShiftCodes(jis)) throw new Error(SHIFTED_REFUSED);
+  return jis;
+}
+
 export const UNCLEAR_UTF16 =
   "This file holds zero bytes where a text file holds letters, so it is not plain text, or is Unicode text whose byte order cannot be told. Save it again as UTF-8 text and import that.";
 
 /**
  * The file's text: by its byte-order mark; else as UTF-16 where it holds
- * zero bytes, as UTF-8 where it is valid UTF-8, else in the code page it
+ * zero bytes, as Japanese e-mail text where it escapes into it, as UTF-8 where it is valid UTF-8, else in the code page it
  * names (`declared`) or whose reading holds the most known words (`knownWords`).
  */
 export function decodeText(bytes: Uint8Array, declared?: string, knownWords?: (text: string) => number): DecodedText {
+  if (UTF32_MARKS.some((mark) => startsWith(bytes, mark))) throw new Error(UTF32_REFUSED);
   const marked = BYTE_ORDER_MARKS.find(([, mark]) => startsWith(bytes, mark));
   // The decoder drops the mark itself.
   if (marked) return { text: new TextDecoder(marked[0]).decode(bytes), unsure: SURE };
@@ -62,6 +89,8 @@ export function decodeText(bytes: Uint8Array, declared?: string, knownWords?: (t
     if (text === null) throw new Error(UNCLEAR_UTF16);
     return { text, unsure: SURE };
   }
+  const shifted = shiftedText(bytes);
+  if (shifted !== null) return { text: shifted, unsure: SURE };
   const utf8 = strictly(bytes, "utf-8");
   if (utf8 !== null) return { text: utf8, unsure: SURE };
   // A web page that names its code page is read in it, where its bytes allow.
