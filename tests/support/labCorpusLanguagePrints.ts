@@ -2,8 +2,10 @@
 // (producers/kinds): Korean, Chinese with a column of row numbers and one of
 // abbreviations, Japanese, Thai, Persian laid out right to left, Serbian in
 // Latin and Cyrillic letters, Mexican Spanish, Italian starring results out
-// of range, Dutch, Czech, Hungarian, Norwegian, and an Indian print whose
-// column titles are in Hindi and English. This machine has no font for Thai
+// of range, Dutch, Czech, Hungarian, Norwegian, an Indian print whose column
+// titles are in Hindi and English, and more layouts of Swedish, Turkish,
+// Polish, Danish, Greek, Hebrew, Brazilian, Russian, Taiwanese and Japanese
+// reports. This machine has no font for Thai
 // or Devanagari letters and draws Hangul with a fallback font: the PDFs of
 // those draw boxes, which the reader holds for the page (or, for Thai, whose
 // box glyphs a PDF viewer copies as other letters, the forms are not kept).
@@ -165,4 +167,94 @@ export const LANGUAGE_PRINTS = [
     ],
     { text: { unread: [2], held: [row("CRP", "12", "mg/L", "<5", null, 5, "H")] } },
   ),
+  ...kind("Swedish report with an Avvikelse column of Högt and Lågt", "sv-provsvar", "2025-05-14", [
+    row("B-Hemoglobin (Hb)", "109", "g/L", "117 - 153", 117, 153, "L"),
+    row("P-Kreatinin", "112", "µmol/L", "45 - 90", 45, 90, "H"),
+    row("P-Kalium", "4,1", "mmol/L", "3,5 - 4,4", 3.5, 4.4),
+    row("P-CRP", "<5", "mg/L", "<5", null, 5),
+    row("P-Glukos", "7,9", "mmol/L", "4,0 - 6,0", 4, 6, "H"),
+  ]),
+  ...kind("Turkish report flagging in the result cell, its unit column titled Sonuç Birimi", "tr-tahlil", "2025-08-19", [
+    row("Glukoz", "112", "mg/dL", "74 - 106", 74, 106, "H"),
+    row("Kreatinin", "0,71", "mg/dL", "0,51 - 0,95", 0.51, 0.95),
+    row("Sodyum", "133", "mmol/L", "136 - 145", 136, 145, "L"),
+    row("Ferritin", "8,2", "ng/mL", "13 - 150", 13, 150, "L"),
+    row("Lökosit (WBC)", "7,8", "10^3/µL", "4,5 - 11,0", 4.5, 11),
+  ]),
+  ...kind("Polish report flagging in the result cell under Norma", "pl-laboratorium", "2025-04-17", [
+    row("Glukoza", "105", "mg/dl", "70 - 99", 70, 99, "H"),
+    row("Cholesterol LDL", "162", "mg/dl", "< 115", null, 115, "H"),
+    row("TSH", "2,41", "µIU/ml", "0,27 - 4,20", 0.27, 4.2),
+    row("Kreatynina", "0,62", "mg/dl", "0,50 - 0,90", 0.5, 0.9),
+    row("Żelazo", "41", "µg/dl", "50 - 170", 50, 170, "L"),
+  ]),
+  ...kind("Danish report with a Vurdering column of Høj and Lav", "da-blodprove", "2025-06-03", [
+    row("Hæmoglobin", "6,9", "mmol/L", "7,3 - 9,5", 7.3, 9.5, "L"),
+    row("Ferritin", "12", "µg/L", "18 - 300", 18, 300, "L"),
+    row("Kolesterol", "6,4", "mmol/L", "< 5,0", null, 5, "H"),
+    row("Natrium", "141", "mmol/L", "137 - 144", 137, 144),
+    row("HbA1c", "49", "mmol/mol", "< 48", null, 48, "H"),
+  ]),
+  ...kind("Greek report with arrows in an untitled column between the result and its unit", "el-biochem", "2025-07-09", [
+    row("Σάκχαρο", "131", "mg/dl", "70 - 110", 70, 110, "H"),
+    row("Χοληστερίνη ολική", "245", "mg/dl", "< 200", null, 200, "H"),
+    row("HDL χοληστερίνη", "36", "mg/dl", "> 40", 40, null, "L"),
+    row("Τρανσαμινάση SGOT", "22", "U/L", "5 - 40", 5, 40),
+    row("Σίδηρος", "58", "μg/dl", "65 - 175", 65, 175, "L"),
+  ]),
+  ...kind(
+    "Hebrew report laid out right to left whose names are Hebrew, flags גבוה and נמוך",
+    "he-lab",
+    "2025-10-21",
+    [
+      row("גלוקוז", "131", "mg/dL", "70-100", 70, 100, "H"),
+      row("המוגלובין", "10.9", "g/dL", "12.0-16.0", 12, 16, "L"),
+      row("כולסטרול", "182", "mg/dL", "0-200", 0, 200),
+      row("קריאטינין", "0.8", "mg/dL", "0.5-1.1", 0.5, 1.1),
+    ],
+    {
+      // The print sets each name apart from its value as the glyphs of the line stand.
+      chromium: {
+        held: (
+          [
+            ["גלוקוז", "131", "mg/dL", "70-100", "H"],
+            ["המוגלובין", "10.9", "g/dL", "12.0-16.0", "L"],
+            ["כולסטרול", "182", "mg/dL", "0-200", ""],
+            ["קריאטינין", "0.8", "mg/dL", "0.5-1.1", ""],
+          ] as const
+        ).map(([name, value, unit, reference, flag]) => heldRow(`its name column prints "${name}" set apart from the rest of its name`, `${name} ${value}`, unit, reference, "", flag)),
+      },
+      weasyprint: null,
+      text: null,
+    },
+  ),
+  ...kind("Brazilian report of decimal commas, counts per mm³ grouped by points and ranges written with a", "pt-br-laudo", "2025-04-16", [
+    row("Hemoglobina", "11,8", "g/dL", "12,0 a 16,0", 12, 16, "L"),
+    { ...row("Leucócitos", "7.800", "/mm³", "4.000 a 11.000", 4000, 11000), number: 7800 },
+    { ...row("Plaquetas", "310.000", "/mm³", "150.000 a 450.000", 150000, 450000), number: 310000 },
+    row("Glicose", "105", "mg/dL", "70 a 99", 70, 99, "H"),
+    row("Creatinina", "0,82", "mg/dL", "0,50 a 1,10", 0.5, 1.1),
+  ]),
+  ...kind("Russian report with arrows in a Комментарий column and limits written до", "ru-analiz2", "2025-05-12", [
+    row("Глюкоза", "6,3", "ммоль/л", "3,9 - 5,9", 3.9, 5.9, "H"),
+    row("Холестерин общий", "4,9", "ммоль/л", "< 5,2", null, 5.2),
+    row("АЛТ", "41", "Ед/л", "до 33", null, 33, "H"),
+    row("Ферритин", "11", "нг/мл", "13 - 150", 13, 150, "L"),
+    row("Витамин D (25-OH)", "18", "нг/мл", "30 - 100", 30, 100, "L"),
+  ]),
+  ...kind("Taiwanese hospital report flagging H in the result cell", "tw-yiyuan", "2025-09-16", [
+    row("飯前血糖", "126", "mg/dL", "70-99", 70, 99, "H"),
+    row("總膽固醇", "188", "mg/dL", "<200", null, 200),
+    row("三酸甘油酯", "210", "mg/dL", "<150", null, 150, "H"),
+    row("肌酸酐", "1.32", "mg/dL", "0.57-1.11", 0.57, 1.11, "H"),
+    row("白血球", "6.4", "10^3/uL", "3.6-10.2", 3.6, 10.2),
+  ]),
+  // "受診日" is the day of the visit, which a report does not say is the draw's: the review asks for it.
+  ...kind("Japanese health check report of this visit's results (今回) beside the last (前回), limits written 以下", "ja-kenshin", undefined, [
+    row("AST(GOT)", "38", "U/L", "30以下", null, 30, "H"),
+    row("ALT(GPT)", "52", "U/L", "30以下", null, 30, "H"),
+    row("γ-GTP", "88", "U/L", "50以下", null, 50, "H"),
+    row("中性脂肪", "142", "mg/dL", "30-149", 30, 149),
+    row("HbA1c", "6.3", "%", "5.5以下", null, 5.5, "H"),
+  ]),
 ];

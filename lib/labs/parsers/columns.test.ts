@@ -41,6 +41,9 @@ describe("titleRole", () => {
 
   it.each([
     ["序号", "ignore"],
+    ["今回", "value"],
+    ["前回", "ignore"],
+    ["Avvikelse", "flag"],
     ["缩写", "ignore"],
     // Two titles of other roles in one are neither.
     ["Test / Result", undefined],

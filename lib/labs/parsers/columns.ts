@@ -36,7 +36,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
     /^(?:referenz(?:bereich|werte?|intervall)?|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|intervalo de referência|intervalle de référence|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,
   ],  // Russian, Greek, Danish, Norwegian, Swedish, Turkish, Polish, Czech and Hungarian titles.
   ["value", /^(?:результат|αποτέλεσμα|resultat|svar|sonuç|wynik|výsledek|hodnota|eredmény)$/iu],
-  ["flag", /^(?:флаг|отметка|ένδειξη|σήμανση|flagg|flagga|avvik|flaga|ocena|příznak|jelzés|durum|uyari|bayrak)$/iu],
+  ["flag", /^(?:флаг|отметка|ένδειξη|σήμανση|flagg|flagga|avvik|avvikelse|flaga|ocena|příznak|jelzés|durum|uyari|bayrak)$/iu],
   // An earlier result, in the other languages read.
   ["ignore", /^(?:προηγούμεν(?:ο|η|ες)(?: τιμή| αποτέλεσμα)?|forrige(?: svar| resultat| prøve)?|tidligere(?: svar| resultat)?|föregående(?: resultat)?|предыдущ(?:ий|ее|ая)(?: результат)?|попередні(?:й|я)(?: результат)?|poprzedni(?: wynik)?|předchozí(?: výsledek)?|előző(?: eredmény)?|önceki(?: sonuç)?|rezultat anterior|edellinen(?: tulos)?|kết quả trước|lần trước|hasil sebelumnya|sebelumnya|תוצאה קודמת|קודם|النتيجة السابقة|السابق)$/iu],
   // Romanian, Finnish, Ukrainian, Vietnamese and Indonesian titles.
@@ -58,10 +58,12 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["range", /^(?:referentn(?:e vrednosti|e vrijednosti|i interval)|референтн(?:е вредности|и интервал)|محدوده (?:مرجع|طبیعی|طبيعي|نرمال)|مقادیر (?:مرجع|طبیعی)|مقادير (?:مرجع|طبيعي))$/iu],
   ["flag", /^(?:napomena|напомена|تفسیر|تفسير|توضیحات|توضيحات)$/iu],
   // Chinese (simplified and traditional), Japanese, Korean, Thai and Hindi titles.
+  // An earlier result ("前回", "上次结果", "이전결과").
+  ["ignore", /^(?:前回(?:値|結果)?|前々回|上次(?:结果)?|上回(?:结果)?|前次(?:結果)?|이전 ?결과|지난 ?결과|ผลครั้งก่อน)$/u],
   // The number of a row ("序号") and the test's abbreviation beside its name ("缩写": "ALT"): no part of its result.
   ["ignore", /^(?:序号|序號|番号|순번|번호|ลำดับ|क्रम ?सं\.?|क्रमांक|(?:英文)?(?:缩写|縮寫)|代号|代號|略称|略号|약어|약칭)$/u],
   ["name", /^(?:(?:检验|检测|檢驗|檢查|检查)?项目(?:名称)?|(?:檢驗|檢查)?項目(?:名稱)?|検査(?:項目|名)|項目名|검사(?:명| ?항목)|항목|รายการ(?:ตรวจ)?|การทดสอบ|जांच|जाँच|परीक्षण)$/u],
-  ["value", /^(?:(?:检验|检测|檢驗|檢測|検査|測定)?(?:结果|結果)|測定値|결과(?:값)?|ผล(?:การตรวจ)?|परिणाम)$/u],
+  ["value", /^(?:(?:检验|检测|檢驗|檢測|検査|測定)?(?:结果|結果)|測定値|今回(?:値|結果)?|本次(?:结果)?|결과(?:값)?|이번 ?결과|ผล(?:การตรวจ)?|परिणाम)$/u],
   ["unit", /^(?:单位|單位|単位|단위|หน่วย|इकाई)$/u],
   ["range", /^(?:参考(?:范围|值|区间)|參考(?:值|範圍|區間)|基準(?:値|範囲)|参考基準値|참고(?:치|범위| 범위|치 ?범위)|정상(?:치|범위)|ค่า(?:อ้างอิง|ปกติ)|संदर्भ (?:सीमा|मान)|सामान्य (?:सीमा|मान))$/u],
   ["flag", /^(?:提示|标志|標誌|异常|異常|註記|判定|フラグ|판정|비고|หมายเหตุ|การแปลผล|टिप्पणी)$/u],
