@@ -17,8 +17,8 @@ const COLLECTED_LABELS = [
   String.raw`(?:your|the)\s+(?:(?:blood|lab)\s*(?:tests?|work|draw)|draw)\s+(?:on|from|of|dated)`,
   // "the bloods you had taken on 06/10/2025", "blood tests we took on …"
   String.raw`(?:bloods?|samples?|specimens?)(?:\s+tests?)?(?:\s+\p{L}+){0,3}?\s+(?:taken|took|collected|drawn)`,
-  // Abbreviated as laboratory systems print them: "Coll. Date", "Coll Date/Time", "Spec Coll".
-  String.raw`coll\.?\s+(?:date|dt|time)|spec(?:imen)?\.?\s+coll(?:ected|\.)?`,
+  // Abbreviated as laboratory systems print them: "Coll. Date", "Coll Date/Time", "Spec Coll", "COLL:".
+  String.raw`coll\.?\s+(?:date|dt|time)|spec(?:imen)?\.?\s+coll(?:ected|\.)?|coll\.?(?=[^\S\n]*:)`,
   String.raw`entnommen|abgenommen|(?:proben)?entnahme\p{L}*|probenahme\p{L}*|abnahme\p{L}*`,
   String.raw`prélevée?s?|prélèvements?`,
   String.raw`extraíd[oa]s?|extracción|toma\s+de\s+(?:la\s+)?muestra|fecha\s+de\s+toma|recolección|recogida|obtención`,

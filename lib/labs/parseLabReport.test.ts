@@ -442,6 +442,26 @@ describe("a legend of the report's codes under its table", { timeout: 60_000 }, 
   });
 });
 
+describe("a column of comments on each row", { timeout: 60_000 }, () => {
+  it.each([
+    ["Исследование", "Результат", "Ед. изм.", "Референсные значения", "Комментарий"],
+    ["Untersuchung", "Ergebnis", "Einheit", "Referenzbereich", "Kommentar"],
+    ["Badanie", "Wynik", "Jednostka", "Zakres referencyjny", "Uwagi"],
+  ])("is no part of a result under titles such as %s", async (...titles) => {
+    const at = [72, 200, 270, 340, 460];
+    const lines = [
+      ...row(700, titles.map((title, index) => [at[index], title] as [number, string])),
+      ...row(680, [[72, "Kalium"], [200, "5.9"], [270, "mmol/L"], [340, "3.5-5.1"], [460, "hemolysis"]]),
+      ...row(660, [[72, "Natrium"], [200, "139"], [270, "mmol/L"], [340, "136-145"]]),
+    ];
+    const results = await parseLabReport(await readPdf(lines), null);
+    expect(results.map((result) => [result.testName, result.valueText, result.flag, result.heldReason])).toEqual([
+      ["Kalium", "5.9", "H", undefined],
+      ["Natrium", "139", "", undefined],
+    ]);
+  });
+});
+
 describe("thousands grouped by blanks", { timeout: 60_000 }, () => {
   const table = (hemoglobin: string) =>
     minimalPdf([
@@ -589,6 +609,9 @@ describe("text layouts", () => {
     ["Creatinine 2.8 HΔ mg/dL 0.6-1.2", "H", undefined],
     ["Creatinine 2.8 LD mg/dL 0.6-1.2\nD = delta check failed", "L", undefined],
     ["Creatinine 2.8 LD mg/dL 0.6-1.2", "", 'it prints "LD" where no value, unit, flag or reference stands'],
+    // A Greek keyboard's capital eta is the flag H; the first letters of Greek words are none.
+    ["Γλυκόζη 105 Η mg/dL 70-99", "H", undefined],
+    ["Γλυκόζη 105 Υ mg/dL 70-99", "", 'it prints "Υ" where no value, unit, flag or reference stands'],
   ])("reads the flag of %j", (text, flag, held) => {
     const [first] = parseLabText(text);
     expect([first.flag, first.heldReason]).toEqual([flag, held]);
@@ -625,6 +648,9 @@ describe("text layouts", () => {
     ["Collected: 13/45/2025\nReceived: 2025/03/15", "2025-03-15"],
     ["Reported: Mar 16, 2025\nCollected Mar 14, 2025", "2025-03-14"],
     ["Collected by: nurse on ward 2", null],
+    ["PATIENT: DOE, JANE   COLL: 06/30/2025 07:10", "2025-06-30"],
+    ["Coll.: 14.03.2025", "2025-03-14"],
+    ["Collagen: 03/14/2025", null],
   ])("collection date of %j", (text, date) => {
     expect(findCollectionDate(text)).toBe(date);
   });

@@ -304,7 +304,7 @@ export const FURTHER_OUTSIDE_LAYOUTS: LabFixture[] = [
   { name: "German export grouping thousands by points beside decimal commas", ...file("de-tausender.csv", CSV), rows: germanThousands },
   { name: "export whose every field Excel keeps as text (=\"6.9\")", ...file("en-excel-text.csv", CSV), rows: excelText },
   // "COLL: 06/30/2025" names no collection the reader knows: the review asks for the date.
-  { name: "line printer text, its pages parted by form feeds under a repeated header", ...file("en-line-printer.txt", TEXT), rows: linePrinter },
+  { name: "line printer text, its pages parted by form feeds under a repeated header", ...file("en-line-printer.txt", TEXT), collected: "2025-06-30", rows: linePrinter },
   { name: "results as a list of terms and descriptions, saved as its page", ...file("definitions.html", PAGE), collected: "2025-05-27", rows: definitions },
   ...(
     [

@@ -8,6 +8,10 @@ import { allMatches } from "../matches";
 import { namedWithFluid, OTHER_FLUID } from "./fluids";
 import type { ColumnRole, RoleCell } from "./rowReader";
 
+// Titles of a column of comments on a row, in the languages reports print them ("Комментарий", "Σχόλια", "Uwagi").
+const NOTE_TITLE =
+  /^(?:comments?|notes?|remarks?|kommentar(?:er)?|bemerkungen?|commentaires?|remarques?|comentarios?|observaciones?|note|commenti|osservazioni|opmerkingen?|commentaar|comentários?|observaç(?:ão|ões)|комментари[йи]|примечани[ея]|коментар(?:і)?|σχόλι[οα]|παρατηρήσεις|komentarz|uwagi|komentář|poznámk[ay]|megjegyzés|açıklama|yorum|bemærkning(?:er)?|merknad(?:er)?|anmärkning(?:ar)?)$/iu;
+
 // Tried in this order; the first that matches the whole title decides.
 const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   // A time is a column's only after words of when ("Collection Time"): "Prothrombin Time" is a test.
@@ -15,6 +19,8 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   // The method a value was measured by, in the languages reports print it ("Metode": "Enzimatik").
   ["ignore", /^(?:metode|metoda|metod|método|metodo|phương pháp|menetelmä|метод|μέθοδος|yöntem|módszer)$/iu],
   // How a value moved since the last draw ("Trend": "↑"), which says nothing of its range.
+  // Comments on the row ("Kommentar": "hämolytisch"), which are no part of its result.
+  ["ignore", NOTE_TITLE],
   ["ignore", /^(?:trend|change|delta|% change|tendenz|tendance|tendencia|tendência|tendenza)$/i],
   // A count's logarithm beside it ("Log10": "4.62"), the same result on another scale.
   ["ignore", /^log(?:10)?(?: value| result)?(?: (?:iu|copies|cp)\/ml)?$/i],
@@ -103,9 +109,6 @@ const EARLIER_RESULT_TITLE =
 
 /** Whether a column title is that of a test's earlier results. */
 export const isEarlierResultTitle = (title: string) => EARLIER_RESULT_TITLE.test(title.trim().replace(/\s+/g, " ").replace(/:$/, ""));
-
-// Titles of a column of comments on a row.
-const NOTE_TITLE = /^(?:comments?|notes?|remarks?|kommentar|bemerkungen?|commentaires?|remarques?|comentarios?|observaciones?|note|commenti)$/iu;
 
 /** Whether a column title is that of comments on each row. */
 export const isNoteTitle = (title: string) => NOTE_TITLE.test(title.trim().replace(/:$/, ""));

@@ -97,6 +97,9 @@ const ARROWS_ONLY = /^[↑↓▲▼]{1,2}$/u;
 // The longest mark a report explains ("Δ", "D", "#", "(a)").
 const MARK_LENGTHS = [3, 2, 1];
 
+// A Greek keyboard types the flag "H" as the capital eta, alike in print ("Η", "ΗΗ").
+const latinFlag = (text: string) => (/^Η{1,2}$/u.test(text) ? text.replace(/Η/gu, "H") : undefined);
+
 // The flag of a flag printed against a mark the report explains ("HΔ", or
 // "LD" under "D = delta check failed"), or nothing.
 function flagBeforeMark(text: string): string | undefined {
@@ -160,7 +163,7 @@ function place(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): 
       // A footnote mark after the value, explained where the report explains its marks.
       if (reading.value && role !== "name" && isExplainedMark(lexeme.text)) return;
       if (reading.value && (role === undefined || role === "flag" || role === "value")) {
-        const flag = flagBeforeMark(lexeme.text);
+        const flag = flagBeforeMark(lexeme.text) ?? latinFlag(lexeme.text);
         if (flag) return addFlag(reading, flag);
       }
       // A unit column prints the unit as it is, of a spelling we know or not;
