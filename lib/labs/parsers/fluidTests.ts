@@ -4,7 +4,8 @@
 // "Protein"). Only the second kind can be mistaken for a blood test when the
 // fluid is left out of its name.
 
-type FluidTests = { only: readonly string[]; shared: readonly string[] };
+// `words`: words only names of tests of that fluid print ("Casts, Waxy", "Calcium Oxalate Crystals").
+type FluidTests = { only: readonly string[]; shared: readonly string[]; words?: readonly string[] };
 
 const words = (...lines: string[]) => lines.flatMap((line) => line.split("|"));
 
@@ -25,6 +26,7 @@ const URINE: FluidTests = {
     "microalbumin|albumin/creatinine ratio|albumin creatinine ratio|microalbumin/creatinine ratio|acr|protein/creatinine ratio|protein creatinine ratio",
     "occult blood|blood|hemoglobin dipstick|volume|urine volume|collection volume|sediment|culture|oxalate|citrate|vma|5-hiaa|creatinine clearance",
   ),
+  words: words("cast|casts|crystal|crystals|epithelial|epithelials|epithelia|bacteria|yeast|yeasts|mucus|mucous|urates|trichomonas|sperm|spermatozoa|hyphae|esterase|nitrite|nitrites|urobilinogen"),
   shared: words(
     ...GLUCOSE,
     ...PROTEIN,
@@ -78,7 +80,7 @@ const FLUIDS: ReadonlyArray<readonly [RegExp, FluidTests]> = [
   [/fluid/i, SEROUS],
 ];
 
-const lookup = new Map(FLUIDS.map(([, tests]) => [tests, { only: new Set(tests.only), shared: new Set(tests.shared) }]));
+const lookup = new Map(FLUIDS.map(([, tests]) => [tests, { only: new Set(tests.only), shared: new Set(tests.shared), words: new Set(tests.words) }]));
 
 // Words that say how a test was done or collected, not which test it is ("Protein, Total", "Glucose (dipstick)").
 const QUALIFIERS =
@@ -101,7 +103,8 @@ export function testIn(fluid: string, name: string): "only" | "shared" | undefin
   const known = tests && lookup.get(tests);
   const test = testOf(name);
   if (!known || !test) return undefined;
-  return known.only.has(test) ? "only" : known.shared.has(test) ? "shared" : undefined;
+  if (known.only.has(test) || test.split(/[\s/-]+/).some((word) => known.words.has(word))) return "only";
+  return known.shared.has(test) ? "shared" : undefined;
 }
 
 /** Whether two fluids are one kind of specimen ("Urine" and "24-hour urine"). */

@@ -154,5 +154,9 @@ describe("the tests measured in each fluid", () => {
     ["Pleural fluid", "LDH", "shared"],
     ["Stool", "Calprotectin", "only"],
     ["Stool", "Creatinine", undefined],
+    ["Urine", "Epithelial Cells, Squamous", "only"],
+    ["Urine", "Calcium Oxalate Crystals", "only"],
+    ["Urine", "Casts, Waxy", "only"],
+    ["Urine", "Calcium", "shared"],
   ])("under %s, %s is %s", (fluid, name, kind) => expect(testIn(fluid, name)).toBe(kind));
 });
