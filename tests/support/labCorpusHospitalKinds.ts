@@ -12,8 +12,10 @@
 // urine grades with their mg/dL, loads detected below their limit, a box of
 // the patient's numbers beside a table, a comment beside the other panel's
 // rows, a previous result with its date, a blood gas slip pasted as text
-// and a hematology print typeset by groff. Rows that cannot be read for sure
-// are held with their reasons.
+// and a hematology print typeset by groff; a stimulation test going on over
+// the page without its titles, flags in the result cell in six forms, a
+// dexamethasone suppression test, and serology with index and cut-off
+// columns. Rows that cannot be read for sure are held with their reasons.
 import type { LabFixture, TruthRow } from "./labTruth";
 import { heldRow, pasteLines, row } from "./labTruth";
 import { kind, on } from "./labCorpusProbed";
@@ -240,6 +242,33 @@ const CBC_DELTA_PS2PDF: TruthRow[] = [
   heldRow("its name column prints \"Platelets\" set apart from the rest of its name", "Platelets 18", "", "", "LL K/uL 150-400"),
   heldRow("a cell stands between two columns", "Reticulocytes", "", "", "L%0.5-2.5"),
   heldRow("a cell stands between two columns", "WBC", "", "", "LL K/uL 4.0-10.5"),
+];
+
+const CORTISOL_CURVE_CARRIED_CHROMIUM: TruthRow[] = [
+  heldRow("it is written in a sentence, not printed as a result", "Cortisol", "430", "nmol/L", ""),
+];
+const FLAG_FORMS_CELLS: TruthRow[] = [
+  heldRow("it prints \"Result\" where no value, unit, flag or reference stands", "Sodium", "139", "mmol/L", "136-145", "ABNORMAL"),
+  heldRow("nothing stands in its value column", "HIGH 61", "", "U/L", "0-32"),
+];
+const DEX_SUPPRESSION_CELLS: TruthRow[] = [
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "DHEA-Sulfate", "41", "ug/dL", "48-244", "L"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "ACTH, Plasma", "8", "pg/mL", "7.2-63.3"),
+  heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Dexamethasone level", "212", "ng/dL", "140-295"),
+];
+const SEROLOGY_CUTOFF_COLUMNS_CHROMIUM: TruthRow[] = [
+  heldRow("its value column holds more than one value", "CMV IgG", "Positive 8.7 <0.6", "U/mL", ""),
+  heldRow("its value column holds more than one value", "CMV IgM", "Negative 0.12 <0.85", "Index", ""),
+  heldRow("its value column holds more than one value", "Lyme Ab Screen", "Negative 0.41 <0.90", "Index", ""),
+  heldRow("its value column holds more than one value", "Parvovirus B19 IgG", "Equivocal 1.05", "0.9-1.1 Index", ""),
+  heldRow("its value column holds more than one value", "Toxoplasma IgG", "Negative 0.2 <3.0", "IU/mL", ""),
+];
+const SEROLOGY_CUTOFF_COLUMNS_TEXT: TruthRow[] = [
+  heldRow("its value column holds more than one value", "CMV IgG", "Positive", "U/mL", "<0.6"),
+  heldRow("its value column holds more than one value", "CMV IgM", "Negative", "", "<0.85"),
+  heldRow("its value column holds more than one value", "Lyme Ab Screen", "Negative", "", "<0.90"),
+  heldRow("its value column holds more than one value", "Parvovirus B19 IgG", "Equivocal", "", "0.9-1.1"),
+  heldRow("its value column holds more than one value", "Toxoplasma IgG", "Negative", "IU/mL", "<3.0"),
 ];
 
 export const HOSPITAL_KINDS: LabFixture[] = [
@@ -575,4 +604,48 @@ export const HOSPITAL_KINDS: LabFixture[] = [
     rows: bloodGasSlip,
   },
   { name: "a hematology print typeset by groff tbl as PostScript, made a PDF by ps2pdf", produced: "files/cbc-delta.ps2pdf.pdf", collected: "2025-10-27", rows: CBC_DELTA_PS2PDF },
+  ...kind("a short ACTH stimulation test titled by cortisol and ACTH whose rows go on, without their titles, after the next page's banner", "cortisol-curve-carried", undefined, [
+    row("Cortisol, 0 min", "212", "nmol/L", "", null, null),
+    row("ACTH, 0 min", "38", "ng/L", "", null, null),
+    row("Cortisol, 30 min", "486", "nmol/L", "", null, null),
+    row("Cortisol, 60 min", "551", "nmol/L", "", null, null),
+    row("Cortisol, 90 min", "538", "nmol/L", "", null, null),
+  ], {
+    chromium: { unread: [], held: CORTISOL_CURVE_CARRIED_CHROMIUM },
+    weasyprint: { unread: [], held: CORTISOL_CURVE_CARRIED_CHROMIUM },
+    page: { unread: [], held: CORTISOL_CURVE_CARRIED_CHROMIUM },
+    // Its text sets each page's columns anew: the rows going on past the page cannot be placed under the titles of the page before.
+    text: { unread: [3, 4], held: CORTISOL_CURVE_CARRIED_CHROMIUM },
+  }),
+  ...kind("flags printed in the result cell as (L), [L], a leading star, H*, HIGH before the value and LOW after it", "flag-forms", "2025-05-28", [
+    row("Hemoglobin", "10.9", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+    row("Ferritin", "6", "ng/mL", "15-150", 15, 150, "L"),
+    row("Glucose", "152", "mg/dL", "70-99", 70, 99, "ABNORMAL"),
+    row("Potassium", "5.7", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    row("ALT", "61", "U/L", "0-32", 0, 32, "H"),
+    row("Vitamin B12", "182", "pg/mL", "232-1245", 232, 1245, "L"),
+    row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+  ], {
+    cells: { unread: [4, 6], held: FLAG_FORMS_CELLS },
+  }),
+  ...kind("a dexamethasone suppression test naming its time point and dose in the test's name", "dex-suppression", "2025-11-03", [
+    row("Cortisol, 8 AM post-dexamethasone", "3.4", "ug/dL", "<1.8", null, 1.8, "H"),
+    row("Dexamethasone level", "212", "ng/dL", "140-295", 140, 295),
+    row("ACTH, Plasma", "8", "pg/mL", "7.2-63.3", 7.2, 63.3),
+    row("DHEA-Sulfate", "41", "ug/dL", "48-244", 48, 244, "L"),
+  ], {
+    cells: { unread: [1, 2, 3], held: DEX_SUPPRESSION_CELLS },
+  }),
+  ...kind("serology printing an Index and a Cut-off column beside its results in words", "serology-cutoff-columns", "2025-06-30", [
+    row("Toxoplasma IgG", "Negative", "", "", null, null),
+    row("CMV IgG", "Positive", "", "", null, null, "ABNORMAL"),
+    row("CMV IgM", "Negative", "", "", null, null),
+    row("Parvovirus B19 IgG", "Equivocal", "", "", null, null),
+    row("Lyme Ab Screen", "Negative", "", "", null, null),
+  ], {
+    chromium: { held: SEROLOGY_CUTOFF_COLUMNS_CHROMIUM },
+    weasyprint: { held: SEROLOGY_CUTOFF_COLUMNS_CHROMIUM },
+    page: { held: SEROLOGY_CUTOFF_COLUMNS_CHROMIUM },
+    text: { held: SEROLOGY_CUTOFF_COLUMNS_TEXT },
+  }),
 ];

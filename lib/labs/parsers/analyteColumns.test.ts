@@ -7,8 +7,8 @@ import { describe, expect, it } from "vitest";
 import { NameGate } from "../personalInfo";
 import { cellsOfLine, readAnalyteColumns } from "./analyteColumns";
 
-const read = (lines: readonly string[]) => {
-  const { results, taken } = readAnalyteColumns(lines.map(cellsOfLine), new NameGate(new Set()), "text");
+const read = (lines: readonly string[], pageStarts?: ReadonlySet<number>) => {
+  const { results, taken } = readAnalyteColumns(lines.map(cellsOfLine), new NameGate(new Set()), "text", { pageStarts });
   return { rows: results.map((result) => [result.testName, result.valueText, result.unit, result.flag, result.heldReason ?? ""]), taken: [...taken] };
 };
 
@@ -56,6 +56,14 @@ describe("tables titled by their tests, a row for each time", () => {
       ["Glucose, 60 min", true],
       ["Insulin, 60 min", true],
     ]);
+  });
+
+  it("go on past a line of words, and end at other column titles or where a text's page starts", () => {
+    const names = (lines: readonly string[], pageStarts?: ReadonlySet<number>) => read(lines, pageStarts).rows.map(([name]) => name);
+    const curve = ["Time      Cortisol (nmol/L)", "0 min     212", "Patient: Varga, Eszter", "30 min    486"];
+    expect(names(curve)).toEqual(["Cortisol, 0 min", "Cortisol, 30 min"]);
+    expect(names([...curve, "Test      Result   Units", "60 min    551"])).toEqual(["Cortisol, 0 min", "Cortisol, 30 min"]);
+    expect(names(curve, new Set([2]))).toEqual(["Cortisol, 0 min"]);
   });
 
   it.each([

@@ -127,33 +127,67 @@ function resultsOfRow(columns: readonly AnalyteColumn[], row: Placed, time: stri
   });
 }
 
-/** The results of the tables of this kind among the rows, and the rows they took (their titles' too), which no other reader should read again. */
+/** A table of this kind as its title row sets it: its columns, and how wide its titles' letters are. */
+export type AnalyteTable = { columns: readonly AnalyteColumn[]; letterWidth: number };
+
+function tableOf(titles: readonly PlacedCell[], gate: NameGate): AnalyteTable | undefined {
+  const columns = titles.length > 1 ? columnsOf(titles) : null;
+  if (!columns || columns.some((column) => column.kind === "test" && gate.blocked(column.name))) return undefined;
+  // Cells may start a little before their column's title: by a letter or two, as wide as the titles' letters.
+  const letterWidth = titles.reduce((sum, title) => sum + (title.end - title.x) / Math.max(1, title.text.length), 0) / titles.length;
+  return { columns, letterWidth };
+}
+
+// The rows from `from` on that are rows of the table, each named by its time, and where they end.
+function runOf(rows: ReadonlyArray<readonly PlacedCell[]>, from: number, table: AnalyteTable, layout: PrintedRow["layout"]) {
+  const results: ParsedLabResult[] = [];
+  let end = from;
+  for (; end < rows.length; end++) {
+    const row = placedRow(table.columns, rows[end], table.letterWidth);
+    const time = timeOf(table.columns, row);
+    if (!time) break;
+    results.push(...resultsOfRow(table.columns, row, time, rows[end].map((cell) => cell.text).join("  "), layout));
+  }
+  return { results, end };
+}
+
+// Column titles of a table of the usual kind end the one above.
+const TABLE_ROLES = new Set(["name", "value", "outOfRange", "unit", "range"]);
+const titlesOtherTable = (row: readonly PlacedCell[]) => row.length > 1 && row.some((cell) => TABLE_ROLES.has(titleRole(cell.text) ?? ""));
+
+/**
+ * The results of the tables of this kind among the rows, the rows they took
+ * (their titles' too), which no other reader should read again, and the
+ * table still open at their end. A table goes on past a page's banner or a
+ * line of words, over the page too (`carried`), until other column titles.
+ * A text laid out page by page sets each page's columns anew: there a table
+ * ends with its page (the rows starting a page, `pageStarts`).
+ */
 export function readAnalyteColumns(
   rows: ReadonlyArray<readonly PlacedCell[]>,
   gate: NameGate,
   layout: PrintedRow["layout"],
-): { results: ParsedLabResult[]; taken: Set<number> } {
+  { carried, pageStarts }: { carried?: AnalyteTable; pageStarts?: ReadonlySet<number> } = {},
+): { results: ParsedLabResult[]; taken: Set<number>; open?: AnalyteTable } {
   const results: ParsedLabResult[] = [];
   const taken = new Set<number>();
+  let open = carried;
   for (let at = 0; at < rows.length; at++) {
-    const columns = rows[at].length > 1 ? columnsOf(rows[at]) : null;
-    if (!columns || columns.some((column) => column.kind === "test" && gate.blocked(column.name))) continue;
-    // Cells may start a little before their column's title: by a letter or two, as wide as the titles' letters.
-    const letterWidth = rows[at].reduce((sum, title) => sum + (title.end - title.x) / Math.max(1, title.text.length), 0) / rows[at].length;
-    const found: ParsedLabResult[] = [];
-    let next = at + 1;
-    for (; next < rows.length; next++) {
-      const row = placedRow(columns, rows[next], letterWidth);
-      const time = timeOf(columns, row);
-      if (!time) break;
-      found.push(...resultsOfRow(columns, row, time, rows[next].map((cell) => cell.text).join("  "), layout));
+    if (pageStarts?.has(at)) open = undefined;
+    const titled = tableOf(rows[at], gate);
+    if (!titled && (!open || titlesOtherTable(rows[at]))) {
+      open = undefined;
+      continue;
     }
-    if (found.length === 0) continue;
-    for (let index = at; index < next; index++) taken.add(index);
-    results.push(...found);
-    at = next - 1;
+    // Titles at a page's foot open a table whose rows are on the next page.
+    open = titled ?? open!;
+    const run = runOf(rows, titled ? at + 1 : at, open, layout);
+    if (run.results.length === 0) continue;
+    for (let index = at; index < run.end; index++) taken.add(index);
+    results.push(...run.results);
+    at = run.end - 1;
   }
-  return { results, taken };
+  return { results, taken, ...(open ? { open } : {}) };
 }
 
 /** A text line's cells: its runs of text set apart by two blanks or more, each where it starts; none where tabs set them, whose places are not the printed ones. */

@@ -21,7 +21,7 @@ import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./fur
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
 import { isTimePoint, namedWithTime, opensSeries, seriesNames, timePointCell } from "./timePoints";
-import { readAnalyteColumns, type PlacedCell } from "./analyteColumns";
+import { readAnalyteColumns, type AnalyteTable, type PlacedCell } from "./analyteColumns";
 import { endsWrappedName, joinedName, mayBeNamePart, onlyRestOf, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
@@ -517,6 +517,8 @@ export type GridState = {
   draws?: Set<string>;
   dayOrder?: DayOrder | null;
   waiting?: WaitingPage;
+  // A table titled by its tests still open at the foot of the page before.
+  analyteTable?: AnalyteTable;
   sections?: Map<number, PrintedSection | undefined>;
   sectionsSeen?: number;
 };
@@ -562,7 +564,8 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   let headerY: number | undefined;
   const pageRows = rowsOf(tokens);
   // Tables titled by their tests, each row a time they were drawn at, are read apart.
-  const series = readAnalyteColumns(pageRows.map(placedCells), gate, "grid");
+  const series = readAnalyteColumns(pageRows.map(placedCells), gate, "grid", { carried: state.analyteTable });
+  state.analyteTable = series.open;
   results.push(...series.results);
   for (const [index, row] of pageRows.entries()) {
     if (series.taken.has(index)) continue;
