@@ -86,6 +86,8 @@ export function collectionDateIn(text: string, order: DayOrder | null): Collecti
 
 // The first date the label prints that is a real date either way, searched no further than it: a report prints its label near the top.
 function firstRealDate(label: RegExp, text: string): string | null {
+  // Every label is asked with its date, and every date prints two digits running: a text without them holds none.
+  if (!/\d\d/.test(text)) return null;
   label.lastIndex = 0;
   try {
     for (let found = label.exec(text); found; found = label.exec(text)) {
@@ -119,8 +121,8 @@ export type DrawLine = { printed: string; date: string | null };
 
 /** The collection date a line prints beside its label ("Collected: 12/01/2026 08:15"), read in the report's order; or null for no such line. */
 export function collectedOn(line: string, order: DayOrder | null): DrawLine | null {
-  // Most lines print no such label: a plain look first.
-  if (!MAY_BE_COLLECTED.test(line)) return null;
+  // Most lines print no such label, or no date (of two digits running at least): plain looks first.
+  if (!/\d\d/.test(line) || !MAY_BE_COLLECTED.test(line)) return null;
   const found = COLLECTED.exec(line) ?? FURTHER_DRAW_LINE.exec(line);
   if (!found) return null;
   const printed = found[1].replace(/\s+/g, " ");
