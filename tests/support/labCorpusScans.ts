@@ -110,9 +110,9 @@ export const SCANNED_LAYOUTS: LabFixture[] = [
 ];
 
 // The values the letter gives in its sentences, beside its tables of results.
-const LACTATE_SENTENCE = heldRow("it is written in a sentence, not printed as a result", "Lactate", "1.8", "mmol/L", "");
 const LETTER_SENTENCES = [
-  LACTATE_SENTENCE,
+  heldRow("it is written in a sentence, not printed as a result", "Lactate", "1.8", "mmol/L", ""),
+  heldRow("it is written in a sentence, not printed as a result", "HbA1c", "7.4", "%", ""),
   heldRow("it is written in a sentence, not printed as a result", "Creatinine", "1.3", "mg/dL", ""),
   heldRow("it is written in a sentence, not printed as a result", "Creatinine", "2.4", "mg/dL", ""),
   heldRow("it is written in a sentence, not printed as a result", "HbA1c", "7.6", "%", ""),
@@ -197,10 +197,7 @@ export const LONG_LETTERS: LabFixture[] = [
         heldRow("its cells could not be read", "Blood tests before discharge,", "", "", ""),
         heldRow("its cells could not be read", "cardiologists advise clopidogrel", "75", "mg", ""),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Clarithromycin", "500 mg", "twice daily", "until 22/03/2025"),
-        heldRow("it is written in a sentence, not printed as a result", "Creatinine", "2.4", "mg/dL", ""),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Furosemide", "40 mg", "once daily", "in the morning"),
-        heldRow("it is written in a sentence, not printed as a result", "HbA1c", "7.6", "%", ""),
-        LACTATE_SENTENCE,
         heldRow("its cells could not be read", "His heart failure was treated with intravenous furosemide", "80", "mg", ""),
         heldRow("nothing stands in its value column", "Medicine", "Dose", "How often", "Note"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Metformin", "500 mg", "twice daily", "reduced from 1000 mg"),
@@ -211,7 +208,7 @@ export const LONG_LETTERS: LabFixture[] = [
         heldRow("its cells could not be read", "Potassium chloride", "—", "", "not to be taken"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Ramipril", "2.5 mg", "once daily", "restarted at a lower dose"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Spironolactone", "25 mg", "once daily", "new"),
-        heldRow("it is written in a sentence, not printed as a result", "Creatinine", "1.3", "mg/dL", ""),
+        ...LETTER_SENTENCES,
         ...LETTER_TABLES,
     ],
   },

@@ -162,7 +162,7 @@ const TESTS_IN_WORDS = [
 // value printed with its unit. A word of the gap naming a test of its own
 // ends it ("Kreatinin und Harnstoff lagen bei 2,1 mg/dl"), as a comma or any
 // mark but a blank does.
-const GAP_WORDS = 6;
+const GAP_WORDS = 8;
 const GAP_WORD = String.raw`(?!(?:${TESTS_IN_WORDS})(?![\p{L}]))\p{L}[\p{L}'’-]*`;
 // A change gives the later value: "fell from 6840 to 2150 pg/mL", "fiel von 5400 auf 1900 pg/ml".
 const CHANGED_FROM = String.raw`(?:(?:${NUM})(?:[ \t]*(?:${UNIT_PATTERN}))?[ \t]+(?:to|auf|à|a|al)[ \t]+)?`;
