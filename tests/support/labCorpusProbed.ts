@@ -139,12 +139,6 @@ const VALUE_FORMS_CHROMIUM: TruthRow[] = [
   heldRow("it prints \"a\" where no value, unit, flag or reference stands", "Ferritin", ">1000 a", "ng/mL", "15-150"),
   { name: "Sodium", value: "141 1", unit: "mmol/L", reference: "136-145", low: null, high: null, flag: "", held: "its value column holds more than one value", number: null },
 ];
-const IN_CBC_CHROMIUM: TruthRow[] = [
-  heldRow("it prints \"Westergren\" where no value, unit, flag or reference stands", "ESR", "28", "mm/hr", "0 - 15"),
-  heldRow("it prints \"Cyanmethemoglobin\" where no value, unit, flag or reference stands", "Haemoglobin", "14.2", "g/dL", "13.0 - 17.0"),
-  heldRow("it prints \"Impedance\" where no value, unit, flag or reference stands", "Platelet Count", "1.8", "lakhs/cumm", "1.5 - 4.1"),
-  heldRow("it prints \"Impedance\" where no value, unit, flag or reference stands", "Total Leucocyte Count", "11800", "cells/cumm", "4000 - 11000"),
-];
 const US_CUMULATIVE_TIMES_CHROMIUM: TruthRow[] = [
   heldRow("a cell stands between two columns", "06:15 05:40 05:40 22:10", "", "22:10", ""),
   heldRow("a cell stands between two columns", "Creatinine 1.9 H", "", "1.1 mg/dL", "0.6-1.2"),
@@ -352,10 +346,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("Platelet Count", "1.8", "lakhs/cumm", "1.5 - 4.1", 1.5, 4.1),
     row("ESR", "28", "mm/hr", "0 - 15", 0, 15, "H"),
   ], {
-    chromium: { held: IN_CBC_CHROMIUM },
     weasyprint: null,
-    page: { held: IN_CBC_CHROMIUM },
-    text: { held: IN_CBC_CHROMIUM },
   }),
   ...kind("US cumulative results, newest first, each date over its time", "us-cumulative-times", undefined, [
     on("2025-11-20", row("Sodium", "131", "mmol/L", "136-145", 136, 145, "L")),

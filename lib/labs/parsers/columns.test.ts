@@ -45,6 +45,14 @@ describe("titleRole", () => {
     ["前回", "ignore"],
     ["Avvikelse", "flag"],
     ["缩写", "ignore"],
+    ["Investigation", "name"],
+    ["Observed Value", "value"],
+    ["Biological Reference Interval", "range"],
+    ["Bio. Ref. Range", "range"],
+    // Comments on each row, in the languages read.
+    ["Комментарий", "ignore"],
+    ["Uwagi", "ignore"],
+    ["Σχόλια", "ignore"],
     // Two titles of other roles in one are neither.
     ["Test / Result", undefined],
     ["परिणाम / Units", undefined],

@@ -31,6 +31,10 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["flag", /^(?:flags?|abnormal|abnormal flag|abn|h\/l|hi\/lo|indicator|interpretation|interp|status|assessment|evaluation)$/i],
   ["unit", /^(?:units?|unit of measure|uom)$/i],
   ["range", /^(?:(?:reference|ref\.?|normal|standard|expected|target)(?: range| interval| value| values)?|range|interval|reference ranges?)$/i],
+  // The titles Indian laboratories print ("Investigation", "Observed Value", "Biological Reference Interval").
+  ["name", /^investigations?$/i],
+  ["value", /^observed values?$/i],
+  ["range", /^(?:biological|bio\.?) (?:reference|ref\.?) (?:range|interval)$/i],
   // The same titles as German, French, Spanish, Italian, Dutch and Portuguese reports print them.
   ["ignore", /^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?|méthode|methode|método|metodo|datum|entnahme(?:datum)?|date de prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita))?|afnamedatum)$/i],
   ["value", /^(?:ergebnis(?:se)?|messwert|résultats?|valeur|resultados?|risultat[oi]|uitslag|resultaat)$/i],
