@@ -267,22 +267,14 @@ const WEEKDAY =
   /^(?:mon|tue|wed|thu|fri|sat|sun|mo|di|mi|do|fr|sa|so|po|út|st|čt|pá|ne|pn|wt|śr|cz|pt|sb|nd|lun|mer|jeu|ven|sam|dim|mié|jue|vie|sáb|dom|gio|sab|ma|wo|vr|za|zo)[.,]?[ \t]+(?=\d)/iu;
 
 export function drawTitle(title: string, order: DayOrder | null): Draw | undefined {
-  const date = titleDate(title);
-  return date === undefined ? undefined : { title: title.trim(), date: readPrintedDate(date, order) };
-}
-
-// The date a title prints alone, as printed; undefined for a title that is
-// no date either way, which every order of day and month reads alike: rows
-// ask it of each of their cells and of the cells beside them, row after row.
-const titleDate = memoized((title): string | undefined => {
   // "Jun 2 2025" is a date whole; "12/01/25 0815" once its time is gone; "Po 14.03.2025" once its day of the week is.
   const whole = title.trim();
   // Both end in a digit, or in the "AM" or "PM" of the time: most cells of a row end otherwise.
   if (!ENDS_DATE_OR_TIME.test(whole)) return undefined;
   const dated = whole.replace(WEEKDAY, "");
   const date = readEitherWay(dated) ? dated : dated.replace(TITLE_TIME, "");
-  return readEitherWay(date) ? date : undefined;
-});
+  return readEitherWay(date) ? { title: whole, date: readPrintedDate(date, order) } : undefined;
+}
 
 /** A cell of a row under a header, with the draw of its column (if dated) and which column that is. */
 /** `note`: a cell of a comment column, whose words ("Fasting") are no part of the result. */
