@@ -499,4 +499,13 @@ export const PROBED_FORMS = [
     row("Epithelial Cells", "1-2", "/HPF", "0-5", 0, 5),
     row("RBC, Urine", "0-1", "/HPF", "0-2", 0, 2),
   ]),
+  ...kind("a Spanish report whose urine section repeats two tests of its chemistry", "es-orina", "2025-05-14", [
+    row("Glucosa", "94", "mg/dL", "70 - 110", 70, 110),
+    row("Creatinina", "0,82", "mg/dL", "0,50 - 1,10", 0.5, 1.1),
+    row("Ácido úrico", "4,6", "mg/dL", "2,4 - 5,7", 2.4, 5.7),
+    row("Colesterol total", "188", "mg/dL", "< 200", null, 200),
+    row("Creatinina, Orina", "96", "mg/dL", "20 - 300", 20, 300),
+    row("Proteínas, Orina", "34", "mg/dL", "< 15", null, 15, "H"),
+    row("Glucosa, Orina", "Negativo", "", "Negativo", null, null),
+  ]),
 ];

@@ -10,9 +10,9 @@ type FluidTests = { only: readonly string[]; shared: readonly string[]; words?: 
 const words = (...lines: string[]) => lines.flatMap((line) => line.split("|"));
 
 // Names of blood's common chemistries measured in the other fluids too, in the languages reports are written in.
-const GLUCOSE = words("glucose|glukose|glucosa|glicose|glycémie|sugar");
-const PROTEIN = words("protein|proteins|eiweiß|eiweiss|protéines|proteine|proteinas|proteínas|proteina|białko");
-const ALBUMIN = words("albumin|albumine|albúmina|albumina");
+const GLUCOSE = words("glucose|glukose|glucosa|glicose|glycémie|sugar|glukoza|glukóza|glukoz|glukos|glucosio|глюкоза|γλυκόζη");
+const PROTEIN = words("protein|proteins|eiweiß|eiweiss|protéines|proteine|proteinas|proteínas|proteina|białko|bílkovina|белок|λεύκωμα|πρωτεΐνη");
+const ALBUMIN = words("albumin|albumine|albúmina|albumina|альбумин|λευκωματίνη");
 const CELLS = words("wbc|rbc|white blood cells|red blood cells|white cells|red cells|leukocytes|leucocytes|leukozyten|erythrocytes|erythrozyten");
 const DIFFERENTIAL = words("neutrophils|lymphocytes|monocytes|eosinophils|macrophages");
 
@@ -32,8 +32,9 @@ const URINE: FluidTests = {
     ...PROTEIN,
     ...ALBUMIN,
     ...CELLS,
-    "creatinine|kreatinin|créatinine|creatinina|kreatynina",
-    "sodium|natrium|sodio|potassium|kalium|potasio|chloride|chlorid|chlorure|cloro|calcium|kalzium|calcio|magnesium|magnesio",
+    "creatinine|kreatinin|créatinine|creatinina|kreatynina|креатинин|κρεατινίνη",
+    "sodium|natrium|sodio|sód|sodyum|натрий|νάτριο|potassium|kalium|potasio|potassio|potas|potasyum|калий|κάλιο",
+    "chloride|chlorid|chlorure|cloro|calcium|kalzium|calcio|magnesium|magnesio",
     "phosphorus|phosphate|phosphat|inorganic phosphorus|phosphore|fósforo|bicarbonate|osmolality|osmolalität|osmolarity",
     "urea|harnstoff|urée|urea nitrogen|uric acid|harnsäure|acide urique|ácido úrico",
     "amylase|bilirubin|ketones|ketone|ketone bodies|ketonkörper|acetone|ph|hemoglobin|haemoglobin|hämoglobin|myoglobin",
@@ -72,9 +73,9 @@ const SALIVA: FluidTests = { only: [], shared: words("cortisol|testosterone|estr
 const SWEAT: FluidTests = { only: [], shared: words("chloride|sodium") };
 
 const FLUIDS: ReadonlyArray<readonly [RegExp, FluidTests]> = [
-  [/urin|harn/i, URINE],
+  [/urin|harn|orina|mocz|moč|idrar|моч|ούρ|vizelet|virtsa/i, URINE],
   [/csf|cerebrospinal|liquor/i, SPINAL],
-  [/stool|stuhl|f(?:a?e)ces/i, STOOL],
+  [/stool|stuhl|f(?:a?e)ces|heces|selles|feci/i, STOOL],
   [/saliva/i, SALIVA],
   [/sweat/i, SWEAT],
   [/fluid/i, SEROUS],

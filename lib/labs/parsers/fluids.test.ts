@@ -23,6 +23,12 @@ describe("a section's heading names the fluid of the rows under it", () => {
     ["Urine Microscopy", "Urine"],
     ["CSF Analysis", "CSF"],
     ["Stool Routine", "Stool"],
+    ["ORINA", "Orina"],
+    ["Examen general de orina", "orina"],
+    ["Badanie ogólne moczu", "Mocz"],
+    ["Общий анализ мочи", "Моча"],
+    ["Γενική εξέταση ούρων", "Ούρα"],
+    ["Tam idrar tahlili", "idrar"],
     ["URINALYSIS, COMPLETE W/ MICROSCOPIC        Collected: 11/04/2024 10:20", "Urine"],
   ])("%s gives %s", (heading, fluid) => expect(sectionFluid(heading)).toBe(fluid));
 
@@ -30,7 +36,7 @@ describe("a section's heading names the fluid of the rows under it", () => {
     expect(sectionFluid(heading)).toBeNull(),
   );
 
-  it.each(["Creatinine", "Creatinine 0.9 mg/dL", "WBC Count 5.1 x10^9/L", "Urine protein 32 mg/dL 0-15", "", "Microscopic", "Chemical Examination", "Urine Culture", "Urine Creatinine", "Creatinine 88 mg/dL Collected: 11/04/2024"])("%s is no heading", (line) =>
+  it.each(["Creatinine", "Creatinine 0.9 mg/dL", "WBC Count 5.1 x10^9/L", "Urine protein 32 mg/dL 0-15", "", "Microscopic", "Chemical Examination", "Urine Culture", "Urine Creatinine", "Creatinine 88 mg/dL Collected: 11/04/2024", "Kwas moczowy", "Creatinina en orina"])("%s is no heading", (line) =>
     expect(sectionFluid(line)).toBeUndefined(),
   );
 
@@ -158,5 +164,8 @@ describe("the tests measured in each fluid", () => {
     ["Urine", "Calcium Oxalate Crystals", "only"],
     ["Urine", "Casts, Waxy", "only"],
     ["Urine", "Calcium", "shared"],
+    ["Mocz", "Białko", "shared"],
+    ["Моча", "Креатинин", "shared"],
+    ["Orina", "Ferritina", undefined],
   ])("under %s, %s is %s", (fluid, name, kind) => expect(testIn(fluid, name)).toBe(kind));
 });

@@ -7,8 +7,9 @@ import { held, type ParsedLabResult } from "../labResult";
 import { sameFluid, testIn } from "./fluidTests";
 import { isSectionHeading } from "./wrappedNames";
 
+// With urine and stool as reports in other languages name them, in the forms their headings print ("Badanie ogólne moczu").
 const FLUID =
-  "(?:(?:spot |random |24[- ]?h(?:ou)?r )?urine|urin|harn|spontanurin|sammelurin|csf|cerebrospinal fluid|liquor|(?:pleural|peritoneal|ascitic|synovial|amniotic) fluid|stool|stuhl|feces|faeces|saliva|sweat)";
+  "(?:(?:spot |random |24[- ]?h(?:ou)?r )?urine|urines|urin|harn|spontanurin|sammelurin|orina|urina|mocz|moczu|moč|moči|idrar|моча|мочи|ούρα|ούρων|vizelet|virtsa|csf|cerebrospinal fluid|liquor|(?:pleural|peritoneal|ascitic|synovial|amniotic) fluid|stool|stuhl|feces|faeces|heces|selles|feci|saliva|sweat)";
 /** A cell that is a fluid and nothing else ("Urine", "CSF"). */
 export const OTHER_FLUID = new RegExp(`^${FLUID}$`, "i");
 const FLUID_IN = new RegExp(String.raw`(?<!\p{L})${FLUID}(?!\p{L})`, "iu");
@@ -19,7 +20,10 @@ const URINALYSIS = /(?<!\p{L})urinalys[ie]s(?!\p{L})/iu;
 const PART_OF_URINALYSIS = /^(?:macroscopic|microscopic|microscopy|dipstick|sediment|(?:physical|chemical|macroscopic|microscopic) (?:examination|exam))$/i;
 // Words a fluid's heading may print beside the fluid ("URINE ROUTINE EXAMINATION", "CSF Analysis", "Urine Microscopy").
 const FLUID_HEADING_WORDS = new Set(
-  "analysis examination exam routine complete general full microscopy microscopic macroscopic dipstick sediment chemistries studies tests profile panel report collection timed r/e".split(" "),
+  [
+    "analysis examination exam routine complete general full microscopy microscopic macroscopic dipstick sediment chemistries studies tests profile panel report collection timed r/e",
+    "examen esame análisis analisis exame badanie ogólne rozbor tam tahlili tahlil анализ общий εξέταση γενική generale completo completa de des delle della di del da",
+  ].flatMap((line) => line.split(" ")),
 );
 const fluidHeading = (text: string) => {
   const fluid = FLUID_IN.exec(text);
@@ -37,8 +41,11 @@ export function namedWithFluid(name: string, fluid: string | undefined): string 
   return fluid && name && !FLUID_IN.test(name) && !URINALYSIS.test(name) ? `${name}, ${fluid}` : name;
 }
 
+// The fluid as a name writes it where a heading declines it ("moczu" of "Badanie ogólne moczu" is "Mocz").
+const DECLINED: Readonly<Record<string, string>> = { moczu: "Mocz", moči: "Moč", мочи: "Моча", ούρων: "Ούρα" };
 // A heading in capitals gives its fluid as a name writes it ("URINE" gives "Urine"); a short form stays ("CSF").
-const asWritten = (fluid: string) => (fluid.length > 3 && fluid === fluid.toUpperCase() ? fluid[0] + fluid.slice(1).toLowerCase() : fluid);
+const asWritten = (fluid: string) =>
+  DECLINED[fluid.toLowerCase()] ?? (fluid.length > 3 && fluid === fluid.toUpperCase() ? fluid[0] + fluid.slice(1).toLowerCase() : fluid);
 
 /**
  * The fluid the section under a heading line is of ("URINE CHEMISTRY",
