@@ -7,7 +7,7 @@
 // without its mark. Each
 // is written from producers/files/sources by render.sh (iconv).
 import type { LabFixture, TruthRow } from "./labTruth";
-import { row } from "./labTruth";
+import { pasteLines, row } from "./labTruth";
 
 const textFile = (name: string): Pick<LabFixture, "produced" | "saved"> => ({
   produced: `files/${name}`,
@@ -184,4 +184,29 @@ export const CODE_PAGE_LAYOUTS: LabFixture[] = [
       held: `it prints "ð", which this file's bytes may also give as "đ": the file does not say which code page it was saved in`,
     },
   ]),
+  // Numbers in the digits of their script, as Arabic, Persian and Japanese text may print them.
+  {
+    name: "Arabic report in Arabic-Indic digits with the Arabic decimal separator",
+    text: pasteLines(["مختبر النور الطبي", "تاريخ سحب العينة: ١٤/١٠/٢٠٢٥", "", "الفحص\tالنتيجة\tالوحدة\tالمعدل الطبيعي", "الجلوكوز الصائم\t١٣١\tmg/dL\t٧٠-١٠٠", "الهيموغلوبين\t١٠٫٩\tg/dL\t١٢٫٠-١٥٫٥"]),
+    collected: "2025-10-14",
+    rows: [row("الجلوكوز الصائم", "131", "mg/dL", "70-100", 70, 100, "H"), row("الهيموغلوبين", "10.9", "g/dL", "12.0-15.5", 12, 15.5, "L")],
+  },
+  {
+    name: "Persian report in Persian digits",
+    text: pasteLines(["آزمایشگاه مهر", "تاریخ نمونه‌گیری: 2025/10/05", "", "آزمایش\tنتیجه\tواحد\tمحدوده مرجع", "قند ناشتا\t۱۱۸\tmg/dL\t۷۰-۱۰۰", "هموگلوبین\t۱۱٫۴\tg/dL\t۱۲-۱۶"]),
+    collected: "2025-10-05",
+    rows: [row("قند ناشتا", "118", "mg/dL", "70-100", 70, 100, "H"), row("هموگلوبین", "11.4", "g/dL", "12-16", 12, 16, "L")],
+  },
+  {
+    name: "Japanese report in full-width digits and letters",
+    text: pasteLines(["検査項目\t結果\t単位\t基準値", "空腹時血糖\t１３２\tmg/dL\t７３－１０９", "ＡＳＴ\t２８\tＵ／Ｌ\t１３－３０", "採血日：２０２５年１０月０７日"]),
+    collected: "2025-10-07",
+    rows: [row("空腹時血糖", "132", "mg/dL", "73-109", 73, 109, "H"), row("AST", "28", "U/L", "13-30", 13, 30)],
+  },
+  {
+    name: "Thai report of a unit in Thai letters, which the reader cannot place",
+    text: pasteLines(["รายการตรวจ\tผลการตรวจ\tหน่วย\tค่าอ้างอิง", "น้ำตาลในเลือด\t142\tมก./ดล.\t70-100", "วันที่เก็บตัวอย่าง: 12/08/2025"]),
+    collected: "2025-08-12",
+    rows: [{ ...row("น้ำตาลในเลือด", "142", "มก./ดล.", "70-100", null, null), held: `its unit "มก./ดล." is not one the reader knows` }],
+  },
 ];
