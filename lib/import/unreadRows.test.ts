@@ -48,6 +48,10 @@ describe("rows that look like results but gave none", () => {
     ["11800 cells/cumm 4000 - 11000", { count: 1, flagged: 0 }],
     [">59 mL/min/1.73m2", { count: 0, flagged: 0 }],
     ["131 135-145", { count: 0, flagged: 0 }],
+    // A series' time and its values alone, a row of a table titled by its tests; one taken.
+    ["60 min    551    12", { count: 1, flagged: 0 }],
+    ["   90 min                                                 538", { count: 1, flagged: 0 }],
+    ["Fasting   70", { count: 0, flagged: 0 }],
     // Rows copied one cell a line, as some PDF viewers copy a table.
     ["Fasting Blood Sugar\n126\nmg/dL\n70 - 100", { count: 1, flagged: 0 }],
     ["Potassium\n3.2 L\n3.6", { count: 1, flagged: 1 }],

@@ -6,6 +6,7 @@ import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
 import { isColumnTitleLine } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { isLabLikeRow, isTestLike } from "@/lib/labs/parsers/furniture";
+import { isTimePoint } from "@/lib/labs/parsers/timePoints";
 import { printsName, printsValue, resultFinder, type NamedValue } from "./resultFinder";
 
 type Taken = { test_name: string; value_text: string };
@@ -41,6 +42,22 @@ function isCellUnderName(line: string, above: string): boolean {
   return lone && lex(above).every((lexeme) => lexeme.kind === "other") && isTestLike(above) && !isColumnTitleLine(above);
 }
 
+// A time a series was drawn at and values alone ("60 min   551"): a row of
+// a table titled by its tests. A time point is short, and may print a number
+// of its own: the values start after the first short start that is one.
+const TIME_POINT_LENGTH = 24;
+function timePointOfRow(line: string): string | undefined {
+  const lexemes = lex(line);
+  const indent = line.length - line.trimStart().length;
+  for (let start = 1; start < lexemes.length && lexemes[start - 1].end - indent <= TIME_POINT_LENGTH; start++) {
+    const time = line.slice(0, lexemes[start].start).trim();
+    if (lexemes[start].kind !== "value" || !isTimePoint(time)) continue;
+    const valuesOnly = lexemes.slice(start).every((lexeme) => lexeme.kind === "value" || lexeme.kind === "flag");
+    return valuesOnly ? time.toLowerCase() : undefined;
+  }
+  return undefined;
+}
+
 /** The lines of the text (in its plain forms) that read like a result and give none of the results taken. */
 export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   const results = taken.map((lab) => ({ name: lab.test_name.toLowerCase(), value: lab.value_text.toLowerCase() }));
@@ -64,8 +81,14 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   // A row prints a digit, and most rows gave a result beside its value
   // (`printed`, the results the line prints so); whether any other line gave
   // one is asked last, of rows only.
+  // A series' row gave a result where one taken at its time prints a value of it ("Glucose, 30 min" 168).
+  const seriesUntaken = (line: string) => {
+    const time = timePointOfRow(line);
+    const lower = line.toLowerCase();
+    return time !== undefined && !results.some((result) => result.name.endsWith(`, ${time}`) && printsValue(lower, result.value));
+  };
   const untakenRow = (line: string, printed: readonly NamedValue[]) =>
-    /\d/.test(line) && printed.length === 0 && (isLabLikeRow(line) || namelessUntaken(line)) && !isLabelledReference(line) && !labelledField(line) && !gave(line);
+    /\d/.test(line) && printed.length === 0 && (isLabLikeRow(line) || namelessUntaken(line) || seriesUntaken(line)) && !isLabelledReference(line) && !labelledField(line) && !gave(line);
   // Each result taken gives one row: a second row printing only results given
   // already gave none (a row above the column titles beside a repeat draw's row
   // of the same name and value).
