@@ -154,6 +154,25 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     ]);
   });
 
+  it("reads a result's words cut over lines of a narrow cell as one, never the last word alone", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Test"], [180, "Result"], [260, "Reference Range"]]),
+      ...row(682, [[72, "Glucose"], [180, "95"], [260, "70-99"]]),
+      ...row(667, [[180, "Non-"]]),
+      ...row(657, [[72, "HIV-1/2 Antibody"], [180, "Reactive"], [260, "Non-Reactive"]]),
+      ...row(639, [[72, "Occult Blood"], [180, "Not"], [260, "Not"]]),
+      ...row(629, [[180, "Detected"], [260, "Detected"]]),
+      ...row(611, [[72, "Sodium"], [180, "140"], [260, "136-145"]]),
+    ]);
+    const results = await parseLabReport(document, null);
+    expect(brief(results)).toEqual([
+      ["Glucose", "95", "", "70-99", ""],
+      ["HIV-1/2 Antibody", "Non-Reactive", "", "Non-Reactive", ""],
+      ["Occult Blood", "Not Detected", "", "Not Detected", ""],
+      ["Sodium", "140", "", "136-145", ""],
+    ]);
+  });
+
   it("reads units in Unicode and locale spellings and flags in their other forms from a table, and holds a row with a mark of no role", async () => {
     const document = await readPdf([
       ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [380, "Units"], [450, "Reference Interval"]]),

@@ -419,6 +419,29 @@ function wrapsInCell(lines: readonly PageToken[][], index: number, bottomAbove: 
   return pitch > 0 && after !== undefined && lines[last][0].y - after >= NEARER * pitch;
 }
 
+// A line of values and references alone, in no name's column.
+const isCutWords = (line: PanelRow) =>
+  !line.between && line.cells.some((cell) => cell.role === "value") && line.cells.every((cell) => cell.role === "value" || cell.role === "range");
+const isFragment = (text: string) => lex(text).every((lexeme) => lexeme.kind === "other");
+
+// The row's cells with the line's words joined to them in each of their
+// columns, where each joins a word that reads as nothing alone ("Non-",
+// "Not") and then reads as one value or reference; else nothing.
+function cutWordsJoined(upper: PanelRow, lower: PanelRow): DrawCell[] | undefined {
+  const [words, row] = upper.cells.every((cell) => cell.role !== "name") ? [upper, lower] : [lower, upper];
+  const cells = [...row.cells];
+  for (const word of words.cells) {
+    const at = cells.findIndex((cell) => cell.role === word.role && cell.column === word.column && cell.draw === word.draw);
+    if (at < 0) return undefined;
+    const [top, bottom] = words === upper ? [word.text, cells[at].text] : [cells[at].text, word.text];
+    const text = /\p{L}-$/u.test(top) ? top + bottom : `${top} ${bottom}`;
+    const lexemes = lex(text);
+    if (!(isFragment(top) || isFragment(bottom)) || lexemes.length !== 1 || lexemes[0].kind === "other") return undefined;
+    cells[at] = { ...cells[at], text };
+  }
+  return cells;
+}
+
 // A line of nothing but references, labelled or not.
 const onlyReferences = (row: PanelRow) => continuesReference(row) || (!row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "range"));
 // A group's label in the name column beside its range is one reference with it.
@@ -561,6 +584,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   // at its foot prints lower: they wait for that row (`before`: where it is printed).
   const waitingAbove = new Map<number, { lines: PanelRow[]; before: number }>();
   const bottoms = new Map<PanelRow, number>();
+  const cutAbove = new Map<number, PanelRow>();
   let headerY: number | undefined;
   const pageRows = rowsOf(tokens);
   // Tables titled by their tests, each row a time they were drawn at, are read apart.
@@ -605,6 +629,25 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       const below = pageRows[index + 1]?.[0].y;
       const waiting = waitingAbove.get(panel);
       const bottomAbove = previous?.table === headers ? (bottoms.get(previous) ?? previous.y) : headerY;
+      // A result's words cut in a narrow cell ("Non-" over "Reactive", "Not" over "Detected") go on with the row they are set nearer.
+      if (isCutWords(panelRow)) {
+        const next = pageRows[index + 1] && panelRows(pageRows[index + 1], state.header).get(panel);
+        if (next && below !== undefined && setNearerBelow(bottomAbove, row[0].y, below) && cutWordsJoined(panelRow, next)) {
+          cutAbove.set(panel, panelRow);
+          continue;
+        }
+        if (previous?.table === headers && wrapsInCell(pageRows, index, bottomAbove, () => false) && cutWordsJoined(previous, panelRow)) {
+          previous.cells = cutWordsJoined(previous, panelRow)!;
+          previous.printed.push(...panelRow.printed);
+          continue;
+        }
+      }
+      const wordsAbove = cutAbove.get(panel);
+      cutAbove.delete(panel);
+      if (wordsAbove) {
+        panelRow.cells = cutWordsJoined(wordsAbove, panelRow) ?? panelRow.cells;
+        panelRow.printed.unshift(...wordsAbove.printed);
+      }
       if (onlyReferences(panelRow) && below !== undefined && setNearerBelow(bottomAbove, row[0].y, below)) {
         waitingAbove.set(panel, { lines: [...(waiting?.lines ?? []), panelRow], before: below });
         continue;
