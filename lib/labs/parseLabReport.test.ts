@@ -465,7 +465,7 @@ describe("a column of comments on each row", { timeout: 60_000 }, () => {
   it.each([
     ["Исследование", "Результат", "Ед. изм.", "Референсные значения", "Комментарий"],
     ["Untersuchung", "Ergebnis", "Einheit", "Referenzbereich", "Kommentar"],
-    ["Badanie", "Wynik", "Jednostka", "Zakres referencyjny", "Uwagi"],
+    ["Badanie", "Wynik", "Jednostka", "Zakres referencyjny", "Komentarz"],
   ])("is no part of a result under titles such as %s", async (...titles) => {
     const at = [72, 200, 270, 340, 460];
     const lines = [

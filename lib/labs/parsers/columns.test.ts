@@ -51,7 +51,7 @@ describe("titleRole", () => {
     ["Bio. Ref. Range", "range"],
     // Comments on each row, in the languages read.
     ["Комментарий", "ignore"],
-    ["Uwagi", "ignore"],
+    ["Komentarz", "ignore"],
     ["Σχόλια", "ignore"],
     // Two titles of other roles in one are neither.
     ["Test / Result", undefined],

@@ -8,9 +8,11 @@ import { allMatches } from "../matches";
 import { namedWithFluid, OTHER_FLUID } from "./fluids";
 import type { ColumnRole, RoleCell } from "./rowReader";
 
-// Titles of a column of comments on a row, in the languages reports print them ("Комментарий", "Σχόλια", "Uwagi").
-const NOTE_TITLE =
-  /^(?:comments?|notes?|remarks?|kommentar(?:er)?|bemerkungen?|commentaires?|remarques?|comentarios?|observaciones?|note|commenti|osservazioni|opmerkingen?|commentaar|comentários?|observaç(?:ão|ões)|комментари[йи]|примечани[ея]|коментар(?:і)?|σχόλι[οα]|παρατηρήσεις|komentarz|uwagi|komentář|poznámk[ay]|megjegyzés|açıklama|yorum|bemærkning(?:er)?|merknad(?:er)?|anmärkning(?:ar)?)$/iu;
+// Titles of a column of comments on a row ("Комментарий", "Σχόλια", "Komentarz"), whose text is no part of its
+// result; and of remarks, which may print a flag in words ("Observaciones": "Alto"): no column of a known role.
+const COMMENT_TITLE =
+  /^(?:comments?|notes?|kommentar(?:er)?|commentaires?|comentarios?|commenti|note|commentaar|comentários?|комментари[йи]|примечани[ея]|коментар(?:і)?|σχόλι[οα]|komentarz|komentář|megjegyzés)$/iu;
+const NOTE_TITLE = /^(?:remarks?|bemerkungen?|remarques?|observaciones?)$/iu;
 
 // Tried in this order; the first that matches the whole title decides.
 const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
@@ -20,7 +22,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["ignore", /^(?:metode|metoda|metod|método|metodo|phương pháp|menetelmä|метод|μέθοδος|yöntem|módszer)$/iu],
   // How a value moved since the last draw ("Trend": "↑"), which says nothing of its range.
   // Comments on the row ("Kommentar": "hämolytisch"), which are no part of its result.
-  ["ignore", NOTE_TITLE],
+  ["ignore", COMMENT_TITLE],
   ["ignore", /^(?:trend|change|delta|% change|tendenz|tendance|tendencia|tendência|tendenza)$/i],
   // A count's logarithm beside it ("Log10": "4.62"), the same result on another scale.
   ["ignore", /^log(?:10)?(?: value| result)?(?: (?:iu|copies|cp)\/ml)?$/i],
@@ -115,7 +117,10 @@ const EARLIER_RESULT_TITLE =
 export const isEarlierResultTitle = (title: string) => EARLIER_RESULT_TITLE.test(title.trim().replace(/\s+/g, " ").replace(/:$/, ""));
 
 /** Whether a column title is that of comments on each row. */
-export const isNoteTitle = (title: string) => NOTE_TITLE.test(title.trim().replace(/:$/, ""));
+export const isNoteTitle = (title: string) => {
+  const text = title.trim().replace(/:$/, "");
+  return COMMENT_TITLE.test(text) || NOTE_TITLE.test(text);
+};
 
 /** Whether a column title is that of each row's collection date. */
 export const isRowDateTitle = (title: string) => ROW_DATE_TITLE.test(title.trim().replace(/\s+/g, " ").replace(/:$/, ""));
