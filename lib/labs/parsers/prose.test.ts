@@ -1,0 +1,96 @@
+// Letters of generated sentences in the languages the reader knows: every
+// value a sentence gives is held with its test's name, its value and its
+// unit, never stored; a limit or a goal a sentence names is no sentence's
+// value (the row reader may hold its line as printed).
+import "@/tests/support/promiseResolvers";
+import { describe, expect, it, vi } from "vitest";
+import { extractDocumentText } from "@/lib/documents/extract";
+import { Random } from "@/tests/support/labReportGenerator";
+import { minimalPdf, type PdfText } from "@/tests/support/minimalPdf.mjs";
+import { quietModelTests } from "@/tests/support/quietModel";
+import { labDocument } from "../labDocument";
+import type { ParsedLabResult } from "../labResult";
+import { parseLabReport, parseLabText } from "../parseLabReport";
+import { SENTENCE_REASON } from "./prose";
+
+vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs-dist/legacy/build/pdf.mjs") }));
+
+quietModelTests();
+
+type Language = {
+  decimal: "." | ",";
+  tests: ReadonlyArray<readonly [name: string, unit: string]>;
+  // A sentence giving the value, and one naming a limit: {name}, {value} and {unit} filled in.
+  values: readonly string[];
+  limits: readonly string[];
+};
+
+const LANGUAGES: Record<string, Language> = {
+  English: {
+    decimal: ".",
+    tests: [["creatinine", "mg/dL"], ["potassium", "mmol/L"], ["sodium", "mmol/L"], ["hemoglobin", "g/dL"], ["ferritin", "ng/mL"], ["lactate", "mmol/L"]],
+    values: ["Her {name} was {value} {unit} on admission.", "His {name} came back at {value} {unit}, which is high.", "The {name} rose to {value} {unit} on day three.", "A blood gas showed a {name} of {value} {unit}."],
+    limits: ["Please stop the tablets if the {name} rises above {value} {unit}.", "We aim to keep the {name} below {value} {unit}."],
+  },
+  German: {
+    decimal: ",",
+    tests: [["Kreatinin", "mg/dl"], ["Kalium", "mmol/l"], ["Natrium", "mmol/l"], ["Hämoglobin", "g/dl"], ["Ferritin", "ng/ml"], ["Harnstoff", "mg/dl"]],
+    values: ["Das {name} lag bei {value} {unit}.", "Das {name} stieg am dritten Tag auf {value} {unit} an.", "Bei Aufnahme betrug das {name} {value} {unit}."],
+    limits: ["Das {name} sollte unter {value} {unit} gehalten werden.", "Bitte kontrollieren, ob das {name} über {value} {unit} steigt."],
+  },
+  French: {
+    decimal: ",",
+    tests: [["créatinine", "mg/dl"], ["kaliémie", "mmol/l"], ["natrémie", "mmol/l"], ["hémoglobine", "g/dl"], ["ferritine", "ng/ml"], ["glycémie", "g/l"]],
+    values: ["La {name} était à {value} {unit} lors du dernier bilan.", "La {name} est stable à {value} {unit}.", "On note une {name} de {value} {unit} ce jour."],
+    limits: ["Il faut maintenir la {name} sous {value} {unit}.", "Une {name} supérieure à {value} {unit} doit nous être signalée."],
+  },
+  Spanish: {
+    decimal: ",",
+    tests: [["creatinina", "mg/dL"], ["potasio", "mmol/L"], ["sodio", "mmol/L"], ["hemoglobina", "g/dL"], ["ferritina", "ng/mL"], ["glucemia", "mg/dL"]],
+    values: ["La {name} al ingreso fue de {value} {unit}.", "El {name} se mantuvo en {value} {unit}.", "La {name} era de {value} {unit} al alta."],
+    limits: ["Se recomienda mantener la {name} por debajo de {value} {unit}.", "Se recomienda mantener la {name} entre 80 y {value} {unit}."],
+  },
+};
+
+const filled = (template: string, name: string, value: string, unit: string) => template.replace("{name}", name).replace("{value}", value).replace("{unit}", unit);
+const capitalised = (name: string) => name.charAt(0).toUpperCase() + name.slice(1);
+
+function letter(random: Random) {
+  const [language, { decimal, tests, values, limits }] = random.pick(Object.entries(LANGUAGES));
+  const given: Array<[string, string, string]> = [];
+  const lines = random.shuffle(tests).slice(0, random.int(2, 4)).map(([name, unit]) => {
+    const value = `${random.int(1, 99)}${decimal}${random.int(0, 9)}`;
+    if (random.chance(0.3)) return filled(random.pick(limits), name, value, unit);
+    given.push([capitalised(name), value, unit]);
+    return filled(random.pick(values), name, value, unit);
+  });
+  return { language, text: ["Dear colleague,", ...lines, "Kind regards"].join("\n"), given };
+}
+
+const heldSentences = (results: readonly ParsedLabResult[]) =>
+  results.filter((result) => result.heldReason === SENTENCE_REASON).map((result) => [capitalised(result.testName), result.valueText, result.unit]).sort();
+
+// A table the letter prints below its sentences, read by its columns.
+const TABLE: PdfText[] = [
+  ["Test", "Result", "Units"],
+  ["Albumin", "3.9", "g/dL"],
+  ["Calcium", "9.4", "mg/dL"],
+].flatMap((cells, index) => cells.map((text, column) => ({ x: 72 + column * 150, y: 400 - index * 18, text })));
+
+describe("values a letter gives in sentences", { timeout: 60_000 }, () => {
+  it.each(Array.from({ length: 200 }, (_, seed) => seed))("pasted letter %i", (seed) => {
+    const { language, text, given } = letter(new Random(seed + 1));
+    const results = parseLabText(text);
+    expect(results.filter((result) => !result.heldReason), language).toEqual([]);
+    expect(heldSentences(results), text).toEqual([...given].sort());
+  });
+
+  it.each(Array.from({ length: 20 }, (_, seed) => seed))("letter %i printed above a table", async (seed) => {
+    const { text, given } = letter(new Random(seed + 1000));
+    const sentences = text.split("\n").map((line, index): PdfText => ({ x: 72, y: 740 - index * 18, text: line }));
+    const base64 = Buffer.from(minimalPdf([[...sentences, ...TABLE]])).toString("base64");
+    const results = await parseLabReport(labDocument(await extractDocumentText(base64, "application/pdf", "letter.pdf")), null);
+    expect(results.filter((result) => !result.heldReason).map((result) => result.testName), text).toEqual(["Albumin", "Calcium"]);
+    expect(heldSentences(results), text).toEqual([...given].sort());
+  });
+});
