@@ -410,13 +410,10 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("Specific Gravity", "1.025", "", "1.005-1.030", 1.005, 1.03),
     row("WBC, Urine", "10-20", "/HPF", "0-5", 0, 5, "H"),
     row("RBC, Urine", "0-2", "/HPF", "0-2", 0, 2),
-    row("Protein", "2+", "", "Negative", null, null, "ABNORMAL"),
+    // Its title "Urinalysis" after the lab's name names the protein with its fluid.
+    row("Protein, Urine", "2+", "", "Negative", null, null, "ABNORMAL"),
     row("Bacteria", "Few", "", "None seen", null, null),
-  ], {
-    cells: { held: URINE_MICRO_RANGES_CELLS },
-    // The saved page prints its "Urinalysis" heading on a line of its own: the protein is named with its fluid.
-    page: { unread: [3], held: [row("Protein, Urine", "2+", "", "Negative", null, null, "ABNORMAL")] },
-  }),
+  ], { cells: { held: URINE_MICRO_RANGES_CELLS } }),
   ...kind("visit summary whose height, weight, age and blood pressure stand in a table above the results", "patient-table", "2025-08-05", [
     row("Hemoglobin A1c", "6.9", "%", "4.0-5.6", 4, 5.6, "H"),
     row("Glucose, Fasting", "131", "mg/dL", "70-99", 70, 99, "H"),

@@ -30,6 +30,7 @@ describe("a section's heading names the fluid of the rows under it", () => {
     ["Γενική εξέταση ούρων", "Ούρα"],
     ["Tam idrar tahlili", "idrar"],
     ["URINALYSIS, COMPLETE W/ MICROSCOPIC        Collected: 11/04/2024 10:20", "Urine"],
+    ["Elmwood Outpatient Laboratory — Urinalysis                  Page 1 of 1", "Urine"],
   ])("%s gives %s", (heading, fluid) => expect(sectionFluid(heading)).toBe(fluid));
 
   it.each(["SERUM CHEMISTRY", "Hematology", "Serum", "Whole Blood", "Lipid Panel"])("%s ends the section of another fluid", (heading) =>

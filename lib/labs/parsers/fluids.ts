@@ -55,13 +55,25 @@ const asWritten = (fluid: string) =>
  */
 export function sectionFluid(line: string): string | null | undefined {
   const fluid = headingFluid(line);
-  if (fluid !== undefined || line.length > MAX_DATED_HEADING || !collectedOn(line, null)) return fluid;
+  if (fluid !== undefined || line.length > MAX_DATED_HEADING) return fluid;
+  const titled = letterheadFluid(line);
+  if (titled || !collectedOn(line, null)) return titled;
   // A heading may print its draw's collection date after it ("URINALYSIS, COMPLETE   Collected: 11/04/2024 10:20").
   const words = line.trim().split(/\s+/);
   for (let cut = 1; cut <= HEADING_WORDS && cut < words.length; cut++) {
     if (isCollectionDateLine(words.slice(cut).join(" "))) return headingFluid(words.slice(0, cut).join(" "));
   }
   return undefined;
+}
+
+// A letterhead may print the report's title after the lab's name and a dash,
+// with the page's number ("Elmwood Outpatient Laboratory — Urinalysis   Page 1 of 1"):
+// a title of a fluid opens its section, and any other leaves the section as it is.
+const TITLE_AFTER = /\s[—–|]\s/;
+const PAGE_NUMBER = /(?<!\p{L})page \d+(?: of \d+)?(?!\d)/giu;
+function letterheadFluid(line: string): string | undefined {
+  if (!TITLE_AFTER.test(line)) return undefined;
+  return headingFluid(line.replace(PAGE_NUMBER, " ").split(TITLE_AFTER).pop() ?? "") ?? undefined;
 }
 
 function headingFluid(line: string): string | null | undefined {
