@@ -66,6 +66,15 @@ describe("tables titled by their tests, a row for each time", () => {
     expect(names(curve, new Set([2]))).toEqual(["Cortisol, 0 min"]);
   });
 
+  it("hold the results of a time printed twice, two draws named alike", () => {
+    const { rows } = read(["Time     Glucose (mmol/L)", "08:00    5.4", "12:00    7.9", "08:00    6.1"]);
+    expect(rows.map(([name, value, , , held]) => [name, value, held !== ""])).toEqual([
+      ["Glucose, 08:00", "5.4", true],
+      ["Glucose, 12:00", "7.9", false],
+      ["Glucose, 08:00", "6.1", true],
+    ]);
+  });
+
   it.each([
     ["a table with a column of test names", ["Test      Time    Result", "Glucose   08:00   94"]],
     ["a units column beside two tests", ["Time      Glucose   Insulin   Units", "Fasting   94        11.8      mg/dL"]],

@@ -11,7 +11,7 @@ import { isTestLike } from "./furniture";
 import { heldFor, readRow, type PrintedRow, type RoleCell } from "./rowReader";
 import { isTimePoint } from "./timePoints";
 import { isUnit } from "./units";
-import type { ParsedLabResult } from "../labResult";
+import { held, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 
 /** A cell of a printed row and where it stands across the page (in points, or in characters of a text line). */
@@ -187,7 +187,16 @@ export function readAnalyteColumns(
     results.push(...run.results);
     at = run.end - 1;
   }
-  return { results, taken, ...(open ? { open } : {}) };
+  return { results: withRepeatsHeld(results), taken, ...(open ? { open } : {}) };
+}
+
+const REPEATED_TIME = "its table prints its time twice, so which draw of the day each result is cannot be told";
+
+// A time printed twice (a day's glucose at 08:00 on two days) names two draws alike: both are held.
+function withRepeatsHeld(results: readonly ParsedLabResult[]): ParsedLabResult[] {
+  const counts = new Map<string, number>();
+  for (const result of results) counts.set(result.testName.toLowerCase(), (counts.get(result.testName.toLowerCase()) ?? 0) + 1);
+  return results.map((result) => (counts.get(result.testName.toLowerCase())! > 1 && !result.heldReason ? held(result, REPEATED_TIME) : result));
 }
 
 /** A text line's cells: its runs of text set apart by two blanks or more, each where it starts; none where tabs set them, whose places are not the printed ones. */
