@@ -14,8 +14,9 @@
 // rows, a previous result with its date, a blood gas slip pasted as text
 // and a hematology print typeset by groff; a stimulation test going on over
 // the page without its titles, flags in the result cell in six forms, a
-// dexamethasone suppression test, and serology with index and cut-off
-// columns. Rows that cannot be read for sure are held with their reasons.
+// dexamethasone suppression test, serology with index and cut-off
+// columns, and a US print of flags, notes and references by age in its
+// cells. Rows that cannot be read for sure are held with their reasons.
 import type { LabFixture, TruthRow } from "./labTruth";
 import { heldRow, pasteLines, row } from "./labTruth";
 import { kind, on } from "./labCorpusProbed";
@@ -648,4 +649,15 @@ export const HOSPITAL_KINDS: LabFixture[] = [
     page: { held: SEROLOGY_CUTOFF_COLUMNS_CHROMIUM },
     text: { held: SEROLOGY_CUTOFF_COLUMNS_TEXT },
   }),
+...kind("a US hospital print writing CRIT, H and L in the result cell, references by age and by sex, and tests cancelled or QNS with the reason after a dash", "us-result-cell-words", "2025-12-05", [
+    row("POTASSIUM", "6.9", "mmol/L", "3.5-5.1", 3.5, 5.1, "CRITICAL"),
+    row("SODIUM", "128", "mmol/L", "136-145", 136, 145, "L"),
+    row("TROPONIN T", "0.41", "ng/mL", "Adult: <0.01 Pediatric: <0.02", null, null, "H"),
+    row("CK TOTAL", "412", "U/L", "M: 39-308 F: 26-192", null, null, "H"),
+    row("MAGNESIUM", "1.4", "mg/dL", "1.6-2.6", 1.6, 2.6, "L"),
+    row("PHOSPHORUS", "5.2", "mg/dL", "2.5-4.5", 2.5, 4.5, "H"),
+  ], {}, [
+    ["AMMONIA", "QNS - recollect"],
+    ["LIPASE", "Cancelled - hemolyzed"],
+  ]),
 ];
