@@ -332,6 +332,18 @@ describe("a spreadsheet export with a comment column", () => {
   });
 });
 
+describe("a spreadsheet export with the reference's limits in columns of their own", () => {
+  it("reads a row of both limits, and holds one printing a single limit, never stored as a range it is not", async () => {
+    const text = "Test,Result,Units,Low,High,Collected\nFerritin,410,ng/mL,,150,2025-03-04\nHDL,38,mg/dL,40,,2025-03-04\nSodium,140,mmol/L,136,145,2025-03-04";
+    const reading = await readDocument(Buffer.from(text).toString("base64"), "text/csv", "export.csv", { mode: "lab", aiEnabled: false });
+    expect(reading.labs.map((lab) => [lab.test_name, lab.reference_low, lab.reference_high])).toEqual([["Sodium", 136, 145]]);
+    expect(reading.held.map(({ lab }) => [lab.test_name, lab.reference_text])).toEqual([
+      ["Ferritin", "- 150"],
+      ["HDL", "40 -"],
+    ]);
+  });
+});
+
 describe("a further draw printed under its own heading", () => {
   // The rows under a repeat draw's heading were taken on its date, not the report's.
   it.each([

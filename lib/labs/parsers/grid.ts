@@ -193,14 +193,11 @@ function withLimitColumns(header: readonly Column[], line: readonly PageToken[],
   return [...header.filter((column) => column !== range), ...limits].sort((a, b) => a.x - b.x);
 }
 
-const ONE_LIMIT = "its reference prints one of its two limits alone, which may be a bound or a cell of another row";
-
 // A row's two limit cells as the one reference they print.
 function withJoinedLimits(row: PanelRow, header: readonly Column[]): void {
   const limit = (side: "low" | "high") => row.cells.find((cell) => cell.column !== undefined && header[cell.column].limit === side);
   const [low, high] = [limit("low"), limit("high")];
   if (!low && !high) return;
-  if (!low || !high) row.heldWhy ??= ONE_LIMIT;
   const at = row.cells.indexOf((low ?? high)!);
   const joined: DrawCell = { text: joinedLimits(low?.text ?? "", high?.text ?? ""), role: "range" };
   row.cells = row.cells.filter((cell) => cell !== low && cell !== high);

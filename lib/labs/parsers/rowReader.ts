@@ -94,6 +94,7 @@ function addFlag(reading: Reading, text: string): void {
 }
 
 const ARROWS_ONLY = /^[↑↓▲▼]{1,2}$/u;
+const UPPER_LIMIT_ALONE = /^[ \t]*[-–][ \t]+\d/;
 // The longest mark a report explains ("Δ", "D", "#", "(a)").
 const MARK_LENGTHS = [3, 2, 1];
 
@@ -213,6 +214,11 @@ function readCells(cells: readonly RoleCell[]): Reading {
     if (cell.role === "ignore" || cell.role === "name") continue;
     if (cell.role === "untitled") {
       reading.untitled ??= cell.text;
+      continue;
+    }
+    // A reference of its upper limit alone after a dash ("- 150", from a "High" column beside an empty "Low") is no whole range.
+    if (cell.role === "range" && UPPER_LIMIT_ALONE.test(cell.text)) {
+      reading.stray.push({ role: "range", text: cell.text });
       continue;
     }
     const lexemes = lex(cell.text);
