@@ -133,11 +133,14 @@ export function textDocument(text: string, kinds?: TableKinds): ExtractedDocumen
 
 const cellsDocument = (lines: CellLines): ExtractedDocument => ({ text: linesText(lines), tokens: [cellPage(lines)], doubtful: [] });
 
+// A page's column titles stand between its tags ("<th>検査項目</th>"), which part them as tabs do.
+const knownTitlesOfPage = (page: string) => knownTitleCount(page.replace(/[<>]/g, "\t"));
+
 /** A file other than a PDF as its text and pages of cells; an image or an unknown type refused with a sentence. */
 export function readOtherFile(bytes: Uint8Array, mediaType: string, fileName: string): ExtractedDocument {
   const withUnsure = (document: ExtractedDocument, unsure: UnsureCharacters) => (unsure.size > 0 ? { ...document, unsure } : document);
   const webPage = (page: Uint8Array, charset = pageCharset(page)) => {
-    const { text, unsure } = decodeText(page, charset, knownTitleCount);
+    const { text, unsure } = decodeText(page, charset, knownTitlesOfPage);
     return withUnsure(cellsDocument(htmlLines(text)), unsure);
   };
   if (ARCHIVE_TYPES.has(mediaType) || WEB_ARCHIVE.test(fileName)) {

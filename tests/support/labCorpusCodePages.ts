@@ -9,17 +9,20 @@
 import type { LabFixture, TruthRow } from "./labTruth";
 import { pasteLines, row } from "./labTruth";
 
-const textFile = (name: string): Pick<LabFixture, "produced" | "saved"> => ({
+// The type a browser gives a file by its name.
+const TYPES: Readonly<Record<string, string>> = { txt: "text/plain", csv: "text/csv", html: "text/html" };
+const savedFile = (name: string): Pick<LabFixture, "produced" | "saved"> => ({
   produced: `files/${name}`,
-  saved: { name, type: "text/plain", encoding: "utf-8" },
+  saved: { name, type: TYPES[name.slice(name.lastIndexOf(".") + 1)], encoding: "utf-8" },
 });
 
 const report = (name: string, file: string, collected: string | undefined, rows: TruthRow[]): LabFixture => ({
   name,
-  ...textFile(file),
+  ...savedFile(file),
   ...(collected ? { collected } : {}),
   rows,
 });
+const on = (collected: string, truth: TruthRow): TruthRow => ({ ...truth, collected });
 
 /** Reports in the code pages of the countries they come from, each with the rows a careful reader takes. */
 export const CODE_PAGE_LAYOUTS: LabFixture[] = [
@@ -208,5 +211,37 @@ export const CODE_PAGE_LAYOUTS: LabFixture[] = [
     text: pasteLines(["รายการตรวจ\tผลการตรวจ\tหน่วย\tค่าอ้างอิง", "น้ำตาลในเลือด\t142\tมก./ดล.\t70-100", "วันที่เก็บตัวอย่าง: 12/08/2025"]),
     collected: "2025-08-12",
     rows: [{ ...row("น้ำตาลในเลือด", "142", "มก./ดล.", "70-100", null, null), held: `its unit "มก./ดล." is not one the reader knows` }],
+  },
+  // Spreadsheet exports and saved portal pages in the code pages of their countries; two pages name none.
+  report("Korean spreadsheet export in EUC-KR with a 채취일 column", "ko-export.csv", undefined, [
+    on("2025-06-11", row("백혈구", "10.8", "10^3/uL", "4.0-10.0", 4, 10, "H")),
+    on("2025-06-11", row("혈색소", "11.4", "g/dL", "12.0-16.0", 12, 16, "L")),
+    on("2025-06-11", row("공복혈당", "98", "mg/dL", "70-110", 70, 110)),
+  ]),
+  report("Chinese spreadsheet export in GBK with a 采样时间 column", "zh-export.csv", undefined, [
+    on("2025-07-14", row("白细胞计数", "11.2", "10^9/L", "3.5-9.5", 3.5, 9.5, "H")),
+    on("2025-07-14", row("血红蛋白", "108", "g/L", "115-150", 115, 150, "L")),
+  ]),
+  report("Taiwanese portal page in Big5, naming its code page", "tw-portal.html", "2025-08-05", [
+    row("飯前血糖", "132", "mg/dL", "70-100", 70, 100, "H"),
+    row("肌酸酐", "0.8", "mg/dL", "0.5-1.1", 0.5, 1.1),
+  ]),
+  report("Japanese portal page in Shift-JIS, naming no code page", "ja-portal.html", "2025-09-03", [
+    row("総蛋白", "6.2", "g/dL", "6.6-8.1", 6.6, 8.1, "L"),
+    row("尿酸", "7.9", "mg/dL", "3.7-7.8", 3.7, 7.8, "H"),
+  ]),
+  report("Korean portal page in EUC-KR, naming no code page", "ko-portal.html", "2025-06-11", [
+    row("혈색소", "11.4", "g/dL", "12.0-16.0", 12, 16, "L"),
+    row("칼륨", "4.4", "mmol/L", "3.5-5.1", 3.5, 5.1),
+  ]),
+  {
+    name: "spreadsheet export with a column title the reader does not know",
+    text: pasteLines(["Test,Result,Units,Reference Range,Analyzer", "WBC,10.8,10^3/uL,4.0-10.0,XN-1000", "Hemoglobin,11.4,g/dL,12.0-16.0,XN-1000", "Sodium,139,mmol/L,136-145,AU680"]),
+    saved: { name: "results.csv", type: "text/csv", encoding: "utf-8" },
+    rows: [
+      { ...row("WBC", "10.8", "10^3/uL", "4.0-10.0", null, null), held: `it prints "XN-1000" in a column with no title` },
+      { ...row("Hemoglobin", "11.4", "g/dL", "12.0-16.0", null, null), held: `it prints "XN-1000" in a column with no title` },
+      { ...row("Sodium", "139", "mmol/L", "136-145", null, null), held: `it prints "AU680" in a column with no title` },
+    ],
   },
 ];

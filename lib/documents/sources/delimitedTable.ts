@@ -7,7 +7,7 @@ import Papa from "papaparse";
 import { isRowDateTitle } from "@/lib/labs/parsers/columns";
 import { isLabLikeRow } from "@/lib/labs/parsers/furniture";
 import { linesText, type CellLines } from "./cellLines";
-import { isTitleLine, MIN_FIELDS, withJoinedLimits, withUntitledColumns } from "./tableTitles";
+import { isTitleLine, MIN_FIELDS, withJoinedLimits, withUnknownTitleBlank, withUntitledColumns } from "./tableTitles";
 
 const DELIMITERS = ["\t", ";", ","] as const;
 
@@ -82,7 +82,7 @@ function headerDelimiter(line: string, kinds: TableKinds) {
   return DELIMITERS.find((delimiter) => {
     const titles = mayHaveFields(line, delimiter) ? fieldsOf(line, delimiter)?.[0] : undefined;
     // A column a draw's date titles holds that draw's results ("Test,Units,2024-11-02,2025-02-14").
-    if (!titles || !isTitleLine(withJoinedLimits([titles])[0], true)) return false;
+    if (!titles || !isTitleLine(withJoinedLimits([withUnknownTitleBlank(titles)])[0], true)) return false;
     return delimiter !== "\t" || kinds === "tabs too" || titles!.some(isRowDateTitle);
   });
 }
@@ -127,7 +127,8 @@ export function delimitedLines(text: string, given?: TableKinds): CellLines | nu
       continue;
     }
     tables++;
-    const [first] = fieldsOf(lines[at], delimiter)!;
+    const [printed] = fieldsOf(lines[at], delimiter)!;
+    const first = titled ? withUnknownTitleBlank(printed) : printed;
     const table = [first];
     // The table goes on to its first blank line (a table copied from a web page, kept by tabs, has one
     // between its rows); a row of another width, or with a quote left open, stays a line.

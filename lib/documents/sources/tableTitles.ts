@@ -18,6 +18,20 @@ export function isTitleLine(fields: readonly string[] | undefined, dated = false
 }
 
 /**
+ * The titles of a line with the one title the reader does not know left
+ * blank ("Analyzer" beside "Test", "Result", "Units"), so that its column is
+ * read as one printed without a title: a row with text in it is held (the
+ * line was no title line, and the row under it was lost without a word).
+ */
+export function withUnknownTitleBlank(fields: readonly string[]): string[] {
+  const unknown = fields.filter((title) => title.trim() && !roleOrDraw(title));
+  const roles = new Set(fields.map((title) => roleOrDraw(title)));
+  // Only beside titles of the name and the value: an unknown title may be the value's own ("Wert").
+  if (unknown.length !== 1 || fields.length - 1 < MIN_FIELDS || !roles.has("name") || !roles.has("value")) return [...fields];
+  return fields.map((title) => (title === unknown[0] ? "" : title));
+}
+
+/**
  * A table, its titles first, with each column printed without a title
  * named: its flag column where each of its cells is a flag ("H", "*",
  * "Low") and no other column is titled so; any other such column holding

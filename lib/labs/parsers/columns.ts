@@ -14,6 +14,9 @@ const COMMENT_TITLE =
   /^(?:comments?|notes?|kommentar(?:er)?|commentaires?|comentarios?|commenti|note|commentaar|comentários?|комментари[йи]|примечани[ея]|коментар(?:і)?|σχόλι[οα]|komentarz|komentář|megjegyzés)$/iu;
 const NOTE_TITLE = /^(?:remarks?|bemerkungen?|remarques?|observaciones?)$/iu;
 
+// A column of each row's collection date, or its date, in Chinese, Japanese, Korean, Thai, Persian, Arabic and Hebrew ("采样时间", "채취일").
+const CJK_DATE_TITLES = String.raw`(?:采样|采集|採樣|採檢|採集)(?:日期|时间|時間)|日期|(?:採取|採血)日(?:時)?|日付|(?:채취|채혈)(?:일|일시|일자)|날짜|วันที่(?:เก็บ(?:ตัวอย่าง)?)?|تار[یي]خ|التاريخ|תאריך`;
+
 // Tried in this order; the first that matches the whole title decides.
 const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   // A time is a column's only after words of when ("Collection Time"): "Prothrombin Time" is a test.
@@ -70,6 +73,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["range", /^(?:referentn(?:e vrednosti|e vrijednosti|i interval)|референтн(?:е вредности|и интервал)|محدوده (?:مرجع|طبیعی|طبيعي|نرمال)|مقادیر (?:مرجع|طبیعی)|مقادير (?:مرجع|طبيعي))$/iu],
   ["flag", /^(?:napomena|напомена|تفسیر|تفسير|توضیحات|توضيحات)$/iu],
   // Chinese (simplified and traditional), Japanese, Korean, Thai and Hindi titles.
+  ["ignore", new RegExp(`^(?:${CJK_DATE_TITLES})$`, "u")],
   // An earlier result ("前回", "上次结果", "이전결과").
   ["ignore", /^(?:前回(?:値|結果)?|前々回|上次(?:结果)?|上回(?:结果)?|前次(?:結果)?|이전 ?결과|지난 ?결과|ผลครั้งก่อน)$/u],
   // The number of a row ("序号") and the test's abbreviation beside its name ("缩写": "ALT"): no part of its result.
@@ -106,8 +110,10 @@ export const NO_TITLE = "(no title)";
 
 // Titles of a column that prints each row's collection date: its text is no
 // result, but it dates the row.
-const ROW_DATE_TITLE =
-  /^(?:collected|collection(?: date)?(?:\/time)?|date(?:\/time)? (?:collected|drawn)|draw(?:n)?(?: date)?|(?:specimen|sample) date|date|entnahme(?:datum)?|datum|date de prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita))?|afnamedatum)$/iu;
+const ROW_DATE_TITLE = new RegExp(
+  String.raw`^(?:collected|collection(?: date)?(?:\/time)?|date(?:\/time)? (?:collected|drawn)|draw(?:n)?(?: date)?|(?:specimen|sample) date|date|entnahme(?:datum)?|datum|date de prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita))?|afnamedatum|${CJK_DATE_TITLES})$`,
+  "iu",
+);
 
 // Titles of a column of a test's earlier results ("Previous Result", "Antériorité", "Vorwert").
 const EARLIER_RESULT_TITLE =
