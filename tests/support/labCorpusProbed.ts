@@ -178,9 +178,6 @@ const FR_SPACE_THOUSANDS_CHROMIUM: TruthRow[] = [
   heldRow("its value column holds more than one value", "Leucocytes", "12 400", "/mm3", "4 000 - 10 000"),
   heldRow("its value column holds more than one value", "Plaquettes", "265 000", "/mm3", "150 000 - 400 000"),
 ];
-const HBA1C_TWO_VALUES_CHROMIUM: TruthRow[] = [
-  heldRow("its value column holds more than one value", "HbA1c (IFCC)", "58 (DCCT 7.5%)", "mmol/mol", "20-41"),
-];
 const CUMULATIVE_FLAG_COLUMNS_CHROMIUM: TruthRow[] = [
   { name: "Hemoglobin", value: "L 10.4", unit: "L g/dL", reference: "12.0-15.5", low: null, high: null, flag: "L", held: "a flag stands between two of its dated results, and which of them it flags cannot be told", collected: "2025-10-09" },
   { name: "WBC", value: "H 8.1", unit: "K/uL", reference: "4.0-10.5", low: null, high: null, flag: "H", held: "a flag stands between two of its dated results, and which of them it flags cannot be told", collected: "2025-10-09" },
@@ -503,12 +500,7 @@ export const PROBED_LAYOUTS: LabFixture[] = [
   ...kind("HbA1c in IFCC units with its DCCT value beside it in brackets", "hba1c-two-values", "2025-10-14", [
     row("HbA1c (IFCC)", "58", "mmol/mol", "20-41", 20, 41, "H"),
     row("Glucose (fasting)", "8.2", "mmol/L", "3.0-6.0", 3, 6, "H"),
-  ], {
-    chromium: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
-    weasyprint: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
-    page: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
-    text: { unread: [0], held: HBA1C_TWO_VALUES_CHROMIUM },
-  }),
+  ]),
   ...kind("cumulative table of two draws whose dates nothing tells day or month first", "cumulative-ambiguous", undefined, [
     on("2025-03-02", row("Sodium", "139", "mmol/L", "135-145", 135, 145)),
     on("2025-04-03", row("Sodium", "141", "mmol/L", "135-145", 135, 145)),

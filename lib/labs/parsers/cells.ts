@@ -292,6 +292,8 @@ const PATTERNS: readonly Pattern[] = [
     either: true,
   },
   { kind: "value", first: /[-\d]/, pattern: new RegExp(String.raw`-?(?:${SCIENTIFIC}|${NUM})${GLUED}`, "uy") },
+  // An HbA1c in the other standard's units, named, says again what the value says ("58 (DCCT 7.5%)", "6.5% [IFCC 48 mmol/mol]").
+  { kind: "gloss", first: /[([]/, pattern: new RegExp(String.raw`[(\[][ \t]*(?:DCCT|NGSP|IFCC)[ \t]*:?[ \t]*\d{1,3}(?:[.,]\d{1,2})?[ \t]*(?:%|mmol\/mol)?[ \t]*[)\]]${END}`, "uy") },
   { kind: "gloss", first: /[([]/, pattern: new RegExp(String.raw`[(\[][ \t]*(?:${RESULT_QUALIFIERS}[ \t]+)?(?:${RESULT_WORDS})[ \t]*[)\]]${END}`, "iuy") },
   { kind: "value", first: /\p{L}/u, pattern: new RegExp(String.raw`(?:${RESULT_QUALIFIERS}[ \t]+)?(?:${RESULT_WORDS})${END}`, "iuy"), either: true },
   { kind: "flag", first: /[↑▲↓▼HL]/, pattern: new RegExp(String.raw`(?:${ARROWS})${END}`, "uy") },

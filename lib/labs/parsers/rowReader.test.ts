@@ -38,6 +38,10 @@ describe("one text line read as a lab row", () => {
     ["Potassium 5,6 H mmol/L 3,5 - 5,1", [["Potassium", "5,6", "mmol/L", "3,5 - 5,1", "H", ""]]],
     ["Vitamin B12 1,450 pg/mL 232 - 1,245", [["Vitamin B12", "1,450", "pg/mL", "232 - 1,245", "H", ""]]],
     ["Cholesterol - 245 mg/dL <200", [["Cholesterol", "245", "mg/dL", "<200", "H", ""]]],
+    // An HbA1c in the other standard's units, named, is the same result; a bracket naming none, or another quantity, is held.
+    ["HbA1c 58 (DCCT 7.5%) mmol/mol 20-41", [["HbA1c", "58", "mmol/mol", "20-41", "H", ""]]],
+    ["HbA1c 7.5 [IFCC 58 mmol/mol] % 4.0-5.6", [["HbA1c", "7.5", "%", "4.0-5.6", "H", ""]]],
+    ["HbA1c 58 (eAG 169) mmol/mol 20-41", [["HbA1c", "58", "(eAG mmol/mol", "20-41", "", 'it prints "169)" where no value, unit, flag or reference stands']]],
     ["Ferritin *9 ug/L 13 - 150", [["Ferritin", "9", "ug/L", "13 - 150", "ABNORMAL", ""]]],
     ["S. Creatinine 1.4 mg/dl 0.6-1.2", [["S. Creatinine", "1.4", "mg/dl", "0.6-1.2", "H", ""]]],
     ["GPT 62 U/l bis 35", [["GPT", "62", "U/l", "bis 35", "H", ""]]],
