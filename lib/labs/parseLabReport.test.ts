@@ -173,6 +173,20 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     ]);
   });
 
+  it("reads a column title set over two lines about the middle of the header's", async () => {
+    const document = await readPdf([
+      ...row(705, [[300, "Reference"]]),
+      ...row(700, [[72, "Test"], [160, "12/15/2025"], [230, "09/27/2025"], [380, "Unit"]]),
+      ...row(695, [[300, "Interval"]]),
+      ...row(680, [[72, "CRP"], [160, "4.1"], [230, "6.8 H"], [300, "<5.0"], [380, "mg/L"]]),
+    ]);
+    const results = await parseLabReport(document, null);
+    expect(results.map((result) => [...brief([result])[0], result.date]).sort((a, b) => String(a[5]).localeCompare(String(b[5])))).toEqual([
+      ["CRP", "6.8", "mg/L", "<5.0", "H", "2025-09-27"],
+      ["CRP", "4.1", "mg/L", "<5.0", "", "2025-12-15"],
+    ]);
+  });
+
   it("reads units in Unicode and locale spellings and flags in their other forms from a table, and holds a row with a mark of no role", async () => {
     const document = await readPdf([
       ...row(700, [[72, "Test"], [250, "Result"], [320, "Flag"], [380, "Units"], [450, "Reference Interval"]]),

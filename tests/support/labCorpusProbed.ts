@@ -110,12 +110,6 @@ const DE_BEFUND_PAGE: TruthRow[] = [
   heldRow("it prints \"-\" in a column with no title", "Hämoglobin", "11,8", "g/dl", "12,0 - 16,0"),
   heldRow("it prints \"+\" in a column with no title", "Kalium", "5,4", "mmol/l", "3,5 - 5,1"),
 ];
-const ES_ANTERIOR_WEASYPRINT: TruthRow[] = [
-  heldRow("it prints \"6,8\" where no value, unit, flag or reference stands", "Hemoglobina glicosilada", "7,4", "% 4,0 - 6,0 6,8 02/06/2025", ""),
-  heldRow("it prints \"41\" where no value, unit, flag or reference stands", "Colesterol HDL", "38", "mg/dL > 40 41 02/06/2025", ""),
-  heldRow("it prints \"1,05\" where no value, unit, flag or reference stands", "Creatinina", "1,32", "mg/dL 0,50 - 1,10 1,05 02/06/2025", ""),
-  heldRow("it prints \"4,9\" where no value, unit, flag or reference stands", "Potasio", "4,6", "mmol/L 3,5 - 5,1 4,9 02/06/2025", ""),
-];
 const ES_ANTERIOR_TEXT: TruthRow[] = [
   heldRow("its value column holds more than one value", "Colesterol HDL", "38", "mg/dL", "> 40"),
   heldRow("its value column holds more than one value", "Creatinina", "1,32", "mg/dL", "0,50 - 1,10"),
@@ -256,7 +250,6 @@ export const PROBED_LAYOUTS: LabFixture[] = [
     row("Hemoglobina glicosilada", "7,4", "%", "4,0 - 6,0", 4, 6, "H"),
     row("Colesterol HDL", "38", "mg/dL", "> 40", 40, null, "L"),
   ], {
-    weasyprint: { held: ES_ANTERIOR_WEASYPRINT },
     text: { held: ES_ANTERIOR_TEXT },
   }),
   ...kind("Portuguese análises with ranges written \"a\" and \"até\"", "pt-analises", "2025-09-03", [

@@ -170,6 +170,31 @@ function headerOf(row: readonly PageToken[], order: DayOrder | null): Column[] |
   return [...new Set(panels)].some(readable) ? columns : null;
 }
 
+// Lines of a title's words set this close above or below a header's line.
+const TITLE_LINE_GAP = 8;
+const TITLE_WORDS_ONLY = /^\p{L}[\p{L} .'/()-]*$/u;
+const overlapping = (a: PageToken, b: PageToken) => a.x <= b.end && b.x <= a.end;
+
+/**
+ * The header's titles with those set over lines just above and below it,
+ * where no title of its own line stands: each word above joined to the one
+ * under it; null where neither line is such titles.
+ */
+function titlesOverLines(row: readonly PageToken[], above: readonly PageToken[] | undefined, below: readonly PageToken[] | undefined) {
+  const titleLine = (line: readonly PageToken[] | undefined) =>
+    line !== undefined &&
+    Math.abs(line[0].y - row[0].y) <= TITLE_LINE_GAP &&
+    line.every((token) => TITLE_WORDS_ONLY.test(token.str.trim()) && !row.some((title) => overlapping(title, token)));
+  const [up, down] = [titleLine(above) ? above! : [], titleLine(below) ? below! : []];
+  if (up.length === 0 && down.length === 0) return null;
+  const joined = up.map((top) => {
+    const under = down.find((token) => overlapping(token, top));
+    return under ? { ...top, end: Math.max(top.end, under.end), str: `${top.str} ${under.str}` } : top;
+  });
+  const alone = down.filter((token) => !up.some((top) => overlapping(token, top)));
+  return { tokens: [...row, ...joined, ...alone].sort((a, b) => a.x - b.x), above: up.length > 0, below: down.length > 0 };
+}
+
 const overlaps = (tokens: readonly PageToken[], from: number, to: number) => tokens.length > 0 && tokens[0].x <= to && from <= tokens[tokens.length - 1].end;
 
 /**
@@ -582,6 +607,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   const waitingAbove = new Map<number, { lines: PanelRow[]; before: number }>();
   const bottoms = new Map<PanelRow, number>();
   const cutAbove = new Map<number, PanelRow>();
+  const titleLinesTaken = new Set<number>();
   let headerY: number | undefined;
   const pageRows = rowsOf(tokens);
   // Tables titled by their tests, each row a time they were drawn at, are read apart.
@@ -595,7 +621,17 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       state.header = limited;
       continue;
     }
-    const rowHeader = headerOf(row, state.dayOrder ?? "month-first");
+    if (titleLinesTaken.has(index)) continue;
+    const plainHeader = headerOf(row, state.dayOrder ?? "month-first");
+    // Titles set over two lines about the middle of the header's ("Reference" over "Interval").
+    const spread = plainHeader ? titlesOverLines(row, pageRows[index - 1], pageRows[index + 1]) : null;
+    const spreadHeader = spread ? headerOf(spread.tokens, state.dayOrder ?? "month-first") : null;
+    const rowHeader = spreadHeader && spreadHeader.length > plainHeader!.length ? spreadHeader : plainHeader;
+    if (spread && rowHeader === spreadHeader) {
+      if (spread.below) titleLinesTaken.add(index + 1);
+      const aboveY = spread.above ? pageRows[index - 1][0].y : undefined;
+      for (let at = rows.length - 1; at >= 0 && rows[at].y === aboveY; at--) panelOf.delete(rows.splice(at, 1)[0]);
+    }
     if (rowHeader) {
       repeated = headers === 0 && state.header !== null && sameColumns(state.header, rowHeader);
       captionOver(state, index > 0 ? pageRows[index - 1] : [], repeated);
