@@ -140,15 +140,6 @@ const MICRO_BESIDE_CHEMISTRY_CHROMIUM: TruthRow[] = [
   heldRow("it prints \"S\" where no value, unit, flag or reference stands", "Nitrofurantoin", "<=16", "", ""),
   heldRow("it prints \"Escherichia\" where no value, unit, flag or reference stands", "Urine Culture", ">100,000 CFU/mL Escherichia coli", "", ""),
 ];
-const HEADER_NUMBERS_BESIDE_CHROMIUM: TruthRow[] = [
-  heldRow("nothing stands in its value column", "Department of Clinical Biochemistry", "", "Lab No: 25.1170442", ""),
-  heldRow("nothing stands in its value column", "MOUNT ALDER PATHOLOGY", "", "Patient No: 40021876", ""),
-  heldRow("it does not line up with the columns of the page before", "Ward: CCU Bed 4", "4", "", ""),
-];
-const HEADER_NUMBERS_BESIDE_TEXT: TruthRow[] = [
-  heldRow("nothing stands in its value column", "Department of Clinical Biochemistry", "", "Lab No: 25.1170442", ""),
-  heldRow("nothing stands in its value column", "MOUNT ALDER PATHOLOGY", "", "Patient No: 40021876", ""),
-];
 
 const OGTT_ANALYTE_COLUMNS_TEXT: TruthRow[] = [
   heldRow("it prints \"hour\" where no value, unit, flag or reference stands", "Glucose reference (non-pregnant adult): Fasting", "2", "mg/dL", "70-99 <140"),
@@ -460,11 +451,7 @@ export const HOSPITAL_KINDS: LabFixture[] = [
     row("Magnesium", "0.68", "mmol/L", "0.70 - 1.00", 0.7, 1, "L"),
     row("Albumin", "33", "g/L", "35 - 50", 35, 50, "L"),
     row("HbA1c", "51", "mmol/mol", "20 - 41", 20, 41, "H"),
-  ], {
-    chromium: { unread: [], held: HEADER_NUMBERS_BESIDE_CHROMIUM },
-    weasyprint: { unread: [], held: HEADER_NUMBERS_BESIDE_CHROMIUM },
-    text: { unread: [], held: HEADER_NUMBERS_BESIDE_TEXT },
-  }),
+  ]),
   ...kind("a glucose tolerance test titling glucose, insulin and C-peptide over their columns, a row for each time point", "ogtt-analyte-columns", "2025-06-11", [
     row("Glucose, Fasting", "94", "mg/dL", "", null, null),
     row("Glucose, 30 min", "168", "mg/dL", "", null, null),

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { isLegendLine } from "./furniture";
+import { isLegendLine, isPageFurniture } from "./furniture";
 
 describe("a legend line", () => {
   it.each([
@@ -18,5 +18,19 @@ describe("a legend line", () => {
     ["Glucose 105 H mg/dL 70-99 H = High", false],
   ])("%j is one: %s", (line, legend) => {
     expect(isLegendLine(line)).toBe(legend);
+  });
+});
+
+describe("a banner line", () => {
+  it.each([
+    ["MOUNT ALDER PATHOLOGY        Patient No: 40021876", true],
+    ["Department of Clinical Biochemistry     Lab No: 25.1170442", true],
+    ["Ward: CCU Bed 4", true],
+    ["NHS Number: 512 884 0931", true],
+    // A test's name with its result is none.
+    ["Lab ALT 41 U/L 7-56", false],
+    ["Patient's glucose 105 mg/dL 70-99", false],
+  ])("%j is one: %s", (line, banner) => {
+    expect(isPageFurniture(line)).toBe(banner);
   });
 });

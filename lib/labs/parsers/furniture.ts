@@ -11,7 +11,7 @@ import { isFlag, isNote, lex } from "./cells";
 
 const FURNITURE = [
   /\bpage\s+\d+\s*(?:of|\/)\s*\d+\b/i,
-  /\b(?:patient(?: name)?|name|MRN|med(?:ical)? rec(?:ord)?(?: no\.?| number| #)?|DOB|date of birth|acct|account|printed|print date|printed on|phone|fax|tel|CLIA|director|ordering(?: physician| provider)?|physician|provider|specimen id|accession(?: no\.?| #)?|requisition|sex|gender|age)\s*[:#]/i,
+  /\b(?:patient(?: name)?|name|MRN|med(?:ical)? rec(?:ord)?(?: no\.?| number| #)?|DOB|date of birth|acct|account|printed|print date|printed on|phone|fax|tel|CLIA|director|ordering(?: physician| provider)?|physician|provider|specimen id|accession(?: no\.?| #)?|requisition|sex|gender|age|(?:patient|lab(?:oratory)?|hospital|NHS) (?:no\.?|number|id)|ward|bed)\s*[:#]/i,
   /\b\d{1,6}\s+(?:[A-Z][a-z]+\s+){1,3}(?:St|Street|Ave|Avenue|Rd|Road|Blvd|Boulevard|Dr|Drive|Ln|Lane|Way|Pkwy|Parkway|Ct|Court|Suite|Ste)\b\.?/,
   /,\s*[A-Z]{2}\s+\d{5}(?:-\d{4})?\b/,
   // The patient's and the signing staff's labels of Chinese, Japanese, Korean and Thai reports ("姓名：", "등록번호:", "检验者：").
