@@ -116,6 +116,12 @@ describe("a unit column", () => {
       [["Glucose,", "106", "mg/dL", "65-99", "", "its name ends on a comma, and the rest of it was not found"]],
     ],
     [
+      "a right-to-left name with letters of another script inside a word",
+      "Test\tResult\tUnits\nטירפԿןיטירפ\t29\tng/mL",
+      [["טירפԿןיטירפ", "29", "ng/mL", "", "", "its name mixes letters of other scripts into a right-to-left word, as a PDF whose text layer maps its glyphs wrongly gives"]],
+    ],
+    ["a right-to-left name beside a Latin code", "Test\tResult\tUnits\nהמוגלובין A1c\t5.4\t%", [["המוגלובין A1c", "5.4", "%", "", "", ""]]],
+    [
       "references for groups after one for all",
       "Test\tResult\tUnits\tReference\nINR\t2.6\t\t0.8-1.2 Target on anticoagulation 2.0-3.0",
       [["INR", "2.6", "", "0.8-1.2 Target on anticoagulation 2.0-3.0", "", ""]],

@@ -371,6 +371,12 @@ function withNameUnit(row: PrintedRow, reading: Reading): PrintedRow {
   return { ...row, name: found[1] };
 }
 
+// A word of Hebrew or Arabic letters is of them alone: others inside it
+// ("Կןיטירפ", "ᓮᒋبول") are glyphs a text layer mapped to wrong characters.
+const RIGHT_TO_LEFT_LETTER = /[\p{Script=Hebrew}\p{Script=Arabic}]/u;
+const OTHER_LETTER = /[^\P{L}\p{Script=Hebrew}\p{Script=Arabic}]/u;
+const mixesScripts = (name: string) => (name.match(/\p{L}+/gu) ?? []).some((word) => RIGHT_TO_LEFT_LETTER.test(word) && OTHER_LETTER.test(word));
+
 /** The result a printed row gives, held when unsure, or null when the row holds no result. */
 export function readRow(printed: PrintedRow): ParsedLabResult | null {
   const reading = readCells(printed.cells);
@@ -381,7 +387,9 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
       ? "its name is the end of a word broken at a hyphen, and its start was not found"
       : /,$/.test(row.name.trim())
         ? "its name ends on a comma, and the rest of it was not found"
-        : (doubt(reading) ?? misreadName(row.name));
+        : mixesScripts(row.name)
+          ? "its name mixes letters of other scripts into a right-to-left word, as a PDF whose text layer maps its glyphs wrongly gives"
+          : (doubt(reading) ?? misreadName(row.name));
   if (!reading.value && !looksLikeResult(reading)) return null;
   if (reading.value?.kind === "note" && saysNoResult(reading.value.text)) return { ...heldRow(row, reading, unsure!), noResult: true };
   if (unsure) return heldRow(row, reading, unsure);
