@@ -280,8 +280,8 @@ const WEEKDAY =
 export function drawTitle(title: string, order: DayOrder | null): Draw | undefined {
   // "Jun 2 2025" is a date whole; "12/01/25 0815" once its time is gone; "Po 14.03.2025" once its day of the week is.
   const whole = title.trim();
-  // Both end in a digit, or in the "AM" or "PM" of the time: most cells of a row end otherwise.
-  if (!ENDS_DATE_OR_TIME.test(whole)) return undefined;
+  // Both end in a digit, or in the "AM" or "PM" of the time, and print a year of two digits or four: most cells of a row do not.
+  if (!ENDS_DATE_OR_TIME.test(whole) || !/\d\d/.test(whole)) return undefined;
   const dated = whole.replace(WEEKDAY, "");
   const date = readEitherWay(dated) ? dated : dated.replace(TITLE_TIME, "");
   return readEitherWay(date) ? { title: whole, date: readPrintedDate(date, order) } : undefined;
