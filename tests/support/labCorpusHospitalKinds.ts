@@ -95,12 +95,9 @@ const BLOOD_GAS_ANALYZER_CELLS: TruthRow[] = [
   heldRow("its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told", "pCO2", "52.1", "", ""),
   heldRow("its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told", "pH", "7.28", "", ""),
 ];
-const URINALYSIS_DIPSTICK_CHROMIUM: TruthRow[] = [
+// Its "Urinalysis" title, on the letterhead's line or on a line of its own, stands over urine's tests alone: those blood has too are named with it.
+const URINALYSIS_DIPSTICK_URINE: TruthRow[] = [
   heldRow("its reference column holds more than a range", "Squamous Epithelial", "Few", "", "None-Few"),
-];
-// The saved page prints its "Urinalysis" heading on a line of its own, over urine's tests alone: those blood has too are named with it.
-const URINALYSIS_DIPSTICK_PAGE: TruthRow[] = [
-  ...URINALYSIS_DIPSTICK_CHROMIUM,
   row("pH, Urine", "6.5", "", "5.0-8.0", 5, 8),
   row("Protein, Urine", "Trace", "", "Negative", null, null, "ABNORMAL"),
   row("Glucose, Urine", "Negative", "", "Negative", null, null),
@@ -423,10 +420,10 @@ export const HOSPITAL_KINDS: LabFixture[] = [
     row("Squamous Epithelial", "Few", "", "None-Few", null, null),
     row("Bacteria", "Many", "", "None seen", null, null, "ABNORMAL"),
   ], {
-    chromium: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
-    weasyprint: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
-    page: { unread: [3, 4, 5, 6, 11, 12, 13], held: URINALYSIS_DIPSTICK_PAGE },
-    text: { unread: [13], held: URINALYSIS_DIPSTICK_CHROMIUM },
+    chromium: { unread: [3, 4, 5, 6, 11, 12, 13], held: URINALYSIS_DIPSTICK_URINE },
+    weasyprint: { unread: [3, 4, 5, 6, 11, 12, 13], held: URINALYSIS_DIPSTICK_URINE },
+    page: { unread: [3, 4, 5, 6, 11, 12, 13], held: URINALYSIS_DIPSTICK_URINE },
+    text: { unread: [3, 4, 5, 6, 11, 12, 13], held: URINALYSIS_DIPSTICK_URINE },
     cells: { unread: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14], held: URINALYSIS_DIPSTICK_CELLS },
   }),
   ...kind("chemistry above cultures, a Gram stain and susceptibilities flagged R and S", "micro-beside-chemistry", "2025-12-02", [

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { held, type ParsedLabResult } from "../labResult";
 import { parseLabText } from "../parseLabReport";
 import { testIn } from "./fluidTests";
-import { heldBesideFluids, namedBySections, namedWithFluid, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
+import { bannerSection, heldBesideFluids, namedBySections, namedWithFluid, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 
 describe("a section's heading names the fluid of the rows under it", () => {
   it.each([
@@ -125,6 +125,33 @@ describe("a table of a text goes on in its section", () => {
     ["its titles printed again under the page's number", "Page 2 of 2", ["Chloride, Urine", "Creatinine, Urine", "Potassium, Urine", "Sodium, Urine"]],
     ["a table under a heading of blood", "SERUM", ["Chloride", "Creatinine, Urine", "Potassium", "Sodium, Urine"]],
   ])("%s", (_, before, expected) => expect(names([...urineTable, ...nextTable(before)])).toEqual(expected));
+});
+
+describe("a banner at the top of a page titling the report", () => {
+  const table = ["Test                 Result    Units     Reference", "Protein              32        mg/dL     0-15", "Creatinine           88        mg/dL     20-320", "Nitrite              Negative            Negative"];
+  const names = (lines: string[]) => parseLabText(lines.join("\n")).map((each) => (each.heldReason ? `held: ${each.testName}` : each.testName)).sort();
+  const urineNames = ["Creatinine, Urine", "Nitrite", "Protein, Urine"];
+  const bareNames = ["Creatinine", "Nitrite", "Protein"];
+  const lab = "Elm Street Family Practice · Point-of-care and Reference Lab";
+
+  it.each([
+    ["with the lab's name", [`${lab}                    Urinalysis`], urineNames],
+    ["before the lab's name", ["URINE CHEMISTRY                    Northgate Pathology Services"], urineNames],
+    ["with the page's number", ["Urinalysis                                        Page 1 of 2"], urineNames],
+    ["with the patient's name and a line between", ["Patient: Whitcombe, Harriet    DOB 10/02/1944         Urinalysis", "Collected: 01/13/2025 10:20"], urineNames],
+    ["of no fluid", [`${lab}                    Chemistry`], bareNames],
+    ["above a heading of its own", [`${lab}                    Urinalysis`, "SERUM"], bareNames],
+    ["above a row before the table", [`${lab}                    Urinalysis`, "Glucose              95        mg/dL     70-99"], ["Creatinine", "Glucose", "Nitrite", "Protein"]],
+  ])("%s", (_, banner, expected) => expect(names([...banner, ...table])).toEqual(expected));
+
+  it.each([
+    ["a row whose last cell is a fluid, in a table of no titles", ["Glucose     95     mg/dL     Serum", "Protein     Trace           Urine", "Creatinine     1.1     mg/dL     Serum"]],
+    ["the banner of a later page over rows going on with no titles", ["Test         Result    Units", "Glucose      95        mg/dL", "\f", `${lab}            Urinalysis`, "Creatinine   1.1       mg/dL"]],
+  ])("is none for %s", (_, lines) => expect(names(lines).filter((name) => name.endsWith(", Urine"))).toEqual([]));
+
+  it.each([[["HEMATOLOGY", "URINALYSIS"]], [["Urinalysis"]], [["Urinalysis", "Page 1 of 2", "Urine"]], [[lab, "Total Protein 7.1 g/dL"]]])("%j titles no table", (cells) =>
+    expect(bannerSection(cells, 0)).toBeUndefined(),
+  );
 });
 
 describe("a result printing its fluid in a field of its own", () => {

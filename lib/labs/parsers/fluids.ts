@@ -76,6 +76,22 @@ function letterheadFluid(line: string): string | undefined {
   return headingFluid(line.replace(PAGE_NUMBER, " ").split(TITLE_AFTER).pop() ?? "") ?? undefined;
 }
 
+// A banner at the top of a page may print the report's title at one of its
+// ends, set apart from the lab's name, the patient's or the page's number
+// ("Elm Street Family Practice · Reference Lab        Urinalysis"). Its title
+// of a fluid is that of the table under it, where no other cell of the banner
+// is a heading of its own ("HEMATOLOGY      URINALYSIS" heads two panels).
+export function bannerSection(cells: readonly string[], id: number): PrintedSection | undefined {
+  if (cells.filter((cell) => cell.trim() !== "").length < 2) return undefined;
+  const printed = cells.map((cell) => cell.replace(PAGE_NUMBER, " ").trim()).filter((cell) => cell !== "");
+  if (printed.length === 0) return undefined;
+  const titled = [...new Set([printed[0], printed[printed.length - 1]])].filter((cell) => sectionFluid(cell));
+  if (titled.length !== 1) return undefined;
+  const [title] = titled;
+  if (printed.some((cell) => cell !== title && sectionFluid(cell) !== undefined)) return undefined;
+  return { id, heading: title.replace(/\s+/g, " "), fluid: sectionFluid(title)! };
+}
+
 function headingFluid(line: string): string | null | undefined {
   // Most lines print a number, and no collection's hours: a plain look first.
   if (/\d/.test(line) && !line.includes("24")) return undefined;

@@ -16,7 +16,7 @@ import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
 import { cellTitleRole, drawTitle, joinedLimits, replaceBracketed, titleLimits, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
-import { sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
+import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
 import { isUnit } from "./units";
@@ -645,7 +645,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       continue;
     }
     const text = row.map((token) => token.str).join(" ");
-    if (sectionFluid(text) !== undefined) heading = row;
+    if (sectionFluid(text) !== undefined || (headers === 0 && bannerSection(placedCells(row).map((cell) => cell.text), 0))) heading = row;
     else if (state.header && !isPageFurniture(text)) heading = undefined;
     const drawLine = collectedOn(text, state.dayOrder ?? "month-first");
     if (drawLine) (state.draws ??= new Set()).add(drawLine.printed);
@@ -846,7 +846,11 @@ function panelHeadings(heading: readonly PageToken[], header: readonly Column[],
     const nearest = header.reduce((best, column) => (Math.abs(column.x - token.x) < Math.abs(best.x - token.x) ? column : best));
     over.set(nearest.panel, [...(over.get(nearest.panel) ?? []), token.str]);
   }
-  return new Map([...over].map(([panel, words]) => [panel, sectionAfter(words.join(" "), (state.sectionsSeen = (state.sectionsSeen ?? 0) + 1), undefined)]));
+  const opened = new Map([...over].map(([panel, words]) => [panel, sectionAfter(words.join(" "), (state.sectionsSeen = (state.sectionsSeen ?? 0) + 1), undefined)]));
+  // A banner titling the page ("Elm Street Lab        Urinalysis") titles every panel of the table under it, as one section.
+  if ([...opened.values()].some((section) => section !== undefined)) return opened;
+  const banner = bannerSection(placedCells(heading).map((cell) => cell.text), (state.sectionsSeen = (state.sectionsSeen ?? 0) + 1));
+  return banner ? new Map(header.map((column) => [column.panel, banner])) : opened;
 }
 
 // A section's heading alone on its row ("URINE CHEMISTRY") opens a section

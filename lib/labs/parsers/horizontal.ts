@@ -12,7 +12,7 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
-import { sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
+import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { drawLines, spacedDrawHeader } from "./spacedDraws";
 import { captionsDate, datesOnLine, type DocumentDates } from "../documentDates";
@@ -481,6 +481,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   // The section each line is under ("URINE CHEMISTRY"), until the next section's heading.
   const sections: Array<PrintedSection | undefined> = [];
   let lastTitles: string | undefined;
+  // The section a banner at the top of the page titles, for the table whose column titles come next with no row between.
+  let banner: PrintedSection | undefined;
   // Whether a new page began since the last column titles: the same titles again there go on with their table.
   let pageTurned = false;
   let lineAt = 0;
@@ -507,6 +509,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   let centred = false;
   // Whether rows were read under the section's heading: titles after them start a table of its own.
   const rowsUnder = (section: PrintedSection | undefined) => section !== undefined && (found.at(-1)?.line ?? -1) > section.id;
+  const rowsSince = (line: number) => (found.at(-1)?.line ?? -1) >= line;
   // Test names alone on their line: the test of the time-point rows under it.
   const headings: Array<{ name: string; line: number }> = [];
   const lines = text.split("\n");
@@ -538,9 +541,13 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     const titleText = aligned || titleRoles || draws ? line.trim().replace(/\s+/g, " ") : undefined;
     pageTurned ||= PAGE_TURN.test(line);
     const lastTitlesBefore = lastTitles;
-    if (titleText === undefined) sections[index] = sectionAfter(line, index, sections[index]);
+    if (titleText === undefined) {
+      // A heading nearer the table than the page's banner is the table's.
+      if (sectionFluid(line) !== undefined) [sections[index], banner] = [sectionAfter(line, index, sections[index]), undefined];
+      else if (lastTitles === undefined || pageTurned) banner = bannerSection(line.trim().split(/\t|\s{2,}/), index) ?? banner;
+    } else if (banner && !rowsSince(banner.id)) sections[index] = banner;
     else if (rowsUnder(sections[index]) && !(titleText === lastTitles && pageTurned)) sections[index] = undefined;
-    if (titleText !== undefined) [lastTitles, pageTurned] = [titleText, false];
+    if (titleText !== undefined) [lastTitles, pageTurned, banner] = [titleText, false, undefined];
     if (aligned || titleRoles || draws) {
       // Titles printed again over the rows of the same table keep its caption's draw.
       ({ drawn: drawn[index], captioned } = underTitles({ drawn: drawn[index], captioned }, lastPrinted(index), dayOrder, captions, titleText === lastTitlesBefore));
