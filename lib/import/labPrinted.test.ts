@@ -18,9 +18,9 @@ vi.mock("@/lib/documents/pdfReader", () => ({ loadPdfReader: () => import("pdfjs
 quietModelTests();
 
 // The page looks and report kinds the reader reads soundly once a browser has
-// printed them; the rest (names in columns of a set width, cells set in the
-// middle of their rows, grids, cumulative tables) it does not yet.
-const KINDS: ReadonlySet<PrintKind> = new Set<PrintKind>(["smallPages", "pageBreaks", "besideHeader", "fixedLayout"]);
+// printed them; the rest (cells wrapping over lines, names in columns of a
+// set width, cells set in the middle of their rows, cumulative tables) it does not yet.
+const KINDS: ReadonlySet<PrintKind> = new Set<PrintKind>(["smallPages", "pageBreaks", "besideHeader", "fixedLayout", "cellGrid"]);
 const REPORT_KINDS: ReadonlySet<Feature> = new Set(FEATURES.filter((feature) => feature !== "cumulative"));
 const COUNT = 40;
 
