@@ -141,7 +141,7 @@ export function readNumber(text: string): number | null {
 export type RangeLimits = { low: number | null; high: number | null };
 
 // A limit may be negative ("-2.0 - 2.0" for a base excess); a minus right after a digit is the dash between them.
-const BETWEEN = new RegExp(String.raw`(?<![\d.,])(-?(?:${NUM}))(?:\s*(?:[-–]|\bto\b)\s*|\s+(?:${RANGE_WORDS})\s+)(-?(?:${NUM}))`, "i");
+const BETWEEN = new RegExp(String.raw`(?<![\d.,])(-?(?:${NUM}))(?:\s*(?:[-–~～〜]|\bto\b)\s*|\s+(?:${RANGE_WORDS})\s+)(-?(?:${NUM}))`, "i");
 const WORDED_BETWEEN = new RegExp(`(?<!\\p{L})${WORDED_RANGE}`, "u");
 const BELOW = new RegExp(String.raw`(?:<\s*(?:or\s*)?=?|≤|(?<!\p{L})(?:${BELOW_WORDS})\s)\s*(${NUM})|(?<![\d.,])(${NUM})[ \t]*(?:${UPPER_AFTER})`, "iu");
 const ABOVE = new RegExp(String.raw`(?:>\s*(?:or\s*)?=?|≥|(?<!\p{L})(?:${ABOVE_WORDS})\s)\s*(${NUM})|(?<![\d.,])(${NUM})[ \t]*(?:${LOWER_AFTER})`, "iu");

@@ -244,4 +244,23 @@ export const CODE_PAGE_LAYOUTS: LabFixture[] = [
       { ...row("Sodium", "139", "mmol/L", "136-145", null, null), held: `it prints "AU680" in a column with no title` },
     ],
   },
+  // Ranges written with a tilde or a wave dash, as Chinese and Japanese reports write them, and a Polish count unit with its point.
+  {
+    name: "Chinese report of ranges written with a tilde",
+    text: pasteLines(["项目名称\t结果\t单位\t参考范围", "白细胞计数\t11.2\t10^9/L\t3.5～9.5", "血红蛋白\t108\tg/L\t115~150", "采样时间：2025-07-14"]),
+    collected: "2025-07-14",
+    rows: [row("白细胞计数", "11.2", "10^9/L", "3.5～9.5", 3.5, 9.5, "H"), row("血红蛋白", "108", "g/L", "115~150", 115, 150, "L")],
+  },
+  {
+    name: "Japanese report of ranges written with a wave dash",
+    text: pasteLines(["検査項目\t結果\t単位\t基準値", "AST\t28\tU/L\t13〜30", "ALT\t45\tU/L\t7～23", "採取日: 2025/06/18"]),
+    collected: "2025-06-18",
+    rows: [row("AST", "28", "U/L", "13〜30", 13, 30), row("ALT", "45", "U/L", "7～23", 7, 23, "H")],
+  },
+  {
+    name: "Polish report of a count in tys./µl",
+    text: pasteLines(["Badanie\tWynik\tJednostka\tZakres referencyjny", "WBC\t11,3\ttys./µl\t4,0 - 10,0", "Data pobrania: 2025-04-17"]),
+    collected: "2025-04-17",
+    rows: [row("WBC", "11,3", "tys./µl", "4,0 - 10,0", 4, 10, "H")],
+  },
 ];

@@ -62,9 +62,11 @@ const JIS_ESCAPES = ["\x1b$@", "\x1b$B", "\x1b(B", "\x1b(J"];
 const SHIFT_CODES = ["\x0e", "\x0f", "\x1b"];
 const holdsShiftCodes = (text: string) => SHIFT_CODES.some((code) => text.includes(code));
 
+const SHIFT_BYTES = new Set([0x0e, 0x0f, 0x1b]);
+
 function shiftedText(bytes: Uint8Array): string | null {
+  if (!bytes.some((byte) => SHIFT_BYTES.has(byte))) return null;
   const ascii = new TextDecoder("windows-1252").decode(bytes);
-  if (!holdsShiftCodes(ascii)) return null;
   const jis = JIS_ESCAPES.some((escape) => ascii.includes(escape)) ? strictly(bytes, "iso-2022-jp") : null;
   if (jis === null || holdsShiftCodes(jis)) throw new Error(SHIFTED_REFUSED);
   return jis;

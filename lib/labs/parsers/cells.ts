@@ -158,7 +158,8 @@ const WORD_REFERENCES = String.raw`not estab(?:lished|\.)?|not applicable`;
 // A number and a range of a negative lower limit ("3.8 -2.0 - 2.0") are no
 // range "3.8 -2.0": a minus glued to its number after a blank starts the range.
 // Ranges are also written with the word for "to" ("12,0 a 15,5", "3,5 bis 5,1").
-const BETWEEN = String.raw`-?(?:${NUM})(?![ \t]+-\d[\d.,]*[ \t]*[-–][ \t]*-?\d)(?:[ \t]*(?:[-–]|to)[ \t]*|[ \t]+(?:${RANGE_WORDS})[ \t]+)-?(?:${NUM})`;
+// Chinese, Japanese and Korean reports write the dash as a tilde or wave ("3.5~9.5", "13〜30").
+const BETWEEN = String.raw`-?(?:${NUM})(?![ \t]+-\d[\d.,]*[ \t]*[-–][ \t]*-?\d)(?:[ \t]*(?:[-–~～〜]|to)[ \t]*|[ \t]+(?:${RANGE_WORDS})[ \t]+)-?(?:${NUM})`;
 const UP_TO = String.raw`(?:(?:${BELOW_WORDS}|${ABOVE_WORDS})[ \t]+(?:${NUM})|(?:${NUM})[ \t]*(?:${UPPER_AFTER}|${LOWER_AFTER}))`;
 const ONE_SIDED = String.raw`(?:(?:${COMPARATOR}|[<>][ \t]*or[ \t]*=)[ \t]*-?(?:${NUM})|${UP_TO})`;
 // Plus signs glued to a number flag it when they cannot be part of it: two
