@@ -54,7 +54,8 @@ describe("rows that look like results but gave none", () => {
     ["Fasting   70", { count: 0, flagged: 0 }],
     // Rows copied one cell a line, as some PDF viewers copy a table.
     ["Fasting Blood Sugar\n126\nmg/dL\n70 - 100", { count: 1, flagged: 0 }],
-    ["Potassium\n3.2 L\n3.6", { count: 1, flagged: 1 }],
+    // Two values of one test, as a table of dated columns prints them: each is a result not read.
+    ["Potassium\n3.2 L\n3.6", { count: 2, flagged: 1 }],
     ["Ferritin\nug/L\n15-300", { count: 1, flagged: 0 }],
     ["Creatinine (mg/dL)\n0.7-1.3\n1.1", { count: 1, flagged: 0 }],
     // Taken; under a unit, a title or a line of titles; under a line printing a number.

@@ -7,9 +7,10 @@ import { isColumnTitleLine } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { isLabLikeRow, isTestLike } from "@/lib/labs/parsers/furniture";
 import { isTimePoint } from "@/lib/labs/parsers/timePoints";
+import { DATE_FORM } from "@/lib/labs/printedDates";
 import { printsName, printsValue, resultFinder, type NamedValue } from "./resultFinder";
 
-type Taken = { test_name: string; value_text: string };
+type Taken = { test_name: string; value_text: string; reference_text?: string };
 
 export type UnreadRows = { count: number; flagged: number };
 
@@ -28,18 +29,30 @@ function isNamelessResult(line: string): boolean {
   return first?.kind === "value" && (second?.kind === "reference" || (second?.kind === "unit" && third?.kind === "reference"));
 }
 
-// A value alone on its line, perhaps with its flag ("131 L"), or a unit or a
-// reference alone, under a line that may name a test and prints no number nor
-// a column's title: a row copied one cell a line.
-function isCellUnderName(line: string, above: string): boolean {
-  // Most lines above one print a number: that look is cheap, a line's lexemes are not.
-  if (!/^\p{L}/u.test(above) || /\d/.test(above)) return false;
+// A line that may name the row of the cells under it: it starts with a
+// letter and prints no value, unit or reference ("HbA1c" prints a digit in
+// its name) nor a column's title.
+function namesCellsBelow(line: string): boolean {
+  if (!/^\p{L}/u.test(line)) return false;
+  return lex(line).every((lexeme) => lexeme.kind === "other") && isTestLike(line) && !isColumnTitleLine(line);
+}
+
+// A dated column's title alone on its line ("02/11/2025", "Mo 14.04.2025",
+// "11/20/2025 06:10", "Current"), or the clock time under it: the cells
+// under it, copied a column at a time, are its draw's values.
+const DRAW_TITLE = new RegExp(String.raw`^(?:(?:\p{L}{2,3}\.?,?\s+)?(?:${DATE_FORM})(?:\s+\d{1,2}:\d{2})?|\d{1,2}:\d{2}|current|latest)$`, "iu");
+
+type LoneCell = { value?: string; flagged: boolean; flagOnly?: true };
+
+// A cell alone on its line, as some PDF viewers copy a table: a value,
+// perhaps with its flag ("131 L"), or a flag, a unit or a reference alone.
+function loneCell(line: string): LoneCell | undefined {
   const [first, second, ...rest] = lex(line);
-  const lone =
-    first?.start === 0 &&
-    ((first.kind === "value" && (second === undefined || (second.kind === "flag" && rest.length === 0))) ||
-      ((first.kind === "unit" || first.kind === "reference") && second === undefined));
-  return lone && lex(above).every((lexeme) => lexeme.kind === "other") && isTestLike(above) && !isColumnTitleLine(above);
+  if (first?.start !== 0 || rest.length > 0) return undefined;
+  if (first.kind === "value" && (second === undefined || second.kind === "flag")) return { value: first.text.toLowerCase(), flagged: second !== undefined };
+  const alone = second === undefined && (first.kind === "unit" || first.kind === "reference" || first.kind === "flag");
+  if (!alone) return undefined;
+  return first.kind === "flag" ? { flagged: true, flagOnly: true } : { flagged: false };
 }
 
 // A time a series was drawn at and values alone ("60 min   551"): a row of
@@ -72,12 +85,48 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   };
   // A line of a result without its name gave one where a result taken prints its value (portals print a field a line).
   const namelessUntaken = (line: string) => isNamelessResult(line) && !results.some((result) => result.value === lex(line)[0].text.toLowerCase());
-  // A name over its value gave a result where a result taken bears the name.
-  const namedUntaken = (line: string, above: string) =>
-    isCellUnderName(line, above) && !results.some((result) => printsName(wordsOf(result.name), wordsOf(above.toLowerCase())));
+  // A value under the name or the time point of its row gave a result where
+  // a result taken bears that name and prints it, as its value or its reference.
+  const byCell = new Map<string, string[]>();
+  for (const lab of taken) {
+    for (const cell of new Set([lab.value_text, lab.reference_text ?? ""])) {
+      const key = cell.toLowerCase();
+      const names = byCell.get(key) ?? [];
+      names.push(wordsOf(lab.test_name.toLowerCase()));
+      byCell.set(key, names);
+    }
+  }
+  const bears = (names: readonly string[] | undefined, head: string) => names?.some((name) => printsName(name, head)) ?? false;
   let count = 0;
   let flagged = 0;
   const lines = text.split("\n").map((part) => part.trim()).filter(Boolean);
+  // Each run of cells a line under the name or time point of its row: a
+  // value none of the results taken under that name gave is a result not read
+  // (a table of several dated columns prints several); a row whose cells
+  // give no value under a name none bears is one row not read.
+  const inRuns = new Set<number>();
+  lines.forEach((head, at) => {
+    // Most lines have no cell alone under them: that look comes first.
+    if (at + 1 >= lines.length || !loneCell(lines[at + 1])) return;
+    const dated = DRAW_TITLE.test(head);
+    if (!dated && !namesCellsBelow(head) && !isTimePoint(head)) return;
+    const cells: LoneCell[] = [];
+    for (let next = at + 1; next < lines.length; next++) {
+      const cell = loneCell(lines[next]);
+      if (!cell) break;
+      cells.push(cell);
+      inRuns.add(next);
+    }
+    if (cells.length === 0) return;
+    const words = wordsOf(head.toLowerCase());
+    // Under a dated column's title, the value of any result taken gave it: its name stands elsewhere.
+    const gave = (value: string) => (dated ? byCell.has(value) : bears(byCell.get(value), words));
+    const untaken = cells.filter((cell) => cell.value !== undefined && !gave(cell.value));
+    const rowUntaken = namesCellsBelow(head) && !cells[0].flagOnly && !results.some((result) => printsName(wordsOf(result.name), words));
+    if (untaken.length === 0 && rowUntaken) untaken.push(cells[0]);
+    count += untaken.length;
+    flagged += untaken.filter((cell) => cell.flagged).length;
+  });
   // A row prints a digit, and most rows gave a result beside its value
   // (`printed`, the results the line prints so); whether any other line gave
   // one is asked last, of rows only.
@@ -101,7 +150,7 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
   };
   lines.forEach((line, at) => {
     const printed = /\d/.test(line) ? found.allBeside(line.toLowerCase()) : [];
-    if (!namedUntaken(line, lines[at - 1] ?? "") && !untakenRow(line, printed) && !givenBefore(line, printed)) return;
+    if (inRuns.has(at) || (!untakenRow(line, printed) && !givenBefore(line, printed))) return;
     count++;
     if (lex(line).some((lexeme) => lexeme.kind === "flag")) flagged++;
   });
