@@ -125,10 +125,17 @@ export const DRAWN_RIGHT_TO_LEFT =
 // A line opening with a right-to-left embedding or override mark, as PDF viewers copy a right-to-left page, that prints a number.
 const DRAWN_LINE = /^[ \t]*[\u202B\u202E][^\n\d]*\d/m;
 
+// Hebrew saved in the order its letters are shown ("ןיבולגומה" for "המוגלובין"), as
+// old programs wrote it: a final letter opens its words, which no word written in order does.
+const SHOWN_ORDER_WORD = /(?<![\p{L}\p{M}])[ךםןףץ][\u05B0-\u05C7]*[\u05D0-\u05EA]/gu;
+const SHOWN_ORDER_AT_LEAST = 2;
+const savedInShownOrder = (text: string) => (text.match(SHOWN_ORDER_WORD)?.length ?? 0) >= SHOWN_ORDER_AT_LEAST;
+
 export function textDocument(text: string, kinds?: TableKinds): ExtractedDocument {
+  const drawn = DRAWN_LINE.test(text) || savedInShownOrder(text);
   const lines = delimitedLines(text, kinds);
-  if (lines) return cellsDocument(lines);
-  return { text, tokens: [], doubtful: DRAWN_LINE.test(text) ? [{ page: 1, reason: DRAWN_RIGHT_TO_LEFT }] : [] };
+  if (lines && !drawn) return cellsDocument(lines);
+  return { text, tokens: [], doubtful: drawn ? [{ page: 1, reason: DRAWN_RIGHT_TO_LEFT }] : [] };
 }
 
 const cellsDocument = (lines: CellLines): ExtractedDocument => ({ text: linesText(lines), tokens: [cellPage(lines)], doubtful: [] });

@@ -85,4 +85,10 @@ describe("text copied from a right-to-left page in the order its lines are drawn
     const text = Buffer.from(printedText(name), "utf8").toString("base64");
     await expect(readDocument(text, "text/plain", "labs.txt", { mode: "lab", aiEnabled: false })).rejects.toThrow(DRAWN_RIGHT_TO_LEFT);
   });
+
+  it("Hebrew saved in the order it is shown, its final letters opening its words, is refused with the reason", async () => {
+    const shown = ["ןיקת חווט\tתודיחי\tהאצות\tהקידב", "12.0-16.0\tg/dL\t11.2\tןיבולגומה", "70-100\tmg/dL\t118\tזוקולג"].join("\n");
+    const text = Buffer.from(shown, "utf8").toString("base64");
+    await expect(readDocument(text, "text/plain", "labs.txt", { mode: "lab", aiEnabled: false })).rejects.toThrow(DRAWN_RIGHT_TO_LEFT);
+  });
 });
