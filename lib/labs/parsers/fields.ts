@@ -205,6 +205,8 @@ function recordsOf(lines: readonly string[]): Record[] {
       lastRole = undefined;
       return;
     }
+    // Under titles whose column after the name's is of words of no result's role ("Specimen"), the line under each name is that cell ("Serum").
+    if (byKind && record?.at === at - 1 && record.cells.length === 0 && table?.roles[1] === "ignore") return add(line, "ignore");
     if (byKind && (mayName(line) || namesNext(line, next, record, table)) && !isRowOfItsOwn(line)) return start(line, at);
     if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line, at);
     if (!record || !record.name) return;

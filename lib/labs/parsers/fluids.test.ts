@@ -160,6 +160,15 @@ describe("a result printing its fluid in a field of its own", () => {
     const text = [...card("Creatinine", "88 mg/dL", "20 - 320 mg/dL", "Urine"), ...card("Sodium", "140 mmol/L", "136 - 145 mmol/L", "Serum")].join("\n");
     expect(parseLabText(text).map((each) => each.testName).sort()).toEqual(["Creatinine, Urine", "Sodium"]);
   });
+
+  it("copied one cell a line under a Specimen column, is that cell of the name above, no test's name", () => {
+    const text = ["Test", "Specimen", "Result", "Units", "Reference", "Creatinine", "Urine", "88", "mg/dL", "20-320", "Protein, Total", "Urine", "32", "mg/dL", "<15", "Glucose", "CSF", "38", "mg/dL", "40-70"].join("\n");
+    expect(parseLabText(text).map((each) => [each.testName, each.valueText, each.unit, each.referenceText, each.heldReason]).sort()).toEqual([
+      ["Creatinine, Urine", "88", "mg/dL", "20-320", undefined],
+      ["Glucose, CSF", "38", "mg/dL", "40-70", undefined],
+      ["Protein, Total, Urine", "32", "mg/dL", "<15", undefined],
+    ]);
+  });
 });
 
 describe("a text of one cell a line printing a fluid", () => {
