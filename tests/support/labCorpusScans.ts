@@ -116,6 +116,10 @@ const LETTER_SENTENCES = [
   heldRow("it is written in a sentence, not printed as a result", "Creatinine", "1.3", "mg/dL", ""),
   heldRow("it is written in a sentence, not printed as a result", "Creatinine", "2.4", "mg/dL", ""),
   heldRow("it is written in a sentence, not printed as a result", "HbA1c", "7.6", "%", ""),
+  // "His Hb on admission was 8.9, after transfusion 9.6 and on discharge 10.4 g/dL": each value of the list.
+  heldRow("it is written in a sentence, not printed as a result", "Hb", "8.9", "g/dL", ""),
+  heldRow("it is written in a sentence, not printed as a result", "Hb", "9.6", "g/dL", ""),
+  heldRow("it is written in a sentence, not printed as a result", "Hb", "10.4", "g/dL", ""),
 ];
 
 // The rows of the letter's tables, each table dated by its caption ("Blood tests on admission, 03/03/2025 10:20").
@@ -201,7 +205,6 @@ export const LONG_LETTERS: LabFixture[] = [
         heldRow("its cells could not be read", "His heart failure was treated with intravenous furosemide", "80", "mg", ""),
         heldRow("nothing stands in its value column", "Medicine", "Dose", "How often", "Note"),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Metformin", "500 mg", "twice daily", "reduced from 1000 mg"),
-        heldRow("its cells could not be read", "On", "08", "March", ""),
         heldRow("it prints \"mg\" where no value, unit, flag or reference stands", "Pantoprazole", "40 mg", "twice daily", "for 8 weeks, then once daily"),
         heldRow("its cells could not be read", "pantoprazole", "40", "mg", ""),
         heldRow("its cells could not be read", "pantoprazole", "40", "mg,", ""),

@@ -1,7 +1,8 @@
 // Letters of generated sentences in the languages the reader knows: every
-// value a sentence gives is held with its test's name, its value and its
-// unit, never stored; a limit or a goal a sentence names is no sentence's
-// value (the row reader may hold its line as printed).
+// value a sentence gives, or lists with one unit, is held with its test's
+// name, its value and its unit, never stored; a limit, a range or a goal a
+// sentence names is no sentence's value (the row reader may hold its line as
+// printed).
 import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { extractDocumentText } from "@/lib/documents/extract";
@@ -20,8 +21,10 @@ quietModelTests();
 type Language = {
   decimal: "." | ",";
   tests: ReadonlyArray<readonly [name: string, unit: string]>;
-  // A sentence giving the value, and one naming a limit: {name}, {value} and {unit} filled in.
+  // A sentence giving the value, one listing values with one unit ({unit} left out where the list prints none),
+  // and one naming a limit or a range: {name}, {Name}, {value}, {v2}, {v3} and {unit} filled in.
   values: readonly string[];
+  lists: readonly string[];
   limits: readonly string[];
 };
 
@@ -30,39 +33,50 @@ const LANGUAGES: Record<string, Language> = {
     decimal: ".",
     tests: [["creatinine", "mg/dL"], ["potassium", "mmol/L"], ["sodium", "mmol/L"], ["hemoglobin", "g/dL"], ["ferritin", "ng/mL"], ["lactate", "mmol/L"]],
     values: ["Her {name} was {value} {unit} on admission.", "His {name} came back at {value} {unit}, which is high.", "The {name} rose to {value} {unit} on day three.", "A blood gas showed a {name} of {value} {unit}."],
-    limits: ["Please stop the tablets if the {name} rises above {value} {unit}.", "We aim to keep the {name} below {value} {unit}."],
+    lists: ["Her {name} on admission was {value}, after transfusion {v2} and on discharge {v3} {unit}.", "{Name} {value} - {v2} - {v3} {unit}", "The {name} went {value} → {v2} → {v3} over the week.", "His {name} was {value}, {v2} and then {v3} {unit}."],
+    limits: ["Please stop the tablets if the {name} rises above {value} {unit}.", "We aim to keep the {name} below {value} {unit}.", "The reference range for {name} is {value} - {v2} {unit}.", "Please keep the {name} between {value} and {v2} {unit}."],
   },
   German: {
     decimal: ",",
     tests: [["Kreatinin", "mg/dl"], ["Kalium", "mmol/l"], ["Natrium", "mmol/l"], ["Hämoglobin", "g/dl"], ["Ferritin", "ng/ml"], ["Harnstoff", "mg/dl"]],
     values: ["Das {name} lag bei {value} {unit}.", "Das {name} stieg am dritten Tag auf {value} {unit} an.", "Bei Aufnahme betrug das {name} {value} {unit}."],
-    limits: ["Das {name} sollte unter {value} {unit} gehalten werden.", "Bitte kontrollieren, ob das {name} über {value} {unit} steigt."],
+    lists: ["Das {name} lag bei Aufnahme bei {value}, nach Transfusion bei {v2} und bei Entlassung bei {v3} {unit}.", "Im Verlauf {name} {value} - {v2} - {v3} {unit}.", "{Name}: {value} → {v2} → {v3} {unit}"],
+    limits: ["Das {name} sollte unter {value} {unit} gehalten werden.", "Bitte kontrollieren, ob das {name} über {value} {unit} steigt.", "Der Referenzbereich für {name} liegt bei {value} - {v2} {unit}.", "Das {name} sollte zwischen {value} und {v2} {unit} liegen."],
   },
   French: {
     decimal: ",",
     tests: [["créatinine", "mg/dl"], ["kaliémie", "mmol/l"], ["natrémie", "mmol/l"], ["hémoglobine", "g/dl"], ["ferritine", "ng/ml"], ["glycémie", "g/l"]],
     values: ["La {name} était à {value} {unit} lors du dernier bilan.", "La {name} est stable à {value} {unit}.", "On note une {name} de {value} {unit} ce jour."],
-    limits: ["Il faut maintenir la {name} sous {value} {unit}.", "Une {name} supérieure à {value} {unit} doit nous être signalée."],
+    lists: ["La {name} était à {value} à l'entrée, puis à {v2} et à {v3} {unit} à la sortie.", "{Name} : {value} → {v2} → {v3}"],
+    limits: ["Il faut maintenir la {name} sous {value} {unit}.", "Une {name} supérieure à {value} {unit} doit nous être signalée.", "La {name} normale est comprise entre {value} et {v2} {unit}.", "Les valeurs de référence de la {name} vont de {value} à {v2} {unit}."],
   },
   Spanish: {
     decimal: ",",
     tests: [["creatinina", "mg/dL"], ["potasio", "mmol/L"], ["sodio", "mmol/L"], ["hemoglobina", "g/dL"], ["ferritina", "ng/mL"], ["glucemia", "mg/dL"]],
     values: ["La {name} al ingreso fue de {value} {unit}.", "El {name} se mantuvo en {value} {unit}.", "La {name} era de {value} {unit} al alta."],
-    limits: ["Se recomienda mantener la {name} por debajo de {value} {unit}.", "Se recomienda mantener la {name} entre 80 y {value} {unit}."],
+    lists: ["La {name} al ingreso fue de {value}, tras la transfusión {v2} y al alta {v3} {unit}.", "{Name} {value} - {v2} - {v3} {unit}"],
+    limits: ["Se recomienda mantener la {name} por debajo de {value} {unit}.", "Se recomienda mantener la {name} entre 80 y {value} {unit}.", "El rango de referencia de {name} es de {value} a {v2} {unit}."],
   },
 };
 
-const filled = (template: string, name: string, value: string, unit: string) => template.replace("{name}", name).replace("{value}", value).replace("{unit}", unit);
 const capitalised = (name: string) => name.charAt(0).toUpperCase() + name.slice(1);
+const filled = (template: string, name: string, [value, v2, v3]: readonly string[], unit: string) =>
+  template.replace("{name}", name).replace("{Name}", capitalised(name)).replace("{value}", value).replace("{v2}", v2).replace("{v3}", v3).replace("{unit}", unit);
 
 function letter(random: Random) {
-  const [language, { decimal, tests, values, limits }] = random.pick(Object.entries(LANGUAGES));
+  const [language, { decimal, tests, values, lists, limits }] = random.pick(Object.entries(LANGUAGES));
   const given: Array<[string, string, string]> = [];
   const lines = random.shuffle(tests).slice(0, random.int(2, 4)).map(([name, unit]) => {
-    const value = `${random.int(1, 99)}${decimal}${random.int(0, 9)}`;
-    if (random.chance(0.3)) return filled(random.pick(limits), name, value, unit);
-    given.push([capitalised(name), value, unit]);
-    return filled(random.pick(values), name, value, unit);
+    const numbers = Array.from({ length: 3 }, () => `${random.int(1, 99)}${decimal}${random.int(0, 9)}`);
+    if (random.chance(0.3)) return filled(random.pick(limits), name, numbers, unit);
+    if (random.chance(0.4)) {
+      const list = random.pick(lists);
+      const printed = list.includes("{unit}") ? unit : "";
+      given.push(...numbers.map((value): [string, string, string] => [capitalised(name), value, printed]));
+      return filled(list, name, numbers, unit);
+    }
+    given.push([capitalised(name), numbers[0], unit]);
+    return filled(random.pick(values), name, numbers, unit);
   });
   return { language, text: ["Dear colleague,", ...lines, "Kind regards"].join("\n"), given };
 }

@@ -4,7 +4,7 @@
 // qualify the number), so each value found is held for the review, never
 // stored as read. The value is the first number after the test's name and
 // its verb; a later one ("up from 6.1") is an earlier result.
-import { NUM, type ParsedLabResult } from "../labResult";
+import { NUM, RANGE_WORDS, type ParsedLabResult } from "../labResult";
 import { allMatches } from "../matches";
 import type { NameGate } from "../personalInfo";
 import { isLabLikeRow } from "./furniture";
@@ -198,17 +198,93 @@ export type ProseRow = PrintedRow;
 
 const capitalised = (name: string) => name.charAt(0).toUpperCase() + name.slice(1);
 
-/** The values a line of prose gives, one per test it names, each a row to hold. */
+// A sentence listing a test's values with one unit at its end: "Hb on
+// admission was 8.9, after transfusion 9.6 and on discharge 10.4 g/dL",
+// "Kalium 5,9 - 5,1 - 4,4 mmol/l", "creatinine 2.4 → 1.8 → 1.3". The unit
+// is each value's. A number of a date, a time or a ratio ("12/03", "08:00")
+// is none of them.
+const LISTED = String.raw`(?:${NUM})(?![\d.,]*\d)(?![ \t]*[/:][ \t]*\d)`;
+// The first limit of a range ("3.5-5.1") ends a list of words or arrows.
+const NO_RANGE = String.raw`(?![ \t]*[-–][ \t]*\d)`;
+const LIST_LEAD = String.raw`(?<![\p{L}\p{N}])(${TESTS_IN_WORDS})((?:[ \t]+${GAP_WORD}){0,${GAP_WORDS}}?)[ \t]*:?[ \t]+`;
+const LIST_UNIT = String.raw`[ \t]*(${UNIT_PATTERN})`;
+// Between values of words, a comma or "and", and perhaps the words of when each was drawn ("à l'entrée, puis à").
+const LIST_GAP = String.raw`,?[ \t]+(?:\p{L}[\p{L}'’-]*,?[ \t]+){0,5}`;
+const LISTS = [
+  new RegExp(String.raw`${LIST_LEAD}(${LISTED}${NO_RANGE}(?:${LIST_GAP}${LISTED}${NO_RANGE}){1,7})${LIST_UNIT}`, "giu"),
+  // Two numbers between dashes are a range: a list of dashes has three at least.
+  new RegExp(String.raw`${LIST_LEAD}(${LISTED}(?:[ \t]+[-–—][ \t]+${LISTED}){2,7})${LIST_UNIT}`, "giu"),
+  // Arrows give a value's course, with its unit or none.
+  new RegExp(String.raw`${LIST_LEAD}((?:[<>≤≥][ \t]?)?${LISTED}${NO_RANGE}(?:[ \t]*(?:→|⟶|➔|->|=>|⇒)[ \t]*(?:[<>≤≥][ \t]?)?${LISTED}${NO_RANGE}){1,7})(?:${LIST_UNIT})?`, "giu"),
+];
+// A value of a list found whole already; a comparator is a value's, never an arrow's head ("->").
+const LISTED_VALUE = /(?:(?<![-=])[<>≤≥][ \t]?)?\d(?:[\d.,\u202F\u2009]*\d)?/gu;
+// What may stand between two values of a list: "and", "then", and when the next was drawn ("after transfusion", "on discharge").
+const LIST_WORDS = new Set(
+  [
+    "and then later after before on at in of the a an day days week weeks month next following last repeat repeated repeats follow-up admission discharge transfusion dialysis treatment surgery today yesterday now morning evening night second third fourth",
+    "und dann danach später nach vor bei am im der die dem den tag tage tagen woche wochen kontrolle aufnahme entlassung transfusion dialyse behandlung operation heute gestern morgens abends zweiten dritten",
+    "et puis ensuite après avant à au la le les l'entrée l'admission lors de du jour jours semaine contrôle entrée sortie transfusion dialyse traitement aujourd'hui hier matin soir",
+    "y e luego después antes tras al a en el la los del día días semana control ingreso alta transfusión diálisis tratamiento hoy ayer mañana tarde poi dopo prima il lo giorno giorni settimana controllo ricovero dimissione trasfusione oggi ieri sera",
+  ]
+    .join(" ")
+    .split(" "),
+);
+// Words that make a sentence's numbers a reference: "El rango de referencia de glucemia es de 3,9 a 5,5 mmol/L".
+const REFERENCE_WORDS = new Set(["reference", "referenz", "referenzbereich", "referenzwert", "référence", "usuelles", "referencia", "riferimento"]);
+// And a list's numbers limits or goals too: "Normal range 3.5 - 4.5 - 5.5 mmol/L", "targets of 7, 7.5 and 8 %".
+const NO_LIST_WORDS = new Set(["range", "normal", "targets", "goals", "limits", "norm", "normbereich", "normwert", "normale", "normales", "normali"]);
+const RANGE_WORD = new RegExp(String.raw`^(?:${RANGE_WORDS}|to)$`);
+const wordsOf = (text: string) => text.toLowerCase().match(/\p{L}[\p{L}'’-]*/gu) ?? [];
+const namesAReference = (words: readonly string[]) => words.some((word) => REFERENCE_WORDS.has(word));
+const namesNoValue = (words: readonly string[]) => namesAReference(words) || words.some((word) => NO_LIST_WORDS.has(word) || GOAL_WORDS.has(word) || LIMIT_WORDS.has(word));
+
+// The values of a list, if the words between them only join them or say when each was drawn.
+function listedValues(list: string): string[] | undefined {
+  const values = allMatches(LISTED_VALUE, list);
+  const gaps = values.slice(1).map((value, index) => list.slice(values[index].index + values[index][0].length, value.index));
+  // A word between limits alone makes a range ("3,5 à 5,1", "80 a 130").
+  const joins = (gap: string) => {
+    const words = wordsOf(gap);
+    const range = !/,/.test(gap) && words.length === 1 && RANGE_WORD.test(words[0]);
+    return /[,→⟶➔>⇒–—-]|\p{L}/u.test(gap) && !range && words.every((word) => LIST_WORDS.has(word));
+  };
+  return gaps.every(joins) ? values.map((value) => value[0]) : undefined;
+}
+
+// The sentence's words before the test's name: "aim to keep your glucose 80 and 130 mg/dL" names no values.
+const clauseBefore = (line: string, at: number) => line.slice(0, at).split(/[.;!?]/).pop() ?? "";
+
+// Every list joins its values by a comma, an arrow, a word of joining, or dashes.
+const LIST_JOIN = /,[ \t]|[→⟶➔⇒]|->|=>|[ \t](?:and|und|et|y|e|then|dann|danach|puis|ensuite|luego|poi)[ \t]/iu;
+const DASH = /[ \t][-–—][ \t]/g;
+const mayList = (line: string) => LIST_JOIN.test(line) || (line.match(DASH)?.length ?? 0) >= 2;
+
+/** Each value a list of the line gives (see LISTS), as rows of the test's name. */
+function listRows(line: string): ProseRow[] {
+  if (!mayList(line)) return [];
+  return LISTS.flatMap((pattern) => allMatches(pattern, line)).flatMap((found) => {
+    const [printed, test, lead, list, unit = ""] = found;
+    if (namesNoValue([...wordsOf(lead), ...wordsOf(clauseBefore(line, found.index))])) return [];
+    const values = listedValues(list);
+    if (!values) return [];
+    const name = capitalised(test.replace(/\s+/g, " "));
+    return values.map((value) => ({ name, cells: [{ text: value + (unit ? " " + unit : "") }], printed: printed.trim(), layout: "text" as const, context: "Sentence: " + line.trim().slice(0, 200) }));
+  });
+}
+
+/** The values a line of prose gives, one per test it names or each of a list, each a row to hold. */
 export function proseRows(line: string): ProseRow[] {
-  const rows: ProseRow[] = [];
   // Every pattern ends in a number: a line without a digit gives none.
-  if (!/\d/.test(line)) return rows;
-  const named = new Set<string>();
+  if (!/\d/.test(line)) return [];
+  // A list gives all its values; a value a sentence names alone of the same test is the list's first.
+  const rows = listRows(line);
+  const named = new Set(rows.map((row) => row.name.toLowerCase()));
   // Each match as the test's name, which of it, the value and its unit.
   const sentences = allMatches(SENTENCE_VALUE, line).map((found) => [found[0], found[1], found[2], found[3], found[4]] as const);
   const namedValues = allMatches(NAMED_VALUE, line).map((found) => [found[0], found[1], undefined, found[2], found[3]] as const);
   const inWords = allMatches(WORDS_THEN_VALUE, line)
-    .filter((found) => !namesALimit(found[2]))
+    .filter((found) => !namesALimit(found[2]) && !namesAReference([...wordsOf(found[2]), ...wordsOf(clauseBefore(line, found.index))]))
     .map((found) => [found[0], found[1], undefined, found[3], found[4]] as const);
   for (const [printed, test, which, value, unit] of [...sentences, ...namedValues, ...inWords]) {
     const spaced = test.replace(/\s+/g, " ");
@@ -272,16 +348,27 @@ const WORD_IN_SMALL = /(?<![\p{L}\p{N}/])\p{Ll}+(?![\p{L}\p{N}/])/gu;
  */
 const namedInWords = (name: string) => (name.replace(TEST_IN_WORDS, " ").match(WORD_IN_SMALL)?.length ?? 0) >= SENTENCE_LEAST_WORDS;
 
+const spacedLower = (text: string) => lower(text).replace(/\s+/g, " ");
+// Rows named by a list's test, perhaps with its first values or the words
+// before it ("Kalium 5,9 - 5,1" 4,4 mmol/l, "Im Verlauf Harnstoff" 96,1), are the list's.
+function namedByList(line: string, names: readonly string[]): boolean {
+  const lists = listRows(line).map((row) => ({ test: spacedLower(row.name), printed: spacedLower(row.printed) }));
+  const ofList = (name: string) => lists.some((list) => list.printed.includes(name) || name.endsWith(list.test));
+  return lists.length > 0 && names.every((name) => ofList(spacedLower(name)));
+}
+
 /**
  * Whether a line the row reader read rows from (their `names`) is a sentence
- * instead: a row is named by a sentence's words around a test's name ("La
+ * instead: a row is named by a list's first values, or by a sentence's words around a test's name ("La
  * kaliémie était à" 5,8 mmol/l), or its rows could only be held (`allHeld`)
  * and miss a test the sentence names ("contre" 7,1 % of "L'HbA1c était de
  * 7,9 % contre 7,1 %"). A row named as the sentence names its test stays.
  */
 export function isSentenceOverRows(line: string, names: readonly string[], allHeld: () => boolean): boolean {
+  if (names.length === 0) return false;
+  if (namedByList(line, names)) return true;
   const inWords = names.some(namedInWords);
-  if (names.length === 0 || (!inWords && !sentenceWords(line))) return false;
+  if (!inWords && !sentenceWords(line)) return false;
   const sentences = proseRows(line);
   if (sentences.length === 0) return false;
   const rowNames = new Set(names.map(lower));
@@ -299,7 +386,8 @@ export function sentencesBeside(text: string, read: readonly ParsedLabResult[], 
   return lines.flatMap((line, index) => {
     const next = lines[index + 1] ?? "";
     // The value of a sentence may stand on the next line ("Das Kreatinin stieg bis auf" over "2,4 mg/dl an").
-    if (!/\d/.test(line + next) || !readsAsSentence(line)) return [];
+    // A list of a test's values may print no word in small letters ("Kalium 5,9 - 5,1 - 4,4 mmol/l").
+    if (!/\d/.test(line + next) || !(readsAsSentence(line) || listRows(line).length > 0)) return [];
     const sentences = sentenceRows(line, next).filter((row) => !gate.blocked(row.name)).map(heldSentence);
     return sentences.filter((sentence) => !read.some((result) => givenBy(sentence, result)));
   });
