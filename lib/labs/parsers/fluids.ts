@@ -44,8 +44,15 @@ export function namedWithFluid(name: string, fluid: string | undefined): string 
 // The fluid as a name writes it where a heading declines it ("moczu" of "Badanie ogólne moczu" is "Mocz").
 const DECLINED: Readonly<Record<string, string>> = { moczu: "Mocz", moči: "Moč", мочи: "Моча", ούρων: "Ούρα" };
 // A heading in capitals gives its fluid as a name writes it ("URINE" gives "Urine"); a short form stays ("CSF").
+// A random and a spot urine are one specimen, and a day's collection another: each is written one way, so that a test's trend goes on whatever its heading printed.
+const COLLECTED: ReadonlyArray<readonly [RegExp, string]> = [
+  [/^(?:spot|random) urine$/i, "Urine"],
+  [/^24[- ]?h(?:ou)?r urine$/i, "24-hour urine"],
+];
 const asWritten = (fluid: string) =>
-  DECLINED[fluid.toLowerCase()] ?? (fluid.length > 3 && fluid === fluid.toUpperCase() ? fluid[0] + fluid.slice(1).toLowerCase() : fluid);
+  DECLINED[fluid.toLowerCase()] ??
+  COLLECTED.find(([form]) => form.test(fluid))?.[1] ??
+  (fluid.length > 3 && fluid === fluid.toUpperCase() ? fluid[0] + fluid.slice(1).toLowerCase() : fluid);
 
 /**
  * The fluid the section under a heading line is of ("URINE CHEMISTRY",
