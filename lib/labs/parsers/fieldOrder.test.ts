@@ -1,8 +1,9 @@
 // Tables copied one cell to a line, as some PDF viewers copy them, generated
 // from seeds: the column titles one to a line, then each row's name and
 // cells in the titles' order. Viewers may also give a column after all the
-// rows, its title with it, or move a row's cell after the next one's: a cell
-// is then read with another row as well as its own. Every result stored is
+// rows, its title with it, move a row's cell after the next one's, or give
+// it under the titles before any name: a cell is then read with another row
+// as well as its own. Every result stored is
 // right, and the table read in order is read whole.
 import { describe, expect, it } from "vitest";
 import { parseLabText } from "../parseLabReport";
@@ -25,7 +26,7 @@ const COLUMNS = [
   { title: "Reference", cell: (test: Test) => test.range },
 ];
 // How a viewer's copy departs from the printed order.
-const DISORDERS = ["column after the rows", "cell after the next row's"] as const;
+const DISORDERS = ["column after the rows", "cell after the next row's", "cell before the names"] as const;
 
 function copiedTable(seed: number, disorder?: (typeof DISORDERS)[number]) {
   const random = new Random(seed);
@@ -35,13 +36,16 @@ function copiedTable(seed: number, disorder?: (typeof DISORDERS)[number]) {
   const titles = ["Test", "Result", ...COLUMNS.map(({ title }) => title)];
   const rows = tests.map((test) => [test.name, test.value, ...COLUMNS.map(({ cell }) => cell(test))]);
   let after: string[] = [];
+  let before: string[] = [];
   if (disorder === "column after the rows") {
     after = [titles.splice(2 + moved, 1)[0], ...rows.map((cells) => cells.splice(2 + moved, 1)[0])];
   } else if (disorder === "cell after the next row's") {
     const at = pick(rows.length - 1);
     rows[at + 1].push(rows[at].splice(2 + moved, 1, "")[0]);
+  } else if (disorder === "cell before the names") {
+    before = rows[pick(rows.length)].splice(2 + moved, 1, "");
   }
-  const lines = ["Collected: 09/23/2025 06:50", ...titles, ...rows.flat(), ...after].filter(Boolean);
+  const lines = ["Collected: 09/23/2025 06:50", ...titles, ...before, ...rows.flat(), ...after].filter(Boolean);
   return { text: lines.join("\n"), tests };
 }
 

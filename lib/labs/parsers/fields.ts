@@ -70,8 +70,10 @@ function isRowOfItsOwn(line: string): boolean {
 // titles in their order. `titleOutOfPlace`: a title stands after the records
 // under the run ("Flag" below the last result) or before its name title (a
 // "Date" whose cells print before each name); `misplaced`: the roles of
-// cells standing out of the titles' order, which may be another row's.
-type TitledTable = { roles: ColumnRole[]; titleOutOfPlace: boolean; misplaced: Set<ColumnRole> };
+// cells standing out of the titles' order, which may be another row's;
+// `stray`: the roles of cells standing under the titles before any name
+// ("tys/µl" / "4,00 - 10,00" over a section's heading), some row's.
+type TitledTable = { roles: ColumnRole[]; titleOutOfPlace: boolean; misplaced: Set<ColumnRole>; stray: Set<ColumnRole> };
 
 // `at`: the line the record starts on; `table`: the run of titles it was read under.
 type Record = { name: string; cells: RoleCell[]; lines: string[]; at: number; table?: TitledTable };
@@ -83,6 +85,15 @@ const LEXEME_ROLES: { [kind: string]: ColumnRole | undefined } = { value: "value
 
 // The columns a cell read by what it is fills, in its order ("7,1 L": a value and a flag).
 const cellRoles = (text: string) => lex(text).flatMap((lexeme) => (LEXEME_ROLES[lexeme.kind] ? [LEXEME_ROLES[lexeme.kind]!] : []));
+
+// A line of cells alone, no word of a name or a note among them.
+const isLoneCell = (line: string) => lex(line).every((lexeme) => LEXEME_ROLES[lexeme.kind] !== undefined);
+
+// Whether a result read lacks a flag, a unit or a reference its table prints where no row owns it: it may be this row's.
+const lacksStrayCell = (result: ParsedLabResult, table: TitledTable | undefined) => {
+  const stray = table?.stray;
+  return stray !== undefined && ((stray.has("flag") && !result.flag) || (stray.has("unit") && !result.unit) || (stray.has("range") && !result.referenceText));
+};
 
 // A value may stand under a title of results out of range.
 const titledAt = (roles: readonly ColumnRole[], role: ColumnRole) => roles.findIndex((each) => each === role || (role === "value" && each === "outOfRange"));
@@ -174,7 +185,7 @@ function recordsOf(lines: readonly string[]): Record[] {
       const extendsRun = byKind && runEnd === at - 1;
       // A title after the records under its run ("Flag" below the last result), or a title of
       // cells printed before each name ("Date" over "Test"), breaks the order its cells are read in.
-      if (startsRun) table = { roles: [titled], titleOutOfPlace: lineRole(lines[at - 1] ?? "") === "ignore", misplaced: new Set() };
+      if (startsRun) table = { roles: [titled], titleOutOfPlace: lineRole(lines[at - 1] ?? "") === "ignore", misplaced: new Set(), stray: new Set() };
       else if (extendsRun && table && titled !== "fields") table.roles.push(titled);
       else if (table) table.titleOutOfPlace = true;
       byKind = startsRun || extendsRun;
@@ -209,7 +220,10 @@ function recordsOf(lines: readonly string[]): Record[] {
     if (byKind && record?.at === at - 1 && record.cells.length === 0 && table?.roles[1] === "ignore") return add(line, "ignore");
     if (byKind && (mayName(line) || namesNext(line, next, record, table)) && !isRowOfItsOwn(line)) return start(line, at);
     if (next !== undefined && isField(next) && mayName(line) && (!record || record.cells.length > 0)) return start(line, at);
-    if (!record || !record.name) return;
+    if (!record || !record.name) {
+      if (byKind && table && isLoneCell(line)) for (const role of cellRoles(line)) table.stray.add(role);
+      return;
+    }
     // A comment on the result repeating its name with a number of its own
     // ("Potassium repeated: 0.58 difference."), or a sentence of none
     // ("Please note new reference interval.").
@@ -266,7 +280,8 @@ export function parseFields(text: string, gate: NameGate, dayOrder: DayOrder | n
       continue;
     }
     const result = readRow(row);
-    if (result) results.push(result);
+    if (result && lacksStrayCell(result, record.table)) results.push(heldFor(row, CELL_OUT_OF_ORDER));
+    else if (result) results.push(result);
     else if (record.cells.some((cell) => /\d/.test(cell.text))) results.push(heldFor(row, "its cells could not be read"));
   }
   return heldBesideFluids(results, lines);
