@@ -124,6 +124,15 @@ describe("the collection date of a report", () => {
     expect(readCollectionDate("Collected by: J. Smith\n01/02/2024 Glucose 99 mg/dL")).toEqual({ date: null });
   });
 
+  // A narrow column beside the patient's lines wraps the collection date away from its label.
+  it.each([
+    "DOE, JANE Collection Date: 2023-\nPatient: Jane Doe DOB: 03-22\n1998-04-14\nReported: 2023-03-24",
+    "Patient: Jane Doe DOB: Data del prelievo: 03-07-\n25/03/1949 2024\nReported: 04.07.2024",
+    "DOE, JANE Afnamedatum:\nPatient: Jane Doe DOB: 15- 25.08.2023\n12-1972\nReported: 26.08.2023",
+  ])("is none where its label's date is cut off: %j", (text) => {
+    expect(readCollectionDate(text, "international")).toEqual({ date: null });
+  });
+
   it.each([
     ["Collected: 03.11.2025 08:15", true],
     ["Entnahme am 03.11.2025 um 08:15 Uhr", true],

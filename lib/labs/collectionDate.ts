@@ -59,6 +59,10 @@ const labelled = (labels: string, flags: string, gap = GAP) =>
   new RegExp(String.raw`(?<!\p{L})(?:${labels})(?!\p{L})${gap}(?<![\p{N}])(${DATE_FORM})(?![\p{N}])`, flags);
 // Strongest first: the collection, then the receipt, then the report.
 const LABELS = [COLLECTED_LABELS, RECEIVED_LABELS, REPORTED_LABELS].map((labels) => labelled(labels, "giu", GAP_OR_BREAK));
+// A collection label ending its line with no date or only the start of one
+// ("Collection Date: 2023-", "Afnamedatum:"), its date set apart where a
+// narrow column wrapped it: the report's other dates are no collection date.
+const CUT_COLLECTION = new RegExp(String.raw`(?<!\p{L})(?:${COLLECTED_LABELS})(?!\p{L})(?:[^\S\n]+\p{L}+){0,2}[^\S\n]*:[^\S\n]*(?:\d{1,4}[./-]){0,2}[^\S\n]*$`, "imu");
 
 /** What a report prints about its collection date: the date, or the printed date whose day and month cannot be told apart. */
 export type CollectionDate = { date: string | null; ambiguous?: string };
@@ -77,6 +81,7 @@ export function readCollectionDate(text: string, choice: DateOrderChoice = "us")
 export function collectionDateIn(text: string, order: DayOrder | null): CollectionDate {
   for (const label of LABELS) {
     const printed = firstRealDate(label, text);
+    if (printed === null && label === LABELS[0] && CUT_COLLECTION.test(text)) return { date: null };
     if (printed === null) continue;
     const date = readPrintedDate(printed, order);
     return date ? { date } : { date: null, ambiguous: printed };
