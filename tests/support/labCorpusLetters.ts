@@ -1,6 +1,7 @@
 // Letters that give results in their sentences, in a table, or in both: a
-// clinic letter, an e-mail forwarded and printed, and hospital letters in
-// German, French and Spanish, each in the forms of producers/kinds. Their
+// clinic letter, an e-mail forwarded and printed, hospital letters in
+// German, French and Spanish, and letters listing a test's course under one
+// unit ("Kalium 5,9 - 5,1 - 4,4 mmol/l"), each in the forms of producers/kinds. Their
 // tables are read, dated by a caption where one dates them; what their
 // sentences give is held for the review, never stored, and never lost without
 // a word; a limit or a goal they name is no value.
@@ -65,5 +66,19 @@ export const LETTER_LAYOUTS = [
     sentence("Hemoglobina", "10,2", "g/dL"),
     sentence("Creatinina", "1,6", "mg/dL"),
     sentence("Potasio", "4,1", "mmol/L"),
+  ]),
+  // Each value a sentence lists under one unit is held; the reference, goal and range its last paragraph names are none.
+  ...kind("a discharge summary listing each test's course in its sentences above a table at discharge", "letter-ward-course", undefined, [
+    row("Sodium", "138", "mmol/L", "136-145", 136, 145),
+    row("Urea", "6.2", "mmol/L", "2.5-7.8", 2.5, 7.8),
+    row("Platelets", "356", "10^9/L", "150-400", 150, 400),
+    row("Ferritin", "14", "ng/mL", "30-400", 30, 400, "L"),
+    ...[["Hb", "7.8", "g/dL"], ["Hb", "9.1", "g/dL"], ["Hb", "9.9", "g/dL"], ["Creatinine", "2.2", "mg/dL"], ["Creatinine", "1.6", "mg/dL"], ["Creatinine", "1.2", "mg/dL"], ["Potassium", "5.6", "mmol/L"], ["Potassium", "4.9", "mmol/L"], ["Potassium", "4.3", "mmol/L"]].map(([name, value, unit]) => sentence(name, value, unit)),
+  ]),
+  ...kind("a German transfer letter listing the course of each test on a line of its own or in a sentence", "de-verlaufsbrief", undefined, [
+    row("Natrium", "139", "mmol/l", "135–145", 135, 145),
+    row("CRP", "12,4", "mg/l", "< 5,0", null, 5, "H"),
+    row("Leukozyten", "8,1", "/nl", "3,9–10,2", 3.9, 10.2),
+    ...[["Kalium", "5,9", "mmol/l"], ["Kalium", "5,1", "mmol/l"], ["Kalium", "4,4", "mmol/l"], ["Kreatinin", "2,1", "mg/dl"], ["Kreatinin", "1,7", "mg/dl"], ["Kreatinin", "1,3", "mg/dl"], ["Hämoglobin", "10,2", "g/dl"], ["Hämoglobin", "11,0", "g/dl"], ["Hämoglobin", "11,4", "g/dl"]].map(([name, value, unit]) => sentence(name, value, unit)),
   ]),
 ];

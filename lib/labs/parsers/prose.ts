@@ -230,6 +230,13 @@ const LIST_WORDS = new Set(
     .join(" ")
     .split(" "),
 );
+// Or words of any kind after one of when ("nach Rehydrierung bei", "after the second transfusion").
+const WHEN_WORDS = new Set("after before on at in nach vor bei am im après avant à au lors tras después antes al en dopo prima".split(" "));
+const JOINING_WORDS = new Set("and then und dann danach et puis ensuite y e luego poi".split(" "));
+function saysWhen(words: readonly string[]): boolean {
+  const rest = words.slice(words.findIndex((word) => !JOINING_WORDS.has(word)));
+  return words.every((word) => LIST_WORDS.has(word)) || WHEN_WORDS.has(rest[0]);
+}
 // Words that make a sentence's numbers a reference: "El rango de referencia de glucemia es de 3,9 a 5,5 mmol/L".
 const REFERENCE_WORDS = new Set(["reference", "referenz", "referenzbereich", "referenzwert", "référence", "usuelles", "referencia", "riferimento"]);
 // And a list's numbers limits or goals too: "Normal range 3.5 - 4.5 - 5.5 mmol/L", "targets of 7, 7.5 and 8 %".
@@ -237,7 +244,7 @@ const NO_LIST_WORDS = new Set(["range", "normal", "targets", "goals", "limits", 
 const RANGE_WORD = new RegExp(String.raw`^(?:${RANGE_WORDS}|to)$`);
 const wordsOf = (text: string) => text.toLowerCase().match(/\p{L}[\p{L}'’-]*/gu) ?? [];
 const namesAReference = (words: readonly string[]) => words.some((word) => REFERENCE_WORDS.has(word));
-const namesNoValue = (words: readonly string[]) => namesAReference(words) || words.some((word) => NO_LIST_WORDS.has(word) || GOAL_WORDS.has(word) || LIMIT_WORDS.has(word));
+const namesGoals = (words: readonly string[]) => namesAReference(words) || words.some((word) => NO_LIST_WORDS.has(word) || GOAL_WORDS.has(word));
 
 // The values of a list, if the words between them only join them or say when each was drawn.
 function listedValues(list: string): string[] | undefined {
@@ -247,7 +254,7 @@ function listedValues(list: string): string[] | undefined {
   const joins = (gap: string) => {
     const words = wordsOf(gap);
     const range = !/,/.test(gap) && words.length === 1 && RANGE_WORD.test(words[0]);
-    return /[,→⟶➔>⇒–—-]|\p{L}/u.test(gap) && !range && words.every((word) => LIST_WORDS.has(word));
+    return /[,→⟶➔>⇒–—-]|\p{L}/u.test(gap) && !range && saysWhen(words) && gap.search(TEST_IN_WORDS) < 0;
   };
   return gaps.every(joins) ? values.map((value) => value[0]) : undefined;
 }
@@ -265,7 +272,9 @@ function listRows(line: string): ProseRow[] {
   if (!mayList(line)) return [];
   return LISTS.flatMap((pattern) => allMatches(pattern, line)).flatMap((found) => {
     const [printed, test, lead, list, unit = ""] = found;
-    if (namesNoValue([...wordsOf(lead), ...wordsOf(clauseBefore(line, found.index))])) return [];
+    // A limit's word stands between the test's name and its numbers ("glucose between 80 and 130"), a goal's anywhere before them.
+    const leadWords = wordsOf(lead);
+    if (leadWords.some((word) => LIMIT_WORDS.has(word)) || namesGoals([...leadWords, ...wordsOf(clauseBefore(line, found.index))])) return [];
     const values = listedValues(list);
     if (!values) return [];
     const name = capitalised(test.replace(/\s+/g, " "));
