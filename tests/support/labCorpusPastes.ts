@@ -467,7 +467,41 @@ const pastedTimeColumns: LabFixture = {
   ],
 };
 
+// A urinalysis going on, with no heading of its own, to a blood count's rows in its units; then a day's collection of urine.
+const BLOOD_UNIT = (unit: string) => `it is printed under "URINALYSIS" in ${unit}, a unit no test of urine is printed in, so whether it was measured in urine or in blood cannot be told`;
+const urinalysisOverCountUnits: LabFixture = {
+  name: "urinalysis whose last rows print a blood count's units, over a day's urine collection",
+  collected: "2025-03-24",
+  text: pasteLines([
+    "Collected: 03/24/2025 08:15",
+    "URINALYSIS",
+    "Test                 Result        Reference Range     Units",
+    "Specific Gravity     1.021         1.005-1.030",
+    "Protein              30            0-14                mg/dL",
+    "WBC                  3             0-5                 /HPF",
+    "WBC                  11.8          4.0-11.0            x10^9/L",
+    "Hemoglobin           10.4          12.0-16.0           g/dL",
+    "",
+    "24-HOUR URINE",
+    "Test                 Result        Reference Range     Units",
+    "Protein              412           0-150               mg/24h",
+    "Creatinine           1.2           0.8-1.8             g/24h",
+  ]),
+  rows: [
+    row("Specific Gravity", "1.021", "", "1.005-1.030", 1.005, 1.03),
+    { ...row("Protein", "30", "mg/dL", "0-14", 0, 14, "H"), held: 'it is printed under "URINALYSIS" beside "WBC" in x10^9/L, a unit no test of urine is printed in, so whether it was measured in urine or in blood cannot be told' },
+    { ...row("WBC", "3", "/HPF", "0-5", 0, 5), held: 'it is printed under "URINALYSIS" beside "WBC" in x10^9/L, a unit no test of urine is printed in, so whether it was measured in urine or in blood cannot be told' },
+    { ...row("WBC", "11.8", "x10^9/L", "4.0-11.0", 4, 11, "H"), held: BLOOD_UNIT("x10^9/L") },
+    { ...row("Hemoglobin", "10.4", "g/dL", "12.0-16.0", 12, 16, "L"), held: BLOOD_UNIT("g/dL") },
+    // The heading of a day's collection, whose hours read as a number.
+    heldRow("its cells could not be read", "24-HOUR URINE", "", "", ""),
+    row("Protein, 24-hour urine", "412", "mg/24h", "0-150", 0, 150, "H"),
+    row("Creatinine, 24-hour urine", "1.2", "g/24h", "0.8-1.8", 0.8, 1.8),
+  ],
+};
+
 export const PASTED_LAYOUTS: readonly LabFixture[] = [
+  urinalysisOverCountUnits,
   pastedTimeColumns,
   hospitalExport,
   pastedBracketFlags,

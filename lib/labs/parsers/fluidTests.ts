@@ -1,3 +1,5 @@
+import { unitsAgree } from "./units";
+
 // The tests each fluid other than blood is measured for, as reports name
 // them: those measured in that fluid alone ("Specific Gravity", "Nitrite")
 // and those measured in blood too under the same name ("Creatinine",
@@ -5,7 +7,13 @@
 // fluid is left out of its name.
 
 // `words`: words only names of tests of that fluid print ("Casts, Waxy", "Calcium Oxalate Crystals").
-type FluidTests = { only: readonly string[]; shared: readonly string[]; words?: readonly string[] };
+// `foreign`: units no result of that fluid is printed in ("x10^9/L" of blood's counts);
+// `own`: units only results of that fluid are printed in ("/HPF" of a sediment's microscopy, "mg/24h" of a day's collection).
+type FluidTests = { only: readonly string[]; shared: readonly string[]; words?: readonly string[]; foreign?: readonly string[]; own?: readonly string[] };
+
+// Blood's counts per volume, in thousands and millions per microlitre, and its haemoglobin and red cell indices:
+// a urine's or a stool's cells are counted per field or per microlitre (or in millions per litre), their protein in milligrams.
+const BLOOD_COUNT_UNITS = ["x10^9/L", "x10^12/L", "x10^3/uL", "x10^6/uL", "g/dL", "fL", "pg"];
 
 const words = (...lines: string[]) => lines.flatMap((line) => line.split("|"));
 
@@ -42,6 +50,8 @@ const URINE: FluidTests = {
     "beta-2 microglobulin|beta 2 microglobulin|kappa free light chains|lambda free light chains|free light chains|protein electrophoresis|immunofixation",
     "amphetamines|cannabinoids|opiates|benzodiazepines|cocaine|ethanol",
   ),
+  foreign: BLOOD_COUNT_UNITS,
+  own: ["/HPF", "/LPF", "mg/24h", "g/24h", "mmol/24h", "umol/24h", "mg/g creat", "mg/mmol"],
 };
 
 const SPINAL: FluidTests = {
@@ -67,6 +77,7 @@ const STOOL: FluidTests = {
     "ova and parasites|culture|fat|fecal fat|reducing substances|lactoferrin|consistency|color|colour",
   ),
   shared: words("ph|alpha-1 antitrypsin|hemoglobin|haemoglobin|hämoglobin"),
+  foreign: BLOOD_COUNT_UNITS,
 };
 
 const SALIVA: FluidTests = { only: [], shared: words("cortisol|testosterone|estradiol|progesterone|dhea|melatonin") };
@@ -81,6 +92,7 @@ const FLUIDS: ReadonlyArray<readonly [RegExp, FluidTests]> = [
   [/fluid/i, SEROUS],
 ];
 
+const testsOf = (fluid: string) => FLUIDS.find(([pattern]) => pattern.test(fluid))?.[1];
 const lookup = new Map(FLUIDS.map(([, tests]) => [tests, { only: new Set(tests.only), shared: new Set(tests.shared), words: new Set(tests.words) }]));
 
 // Words that say how a test was done or collected, not which test it is ("Protein, Total", "Glucose (dipstick)").
@@ -100,13 +112,27 @@ export function testOf(name: string): string {
 
 /** Whether the test `name` is measured in the fluid `fluid` alone, in blood too ("shared"), or is not known in it. */
 export function testIn(fluid: string, name: string): "only" | "shared" | undefined {
-  const tests = FLUIDS.find(([pattern]) => pattern.test(fluid))?.[1];
+  const tests = testsOf(fluid);
   const known = tests && lookup.get(tests);
   const test = testOf(name);
   if (!known || !test) return undefined;
   if (known.only.has(test) || test.split(/[\s/-]+/).some((word) => known.words.has(word))) return "only";
   return known.shared.has(test) ? "shared" : undefined;
 }
+
+const unitAmong = (units: readonly string[] | undefined, unit: string) => unit.trim() !== "" && (units ?? []).some((each) => unitsAgree(each, unit));
+
+/** Whether `unit` is one no result of the fluid `fluid` is printed in ("x10^9/L" under a urine's heading). */
+export const foreignUnit = (fluid: string, unit: string): boolean => unitAmong(testsOf(fluid)?.foreign, unit);
+
+/** Whether `unit` is one only results of the fluid `fluid` are printed in ("/HPF" under a urine's heading). */
+export const ownUnit = (fluid: string, unit: string): boolean => unitAmong(testsOf(fluid)?.own, unit);
+
+/** The kind of specimen a fluid is, one for "Urine" and "24-hour urine". */
+export const fluidKind = (fluid: string): string => {
+  const kind = FLUIDS.findIndex(([pattern]) => pattern.test(fluid));
+  return kind < 0 ? fluid.toLowerCase() : String(kind);
+};
 
 /** Whether two fluids are one kind of specimen ("Urine" and "24-hour urine"). */
 export const sameFluid = (a: string, b: string) => FLUIDS.find(([pattern]) => pattern.test(a)) === FLUIDS.find(([pattern]) => pattern.test(b));

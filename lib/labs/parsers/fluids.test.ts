@@ -98,6 +98,24 @@ describe("a report's rows are named by the fluid of their section", () => {
     ["rows of no section", [result("Creatinine"), result("Protein")], ["Creatinine", "Protein"]],
   ])("%s", (_, rows, names) => expect(stored(rows)).toEqual(names));
 
+  const inUnit = (row: ParsedLabResult, unit: string): ParsedLabResult => ({ ...row, unit });
+  it.each([
+    ["a count of blood under a urinalysis", [inUnit(result("WBC", urine(1, "URINALYSIS")), "x10E3/uL"), result("Protein", urine(1, "URINALYSIS")), result("Nitrite", urine(1, "URINALYSIS"))], ["held: WBC", "held: Protein", "Nitrite"]],
+    ["a haemoglobin in grams per decilitre beside a blood section's", [inUnit(result("Hemoglobin", urine(1)), "g/dL"), inUnit(result("Hemoglobin"), "g/dL")], ["held: Hemoglobin", "Hemoglobin"]],
+    ["cells counted per field", [inUnit(result("WBC", urine(1, "URINALYSIS")), "/HPF"), inUnit(result("RBC", urine(1, "URINALYSIS")), "/hpf"), result("Protein", urine(1, "URINALYSIS"))], ["WBC, Urine", "RBC, Urine", "Protein, Urine"]],
+    ["cells in millions a litre", [inUnit(result("WBC", urine(1)), "x10^6/L"), result("Protein", urine(1))], ["WBC, Urine", "Protein, Urine"]],
+    ["a name of no list counted per field", [inUnit(result("Renal Tubular Cells", urine(1)), "/HPF"), result("Protein", urine(1))], ["Renal Tubular Cells", "Protein, Urine"]],
+    ["a name of no list in a unit of blood too", [inUnit(result("Renal Tubular Cells", urine(1)), "/uL"), result("Protein", urine(1))], ["Renal Tubular Cells", "held: Protein"]],
+    ["a day's collection", [inUnit(result("Protein", urine(1, "24-hour urine")), "mg/24h"), inUnit(result("Oxalate Excretion", urine(1, "24-hour urine")), "mg/24h")], ["Protein, Urine", "Oxalate Excretion"]],
+  ])("by its units: %s", (_, rows, names) => expect(stored(rows)).toEqual(names));
+
+  it("says which unit it holds a row for", () => {
+    const section = urine(1, "URINALYSIS");
+    const [count, protein] = namedBySections([inUnit(result("WBC", section), "x10^9/L"), result("Protein", section)]);
+    expect(count.heldReason).toBe('it is printed under "URINALYSIS" in x10^9/L, a unit no test of urine is printed in, so whether it was measured in urine or in blood cannot be told');
+    expect(protein.heldReason).toBe('it is printed under "URINALYSIS" beside "WBC" in x10^9/L, a unit no test of urine is printed in, so whether it was measured in urine or in blood cannot be told');
+  });
+
   it("says why it holds a row and keeps a reason it was held for already", () => {
     const section = urine(1, "URINALYSIS");
     const [first, second] = namedBySections([result("Creatinine", section), held(result("Potassium", section), "its cells could not be read"), result("Ferritin", section)]);

@@ -4,7 +4,7 @@
 // or as the heading of the section the row is under.
 import { collectedOn, isCollectionDateLine } from "../collectionDate";
 import { held, type ParsedLabResult } from "../labResult";
-import { sameFluid, testIn } from "./fluidTests";
+import { fluidKind, foreignUnit, ownUnit, sameFluid, testIn } from "./fluidTests";
 import { isSectionHeading } from "./wrappedNames";
 
 // With urine and stool as reports in other languages name them, in the forms their headings print ("Badanie ogólne moczu").
@@ -130,10 +130,18 @@ export function sectionAfter(line: string, id: number, before: PrintedSection | 
 // A name that says its fluid: "Urine Creatinine", "Urinalysis Protein", "WBC, UA".
 const saysFluid = (name: string) => FLUID_IN.test(name) || URINALYSIS.test(name) || /(?<!\p{L})(?:UA|urinary)(?!\p{L})/iu.test(name);
 
-// A row of the section that is no test of its fluid, whose heading then cannot vouch for the rest ("Ferritin" under "URINALYSIS").
+// A row of the section that is no test of its fluid, or is printed in a unit none of them is, whose heading then
+// cannot vouch for the rest ("Ferritin" or "WBC 6.4 x10^9/L" under "URINALYSIS"): what the row is, as a reason says it.
 function strangerIn(section: PrintedSection & { fluid: string }, rows: readonly ParsedLabResult[]): string | undefined {
   const ofFluid = (name: string) => (saysFluid(name) ? sameFluid(FLUID_IN.exec(name)?.[0] ?? "urine", section.fluid) : testIn(section.fluid, name) !== undefined);
-  return rows.find((row) => row.testName.trim() !== "" && !ofFluid(row.testName))?.testName;
+  const fluid = fluidWord(section.fluid);
+  for (const row of rows) {
+    if (row.testName.trim() === "") continue;
+    // A name the lists do not know, printed in a unit of that fluid's results alone ("Renal Tubular Cells 2 /HPF"), is of the fluid.
+    if (!ofFluid(row.testName) && !ownUnit(section.fluid, row.unit)) return `"${row.testName}", which is no test of ${fluid}`;
+    if (foreignUnit(section.fluid, row.unit)) return `"${row.testName}" in ${row.unit}, a unit no test of ${fluid} is printed in`;
+  }
+  return undefined;
 }
 
 const fluidWord = (fluid: string) => (fluid.length > 3 ? fluid.toLowerCase() : fluid);
@@ -153,7 +161,8 @@ export function namedBySections(results: readonly ParsedLabResult[]): ParsedLabR
   const fluidsOf = new Map<string, Set<string>>();
   const rowsOf = new Map<number, ParsedLabResult[]>();
   for (const result of results) {
-    fluidsOf.set(key(result.testName), (fluidsOf.get(key(result.testName)) ?? new Set<string>()).add(result.section?.fluid ?? ""));
+    // Blood and a urine are two, a urine and a day's collection of urine one: a report telling only these apart may go on to blood's tests.
+    fluidsOf.set(key(result.testName), (fluidsOf.get(key(result.testName)) ?? new Set<string>()).add(result.section?.fluid ? fluidKind(result.section.fluid) : ""));
     if (!result.section) continue;
     const rows = rowsOf.get(result.section.id);
     if (rows) rows.push(result);
@@ -169,12 +178,16 @@ export function namedBySections(results: readonly ParsedLabResult[]): ParsedLabR
     const fluid = section?.fluid;
     if (!section || !fluid || !result.testName || saysFluid(result.testName)) return result;
     const named = { ...result, testName: namedWithFluid(result.testName, fluid) };
+    const unsure = `so whether it was measured in ${fluidWord(fluid)} or in blood cannot be told`;
+    // A unit of blood's tests alone under the heading of another fluid ("WBC 6.4 x10^9/L" under "URINALYSIS").
+    if (foreignUnit(fluid, result.unit) && testIn(fluid, result.testName) === "shared") {
+      return result.heldReason ? result : held(result, `it is printed under "${section.heading}" in ${result.unit}, a unit no test of ${fluidWord(fluid)} is printed in, ${unsure}`);
+    }
     if ((fluidsOf.get(key(result.testName))?.size ?? 0) > 1) return named;
     if (testIn(fluid, result.testName) !== "shared") return result;
     const stranger = strangerOf({ ...section, fluid });
     if (!stranger) return named;
-    const why = `it is printed under "${section.heading}" beside "${stranger}", which is no test of ${fluidWord(fluid)}, so whether it was measured in ${fluidWord(fluid)} or in blood cannot be told`;
-    return result.heldReason ? result : held(result, why);
+    return result.heldReason ? result : held(result, `it is printed under "${section.heading}" beside ${stranger}, ${unsure}`);
   });
 }
 
