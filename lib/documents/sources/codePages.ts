@@ -222,6 +222,16 @@ function unsureCharacters(reading: RunsReading, others: readonly RunsReading[]):
 // Column titles stand near a report's top: its known words are counted there.
 const KNOWN_WORDS_WITHIN = 64 * 1024;
 
+export const NO_CODE_PAGE =
+  "The letters of this file match none of the character sets it could have been saved in, so its results cannot be read with confidence. Save it again as UTF-8 text and import that.";
+
+// Most of the lines printing a number (the rows a report prints) print a character no code page settles: a few such rows are held, a file of them refused.
+function mostlyUnsure(text: string): boolean {
+  const numbered = text.split(/\r\n|\r|\n/).filter((line) => /\d/.test(line));
+  const unsure = numbered.filter((line) => ![...line].every(isAscii));
+  return unsure.length * 2 > numbered.length;
+}
+
 /**
  * The reading of a text that is no UTF-8: of the first code page whose
  * letters may be printed and that reads the most known words (`knownWords`
@@ -242,6 +252,7 @@ export function readCodePage(bytes: Uint8Array, knownWords: (text: string) => nu
   if (readings.length === 0) {
     // No code page gives letters anyone printed: every character past ASCII is unsure.
     const text = new TextDecoder("windows-1252").decode(bytes);
+    if (mostlyUnsure(text)) throw new Error(NO_CODE_PAGE);
     const unsure = new Map([...new Set(text)].filter((char) => !isAscii(char)).map((char) => [char, ["another character"]] as const));
     return { text, codePage: "windows-1252", unsure };
   }

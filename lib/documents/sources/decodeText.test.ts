@@ -5,6 +5,7 @@ import { readdirSync, readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import { knownTitleCount } from "./tableTitles";
 import { decodeText, SHIFTED_REFUSED, UNCLEAR_UTF16, UTF32_REFUSED } from "./decodeText";
+import { NO_CODE_PAGE } from "./codePages";
 
 // A code page of one byte a character, written by turning its reading of each byte around.
 function codePageBytes(text: string, codePage: string): Uint8Array {
@@ -97,8 +98,21 @@ describe("a text file no decoder here can settle", () => {
     // ISO-2022-KR: its designation, then shift-out into Korean letters and shift-in back.
     ["Korean as e-mail programs shift into it", ascii("\x1b$)C\nGlucose \x0e0x:9\x0f 98 mg/dL"), SHIFTED_REFUSED],
     ["an escape of no Japanese text", ascii("Glucose \x1b[1m98\x1b[0m mg/dL"), SHIFTED_REFUSED],
+    // A control byte, which no code page reads as a letter, and letters past ASCII in each row.
+    ["rows of letters no code page gives", Uint8Array.of(...ascii("Glucose \x01"), 0xe9, 0xe9, ...ascii(" 5.1 mg/dL\nSodium "), 0xe9, ...ascii(" 139 mmol/L\n")), NO_CODE_PAGE],
   ])("is refused with a sentence: %s", (_, bytes, refusal) => {
     expect(() => decodeText(bytes)).toThrow(refusal);
+  });
+
+  it("leaves unsure, and reads, a file whose rows print no such letter", () => {
+    const bytes = Uint8Array.of(...ascii("Patient: \x01"), 0xc0, ...ascii("\nGlucose 5.1 mg/dL 3.9-6.1\nSodium 139 mmol/L 136-145\n"));
+    const { text, unsure } = decodeText(bytes);
+    expect([text.split("\n").slice(1, 3), [...unsure.keys()]]).toEqual([["Glucose 5.1 mg/dL 3.9-6.1", "Sodium 139 mmol/L 136-145"], ["À"]]);
+  });
+
+  it("reads a DOS file whose end-of-file mark follows its text", () => {
+    const text = LINES.russian;
+    expect(decodeText(Uint8Array.of(...codePageBytes(text, "ibm866"), 0x1a), undefined, knownTitleCount).text).toBe(text);
   });
 });
 

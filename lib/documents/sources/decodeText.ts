@@ -75,12 +75,16 @@ function shiftedText(bytes: Uint8Array): string | null {
 export const UNCLEAR_UTF16 =
   "This file holds zero bytes where a text file holds letters, so it is not plain text, or is Unicode text whose byte order cannot be told. Save it again as UTF-8 text and import that.";
 
+// DOS programs end a text file with this byte, which prints nothing.
+const DOS_END_OF_FILE = 0x1a;
+
 /**
  * The file's text: by its byte-order mark; else as UTF-16 where it holds
  * zero bytes, as Japanese e-mail text where it escapes into it, as UTF-8 where it is valid UTF-8, else in the code page it
  * names (`declared`) or whose reading holds the most known words (`knownWords`).
  */
-export function decodeText(bytes: Uint8Array, declared?: string, knownWords?: (text: string) => number): DecodedText {
+export function decodeText(saved: Uint8Array, declared?: string, knownWords?: (text: string) => number): DecodedText {
+  const bytes = saved[saved.length - 1] === DOS_END_OF_FILE ? saved.subarray(0, saved.length - 1) : saved;
   if (UTF32_MARKS.some((mark) => startsWith(bytes, mark))) throw new Error(UTF32_REFUSED);
   const marked = BYTE_ORDER_MARKS.find(([, mark]) => startsWith(bytes, mark));
   // The decoder drops the mark itself.
