@@ -141,6 +141,13 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
     expect(reading.held.map(({ lab, reason }) => [lab.test_name, reason])).toEqual([["Sodium", "its values cannot be matched to its dated columns one to one"]]);
   });
 
+  it("holds a single-spaced row whose flag stands between two values where its table prints flags before values", async () => {
+    const text = ["Test 06/13/2024 02/18/2024 11/07/2023 Units Reference Interval", "Phosphorus 3.7 3.5 Low 2.6 mg/dL 2.8-4.1", "Sodium High 147 142 142 mEq/L 136-145"].join("\n");
+    const reading = await read(new TextEncoder().encode(text), "text/plain");
+    expect(reading.labs.filter((lab) => lab.test_name === "Phosphorus")).toEqual([]);
+    expect(reading.held.filter(({ lab }) => lab.test_name === "Phosphorus").map(({ reason }) => reason)).toEqual(["its values cannot be matched to its dated columns one to one"]);
+  });
+
   it("dates a result column without a date by the report, the dated columns beside it by theirs, and holds rows whose flag column serves several", async () => {
     const current = ["Collected: 12/14/2025", "Test\tResult\t09/16/2025\t06/17/2025\tUnits\tRange", "Hemoglobin\t10.9 L\t12.8\t13.4\tg/dL\t12.0-15.5"].join("\n");
     const reading = await read(new TextEncoder().encode(current), "text/plain");

@@ -14,7 +14,7 @@ import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isS
 import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
-import { drawLines, spacedDrawHeader } from "./spacedDraws";
+import { drawLines, flagsFirst, spacedDrawHeader } from "./spacedDraws";
 import { captionsDate, datesOnLine, type DocumentDates } from "../documentDates";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { heldSentence, isSentenceOverRows, proseRows, sentenceRows } from "./prose";
@@ -486,10 +486,13 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   // Whether a new page began since the last column titles: the same titles again there go on with their table.
   let pageTurned = false;
   let lineAt = 0;
+  // Whether the text prints a flag before a row's first value: then a flag between two values may be the later one's.
+  let flagFirst: boolean | undefined;
   // A single-spaced row under dated columns, one row per draw; held whole
   // when its values cannot be matched to the draws; undefined for no row.
   const rowsPerSpacedDraw = (line: string, draws: readonly Draw[], at: number, index: number): Found[] | undefined => {
-    const perDraw = drawLines(line, draws);
+    flagFirst ??= lines.some(flagsFirst);
+    const perDraw = drawLines(line, draws, flagFirst);
     if (perDraw === undefined) return undefined;
     const rows = perDraw?.map(({ text: drawText, draw }) => ({ draw, rows: rowsOfLine(drawText, at, text, gate, titles, dayOrder) }));
     if (rows && rows.every((row) => row.rows.length === 1)) {

@@ -38,13 +38,22 @@ export type DrawLine = { text: string; draw: Draw };
 
 const isValue = (lexeme: Lexeme) => lexeme.kind === "value" || lexeme.kind === "note";
 
+/** A single-spaced row printing a flag before its first value ("Sodium High 147 142 mEq/L"): its table may print each flag before its value. */
+export function flagsFirst(line: string): boolean {
+  const lexemes = lex(line);
+  const first = lexemes.findIndex(isValue);
+  return first >= 2 && lexemes[first - 1].kind === "flag" && lexemes.slice(0, first - 1).every((lexeme) => lexeme.kind === "other");
+}
+
 /**
  * A single-spaced row under such a header as one line per draw ("Hemoglobin
  * 10.9 L g/dL 12.0-15.5"); null when its values do not match the draws one
  * to one (a value missing, or one more), since which column is empty
- * cannot be told then; undefined for a line that is no row.
+ * cannot be told then, or when its table prints flags before values
+ * (`flagFirst`) and a flag stands between two values, either's; undefined
+ * for a line that is no row.
  */
-export function drawLines(line: string, draws: readonly Draw[]): DrawLine[] | null | undefined {
+export function drawLines(line: string, draws: readonly Draw[], flagFirst = false): DrawLine[] | null | undefined {
   const lexemes = lex(line);
   const first = lexemes.findIndex(isValue);
   if (first < 1 || !lexemes.slice(0, first).every((lexeme) => lexeme.kind === "other")) return undefined;
@@ -56,7 +65,8 @@ export function drawLines(line: string, draws: readonly Draw[]): DrawLine[] | nu
     groups.push(group);
   }
   const tail = lexemes.slice(at);
-  if (groups.length !== draws.length || tail.some((lexeme) => isValue(lexeme) && !lexeme.either)) return null;
+  const flagBetween = groups.slice(0, -1).some((group) => group.length > 1);
+  if ((flagFirst && flagBetween) || groups.length !== draws.length || tail.some((lexeme) => isValue(lexeme) && !lexeme.either)) return null;
   const name = line.slice(0, lexemes[first].start).trim();
   const rest = tail.length > 0 ? " " + line.slice(tail[0].start).trim() : "";
   return groups.map((group, index) => ({
