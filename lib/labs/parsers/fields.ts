@@ -11,7 +11,7 @@ import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isLabelledReference, lex } from "./cells";
 import { fieldTitles, titleRole, withFluid } from "./columns";
-import { heldBesideFluids } from "./fluids";
+import { heldBesideFluids, OTHER_FLUID } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { readRow, heldFor, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 
@@ -78,6 +78,7 @@ type TitledTable = { roles: ColumnRole[]; titleOutOfPlace: boolean; misplaced: S
 // `at`: the line the record starts on; `table`: the run of titles it was read under.
 type Record = { name: string; cells: RoleCell[]; lines: string[]; at: number; table?: TitledTable };
 
+const fluidForName = (name: string) => `"${name}" names a fluid, not a test, so which test the cells under it are of cannot be told`;
 const TITLE_OUT_OF_PLACE = "its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told";
 const CELL_OUT_OF_ORDER = "its table prints a cell out of the order of its column titles, which may be this row's or another's";
 
@@ -280,7 +281,9 @@ export function parseFields(text: string, gate: NameGate, dayOrder: DayOrder | n
       continue;
     }
     const result = readRow(row);
-    if (result && lacksStrayCell(result, record.table)) results.push(heldFor(row, CELL_OUT_OF_ORDER));
+    // A fluid's heading copied among a table's cells ("ORINA" over the row above's reference) names no test.
+    if (result && OTHER_FLUID.test(record.name.trim())) results.push(heldFor(row, fluidForName(record.name.trim())));
+    else if (result && lacksStrayCell(result, record.table)) results.push(heldFor(row, CELL_OUT_OF_ORDER));
     else if (result) results.push(result);
     else if (record.cells.some((cell) => /\d/.test(cell.text))) results.push(heldFor(row, "its cells could not be read"));
   }

@@ -203,6 +203,12 @@ describe("a text of one cell a line printing a fluid", () => {
   ])("%s holds the names blood has too", (_, lines, expected) =>
     expect(heldIn(lines, expected.map((name) => name.replace("held: ", "")))).toEqual(expected),
   );
+
+  it("stores no fluid's heading copied among the cells as a test", () => {
+    const text = ["Prueba", "Resultado", "Unidades", "Valores de referencia", "Glucosa", "94", "mg/dL", "70 - 110", "Glucosa", "Negativo", "BIOQUÍMICA", "ORINA", "Negativo"].join("\n");
+    const read = parseLabText(text).map((each) => [each.testName, each.valueText, each.heldReason !== undefined]);
+    expect(read.filter(([name]) => name === "ORINA")).toEqual([["ORINA", "Negativo", true]]);
+  });
 });
 
 describe("the tests measured in each fluid", () => {
