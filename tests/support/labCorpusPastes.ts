@@ -493,8 +493,6 @@ const urinalysisOverCountUnits: LabFixture = {
     { ...row("WBC", "3", "/HPF", "0-5", 0, 5), held: 'it is printed under "URINALYSIS" beside "WBC" in x10^9/L, a unit no test of urine is printed in, so whether it was measured in urine or in blood cannot be told' },
     { ...row("WBC", "11.8", "x10^9/L", "4.0-11.0", 4, 11, "H"), held: BLOOD_UNIT("x10^9/L") },
     { ...row("Hemoglobin", "10.4", "g/dL", "12.0-16.0", 12, 16, "L"), held: BLOOD_UNIT("g/dL") },
-    // The heading of a day's collection, whose hours read as a number.
-    heldRow("its cells could not be read", "24-HOUR URINE", "", "", ""),
     row("Protein, 24-hour urine", "412", "mg/24h", "0-150", 0, 150, "H"),
     row("Creatinine, 24-hour urine", "1.2", "g/24h", "0.8-1.8", 0.8, 1.8),
   ],

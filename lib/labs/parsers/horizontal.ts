@@ -565,6 +565,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
       return;
     }
     if (!line.trim()) return;
+    // A section's heading printing its collection's hours ("24-HOUR URINE") is no row for its digits.
+    if (titleText === undefined && /\d/.test(line) && sectionFluid(line)) return;
     // A letter's sentence may print a telephone number ("call us at (555) 013-4470"): the values it gives are held all the same.
     if (isPageFurniture(line)) {
       inSentences.push(...proseRows(line).map((row) => ({ ...row, line: index })));
