@@ -36,8 +36,10 @@ function testTitle(title: string): ColumnKind | undefined {
   return { kind: "test", name, ...(unit ? { unit } : {}) };
 }
 
+const titleText = (title: string) => title.trim().replace(/\s+/g, " ").replace(/:$/, "");
+
 function columnKind(title: string): ColumnKind | undefined {
-  const text = title.trim().replace(/\s+/g, " ").replace(/:$/, "");
+  const text = titleText(title);
   if (TIME_TITLE.test(text)) return { kind: "time" };
   if (SAMPLE_TITLE.test(text)) return { kind: "sample" };
   if (isNoteTitle(text)) return { kind: "comment" };
@@ -50,6 +52,8 @@ function columnKind(title: string): ColumnKind | undefined {
 
 /** The columns of a row of titles of this kind: a time column first (perhaps after sample numbers), then tests with their flags and units. */
 function columnsOf(titles: readonly PlacedCell[]): AnalyteColumn[] | null {
+  // Asked of every row, most of which title no time: that plain look comes before each title is read.
+  if (!titles.some((title) => TIME_TITLE.test(titleText(title.text)))) return null;
   const columns: AnalyteColumn[] = [];
   for (const title of titles) {
     const kind = columnKind(title.text);
