@@ -68,3 +68,11 @@ describe("tables copied one cell to a line", () => {
     }
   });
 });
+
+describe("a flag copied after the next row's cells", () => {
+  it("holds the row whose value lies on the other side of its range, never stores it flagged", () => {
+    const text = ["Test", "Result", "Units", "Reference", "Flag", "HDL Cholesterol", "38", "mg/dL", "40-90", "Uric Acid", "6.2", "mg/dL", "3.7-7.8", "L"].join("\n");
+    const uric = readOf(text).find(({ name }) => name === "Uric Acid");
+    expect(uric?.held).toMatch(/flag "L" does not fit its value 6\.2/);
+  });
+});

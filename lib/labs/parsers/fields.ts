@@ -96,6 +96,15 @@ const lacksStrayCell = (result: ParsedLabResult, table: TitledTable | undefined)
   return stray !== undefined && ((stray.has("flag") && !result.flag) || (stray.has("unit") && !result.unit) || (stray.has("range") && !result.referenceText));
 };
 
+// A flag of a side its value does not lie on ("L" on 6.2 of 3.7-7.8): under
+// titles printed a line each, it may be the flag of the row above.
+function flagAgainstValue({ flag, value, referenceLow: low, referenceHigh: high }: ParsedLabResult): boolean {
+  if (value === null) return false;
+  return ((flag === "L" || flag === "LL") && low !== null && value > low) || ((flag === "H" || flag === "HH") && high !== null && value < high);
+}
+const flagAgainst = (result: ParsedLabResult) =>
+  `its flag "${result.flag}" does not fit its value ${result.valueText} against its range ${result.referenceText}, and its table prints a cell a line, so the flag may be another row's`;
+
 // A value may stand under a title of results out of range.
 const titledAt = (roles: readonly ColumnRole[], role: ColumnRole) => roles.findIndex((each) => each === role || (role === "value" && each === "outOfRange"));
 
@@ -283,6 +292,7 @@ export function parseFields(text: string, gate: NameGate, dayOrder: DayOrder | n
     const result = readRow(row);
     // A fluid's heading copied among a table's cells ("ORINA" over the row above's reference) names no test.
     if (result && OTHER_FLUID.test(record.name.trim())) results.push(heldFor(row, fluidForName(record.name.trim())));
+    else if (result && record.table && flagAgainstValue(result)) results.push(heldFor(row, flagAgainst(result)));
     else if (result && lacksStrayCell(result, record.table)) results.push(heldFor(row, CELL_OUT_OF_ORDER));
     else if (result) results.push(result);
     else if (record.cells.some((cell) => /\d/.test(cell.text))) results.push(heldFor(row, "its cells could not be read"));
