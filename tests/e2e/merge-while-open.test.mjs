@@ -5,7 +5,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { closeWebBuild, openWebBuild } from "./browser.mjs";
-import { closeFirstVisitScreens, unlock, watchConsole } from "./shell-helpers.mjs";
+import { closeFirstVisitScreens, unlock, waitShown, watchConsole } from "./shell-helpers.mjs";
 import { dailyPromptFor } from "../../lib/dashboard/survivalTexts.ts";
 
 const SHOTS = process.env.QUORV_SCREENSHOTS;
@@ -118,11 +118,19 @@ describe("a page open while a merge lands", () => {
       assert.equal(await answer.inputValue(), "Rest first. Call Sam. Soon. Then a walk.");
       if (SHOTS) await page.screenshot({ path: `${SHOTS}/reflection-merged-${shot}.png`, fullPage: true });
       await page.getByRole("button", { name: "Save", exact: true }).click();
-      await page.getByText("Rest first. Call Sam. Soon. Then a walk.").waitFor();
+      // The editor's own text matches too; the answer is saved once it shows with the editor closed.
+      const card = page
+        .locator("div")
+        .filter({ has: page.getByRole("heading", { name: "Daily Reflection" }) })
+        .filter({ has: page.getByRole("button", { name: "Past reflections" }) })
+        .last();
+      const savedAnswer = () => card.locator("p").getByText("Rest first. Call Sam. Soon. Then a walk.", { exact: true });
+      await waitShown(page, savedAnswer(), "the saved reflection", card);
+      await answer.waitFor({ state: "detached" });
 
       await page.reload();
       await unlock(page, PIN);
-      await page.getByText("Rest first. Call Sam. Soon. Then a walk.").waitFor();
+      await waitShown(page, savedAnswer(), "the reflection saved before the reload", card);
       assert.deepEqual(errors, []);
       await page.close();
     });

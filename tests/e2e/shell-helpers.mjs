@@ -127,6 +127,17 @@ function shownPage() {
   ].join(", ");
 }
 
+// Waits for `locator`; otherwise fails naming `what` was awaited and saying
+// what the page showed, with the words of `within` when it is given.
+export async function waitShown(page, locator, what, within) {
+  try {
+    await locator.waitFor();
+  } catch (error) {
+    const part = within && (await within.count()) > 0 ? `; ${what} stood among "${(await within.first().innerText()).replace(/\s+/g, " ").trim()}"` : "";
+    throw new Error(`${what} was not shown; the page showed: ${await page.evaluate(shownPage)}${part}`, { cause: error });
+  }
+}
+
 // Whether the content column shows the route's page: an element of its own
 // (not one the page before left, nor the shell's footer or routine bar) that
 // has a heading, or is not still loading.
