@@ -148,6 +148,16 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
     expect(reading.held.filter(({ lab }) => lab.test_name === "Phosphorus").map(({ reason }) => reason)).toEqual(["its values cannot be matched to its dated columns one to one"]);
   });
 
+  it("holds a row of result words whose reference would print several of them", async () => {
+    const text = ["Analyse 17/06/2025 15.09.2025 Unité Valeurs", "Ferritin 149 85 ng/mL 15-150", "Urine Protein Positive Negative Negative", "Nitrite Negative Negative Negative"].join("\n");
+    const reading = await read(new TextEncoder().encode(text), "text/plain");
+    expect(reading.labs.filter((lab) => lab.test_name !== "Ferritin").map((lab) => [lab.test_name, lab.reference_text])).toEqual([]);
+    expect(reading.held.filter(({ lab }) => lab.test_name !== "Ferritin").map(({ lab, reason }) => [lab.test_name, reason])).toEqual([
+      ["Nitrite", "its reference prints several result words, of which other results may be"],
+      ["Urine Protein", "its reference prints several result words, of which other results may be"],
+    ]);
+  });
+
   it("dates a result column without a date by the report, the dated columns beside it by theirs, and holds rows whose flag column serves several", async () => {
     const current = ["Collected: 12/14/2025", "Test\tResult\t09/16/2025\t06/17/2025\tUnits\tRange", "Hemoglobin\t10.9 L\t12.8\t13.4\tg/dL\t12.0-15.5"].join("\n");
     const reading = await read(new TextEncoder().encode(current), "text/plain");

@@ -421,3 +421,9 @@ export const isFindingWhereNoneExpected = (value: string, reference: string) =>
 // Words a status, site or method column prints: never a unit, value or flag.
 const STATUS_WORDS = /^(?:final|corrected|preliminary|prelim|amended|verified|completed?|resulted)$/i;
 export const isStatusWord = (text: string) => STATUS_WORDS.test(text);
+
+/** A text of two result words or more and nothing else ("Negative Negative", "Positive Negative"). */
+export function printsSeveralResultWords(text: string): boolean {
+  const lexemes = lex(text);
+  return lexemes.length > 1 && lexemes.every((lexeme) => lexeme.either && !/\d/.test(lexeme.text));
+}
