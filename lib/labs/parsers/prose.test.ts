@@ -22,7 +22,7 @@ type Language = {
   decimal: "." | ",";
   tests: ReadonlyArray<readonly [name: string, unit: string]>;
   // A sentence giving the value, one listing values with one unit ({unit} left out where the list prints none),
-  // and one naming a limit or a range: {name}, {Name}, {value}, {v2}, {v3} and {unit} filled in.
+  // and one naming a limit or a range: {name}, {Name}, {value}, {v2}, {v3}, the dates {d1}, {d2}, {d3} and {unit} filled in.
   values: readonly string[];
   lists: readonly string[];
   limits: readonly string[];
@@ -33,14 +33,14 @@ const LANGUAGES: Record<string, Language> = {
     decimal: ".",
     tests: [["creatinine", "mg/dL"], ["potassium", "mmol/L"], ["sodium", "mmol/L"], ["hemoglobin", "g/dL"], ["ferritin", "ng/mL"], ["lactate", "mmol/L"]],
     values: ["Her {name} was {value} {unit} on admission.", "His {name} came back at {value} {unit}, which is high.", "The {name} rose to {value} {unit} on day three.", "A blood gas showed a {name} of {value} {unit}."],
-    lists: ["Her {name} on admission was {value}, after transfusion {v2} and on discharge {v3} {unit}.", "{Name} {value} - {v2} - {v3} {unit}", "The {name} went {value} → {v2} → {v3} over the week.", "His {name} was {value}, {v2} and then {v3} {unit}."],
+    lists: ["Her {name} on admission was {value}, after transfusion {v2} and on discharge {v3} {unit}.", "{Name} {value} - {v2} - {v3} {unit}", "The {name} went {value} → {v2} → {v3} over the week.", "His {name} was {value}, {v2} and then {v3} {unit}.", "{Name} {d1} {value}, {d2} {v2} and {d3} {v3} {unit}"],
     limits: ["Please stop the tablets if the {name} rises above {value} {unit}.", "We aim to keep the {name} below {value} {unit}.", "The reference range for {name} is {value} - {v2} {unit}.", "Please keep the {name} between {value} and {v2} {unit}."],
   },
   German: {
     decimal: ",",
     tests: [["Kreatinin", "mg/dl"], ["Kalium", "mmol/l"], ["Natrium", "mmol/l"], ["Hämoglobin", "g/dl"], ["Ferritin", "ng/ml"], ["Harnstoff", "mg/dl"]],
     values: ["Das {name} lag bei {value} {unit}.", "Das {name} stieg am dritten Tag auf {value} {unit} an.", "Bei Aufnahme betrug das {name} {value} {unit}."],
-    lists: ["Das {name} lag bei Aufnahme bei {value}, nach Transfusion bei {v2} und bei Entlassung bei {v3} {unit}.", "Im Verlauf {name} {value} - {v2} - {v3} {unit}.", "{Name}: {value} → {v2} → {v3} {unit}"],
+    lists: ["Das {name} lag bei Aufnahme bei {value}, nach Transfusion bei {v2} und bei Entlassung bei {v3} {unit}.", "Im Verlauf {name} {value} - {v2} - {v3} {unit}.", "{Name}: {value} → {v2} → {v3} {unit}", "Das {name} lag am {d1} bei {value}, am {d2} bei {v2} und am {d3} bei {v3} {unit}."],
     limits: ["Das {name} sollte unter {value} {unit} gehalten werden.", "Bitte kontrollieren, ob das {name} über {value} {unit} steigt.", "Der Referenzbereich für {name} liegt bei {value} - {v2} {unit}.", "Das {name} sollte zwischen {value} und {v2} {unit} liegen."],
   },
   French: {
@@ -60,23 +60,38 @@ const LANGUAGES: Record<string, Language> = {
 };
 
 const capitalised = (name: string) => name.charAt(0).toUpperCase() + name.slice(1);
-const filled = (template: string, name: string, [value, v2, v3]: readonly string[], unit: string) =>
-  template.replace("{name}", name).replace("{Name}", capitalised(name)).replace("{value}", value).replace("{v2}", v2).replace("{v3}", v3).replace("{unit}", unit);
+const filled = (template: string, name: string, [value, v2, v3]: readonly string[], unit: string, [d1, d2, d3]: readonly string[]) =>
+  template
+    .replace("{name}", name)
+    .replace("{Name}", capitalised(name))
+    .replace("{value}", value)
+    .replace("{v2}", v2)
+    .replace("{v3}", v3)
+    .replace("{unit}", unit)
+    .replace("{d1}", d1)
+    .replace("{d2}", d2)
+    .replace("{d3}", d3);
+// Days of a stay as letters print them: "12.03.", "12.03.2025", "12/03/2025".
+function stayDates(random: Random): string[] {
+  const [first, month, form] = [random.int(1, 25), String(random.int(1, 12)).padStart(2, "0"), random.pick(["{d}.{m}.", "{d}.{m}.2025", "{d}/{m}/2025"])];
+  return [0, 1, 2].map((day) => form.replace("{d}", String(first + day).padStart(2, "0")).replace("{m}", month));
+}
 
 function letter(random: Random) {
   const [language, { decimal, tests, values, lists, limits }] = random.pick(Object.entries(LANGUAGES));
   const given: Array<[string, string, string]> = [];
   const lines = random.shuffle(tests).slice(0, random.int(2, 4)).map(([name, unit]) => {
     const numbers = Array.from({ length: 3 }, () => `${random.int(1, 99)}${decimal}${random.int(0, 9)}`);
-    if (random.chance(0.3)) return filled(random.pick(limits), name, numbers, unit);
+    const dates = stayDates(random);
+    if (random.chance(0.3)) return filled(random.pick(limits), name, numbers, unit, dates);
     if (random.chance(0.4)) {
       const list = random.pick(lists);
       const printed = list.includes("{unit}") ? unit : "";
       given.push(...numbers.map((value): [string, string, string] => [capitalised(name), value, printed]));
-      return filled(list, name, numbers, unit);
+      return filled(list, name, numbers, unit, dates);
     }
     given.push([capitalised(name), numbers[0], unit]);
-    return filled(random.pick(values), name, numbers, unit);
+    return filled(random.pick(values), name, numbers, unit, dates);
   });
   return { language, text: ["Dear colleague,", ...lines, "Kind regards"].join("\n"), given };
 }

@@ -206,10 +206,13 @@ const capitalised = (name: string) => name.charAt(0).toUpperCase() + name.slice(
 const LISTED = String.raw`(?:${NUM})(?![\d.,]*\d)(?![ \t]*[/:][ \t]*\d)`;
 // The first limit of a range ("3.5-5.1") ends a list of words or arrows.
 const NO_RANGE = String.raw`(?![ \t]*[-–][ \t]*\d)`;
-const LIST_LEAD = String.raw`(?<![\p{L}\p{N}])(${TESTS_IN_WORDS})((?:[ \t]+${GAP_WORD}){0,${GAP_WORDS}}?)[ \t]*:?[ \t]+`;
+// A list may date its values ("Kalium am 12.03.2025 5,9, am 14.03.2025 5,1 mmol/l", "HbA1c 03/2025 7.9, 06/2025 7.1 %").
+const LIST_DATE = String.raw`\d{1,2}[./]\d{1,2}[./](?:\d{4}|\d{2})?|\d{1,2}/\d{4}`;
+const LIST_DATES = new RegExp(String.raw`(?<![\d.,/])(?:${LIST_DATE})(?![\d.,/]*\d)`, "g");
+const LIST_LEAD = String.raw`(?<![\p{L}\p{N}])(${TESTS_IN_WORDS})((?:[ \t]+(?:${GAP_WORD}|${LIST_DATE})){0,${GAP_WORDS}}?)[ \t]*:?[ \t]+`;
 const LIST_UNIT = String.raw`[ \t]*(${UNIT_PATTERN})`;
-// Between values of words, a comma or "and", and perhaps the words of when each was drawn ("à l'entrée, puis à").
-const LIST_GAP = String.raw`,?[ \t]+(?:\p{L}[\p{L}'’-]*,?[ \t]+){0,5}`;
+// Between values of words, a comma or "and", and perhaps the words or the date of when each was drawn ("à l'entrée, puis à").
+const LIST_GAP = String.raw`,?[ \t]+(?:(?:\p{L}[\p{L}'’-]*|${LIST_DATE}),?[ \t]+){0,5}`;
 const LISTS = [
   new RegExp(String.raw`${LIST_LEAD}(${LISTED}${NO_RANGE}(?:${LIST_GAP}${LISTED}${NO_RANGE}){1,7})${LIST_UNIT}`, "giu"),
   // Two numbers between dashes are a range: a list of dashes has three at least.
@@ -247,7 +250,9 @@ const namesAReference = (words: readonly string[]) => words.some((word) => REFER
 const namesGoals = (words: readonly string[]) => namesAReference(words) || words.some((word) => NO_LIST_WORDS.has(word) || GOAL_WORDS.has(word));
 
 // The values of a list, if the words between them only join them or say when each was drawn.
-function listedValues(list: string): string[] | undefined {
+function listedValues(printed: string): string[] | undefined {
+  // A date is no value; it says when the value after it was drawn, as words may.
+  const list = printed.replace(LIST_DATES, (date) => " ".repeat(date.length));
   const values = allMatches(LISTED_VALUE, list);
   const gaps = values.slice(1).map((value, index) => list.slice(values[index].index + values[index][0].length, value.index));
   // A word between limits alone makes a range ("3,5 à 5,1", "80 a 130").
