@@ -148,6 +148,13 @@ describe("cumulative reports", { timeout: 60_000 }, () => {
     expect(reading.held.filter(({ lab }) => lab.test_name === "Phosphorus").map(({ reason }) => reason)).toEqual(["its values cannot be matched to its dated columns one to one"]);
   });
 
+  it("holds a single-spaced row whose flag stands after all its values, among the cells its draws share", async () => {
+    const text = ["Component 17/04/2025 17/07/2025 19/08/2025 Units Reference", "eGFR 99 91 70 mL/min/1.73m² >60", "Alkaline Phosphatase 108 75 123† High IU/L 44 - 121"].join("\n");
+    const reading = await read(new TextEncoder().encode(text), "text/plain");
+    expect(reading.labs.filter((lab) => lab.test_name === "Alkaline Phosphatase")).toEqual([]);
+    expect(reading.held.filter(({ lab }) => lab.test_name === "Alkaline Phosphatase").map(({ reason }) => reason)).toEqual(["its values cannot be matched to its dated columns one to one"]);
+  });
+
   it("holds a row of result words whose reference would print several of them", async () => {
     const text = ["Analyse 17/06/2025 15.09.2025 Unité Valeurs", "Ferritin 149 85 ng/mL 15-150", "Urine Protein Positive Negative Negative", "Nitrite Negative Negative Negative"].join("\n");
     const reading = await read(new TextEncoder().encode(text), "text/plain");

@@ -50,7 +50,8 @@ export function flagsFirst(line: string): boolean {
  * 10.9 L g/dL 12.0-15.5"); null when its values do not match the draws one
  * to one (a value missing, or one more), since which column is empty
  * cannot be told then, or when its table prints flags before values
- * (`flagFirst`) and a flag stands between two values, either's; undefined
+ * (`flagFirst`) and a flag stands between two values, either's, or when a
+ * flag stands after them all among the shared cells; undefined
  * for a line that is no row.
  */
 export function drawLines(line: string, draws: readonly Draw[], flagFirst = false): DrawLine[] | null | undefined {
@@ -66,7 +67,9 @@ export function drawLines(line: string, draws: readonly Draw[], flagFirst = fals
   }
   const tail = lexemes.slice(at);
   const flagBetween = groups.slice(0, -1).some((group) => group.length > 1);
-  if ((flagFirst && flagBetween) || groups.length !== draws.length || tail.some((lexeme) => isValue(lexeme) && !lexeme.either)) return null;
+  // A flag among the cells every draw shares (after a value's footnote mark: "123† High IU/L") flags none of them surely.
+  const sharedFlag = tail.some((lexeme) => lexeme.kind === "flag");
+  if ((flagFirst && flagBetween) || sharedFlag || groups.length !== draws.length || tail.some((lexeme) => isValue(lexeme) && !lexeme.either)) return null;
   const name = line.slice(0, lexemes[first].start).trim();
   const rest = tail.length > 0 ? " " + line.slice(tail[0].start).trim() : "";
   return groups.map((group, index) => ({
