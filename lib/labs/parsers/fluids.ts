@@ -58,13 +58,14 @@ const asWritten = (fluid: string) =>
  * The fluid the section under a heading line is of ("URINE CHEMISTRY",
  * "Urinalysis", "24-hour urine", "CSF"); null for the heading of a section
  * of blood or of no fluid ("CHEMISTRY"), which ends the one above; undefined
- * for a line that is no heading.
+ * for a line that is no heading. `dated`: whether the line prints a
+ * collection date, where that was asked of it already.
  */
-export function sectionFluid(line: string): string | null | undefined {
+export function sectionFluid(line: string, dated?: boolean): string | null | undefined {
   const fluid = headingFluid(line);
   if (fluid !== undefined || line.length > MAX_DATED_HEADING) return fluid;
   const titled = letterheadFluid(line);
-  if (titled || !collectedOn(line, null)) return titled;
+  if (titled || !(dated ?? collectedOn(line, null) !== null)) return titled;
   // A heading may print its draw's collection date after it ("URINALYSIS, COMPLETE   Collected: 11/04/2024 10:20").
   const words = line.trim().split(/\s+/);
   for (let cut = 1; cut <= HEADING_WORDS && cut < words.length; cut++) {

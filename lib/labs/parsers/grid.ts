@@ -645,9 +645,9 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       continue;
     }
     const text = row.map((token) => token.str).join(" ");
-    if (sectionFluid(text) !== undefined || (headers === 0 && bannerSection(placedCells(row).map((cell) => cell.text), 0))) heading = row;
-    else if (state.header && !isPageFurniture(text)) heading = undefined;
     const drawLine = collectedOn(text, state.dayOrder ?? "month-first");
+    if (sectionFluid(text, drawLine !== null) !== undefined || (headers === 0 && bannerSection(placedCells(row).map((cell) => cell.text), 0))) heading = row;
+    else if (state.header && !isPageFurniture(text)) heading = undefined;
     if (drawLine) (state.draws ??= new Set()).add(drawLine.printed);
     if (drawLine) state.captioned = undefined;
     state.drawn = drawLine ?? state.drawn;
