@@ -688,3 +688,14 @@ describe("text layouts", () => {
     expect(findCollectionDate(text)).toBe(date);
   });
 });
+
+describe("result words wrapped upward over their row", () => {
+  it.each([
+    "Test Result Reference\nSodium 140 136-145\nNot Not\nOccult Blood Detected Detected",
+    "Test  Result  Reference\nSodium  140  136-145\nNon-  Non-\nHIV-1/2 Antibody  Reactive  Reactive",
+  ])("hold the row under a line of negations alone: %j", (text) => {
+    const results = parseLabText(text);
+    expect(results.find((result) => result.testName === "Sodium")?.heldReason).toBeUndefined();
+    expect(results.filter((result) => result.testName !== "Sodium" && !result.heldReason)).toEqual([]);
+  });
+});

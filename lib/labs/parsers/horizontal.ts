@@ -155,6 +155,11 @@ function contextAround(text: string, at: number, length: number): string {
 // A new page: a form feed, the reader's page mark, or a page's number.
 const PAGE_TURN = /\f|--- Page Break ---|(?<!\p{L})page \d+(?: of \d+)?(?!\d)/iu;
 
+// A line of nothing but words of negation ("Not Not", "Non- Non-") over a
+// row is its cells' first lines, wrapped above it: "Not Detected" would read "Detected".
+const NEGATION_ONLY = /^[^\S\n]*(?:(?:not|non-?|no)(?:[^\S\n]+|$))+$/i;
+const NEGATION_ABOVE = "the line above it prints words its results may begin with";
+
 type Found = PrintedRow & { line: number; unreadDraw?: string; unreadLine?: string; unreadCell?: string; heldWhy?: string };
 
 // A results history prints each row's date before its name ("12/01/2026 Glucose 212 …", "24.06.2025 08:15 Natrium …").
@@ -690,6 +695,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (row.unreadLine) return { ...heldFor(row, undatedLine(row.unreadLine)), undatedDraw: true as const };
     if (row.unreadCell) return { ...heldFor(row, undatedCell(row.unreadCell)), undatedDraw: true as const };
     if (row.heldWhy) return heldFor(row, row.heldWhy);
+    if (NEGATION_ONLY.test(lines[row.line - 1] ?? "")) return heldFor(row, NEGATION_ABOVE);
     return readRow(row) ?? heldFor(row, "its cells could not be read");
   });
   const inSection = (result: ParsedLabResult, row: Found) => (sections[row.line] ? { ...result, section: sections[row.line] } : result);
