@@ -296,9 +296,18 @@ function withLostCharacters(result: ParsedLabResult): ParsedLabResult {
   return lost && !result.heldReason ? held(result, LOST_CHARACTER) : result;
 }
 
-/** Lost characters held, typo marks, then abnormal results first, each group by test name. */
+// A name printing a date or a decimal number beside another number ("Kalium 2025-03-12",
+// "Potassium 5.9 14.03.", "Potassium reference 3.5 - 4.5") took in another draw's value, a
+// range or a date: no test is named so, and its value may not be the one read.
+const NUMBERS_IN_NAME = /\d{4}-\d\d?-\d\d?|\d\d?[./]\d\d?[./](?:\d{2,4})?(?!\d)|\d[.,]\d+ ?[-–\s] ?\d/;
+const NAME_OF_NUMBERS = "its name prints a date or a number beside a value, which may be another draw's or a range";
+function withNumbersInName(result: ParsedLabResult): ParsedLabResult {
+  return !result.heldReason && NUMBERS_IN_NAME.test(result.testName) ? held(result, NAME_OF_NUMBERS) : result;
+}
+
+/** Lost characters held, names of numbers held, typo marks, then abnormal results first, each group by test name. */
 export function finishResults(results: readonly ParsedLabResult[]): ParsedLabResult[] {
-  return results.map(withLostCharacters).map(withTypoMark).sort((a, b) => {
+  return results.map(withLostCharacters).map(withNumbersInName).map(withTypoMark).sort((a, b) => {
     if (a.isAbnormal !== b.isAbnormal) return a.isAbnormal ? -1 : 1;
     return a.testName.toLowerCase().localeCompare(b.testName.toLowerCase());
   });

@@ -625,6 +625,16 @@ describe("text layouts", () => {
     expect([first?.value, first?.referenceLow, first?.referenceHigh]).toEqual([value, low, high]);
   });
 
+  // A line giving a date, another draw or a range between the name and the value: the name read takes them in, and is held.
+  it.each([
+    "Kalium 2025-03-12 4,4 mmol/l",
+    "Potassium 5.9 14.03. 5.1 mmol/L",
+    "Potassium reference 3.5 - 4.5 - 5.1 mmol/L",
+  ])("holds the row of %j", (line) => {
+    const rows = parseLabText(`Sodium 140 mmol/L 135-145\n${line}`).filter((row) => row.testName !== "Sodium");
+    expect(rows.map((row) => [row.testName.split(" ")[0], row.heldReason !== undefined])).toEqual([[line.split(" ")[0], true]]);
+  });
+
   // Counts as Russian reports print them: the power of ten with a Cyrillic sign, a star or none, per litre in Cyrillic.
   it.each([
     ["Лейкоциты 7,2 х10*9/л 4,0-9,0", "х10*9/л"],
