@@ -146,13 +146,13 @@ const knownTitlesOfPage = (page: string) => knownTitleCount(page.replace(/[<>]/g
 /** A file other than a PDF as its text and pages of cells; an image or an unknown type refused with a sentence. */
 export function readOtherFile(bytes: Uint8Array, mediaType: string, fileName: string): ExtractedDocument {
   const withUnsure = (document: ExtractedDocument, unsure: UnsureCharacters) => (unsure.size > 0 ? { ...document, unsure } : document);
-  const webPage = (page: Uint8Array, charset = pageCharset(page)) => {
+  const webPage = (page: Uint8Array, charset = pageCharset(page), sheets: readonly string[] = []) => {
     const { text, unsure } = decodeText(page, charset, knownTitlesOfPage);
-    return withUnsure(cellsDocument(htmlLines(text)), unsure);
+    return withUnsure(cellsDocument(htmlLines(text, sheets)), unsure);
   };
   if (ARCHIVE_TYPES.has(mediaType) || WEB_ARCHIVE.test(fileName)) {
     const archived = archivedPage(bytes);
-    return webPage(archived.bytes, archived.charset ?? pageCharset(archived.bytes));
+    return webPage(archived.bytes, archived.charset ?? pageCharset(archived.bytes), archived.sheets);
   }
   if (mediaType === "text/html" || WEB_PAGE.test(fileName)) return webPage(bytes);
   const tabSeparated = mediaType === "text/tab-separated-values" || /\.tsv$/i.test(fileName);

@@ -5,6 +5,7 @@ import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/tests/support/labCorpus";
 import { producedPdf, UNREADABLE_PRODUCED } from "@/tests/support/labCorpusSources";
+import { SCRAMBLED_COPIES } from "@/tests/support/labCorpusRealProducers";
 import { printedText } from "@/tests/support/labCorpusProbed";
 import { DRAWN_RIGHT_TO_LEFT } from "@/lib/documents/extract";
 import { PICTURES_ONLY } from "@/tests/support/labCorpusOutside";
@@ -59,6 +60,15 @@ describe("the lab report corpus", { timeout: 60_000 }, () => {
     expect(inOrder(found)).toEqual(inOrder(fixture.rows.map((row) => expected(row, fixture))));
     const notes = (reading.notes ?? []).map(({ test, note }) => [test, note]);
     expect(notes.sort()).toEqual([...(fixture.notes ?? [])].sort());
+  });
+});
+
+describe("text a PDF viewer copied with each column's cells apart from their rows", () => {
+  it.each(SCRAMBLED_COPIES.map(({ file, printed }) => [file, printed] as const))("%s holds every result for a look and stores none", async (file, printed) => {
+    const reading = await readDocument(Buffer.from(producedPdf(file)).toString("base64"), "text/plain", "copied.txt", { mode: "lab", aiEnabled: false });
+    expect(reading.labs).toEqual([]);
+    const held = reading.held.map(({ lab }) => lab.test_name);
+    expect(printed.filter(({ name }) => !held.some((heldName) => heldName !== "" && name.startsWith(heldName)))).toEqual([]);
   });
 });
 

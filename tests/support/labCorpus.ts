@@ -21,6 +21,7 @@ import { HOSPITAL_KINDS } from "./labCorpusHospitalKinds";
 import { CODE_PAGE_LAYOUTS } from "./labCorpusCodePages";
 import { LETTER_LAYOUTS } from "./labCorpusLetters";
 import { LANGUAGE_PRINTS } from "./labCorpusLanguagePrints";
+import { BROWSER_SAVED_PAGES, SPREADSHEET_EXPORTS } from "./labCorpusRealProducers";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -419,6 +420,8 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...CODE_PAGE_LAYOUTS,
   ...LETTER_LAYOUTS,
   ...LANGUAGE_PRINTS,
+  ...SPREADSHEET_EXPORTS,
+  ...BROWSER_SAVED_PAGES,
 ];
 
 /** The fixture as the file a user would pick. */

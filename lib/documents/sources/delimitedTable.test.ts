@@ -49,6 +49,18 @@ describe("delimitedLines", () => {
     ["fields Excel keeps as text are their text", '"Test","Result","Units"\n="HbA1c",="6.9",="%"', undefined, [["Test", "Result", "Units"], ["HbA1c", "6.9", "%"]]],
     ["a reference in columns of its limits is one reference, a limit alone kept with its dash", "Test,Result,Ref Low,Ref High\nHDL,38,40,\nLDL,90,,100", undefined, [["Test", "Result", "Reference Range"], ["HDL", "38", "40 -"], ["LDL", "90", "- 100"]]],
     ["a patient's column beside the tests", "Patient Name,Test,Result\n\"DOE, JANE\",Sodium,140", undefined, [["Patient Name", "Test", "Result"], ["DOE, JANE", "Sodium", "140"]]],
+    [
+      "a copied table leaving out the dates spanned down beside a draw's rows gives each row its date",
+      "Date\tTest\tResult\tUnits\n04/02/2025\tSodium\t133\tmmol/L\nPotassium\t4.1\tmmol/L\n04/30/2025\tSodium\t138\tmmol/L",
+      undefined,
+      [["Date", "Test", "Result", "Units"], ["04/02/2025", "Sodium", "133", "mmol/L"], ["04/02/2025", "Potassium", "4.1", "mmol/L"], ["04/30/2025", "Sodium", "138", "mmol/L"]],
+    ],
+    [
+      "a copied row short by a column of no date stays a line",
+      "Date\tTest\tResult\tFlag\tUnits\n04/02/2025\tSodium\t133\tL\tmmol/L\nPotassium\t4.1\tmmol/L",
+      undefined,
+      [["Date", "Test", "Result", "Flag", "Units"], ["04/02/2025", "Sodium", "133", "L", "mmol/L"], ["Potassium\t4.1\tmmol/L"]],
+    ],
     ["an untitled column left empty stays untitled", "Test;Result;;Units\nKalium;4,1;;mmol/l", undefined, [["Test", "Result", "", "Units"], ["Kalium", "4,1", "", "mmol/l"]]],
   ])("%s", (_, text, kinds, lines) => {
     expect(delimitedLines(text, kinds)).toEqual(lines);

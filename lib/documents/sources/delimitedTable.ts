@@ -6,6 +6,7 @@
 import Papa from "papaparse";
 import { isRowDateTitle } from "@/lib/labs/parsers/columns";
 import { isLabLikeRow } from "@/lib/labs/parsers/furniture";
+import { readEitherWay } from "@/lib/labs/printedDates";
 import { linesText, type CellLines } from "./cellLines";
 import { isTitleLine, MIN_FIELDS, withJoinedLimits, withUnknownTitleBlank, withUntitledColumns } from "./tableTitles";
 
@@ -110,6 +111,19 @@ function untitledDelimiter(lines: readonly string[], at: number) {
   });
 }
 
+// A table copied from a web page leaves out the cells spanned down from a
+// row above (one date beside the rows of its draw): a row short by its
+// leading columns of dates, those of no result of its own, takes them from
+// the last whole row above it. A row short by any other column is left a line.
+function withSpannedCells(titles: readonly string[], table: readonly (readonly string[])[], fields: readonly string[] | undefined): string[] | undefined {
+  const missing = titles.length - (fields?.length ?? 0);
+  const last = table.length > 1 ? table.at(-1) : undefined;
+  if (!fields || fields.length < MIN_FIELDS || missing <= 0 || last?.length !== titles.length) return undefined;
+  const spanned = last.slice(0, missing);
+  const dates = titles.slice(0, missing).every(isRowDateTitle) && spanned.every((cell) => readEitherWay(cell) !== null);
+  return dates && readEitherWay(fields[0]) === null ? [...spanned, ...fields] : undefined;
+}
+
 /** The lines of a text with each delimited table's rows cut into cells; null for a text without such a table. */
 export function delimitedLines(text: string, given?: TableKinds): CellLines | null {
   const lines = text.split(/\r\n|\r|\n/);
@@ -141,8 +155,9 @@ export function delimitedLines(text: string, given?: TableKinds): CellLines | nu
         at = quoted.last;
         continue;
       }
-      const fields = fieldsOf(lines[at], delimiter);
-      table.push(fields?.length === 1 && fields[0].length === first.length ? fields[0] : [lines[at]]);
+      const [fields] = fieldsOf(lines[at], delimiter) ?? [];
+      const row = fields?.length === first.length ? fields : delimiter === "\t" ? withSpannedCells(first, table, fields) : undefined;
+      table.push(row ?? [lines[at]]);
     }
     cut.push(...(titled ? withUntitledColumns(withJoinedLimits(table)) : table));
   }

@@ -35,6 +35,12 @@ describe("a saved web page as lines of cells", () => {
     ]);
   });
 
+  it("titles each draw's column by its date alone under a title of dates spanning them, and hides what a sheet saved beside the page hides", () => {
+    const page = `<table><tr><th rowspan="2">Vyšetření</th><th colspan="2">Datum odběru</th><th rowspan="2">Jednotka</th><th rowspan="2" class="code">Kód</th></tr>
+      <tr><th>12.03.2025</th><th>14.05.2025</th></tr><tr><td>Glukóza</td><td>6,9</td><td>5,8</td><td>mmol/l</td><td class="code">GLU</td></tr></table>`;
+    expect(htmlLines(page, [".code { display: none }"])).toEqual([["Vyšetření", "12.03.2025", "14.05.2025", "Jednotka", ""], ["Glukóza", "6,9", "5,8", "mmol/l", ""]]);
+  });
+
   it("reads a table laying out the page as its blocks, and nothing the page hides", () => {
     const page = `<style>.folded, .old { display: none } .shown { color: red } @media print { .shown { display: none } }
       .sr-only { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0, 0, 0, 0) }</style><table><tr><td><a>Home</a><br><a>Results</a></td><td>

@@ -16,10 +16,14 @@ const BLOCKS = new Set([
 
 const squeezed = (text: string) => text.replace(/\s+/g, " ").trim();
 
-/** A page's tables as lines of their cells, and its other text as lines of one cell, in the order printed; what the page hides, never. */
-export function htmlLines(html: string): CellLines {
+/**
+ * A page's tables as lines of their cells, and its other text as lines of
+ * one cell, in the order printed; what the page hides (by its own style
+ * sheets, or by those saved beside it), never.
+ */
+export function htmlLines(html: string, linkedSheets: readonly string[] = []): CellLines {
   const page = new DOMParser().parseFromString(html, "text/html");
-  const hidden = hiddenClasses([...page.querySelectorAll("style")].map((style) => style.textContent ?? ""));
+  const hidden = hiddenClasses([...[...page.querySelectorAll("style")].map((style) => style.textContent ?? ""), ...linkedSheets]);
   const shown = (node: Node) => node.nodeType !== 1 || !isHidden(node as Element, hidden);
   // A cell's text as shown: a line break or a block inside it ("11/20/2025<br>06:15") parts its words, where textContent runs them together.
   const cellText = (node: Node): string => {

@@ -5,6 +5,9 @@
 // titles ("Reference Range Low"). A table with a table inside its cells lays
 // out a page and is no table of data.
 
+import { isRowDateTitle } from "@/lib/labs/parsers/columns";
+import { readEitherWay } from "@/lib/labs/printedDates";
+
 type Slot = { text: string; cell: Element; spanned: boolean };
 
 const MOST_SPAN = 50;
@@ -42,12 +45,16 @@ const isTitleRow = (slots: readonly Slot[]) => slots.length > 0 && slots.every((
 // A row of one cell across the table (a panel's name, a comment) is a line of one cell.
 const oneCell = (slots: readonly Slot[], width: number) => slots.length === width && slots.every((slot) => slot && slot.cell === slots[0].cell && !slot.spanned);
 
-// Stacked rows of titles as one: each column's titles joined, a title spanning rows once.
+// Stacked rows of titles as one: each column's titles joined, a title spanning rows once. A
+// title of dates over the dates of draws ("Collection Date" over "03/12/2025" and "05/14/2025")
+// says no more than they do: each draw's column is titled by its date alone.
 function joinedTitles(rows: readonly Slot[][]): string[] {
   const width = Math.max(...rows.map((slots) => slots.length));
   return Array.from({ length: width }, (_, column) => {
     const texts = rows.map((slots) => slots[column]?.text ?? "").filter(Boolean);
-    return texts.filter((text, index) => texts.indexOf(text) === index).join(" ");
+    const own = texts.filter((text, index) => texts.indexOf(text) === index);
+    const dated = own.length === 2 && isRowDateTitle(own[0]) && readEitherWay(own[1]) !== null;
+    return dated ? own[1] : own.join(" ");
   });
 }
 

@@ -18,6 +18,12 @@ describe("a web page saved as one file", () => {
     expect(new TextDecoder("windows-1251").decode(page.bytes)).toBe("<p>Гемоглобин</p>");
   });
 
+  it("holds the style sheets its page links, and no other", () => {
+    const sheet = (name: string, rule: string) => `Content-Type: text/css\r\nContent-Transfer-Encoding: quoted-printable\r\nContent-Location: cid:${name}@mhtml.blink\r\n\r\n${rule}`;
+    const page = 'Content-Type: text/html\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n<link rel=3D"stylesheet" href=3D"cid:css-1@mhtml.blink" /><td class=3D"prior">5.6</td>';
+    expect(archivedPage(archive([page, sheet("css-1", ".prior{display:=\r\nnone}"), sheet("css-2", ".shown{display:none}")])).sheets).toEqual([".prior{display:none}"]);
+  });
+
   it("is refused with a sentence where it holds no page", () => {
     expect(() => archivedPage(archive(["Content-Type: image/png\r\nContent-Transfer-Encoding: base64\r\n\r\niVBORw0KGgo="]))).toThrow(NO_PAGE_IN_ARCHIVE);
   });

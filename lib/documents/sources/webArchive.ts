@@ -1,12 +1,13 @@
 // A web page saved as one file with what it shows ("Webpage, Single File",
 // .mhtml): a MIME message whose first HTML part is the page, written in
 // quoted-printable or base64. The page is read as a saved page is; its
-// pictures and style sheets are not needed.
+// pictures are not needed, but the style sheets it links are kept apart in
+// parts of their own, and they say what the page hides.
 import { base64ToBytes } from "@/lib/session/base64";
 
 export const NO_PAGE_IN_ARCHIVE = "This saved web page holds no page to read. Save the page again as \"Webpage, HTML only\" and import that.";
 
-export type ArchivedPage = { bytes: Uint8Array; charset?: string };
+export type ArchivedPage = { bytes: Uint8Array; charset?: string; sheets: string[] };
 
 const ascii = (bytes: Uint8Array) => new TextDecoder("windows-1252").decode(bytes);
 
@@ -52,18 +53,20 @@ function bodyBytes(body: string, encoding: string | undefined): Uint8Array {
   }
 }
 
-/** The page a single-file web page holds, as its bytes and the code page it names; refused with a sentence where it holds none. */
+/** The page a single-file web page holds, as its bytes, the code page it names and the style sheets it links; refused with a sentence where it holds none. */
 export function archivedPage(bytes: Uint8Array): ArchivedPage {
   const { headers, body } = headersAndBody(ascii(bytes));
   const boundary = parameter(headers.get("content-type"), "boundary");
-  const parts = boundary ? body.split("--" + boundary).slice(1) : [body];
-  for (const part of parts) {
-    // The line break before a boundary is the boundary's.
-    const { headers: own, body: content } = headersAndBody(part.replace(/^\r?\n/, "").replace(/\r?\n$/, ""));
-    const type = own.get("content-type") ?? "";
-    if (!/^text\/html\b/i.test(type)) continue;
-    const charset = parameter(type, "charset");
-    return { bytes: bodyBytes(content, own.get("content-transfer-encoding")), ...(charset ? { charset } : {}) };
-  }
-  throw new Error(NO_PAGE_IN_ARCHIVE);
+  // The line break before a boundary is the boundary's.
+  const parts = (boundary ? body.split("--" + boundary).slice(1) : [body]).map((part) => headersAndBody(part.replace(/^\r?\n/, "").replace(/\r?\n$/, "")));
+  const page = parts.find(({ headers: own }) => /^text\/html\b/i.test(own.get("content-type") ?? ""));
+  if (!page) throw new Error(NO_PAGE_IN_ARCHIVE);
+  const type = page.headers.get("content-type")!;
+  const charset = parameter(type, "charset");
+  const pageBytes = bodyBytes(page.body, page.headers.get("content-transfer-encoding"));
+  const pageText = ascii(pageBytes);
+  const sheets = parts
+    .filter(({ headers: own }) => /^text\/css\b/i.test(own.get("content-type") ?? "") && pageText.includes(`"${own.get("content-location") ?? "\0"}"`))
+    .map(({ headers: own, body: sheet }) => new TextDecoder().decode(bodyBytes(sheet, own.get("content-transfer-encoding"))));
+  return { bytes: pageBytes, ...(charset ? { charset } : {}), sheets };
 }

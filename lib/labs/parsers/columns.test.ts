@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { titleRole } from "./columns";
+import { isRowDateTitle, titleRole } from "./columns";
 
 // For each language a report is read in, titles its laboratories print for
 // the test's name, its result, flag, unit and reference columns.
@@ -59,4 +59,12 @@ describe("titleRole", () => {
   ])("reads %s as %s", (title, role) => {
     expect(titleRole(title)).toBe(role);
   });
+
+  // A spreadsheet's column of each row's date, as programs in each country title it.
+  it.each(["Data pobrania", "Дата", "Date du prélèvement", "Provtagningsdatum", "Prøvedato", "Tarih", "Mintavétel", "Datum odběru", "Ημερομηνία λήψης", "Abnahme"])(
+    "reads %s as the column of each row's collection date",
+    (title) => {
+      expect([titleRole(title), isRowDateTitle(title)]).toEqual(["ignore", true]);
+    },
+  );
 });

@@ -17,6 +17,13 @@ const NOTE_TITLE = /^(?:remarks?|bemerkungen?|remarques?|observaciones?)$/iu;
 // A column of each row's collection date, or its date, in Chinese, Japanese, Korean, Thai, Persian, Arabic and Hebrew ("采样时间", "채취일").
 const CJK_DATE_TITLES = String.raw`(?:采样|采集|採樣|採檢|採集)(?:日期|时间|時間)|日期|(?:採取|採血)日(?:時)?|日付|(?:채취|채혈)(?:일|일시|일자)|날짜|วันที่(?:เก็บ(?:ตัวอย่าง)?)?|تار[یي]خ|التاريخ|תאריך`;
 
+// A column of each row's collection date, or its date, in the European languages read ("Entnahme", "Data pobrania", "Provtagningsdatum").
+const ROW_DATE_WORDS = [
+  String.raw`datum|entnahme(?:datum)?|abnahme(?:datum)?|date (?:de|du) prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita|da colheita|de coleta))?|afnamedatum|datum afname`,
+  String.raw`data (?:pobrania|badania)|дата(?: (?:взятия|забора|забору))?(?: (?:материала|пробы|біоматеріалу))?|ημερομηνία(?: λήψης)?`,
+  String.raw`provtagningsdatum|provdatum|prøvedato|dato|prøvetakingsdato|prøvetagningsdato|tarih|numune tarihi|datum odběru|dátum odberu|mintavétel(?: dátuma| ideje)?|dátum|näytteenottopäivä`,
+].join("|");
+
 // Tried in this order; the first that matches the whole title decides.
 const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   // A time is a column's only after words of when ("Collection Time"): "Prothrombin Time" is a test.
@@ -41,7 +48,8 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["value", /^observed values?$/i],
   ["range", /^(?:biological|bio\.?) (?:reference|ref\.?) (?:range|interval)$/i],
   // The same titles as German, French, Spanish, Italian, Dutch and Portuguese reports print them.
-  ["ignore", /^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?|méthode|methode|método|metodo|datum|entnahme(?:datum)?|date de prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita))?|afnamedatum)$/i],
+  ["ignore", /^(?:antériorités?|résultats? antérieurs?|vorwerte?|vorbefund|resultados? anterior(?:es)?|anterior(?:es)?|risultat[oi] precedent[ei]|precedente|vorige(?: uitslag| waarde)?|méthode|methode|método|metodo)$/i],
+  ["ignore", new RegExp(`^(?:${ROW_DATE_WORDS})$`, "iu")],
   ["value", /^(?:ergebnis(?:se)?|messwert|résultats?|valeur|resultados?|risultat[oi]|uitslag|resultaat)$/i],
   ["name", /^(?:untersuchung|analyt|parameter|analyses?|examens?|paramètres?|pruebas?|determinaci[oó]n(?:es)?|análisis|esame|analisi|bepaling|onderzoek|exame|análise)$/i],
   ["flag", /^(?:bewertung|kennzeichen|indicateur|interprétation|anomalie|indicador|interpretación|interpretação|indicatore|interpretazione|vlag|markering|afwijkend)$/i],
@@ -111,7 +119,7 @@ export const NO_TITLE = "(no title)";
 // Titles of a column that prints each row's collection date: its text is no
 // result, but it dates the row.
 const ROW_DATE_TITLE = new RegExp(
-  String.raw`^(?:collected|collection(?: date)?(?:\/time)?|date(?:\/time)? (?:collected|drawn)|draw(?:n)?(?: date)?|(?:specimen|sample) date|date|entnahme(?:datum)?|datum|date de prélèvement|fecha(?: de (?:toma|extracción))?|data(?: (?:prelievo|colheita))?|afnamedatum|${CJK_DATE_TITLES})$`,
+  String.raw`^(?:collected|collection(?: date)?(?:\/time)?|date(?:\/time)? (?:collected|drawn)|draw(?:n)?(?: date)?|(?:specimen|sample) date|date|${ROW_DATE_WORDS}|${CJK_DATE_TITLES})$`,
   "iu",
 );
 

@@ -20,6 +20,7 @@ describe("placing a printed unit", () => {
     ["E9/l", true],
     ["*10^3/µL", true],
     ["tys/µl", true],
+    ["Tsd./µl", true],
     ["milhões/mm³", true],
     ["T/L", true],
     ["Т/л", true],

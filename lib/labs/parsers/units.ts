@@ -105,9 +105,9 @@ export function isUnit(text: string): boolean {
 // "mg/dI".
 const PREFIX = "(?:mc|mk|[mµμunpfkd])?";
 const BASES = "g|gm|gr|mol|eq|osm|iu|ui|u|l|au|eu|kat|s|sec|min|h|hr|hrs|hour|d|day|m";
-// Counts in thousands or millions as Polish and Portuguese reports write them ("tys/µl", "tys./µl", "milhões/mm³"), in tera per litre as Vietnamese, French and Russian ones do ("T/L", "Т/л"),
+// Counts in thousands or millions as Polish, German and Portuguese reports write them ("tys/µl", "tys./µl", "Tsd./µl", "milhões/mm³"), in tera per litre as Vietnamese, French and Russian ones do ("T/L", "Т/л"),
 // in ten thousands or thousands as Japanese ones do ("万/μL", "千/μL").
-const WORDS = "log|log10|copies|kopien|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm|tys\\.?|mln\\.?|mil|milh(?:ões|oes)|t|万|千";
+const WORDS = "log|log10|copies|kopien|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm|tys\\.?|tsd\\.?|mln\\.?|mil|milh(?:ões|oes)|t|万|千";
 const CYRILLIC = "(?:мк|м|н|п|к|д)?(?:г|л|моль|ед|ме|мо|од)|тыс|млн|кл|клеток|мм|ч|год|т";
 // A power of ten counting the cells ("10^9/л", "E9/l", "×10⁹/L").
 const POWER = String.raw`[x×*х]?10(?:\^|\*|E)?\d{1,2}|[x×*х]?10[${SUPERSCRIPTS}]+|E\d{1,2}`;

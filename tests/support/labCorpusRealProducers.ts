@@ -1,0 +1,218 @@
+// Lab reports as the programs on people's computers write them, not as our
+// own generators do: a spreadsheet program's CSV and text exports in each
+// country's settings and code pages (producers/sheets, LibreOffice Calc),
+// and portal pages the browser itself saved, as one MHTML file or as the
+// page its scripts built, with their text copied from the page or from a
+// PDF viewer (producers/browser, Chromium and pdftotext). Each with the
+// rows a careful reader takes from it.
+import type { LabFixture, TruthRow } from "./labTruth";
+import { heldRow, row } from "./labTruth";
+
+// The type a browser gives a file by its name.
+const TYPES: Readonly<Record<string, string>> = {
+  csv: "text/csv",
+  tsv: "text/tab-separated-values",
+  txt: "text/plain",
+  html: "text/html",
+  mhtml: "multipart/related",
+};
+const produced = (folder: string, file: string): Pick<LabFixture, "produced" | "saved"> => ({
+  produced: `${folder}/${file}`,
+  saved: { name: file, type: TYPES[file.slice(file.lastIndexOf(".") + 1)], encoding: "utf-8" },
+});
+const on = (collected: string, rows: TruthRow[]) => rows.map((truth) => ({ ...truth, collected }));
+
+const sheet = (name: string, file: string, rows: TruthRow[]): LabFixture => ({ name, ...produced("sheets", file), rows });
+const page = (name: string, file: string, collected: string | undefined, rows: TruthRow[]): LabFixture => ({
+  name,
+  ...produced("browser", file),
+  ...(collected ? { collected } : {}),
+  rows,
+});
+
+// Windows-1250 gives the byte of Windows-1252's micro sign as "ľ": a Polish file saved in either may mean either.
+const MICRO_OR_L_CARON = 'it prints "µ", which this file\'s bytes may also give as "ľ": the file does not say which code page it was saved in';
+
+export const SPREADSHEET_EXPORTS: LabFixture[] = [
+  sheet("German sheet saved as CSV in the Windows code page, semicolons, years of two digits, a formula's value", "de-praxis.csv", [
+    ...on("2025-01-14", [
+      row("Kreatinin", "1,32", "mg/dl", "0,50-0,90", 0.5, 0.9, "H"),
+      row("eGFR (MDRD)", "100", "ml/min/1,73m²", ">60", 60, null),
+      row("Kalium", "5,6", "mmol/l", "3,5-5,1", 3.5, 5.1, "H"),
+    ]),
+    ...on("2025-02-28", [
+      row("Hämoglobin", "11,8", "g/dl", "12,0-16,0", 12, 16, "L"),
+      row("Leukozyten", "7,9", "Tsd./µl", "4,0-10,0", 4, 10),
+      row("Ferritin", "9", "µg/l", "15-150", 15, 150, "L"),
+    ]),
+  ]),
+  sheet("US sheet saved as CSV quoting every text cell, thousands unformatted, years of two digits", "en-us-clinic.csv", [
+    ...on("2025-03-04", [
+      row("Glucose", "112", "mg/dL", "70-99", 70, 99, "H"),
+      row("WBC", "7800", "/uL", "4,500-11,000", 4500, 11000),
+      row("Platelets", "452000", "/uL", "150,000-400,000", 150000, 400000, "H"),
+      row("Hemoglobin A1c", "6.1", "%", "<5.7", null, 5.7, "H"),
+    ]),
+    ...on("2025-06-10", [row("Glucose", "94", "mg/dL", "70-99", 70, 99), row("LDL Cholesterol", "138", "mg/dL", "<100", null, 100, "H")]),
+  ]),
+  sheet("Polish sheet saved tab-separated in Windows-1250", "pl-przychodnia.tsv", on("2025-03-12", [
+    row("Hemoglobina", "11,2", "g/dl", "12,0-16,0", 12, 16, "L"),
+    { ...heldRow(MICRO_OR_L_CARON, "Leukocyty", "11,4", "tys./µl", "4,0-10,0", "H"), low: 4, high: 10 },
+    { ...heldRow(MICRO_OR_L_CARON, "Żelazo", "42", "µg/dl", "60-180", "L"), low: 60, high: 180 },
+    row("Glukoza", "98", "mg/dl", "70-99", 70, 99),
+    row("Cholesterol całkowity", "5,96", "mmol/l", "<5,0", null, 5, "H"),
+  ])),
+  sheet("Russian sheet saved as CSV in Windows-1251, two draws", "ru-poliklinika.csv", [
+    ...on("2025-06-05", [
+      row("Гемоглобин", "118", "г/л", "120-160", 120, 160, "L"),
+      row("Лейкоциты", "9,8", "10^9/л", "4,0-9,0", 4, 9, "H"),
+      row("Глюкоза", "6,4", "ммоль/л", "3,9-6,1", 3.9, 6.1, "H"),
+      row("Креатинин", "88", "мкмоль/л", "62-106", 62, 106),
+    ]),
+    ...on("2025-09-19", [row("Глюкоза", "5,5", "ммоль/л", "3,9-6,1", 3.9, 6.1)]),
+  ]),
+  sheet("French sheet saved as Unicode text (UTF-16, tabs)", "fr-labo.txt", [
+    ...on("2025-05-07", [
+      row("Hémoglobine", "12,9", "g/dl", "13,0-17,0", 13, 17, "L"),
+      row("Plaquettes", "412", "G/l", "150-400", 150, 400, "H"),
+      row("Créatinine", "81", "µmol/l", "59-104", 59, 104),
+    ]),
+    ...on("2025-05-21", [row("TSH", "3,2", "mUI/l", "0,27-4,20", 0.27, 4.2), row("Vitamine D (25-OH)", "18", "ng/ml", "30-100", 30, 100, "L")]),
+  ]),
+  sheet("UK sheet saved as CSV UTF-8 with its mark, formulas' values shown", "en-gb-formulas.csv", [
+    ...on("2025-09-15", [
+      row("Total Cholesterol", "6.2", "mmol/L", "<5.0", null, 5, "H"),
+      row("HDL Cholesterol", "1.1", "mmol/L", ">1.0", 1, null),
+      row("Total/HDL Ratio", "5.6", "ratio", "<4.5", null, 4.5, "H"),
+      row("Sodium", "141", "mmol/L", "133-146", 133, 146),
+    ]),
+    ...on("2025-10-02", [row("eGFR", "160", "mL/min/1.73m2", ">90", 90, null)]),
+  ]),
+  sheet("Swedish sheet saved as CSV, ISO dates, decimal commas", "sv-vardcentral.csv", [
+    ...on("2025-04-03", [
+      row("Hb", "128", "g/L", "117-153", 117, 153),
+      row("P-Glukos", "7,2", "mmol/L", "4,0-6,0", 4, 6, "H"),
+      row("P-Kalium", "3,3", "mmol/L", "3,5-4,4", 3.5, 4.4, "L"),
+    ]),
+    ...on("2025-04-10", [row("P-Kreatinin", "71", "µmol/L", "45-90", 45, 90)]),
+  ]),
+  sheet("Danish sheet saved as CSV in the Windows code page, flags in words", "da-laege.csv", on("2025-08-11", [
+    row("Hæmoglobin", "7,4", "mmol/L", "7,3-9,5", 7.3, 9.5),
+    row("Leukocytter", "12,1", "10^9/L", "3,5-10,0", 3.5, 10, "H"),
+    row("Natrium", "133", "mmol/L", "137-145", 137, 145, "L"),
+    row("C-reaktivt protein", "4", "mg/L", "<8", null, 8),
+  ])),
+  sheet("Turkish sheet saved as CSV quoting every text cell, flags in words", "tr-lab.csv", on("2025-07-22", [
+    row("Glukoz", "126", "mg/dL", "70-100", 70, 100, "H"),
+    row("Hemoglobin", "11,9", "g/dL", "12,0-15,5", 12, 15.5, "L"),
+    row("Kreatinin", "0,84", "mg/dL", "0,51-0,95", 0.51, 0.95),
+    row("Potasyum", "4,3", "mmol/L", "3,5-5,1", 3.5, 5.1),
+  ])),
+  sheet("Hungarian sheet saved as CSV in Windows-1250, a value's trailing zero dropped", "hu-rendelo.csv", on("2025-02-18", [
+    row("Hemoglobin", "142", "g/l", "120-160", 120, 160),
+    row("Glükóz", "6,8", "mmol/l", "3,9-6,1", 3.9, 6.1, "H"),
+    row("Kálium", "4", "mmol/l", "3,5-5,1", 3.5, 5.1),
+    row("Koleszterin", "5,9", "mmol/l", "<5,2", null, 5.2, "H"),
+  ])),
+  sheet("US sheet saved as Unicode text: UTF-16 with its mark, tabs, Windows line ends", "en-us-unicode.txt", [
+    ...on("2025-08-21", [
+      row("Sodium", "134", "mmol/L", "136-145", 136, 145, "L"),
+      row("Potassium", "4.9", "mmol/L", "3.5-5.1", 3.5, 5.1),
+      row("BUN", "24", "mg/dL", "7-20", 7, 20, "H"),
+      row("Creatinine", "1.18", "mg/dL", "0.57-1.00", 0.57, 1, "H"),
+    ]),
+    ...on("2025-09-02", [row("TSH", "0.21", "uIU/mL", "0.45-4.50", 0.45, 4.5, "L")]),
+  ]),
+  sheet("German sheet saved as text in Mac Roman with an old Mac's line ends", "de-mac.txt", on("2025-11-03", [
+    row("Natrium", "139", "mmol/l", "135–145", 135, 145),
+    row("Gamma-GT", "68", "U/l", "<60", null, 60, "H"),
+    row("Harnsäure", "7,4", "mg/dl", "2,4–5,7", 2.4, 5.7, "H"),
+    row("Vitamin B12", "180", "pg/ml", "197–771", 197, 771, "L"),
+  ])),
+];
+
+const divGrid = [
+  row("Hemoglobina", "11,6", "g/dL", "12,0 - 15,5", 12, 15.5, "L"),
+  row("Leucocitos", "6,2", "10^3/µL", "4,0 - 11,0", 4, 11),
+  row("Glucosa", "109", "mg/dL", "70 - 100", 70, 100, "H"),
+  row("Colesterol total", "186", "mg/dL", "< 200", null, 200),
+  row("Triglicéridos", "162", "mg/dL", "< 150", null, 150, "H"),
+];
+const history = [
+  ...on("2025-04-02", [
+    row("Sodium", "133", "mmol/L", "136-145", 136, 145, "L"),
+    row("Potassium", "4.1", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    row("Creatinine", "1.46", "mg/dL", "0.74-1.35", 0.74, 1.35, "H"),
+  ]),
+  ...on("2025-04-30", [
+    row("Sodium", "138", "mmol/L", "136-145", 136, 145),
+    row("Creatinine", "1.21", "mg/dL", "0.74-1.35", 0.74, 1.35),
+    row("Hemoglobin", "12.8", "g/dL", "13.5-17.5", 13.5, 17.5, "L"),
+  ]),
+];
+const nested = [
+  row("Natrium", "141", "mmol/l", "136 - 145", 136, 145),
+  row("Kalium", "3,2", "mmol/l", "3,5 - 5,1", 3.5, 5.1, "L"),
+  row("Kreatinin", "0,9", "mg/dl", "0,7 - 1,2", 0.7, 1.2),
+  row("GPT (ALT)", "61", "U/l", "< 50", null, 50, "H"),
+  row("TSH basal", "2,4", "mU/l", "0,27 - 4,2", 0.27, 4.2),
+];
+const hiddenColumns = [
+  row("WBC", "3.1", "x10^3/uL", "4.0-11.0", 4, 11, "L"),
+  row("Hemoglobin", "13.9", "g/dL", "12.0-15.5", 12, 15.5),
+  row("Platelets", "402", "x10^3/uL", "150-400", 150, 400, "H"),
+  row("MCH", "29.4", "pg", "27.0-33.0", 27, 33),
+];
+const brokenCells = [
+  row("Hemoglobina (HGB)", "11,4", "g/dl", "12,0 - 16,0", 12, 16, "L"),
+  row("Płytki krwi (PLT)", "238", "tys./µl", "150 - 400", 150, 400),
+  row("Glukoza na czczo", "104", "mg/dl", "70 - 99", 70, 99, "H"),
+  row("TSH", "5,1", "µIU/ml", "0,27 - 4,20", 0.27, 4.2, "H"),
+];
+const cumulative = [
+  ...on("2025-03-12", [
+    row("Glukóza", "6,9", "mmol/l", "3,9 - 5,6", 3.9, 5.6, "H"),
+    row("Kreatinin", "97", "µmol/l", "64 - 104", 64, 104),
+    row("Cholesterol", "5,4", "mmol/l", "2,9 - 5,0", 2.9, 5, "H"),
+  ]),
+  ...on("2025-05-14", [
+    row("Glukóza", "5,8", "mmol/l", "3,9 - 5,6", 3.9, 5.6, "H"),
+    row("Kreatinin", "102", "µmol/l", "64 - 104", 64, 104),
+    row("Cholesterol", "4,9", "mmol/l", "2,9 - 5,0", 2.9, 5),
+  ]),
+];
+
+export const BROWSER_SAVED_PAGES: LabFixture[] = [
+  page("Spanish portal of a div grid its script filled, saved by the browser as MHTML", "divgrid-es.mhtml", "2025-03-17", divGrid),
+  page("Spanish portal of a div grid, the page selected and copied one cell a line", "divgrid-es.innerText.txt", "2025-03-17", divGrid),
+  page("US result history of spanned dates and panel rows, saved as MHTML", "rowspan-en.mhtml", undefined, history),
+  page("US result history, its table selected and copied, saved with an old Mac's line ends", "rowspan-en.selection.cr.txt", undefined, history),
+  page("German portal of nested layout tables, saved as the page its script built", "nested-de.content.html", "2025-10-09", nested),
+  page("German portal of nested layout tables, the page selected and copied", "nested-de.innerText.txt", "2025-10-09", nested),
+  page("US portal table with hidden code and previous-value columns and a hidden row, saved as the page", "hidden-en.content.html", "2025-11-14", hiddenColumns),
+  page("US portal table with hidden columns, saved as MHTML with its style sheet apart", "hidden-en.mhtml", "2025-11-14", hiddenColumns),
+  page("US portal table with hidden columns, printed by the browser and copied by pdftotext -raw", "hidden-en.raw.txt", "2025-11-14", hiddenColumns),
+  page("Polish portal breaking names and ranges over lines within cells, saved as MHTML", "br-pl.mhtml", "2025-06-24", brokenCells),
+  page("Czech cumulative portal of two draws under spanned date titles, saved as the page", "cumulative-cs.content.html", undefined, cumulative),
+  // Copied, the titles spanning two rows are two lines: which title a date stands under cannot be told.
+  page(
+    "Czech cumulative portal, its table selected and copied",
+    "cumulative-cs.selection.txt",
+    undefined,
+    [
+      ["Glukóza", "6,9", "mmol/l", "3,9 - 5,6"],
+      ["Kreatinin", "97", "µmol/l", "64 - 104"],
+      ["Cholesterol", "5,4", "mmol/l", "2,9 - 5,0"],
+    ].map(([name, value, unit, reference]) => heldRow("it is printed as one text across its columns", name, value, unit, reference)),
+  ),
+];
+
+/**
+ * Copies whose cells a PDF viewer put out of their rows' order (pdftotext's
+ * default order of a print's table: each column's cells of a span apart from
+ * the rest): every result of them is held for a look, none stored.
+ */
+export const SCRAMBLED_COPIES: ReadonlyArray<{ file: string; printed: readonly TruthRow[] }> = [
+  { file: "browser/rowspan-en.pdftotext.txt", printed: history },
+  { file: "browser/br-pl.pdftotext.txt", printed: brokenCells },
+];
