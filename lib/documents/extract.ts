@@ -10,7 +10,7 @@ import { cellPage, linesText, type CellLines } from "./sources/cellLines";
 import { decodeText, pageCharset, type UnsureCharacters } from "./sources/decodeText";
 import { delimitedLines, type TableKinds } from "./sources/delimitedTable";
 import { htmlLines } from "./sources/htmlLines";
-import { knownTitleCount } from "./sources/tableTitles";
+import { knownTitleCount, shownOrderTitleCount, titlesInEitherOrder } from "./sources/tableTitles";
 import { archivedPage } from "./sources/webArchive";
 import { base64ToBytes } from "@/lib/session/base64";
 
@@ -126,10 +126,12 @@ export const DRAWN_RIGHT_TO_LEFT =
 const DRAWN_LINE = /^[ \t]*[\u202B\u202E][^\n\d]*\d/m;
 
 // Hebrew saved in the order its letters are shown ("ןיבולגומה" for "המוגלובין"), as
-// old programs wrote it: a final letter opens its words, which no word written in order does.
+// old programs wrote it: a final letter opens its words, which no word written
+// in order does, or its column titles are known read from their end alone.
 const SHOWN_ORDER_WORD = /(?<![\p{L}\p{M}])[ךםןףץ][\u05B0-\u05C7]*[\u05D0-\u05EA]/gu;
 const SHOWN_ORDER_AT_LEAST = 2;
-const savedInShownOrder = (text: string) => (text.match(SHOWN_ORDER_WORD)?.length ?? 0) >= SHOWN_ORDER_AT_LEAST;
+const savedInShownOrder = (text: string) =>
+  (text.match(SHOWN_ORDER_WORD)?.length ?? 0) >= SHOWN_ORDER_AT_LEAST || shownOrderTitleCount(text) > knownTitleCount(text);
 
 export function textDocument(text: string, kinds?: TableKinds): ExtractedDocument {
   const drawn = DRAWN_LINE.test(text) || savedInShownOrder(text);
@@ -157,7 +159,7 @@ export function readOtherFile(bytes: Uint8Array, mediaType: string, fileName: st
   if (mediaType === "text/html" || WEB_PAGE.test(fileName)) return webPage(bytes);
   const tabSeparated = mediaType === "text/tab-separated-values" || /\.tsv$/i.test(fileName);
   if (mediaType.startsWith("text/") || TEXT_FILE_NAME.test(fileName)) {
-    const { text, unsure } = decodeText(bytes, undefined, knownTitleCount);
+    const { text, unsure } = decodeText(bytes, undefined, titlesInEitherOrder);
     return withUnsure(textDocument(text, tabSeparated ? "tabs too" : undefined), unsure);
   }
   if (mediaType.startsWith("image/")) throw new Error(IMAGE_REFUSED);

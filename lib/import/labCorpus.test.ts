@@ -96,9 +96,28 @@ describe("text copied from a right-to-left page in the order its lines are drawn
     await expect(readDocument(text, "text/plain", "labs.txt", { mode: "lab", aiEnabled: false })).rejects.toThrow(DRAWN_RIGHT_TO_LEFT);
   });
 
-  it("Hebrew saved in the order it is shown, its final letters opening its words, is refused with the reason", async () => {
-    const shown = ["ןיקת חווט\tתודיחי\tהאצות\tהקידב", "12.0-16.0\tg/dL\t11.2\tןיבולגומה", "70-100\tmg/dL\t118\tזוקולג"].join("\n");
-    const text = Buffer.from(shown, "utf8").toString("base64");
+  // Hebrew letters stand at 0xE0 to 0xFA in the Hebrew code pages (ISO-8859-8 "visual", Windows-1255).
+  const hebrewCodePage = (text: string) => Uint8Array.from(text, (char) => (char >= "\u05d0" && char <= "\u05ea" ? 0xe0 + char.charCodeAt(0) - 0x5d0 : char.charCodeAt(0)));
+  const shown = ["ןיקת חווט\tתודיחי\tהאצות\tהקידב", "12.0-16.0\tg/dL\t11.2\tןיבולגומה", "70-100\tmg/dL\t118\tזוקולג"].join("\n");
+  // In a code page, such a file reads no title in any, and was read as Cyrillic letters: nothing at all, without a word.
+  it.each([
+    ["in UTF-8", Buffer.from(shown, "utf8")],
+    ["in a Hebrew code page, apart by tabs", hebrewCodePage(shown)],
+    ["in a Hebrew code page, apart by blanks", hebrewCodePage(shown.replaceAll("\t", "   "))],
+  ])("Hebrew saved in the order it is shown %s is refused with the reason", async (_, bytes) => {
+    const text = Buffer.from(bytes).toString("base64");
     await expect(readDocument(text, "text/plain", "labs.txt", { mode: "lab", aiEnabled: false })).rejects.toThrow(DRAWN_RIGHT_TO_LEFT);
+  });
+
+  it("Hebrew in a Hebrew code page saved in reading order is read", async () => {
+    const read = ["בדיקה\tתוצאה\tיחידות\tטווח תקין", "המוגלובין\t11.2\tg/dL\t12.0-16.0", "גלוקוז\t118\tmg/dL\t70-100"].join("\n");
+    const reading = await readDocument(Buffer.from(hebrewCodePage(read)).toString("base64"), "text/plain", "labs.txt", { mode: "lab", aiEnabled: false });
+    expect(reading.labs.map((lab) => [lab.test_name, lab.value_text, lab.unit, lab.reference_text])).toEqual(
+      expect.arrayContaining([
+        ["המוגלובין", "11.2", "g/dL", "12.0-16.0"],
+        ["גלוקוז", "118", "mg/dL", "70-100"],
+      ]),
+    );
+    expect(reading.labs).toHaveLength(2);
   });
 });

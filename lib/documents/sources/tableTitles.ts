@@ -53,10 +53,29 @@ export function withUntitledColumns(table: readonly (readonly string[])[]): stri
   return [named, ...rows.map((cells) => [...cells])];
 }
 
+const titleFields = (text: string) => text.split(/[\t;,\r\n]| {2,}/).map((field) => field.trim()).filter(Boolean);
+
+// A title of right-to-left words saved in the order a page shows them, its
+// letters from the left ("ןיקת חווט" for "טווח תקין"), as old programs wrote such text.
+const RIGHT_TO_LEFT_WORDS = /^[\p{Script=Hebrew}\p{Script=Arabic}][\p{Script=Hebrew}\p{Script=Arabic}\p{M} ]*$/u;
+const isShownOrderTitle = (field: string) => RIGHT_TO_LEFT_WORDS.test(field) && !titleRole(field) && titleRole([...field].reverse().join("")) !== undefined;
+
 /** How many of a text's fields (apart by tabs, semicolons, commas, runs of blanks or line ends) are column titles the reader knows. */
 export function knownTitleCount(text: string): number {
-  return text.split(/[\t;,\r\n]| {2,}/).filter((field) => field.trim() && titleRole(field.trim())).length;
+  return titleFields(text).filter((field) => titleRole(field)).length;
 }
+
+/** How many of a text's fields are titles the reader knows only as a right-to-left page shows them, read from the left. */
+export function shownOrderTitleCount(text: string): number {
+  return titleFields(text).filter(isShownOrderTitle).length;
+}
+
+/**
+ * The titles the reader knows in a text however it was saved: its code page
+ * is told by them before their order is (a Hebrew file saved as it is shown
+ * reads no title in any code page, and would be read as Cyrillic letters).
+ */
+export const titlesInEitherOrder = (text: string) => knownTitleCount(text) + shownOrderTitleCount(text);
 
 const REFERENCE_TITLE = "Reference Range";
 
