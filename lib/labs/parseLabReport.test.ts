@@ -173,6 +173,26 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     ]);
   });
 
+  // Cells set in the middle of their row, as typesetters print them: the cell's first line above the row's, its last below.
+  it("holds a row whose results or unit a narrow cell cut over the lines around it, never its last line alone", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Test"], [180, "Result"], [230, "Unit"], [300, "Reference Range"]]),
+      ...row(682, [[72, "Glucose"], [180, "95"], [230, "mg/dL"], [300, "70-99"]]),
+      ...row(667, [[180, "Not"], [300, "Not"]]),
+      ...row(657, [[72, "Occult Blood"]]),
+      ...row(647, [[180, "Detected"], [300, "Detected"]]),
+      ...row(629, [[230, "mmol/"]]),
+      ...row(619, [[72, "Potassium"], [180, "3.9"], [300, "3.5-5.1"]]),
+      ...row(609, [[230, "L"]]),
+      ...row(591, [[230, "mcg/"]]),
+      ...row(581, [[72, "Iron"], [180, "18"], [230, "dL"], [300, "27-159"]]),
+      ...row(563, [[72, "Sodium"], [180, "140"], [230, "mmol/L"], [300, "136-145"]]),
+    ]);
+    const results = await parseLabReport(document, null);
+    expect(results.filter((result) => !result.heldReason).map((result) => result.testName)).toEqual(["Glucose", "Sodium"]);
+    expect(results.filter((result) => result.heldReason).map((result) => result.testName).sort()).toEqual(["Iron", "Occult Blood", "Potassium"]);
+  });
+
   it("reads a column title set over two lines about the middle of the header's", async () => {
     const document = await readPdf([
       ...row(705, [[300, "Reference"]]),

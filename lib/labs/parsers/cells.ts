@@ -389,6 +389,12 @@ export function isFlag(text: string): boolean {
  */
 export const REFERENCE_AROUND_ROW = "its reference runs over lines above and below it, which cannot be told apart from the next row's";
 
+/** Why a row under words its results may begin with ("Not" over "Detected"), which no row beside them took, is held. */
+export const WORDS_ABOVE_RESULTS = "the line above it prints words its results may begin with";
+
+/** A word of negation alone, as a narrow cell cuts a result it begins ("Not" of "Not Detected", "Non-" of "Non-Reactive"). */
+export const isNegationWord = (text: string) => /^(?:not|non-?|no)$/i.test(text.trim());
+
 /** A text of labelled references only ("Female: 11.6-15.0 g/dL"), perhaps with their unit: the rest of a reference printed above. */
 export function isLabelledReference(text: string): boolean {
   const lexemes = lex(text);

@@ -14,7 +14,7 @@ import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
-import { isFlag, isLabelledReference, lex, REFERENCE_AROUND_ROW } from "./cells";
+import { isFlag, isLabelledReference, isNegationWord, lex, REFERENCE_AROUND_ROW, WORDS_ABOVE_RESULTS } from "./cells";
 import { cellTitleRole, drawTitle, joinedLimits, replaceBracketed, titleLimits, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
@@ -278,6 +278,8 @@ type PanelRow = {
   unreadLine?: string;
   unreadCell?: string;
   heldWhy?: string;
+  // Why it is held where it reads as a result, any reason the reading finds of its own coming first.
+  heldIfRead?: string;
   // How many headers of its page stand above it: a test's rows never run on past one.
   table?: number;
   // Of the table of the page before, under its columns or the same columns printed again at the top of this page.
@@ -464,6 +466,10 @@ function cutWordsJoined(upper: PanelRow, lower: PanelRow): DrawCell[] | undefine
   return cells;
 }
 
+const UNIT_CUT = "its unit is cut over more than one line, and the rest of it is printed apart from its row";
+const isCutUnit = (cell: DrawCell) => cell.role === "unit" && /\/$/.test(cell.text.trim());
+const isCutUnitLine = (line: PanelRow) => !line.between && line.cells.length > 0 && line.cells.every(isCutUnit);
+
 // A line of nothing but references, labelled or not.
 const onlyReferences = (row: PanelRow) => continuesReference(row) || (!row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "range"));
 // A group's label in the name column beside its range is one reference with it.
@@ -537,7 +543,7 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
     const resultLike = result && result.valueText && (result.unit || result.referenceText);
     return resultLike ? heldFor(printed, "its name column is empty") : null;
   }
-  if (result) return result;
+  if (result) return result.heldReason || !row.heldIfRead ? result : heldFor(printed, row.heldIfRead);
   const resultAt = resultInName(cellName);
   if (resultAt > 0 && row.cells.every((cell) => cell.role === "name")) {
     const name = cellName.slice(0, resultAt).trim();
@@ -607,6 +613,8 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   const waitingAbove = new Map<number, { lines: PanelRow[]; before: number }>();
   const bottoms = new Map<PanelRow, number>();
   const cutAbove = new Map<number, PanelRow>();
+  const wordsUnplaced = new Map<number, PanelRow>();
+  const unitCutAbove = new Map<number, PanelRow>();
   const titleLinesTaken = new Set<number>();
   let headerY: number | undefined;
   const pageRows = rowsOf(tokens);
@@ -674,6 +682,18 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
           previous.printed.push(...panelRow.printed);
           continue;
         }
+        // Words of negation beside no row they join (over a name set in the middle
+        // of its row, "Detected" under it) begin the cells of the next row printing results.
+        if (panelRow.cells.every((cell) => isNegationWord(cell.text))) {
+          wordsUnplaced.set(panel, panelRow);
+          continue;
+        }
+      }
+      // A unit cut at its slash ("mmol/" over "L", "mL/min/" over "1.73m2") in
+      // a cell set in the middle of its row: its rest stands elsewhere.
+      if (isCutUnitLine(panelRow)) {
+        unitCutAbove.set(panel, panelRow);
+        continue;
       }
       const wordsAbove = cutAbove.get(panel);
       cutAbove.delete(panel);
@@ -707,6 +727,20 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         previous.printed.push(...panelRow.printed);
         bottoms.set(previous, row[0].y);
         continue;
+      }
+      const unplaced = wordsUnplaced.get(panel);
+      if (unplaced && holdsResult(panelRow)) {
+        wordsUnplaced.delete(panel);
+        if (panelRow.cells.some((cell) => unplaced.cells.some((word) => word.role === cell.role && word.column === cell.column && word.draw === cell.draw))) {
+          panelRow.heldIfRead ??= WORDS_ABOVE_RESULTS;
+          panelRow.printed.unshift(...unplaced.printed);
+        }
+      }
+      const unitAbove = unitCutAbove.get(panel);
+      if (unitAbove && holdsResult(panelRow)) {
+        unitCutAbove.delete(panel);
+        panelRow.heldIfRead ??= UNIT_CUT;
+        panelRow.printed.unshift(...unitAbove.printed);
       }
       if (!linedUp) panelRow.unaligned = true;
       panelRow.table = headers;

@@ -10,7 +10,7 @@ import { collectedOn, underTitles, undatedLine, type DrawLine } from "../collect
 import { DATE_FORM, readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, type Lexeme } from "./cells";
+import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, WORDS_ABOVE_RESULTS, type Lexeme } from "./cells";
 import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
@@ -158,7 +158,6 @@ const PAGE_TURN = /\f|--- Page Break ---|(?<!\p{L})page \d+(?: of \d+)?(?!\d)/iu
 // A line of nothing but words of negation ("Not Not", "Non- Non-") over a
 // row is its cells' first lines, wrapped above it: "Not Detected" would read "Detected".
 const NEGATION_ONLY = /^[^\S\n]*(?:(?:not|non-?|no)(?:[^\S\n]+|$))+$/i;
-const NEGATION_ABOVE = "the line above it prints words its results may begin with";
 
 type Found = PrintedRow & { line: number; unreadDraw?: string; unreadLine?: string; unreadCell?: string; heldWhy?: string };
 
@@ -695,7 +694,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (row.unreadLine) return { ...heldFor(row, undatedLine(row.unreadLine)), undatedDraw: true as const };
     if (row.unreadCell) return { ...heldFor(row, undatedCell(row.unreadCell)), undatedDraw: true as const };
     if (row.heldWhy) return heldFor(row, row.heldWhy);
-    if (NEGATION_ONLY.test(lines[row.line - 1] ?? "")) return heldFor(row, NEGATION_ABOVE);
+    if (NEGATION_ONLY.test(lines[row.line - 1] ?? "")) return heldFor(row, WORDS_ABOVE_RESULTS);
     return readRow(row) ?? heldFor(row, "its cells could not be read");
   });
   const inSection = (result: ParsedLabResult, row: Found) => (sections[row.line] ? { ...result, section: sections[row.line] } : result);
