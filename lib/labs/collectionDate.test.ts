@@ -129,6 +129,9 @@ describe("the collection date of a report", () => {
     "DOE, JANE Collection Date: 2023-\nPatient: Jane Doe DOB: 03-22\n1998-04-14\nReported: 2023-03-24",
     "Patient: Jane Doe DOB: Data del prelievo: 03-07-\n25/03/1949 2024\nReported: 04.07.2024",
     "DOE, JANE Afnamedatum:\nPatient: Jane Doe DOB: 15- 25.08.2023\n12-1972\nReported: 26.08.2023",
+    // Both labels' dates wrapped under them: the first is the birth date's.
+    "Patient: Jane Doe DOB: Data del prelievo:\n25/03/1949 03-07-2024\nReported: 04.07.2024",
+    "Patient: Jane Doe DOB: Collected:\n03/25/1949 07/03/2024",
   ])("is none where its label's date is cut off: %j", (text) => {
     expect(readCollectionDate(text, "international")).toEqual({ date: null });
   });

@@ -82,22 +82,37 @@ export function collectionDateIn(text: string, order: DayOrder | null): Collecti
   for (const label of LABELS) {
     const printed = firstRealDate(label, text);
     if (printed === null && label === LABELS[0] && CUT_COLLECTION.test(text)) return { date: null };
-    if (printed === null) continue;
+    if (printed === UNTOLD && label === LABELS[0]) return { date: null };
+    if (printed === null || printed === UNTOLD) continue;
     const date = readPrintedDate(printed, order);
     return date ? { date } : { date: null, ambiguous: printed };
   }
   return { date: null };
 }
 
+// A label ending its line after another label ("DOB: Data del prelievo:"),
+// as a narrow column beside the patient's lines wraps them: the dates on the
+// next line stand under their labels, in columns the text does not keep, and
+// the first of them may be the other label's.
+const UNTOLD = Symbol("a date under two labels");
+const AFTER_OTHER_LABEL = /:[^\S\n]*(?:\p{L}+[^\S\n]+){0,3}$/u;
+function underTwoLabels(text: string, found: RegExpExecArray): boolean {
+  const dateAt = found.index + found[0].length - found[1].length;
+  const labelLine = text.slice(text.lastIndexOf("\n", found.index) + 1, found.index);
+  if (!text.slice(found.index, dateAt).includes("\n") || !AFTER_OTHER_LABEL.test(labelLine)) return false;
+  const nextLine = text.slice(dateAt, (text.indexOf("\n", dateAt) + 1 || text.length + 1) - 1);
+  return (nextLine.match(DATES) ?? []).filter((date) => readEitherWay(date.replace(/\s+/g, " "))).length >= 2;
+}
+
 // The first date the label prints that is a real date either way, searched no further than it: a report prints its label near the top.
-function firstRealDate(label: RegExp, text: string): string | null {
+function firstRealDate(label: RegExp, text: string): string | typeof UNTOLD | null {
   // Every label is asked with its date, and every date prints two digits running: a text without them holds none.
   if (!/\d\d/.test(text)) return null;
   label.lastIndex = 0;
   try {
     for (let found = label.exec(text); found; found = label.exec(text)) {
       const printed = found[1].replace(/\s+/g, " ");
-      if (readEitherWay(printed)) return printed;
+      if (readEitherWay(printed)) return underTwoLabels(text, found) ? UNTOLD : printed;
     }
     return null;
   } finally {
