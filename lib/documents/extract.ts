@@ -9,9 +9,9 @@ import { loadPdfReader, type PdfReader } from "./pdfReader";
 import { cellPage, linesText, type CellLines } from "./sources/cellLines";
 import { decodeText, pageCharset, type UnsureCharacters } from "./sources/decodeText";
 import { delimitedLines, type TableKinds } from "./sources/delimitedTable";
-import { htmlLines } from "./sources/htmlLines";
+import { htmlLines, leavesPartsOut, UNSAVED_PARTS } from "./sources/htmlLines";
 import { knownTitleCount, shownOrderTitleCount, titlesInEitherOrder } from "./sources/tableTitles";
-import { archivedPage } from "./sources/webArchive";
+import { archivedPages, type ArchivedPage } from "./sources/webArchive";
 import { base64ToBytes } from "@/lib/session/base64";
 
 export type { PageToken };
@@ -19,8 +19,11 @@ export type { PageToken };
 /** A page whose text cannot be joined with confidence (pages count from 1), and why. */
 export type DoubtfulPage = { page: number; reason: string };
 
-/** `unsure`: characters of a text file that its bytes may also give as others, the code page it was saved in left open. */
-export type ExtractedDocument = { text: string; tokens: PageToken[][]; doubtful: DoubtfulPage[]; unsure?: UnsureCharacters };
+/**
+ * `unsure`: characters of a text file that its bytes may also give as others, the code page it was saved in left open.
+ * `unsaved`: why a saved web page may show more than it holds (its results in a frame of another page), said where nothing is read from it.
+ */
+export type ExtractedDocument = { text: string; tokens: PageToken[][]; doubtful: DoubtfulPage[]; unsure?: UnsureCharacters; unsaved?: string };
 
 export const PAGE_SEPARATOR = "\n\n--- Page Break ---\n\n";
 
@@ -148,15 +151,18 @@ const knownTitlesOfPage = (page: string) => knownTitleCount(page.replace(/[<>]/g
 /** A file other than a PDF as its text and pages of cells; an image or an unknown type refused with a sentence. */
 export function readOtherFile(bytes: Uint8Array, mediaType: string, fileName: string): ExtractedDocument {
   const withUnsure = (document: ExtractedDocument, unsure: UnsureCharacters) => (unsure.size > 0 ? { ...document, unsure } : document);
-  const webPage = (page: Uint8Array, charset = pageCharset(page), sheets: readonly string[] = []) => {
-    const { text, unsure } = decodeText(page, charset, knownTitlesOfPage);
-    return withUnsure(cellsDocument(htmlLines(text, sheets)), unsure);
+  // A saved page and the frames saved with it, one after the other.
+  const webPages = (pages: readonly ArchivedPage[]) => {
+    const read = pages.map(({ bytes: page, charset, sheets }) => {
+      const { text, unsure } = decodeText(page, charset ?? pageCharset(page), knownTitlesOfPage);
+      return { lines: htmlLines(text, sheets), unsure, leavesOut: leavesPartsOut(text) };
+    });
+    const document = cellsDocument(read.flatMap(({ lines }) => lines));
+    const unsure = new Map(read.flatMap(({ unsure: characters }) => [...characters]));
+    return withUnsure(read.some(({ leavesOut }) => leavesOut) ? { ...document, unsaved: UNSAVED_PARTS } : document, unsure);
   };
-  if (ARCHIVE_TYPES.has(mediaType) || WEB_ARCHIVE.test(fileName)) {
-    const archived = archivedPage(bytes);
-    return webPage(archived.bytes, archived.charset ?? pageCharset(archived.bytes), archived.sheets);
-  }
-  if (mediaType === "text/html" || WEB_PAGE.test(fileName)) return webPage(bytes);
+  if (ARCHIVE_TYPES.has(mediaType) || WEB_ARCHIVE.test(fileName)) return webPages(archivedPages(bytes));
+  if (mediaType === "text/html" || WEB_PAGE.test(fileName)) return webPages([{ bytes, sheets: [] }]);
   const tabSeparated = mediaType === "text/tab-separated-values" || /\.tsv$/i.test(fileName);
   if (mediaType.startsWith("text/") || TEXT_FILE_NAME.test(fileName)) {
     const { text, unsure } = decodeText(bytes, undefined, titlesInEitherOrder);

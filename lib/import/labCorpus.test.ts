@@ -5,7 +5,8 @@ import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { fixtureFile, LAB_CORPUS, type LabFixture, type TruthRow } from "@/tests/support/labCorpus";
 import { producedPdf, UNREADABLE_PRODUCED } from "@/tests/support/labCorpusSources";
-import { SCRAMBLED_COPIES } from "@/tests/support/labCorpusRealProducers";
+import { PAGES_SAVED_WITHOUT_RESULTS, SCRAMBLED_COPIES } from "@/tests/support/labCorpusRealProducers";
+import { UNSAVED_PARTS } from "@/lib/documents/sources/htmlLines";
 import { printedText } from "@/tests/support/labCorpusProbed";
 import { DRAWN_RIGHT_TO_LEFT } from "@/lib/documents/extract";
 import { PICTURES_ONLY } from "@/tests/support/labCorpusOutside";
@@ -69,6 +70,13 @@ describe("text a PDF viewer copied with each column's cells apart from their row
     expect(reading.labs).toEqual([]);
     const held = reading.held.map(({ lab }) => lab.test_name);
     expect(printed.filter(({ name }) => !held.some((heldName) => heldName !== "" && name.startsWith(heldName)))).toEqual([]);
+  });
+});
+
+describe("web pages saved without the parts that show their results", () => {
+  it.each(PAGES_SAVED_WITHOUT_RESULTS)("%s is refused with a sentence, never read as nothing", async (file) => {
+    const page = Buffer.from(producedPdf(file)).toString("base64");
+    await expect(readDocument(page, "text/html", "Results.html", { mode: "lab", aiEnabled: false })).rejects.toThrow(UNSAVED_PARTS);
   });
 });
 

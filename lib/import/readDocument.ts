@@ -201,6 +201,8 @@ export async function readLabDocument(document: ExtractedDocument, options: LabD
   const { details, cleanNames } = options;
   // Its plain forms and its dates are worked out once (`lab`), for its rows and for its results' dating alike.
   const parsed = holdUnsure(await parseLabReport(lab, details, { cleanNames }), document.unsure);
+  // A saved page that shows its results in parts it does not hold says so, rather than finding nothing.
+  if (parsed.length === 0 && document.unsaved) throw new Error(document.unsaved);
   // No page of it read with confidence and nothing read at all: refused with a sentence, as a scan is.
   // A text of no pages of cells is one page.
   const [doubt] = document.doubtful;

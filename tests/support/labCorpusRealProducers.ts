@@ -182,6 +182,24 @@ const cumulative = [
   ]),
 ];
 
+const framedLipids = [
+  row("Cholesterol", "214", "mg/dL", "<200", null, 200, "H"),
+  row("Triglycerides", "96", "mg/dL", "<150", null, 150),
+  row("HDL", "58", "mg/dL", ">39", 39, null),
+  row("LDL (calculated)", "137", "mg/dL", "<100", null, 100, "H"),
+];
+const ironStudies = [
+  row("Ferritin", "11", "ng/mL", "15-150", 15, 150, "L"),
+  row("Iron", "38", "ug/dL", "50-170", 50, 170, "L"),
+  row("Transferrin Saturation", "9", "%", "20-50", 20, 50, "L"),
+];
+// The frame prints when the sample was received, never when it was drawn: the review asks for the date.
+const framedFindings = [
+  row("CRP", "14,2", "mg/l", "< 5,0", null, 5, "H"),
+  row("Leukozyten", "11,9", "/nl", "3,9 - 10,2", 3.9, 10.2, "H"),
+  row("Hämoglobin", "13,8", "g/dl", "12,0 - 15,4", 12, 15.4),
+];
+
 export const BROWSER_SAVED_PAGES: LabFixture[] = [
   page("Spanish portal of a div grid its script filled, saved by the browser as MHTML", "divgrid-es.mhtml", "2025-03-17", divGrid),
   page("Spanish portal of a div grid, the page selected and copied one cell a line", "divgrid-es.innerText.txt", "2025-03-17", divGrid),
@@ -194,6 +212,10 @@ export const BROWSER_SAVED_PAGES: LabFixture[] = [
   page("US portal table with hidden columns, printed by the browser and copied by pdftotext -raw", "hidden-en.raw.txt", "2025-11-14", hiddenColumns),
   page("Polish portal breaking names and ranges over lines within cells, saved as MHTML", "br-pl.mhtml", "2025-06-24", brokenCells),
   page("Czech cumulative portal of two draws under spanned date titles, saved as the page", "cumulative-cs.content.html", undefined, cumulative),
+  page("US portal showing its report in a frame its script wrote, saved as MHTML", "framed-en.mhtml", "2025-10-21", framedLipids),
+  page("US portal showing its report in a frame its script wrote, saved as the page", "framed-en.content.html", "2025-10-21", framedLipids),
+  page("US portal drawing its table in a component's shadow tree, saved as MHTML", "shadow-en.mhtml", "2025-12-09", ironStudies),
+  page("German portal showing its findings in a frame of another page, saved as MHTML", "framed-src-de.mhtml", undefined, framedFindings),
   // Copied, the titles spanning two rows are two lines: which title a date stands under cannot be told.
   page(
     "Czech cumulative portal, its table selected and copied",
@@ -216,3 +238,6 @@ export const SCRAMBLED_COPIES: ReadonlyArray<{ file: string; printed: readonly T
   { file: "browser/rowspan-en.pdftotext.txt", printed: history },
   { file: "browser/br-pl.pdftotext.txt", printed: brokenCells },
 ];
+
+/** Pages saved without the parts that show their results (a frame of another page, a component its script fills): refused with a sentence. */
+export const PAGES_SAVED_WITHOUT_RESULTS = ["browser/shadow-en.content.html", "browser/framed-src-de.content.html"];

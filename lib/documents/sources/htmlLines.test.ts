@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { NO_TITLE } from "@/lib/labs/parsers/columns";
 import { cellPage } from "./cellLines";
-import { htmlLines } from "./htmlLines";
+import { htmlLines, leavesPartsOut } from "./htmlLines";
 
 describe("a saved web page as lines of cells", () => {
   it("reads each table row as its cells and every other block as a line, never a script, style or the head", () => {
@@ -39,6 +39,22 @@ describe("a saved web page as lines of cells", () => {
     const page = `<table><tr><th rowspan="2">Vyšetření</th><th colspan="2">Datum odběru</th><th rowspan="2">Jednotka</th><th rowspan="2" class="code">Kód</th></tr>
       <tr><th>12.03.2025</th><th>14.05.2025</th></tr><tr><td>Glukóza</td><td>6,9</td><td>5,8</td><td>mmol/l</td><td class="code">GLU</td></tr></table>`;
     expect(htmlLines(page, [".code { display: none }"])).toEqual([["Vyšetření", "12.03.2025", "14.05.2025", "Jednotka", ""], ["Glukóza", "6,9", "5,8", "mmol/l", ""]]);
+  });
+
+  it("reads a frame written into the page and a component's saved shadow tree where they stand", () => {
+    const frame = "<table><tr><th>Test</th><th>Result</th></tr><tr><td>HDL</td><td>58</td></tr></table>";
+    const page = `<h1>Results</h1><iframe srcdoc="${frame.replace(/"/g, "&quot;")}"></iframe><result-table><template shadowrootmode="open"><p>Ferritin 11 ng/mL</p></template></result-table><template><p>Iron 999</p></template>`;
+    expect(htmlLines(page)).toEqual([["Results"], ["Test", "Result"], ["HDL", "58"], ["Ferritin 11 ng/mL"]]);
+  });
+
+  it.each([
+    ["a frame of another page", '<iframe src="https://results.example/report"></iframe>', true],
+    ["a component its script fills, saved empty", "<p>Collected 12/09/2025</p><result-table></result-table>", true],
+    ["a frame saved in the same file", '<iframe src="cid:frame-1@mhtml.blink"></iframe>', false],
+    ["a frame written into the page", '<iframe srcdoc="<p>HDL 58</p>"></iframe>', false],
+    ["a component saved with its shadow tree", '<result-table><template shadowrootmode="open"><p>HDL 58</p></template></result-table>', false],
+  ])("knows whether a page leaves parts out: %s", (_, page, leaves) => {
+    expect(leavesPartsOut(page)).toBe(leaves);
   });
 
   it("reads a table laying out the page as its blocks, and nothing the page hides", () => {

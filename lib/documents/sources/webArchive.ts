@@ -1,6 +1,7 @@
 // A web page saved as one file with what it shows ("Webpage, Single File",
-// .mhtml): a MIME message whose first HTML part is the page, written in
-// quoted-printable or base64. The page is read as a saved page is; its
+// .mhtml): a MIME message whose first HTML part is the page and whose other
+// HTML parts are the frames it shows (a portal's report in a frame of its
+// page), written in quoted-printable or base64. The page is read as a saved page is; its
 // pictures are not needed, but the style sheets it links are kept apart in
 // parts of their own, and they say what the page hides.
 import { base64ToBytes } from "@/lib/session/base64";
@@ -53,20 +54,27 @@ function bodyBytes(body: string, encoding: string | undefined): Uint8Array {
   }
 }
 
-/** The page a single-file web page holds, as its bytes, the code page it names and the style sheets it links; refused with a sentence where it holds none. */
-export function archivedPage(bytes: Uint8Array): ArchivedPage {
+/**
+ * The pages a single-file web page holds, the page itself first, then its
+ * frames: each as its bytes, the code page it names and the style sheets it
+ * links. Refused with a sentence where it holds none.
+ */
+export function archivedPages(bytes: Uint8Array): ArchivedPage[] {
   const { headers, body } = headersAndBody(ascii(bytes));
   const boundary = parameter(headers.get("content-type"), "boundary");
   // The line break before a boundary is the boundary's.
   const parts = (boundary ? body.split("--" + boundary).slice(1) : [body]).map((part) => headersAndBody(part.replace(/^\r?\n/, "").replace(/\r?\n$/, "")));
-  const page = parts.find(({ headers: own }) => /^text\/html\b/i.test(own.get("content-type") ?? ""));
-  if (!page) throw new Error(NO_PAGE_IN_ARCHIVE);
-  const type = page.headers.get("content-type")!;
-  const charset = parameter(type, "charset");
-  const pageBytes = bodyBytes(page.body, page.headers.get("content-transfer-encoding"));
-  const pageText = ascii(pageBytes);
-  const sheets = parts
-    .filter(({ headers: own }) => /^text\/css\b/i.test(own.get("content-type") ?? "") && pageText.includes(`"${own.get("content-location") ?? "\0"}"`))
-    .map(({ headers: own, body: sheet }) => new TextDecoder().decode(bodyBytes(sheet, own.get("content-transfer-encoding"))));
-  return { bytes: pageBytes, ...(charset ? { charset } : {}), sheets };
+  const ofType = (type: RegExp) => parts.filter(({ headers: own }) => type.test(own.get("content-type") ?? ""));
+  const styleSheets = ofType(/^text\/css\b/i);
+  const pages = ofType(/^text\/html\b/i).map(({ headers: own, body: content }) => {
+    const charset = parameter(own.get("content-type"), "charset");
+    const pageBytes = bodyBytes(content, own.get("content-transfer-encoding"));
+    const pageText = ascii(pageBytes);
+    const sheets = styleSheets
+      .filter(({ headers: sheet }) => pageText.includes(`"${sheet.get("content-location") ?? "\0"}"`))
+      .map(({ headers: sheet, body: rules }) => new TextDecoder().decode(bodyBytes(rules, sheet.get("content-transfer-encoding"))));
+    return { bytes: pageBytes, ...(charset ? { charset } : {}), sheets };
+  });
+  if (pages.length === 0) throw new Error(NO_PAGE_IN_ARCHIVE);
+  return pages;
 }

@@ -12,6 +12,9 @@ node save.mjs nested-de content innerText
 node save.mjs hidden-en content mhtml pdf
 node save.mjs br-pl mhtml
 node save.mjs cumulative-cs content selection
+node save.mjs framed-en mhtml content
+node save.mjs shadow-en mhtml content
+node save.mjs framed-src-de mhtml content
 weasyprint pages/br-pl.html br-pl.weasyprint.pdf
 pdftotext rowspan-en.chromium.pdf rowspan-en.pdftotext.txt
 pdftotext -raw hidden-en.chromium.pdf hidden-en.raw.txt

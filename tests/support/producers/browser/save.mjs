@@ -8,6 +8,7 @@
 //   NAME.chromium.pdf   printed to PDF, for the copies pdftotext makes of it.
 // Usage: node save.mjs NAME KIND...   (KIND: mhtml content innerText selection pdf)
 import { readFileSync, writeFileSync } from "node:fs";
+import { basename } from "node:path";
 import { chromium } from "playwright-core";
 
 const [name, ...kinds] = process.argv.slice(2);
@@ -16,7 +17,10 @@ const address = `https://portal.example/${name}.html`;
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-gpu"] });
 try {
   const tab = await browser.newPage();
-  await tab.route(address, (route) => route.fulfill({ body: readFileSync(`pages/${name}.html`), contentType: "text/html; charset=utf-8" }));
+  // The page, and any frame of it, from pages/.
+  await tab.route("https://portal.example/*", (route) =>
+    route.fulfill({ body: readFileSync(`pages/${basename(new URL(route.request().url()).pathname)}`), contentType: "text/html; charset=utf-8" }),
+  );
   await tab.goto(address, { waitUntil: "load" });
   for (const kind of kinds) {
     if (kind === "mhtml") {
