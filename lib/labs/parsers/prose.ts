@@ -6,6 +6,7 @@
 // its verb; a later one ("up from 6.1") is an earlier result.
 import { NUM, RANGE_WORDS, type ParsedLabResult } from "../labResult";
 import { allMatches } from "../matches";
+import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isLabLikeRow } from "./furniture";
 import { heldFor, type PrintedRow } from "./rowReader";
@@ -272,8 +273,12 @@ const LIST_JOIN = /,[ \t]|[→⟶➔⇒]|->|=>|[ \t](?:and|und|et|y|e|then|dann|
 const DASH = /[ \t][-–—][ \t]/g;
 const mayList = (line: string) => LIST_JOIN.test(line) || (line.match(DASH)?.length ?? 0) >= 2;
 
+// A line is asked for its lists and sentences by each reader of it (the
+// table reader's look for prose beside its rows, the text layouts, the look
+// for a sentence over rows, a sentence wrapped onto the next line): each
+// line is read once.
 /** Each value a list of the line gives (see LISTS), as rows of the test's name. */
-function listRows(line: string): ProseRow[] {
+const listRows: (line: string) => readonly ProseRow[] = memoized((line) => {
   if (!mayList(line)) return [];
   return LISTS.flatMap((pattern) => allMatches(pattern, line)).flatMap((found) => {
     const [printed, test, lead, list, unit = ""] = found;
@@ -285,14 +290,14 @@ function listRows(line: string): ProseRow[] {
     const name = capitalised(test.replace(/\s+/g, " "));
     return values.map((value) => ({ name, cells: [{ text: value + (unit ? " " + unit : "") }], printed: printed.trim(), layout: "text" as const, context: "Sentence: " + line.trim().slice(0, 200) }));
   });
-}
+});
 
 /** The values a line of prose gives, one per test it names or each of a list, each a row to hold. */
-export function proseRows(line: string): ProseRow[] {
+export const proseRows: (line: string) => readonly ProseRow[] = memoized((line) => {
   // Every pattern ends in a number: a line without a digit gives none.
   if (!/\d/.test(line)) return [];
   // A list gives all its values; a value a sentence names alone of the same test is the list's first.
-  const rows = listRows(line);
+  const rows = [...listRows(line)];
   const named = new Set(rows.map((row) => row.name.toLowerCase()));
   // Each match as the test's name, which of it, the value and its unit.
   const sentences = allMatches(SENTENCE_VALUE, line).map((found) => [found[0], found[1], found[2], found[3], found[4]] as const);
@@ -309,7 +314,7 @@ export function proseRows(line: string): ProseRow[] {
     rows.push({ name, cells, printed: printed.trim(), layout: "text", context: "Sentence: " + line.trim().slice(0, 200) });
   }
   return rows;
-}
+});
 
 /**
  * The values a sentence wrapped from this line onto the next gives ("Your
