@@ -58,11 +58,14 @@ const GAP_OR_BREAK = String.raw`(?:${GAP}|[^\S\n]*:?[^\S\n]*\n[^\S\n]*)`;
 const labelled = (labels: string, flags: string, gap = GAP) =>
   new RegExp(String.raw`(?<!\p{L})(?:${labels})(?!\p{L})${gap}(?<![\p{N}])(${DATE_FORM})(?![\p{N}])`, flags);
 // Strongest first: the collection, then the receipt, then the report.
-const LABELS = [COLLECTED_LABELS, RECEIVED_LABELS, REPORTED_LABELS].map((labels) => labelled(labels, "giu", GAP_OR_BREAK));
+const COLLECTED_AT = labelled(COLLECTED_LABELS, "iuy", GAP_OR_BREAK);
+const WEAKER_LABELS = [RECEIVED_LABELS, REPORTED_LABELS].map((labels) => labelled(labels, "giu", GAP_OR_BREAK));
 // A collection label ending its line with no date or only the start of one
 // ("Collection Date: 2023-", "Afnamedatum:"), its date set apart where a
 // narrow column wrapped it: the report's other dates are no collection date.
-const CUT_COLLECTION = new RegExp(String.raw`(?<!\p{L})(?:${COLLECTED_LABELS})(?!\p{L})(?:[^\S\n]+\p{L}+){0,2}[^\S\n]*:[^\S\n]*(?:\d{1,4}[./-]){0,2}[^\S\n]*$`, "imu");
+const CUT_COLLECTION = new RegExp(String.raw`(?<!\p{L})(?:${COLLECTED_LABELS})(?!\p{L})(?:[^\S\n]+\p{L}+){0,2}[^\S\n]*:[^\S\n]*(?:\d{1,4}[./-]){0,2}[^\S\n]*$`, "imuy");
+// A collection label's words alone: both patterns above start with them, so they match only where these do.
+const COLLECTED_WORDS = new RegExp(String.raw`(?<!\p{L})(?:${COLLECTED_LABELS})(?!\p{L})`, "giu");
 
 /** What a report prints about its collection date: the date, or the printed date whose day and month cannot be told apart. */
 export type CollectionDate = { date: string | null; ambiguous?: string };
@@ -77,24 +80,70 @@ export function readCollectionDate(text: string, choice: DateOrderChoice = "us")
   return collectionDateIn(text, dayOrderOf(text, choice));
 }
 
+// A collection label whose date the text does not tell: the date stands
+// under two labels, or the label ends its line cut from its date.
+const UNTOLD = Symbol("a collection date not told");
+
 /** The collection date of a report whose order of day and month is known (or known to be unknown). */
 export function collectionDateIn(text: string, order: DayOrder | null): CollectionDate {
-  for (const label of LABELS) {
+  const collected = collectedDate(text);
+  if (collected === UNTOLD) return { date: null };
+  const printed = collected ?? firstOf(WEAKER_LABELS, text);
+  if (printed === null) return { date: null };
+  const date = readPrintedDate(printed, order);
+  return date ? { date } : { date: null, ambiguous: printed };
+}
+
+function firstOf(labels: readonly RegExp[], text: string): string | null {
+  for (const label of labels) {
     const printed = firstRealDate(label, text);
-    if (printed === null && label === LABELS[0] && CUT_COLLECTION.test(text)) return { date: null };
-    if (printed === UNTOLD && label === LABELS[0]) return { date: null };
-    if (printed === null || printed === UNTOLD) continue;
-    const date = readPrintedDate(printed, order);
-    return date ? { date } : { date: null, ambiguous: printed };
+    if (printed !== null && printed !== UNTOLD) return printed;
   }
-  return { date: null };
+  return null;
+}
+
+/**
+ * The first real date a collection label prints; UNTOLD where that date
+ * stands under two labels, or where no label prints a real date and one
+ * ends its line cut from its date. The collection labels are many: the text
+ * is searched for their words once, and each place found is asked for a
+ * date after it, then for a line cut after it.
+ */
+function collectedDate(text: string): string | typeof UNTOLD | null {
+  // Every date prints two digits running: a text without them holds none, and a cut label then changes nothing.
+  if (!/\d\d/.test(text)) return null;
+  const places: number[] = [];
+  // Where a label's date was read, the next one is looked for after it, as a global search goes on.
+  let from = 0;
+  COLLECTED_WORDS.lastIndex = 0;
+  for (let found = COLLECTED_WORDS.exec(text); found; found = COLLECTED_WORDS.exec(text)) {
+    const at = found.index;
+    places.push(at);
+    // Every place is found, those inside a label already read too: a cut line may start at any.
+    COLLECTED_WORDS.lastIndex = at + ((text.codePointAt(at) ?? 0) > 0xffff ? 2 : 1);
+    if (at < from) continue;
+    COLLECTED_AT.lastIndex = at;
+    const dated = COLLECTED_AT.exec(text);
+    if (!dated) continue;
+    from = at + dated[0].length;
+    const printed = dated[1].replace(/\s+/g, " ");
+    if (readEitherWay(printed)) {
+      COLLECTED_WORDS.lastIndex = 0;
+      return underTwoLabels(text, dated) ? UNTOLD : printed;
+    }
+  }
+  return places.some((at) => cutAt(text, at)) ? UNTOLD : null;
+}
+
+function cutAt(text: string, at: number): boolean {
+  CUT_COLLECTION.lastIndex = at;
+  return CUT_COLLECTION.test(text);
 }
 
 // A label ending its line after another label ("DOB: Data del prelievo:"),
 // as a narrow column beside the patient's lines wraps them: the dates on the
 // next line stand under their labels, in columns the text does not keep, and
 // the first of them may be the other label's.
-const UNTOLD = Symbol("a date under two labels");
 const AFTER_OTHER_LABEL = /:[^\S\n]*(?:\p{L}+[^\S\n]+){0,3}$/u;
 function underTwoLabels(text: string, found: RegExpExecArray): boolean {
   const dateAt = found.index + found[0].length - found[1].length;
