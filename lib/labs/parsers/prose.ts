@@ -353,7 +353,14 @@ const givenBy = (sentence: ParsedLabResult, result: ParsedLabResult) =>
 // (its units and flags aside: "mg/dL", "mmol/L" are no words).
 const SMALL_WORD = /(?<![\p{L}\p{N}/])\p{Ll}{2,}(?![\p{L}\p{N}/])/gu;
 const SENTENCE_LEAST_WORDS = 2;
-const sentenceWords = (text: string) => (text.match(SMALL_WORD)?.length ?? 0) >= SENTENCE_LEAST_WORDS;
+// Counted only as far as they must be: most lines of prose are long.
+function sentenceWords(text: string): boolean {
+  let words = 0;
+  SMALL_WORD.lastIndex = 0;
+  while (words < SENTENCE_LEAST_WORDS && SMALL_WORD.exec(text)) words++;
+  SMALL_WORD.lastIndex = 0;
+  return words >= SENTENCE_LEAST_WORDS;
+}
 const readsAsSentence = (line: string) => sentenceWords(line) && !isLabLikeRow(line);
 
 const TEST_IN_WORDS = new RegExp(String.raw`(?<![\p{L}\p{N}])(?:${TESTS_IN_WORDS})(?![\p{L}\p{N}])`, "giu");
