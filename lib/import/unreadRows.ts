@@ -2,7 +2,7 @@
 // read nor held for a look ("Glucose 212 H mg/dL 70-99" under no column
 // titles, on a page of its own): they are counted, so that a report of
 // which only some rows were read never passes for complete.
-import { isLabelledReference, lex } from "@/lib/labs/parsers/cells";
+import { firstLexemes, isLabelledReference, lex } from "@/lib/labs/parsers/cells";
 import { isColumnTitleLine } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
 import { isLabLikeRow, isTestLike } from "@/lib/labs/parsers/furniture";
@@ -46,8 +46,11 @@ type LoneCell = { value?: string; flagged: boolean; flagOnly?: true };
 
 // A cell alone on its line, as some PDF viewers copy a table: a value,
 // perhaps with its flag ("131 L"), or a flag, a unit or a reference alone.
+// Every line is asked: one without a digit is lexed no further than its
+// third lexeme, as nothing else here needs more of it; one with a digit is
+// lexed whole below anyway.
 function loneCell(line: string): LoneCell | undefined {
-  const [first, second, ...rest] = lex(line);
+  const [first, second, ...rest] = /\d/.test(line) ? lex(line) : firstLexemes(line, 3);
   if (first?.start !== 0 || rest.length > 0) return undefined;
   if (first.kind === "value" && (second === undefined || second.kind === "flag")) return { value: first.text.toLowerCase(), flagged: second !== undefined };
   const alone = second === undefined && (first.kind === "unit" || first.kind === "reference" || first.kind === "flag");

@@ -349,20 +349,24 @@ function lexemeAt(text: string, at: number, lacked: readonly Pattern[]): Lexeme 
 // Reports repeat the same cell texts ("mg/dL", "H", "Negative") row after
 // row, and a row's cells are read more than once: each text is lexed once.
 /** The lexemes of a text, in order. */
-export const lex: (text: string) => readonly Lexeme[] = memoized((text) => lexAll(text));
+export const lex: (text: string) => readonly Lexeme[] = memoized((text) => lexemesOf(text));
 
-function lexAll(text: string): readonly Lexeme[] {
+/** The first lexemes of a text, no more than `most`: those `lex` gives first, the rest of the text left unread. */
+export const firstLexemes = (text: string, most: number): readonly Lexeme[] => lexemesOf(text, most);
+
+function lexemesOf(text: string, most = Infinity): readonly Lexeme[] {
   const lexemes: Lexeme[] = [];
   const lacked = lackedBy(text);
   let at = 0;
-  for (;;) {
+  while (lexemes.length < most) {
     GAP.lastIndex = at;
     at += GAP.exec(text)![0].length;
-    if (at >= text.length) return lexemes;
+    if (at >= text.length) break;
     const lexeme = lexemeAt(text, at, lacked);
     lexemes.push(lexeme);
     at = lexeme.end;
   }
+  return lexemes;
 }
 
 const NOTE = new RegExp(String.raw`^(?:${NOTE_WORDS})$`, "i");
