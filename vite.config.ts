@@ -166,6 +166,7 @@ export default defineConfig({
   test: {
     environment: "node",
     include: ["{lib,components,app,tests/support}/**/*.test.{ts,tsx}"],
+    globalSetup: ["tests/support/nodeVersion.ts"],
     setupFiles: ["tests/support/vitestSetup.ts"],
     // Key derivation runs 210,000 PBKDF2 rounds per unlock; on a busy machine a
     // test that unlocks several profiles needs more than the default 5 s.
