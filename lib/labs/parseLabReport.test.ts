@@ -127,6 +127,42 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     ]);
   });
 
+  it("holds a number whose cell of the unit column is empty where its test is printed with a unit, as an OCR that dropped a word leaves it", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Untersuchung"], [200, "Ergebnis"], [280, "Einheit"], [360, "Referenzbereich"]]),
+      ...row(681, [[72, "GOT (AST)"], [200, "24"], [280, "U/l"], [360, "< 35"]]),
+      ...row(662, [[72, "GPT (ALT)"], [200, "4"], [360, "< 35"]]),
+      ...row(643, [[72, "pH"], [200, "6,0"], [360, "5,0 - 8,0"]]),
+      ...row(624, [[72, "Albumin/Kreatinin-Quotient"], [200, "12"], [360, "< 30"]]),
+    ]);
+    const read = (await parseLabReport(document, null)).map((result) => [result.testName, result.valueText, result.heldReason ?? ""]);
+    expect(read.sort(([a], [b]) => a.localeCompare(b))).toEqual([
+      ["Albumin/Kreatinin-Quotient", "12", ""],
+      ["GOT (AST)", "24", ""],
+      ["GPT (ALT)", "4", "its unit column is empty, though its test is printed with a unit"],
+      ["pH", "6,0", ""],
+    ]);
+  });
+
+  it("heads the rows after it with a fluid's heading set close under a table's last row, as a word processor prints a heading between two tables", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Prueba"], [200, "Resultado"], [280, "Unidades"], [360, "Valores de referencia"]]),
+      ...row(681, [[72, "Glucosa"], [200, "112"], [280, "mg/dL"], [360, "74 - 106"]]),
+      ...row(662, [[72, "Ferritina"], [200, "11"], [280, "ng/mL"], [360, "15 - 150"]]),
+      ...row(652, [[72, "ORINA"]]),
+      ...row(628, [[72, "pH"], [200, "6,0"], [360, "5,0 - 8,0"]]),
+      ...row(609, [[72, "Glucosa"], [200, "Negativo"], [360, "Negativo"]]),
+    ]);
+    const read = (await parseLabReport(document, null)).map((result) => [result.testName, result.valueText, result.heldReason ?? ""]);
+    expect(read).toEqual(
+      expect.arrayContaining([
+        ["Ferritina", "11", ""],
+        ["pH, Orina", "6,0", ""],
+        ["Glucosa, Orina", "Negativo", ""],
+      ]),
+    );
+  });
+
   it("reads a reference cell of several lines set about the middle of its row, its first lines above the values, or wrapped in a narrow column", async () => {
     const document = await readPdf([
       ...row(700, [[72, "Test"], [160, "Result"], [230, "Units"], [300, "Reference Range"]]),
@@ -274,7 +310,7 @@ describe("a letter's sentences beside its table", { timeout: 60_000 }, () => {
   const table = [
     ...row(700, [[72, "Test"], [250, "Result"], [330, "Units"], [420, "Reference range"]]),
     ...row(680, [[72, "Creatinine"], [250, "2.1"], [330, "mg/dL"], [420, "0.7-1.3"]]),
-    ...row(660, [[72, "Cortisol"], [250, "30"]]),
+    ...row(660, [[72, "Cortisol"], [250, "30"], [330, "µg/dL"]]),
   ];
   const sentence = (text: string): PdfText => ({ x: 72, y: 600, text });
 

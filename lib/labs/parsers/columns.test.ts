@@ -9,6 +9,8 @@ const TITLES_BY_LANGUAGE = {
   French: ["Analyse", "Résultat", "Indicateur", "Unités", "Intervalle de référence"],
   Spanish: ["Prueba", "Resultado", "Indicador", "Unidades", "Valores de referencia"],
   Italian: ["Esame", "Risultato", "Indicatore", "Unità di misura", "Valori di riferimento"],
+  // Capitals typed without accents, as a line printer prints them.
+  "Italian in capitals": ["ESAME", "RISULTATO", "INDICATORE", "UNITA'", "VALORI DI RIFERIMENTO"],
   Dutch: ["Bepaling", "Uitslag", "Vlag", "Eenheid", "Referentiewaarden"],
   Portuguese: ["Exame", "Resultado", "Interpretação", "Unidades", "Intervalo de referência"],
   Russian: ["Исследование", "Результат", "Флаг", "Единицы измерения", "Референсные значения"],

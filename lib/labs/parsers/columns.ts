@@ -53,7 +53,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   ["value", /^(?:ergebnis(?:se)?|messwert|résultats?|valeur|resultados?|risultat[oi]|uitslag|resultaat)$/i],
   ["name", /^(?:untersuchung|analyt|parameter|analyses?|examens?|paramètres?|pruebas?|determinaci[oó]n(?:es)?|análisis|esame|analisi|bepaling|onderzoek|exame|análise)$/i],
   ["flag", /^(?:bewertung|kennzeichen|indicateur|interprétation|anomalie|indicador|interpretación|interpretação|indicatore|interpretazione|vlag|markering|afwijkend)$/i],
-  ["unit", /^(?:einheit(?:en)?|unités?|unidad(?:es)?|unità(?: di misura)?|eenheid|unidades?)$/i],
+  ["unit", /^(?:einheit(?:en)?|unités?|unidad(?:es)?|unit(?:à|a['’])(?: di misura)?|eenheid|unidades?)$/i],
   [
     "range",
     /^(?:referenz(?:bereich|werte?|intervall)?|normbereich|normwerte?|valeurs? (?:de référence|normales|usuelles)|valor(?:es)? (?:de referencia|normales|de referência)|(?:intervalo|rango) de referencia|intervalo de referência|intervalle de référence|valori (?:di riferimento|normali)|intervallo di riferimento|referentiewaarden?|normaalwaarden?)$/i,

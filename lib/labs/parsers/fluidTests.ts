@@ -27,6 +27,8 @@ const DIFFERENTIAL = words("neutrophils|lymphocytes|monocytes|eosinophils|macrop
 const URINE: FluidTests = {
   only: words(
     "specific gravity|sg|spezifisches gewicht|nitrite|nitrites|nitrit|leukocyte esterase|leucocyte esterase|wbc esterase|urobilinogen",
+    // Specific gravity, nitrite and urobilinogen as Spanish, Portuguese, Italian, French, German, Dutch and Polish reports print them.
+    "densidad|densidade|densità|densité|dichte|soortelijk gewicht|gęstość|ciężar właściwy|nitritos|nitriti|urobilinógeno|urobilinogeno",
     "color|colour|farbe|appearance|aussehen|clarity|transparency|turbidity|character|odor|odour|reaction|quantity|deposits|amorphous deposits",
     "casts|cast|hyaline casts|granular casts|casts hyaline|casts granular|zylinder|crystals|kristalle|mucus|schleim|yeast|hefen|sperm|trichomonas",
     "epithelial cells|epithelial|squamous epithelial cells|squamous epithelial|squamous epithelials|renal epithelial cells|transitional epithelial cells|epithelien|bacteria|bakterien",

@@ -231,5 +231,8 @@ describe("the tests measured in each fluid", () => {
     ["Mocz", "Białko", "shared"],
     ["Моча", "Креатинин", "shared"],
     ["Orina", "Ferritina", undefined],
+    ["Orina", "Densidad", "only"],
+    ["Urina", "Densità", "only"],
+    ["Harn", "Dichte", "only"],
   ])("under %s, %s is %s", (fluid, name, kind) => expect(testIn(fluid, name)).toBe(kind));
 });

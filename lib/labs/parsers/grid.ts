@@ -19,7 +19,7 @@ import { cellTitleRole, drawTitle, joinedLimits, replaceBracketed, titleLimits, 
 import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
-import { isUnit } from "./units";
+import { isUnit, printsNoUnit } from "./units";
 import { isTimePoint, namedWithTime, opensSeries, seriesNames, timePointCell } from "./timePoints";
 import { readAnalyteColumns, type AnalyteTable, type PlacedCell } from "./analyteColumns";
 import { endsWrappedName, joinedName, mayBeNamePart, onlyRestOf, startsWrappedName } from "./wrappedNames";
@@ -286,6 +286,8 @@ type PanelRow = {
   tableGoesOn?: true;
   // The section its table opens in: a heading printed above the table's column titles ("Urinalysis").
   headedBy?: PrintedSection;
+  // Under a table whose titles name a unit column.
+  unitTitled?: true;
   // The last row of its page, and where its line is printed.
   pageFoot?: true;
   y?: number;
@@ -520,6 +522,12 @@ function resultInName(name: string): number {
   return result ? lexemes[value].start : -1;
 }
 
+// A number with its cell of the unit column empty, where its test is printed with a unit, lost
+// the unit: an OCR drops a word it cannot read, and may drop a digit of the value beside it.
+const LOST_UNIT = "its unit column is empty, though its test is printed with a unit";
+const lostUnit = (row: PanelRow, result: ParsedLabResult) =>
+  row.unitTitled === true && result.heldReason === undefined && result.unit === "" && result.value !== null && !printsNoUnit(result.testName);
+
 function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
   const { name: cellName, date } = nameAndDate(nameCell(row));
   const asPrinted = row.printed.join(" ");
@@ -543,6 +551,7 @@ function readPanelRow(row: PanelRow, gate: NameGate): ParsedLabResult | null {
     const resultLike = result && result.valueText && (result.unit || result.referenceText);
     return resultLike ? heldFor(printed, "its name column is empty") : null;
   }
+  if (result && lostUnit(row, result)) return heldFor(printed, LOST_UNIT);
   if (result) return result.heldReason || !row.heldIfRead ? result : heldFor(printed, row.heldIfRead);
   const resultAt = resultInName(cellName);
   if (resultAt > 0 && row.cells.every((cell) => cell.role === "name")) {
@@ -744,6 +753,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       }
       if (!linedUp) panelRow.unaligned = true;
       panelRow.table = headers;
+      if (state.header.some((column) => column.role === "unit" && column.panel === panel)) panelRow.unitTitled = true;
       if (headers === 0 || (headers === 1 && repeated)) panelRow.tableGoesOn = true;
       const opening = headedBy.get(headers)?.get(panel);
       if (opening) panelRow.headedBy = opening;
@@ -1015,6 +1025,8 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       samePanel &&
       !onlyName(previous) &&
       onlyName(row) &&
+      // A fluid's heading ("ORINA") set close under a table's last row heads the rows after it, unless the name reads on into it.
+      !(typeof sectionFluid(name) === "string" && !readsAsRestOf(nameCell(previous), name)) &&
       rowWith !== "below" &&
       (rowWith === "above"
         ? mayBeNamePart(name) && !(next && isTimePoint(nameCell(next)))

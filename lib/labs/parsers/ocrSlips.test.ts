@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { misreadName, misreadValue } from "./ocrSlips";
-import { isPlacedUnit } from "./units";
+import { misreadName, misreadValue, strayMark } from "./ocrSlips";
+import { isPlacedUnit, lacksVolume } from "./units";
 
 describe("an OCR's misreadings a careful reader can tell", () => {
   it.each([
@@ -45,4 +45,25 @@ describe("an OCR's misreadings a careful reader can tell", () => {
   ])("the unit %s is one a report prints: %s", (unit, placed) => {
     expect(isPlacedUnit(unit)).toBe(placed);
   });
+});
+
+describe("what an OCR reads from the specks and cuts of a page", () => {
+  it.each(["«LIPID. PANEL", "TRIGLYCERIDES”.", "“COMMENT: FASTING", "| Iron", "Glucose ~"])("holds the name %s for its mark", (name) => {
+    expect(strayMark(name)).toMatch(/a mark no test's name prints/);
+  });
+
+  it.each(["Vitamin D, 25-OH", "Anti-HBs (IU/L)", "Calcium, ionized", "pO2 (37°C)", "T3 uptake %", "Kappa/Lambda Ratio"])("reads the name %s as printed", (name) => {
+    expect(strayMark(name)).toBeUndefined();
+  });
+
+  it.each([
+    ["U", true],
+    ["IU", true],
+    ["mIU", true],
+    ["UI", true],
+    ["U/l", false],
+    ["IU/mL", false],
+    ["µU/ml", false],
+    ["kU/L", false],
+  ])("the unit %s names no volume: %s", (unit, alone) => expect(lacksVolume(unit)).toBe(alone));
 });

@@ -77,3 +77,13 @@ export function misreadValue(valueText: string, referenceText: string): string |
   const lostPoint = low > 0 && low < high && number > 5 * high && [10, 100].some((scale) => number / scale >= low / 2 && number / scale <= high * 2);
   return lostPoint ? `its value "${value}" stands far above its range ${referenceText.trim()}, as a number that lost its decimal point does` : undefined;
 }
+
+// Marks no test's name prints, which an OCR reads from the specks, rules and
+// shadows of a page: guillemets, low and curly double quotes, bars, a tilde.
+const STRAY_MARK = /[«»“”„|¦~¬¤]/u;
+
+/** Why a test's name may hold an OCR's reading of a speck ("«LIPID. PANEL"), or nothing. */
+export function strayMark(name: string): string | undefined {
+  const mark = STRAY_MARK.exec(name)?.[0];
+  return mark ? `its name prints "${mark}", a mark no test's name prints, as an OCR reads a speck of the page` : undefined;
+}

@@ -8,8 +8,8 @@ import { held, isExplainedMark, judge, judgingRange, mayGroupThousandsWithPoints
 import { BRACKET_LABEL, saysNoResult, isCountRange, isFindingWhereNoneExpected, isFlag, isForGroupOfPeople, isStatusWord, isUncountable, lex, type Lexeme } from "./cells";
 import { titleRole } from "./columns";
 import { cutAtHyphen, endsInIonCharge, isNameRestAlone } from "./wrappedNames";
-import { misreadName, misreadValue } from "./ocrSlips";
-import { isPlacedUnit, isUnit, UNIT_PATTERN, unitsAgree } from "./units";
+import { misreadName, misreadValue, strayMark } from "./ocrSlips";
+import { isPlacedUnit, isUnit, lacksVolume, UNIT_PATTERN, unitsAgree } from "./units";
 
 // "untitled": a column a table prints without a title; what stands in it keeps its row from being read.
 export type ColumnRole = "name" | "value" | "outOfRange" | "flag" | "unit" | "range" | "ignore" | "untitled";
@@ -268,6 +268,8 @@ function doubt(reading: Reading): string | undefined {
   const placedWord = reading.unknownUnit !== undefined && reading.unknownUnit.includes("/") && isPlacedUnit(reading.unknownUnit);
   const unknownUnit = (placedWord ? undefined : reading.unknownUnit) ?? [...reading.units, ...reading.rangeUnits].find((unit) => !isPlacedUnit(unit));
   if (unknownUnit) return `its unit "${unknownUnit}" is not one the reader knows`;
+  const volumeless = reading.units.find(lacksVolume);
+  if (volumeless) return `its unit "${volumeless}" names no volume, as a unit cut short at its slash does`;
   if (reading.flag !== undefined && nameFlag(reading.flag) === "") return `its flag "${reading.flag}" is not one the reader knows`;
   if (reading.otherFlag !== undefined) return `it prints two flags, "${reading.flag}" and "${reading.otherFlag}"`;
   const [unit, rangeUnit] = [reading.units.join(" "), reading.rangeUnits[0]];
@@ -389,7 +391,7 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
         ? "its name ends on a comma, and the rest of it was not found"
         : mixesScripts(row.name)
           ? "its name mixes letters of other scripts into a right-to-left word, as a PDF whose text layer maps its glyphs wrongly gives"
-          : (doubt(reading) ?? misreadName(row.name));
+          : (doubt(reading) ?? misreadName(row.name) ?? strayMark(row.name));
   if (!reading.value && !looksLikeResult(reading)) return null;
   if (reading.value?.kind === "note" && saysNoResult(reading.value.text)) return { ...heldRow(row, reading, unsure!), noResult: true };
   if (unsure) return heldRow(row, reading, unsure);

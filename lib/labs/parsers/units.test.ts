@@ -37,6 +37,10 @@ describe("placing a printed unit", () => {
     ["mmol/I", false],
     ["g/dk", false],
     ["pg/rnL", false],
+    // A word of no unit's letters, as an OCR reads "U/l" ("UN"), placed by no slash.
+    ["UN", false],
+    ["fL", true],
+    ["mmHg", true],
   ])("%s: %s", (unit, placed) => {
     expect(isPlacedUnit(unit)).toBe(placed);
   });

@@ -116,7 +116,8 @@ const UNIT_WORD = new RegExp(String.raw`^(?:\d*(?:[.,]\d+)?(?:(?:${PREFIX}(?:${B
 /** Whether a unit of a unit's shape is made of words a unit is made of: "AU/mL" is, "ng/dk" is not. */
 export function isPlacedUnit(text: string): boolean {
   const trimmed = text.trim();
-  if (KNOWN_UNIT.test(trimmed) || !trimmed.includes("/")) return true;
+  if (KNOWN_UNIT.test(trimmed)) return true;
+  if (!trimmed.includes("/")) return trimmed.split(/\s+/).every((word) => UNIT_WORD.test(word));
   // A unit cut at its slash ("nmol/" with its "L" wrapped onto the line below) is no unit yet.
   if (trimmed.endsWith("/")) return false;
   // An OCR reads the micro sign as "p": no report prints "pg/dL" or "pIU/mL" where "µg/dL" and "µIU/mL" are units.
@@ -126,6 +127,21 @@ export function isPlacedUnit(text: string): boolean {
     .flatMap((part) => part.trim().split(/\s+/))
     .every((word) => word === "" || UNIT_WORD.test(word));
 }
+
+// Units of activity, international or enzymatic, with no volume ("U", "IU", "mU"): a result counts
+// them per litre or millilitre, so such a unit lost its volume, as an OCR reads "U/l" as "U".
+const ACTIVITY_ALONE = /^[mµμk]?(?:I?U|UI)$/iu;
+
+/** Whether a unit counts units of activity in no volume. */
+export const lacksVolume = (unit: string) => ACTIVITY_ALONE.test(unit.trim());
+
+// Tests a result of which is printed without a unit: an acidity, a specific
+// gravity, a ratio of two results, an index or a score, in the languages reports are written in.
+const PRINTED_WITHOUT_UNIT =
+  /(?<![\p{L}])(?:ph|inr|sg|ratio|index|indice|índice|quotient|verhältnis|rapport|rapporto|quoziente|cociente|razão|score|gravity|densidad|densidade|densità|densité|dichte|gewicht|gęstość|ciężar|soortelijk)(?![\p{L}])|\p{L}\/\p{L}/iu;
+
+/** Whether a test's name is of a result printed without a unit ("pH", "Specific Gravity", "A/G Ratio"). */
+export const printsNoUnit = (name: string) => PRINTED_WITHOUT_UNIT.test(name);
 
 const SUPERSCRIPT_RUN = new RegExp(`[${SUPERSCRIPTS}]+`, "g");
 
