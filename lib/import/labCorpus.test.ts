@@ -8,9 +8,10 @@ import { producedPdf, UNREADABLE_PRODUCED } from "@/tests/support/labCorpusSourc
 import { PAGES_SAVED_WITHOUT_RESULTS, SCRAMBLED_COPIES } from "@/tests/support/labCorpusRealProducers";
 import { UNSAVED_PARTS } from "@/lib/documents/sources/htmlLines";
 import { printedText } from "@/tests/support/labCorpusProbed";
-import { DRAWN_RIGHT_TO_LEFT } from "@/lib/documents/extract";
+import { DRAWN_RIGHT_TO_LEFT, LOCKED_PDF } from "@/lib/documents/extract";
 import { PICTURES_ONLY } from "@/tests/support/labCorpusOutside";
 import { UNMAPPED_GLYPHS } from "@/lib/documents/pageLayout";
+import { LOCKED_BY_USER_PASSWORD } from "@/tests/support/labCorpusOtherProducers";
 import { storedRow } from "@/tests/support/labReadingJudge";
 import { quietModelTests } from "@/tests/support/quietModel";
 import { emptyDemographics } from "@/lib/records/demographics/demographics";
@@ -80,7 +81,7 @@ describe("web pages saved without the parts that show their results", () => {
   });
 });
 
-describe("printed PDFs whose glyphs map to no letters", () => {
+describe("printed PDFs whose text cannot be read", () => {
   const read = (name: string) => readDocument(Buffer.from(producedPdf(name)).toString("base64"), "application/pdf", name, { mode: "lab", aiEnabled: false });
 
   it("are refused with the page's reason where nothing else is read from them", async () => {
@@ -89,6 +90,10 @@ describe("printed PDFs whose glyphs map to no letters", () => {
 
   it("are refused as a scan is where they are pictures of their pages alone", async () => {
     await expect(read(PICTURES_ONLY)).rejects.toThrow(/no readable text — it looks like a scan/);
+  });
+
+  it("are refused with the way to import them where qpdf locked them with a password that opening asks for", async () => {
+    await expect(read(LOCKED_BY_USER_PASSWORD)).rejects.toThrow(LOCKED_PDF);
   });
 
   it("give only rows held for a look where their numbers still read", async () => {

@@ -22,6 +22,7 @@ import { CODE_PAGE_LAYOUTS } from "./labCorpusCodePages";
 import { LETTER_LAYOUTS } from "./labCorpusLetters";
 import { LANGUAGE_PRINTS } from "./labCorpusLanguagePrints";
 import { BROWSER_SAVED_PAGES, SPREADSHEET_EXPORTS } from "./labCorpusRealProducers";
+import { OTHER_PRODUCERS } from "./labCorpusOtherProducers";
 import { textBytes } from "./textBytes";
 
 export type { LabFixture, TruthRow } from "./labTruth";
@@ -422,6 +423,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...LANGUAGE_PRINTS,
   ...SPREADSHEET_EXPORTS,
   ...BROWSER_SAVED_PAGES,
+  ...OTHER_PRODUCERS,
 ];
 
 /** The fixture as the file a user would pick. */
