@@ -222,11 +222,14 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ...row(609, [[230, "L"]]),
       ...row(591, [[230, "mcg/"]]),
       ...row(581, [[72, "Iron"], [180, "18"], [230, "dL"], [300, "27-159"]]),
-      ...row(563, [[72, "Sodium"], [180, "140"], [230, "mmol/L"], [300, "136-145"]]),
+      // Among the first lines of its other cells.
+      ...row(568, [[230, "g/"], [300, "3.5–"]]),
+      ...row(558, [[72, "Albumin"], [180, "5.1"], [230, "dL"], [300, "5.5"]]),
+      ...row(540, [[72, "Sodium"], [180, "140"], [230, "mmol/L"], [300, "136-145"]]),
     ]);
     const results = await parseLabReport(document, null);
     expect(results.filter((result) => !result.heldReason).map((result) => result.testName)).toEqual(["Glucose", "Sodium"]);
-    expect(results.filter((result) => result.heldReason).map((result) => result.testName).sort()).toEqual(["Iron", "Occult Blood", "Potassium"]);
+    expect(results.filter((result) => result.heldReason).map((result) => result.testName).sort()).toEqual(["Albumin", "Iron", "Occult Blood", "Potassium"]);
   });
 
   it("reads a column title set over two lines about the middle of the header's", async () => {

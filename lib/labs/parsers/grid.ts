@@ -704,6 +704,8 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         unitCutAbove.set(panel, panelRow);
         continue;
       }
+      // So is one set among other cells' first lines, over the row's name.
+      if (panelRow.cells.some(isCutUnit) && !panelRow.cells.some((cell) => cell.role === "name")) unitCutAbove.set(panel, panelRow);
       const wordsAbove = cutAbove.get(panel);
       cutAbove.delete(panel);
       if (wordsAbove) {
@@ -746,7 +748,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         }
       }
       const unitAbove = unitCutAbove.get(panel);
-      if (unitAbove && holdsResult(panelRow)) {
+      if (unitAbove && unitAbove !== panelRow && holdsResult(panelRow)) {
         unitCutAbove.delete(panel);
         panelRow.heldIfRead ??= UNIT_CUT;
         panelRow.printed.unshift(...unitAbove.printed);
