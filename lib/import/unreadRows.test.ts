@@ -64,6 +64,11 @@ describe("rows that look like results but gave none", () => {
     ["Units\nmmol/L\nReference Range\n136-145", { count: 0, flagged: 0 }],
     ["Test Result Units Reference\n98", { count: 0, flagged: 0 }],
     ["Page 1 of 2\n98", { count: 0, flagged: 0 }],
+    // A table printed a column after another, its names listed before its values (each with its flag or mark); one taken.
+    ["MCV\nTSH\nGlucose\nSodium\n87 #\n6,70 H↑\nH 211 (a)\n131\nfL\nuIU/mL", { count: 3, flagged: 2 }],
+    ["Test Result\nNegative\nPositive\nNot Detected", { count: 3, flagged: 0 }],
+    // Two values alone are no such run.
+    ["Albumin see below\n4.1\n3.9", { count: 0, flagged: 0 }],
   ])("%j", (line, expected) => {
     expect(unreadRows(line, taken)).toEqual(expected);
   });

@@ -5,6 +5,7 @@
 import { firstLexemes, isLabelledReference, lex } from "@/lib/labs/parsers/cells";
 import { isColumnTitleLine } from "@/lib/labs/parsers/columns";
 import { labelledField } from "@/lib/labs/parsers/fields";
+import { isFootnoteMark } from "@/lib/labs/footnotes";
 import { isLabLikeRow, isTestLike } from "@/lib/labs/parsers/furniture";
 import { isTimePoint } from "@/lib/labs/parsers/timePoints";
 import { DATE_FORM } from "@/lib/labs/printedDates";
@@ -57,6 +58,19 @@ function loneCell(line: string): LoneCell | undefined {
   if (!alone) return undefined;
   return first.kind === "flag" ? { flagged: true, flagOnly: true } : { flagged: false };
 }
+
+// A value alone on its line but for its flag and a footnote's mark ("H 211 (a)", "87 #"), lower-cased.
+function loneValue(line: string): string | undefined {
+  const lexemes = lex(line);
+  const values = lexemes.filter((lexeme) => lexeme.kind !== "flag" && !isFootnoteMark(lexeme.text));
+  const flags = lexemes.length - values.length;
+  return values.length === 1 && values[0].kind === "value" && flags <= 2 ? values[0].text.toLowerCase() : undefined;
+}
+
+// Values alone on lines of their own, this many running: a table printed a
+// column after another (a grid a typesetter could not lay out lists its
+// names, then its values), whose values no row beside them names.
+const VALUE_RUN = 3;
 
 // A time a series was drawn at and values alone ("60 min   551"): a row of
 // a table titled by its tests. A time point is short, and may print a number
@@ -130,6 +144,20 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
     count += untaken.length;
     flagged += untaken.filter((cell) => cell.flagged).length;
   });
+  // Runs of values alone that no run under a name or a draw took: each value no result taken printed is a result not read.
+  for (let start = 0; start < lines.length; ) {
+    let end = start;
+    while (end < lines.length && !inRuns.has(end) && loneValue(lines[end]) !== undefined) end++;
+    if (end - start >= VALUE_RUN) {
+      for (let at = start; at < end; at++) {
+        inRuns.add(at);
+        if (byCell.has(loneValue(lines[at])!)) continue;
+        count++;
+        if (lex(lines[at]).some((lexeme) => lexeme.kind === "flag")) flagged++;
+      }
+    }
+    start = Math.max(end, start + 1);
+  }
   // A row prints a digit, and most rows gave a result beside its value
   // (`printed`, the results the line prints so); whether any other line gave
   // one is asked last, of rows only.
