@@ -68,7 +68,9 @@ function isControl(text: string): boolean {
 const MOST_LETTERS_OF_A_GLYPH = 3;
 function boxesOfWords(glyphs: readonly Placed[]): number {
   const drawn = new Map<string, number>();
-  for (const { text } of glyphs) if ((text.match(/\p{L}/gu)?.length ?? 0) > MOST_LETTERS_OF_A_GLYPH) drawn.set(text, (drawn.get(text) ?? 0) + 1);
+  // A text no longer than that in code units has no more letters: most glyphs are passed without a look at their letters.
+  const manyLetters = (text: string) => text.length > MOST_LETTERS_OF_A_GLYPH && (text.match(/\p{L}/gu)?.length ?? 0) > MOST_LETTERS_OF_A_GLYPH;
+  for (const { text } of glyphs) if (manyLetters(text)) drawn.set(text, (drawn.get(text) ?? 0) + 1);
   return [...drawn.values()].filter((times) => times > 1).reduce((sum, times) => sum + times, 0);
 }
 const UNMAPPED_AT_MOST = 1;
@@ -175,7 +177,14 @@ function gapsOf(line: readonly Placed[][]): number[] {
   return gaps;
 }
 
-const lowerQuartile = (values: readonly number[]) => new Float64Array(values).sort()[Math.floor((values.length - 1) / 4)];
+// Sorted in one buffer kept for every line: a typed array made for each line costs more than its sort.
+let sortedGaps = new Float64Array(256);
+function lowerQuartile(values: readonly number[]): number {
+  if (sortedGaps.length < values.length) sortedGaps = new Float64Array(2 * values.length);
+  const sorted = sortedGaps.subarray(0, values.length);
+  sorted.set(values);
+  return sorted.sort()[Math.floor((values.length - 1) / 4)];
+}
 
 // A line's letter spacing: the gap most of its glyphs keep. A line of a few
 // glyphs, or one whose gaps are all alike (single letters apart), shows no

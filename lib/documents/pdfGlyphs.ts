@@ -50,7 +50,8 @@ const translation = (x: number, y: number): Matrix => [1, 0, 0, 1, x, y];
 // Read by index: the reader hands matrices over as typed arrays, which Array.from walks by iterator.
 const matrixOf = (m: ArrayLike<number>): Matrix => [m[0], m[1], m[2], m[3], m[4], m[5]];
 
-type FontState = { name: string; size: number };
+// `key`: the name and size, one string per font and size, which the glyphs drawn in it share.
+type FontState = { name: string; size: number; key: string };
 type GraphicsState = {
   ctm: Matrix;
   font: FontState | null;
@@ -61,6 +62,10 @@ type GraphicsState = {
   rise: number;
 };
 
+// Most operators take no arguments, which the reader gives as null.
+const NO_ARGS: readonly unknown[] = [];
+const numberAt = (args: readonly unknown[], at: number) => (typeof args[at] === "number" ? (args[at] as number) : 0);
+
 type DrawnGlyph = { unicode?: unknown; width?: unknown; isSpace?: unknown };
 type FontInfo = { fontMatrix?: unknown; vertical?: unknown };
 
@@ -68,12 +73,27 @@ type FontInfo = { fontMatrix?: unknown; vertical?: unknown };
 export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyph[]> {
   const { OPS } = reader;
   const list = await page.getOperatorList({ annotationMode: reader.AnnotationMode.DISABLE });
-  const fontInfo = (name: string): FontInfo => {
-    try {
-      return (page.commonObjs.has(name) ? page.commonObjs.get(name) : {}) as FontInfo;
-    } catch {
-      return {};
+  // Each font's matrix and direction, looked up once per page: the page's fonts are all loaded before its operators come.
+  const fonts = new Map<string, { scale: number; vertical: boolean }>();
+  const fontOf = (name: string) => {
+    let font = fonts.get(name);
+    if (!font) {
+      let info: FontInfo = {};
+      try {
+        info = (page.commonObjs.has(name) ? page.commonObjs.get(name) : {}) as FontInfo;
+      } catch {
+        // A font the reader could not load draws as if its matrix were the usual one.
+      }
+      const fontMatrix = Array.isArray(info.fontMatrix) || ArrayBuffer.isView(info.fontMatrix) ? Array.from(info.fontMatrix as ArrayLike<number>) : [0.001];
+      font = { scale: fontMatrix[0] ?? 0.001, vertical: info.vertical === true };
+      fonts.set(name, font);
     }
+    return font;
+  };
+  const fontKeys = new Map<string, string>();
+  const fontState = (name: string, size: number): FontState => {
+    const key = `${name} ${size}`;
+    return { name, size, key: fontKeys.get(key) ?? fontKeys.set(key, key).get(key)! };
   };
   const glyphs: Glyph[] = [];
   const blanks = new Map<string, number>();
@@ -96,10 +116,8 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
   const show = (items: readonly unknown[]) => {
     const font = state.font;
     if (!font || font.size === 0) return;
-    const info = fontInfo(font.name);
-    if (info.vertical === true) throw new Error("a font written top to bottom");
-    const fontMatrix = Array.isArray(info.fontMatrix) || ArrayBuffer.isView(info.fontMatrix) ? Array.from(info.fontMatrix as ArrayLike<number>) : [0.001];
-    const scale = fontMatrix[0] ?? 0.001;
+    const { scale, vertical } = fontOf(font.name);
+    if (vertical) throw new Error("a font written top to bottom");
     // Text space to page space; a glyph's advance only moves the origin
     // along the baseline, so one matrix serves the whole text.
     const page = times(textMatrix, state.ctm);
@@ -112,7 +130,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
     const along: [number, number] = [alongX / alongLength, alongY / alongLength];
     const up: [number, number] = [upX / upLength, upY / upLength];
     const degrees = Math.round((Math.atan2(along[1], along[0]) * 180) / Math.PI);
-    const name = `${font.name} ${font.size}`;
+    const name = font.key;
     const tracking = (state.charSpacing * state.hScale * Math.hypot(page[0], page[1])) / upLength;
     shown++;
     // How far along the baseline the text has gone, in text space.
@@ -152,8 +170,7 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
   };
   const { fnArray, argsArray } = list;
   for (let index = 0; index < fnArray.length; index++) {
-    const args = (argsArray[index] ?? []) as unknown[];
-    const number = (at: number) => (typeof args[at] === "number" ? (args[at] as number) : 0);
+    const args = (argsArray[index] ?? NO_ARGS) as unknown[];
     switch (fnArray[index]) {
       case OPS.save:
         saved.push({ ...state });
@@ -184,37 +201,37 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
         textMatrix = lineMatrix = IDENTITY;
         break;
       case OPS.setFont:
-        state.font = { name: String(args[0]), size: number(1) };
+        state.font = fontState(String(args[0]), numberAt(args, 1));
         break;
       case OPS.setGState:
         for (const entry of (args[0] ?? []) as unknown[][]) {
-          if (entry[0] === "Font" && Array.isArray(entry[1])) state.font = { name: String(entry[1][0]), size: Number(entry[1][1]) || 0 };
+          if (entry[0] === "Font" && Array.isArray(entry[1])) state.font = fontState(String(entry[1][0]), Number(entry[1][1]) || 0);
         }
         break;
       case OPS.setCharSpacing:
-        state.charSpacing = number(0);
+        state.charSpacing = numberAt(args, 0);
         break;
       case OPS.setWordSpacing:
-        state.wordSpacing = number(0);
+        state.wordSpacing = numberAt(args, 0);
         break;
       case OPS.setHScale:
-        state.hScale = number(0) / 100;
+        state.hScale = numberAt(args, 0) / 100;
         break;
       case OPS.setLeading:
-        state.leading = number(0);
+        state.leading = numberAt(args, 0);
         break;
       case OPS.setTextRise:
-        state.rise = number(0);
+        state.rise = numberAt(args, 0);
         break;
       case OPS.setTextMatrix:
         textMatrix = lineMatrix = matrixOf(args[0] as ArrayLike<number>);
         break;
       case OPS.moveText:
-        moveLine(number(0), number(1));
+        moveLine(numberAt(args, 0), numberAt(args, 1));
         break;
       case OPS.setLeadingMoveText:
-        state.leading = -number(1);
-        moveLine(number(0), number(1));
+        state.leading = -numberAt(args, 1);
+        moveLine(numberAt(args, 0), numberAt(args, 1));
         break;
       case OPS.nextLine:
         moveLine(0, -state.leading);

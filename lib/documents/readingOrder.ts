@@ -66,8 +66,9 @@ function joinRightToLeftWords(line: readonly PageToken[]): PageToken[] {
 
 /** The page's lines of tokens in reading order; `left` and `right`: the page's edges. */
 export function linesInReadingOrder(lines: readonly PageToken[][], left: number, right: number): PageToken[][] {
+  // Most pages print no right-to-left letter, which a look at each text tells without counting.
+  if (!lines.some((line) => line.some((token) => RIGHT_TO_LEFT.test(token.str)))) return lines as PageToken[][];
   const rightToLeft = countOf(lines, new RegExp(RIGHT_TO_LEFT.source, "gu"));
-  if (rightToLeft === 0) return lines as PageToken[][];
   const paragraph: Direction = rightToLeft > countOf(lines, /[\p{L}]/gu) - rightToLeft ? "rtl" : "ltr";
   return lines.map((line) => {
     const read = line.map((token) => ({ ...token, str: readingOrder(token.str, paragraph) }));
