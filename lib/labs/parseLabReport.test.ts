@@ -768,3 +768,40 @@ describe("result words wrapped upward over their row", () => {
     expect(results.filter((result) => result.testName !== "Sodium" && !result.heldReason)).toEqual([]);
   });
 });
+
+describe("a table a browser printed with its cells wrapped in narrow columns", { timeout: 60_000 }, () => {
+  const read = (result: ParsedLabResult) => [result.testName, result.valueText, result.unit, result.referenceText, result.heldReason ?? ""];
+  const sorted = (rows: unknown[][]) => [...rows].sort((a, b) => String(a[0]).localeCompare(String(b[0])));
+
+  it.each<[string, PdfText[], unknown[][]]>([
+    [
+      "titles whose first words stand a line above the rest",
+      [
+        ...row(712, [[72, "Denumire"], [330, "Valori de"]]),
+        ...row(703, [[72, "analiză"], [170, "Rezultat"], [230, "UM"], [330, "referință"]]),
+        ...row(680, [[72, "Creatinina"], [170, "42"], [230, "umol/L"], [330, "M: 50-101"]]),
+        ...row(670, [[330, "F: 45-90"]]),
+        ...row(650, [[72, "Sodiu"], [170, "143"], [230, "mmol/L"], [330, "136 - 145"]]),
+      ],
+      [["Creatinina", "42", "umol/L", "M: 50-101 F: 45-90", ""], ["Sodiu", "143", "mmol/L", "136 - 145", ""]],
+    ],
+    [
+      "a name's first line set over its values, which does not read as the start of a name",
+      [
+        ...row(700, [[72, "Test"], [170, "Result"], [230, "Units"], [330, "Reference"]]),
+        ...row(680, [[72, "Sodium"], [170, "140"], [230, "mmol/L"], [330, "136-145"]]),
+        ...row(656, [[72, "HDL"]]),
+        ...row(646, [[72, "Cholesterol"], [170, "66"], [230, "mg/dL"], [330, ">40"]]),
+        ...row(622, [[72, "Fasting sample."]]),
+        ...row(612, [[72, "Glucose"], [170, "92"], [230, "mg/dL"], [330, "70-99"]]),
+      ],
+      [
+        ["Cholesterol", "66", "mg/dL", ">40", "the words printed close above its name may be the start of it or a heading of its own"],
+        ["Glucose", "92", "mg/dL", "70-99", ""],
+        ["Sodium", "140", "mmol/L", "136-145", ""],
+      ],
+    ],
+  ])("%s", async (_, lines, results) => {
+    expect(sorted((await parseLabReport(await readPdf(lines), null)).map(read))).toEqual(results);
+  });
+});

@@ -186,13 +186,33 @@ function titlesOverLines(row: readonly PageToken[], above: readonly PageToken[] 
     Math.abs(line[0].y - row[0].y) <= TITLE_LINE_GAP &&
     line.every((token) => TITLE_WORDS_ONLY.test(token.str.trim()) && !row.some((title) => overlapping(title, token)));
   const [up, down] = [titleLine(above) ? above! : [], titleLine(below) ? below! : []];
-  if (up.length === 0 && down.length === 0) return null;
+  if (up.length === 0 && down.length === 0) return titlesWrappedOver(row, above);
   const joined = up.map((top) => {
     const under = down.find((token) => overlapping(token, top));
     return under ? { ...top, end: Math.max(top.end, under.end), str: `${top.str} ${under.str}` } : top;
   });
   const alone = down.filter((token) => !up.some((top) => overlapping(token, top)));
   return { tokens: [...row, ...joined, ...alone].sort((a, b) => a.x - b.x), above: up.length > 0, below: down.length > 0 };
+}
+
+// A title wrapped in its narrow cell prints its first words a line above
+// the rest ("Valori de" over "referință", "Одиниці" over "виміру"), that
+// line a little more than a letter's height above: each word of it goes
+// before the title it stands over.
+const WRAPPED_TITLE_LETTERS = 3.5;
+function titlesWrappedOver(row: readonly PageToken[], above: readonly PageToken[] | undefined) {
+  const letters = row.reduce((sum, token) => sum + [...token.str].length, 0);
+  const letter = row.reduce((sum, token) => sum + token.end - token.x, 0) / Math.max(1, letters);
+  const gap = above ? above[0].y - row[0].y : 0;
+  const wrapped = gap > 0 && gap <= WRAPPED_TITLE_LETTERS * letter && above!.every((word) => TITLE_WORDS_ONLY.test(word.str.trim()) && row.filter((title) => overlapping(title, word)).length === 1);
+  if (!wrapped) return null;
+  const tokens = row.map((title) => {
+    const over = above!.filter((word) => overlapping(title, word));
+    if (over.length === 0) return title;
+    const [x, end] = [Math.min(title.x, ...over.map((word) => word.x)), Math.max(title.end, ...over.map((word) => word.end))];
+    return { ...title, x, end, str: [...over.map((word) => word.str), title.str].join(" ") };
+  });
+  return { tokens, above: true, below: false };
 }
 
 const overlaps = (tokens: readonly PageToken[], from: number, to: number) => tokens.length > 0 && tokens[0].x <= to && from <= tokens[tokens.length - 1].end;
@@ -288,9 +308,10 @@ type PanelRow = {
   headedBy?: PrintedSection;
   // Under a table whose titles name a unit column.
   unitTitled?: true;
-  // The last row of its page, and where its line is printed.
+  // The last row of its page, where its line is printed, and its lowest line where lines of its cells were joined to it from below.
   pageFoot?: true;
   y?: number;
+  bottom?: number;
   section?: PrintedSection;
 };
 
@@ -620,7 +641,6 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   // are the top of the cell below, whose values a cell set in its middle or
   // at its foot prints lower: they wait for that row (`before`: where it is printed).
   const waitingAbove = new Map<number, { lines: PanelRow[]; before: number }>();
-  const bottoms = new Map<PanelRow, number>();
   const cutAbove = new Map<number, PanelRow>();
   const wordsUnplaced = new Map<number, PanelRow>();
   const unitCutAbove = new Map<number, PanelRow>();
@@ -678,7 +698,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
       const continues = continuesReference(panelRow);
       const below = pageRows[index + 1]?.[0].y;
       const waiting = waitingAbove.get(panel);
-      const bottomAbove = previous?.table === headers ? (bottoms.get(previous) ?? previous.y) : headerY;
+      const bottomAbove = previous?.table === headers ? (previous.bottom ?? previous.y) : headerY;
       // A result's words cut in a narrow cell ("Non-" over "Reactive", "Not" over "Detected") go on with the row they are set nearer.
       if (isCutWords(panelRow)) {
         const next = pageRows[index + 1] && panelRows(pageRows[index + 1], state.header).get(panel);
@@ -736,7 +756,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         if (centred.has(`${headers}/${panel}`)) previous.heldWhy ??= REFERENCE_AROUND_ROW;
         joinCells(previous, referenceCells(panelRow), "below");
         previous.printed.push(...panelRow.printed);
-        bottoms.set(previous, row[0].y);
+        previous.bottom = row[0].y;
         continue;
       }
       const unplaced = wordsUnplaced.get(panel);
@@ -961,6 +981,10 @@ function perDraw(row: PanelRow): PanelRow[] {
 }
 
 const NAME_OR_TEST = "the words printed under it at the page's foot may be the rest of its name or a test of its own";
+const hasValue = (row: PanelRow) => row.cells.some((cell) => cell.role === "value" || cell.role === "outOfRange");
+// A few words and no sentence ("HBV DNA,", "1 Hour (60"), as a name's first line prints.
+const mayStartName = (line: string) => line.trim().split(/\s+/).length <= 4 && !/[.!?:]$/.test(line.trim());
+const NAME_OR_HEADING = "the words printed close above its name may be the start of it or a heading of its own";
 const NAME_OR_NOTE = "the words printed close under its name may be the rest of it or a note of its own";
 // A name that ends on a comma or a cut word goes on; so does one whose next line only ends a name.
 const readsAsRestOf = (name: string, below: string) => /,$/.test(name.trim()) || endsWrappedName(name, below) || onlyRestOf(name, below);
@@ -1001,7 +1025,7 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
   const panelAt = (row: PanelRow) => (joinedPanel.has(row) ? joinedPanel.get(row) : panelOf.get(row));
   // And its lowest line is the lowest of its rows'.
   const joinedBottom = new Map<PanelRow, number | undefined>();
-  const placeOf = (row: PanelRow | undefined) => ({ bottom: row && (joinedBottom.has(row) ? joinedBottom.get(row) : row.y), table: row?.table });
+  const placeOf = (row: PanelRow | undefined) => ({ bottom: row && (joinedBottom.has(row) ? joinedBottom.get(row) : (row.bottom ?? row.y)), table: row?.table });
   rows.forEach((row, index) => {
     const previous = joined[joined.length - 1];
     const name = nameCell(row);
@@ -1041,6 +1065,11 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     const placedOnly = endsBelow && rowWith === "above" && !BRACKETED.test(name) && !readsAsRestOf(nameCell(previous), name);
     const unbracketed = !BRACKETED.test(name) && (startsAbove || endsBelow);
     if (!samePanel || (!BRACKETED.test(name) && !unbracketed)) {
+      // Words set clearly nearer the row under them than the row above, as a
+      // name's first line set over its values is, that do not read as the
+      // start of its name ("HDL" over "Cholesterol 66"), may be that or a heading.
+      const setOver = samePanel && previousWith === "below" && onlyName(previous) && mayStartName(nameCell(previous)) && hasValue(row) && !isTimePoint(name) && sectionFluid(nameCell(previous)) === undefined;
+      if (setOver) row.heldIfRead ??= NAME_OR_HEADING;
       joined.push(row);
       return;
     }
