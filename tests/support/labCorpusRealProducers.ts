@@ -129,6 +129,41 @@ export const SPREADSHEET_EXPORTS: LabFixture[] = [
     row("Harnsäure", "7,4", "mg/dl", "2,4–5,7", 2.4, 5.7, "H"),
     row("Vitamin B12", "180", "pg/ml", "197–771", 197, 771, "L"),
   ])),
+  sheet("US sheet saved as CSV with a time column, a formula's value and a formula's error", "en-us-times.csv", [
+    ...on("2025-03-14", [
+      row("Hemoglobin", "13.1", "g/dL", "13.5-17.5", 13.5, 17.5, "L"),
+      row("Hematocrit", "39.8", "%", "41.0-53.0", 41, 53, "L"),
+      row("MCHC", "32.9", "g/dL", "32.0-36.0", 32, 36),
+      heldRow("its cells could not be read", "Retic Index", "#DIV/0!", "", ""),
+    ]),
+    ...on("2025-04-01", [row("Hemoglobin", "14", "g/dL", "13.5-17.5", 13.5, 17.5)]),
+  ]),
+  sheet("Czech sheet saved as CSV in UTF-8, arrows for flags", "cs-export.csv", on("2025-03-03", [
+    row("Glukóza", "6,4", "mmol/l", "3,9-5,6", 3.9, 5.6, "H"),
+    row("Draslík", "3,3", "mmol/l", "3,8-5,0", 3.8, 5, "L"),
+    row("Kreatinin", "78", "µmol/l", "49-90", 49, 90),
+    row("CRP", "2,1", "mg/l", "0,0-5,0", 0, 5),
+  ])),
+  sheet("Norwegian sheet saved as CSV UTF-8 with its mark, flags in words", "nb-legekontor.csv", on("2025-01-20", [
+    row("Hemoglobin", "11,9", "g/dL", "11,7-15,3", 11.7, 15.3),
+    row("Ferritin", "8", "µg/L", "10-167", 10, 167, "L"),
+    row("TSH", "5,6", "mIE/L", "0,27-4,2", 0.27, 4.2, "H"),
+    row("Kreatinin", "66", "µmol/L", "45-90", 45, 90),
+  ])),
+  sheet("Greek sheet saved as CSV in Windows-1253, flags in words", "el-iatreio.csv", on("2025-09-08", [
+    row("Αιμοσφαιρίνη", "12,1", "g/dL", "12,0-16,0", 12, 16),
+    row("Σάκχαρο", "112", "mg/dL", "70-100", 70, 100, "H"),
+    row("Κάλιο", "3,2", "mmol/L", "3,5-5,1", 3.5, 5.1, "L"),
+    row("Χοληστερίνη", "188", "mg/dL", "<200", null, 200),
+  ])),
+  sheet("Italian sheet saved as CSV in the Windows code page, years of two digits", "it-laboratorio.csv", [
+    ...on("2025-06-17", [
+      row("Emoglobina", "11,7", "g/dl", "12,0-16,0", 12, 16, "L"),
+      row("Glicemia", "104", "mg/dl", "70-100", 70, 100, "H"),
+      row("Creatinina", "0,92", "mg/dl", "0,50-0,90", 0.5, 0.9, "H"),
+    ]),
+    ...on("2025-06-24", [row("Colesterolo totale", "231", "mg/dl", "<200", null, 200, "H")]),
+  ]),
 ];
 
 const divGrid = [

@@ -21,6 +21,7 @@ describe("placing a printed unit", () => {
     ["*10^3/µL", true],
     ["tys/µl", true],
     ["Tsd./µl", true],
+    ["mIE/L", true],
     ["milhões/mm³", true],
     ["T/L", true],
     ["Т/л", true],

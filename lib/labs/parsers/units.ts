@@ -100,11 +100,11 @@ export function isUnit(text: string): boolean {
 
 // The words a unit of a spelling the table lacks is made of, each perhaps
 // with a metric prefix, a count before it ("/100 WBC") or a power after it
-// ("mm3"), in Latin or Cyrillic letters ("AU/mL", "S/CO", "мкмоль/л"). A
-// slash between other words is no unit anyone printed: an OCR's "ng/dk",
-// "mg/dI".
+// ("mm3"), in Latin or Cyrillic letters ("AU/mL", "S/CO", "мкмоль/л"), an
+// international unit as "IU", "UI" or "IE" ("mIE/L"). A slash between other
+// words is no unit anyone printed: an OCR's "ng/dk", "mg/dI".
 const PREFIX = "(?:mc|mk|[mµμunpfkd])?";
-const BASES = "g|gm|gr|mol|eq|osm|iu|ui|u|l|au|eu|kat|s|sec|min|h|hr|hrs|hour|d|day|m";
+const BASES = "g|gm|gr|mol|eq|osm|iu|ui|ie|u|l|au|eu|kat|s|sec|min|h|hr|hrs|hour|d|day|m";
 // Counts in thousands or millions as Polish, German and Portuguese reports write them ("tys/µl", "tys./µl", "Tsd./µl", "milhões/mm³"), in tera per litre as Vietnamese, French and Russian ones do ("T/L", "Т/л"),
 // in ten thousands or thousands as Japanese ones do ("万/μL", "千/μL").
 const WORDS = "log|log10|copies|kopien|cop|cells?|hpf|lpf|wbcs?|rbcs?|field|cumm|co|cutoff|creat|crea|cr|hb|hgb|index|ratio|titer|titre|kg|mm|cm|tys\\.?|tsd\\.?|mln\\.?|mil|milh(?:ões|oes)|t|万|千";

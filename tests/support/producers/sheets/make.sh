@@ -50,3 +50,8 @@ export_sheet tr-lab tr-TR 1055 59 59 76 true tr-lab.csv
 export_sheet hu-rendelo hu-HU 1038 59 59 33 false hu-rendelo.csv
 export_sheet en-us-unicode en-US 1033 44 9 65535 false en-us-unicode.txt crlf
 export_sheet de-mac de-DE 1031 59 9 2 false de-mac.txt cr
+export_sheet en-us-times en-US 1033 44 44 76 false en-us-times.csv
+export_sheet cs-export cs-CZ 1029 59 59 76 false cs-export.csv
+export_sheet nb-legekontor nb-NO 1044 59 59 76 false nb-legekontor.csv bom
+export_sheet el-iatreio el-GR 1032 59 59 35 false el-iatreio.csv
+export_sheet it-laboratorio it-IT 1040 59 59 1 false it-laboratorio.csv
