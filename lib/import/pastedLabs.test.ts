@@ -112,6 +112,15 @@ describe("a long name wrapped over two lines", () => {
     expect(pasted(text).stored).toEqual([row]);
   });
 
+  it.each([
+    ["kept by tabs", "Badanie\tWynik\tJednostka\tZakres referencyjny\nGlukoza\nna czczo\t104\tmg/dl\t70 - 99\nTSH\t5,1\tµIU/ml\t0,27 - 4,20"],
+    ["kept by blanks", "Badanie        Wynik   Jednostka   Zakres referencyjny\nGlukoza\nna czczo       104     mg/dl       70 - 99\nTSH            5,1     µIU/ml      0,27 - 4,20"],
+  ])("a row %s whose name opens in small letters under a line of words is held, never stored as the name's second half", (_, text) => {
+    const { stored, held } = pasted(text);
+    expect(stored.map(([name]) => name)).toEqual(["TSH"]);
+    expect(held).toEqual([["na czczo", "104", 'its name may begin on the line above it ("Glukoza")']]);
+  });
+
   it("takes the user's name above a row for no part of its name", () => {
     const text = "Test Result Units Reference\nRaj Kumar\nGlucose 95 mg/dL 70-99";
     expect(pasted(text, { legalName: "Raj Kumar" }).stored).toEqual([["Glucose", "95", "mg/dL", "70-99", 70, 99, ""]]);

@@ -22,7 +22,7 @@ import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader"
 import { isUnit, printsNoUnit } from "./units";
 import { isTimePoint, namedWithTime, opensSeries, seriesNames, timePointCell } from "./timePoints";
 import { readAnalyteColumns, type AnalyteTable, type PlacedCell } from "./analyteColumns";
-import { endsWrappedName, joinedName, mayBeNamePart, onlyRestOf, startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, joinedName, mayBeNamePart, nameMayBeginAbove, onlyRestOf, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
 // where its title ends; `datesRows`: a column of each row's collection date
@@ -1059,6 +1059,12 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
         : endsWrappedName(nameCell(previous), name) &&
           // Above rows named by a time point it is their test's name.
           !(next && !onlyName(next) && (startsWrappedName(name, nameCell(next)) || isTimePoint(nameCell(next)))));
+    // A name opening on a word in small letters under a line of words ("Glukoza" over "na czczo 104"), as a cell of
+    // two lines is copied, may be that line's rest: held, never stored as its second half.
+    const beginsAbove =
+      samePanel && !startsAbove && onlyName(previous) && !onlyName(row) && previousWith !== "above" && !isTimePoint(name) && sectionFluid(nameCell(previous)) === undefined
+        ? nameMayBeginAbove(nameCell(previous), name)
+        : undefined;
     // At a page's foot a line of words that may as well be a test of its own (a series' name going on over the page) holds the join.
     const unsure = endsBelow && row.pageFoot && !BRACKETED.test(name) && !onlyRestOf(nameCell(previous), name);
     // Words that go on a name only by where they are printed may as well be a note under it.
@@ -1070,7 +1076,7 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       // start of its name ("HDL" over "Cholesterol 66"), may be that or a heading.
       const setOver = samePanel && previousWith === "below" && onlyName(previous) && mayStartName(nameCell(previous)) && hasValue(row) && !isTimePoint(name) && sectionFluid(nameCell(previous)) === undefined;
       if (setOver) row.heldIfRead ??= NAME_OR_HEADING;
-      joined.push(row);
+      joined.push(beginsAbove ? { ...row, heldWhy: row.heldWhy ?? beginsAbove } : row);
       return;
     }
     const previousHasResult = !onlyName(previous);

@@ -18,7 +18,7 @@ import { drawLines, flagsFirst, spacedDrawHeader } from "./spacedDraws";
 import { captionsDate, datesOnLine, type DocumentDates } from "../documentDates";
 import { heldFor, readRow, type ColumnRole, type PrintedRow, type RoleCell } from "./rowReader";
 import { heldSentence, isSentenceOverRows, proseRows, sentenceRows } from "./prose";
-import { endsWrappedName, joinedName, startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, joinedName, nameMayBeginAbove, startsWrappedName } from "./wrappedNames";
 import { cellsOfLine, readAnalyteColumns } from "./analyteColumns";
 import { isPlacedUnit, NOT_A_NAME } from "./units";
 import { isTimePoint, namedWithTime, seriesNames, timePointCell } from "./timePoints";
@@ -417,9 +417,13 @@ function wrappedRows(nameLine: NameLine, line: string, text: string, gate: NameG
  * The rows of a line, the first (with the rows of its other dated columns)
  * taking the line above as the start of its name when it is one.
  */
-function withWrappedName<Row extends { name: string; printed?: string }>(rows: Row[], above: NameLine | undefined): Row[] {
+function withWrappedName<Row extends { name: string; printed?: string; heldWhy?: string }>(rows: Row[], above: NameLine | undefined): Row[] {
   const first = rows[0];
-  if (!first || !above || !startsWrappedName(above.text, first.name, above.inTable)) return rows;
+  if (!first || !above) return rows;
+  if (!startsWrappedName(above.text, first.name, above.inTable)) {
+    const beginsAbove = isTimePoint(first.name) ? undefined : nameMayBeginAbove(above.text, first.name);
+    return beginsAbove ? rows.map((row) => (row.name === first.name ? { ...row, heldWhy: row.heldWhy ?? beginsAbove } : row)) : rows;
+  }
   const name = joinedName(cleanName(above.text), first.name);
   return rows.map((row) => (row.name === first.name ? { ...row, name, ...(row.printed !== undefined ? { printed: above.text + " " + row.printed } : {}) } : row));
 }

@@ -121,3 +121,18 @@ export function joinedName(first: string, rest: string): string {
 
 /** Whether a name is the second half of a word broken at a hyphen, its first half lost ("transferase (ALT)"). */
 export const isNameRestAlone = (name: string) => /^\p{Ll}/u.test(name.trim()) && HEAD_WORDS.test(name.trim());
+
+// A name's first word in small letters alone ("na czczo"): the rest of a name whose cell broke over two lines, never a
+// name of its own in a table ("pH", "eGFR" and "hs-CRP" print a capital or a hyphen in it).
+const SMALL_FIRST_WORD = /^\p{Ll}{2,}(?:\s|$)/u;
+
+/**
+ * Why a row is held whose name opens on a word in small letters under a line
+ * of words ("Glukoza" over "na czczo 104"), as a cell of two lines is copied:
+ * the line may be its name's start, which no list tells. Undefined for any
+ * other row.
+ */
+export function nameMayBeginAbove(above: string, name: string): string | undefined {
+  if (!SMALL_FIRST_WORD.test(name.trim()) || isSectionHeading(above)) return undefined;
+  return `its name may begin on the line above it ("${above.trim()}")`;
+}
