@@ -251,6 +251,22 @@ export const BROWSER_SAVED_PAGES: LabFixture[] = [
   page("US portal showing its report in a frame its script wrote, saved as the page", "framed-en.content.html", "2025-10-21", framedLipids),
   page("US portal drawing its table in a component's shadow tree, saved as MHTML", "shadow-en.mhtml", "2025-12-09", ironStudies),
   page("German portal showing its findings in a frame of another page, saved as MHTML", "framed-src-de.mhtml", undefined, framedFindings),
+  page("Spanish portal of a div grid printed by the browser, copied by pdftotext -raw", "divgrid-es.raw.txt", "2025-03-17", divGrid),
+  page("German portal of nested layout tables printed by the browser, copied by pdftotext", "nested-de.pdftotext.txt", "2025-10-09", nested),
+  // Copied, a cell's line break parts a row's line: the reference's title and a name's first line stand on lines of their own.
+  ...(
+    [
+      ["the page selected and copied", "br-pl.innerText.txt", "2025-06-24"],
+      ["its table selected and copied, the date above it left out", "br-pl.selection.txt", undefined],
+    ] as const
+  ).map(([how, file, collected]) =>
+    page(`Polish portal breaking names and ranges over lines within cells, ${how}`, file, collected, [
+      heldRow('it prints "12,0 - 16,0" in a column with no title', "Hemoglobina (HGB)", "11,4", "g/dl", ""),
+      heldRow('it prints "150 - 400" in a column with no title', "Płytki krwi (PLT)", "238", "tys./µl", ""),
+      heldRow('its name may begin on the line above it ("Glukoza")', "na czczo", "104", "mg/dl", ""),
+      heldRow('it prints "0,27 -" in a column with no title', "TSH", "5,1", "µIU/ml", ""),
+    ]),
+  ),
   // Copied, the titles spanning two rows are two lines: which title a date stands under cannot be told.
   page(
     "Czech cumulative portal, its table selected and copied",
