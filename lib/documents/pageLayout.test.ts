@@ -1,6 +1,7 @@
 import "@/tests/support/promiseResolvers";
 import { describe, expect, it, vi } from "vitest";
 import { minimalPdf, textWidth, type PdfPage, type PdfText } from "@/tests/support/minimalPdf.mjs";
+import { producedPdf } from "@/tests/support/labCorpusSources";
 import { extractDocumentText, type ExtractedDocument } from "./extract";
 import { CUT_AT_EDGE, MIRRORED_TEXT, MIXED_DIRECTIONS } from "./pageLayout";
 
@@ -201,6 +202,14 @@ describe("reading a page by where its glyphs are drawn", { timeout: 60_000 }, ()
   ])("joins or parts two pieces by their gap: %s", async (_, gapEm, text) => {
     const document = await read({ texts: [{ x: 72, y: 700, text: "NegPos", pieces: [3], gap: gapEm * 12 }] });
     expect(document.text).toBe(text);
+  });
+
+  it("measures a font's blank only by a blank that draws nothing, as an office suite's font subset draws a letter with a blank's code", async () => {
+    // LibreOffice numbers a subset's glyphs in the order used: code 32 draws "U" here, as wide as 0.72 of an em.
+    const sheet = Buffer.from(producedPdf("others/calc-cumulative.calc.pdf")).toString("base64");
+    const [tokens] = (await extractDocumentText(sheet, "application/pdf", "sheet.pdf")).tokens;
+    const cells = tokens.map((token) => token.str);
+    expect(cells).toEqual(expect.arrayContaining(["Reference Range", "01/14/25", "05/06/25", "mmol/L", "3.5-5.2"]));
   });
 
   it("parts cells a blank apart where a tagged page marks each cell, and joins word pieces however marked", async () => {

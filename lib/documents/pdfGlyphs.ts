@@ -144,7 +144,8 @@ export async function pageGlyphs(reader: PdfReader, page: PdfPage): Promise<Glyp
       const width = (typeof glyph.width === "number" ? glyph.width : 0) * scale * font.size;
       // Ligatures and compatibility forms as the reader's own text gives them ("ﬁ" is "fi").
       const text = typeof glyph.unicode === "string" ? normalized(glyph.unicode) : "";
-      if (glyph.isSpace === true && width > 0) blanks.set(name, width / font.size);
+      // The code of a blank may draw a letter in a font subset that numbers its glyphs in the order used (an office suite's export): only a blank that draws nothing measures the font's blank.
+      if (glyph.isSpace === true && width > 0 && !text.trim()) blanks.set(name, width / font.size);
       if (text.trim() && alongLength > 0 && upLength > 0) {
         glyphs.push({
           text,

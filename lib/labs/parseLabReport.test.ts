@@ -4,6 +4,7 @@ import { extractDocumentText } from "@/lib/documents/extract";
 import { MIXED_DIRECTIONS } from "@/lib/documents/pageLayout";
 import { registerLlmRunner } from "@/lib/llm/runner";
 import { quietModelTests } from "@/tests/support/quietModel";
+import { producedPdf } from "@/tests/support/labCorpusSources";
 import { minimalPdf, textWidth, type PdfText } from "@/tests/support/minimalPdf.mjs";
 import { findCollectionDate } from "./collectionDate";
 import { labDocument } from "./labDocument";
@@ -142,6 +143,20 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       ["GPT (ALT)", "4", "its unit column is empty, though its test is printed with a unit"],
       ["pH", "6,0", ""],
     ]);
+  });
+
+  it("reads a number set flush right a narrow gap from its unit, as a spreadsheet prints them in one text, under the title it starts beneath", async () => {
+    // LibreOffice Calc's print of a sheet: "412 G/l" starts under "Résultat" and runs on past "Unité".
+    const sheet = Buffer.from(producedPdf("others/calc-bilan.calc.pdf")).toString("base64");
+    const results = await parseLabReport(labDocument(await extractDocumentText(sheet, "application/pdf", "bilan.pdf")), null);
+    const read = results.map((result) => [result.testName, result.valueText, result.unit, result.heldReason ?? ""]);
+    expect(read).toEqual(
+      expect.arrayContaining([
+        ["Plaquettes", "412", "G/l", ""],
+        ["Créatinine", "71", "µmol/l", ""],
+        ["Ferritine", "38", "µg/l", ""],
+      ]),
+    );
   });
 
   it("heads the rows after it with a fluid's heading set close under a table's last row, as a word processor prints a heading between two tables", async () => {

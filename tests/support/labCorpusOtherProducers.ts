@@ -29,7 +29,7 @@ const FRENCH_SHEET = [
 
 // A cumulative sheet whose third draw Calc printed on a page of its own: the
 // values there, under a date alone, are counted as rows not read.
-const CUMULATIVE_SHEET_REWRITTEN = [
+const CUMULATIVE_SHEET = [
   ...[
   row("Glucose", "96", "mg/dL", "70-99", 70, 99),
   row("Creatinine", "0.82", "mg/dL", "0.57-1.00", 0.57, 1),
@@ -96,14 +96,8 @@ export const OTHER_PRODUCERS: LabFixture[] = [
     heldRow("its reference column holds more than a range", "Leucocytes", "6,4", "Gil", "4,0 - 10,0"),
     heldRow("its reference column holds more than a range", "Plaquettes", "412", "Gil", "150 - 400"),
   ]),
-  producedBy("a cumulative Calc sheet of three draws, its third column printed on a second page", "calc-cumulative.calc.pdf", undefined, [
-    heldRow("its value column holds more than one value", "ALT", "22", "U/L", "0-32"),
-    heldRow("its value column holds more than one value", "Creatinine", "0.82", "mg/dL", "0.57-1.00"),
-    heldRow("its value column holds more than one value", "Glucose", "96", "mg/dL", "70-99"),
-    heldRow("its value column holds more than one value", "Hemoglobin A1c", "5.5", "%", "4.8-5.6"),
-    heldRow("its value column holds more than one value", "Potassium", "4.3", "mmol/L", "3.5-5.2"),
-  ]),
-  producedBy("the cumulative Calc sheet's PDF rewritten by pdftocairo", "calc-cumulative.cairo.pdf", undefined, CUMULATIVE_SHEET_REWRITTEN),
+  producedBy("a cumulative Calc sheet of three draws, its third column printed on a second page", "calc-cumulative.calc.pdf", undefined, CUMULATIVE_SHEET),
+  producedBy("the cumulative Calc sheet's PDF rewritten by pdftocairo", "calc-cumulative.cairo.pdf", undefined, CUMULATIVE_SHEET),
   producedBy("an Italian report printed two pages a sheet by a2ps, its header and footer dated the day it was printed", "lineprinter-it.a2ps.pdf", "2025-06-17", ITALIAN_PRINT),
   producedBy("the a2ps print of the Italian report distilled again by Ghostscript's pdfwrite", "lineprinter-it.distilled.pdf", "2025-06-17", ITALIAN_PRINT),
   producedBy("an American hospital's line-printer report in capitals printed by enscript, panels under headings", "lineprinter-lipids.enscript.pdf", "2025-11-03", [

@@ -346,7 +346,15 @@ function alignedUnder(header: readonly Column[], token: PageToken): Column[] | u
         fits(column.role, token.str),
     ),
   );
-  return lined.length === 1 ? lined : withinColumn(header, token);
+  return lined.length === 1 ? lined : (withinColumn(header, token) ?? startsUnderTitle(header, token));
+}
+
+// A cell set flush right that runs on into the next column ("412 G/l", a
+// sheet's number under "Résultat" a narrow gap from its unit) starts under
+// its own title's words: the one such column it fits.
+function startsUnderTitle(header: readonly Column[], token: PageToken): Column[] | undefined {
+  const under = distinctPlaces(header.filter((column) => column.x <= token.x && token.x <= column.end && fits(column.role, token.str)));
+  return under.length === 1 ? under : undefined;
 }
 
 // A cell set flush right in a column wider than its title ("9" far right
