@@ -381,6 +381,7 @@ describe("a spreadsheet's rows pasted as text", () => {
   it.each([
     ["comma-separated", "Test,Result,Units,Reference Range,Collected\nGlucose,105,mg/dL,70-99,2025-03-04\nWBC,\"7,800\",/uL,\"4,500-11,000\",2025-06-10"],
     ["copied from the spreadsheet, kept by tabs", "Test\tResult\tUnits\tReference Range\tCollected\nGlucose\t105\tmg/dL\t70-99\t2025-03-04\nWBC\t7,800\t/uL\t4,500-11,000\t2025-06-10"],
+    ["dated with the times of their draws", 'Test,Result,Units,Reference Range,Collected\nGlucose,105,mg/dL,70-99,03/04/25 07:42 AM\nWBC,"7,800",/uL,"4,500-11,000",06/10/2025 08:05:00'],
   ])("are read %s, each row under its own date and a grouped number whole", async (_, text) => {
     const { reading } = await readPastedLabs(text);
     expect(reading.labs.map((lab) => [lab.test_name, lab.value, lab.collection_date])).toEqual([

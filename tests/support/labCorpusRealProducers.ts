@@ -138,6 +138,14 @@ export const SPREADSHEET_EXPORTS: LabFixture[] = [
     ]),
     ...on("2025-04-01", [row("Hemoglobin", "14", "g/dL", "13.5-17.5", 13.5, 17.5)]),
   ]),
+  sheet("US sheet saved tab-separated quoting every text cell, each row dated with the time of its draw", "en-us-drawtimes.tsv", [
+    ...on("2025-03-14", [
+      row("Glucose", "112", "mg/dL", "70-99", 70, 99, "H"),
+      row("Sodium", "139", "mmol/L", "136-145", 136, 145),
+      row("Potassium", "5.9", "mmol/L", "3.5-5.1", 3.5, 5.1, "H"),
+    ]),
+    ...on("2025-04-02", [row("Glucose", "96", "mg/dL", "70-99", 70, 99), row("Potassium", "4.6", "mmol/L", "3.5-5.1", 3.5, 5.1)]),
+  ]),
   sheet("Czech sheet saved as CSV in UTF-8, arrows for flags", "cs-export.csv", on("2025-03-03", [
     row("Glukóza", "6,4", "mmol/l", "3,9-5,6", 3.9, 5.6, "H"),
     row("Draslík", "3,3", "mmol/l", "3,8-5,0", 3.8, 5, "L"),

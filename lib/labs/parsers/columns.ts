@@ -295,6 +295,14 @@ export function drawTitle(title: string, order: DayOrder | null): Draw | undefin
   return readEitherWay(date) ? { title: whole, date: readPrintedDate(date, order) } : undefined;
 }
 
+/** The date a cell prints, a time after it left off ("03/14/25 07:42 AM": "03/14/25"); undefined for a cell of no date. */
+export function cellDate(text: string): string | undefined {
+  const whole = text.trim();
+  if (readEitherWay(whole)) return whole;
+  const date = whole.replace(TITLE_TIME, "");
+  return date !== whole && readEitherWay(date) ? date : undefined;
+}
+
 /** A cell of a row under a header, with the draw of its column (if dated) and which column that is. */
 /** `note`: a cell of a comment column, whose words ("Fasting") are no part of the result. */
 export type DrawCell = RoleCell & { column?: number; draw?: Draw; note?: true };

@@ -10,12 +10,12 @@
 import type { PageToken } from "@/lib/documents/extract";
 import { collectedOn, undatedLine, underTitles, type DrawLine } from "../collectionDate";
 import { isFootnoteMark } from "../footnotes";
-import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
+import { readPrintedDate, type DayOrder } from "../printedDates";
 import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { isFlag, isLabelledReference, isNegationWord, lex, REFERENCE_AROUND_ROW, WORDS_ABOVE_RESULTS } from "./cells";
-import { cellTitleRole, drawTitle, joinedLimits, replaceBracketed, titleLimits, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
+import { cellDate, cellTitleRole, drawTitle, joinedLimits, replaceBracketed, titleLimits, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader";
@@ -904,12 +904,12 @@ const withPrintedBlanks = (result: ParsedLabResult): ParsedLabResult =>
 // draw, whatever line of collection stood above it; where its day and month
 // cannot be told apart it is held for its date.
 function datedByOwnCell(row: PanelRow, header: readonly Column[], order: DayOrder | null) {
-  const cell = row.cells.find((candidate) => candidate.column !== undefined && header[candidate.column]?.datesRows && readEitherWay(candidate.text));
-  if (!cell) return;
-  const date = readPrintedDate(cell.text, order);
+  const printed = row.cells.map((candidate) => (candidate.column !== undefined && header[candidate.column]?.datesRows ? cellDate(candidate.text) : undefined)).find(Boolean);
+  if (!printed) return;
+  const date = readPrintedDate(printed, order);
   row.drawn = date ?? undefined;
   row.unreadLine = undefined;
-  if (!date) row.unreadCell = cell.text;
+  if (!date) row.unreadCell = printed;
 }
 
 // The sections a heading above a header opens its panels in, each by the

@@ -7,11 +7,11 @@
 // test and prints a digit or a result word but cannot be read is held. The
 // fallback layout, tried last.
 import { collectedOn, underTitles, undatedLine, type DrawLine } from "../collectionDate";
-import { DATE_FORM, readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
+import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, WORDS_ABOVE_RESULTS, type Lexeme } from "./cells";
-import { alignedHeader, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
+import { alignedHeader, cellDate, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { drawLines, flagsFirst, spacedDrawHeader } from "./spacedDraws";
@@ -373,7 +373,7 @@ function alignedRows(line: string, header: readonly TextColumn[]): AlignedRow[] 
     const named = namedWithTime(withFluid(cleanName(name), own), time) || (time ?? "");
     if (!named || own.length < 2) return [];
     const draws = rowsPerDraw(own);
-    const printedDate = own.find((cell) => cell.column !== undefined && header[cell.column].datesRows && readEitherWay(cell.text))?.text;
+    const printedDate = own.map((cell) => (cell.column !== undefined && header[cell.column].datesRows ? cellDate(cell.text) : undefined)).find(Boolean);
     if (!draws) return [{ name: named, cells: own.map(({ text, role }) => ({ text, role })), ...(printedDate ? { printedDate } : {}) }];
     return draws.map(({ draw, cells: drawCells, heldWhy }) => ({
       name: named,
