@@ -816,6 +816,26 @@ describe("a table a browser printed with its cells wrapped in narrow columns", {
         ["Sodium", "140", "mmol/L", "136-145", ""],
       ],
     ],
+    [
+      "a reference set at the foot of its cell, its first lines over the row's values",
+      [
+        ...row(700, [[72, "Test"], [170, "Result"], [230, "Units"], [330, "Reference"]]),
+        ...row(680, [[72, "Sodium"], [170, "140"], [230, "mmol/L"], [330, "136-145"]]),
+        ...row(667, [[330, "0.8-1.2"]]),
+        ...row(658, [[330, "Target on"]]),
+        ...row(649, [[72, "INR"], [170, "1.1"], [330, "anticoagulation 2.0-3.0"]]),
+        ...row(636, [[72, "WBC"], [170, "12.9"], [230, "x10E3/uL"], [330, "3.4-10.8"]]),
+        ...row(625, [[330, "Follicular phase 12.5-166"]]),
+        ...row(617, [[330, "Luteal phase 43.8-211"]]),
+        ...row(609, [[72, "Estradiol"], [170, "576"], [230, "pg/mL"], [330, "Postmenopausal <54.7"]]),
+      ],
+      [
+        ["Estradiol", "576", "pg/mL", "Follicular phase 12.5-166 Luteal phase 43.8-211 Postmenopausal <54.7", ""],
+        ["INR", "1.1", "", "0.8-1.2 Target on anticoagulation 2.0-3.0", ""],
+        ["Sodium", "140", "mmol/L", "136-145", ""],
+        ["WBC", "12.9", "x10E3/uL", "3.4-10.8", ""],
+      ],
+    ],
   ])("%s", async (_, lines, results) => {
     expect(sorted((await parseLabReport(await readPdf(lines), null)).map(read))).toEqual(results);
   });

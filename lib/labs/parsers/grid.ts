@@ -521,6 +521,59 @@ function joinCells(row: PanelRow, cells: readonly DrawCell[], where: "above" | "
   else row.cells.push(...cells);
 }
 
+// Lines of references under a row, one under the other as a cell's lines
+// are, that the rows around them share out by where they stand: a cell set
+// at the top of its row prints its further lines under its values, one set
+// in the middle or at the foot over them. The lines go with the row they
+// are set as close to as to each other, where the other stands further
+// (its cells' padding between), or clearly nearer; with the row whose
+// reference is cut at a dash before them, or that goes on after them.
+function placeReferenceLines(
+  lines: readonly PageToken[][],
+  index: number,
+  panel: number,
+  above: PanelRow,
+  bottomAbove: number,
+  cellsOf: (line: PageToken[]) => PanelRow | undefined,
+  placed: Map<string, { where: "above" | "below" | undefined; before?: number }>,
+): void {
+  const pitch = (at: number) => lines[at][0].y - lines[at + 1][0].y;
+  const referencesOnly = (at: number) => {
+    const cells = lines[at] && cellsOf(lines[at]);
+    return cells !== undefined && onlyReferences(cells);
+  };
+  const chain = [index];
+  for (let last = index; referencesOnly(last + 1) && (chain.length === 1 || Math.abs(pitch(last) - pitch(index)) <= SAME_SPACING); last++) chain.push(last + 1);
+  let next = chain[chain.length - 1] + 1;
+  while (lines[next] && !cellsOf(lines[next])) next++;
+  const below = lines[next] ? cellsOf(lines[next]) : undefined;
+  const [top, foot] = [lines[index][0].y, lines[chain[chain.length - 1]][0].y];
+  const ranges = (row: PanelRow | undefined) => row?.cells.filter((cell) => cell.role === "range").map((cell) => cell.text.trim()) ?? [];
+  const cutOver = (upper: string[], lower: string[]) => upper.length > 0 && lower.length > 0 && /\d\s*[-–]$/.test(upper[upper.length - 1]) && /^\d/.test(lower[0]);
+  const first = cellsOf(lines[index]);
+  const last = cellsOf(lines[chain[chain.length - 1]]);
+  const where = below === undefined ? undefined : linesGo(bottomAbove - top, foot - lines[next][0].y, chain.length > 1 ? pitch(index) : undefined, cutOver(ranges(above), ranges(first)), cutOver(ranges(last), ranges(below)));
+  for (const at of chain) placed.set(`${at}/${panel}`, { where, before: lines[next]?.[0].y });
+}
+
+function linesGo(up: number, down: number, pitch: number | undefined, cutAbove: boolean, cutBelow: boolean): "above" | "below" | undefined {
+  if (cutAbove !== cutBelow) return cutAbove ? "above" : "below";
+  if (up <= 0 || down <= 0) return undefined;
+  if (pitch !== undefined && Math.abs(up - pitch) <= SAME_SPACING && down - pitch > SAME_SPACING) return "above";
+  if (pitch !== undefined && Math.abs(down - pitch) <= SAME_SPACING && up - pitch > SAME_SPACING) return "below";
+  return up * NEARER <= down ? "above" : down * NEARER <= up ? "below" : undefined;
+}
+
+// A row's reference with the lines printed over it as one text, as its cell prints them.
+function mergeAbove(row: PanelRow, lines: readonly PanelRow[]): void {
+  const texts = lines.flatMap(referenceCells).map((cell) => cell.text);
+  const own = row.cells.findIndex((cell) => cell.role === "range");
+  if (own >= 0) texts.push(row.cells[own].text);
+  const text = texts.reduce((joined, line) => (/\d[-–]$/.test(joined) && /^\d/.test(line) ? joined + line : `${joined} ${line}`));
+  if (own >= 0) row.cells[own] = { ...row.cells[own], text };
+  else row.cells.unshift({ text, role: "range" });
+}
+
 // Lines of references that no row below took go on with the row above, which cannot be sure of them.
 function goesOnHeld(row: PanelRow, lines: readonly PanelRow[]): void {
   row.heldWhy ??= REFERENCE_AROUND_ROW;
@@ -648,7 +701,9 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   // Lines of references set nearer the line below them than the row above
   // are the top of the cell below, whose values a cell set in its middle or
   // at its foot prints lower: they wait for that row (`before`: where it is printed).
-  const waitingAbove = new Map<number, { lines: PanelRow[]; before: number }>();
+  const waitingAbove = new Map<number, { lines: PanelRow[]; before: number; merged?: true }>();
+  // Where each line of references under a row of its table goes, once its lines are placed (by line and panel).
+  const placedLines = new Map<string, { where: "above" | "below" | undefined; before?: number }>();
   const cutAbove = new Map<number, PanelRow>();
   const wordsUnplaced = new Map<number, PanelRow>();
   const unitCutAbove = new Map<number, PanelRow>();
@@ -740,6 +795,13 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         panelRow.cells = cutWordsJoined(wordsAbove, panelRow) ?? panelRow.cells;
         panelRow.printed.unshift(...wordsAbove.printed);
       }
+      const linesUnder = onlyReferences(panelRow) && previous?.table === headers && bottomAbove !== undefined;
+      if (linesUnder && !waiting && !placedLines.has(`${index}/${panel}`)) placeReferenceLines(pageRows, index, panel, previous, bottomAbove, (line) => panelRows(line, state.header!).get(panel), placedLines);
+      const placed = linesUnder ? placedLines.get(`${index}/${panel}`) : undefined;
+      if (placed?.where === "below") {
+        waitingAbove.set(panel, { lines: [...(waiting?.lines ?? []), panelRow], before: placed.before!, merged: true });
+        continue;
+      }
       if (onlyReferences(panelRow) && below !== undefined && setNearerBelow(bottomAbove, row[0].y, below)) {
         waitingAbove.set(panel, { lines: [...(waiting?.lines ?? []), panelRow], before: below });
         continue;
@@ -748,7 +810,8 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         waitingAbove.delete(panel);
         const taken = waiting.before === row[0].y && !continues && !onlyReferences(panelRow);
         if (taken || !previous) {
-          for (const line of [...waiting.lines].reverse()) joinCells(panelRow, referenceCells(line), "above");
+          if (taken && waiting.merged) mergeAbove(panelRow, waiting.lines);
+          else for (const line of [...waiting.lines].reverse()) joinCells(panelRow, referenceCells(line), "above");
           panelRow.printed.unshift(...waiting.lines.flatMap((line) => line.printed));
           if (!taken) panelRow.heldWhy ??= REFERENCE_AROUND_ROW;
         } else goesOnHeld(previous, waiting.lines);
@@ -760,7 +823,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         return cells !== undefined && onlyReferences(cells);
       };
       const wrapped = previous?.table === headers && onlyReferences(panelRow) && wrapsInCell(pageRows, index, bottomAbove, inCell);
-      if (previous && (continues || wrapped)) {
+      if (previous && (continues || wrapped || placed?.where === "above")) {
         if (centred.has(`${headers}/${panel}`)) previous.heldWhy ??= REFERENCE_AROUND_ROW;
         joinCells(previous, referenceCells(panelRow), "below");
         previous.printed.push(...panelRow.printed);
