@@ -9,7 +9,7 @@ import { loadPdfReader, type PdfReader } from "./pdfReader";
 import { cellPage, linesText, type CellLines } from "./sources/cellLines";
 import { decodeText, pageCharset, type UnsureCharacters } from "./sources/decodeText";
 import { delimitedLines, type TableKinds } from "./sources/delimitedTable";
-import { htmlLines, leavesPartsOut, UNSAVED_PARTS } from "./sources/htmlLines";
+import { htmlLines, leavesPartsOut, parsedPage, UNSAVED_PARTS } from "./sources/htmlLines";
 import { knownTitleCount, shownOrderTitleCount, titlesInEitherOrder } from "./sources/tableTitles";
 import { archivedPages, type ArchivedPage } from "./sources/webArchive";
 import { base64ToBytes } from "@/lib/session/base64";
@@ -155,7 +155,8 @@ export function readOtherFile(bytes: Uint8Array, mediaType: string, fileName: st
   const webPages = (pages: readonly ArchivedPage[]) => {
     const read = pages.map(({ bytes: page, charset, sheets }) => {
       const { text, unsure } = decodeText(page, charset ?? pageCharset(page), knownTitlesOfPage);
-      return { lines: htmlLines(text, sheets), unsure, leavesOut: leavesPartsOut(text) };
+      const parsed = parsedPage(text);
+      return { lines: htmlLines(parsed, sheets), unsure, leavesOut: leavesPartsOut(parsed) };
     });
     const document = cellsDocument(read.flatMap(({ lines }) => lines));
     const unsure = new Map(read.flatMap(({ unsure: characters }) => [...characters]));

@@ -17,6 +17,9 @@ const BLOCKS = new Set([
   "TR", "TD", "TH", "THEAD", "TBODY", "TFOOT",
 ]);
 
+/** A page parsed (never run), for its lines and whether it leaves parts out, which read the same document and change nothing in it. */
+export const parsedPage = (html: string | Document): Document => (typeof html === "string" ? new DOMParser().parseFromString(html, "text/html") : html);
+
 const squeezed = (text: string) => text.replace(/\s+/g, " ").trim();
 
 // A component's shadow tree as the browser saves it: a template marked with the tree's mode, shown in its host's place.
@@ -28,8 +31,8 @@ const shownChildren = (node: Node): NodeListOf<ChildNode> => (isShadowTree(node)
  * one cell, in the order printed; what the page hides (by its own style
  * sheets, or by those saved beside it), never.
  */
-export function htmlLines(html: string, linkedSheets: readonly string[] = []): CellLines {
-  const page = new DOMParser().parseFromString(html, "text/html");
+export function htmlLines(html: string | Document, linkedSheets: readonly string[] = []): CellLines {
+  const page = parsedPage(html);
   const hidden = hiddenClasses([...[...page.querySelectorAll("style")].map((style) => style.textContent ?? ""), ...linkedSheets]);
   const shown = (node: Node) => node.nodeType !== 1 || !isHidden(node as Element, hidden);
   // A cell's text as shown: a line break or a block inside it ("11/20/2025<br>06:15") parts its words, where textContent runs them together.
@@ -108,7 +111,7 @@ const leftOut = (element: Element) =>
     : element.localName.includes("-") && !element.textContent?.trim() && !element.querySelector("template");
 
 /** Whether a page shows parts the browser did not save with it: frames of other pages, components it built empty. */
-export function leavesPartsOut(html: string): boolean {
-  const page = new DOMParser().parseFromString(html, "text/html");
+export function leavesPartsOut(html: string | Document): boolean {
+  const page = parsedPage(html);
   return [...page.body.querySelectorAll("*")].some(leftOut);
 }
