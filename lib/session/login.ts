@@ -10,6 +10,7 @@ import { sealPlainTags } from "@/lib/store/tagMigration";
 import { sealPlainPictures } from "@/lib/store/pictureMigration";
 import { isDemoPin, seedDemoProfile } from "@/lib/demo";
 import { clearDrafts } from "@/lib/drafts";
+import { writesBeforeLock } from "./lockHolds";
 
 export const PIN_CHANGED_EVENT = "quorv-pin-changed";
 
@@ -36,16 +37,28 @@ export const UNLOCK_STEPS = {
 // step finishes in the background and the profile opens.
 export const UPKEEP_WAIT_MS = 20_000;
 
+/** Waits for `work` at most `ms`; answers whether it ended within them. */
+async function endedWithin(work: Promise<unknown>, ms: number): Promise<boolean> {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const waited = new Promise<false>((resolve) => (timer = setTimeout(() => resolve(false), ms)));
+  try {
+    return await Promise.race([work.then(() => true), waited]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 async function upkeep(name: string, work: () => Promise<void>, failed: string): Promise<void> {
   const running = work().catch((error) => console.warn(failed, error));
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const waited = new Promise<"waited">((resolve) => (timer = setTimeout(() => resolve("waited"), UPKEEP_WAIT_MS)));
-  if ((await Promise.race([running, waited])) === "waited") console.warn(`${name} goes on in the background; the profile opens meanwhile`);
-  clearTimeout(timer);
+  if (!(await endedWithin(running, UPKEEP_WAIT_MS))) console.warn(`${name} goes on in the background; the profile opens meanwhile`);
 }
+
+// A lock that waits for a page's last words: the next unlock starts once it has ended.
+let locking: Promise<void> = Promise.resolve();
 
 export async function logIn(pin: string, becomeLoggedIn: () => void, onStep: (text: string) => void = () => {}): Promise<void> {
   onStep(UNLOCK_STEPS.key);
+  await locking;
   const namespace = await unlockProfile(pin);
   migratePrefKeys(pin, namespace);
   discardDeviceKeys(DISCARDED_DEVICE_KEYS);
@@ -94,13 +107,24 @@ export async function logIn(pin: string, becomeLoggedIn: () => void, onStep: (te
   console.log("Profile unlocked (encrypted) for PIN: " + maskPin(pin));
 }
 
-export function logOut(becomeLoggedOut: () => void): void {
+// How long the lock waits at most for the writes it holds for (a store that
+// no longer answers): the key is wiped then all the same.
+export const LOCK_WRITE_WAIT_MS = 5_000;
+
+function lockProfile(): void {
   closeProfileDb();
   closeSealedValues();
   clearDrafts();
   clearSessionKey();
   clearNamespace();
-  becomeLoggedOut();
   announcePinChange();
   console.log("Logged out - key wiped, DB closed, data preserved");
+}
+
+/** Shows the PIN screen at once; the store closes once what a page still had to write is stored. */
+export function logOut(becomeLoggedOut: () => void): void {
+  const writes = writesBeforeLock();
+  becomeLoggedOut();
+  if (writes.length === 0) return lockProfile();
+  locking = endedWithin(Promise.allSettled(writes), LOCK_WRITE_WAIT_MS).then(lockProfile);
 }

@@ -63,6 +63,22 @@ describe("auto-save", () => {
     expect(writes).toEqual([["2026-03-05/main", ""]]);
   });
 
+  it("is pending while a text waits or is being written, and after a failed write no more", async () => {
+    let endWrite!: (failed?: Error) => void;
+    const autoSave = createAutoSave({ save: () => new Promise<void>((resolve, reject) => (endWrite = (failed) => (failed ? reject(failed) : resolve()))) });
+    expect(autoSave.pending()).toBe(false);
+    for (const outcome of [undefined, new Error("disk full")]) {
+      autoSave.change(MAIN, "typed");
+      expect(autoSave.pending()).toBe(true);
+      const flushed = autoSave.flush();
+      await vi.advanceTimersByTimeAsync(0);
+      expect(autoSave.pending()).toBe(true);
+      endWrite(outcome);
+      await flushed;
+      expect(autoSave.pending()).toBe(false);
+    }
+  });
+
   it("reports a failed write, and the next change saves the text", async () => {
     let failing = true;
     const { autoSave, writes, statuses } = setUp(() => failing);

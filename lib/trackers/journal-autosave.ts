@@ -1,8 +1,9 @@
 // The journal's auto-save: a page's text is written once typing has paused for
 // a second. At most one save waits; a change on another page, or a flush when
-// the day or kind changes or the page closes, writes the waiting text at once
-// under the page it was typed on. Writes run one after another. What waits is
-// the page's text, or the editor's model of it (which knows what it loaded).
+// the day or kind changes, the page closes or is hidden, or the profile locks,
+// writes the waiting text at once under the page it was typed on. Writes run
+// one after another. What waits is the page's text, or the editor's model of
+// it (which knows what it loaded).
 import { samePage, type PageKey } from "./journal-store";
 
 export const AUTO_SAVE_DELAY_MS = 1000;
@@ -14,6 +15,8 @@ export type AutoSave<T = string> = {
   change: (page: PageKey, text: T) => void;
   /** Writes the waiting text now; resolves once every write so far has ended. */
   flush: () => Promise<void>;
+  /** True while a text waits or is being written. */
+  pending: () => boolean;
 };
 
 type Options<T> = {
@@ -26,6 +29,7 @@ export function createAutoSave<T = string>({ save, onStatus = () => {}, delayMs 
   let waiting: { page: PageKey; text: T } | null = null;
   let timer: ReturnType<typeof setTimeout> | undefined;
   let writes: Promise<void> = Promise.resolve();
+  let running = 0;
 
   async function write(page: PageKey, text: T) {
     onStatus("saving");
@@ -44,7 +48,8 @@ export function createAutoSave<T = string>({ save, onStatus = () => {}, delayMs 
     if (waiting) {
       const { page, text } = waiting;
       waiting = null;
-      writes = writes.then(() => write(page, text));
+      running++;
+      writes = writes.then(() => write(page, text)).finally(() => running--);
     }
     return writes;
   }
@@ -57,5 +62,6 @@ export function createAutoSave<T = string>({ save, onStatus = () => {}, delayMs 
       timer = setTimeout(() => void flush(), delayMs);
     },
     flush,
+    pending: () => waiting !== null || running > 0,
   };
 }

@@ -1,6 +1,7 @@
 // The journal in Chromium, by keyboard: two typed lines survive a kind switch
 // within the second and a reload, a pasted picture is kept, an emptied page
-// stays empty, and the export holds the pages; an accessibility scan.
+// stays empty, and the export holds the pages; an accessibility scan. Words
+// typed just before the profile locks are there after the unlock.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
@@ -95,6 +96,29 @@ describe("journal page", () => {
 
     await page.setViewportSize({ width: 390, height: 844 });
     if (SHOTS) await page.screenshot({ path: `${SHOTS}/journal-390.png`, fullPage: true });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it("keeps the words typed within the second before the quick exit locks the profile", async () => {
+    const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+    const errors = watchConsole(page);
+    for (const path of ["/", "/journal"]) {
+      await page.goto(server.url + path);
+      await unlock(page, "13579");
+      await closeFirstVisitScreens(page);
+    }
+    const editor = page.locator('[role="textbox"][contenteditable="true"]');
+    await editor.focus();
+    await page.keyboard.type("Last words before the lock");
+    await page.getByRole("link", { name: "Logout" }).click();
+    await unlock(page, "13579");
+    await page.evaluate(() => {
+      history.pushState({}, "", "/journal");
+      dispatchEvent(new PopStateEvent("popstate"));
+    });
+    await editor.waitFor();
+    assert.equal(await editor.innerText(), "Last words before the lock");
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -7,6 +7,7 @@ import { useEffect, useMemo, useRef, useState, type ClipboardEvent } from "react
 import { buttonStyles } from "@/components/feedback/buttonStyles";
 import { useComposingHold } from "@/components/hooks/useComposingHold";
 import { openEditedText, type EditedText, type TextView } from "@/lib/daily-data/editedText";
+import { holdLock } from "@/lib/session/lockHolds";
 import { onDataChanged } from "@/lib/store/changes";
 import { isAllowedAttachment, loadAttachment } from "@/lib/trackers/attachments";
 import { createAutoSave, type AutoSave, type SaveStatus } from "@/lib/trackers/journal-autosave";
@@ -16,16 +17,34 @@ import { editorText, insertAtCaret, isBlank, pageNodes, pictureElement, pictureN
 
 export type JournalAutoSave = AutoSave<EditedText>;
 
-/** The page's auto-save, flushed when the window is hidden or the page closes. */
+/**
+ * The page's auto-save. What waits is written at once when the window is
+ * hidden or about to be left, and the profile's lock waits for it. An unload
+ * cuts a write short, so while one runs the browser asks before leaving: a
+ * person who stays keeps the words.
+ */
 export function useJournalAutoSave(): { autoSave: JournalAutoSave; status: SaveStatus } {
   const [status, setStatus] = useState<SaveStatus>("idle");
   const autoSave = useMemo(() => createAutoSave<EditedText>({ save: (_page, text) => text.save(), onStatus: setStatus }), []);
   useEffect(() => {
     const flush = () => void autoSave.flush();
-    window.addEventListener("pagehide", flush);
-    return () => {
-      window.removeEventListener("pagehide", flush);
+    const flushWhenHidden = () => {
+      if (document.visibilityState === "hidden") flush();
+    };
+    const beforeLeaving = (event: BeforeUnloadEvent) => {
       flush();
+      if (autoSave.pending()) event.preventDefault();
+    };
+    window.addEventListener("beforeunload", beforeLeaving);
+    window.addEventListener("pagehide", flush);
+    document.addEventListener("visibilitychange", flushWhenHidden);
+    const releaseLock = holdLock(() => (autoSave.pending() ? autoSave.flush() : undefined));
+    return () => {
+      window.removeEventListener("beforeunload", beforeLeaving);
+      window.removeEventListener("pagehide", flush);
+      document.removeEventListener("visibilitychange", flushWhenHidden);
+      // Held until the last words are stored: a lock right after leaving the page waits for them.
+      void autoSave.flush().finally(releaseLock);
     };
   }, [autoSave]);
   return { autoSave, status };

@@ -1,14 +1,16 @@
 // @vitest-environment happy-dom
 // The journal page against a small in-memory store: what is typed survives a
-// reload, an emptied page stays empty, a kind switch writes the page at once.
+// reload, an emptied page stays empty, a kind switch writes the page at once,
+// and so does leaving, hiding or locking it within the auto-save's pause.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { DailyDataRecord } from "@/lib/store/types";
 import { announceDataChanged } from "@/lib/store/changes";
+import { writesBeforeLock } from "@/lib/session/lockHolds";
 import { todayDate } from "@/lib/trackers/when";
 import { JournalPage } from "./JournalPage";
 
-const store = vi.hoisted(() => ({ rows: [] as DailyDataRecord[], failRead: false, saved: [] as unknown[], reads: 0 }));
+const store = vi.hoisted(() => ({ rows: [] as DailyDataRecord[], failRead: false, saved: [] as unknown[], reads: 0, onSave: [] as (() => void)[] }));
 const files = vi.hoisted(() => ({ saved: [] as unknown[][] }));
 
 vi.mock("@/lib/platform", () => ({ saveFileWithDialog: async (...args: unknown[]) => void files.saved.push(args) }));
@@ -25,6 +27,7 @@ vi.mock("@/lib/daily-data", () => ({
     store.saved.push(content);
     store.rows = store.rows.filter((r) => !same(r));
     store.rows.push({ id: store.rows.length + 1, date, category, subcategory, content } as DailyDataRecord);
+    store.onSave.splice(0).forEach((saved) => saved());
     return content;
   },
 }));
@@ -32,6 +35,15 @@ vi.mock("@/lib/daily-data", () => ({
 const today = todayDate();
 const page = (subcategory: string, content: string) => ({ id: 1, date: today, category: "journal", subcategory, content }) as DailyDataRecord;
 const stored = (kind: string) => store.rows.find((r) => r.date === today && r.subcategory === kind)?.content;
+const nextSave = () => new Promise<void>((saved) => store.onSave.push(saved));
+
+// The window hidden, as when it is minimised or another tab comes to the front.
+function hideWindow() {
+  Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+  document.dispatchEvent(new Event("visibilitychange"));
+  delete (document as { visibilityState?: unknown }).visibilityState;
+}
+const leaving = () => new Event("beforeunload", { cancelable: true });
 
 async function openJournal() {
   render(<JournalPage />);
@@ -46,12 +58,13 @@ function type(editor: HTMLElement, html: string) {
 }
 
 beforeEach(() => {
-  Object.assign(store, { rows: [], failRead: false, saved: [], reads: 0 });
+  Object.assign(store, { rows: [], failRead: false, saved: [], reads: 0, onSave: [] });
   files.saved = [];
   vi.spyOn(console, "log").mockImplementation(() => {});
   vi.spyOn(console, "error").mockImplementation(() => {});
 });
 afterEach(() => {
+  vi.useRealTimers();
   cleanup();
   vi.restoreAllMocks();
 });
@@ -83,6 +96,39 @@ describe("the journal page", () => {
     const editor = screen.getByRole("textbox", { name: /Therapy journal/ });
     await waitFor(() => expect(editor.textContent).toBe("therapy notes"));
     expect(stored("therapy")).toBe("therapy notes");
+  });
+
+  it.each([
+    ["the window is hidden", hideWindow],
+    ["the page is about to be left", () => window.dispatchEvent(leaving())],
+    ["the page is being unloaded", () => window.dispatchEvent(new Event("pagehide"))],
+    ["the profile locks", () => expect(writesBeforeLock()).toHaveLength(1)],
+  ])("writes what was typed within the second under its own page at once when %s", async (_, leave) => {
+    store.rows = [page("main", "Morning.")];
+    const editor = await openJournal();
+    // The auto-save's own timer never runs out here: only leaving can write.
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    type(editor, "Morning.<div>Last words</div>");
+    const saved = nextSave();
+    leave();
+    await saved;
+    expect(stored("main")).toBe("Morning.\nLast words");
+    expect(store.saved).toHaveLength(1);
+  });
+
+  it("asks before the page is left while its words are being written, and not once they are stored", async () => {
+    type(await openJournal(), "Last words");
+    const saved = nextSave();
+    const first = leaving();
+    window.dispatchEvent(first);
+    expect(first.defaultPrevented).toBe(true);
+    await saved;
+    await vi.waitFor(() => {
+      const again = leaving();
+      window.dispatchEvent(again);
+      expect(again.defaultPrevented).toBe(false);
+    });
+    expect(writesBeforeLock()).toEqual([]);
   });
 
   it("shows a page a merge changed while it is open, and saves what is typed next into it", async () => {
