@@ -240,11 +240,29 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       // Among the first lines of its other cells.
       ...row(568, [[230, "g/"], [300, "3.5–"]]),
       ...row(558, [[72, "Albumin"], [180, "5.1"], [230, "dL"], [300, "5.5"]]),
-      ...row(540, [[72, "Sodium"], [180, "140"], [230, "mmol/L"], [300, "136-145"]]),
+      // Its words of negation set little nearer its row than the row above, in a column of another title.
+      ...row(546, [[180, "Not"], [230, "Not"]]),
+      ...row(536, [[72, "HCV RNA"], [180, "Detected"], [230, "Detected"]]),
+      ...row(518, [[72, "Sodium"], [180, "140"], [230, "mmol/L"], [300, "136-145"]]),
     ]);
     const results = await parseLabReport(document, null);
     expect(results.filter((result) => !result.heldReason).map((result) => result.testName)).toEqual(["Glucose", "Sodium"]);
-    expect(results.filter((result) => result.heldReason).map((result) => result.testName).sort()).toEqual(["Albumin", "Iron", "Occult Blood", "Potassium"]);
+    expect(results.filter((result) => result.heldReason).map((result) => result.testName).sort()).toEqual(["Albumin", "HCV RNA", "Iron", "Occult Blood", "Potassium"]);
+  });
+
+  // Hebrew drawn as it is seen, each word from its end ("הצמוח" for "חומצה").
+  it("holds a row beside a line of right-to-left words alone that may be part of its name, never storing a part of a name", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Test"], [180, "Result"], [230, "Unit"], [300, "Reference Range"]]),
+      ...row(682, [[72, "Glucose"], [180, "95"], [230, "mg/dL"], [300, "70-99"]]),
+      ...row(664, [[72, "הצמוח"], [180, "3.5"], [230, "mg/dL"], [300, "3.4-7.0"]]),
+      ...row(654, [[72, "תירוא"]]),
+      ...row(644, [[72, "לורטסלוכ"]]),
+      ...row(634, [[72, "יללכ"], [180, "210"], [230, "mg/dL"], [300, "<200"]]),
+      ...row(616, [[72, "Sodium"], [180, "140"], [230, "mmol/L"], [300, "136-145"]]),
+    ]);
+    const results = await parseLabReport(document, null);
+    expect(results.filter((result) => !result.heldReason).map((result) => result.testName)).toEqual(["Glucose", "Sodium"]);
   });
 
   it("reads a column title set over two lines about the middle of the header's", async () => {

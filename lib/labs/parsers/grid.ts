@@ -22,7 +22,7 @@ import { heldFor, readRow, type ColumnRole, type PrintedRow } from "./rowReader"
 import { isUnit, printsNoUnit } from "./units";
 import { isTimePoint, namedWithTime, opensSeries, seriesNames, timePointCell } from "./timePoints";
 import { readAnalyteColumns, type AnalyteTable, type PlacedCell } from "./analyteColumns";
-import { endsWrappedName, joinedName, mayBeNamePart, nameMayBeginAbove, onlyRestOf, startsWrappedName } from "./wrappedNames";
+import { endsWrappedName, joinedName, mayBeNamePart, mayBeRightToLeftNamePart, nameMayBeginAbove, onlyRestOf, printsRightToLeft, startsWrappedName } from "./wrappedNames";
 
 // `draw`: the draw a result column titled by its date stands for; `end`:
 // where its title ends; `datesRows`: a column of each row's collection date
@@ -774,12 +774,13 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
           previous.printed.push(...panelRow.printed);
           continue;
         }
-        // Words of negation beside no row they join (over a name set in the middle
-        // of its row, "Detected" under it) begin the cells of the next row printing results.
-        if (panelRow.cells.every((cell) => isNegationWord(cell.text))) {
-          wordsUnplaced.set(panel, panelRow);
-          continue;
-        }
+      }
+      // Words of negation beside no row they join (over a name set in the middle
+      // of its row, "Detected" under it, or under titles whose columns are
+      // told apart less surely) begin the cells of the next row printing results.
+      if (!panelRow.between && panelRow.cells.length > 0 && panelRow.cells.every((cell) => isNegationWord(cell.text))) {
+        wordsUnplaced.set(panel, panelRow);
+        continue;
       }
       // A unit cut at its slash ("mmol/" over "L", "mL/min/" over "1.73m2") in
       // a cell set in the middle of its row: its rest stands elsewhere.
@@ -1057,6 +1058,7 @@ const hasValue = (row: PanelRow) => row.cells.some((cell) => cell.role === "valu
 const mayStartName = (line: string) => line.trim().split(/\s+/).length <= 4 && !/[.!?:]$/.test(line.trim());
 const NAME_OR_HEADING = "the words printed close above its name may be the start of it or a heading of its own";
 const NAME_OR_NOTE = "the words printed close under its name may be the rest of it or a note of its own";
+const NAME_OR_NEIGHBOUR = "the right-to-left words printed on a line of their own beside its name may be part of it, of the next row's name or a note";
 // A name that ends on a comma or a cut word goes on; so does one whose next line only ends a name.
 const readsAsRestOf = (name: string, below: string) => /,$/.test(name.trim()) || endsWrappedName(name, below) || onlyRestOf(name, below);
 const onlyName = (row: PanelRow) => !row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "name");
@@ -1097,6 +1099,7 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
   // And its lowest line is the lowest of its rows'.
   const joinedBottom = new Map<PanelRow, number | undefined>();
   const placeOf = (row: PanelRow | undefined) => ({ bottom: row && (joinedBottom.has(row) ? joinedBottom.get(row) : (row.bottom ?? row.y)), table: row?.table });
+  const tookRightToLeftLine = new Set<PanelRow>();
   rows.forEach((row, index) => {
     const previous = joined[joined.length - 1];
     const name = nameCell(row);
@@ -1108,6 +1111,9 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     const placedWith = (line: PanelRow, above: PanelRow | undefined, below: readonly PanelRow[]) => (samePanel ? nearerRow(placeOf(above), line, below) : undefined);
     const previousWith = previous && onlyName(previous) ? placedWith(previous, joined[joined.length - 2], [row]) : undefined;
     const rowWith = onlyName(row) ? placedWith(row, previous, rows.slice(index + 1)) : undefined;
+    // Right-to-left words alone on a line beside a right-to-left name, not placed by where they are printed, go on it held.
+    const rightToLeftAbove = samePanel && onlyName(previous) && !onlyName(row) && previousWith === undefined && mayBeRightToLeftNamePart(nameCell(previous), name);
+    const rightToLeftBelow = samePanel && !onlyName(previous) && onlyName(row) && rowWith === undefined && mayBeRightToLeftNamePart(name, nameCell(previous));
     const startsAbove =
       samePanel &&
       onlyName(previous) &&
@@ -1117,9 +1123,10 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       !isTimePoint(name) &&
       previousWith !== "above" &&
       // Words set close above a row that prints no name of its own are its name's first line.
-      (startsWrappedName(nameCell(previous), name) || (name === "" && previousWith === "below" && mayBeNamePart(nameCell(previous))));
+      (startsWrappedName(nameCell(previous), name) || (name === "" && previousWith === "below" && mayBeNamePart(nameCell(previous))) || rightToLeftAbove);
     const endsBelow =
-      samePanel &&
+      rightToLeftBelow ||
+      (samePanel &&
       !onlyName(previous) &&
       onlyName(row) &&
       // A fluid's heading ("ORINA") set close under a table's last row heads the rows after it, unless the name reads on into it.
@@ -1129,7 +1136,7 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
         ? mayBeNamePart(name) && !(next && isTimePoint(nameCell(next)))
         : endsWrappedName(nameCell(previous), name) &&
           // Above rows named by a time point it is their test's name.
-          !(next && !onlyName(next) && (startsWrappedName(name, nameCell(next)) || isTimePoint(nameCell(next)))));
+          !(next && !onlyName(next) && (startsWrappedName(name, nameCell(next)) || isTimePoint(nameCell(next))))));
     // A name opening on a word in small letters under a line of words ("Glukoza" over "na czczo 104"), as a cell of
     // two lines is copied, may be that line's rest: held, never stored as its second half.
     const beginsAbove =
@@ -1140,14 +1147,19 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
     const unsure = endsBelow && row.pageFoot && !BRACKETED.test(name) && !onlyRestOf(nameCell(previous), name);
     // Words that go on a name only by where they are printed may as well be a note under it.
     const placedOnly = endsBelow && rowWith === "above" && !BRACKETED.test(name) && !readsAsRestOf(nameCell(previous), name);
+    const rightToLeft = rightToLeftAbove || rightToLeftBelow;
     const unbracketed = !BRACKETED.test(name) && (startsAbove || endsBelow);
+    // The row after right-to-left words that went on the name above may be the one they name.
+    const afterRightToLeftLine = previous !== undefined && tookRightToLeftLine.has(previous) && !onlyName(row) && printsRightToLeft(name);
+    const alone = () => (afterRightToLeftLine ? { ...row, heldIfRead: row.heldIfRead ?? NAME_OR_NEIGHBOUR } : row);
     if (!samePanel || (!BRACKETED.test(name) && !unbracketed)) {
       // Words set clearly nearer the row under them than the row above, as a
       // name's first line set over its values is, that do not read as the
       // start of its name ("HDL" over "Cholesterol 66"), may be that or a heading.
       const setOver = samePanel && previousWith === "below" && onlyName(previous) && mayStartName(nameCell(previous)) && hasValue(row) && !isTimePoint(name) && sectionFluid(nameCell(previous)) === undefined;
       if (setOver) row.heldIfRead ??= NAME_OR_HEADING;
-      joined.push(beginsAbove ? { ...row, heldWhy: row.heldWhy ?? beginsAbove } : row);
+      const kept = alone();
+      joined.push(beginsAbove ? { ...kept, heldWhy: kept.heldWhy ?? beginsAbove } : kept);
       return;
     }
     const previousHasResult = !onlyName(previous);
@@ -1155,11 +1167,18 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       const cells = [{ text: joinedName(nameCell(previous), name), role: "name" as const }, ...[previous, row].flatMap((r) => r.cells.filter((cell) => cell.role !== "name"))];
       // The joined row is the one with the results, as it was read (a cell between columns, its draw's date).
       const kept = previousHasResult ? previous : row;
-      joined[joined.length - 1] = { ...kept, cells, printed: [...previous.printed, ...row.printed], ...(unsure || placedOnly ? { heldWhy: kept.heldWhy ?? (unsure ? NAME_OR_TEST : NAME_OR_NOTE) } : {}) };
+      joined[joined.length - 1] = {
+        ...kept,
+        cells,
+        printed: [...previous.printed, ...row.printed],
+        ...(unsure || placedOnly ? { heldWhy: kept.heldWhy ?? (unsure ? NAME_OR_TEST : NAME_OR_NOTE) } : {}),
+        ...(rightToLeft ? { heldIfRead: kept.heldIfRead ?? NAME_OR_NEIGHBOUR } : {}),
+      };
       joinedPanel.set(joined[joined.length - 1], panelOf.get(row));
+      if (rightToLeftBelow) tookRightToLeftLine.add(joined[joined.length - 1]);
       const bottoms = [placeOf(previous).bottom, row.y].filter((y) => y !== undefined);
       joinedBottom.set(joined[joined.length - 1], bottoms.length === 2 ? Math.min(...bottoms) : undefined);
-    } else joined.push(row);
+    } else joined.push(alone());
   });
   return joined;
 }

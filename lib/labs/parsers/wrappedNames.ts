@@ -119,6 +119,20 @@ export function joinedName(first: string, rest: string): string {
   return /\p{L}-$/u.test(start) && /^\p{Ll}/u.test(end) ? start.slice(0, -1) + end : start + end;
 }
 
+// Words of a right-to-left script alone, as Hebrew and Arabic names print them.
+const RIGHT_TO_LEFT_WORDS = /^[\p{Script=Hebrew}\p{Script=Arabic}\p{M}]+(?: [\p{Script=Hebrew}\p{Script=Arabic}\p{M}]+){0,3}$/u;
+
+/**
+ * Whether a line of right-to-left words may be part of the right-to-left
+ * name beside it: they print no capitals and no head words the reader knows,
+ * so only where the line is printed can tell whose name it goes on, or
+ * whether it is a note.
+ */
+export const mayBeRightToLeftNamePart = (line: string, name: string) => RIGHT_TO_LEFT_WORDS.test(line.trim()) && printsRightToLeft(name);
+
+/** Whether a text prints letters of a right-to-left script. */
+export const printsRightToLeft = (text: string) => /[\p{Script=Hebrew}\p{Script=Arabic}]/u.test(text);
+
 /** Whether a name is the second half of a word broken at a hyphen, its first half lost ("transferase (ALT)"). */
 export const isNameRestAlone = (name: string) => /^\p{Ll}/u.test(name.trim()) && HEAD_WORDS.test(name.trim());
 
