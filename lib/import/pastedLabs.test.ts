@@ -377,6 +377,15 @@ describe("a further draw printed under its own heading", () => {
   });
 });
 
+describe("a table of flag and trend columns pasted with single blanks", () => {
+  it("holds a row whose only flag is an arrow, which may be its trend, and reads a flag beside an arrow", () => {
+    const text = "Collected: 10/02/2025\nTest Result Units Reference Flag Trend\nSodium 140 mmol/L 136-145 ↑\nGlucose 112 mg/dL 70-99 H ↑";
+    const { stored, held } = pasted(text);
+    expect(stored).toEqual([["Glucose", "112", "mg/dL", "70-99", 70, 99, "H"]]);
+    expect(held).toEqual([["Sodium", "140", 'its arrow "↑" may be its flag or its trend since the last draw']]);
+  });
+});
+
 describe("a spreadsheet's rows pasted as text", () => {
   it.each([
     ["comma-separated", "Test,Result,Units,Reference Range,Collected\nGlucose,105,mg/dL,70-99,2025-03-04\nWBC,\"7,800\",/uL,\"4,500-11,000\",2025-06-10"],

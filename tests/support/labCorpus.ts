@@ -21,7 +21,7 @@ import { HOSPITAL_KINDS } from "./labCorpusHospitalKinds";
 import { CODE_PAGE_LAYOUTS } from "./labCorpusCodePages";
 import { LETTER_LAYOUTS } from "./labCorpusLetters";
 import { LANGUAGE_PRINTS } from "./labCorpusLanguagePrints";
-import { BROWSER_SAVED_PAGES, SPREADSHEET_EXPORTS } from "./labCorpusRealProducers";
+import { BROWSER_SAVED_PAGES, SPREADSHEET_EXPORTS, VIEWER_COPIES } from "./labCorpusRealProducers";
 import { OTHER_PRODUCERS } from "./labCorpusOtherProducers";
 import { textBytes } from "./textBytes";
 

@@ -146,6 +146,12 @@ export const SPREADSHEET_EXPORTS: LabFixture[] = [
     ]),
     ...on("2025-04-02", [row("Glucose", "96", "mg/dL", "70-99", 70, 99), row("Potassium", "4.6", "mmol/L", "3.5-5.1", 3.5, 5.1)]),
   ]),
+  sheet("German sheet under a title, the patient's and the draw's lines and a footer, each padded with separators", "de-titled.csv", on("2025-05-12", [
+    row("Natrium", "134", "mmol/l", "136-145", 136, 145, "L"),
+    row("Kalium", "4,6", "mmol/l", "3,5-5,1", 3.5, 5.1),
+    row("HbA1c", "7,4", "%", "4,0-6,0", 4, 6, "H"),
+    row("Cholesterin", "207", "mg/dl", "<200", null, 200, "H"),
+  ])),
   sheet("Czech sheet saved as CSV in UTF-8, arrows for flags", "cs-export.csv", on("2025-03-03", [
     row("Glukóza", "6,4", "mmol/l", "3,9-5,6", 3.9, 5.6, "H"),
     row("Draslík", "3,3", "mmol/l", "3,8-5,0", 3.8, 5, "L"),
@@ -286,6 +292,23 @@ export const BROWSER_SAVED_PAGES: LabFixture[] = [
       ["Cholesterol", "5,4", "mmol/l", "2,9 - 5,0"],
     ].map(([name, value, unit, reference]) => heldRow("it is printed as one text across its columns", name, value, unit, reference)),
   ),
+];
+
+/** Other producers' prints as a PDF viewer copies their text (producers/copies, pdftotext). */
+export const VIEWER_COPIES: LabFixture[] = [
+  // Kept by single blanks, an arrow alone on a row is its flag or its trend: the titles print both columns.
+  {
+    name: "portal print with flag and trend columns, copied by pdftotext -raw",
+    ...produced("copies", "trend-arrows.raw.txt"),
+    collected: "2025-10-02",
+    rows: [
+      heldRow('its arrow "↑" may be its flag or its trend since the last draw', "Sodium", "140", "mmol/L", "136-145", "H"),
+      heldRow('its arrow "↓" may be its flag or its trend since the last draw', "Potassium", "3.9", "mmol/L", "3.5-5.1", "L"),
+      row("Glucose", "112", "mg/dL", "70-99", 70, 99, "H"),
+      heldRow('it prints "→" where no value, unit, flag or reference stands', "Creatinine", "0.8", "mg/dL", "0.6-1.1"),
+      row("Hemoglobin", "11.4", "g/dL", "12.0-15.5", 12, 15.5, "L"),
+    ],
+  },
 ];
 
 /**

@@ -24,6 +24,12 @@ const ROW_DATE_WORDS = [
   String.raw`provtagningsdatum|provdatum|prøvedato|dato|prøvetakingsdato|prøvetagningsdato|tarih|numune tarihi|datum odběru|dátum odberu|mintavétel(?: dátuma| ideje)?|dátum|näytteenottopäivä`,
 ].join("|");
 
+// A column of how each value moved since the last draw ("Trend": "↑").
+const TREND_TITLES = String.raw`trend|change|delta|% change|tendenz|tendance|tendencia|tendência|tendenza`;
+const TREND_TITLE_IN_LINE = new RegExp(String.raw`(?:^|\s)(?:${TREND_TITLES})(?=\s|$)`, "i");
+/** Whether a line of column titles names a column of trends, whose arrows ("↑") are no flags. */
+export const titlesTrend = (line: string) => TREND_TITLE_IN_LINE.test(line);
+
 // Tried in this order; the first that matches the whole title decides.
 const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   // A time is a column's only after words of when ("Collection Time"): "Prothrombin Time" is a test.
@@ -33,7 +39,7 @@ const TITLES: ReadonlyArray<[ColumnRole, RegExp]> = [
   // How a value moved since the last draw ("Trend": "↑"), which says nothing of its range.
   // Comments on the row ("Kommentar": "hämolytisch"), which are no part of its result.
   ["ignore", COMMENT_TITLE],
-  ["ignore", /^(?:trend|change|delta|% change|tendenz|tendance|tendencia|tendência|tendenza)$/i],
+  ["ignore", new RegExp(`^(?:${TREND_TITLES})$`, "i")],
   // A count's logarithm beside it ("Log10": "4.62"), the same result on another scale.
   ["ignore", /^log(?:10)?(?: value| result)?(?: (?:iu|copies|cp)\/ml)?$/i],
   ["outOfRange", /^(?:out of range|outside range|abnormal result|out of normal range)$/i],

@@ -11,7 +11,7 @@ import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, WORDS_ABOVE_RESULTS, type Lexeme } from "./cells";
-import { alignedHeader, cellDate, cellsOf, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
+import { alignedHeader, cellDate, cellsOf, titlesTrend, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
 import { drawLines, flagsFirst, spacedDrawHeader } from "./spacedDraws";
@@ -173,11 +173,21 @@ function datedName(name: string, dayOrder: DayOrder | null): { name: string; dat
 }
 
 /** The column titles a text table's rows stand under ("Test Flag Result Units"): all of them, and those before the result. */
-type Titles = { roles: ReadonlySet<ColumnRole>; beforeValue: ReadonlySet<ColumnRole> };
+/** `trend`: the titles name a column of trends beside the flag's, so an arrow may be either. */
+type Titles = { roles: ReadonlySet<ColumnRole>; beforeValue: ReadonlySet<ColumnRole>; trend?: true };
 
-function titlesOf(roles: readonly ColumnRole[] | null): Titles {
+function titlesOf(roles: readonly ColumnRole[] | null, trend = false): Titles {
   const valueAt = roles?.findIndex((role) => role === "value" || role === "outOfRange") ?? -1;
-  return { roles: new Set(roles ?? []), beforeValue: new Set(valueAt > 0 ? roles!.slice(0, valueAt) : []) };
+  return { roles: new Set(roles ?? []), beforeValue: new Set(valueAt > 0 ? roles!.slice(0, valueAt) : []), ...(trend ? { trend } : {}) };
+}
+
+// Where the titles name a trend column, a row whose only flags are arrows (a line kept by single blanks, its columns
+// lost: "Sodium 140 mmol/L 136-145 ↑") cannot say whether the arrow is its flag or its trend.
+const ARROW = /^[↑↓→←↗↘⬆⬇▲▼]+$/u;
+function arrowFlagOrTrend(lexemes: readonly Lexeme[], titles: Titles): string | undefined {
+  const flags = lexemes.filter((lexeme) => lexeme.kind === "flag");
+  if (!titles.trend || flags.length === 0 || !flags.every((lexeme) => ARROW.test(lexeme.text))) return undefined;
+  return `its arrow "${flags[0].text}" may be its flag or its trend since the last draw`;
 }
 
 // A flag before the value ("WBC H 11.2", "Sodium LOW 133", "(H)", "↑"), or a
@@ -249,9 +259,10 @@ function rowsOfLine(line: string, lineAt: number, text: string, gate: NameGate, 
       // A unit the name ends in ("Prothrombin Time sec 11.2") is the value's or the name's: which, the line does not say.
       const before = first > 0 && lexemes[first - 1].start >= rowStart ? lexemes[first - 1] : undefined;
       const unitBefore = before?.kind === "unit" && isPlacedUnit(before.text) ? before.text : undefined;
+      const heldWhy = unitBefore ? `it prints the unit "${unitBefore}" before its value, at the end of its name` : arrowFlagOrTrend(lexemes.slice(first, end), titles);
       rows.push({
         ...(date ? { date } : {}),
-        ...(unitBefore ? { heldWhy: `it prints the unit "${unitBefore}" before its value, at the end of its name` } : {}),
+        ...(heldWhy ? { heldWhy } : {}),
         name,
         cells: [{ text: line.slice(lexemes[first].start, rowEnd) }],
         printed: line.slice(rowStart, rowEnd).trim(),
@@ -569,7 +580,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
       columns = aligned;
       spaced = draws;
       rowIndent = undefined;
-      titles = titlesOf(titleRoles);
+      titles = titlesOf(titleRoles, titlesTrend(line));
       return;
     }
     if (!line.trim()) return;

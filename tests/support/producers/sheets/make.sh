@@ -56,3 +56,4 @@ export_sheet nb-legekontor nb-NO 1044 59 59 76 false nb-legekontor.csv bom
 export_sheet el-iatreio el-GR 1032 59 59 35 false el-iatreio.csv
 export_sheet it-laboratorio it-IT 1040 59 59 1 false it-laboratorio.csv
 export_sheet en-us-drawtimes en-US 1033 44 9 76 true en-us-drawtimes.tsv
+export_sheet de-titled de-DE 1031 59 59 1 false de-titled.csv
