@@ -4,6 +4,7 @@
 // or as the heading of the section the row is under.
 import { collectedOn, isCollectionDateLine } from "../collectionDate";
 import { held, type ParsedLabResult } from "../labResult";
+import { memoized } from "../memo";
 import { fluidKind, foreignUnit, ownUnit, sameFluid, testIn } from "./fluidTests";
 import { isSectionHeading } from "./wrappedNames";
 
@@ -62,6 +63,13 @@ const asWritten = (fluid: string) =>
  * collection date, where that was asked of it already.
  */
 export function sectionFluid(line: string, dated?: boolean): string | null | undefined {
+  return dated === undefined ? fluidOfLine(line) : fluidOf(line, dated);
+}
+
+// The text layouts ask each line of a text for its heading's fluid more than once.
+const fluidOfLine = memoized((line) => fluidOf(line, undefined));
+
+function fluidOf(line: string, dated: boolean | undefined): string | null | undefined {
   const fluid = headingFluid(line);
   if (fluid !== undefined || line.length > MAX_DATED_HEADING) return fluid;
   const titled = letterheadFluid(line);
