@@ -159,6 +159,23 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     );
   });
 
+  it("reads a plus sign after a number's reference as the mark of a result out of range, and holds it beside one in range", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Untersuchung"], [200, "Ergebnis"], [270, "Einheit"], [340, "Referenzbereich"]]),
+      ...row(681, [[72, "Kalium"], [200, "5,4"], [270, "mmol/l"], [340, "3,5 - 5,1"], [420, "+"]]),
+      ...row(662, [[72, "Natrium"], [200, "141"], [270, "mmol/l"], [340, "135 - 145"], [420, "+"]]),
+      ...row(643, [[72, "Harnstoff"], [200, "38"], [270, "mg/dl"], [340, "17 - 43"]]),
+      ...row(624, [[72, "Eiweiß"], [200, "+"], [340, "negativ"]]),
+    ]);
+    const read = (await parseLabReport(document, null)).map((result) => [result.testName, result.valueText, result.flag, result.heldReason !== undefined]);
+    expect(read.sort(([a], [b]) => String(a).localeCompare(String(b)))).toEqual([
+      ["Eiweiß", "+", "", true],
+      ["Harnstoff", "38", "", false],
+      ["Kalium", "5,4", "ABNORMAL", false],
+      ["Natrium", "141", "ABNORMAL", true],
+    ]);
+  });
+
   it("heads the rows after it with a fluid's heading set close under a table's last row, as a word processor prints a heading between two tables", async () => {
     const document = await readPdf([
       ...row(700, [[72, "Prueba"], [200, "Resultado"], [280, "Unidades"], [360, "Valores de referencia"]]),

@@ -56,8 +56,7 @@ const ITALIAN_PRINT = [
   row("Globuli bianchi", "5,30", "10^3/uL", "4,00 - 10,00", 4, 10),
   row("Globuli rossi", "4,71", "10^6/uL", "4,00 - 5,20", 4, 5.2),
   row("Trigliceridi", "88", "mg/dL", "< 150", null, 150),
-    heldRow("its cells could not be read", "Friday December 18, 2026", "", "", "sources/lineprinter-it.txt 1/1"),
-];
+  ];
 
 const WRITER_BLOOD_COUNT = [
   row("Absolute Neutrophils", "8.35", "10^3/uL", "1.80-7.70", 1.8, 7.7, "H"),
@@ -154,15 +153,15 @@ export const OTHER_PRODUCERS: LabFixture[] = [
     heldRow("it prints \"106\" where no value, unit, flag or reference stands", "RBC", "4.02", "106/uL", "3.80-5.10"),
   ]),
   producedBy("a German report typed as a Writer table, a plus sign marking results above range", "writer-chemie.writer.pdf", "2025-10-14", [
+    row("Cholesterin gesamt", "232", "mg/dl", "< 200", null, 200, "ABNORMAL"),
+    row("GPT (ALT)", "41", "U/l", "< 35", null, 35, "ABNORMAL"),
+    row("Kalium", "5,4", "mmol/l", "3,5 - 5,1", 3.5, 5.1, "ABNORMAL"),
+    row("Kreatinin", "1,12", "mg/dl", "0,50 - 0,90", 0.5, 0.9, "ABNORMAL"),
     row("Gamma-GT", "18", "U/l", "< 40", null, 40),
     row("GOT (AST)", "24", "U/l", "< 35", null, 35),
     row("Harnstoff", "38", "mg/dl", "17 - 43", 17, 43),
     row("Natrium", "141", "mmol/l", "135 - 145", 135, 145),
     row("TSH basal", "1,84", "µU/ml", "0,27 - 4,20", 0.27, 4.2),
-    heldRow("its reference column holds more than a range", "Cholesterin gesamt", "232", "mg/dl", "< 200 +"),
-    heldRow("its reference column holds more than a range", "GPT (ALT)", "41", "U/l", "< 35 +"),
-    heldRow("its reference column holds more than a range", "Kalium", "5,4", "mmol/l", "3,5 - 5,1 +"),
-    heldRow("its reference column holds more than a range", "Kreatinin", "1,12", "mg/dl", "0,50 - 0,90 +"),
   ]),
   producedBy("a noisy grey scan of the German Writer report at 200 dpi, turned a little, with tesseract's OCR text, compressed by Ghostscript", "writer-chemie.ocr.pdf", "2025-10-14", [
     row("Kalium", "5,4", "mmol/l", "3,5-5,1", 3.5, 5.1, "H"),

@@ -27,6 +27,9 @@ describe("a banner line", () => {
     ["Department of Clinical Biochemistry     Lab No: 25.1170442", true],
     ["Ward: CCU Bed 4", true],
     ["NHS Number: 512 884 0931", true],
+    // A line printer's footer naming the file it printed.
+    ["Friday December 18, 2026        sources/lineprinter-it.txt        1/1", true],
+    ["Dec 18, 26 6:02      RESULTS.TXT      Page 1/1", true],
     // A test's name with its result is none.
     ["Lab ALT 41 U/L 7-56", false],
     ["Patient's glucose 105 mg/dL 70-99", false],

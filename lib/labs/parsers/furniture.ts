@@ -22,6 +22,8 @@ const FURNITURE = [
   /\b(?:MRN|DOB|CLIA|NPI|accession(?: no\.?)?|printed(?: on)?|print date|requisition)\s+#?\d/i,
   // A page number alone, or at the end of a banner after a run of blanks ("NORTHFIELD LAB      Page 2").
   /(?:^\s*|\t|(?<! ) {2,})(?:page|seite|página|pagina|blad)\s+\d+\s*$/i,
+  // The name of the text file a line printer's header or footer prints ("lineprinter-it.txt   1/1").
+  /(?<![\p{L}\p{N}_−-])[\p{L}\p{N}_−-]+\.(?:txt|text|prn|lst|rpt|log)(?![\p{L}\p{N}])/iu,
   // A telephone number: "(555) 123-4567", "555-123-4567".
   /(?:\(\d{3}\)\s*|\b\d{3}[-.])\d{3}[-.]\d{4}\b/,
 ];

@@ -36,6 +36,8 @@ type Reading = {
   // A word of no unit we know in the unit column.
   wordInUnit?: string;
   flag?: string;
+  // A plus sign after a number's reference, which says only that the number is out of its range.
+  plusAfterRange?: true;
   // A second flag the row prints that says otherwise than the first.
   otherFlag?: string;
   units: string[];
@@ -206,6 +208,9 @@ const unlabelled = (reference: string) => {
 // A bracket's label says only that it holds the reference: "(normal 12.0-15.5)" is 12.0-15.5.
 const BRACKETED_LABEL = new RegExp(String.raw`^${BRACKET_LABEL}`, "i");
 
+// A plus sign may be a result's grade ("Protein +"): after the reference of a number ("5,4   3,5 - 5,1 +") it marks the number out of range.
+const measured = (reading: Reading) => reading.value?.kind === "value" && /\d/.test(reading.value.text) && !reading.value.text.includes("+");
+
 function readCells(cells: readonly RoleCell[]): Reading {
   const reading: Reading = { units: [], rangeUnits: [], references: [], plainReferences: 0, stray: [] };
   // A flag printed after the reference at the end of a line falls in the reference's column.
@@ -225,7 +230,8 @@ function readCells(cells: readonly RoleCell[]): Reading {
     // A unit column may print the flag beside the unit ("mg/dL H", "H mmol/L").
     const flagsUnit = cell.role === "unit" && lexemes.some((lexeme) => lexeme.kind === "unit");
     for (const lexeme of lexemes) {
-      if (((cell.role === "range" && referenced) || flagsUnit) && lexeme.kind === "flag" && !lexeme.text.includes("+")) {
+      if (((cell.role === "range" && referenced) || flagsUnit) && lexeme.kind === "flag" && (!lexeme.text.includes("+") || measured(reading))) {
+        if (lexeme.text.includes("+")) reading.plusAfterRange = true;
         addFlag(reading, lexeme.text);
         continue;
       }
@@ -410,6 +416,7 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
   const misread = misreadValue(valueText, referenceText);
   if (misread) return heldRow(row, reading, misread);
   const { limits } = judging;
+  if (reading.plusAfterRange && value !== null && judge(valueText, limits, "").flag === "") return heldRow(row, reading, `its mark "${reading.flag}" says out of range beside a value within its range`);
   // A text line is sure of its range only with both limits above zero; a table or card with either.
   const known = row.layout === "text" ? Boolean(limits.low && limits.high) : limits.low !== null || limits.high !== null;
 
