@@ -377,6 +377,14 @@ describe("a further draw printed under its own heading", () => {
   });
 });
 
+describe("limits side by side that name no group", () => {
+  it("hold their row: a count's log10 beside its reference is no second reference", () => {
+    const { stored, held } = pasted("Test Result Log10 Units Reference\nHBV DNA, Quantitative <20 <1.30 IU/mL <20\nCD4 Absolute 312 cells/uL 490-1740");
+    expect(stored.map(([name]) => name)).toEqual(["CD4 Absolute"]);
+    expect(held).toEqual([["HBV DNA, Quantitative", "<20", 'it prints "<1.30" and "<20" where one reference stands, naming no group for either']]);
+  });
+});
+
 describe("a table of flag and trend columns pasted with single blanks", () => {
   it("holds a row whose only flag is an arrow, which may be its trend, and reads a flag beside an arrow", () => {
     const text = "Collected: 10/02/2025\nTest Result Units Reference Flag Trend\nSodium 140 mmol/L 136-145 ↑\nGlucose 112 mg/dL 70-99 H ↑";

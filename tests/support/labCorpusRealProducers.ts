@@ -309,6 +309,20 @@ export const VIEWER_COPIES: LabFixture[] = [
       row("Hemoglobin", "11.4", "g/dL", "12.0-15.5", 12, 15.5, "L"),
     ],
   },
+  // Kept by single blanks, a count's log10 stands between its value and its unit.
+  {
+    name: "viral loads beside their log10, printed and copied by pdftotext -raw",
+    ...produced("copies", "viral-load-log.raw.txt"),
+    collected: "2025-10-21",
+    rows: [
+      heldRow("its value column holds more than one value", "HIV-1 RNA, Real-Time PCR", "41,700", "copies/mL", "Target not detected"),
+      row("HCV RNA, Quantitative", "Target not detected", "IU/mL", "Target not detected", null, null),
+      heldRow('it prints "<1.30" and "<20" where one reference stands, naming no group for either', "HBV DNA, Quantitative", "<20", "IU/mL", "<1.30 <20"),
+      { ...heldRow("its value column holds more than one value", "CMV DNA, Quantitative", "2.46E+03", "IU/mL", "<137"), number: 2460 },
+      row("CD4 Absolute", "312", "cells/uL", "490-1740", 490, 1740, "L"),
+      heldRow('it prints the unit "%" before its value, at the end of its name', "CD4 %", "18", "%", "30-61"),
+    ],
+  },
 ];
 
 /**

@@ -385,6 +385,8 @@ const RIGHT_TO_LEFT_LETTER = /[\p{Script=Hebrew}\p{Script=Arabic}]/u;
 const OTHER_LETTER = /[^\P{L}\p{Script=Hebrew}\p{Script=Arabic}]/u;
 const mixesScripts = (name: string) => (name.match(/\p{L}+/gu) ?? []).some((word) => RIGHT_TO_LEFT_LETTER.test(word) && OTHER_LETTER.test(word));
 
+const SEVERAL_BARE_REFERENCES = (references: readonly string[]) => `it prints ${references.map((reference) => `"${reference}"`).join(" and ")} where one reference stands, naming no group for either`;
+
 /** The result a printed row gives, held when unsure, or null when the row holds no result. */
 export function readRow(printed: PrintedRow): ParsedLabResult | null {
   const reading = readCells(printed.cells);
@@ -413,6 +415,8 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
   // the person is in that group is not ours to know, only a printed flag judges.
   const judging = reading.references.length === 1 && !isForGroupOfPeople(referenceText) ? judgingRange(ungrouped(referenceText)) : { limits: { low: null, high: null } };
   if (judging.problem) return heldRow(row, reading, judging.problem);
+  // Limits side by side that name no group each ("<1.30 <20", a count's log10 beside its reference): which is the reference, the row does not say.
+  if (reading.references.length > 1 && reading.references.every((reference) => !/\p{L}/u.test(reference))) return heldRow(row, reading, SEVERAL_BARE_REFERENCES(reading.references));
   const misread = misreadValue(valueText, referenceText);
   if (misread) return heldRow(row, reading, misread);
   const { limits } = judging;

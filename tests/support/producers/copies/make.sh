@@ -6,3 +6,4 @@
 set -eu
 cd "$(dirname "$0")"
 pdftotext -raw ../kinds/trend-arrows.chromium.pdf trend-arrows.raw.txt
+pdftotext -raw ../kinds/viral-load-log.chromium.pdf viral-load-log.raw.txt
