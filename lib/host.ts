@@ -47,6 +47,13 @@ export async function listen<T = unknown>(event: string, handler: (payload: T) =
   return host.listen(event, (payload) => handler(payload as T));
 }
 
+// What the host awaits before it closes the window or quits, at most a few
+// seconds: the writes the page still has to make, so none is cut short by
+// the end of its process.
+export function beforeHostCloses(writes: () => Promise<unknown>): void {
+  (globalThis as { __QUORV_BEFORE_CLOSE__?: () => Promise<unknown> }).__QUORV_BEFORE_CLOSE__ = writes;
+}
+
 // The reason codes the host puts in a sync outcome's `reason`. Some carry a
 // cause after a colon ("unreachable:…", "bad_body:…"); `reasonCode` gives the code alone.
 export type HostReason =

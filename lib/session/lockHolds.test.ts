@@ -1,6 +1,7 @@
 // The lock and the writes it holds for: a page's last words reach the store
 // under the profile they were typed in, then the key goes; the next unlock
 // waits for that, so a lock ending late never wipes the profile opened next.
+// The desktop host's close waits for the same writes.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getSpecificData, saveData } from "@/lib/daily-data";
 import { resetBrowserStorage } from "@/tests/support/fakeBrowser";
@@ -62,5 +63,15 @@ describe("the lock", () => {
     hold(write);
     logOut(noop);
     await vi.waitFor(() => expect(hasSessionKey()).toBe(false));
+  });
+
+  it("is awaited by the desktop host's close as well, a failed write included", async () => {
+    const ended: string[] = [];
+    hold(() => saveData(DAY, "journal", "main", "last words").then(() => void ended.push("saved")));
+    hold(() => Promise.reject(new Error("disk full")).finally(() => ended.push("failed")));
+    const beforeClose = (globalThis as { __QUORV_BEFORE_CLOSE__?: () => Promise<unknown> }).__QUORV_BEFORE_CLOSE__;
+    await beforeClose!();
+    expect(ended.sort()).toEqual(["failed", "saved"]);
+    expect((await getSpecificData(DAY, "journal", "main"))?.content).toBe("last words");
   });
 });

@@ -1,6 +1,9 @@
-// Writes the profile's lock waits for: a page's last words, typed within its
-// auto-save pause, reach the store before the key is wiped. A hold answers
-// the writes it has still to end, or nothing when nothing waits.
+// Writes the profile's lock and the desktop window's close wait for: a page's
+// last words, typed within its auto-save pause, reach the store before the key
+// is wiped or the process ends. A hold answers the writes it has still to
+// end, or nothing when nothing waits.
+import { beforeHostCloses } from "@/lib/host";
+
 type Hold = () => Promise<void> | undefined;
 
 const holds = new Set<Hold>();
@@ -15,3 +18,5 @@ export function holdLock(hold: Hold): () => void {
 export function writesBeforeLock(): Promise<void>[] {
   return [...holds].map((hold) => hold()).filter((write) => write !== undefined);
 }
+
+beforeHostCloses(() => Promise.allSettled(writesBeforeLock()));

@@ -114,7 +114,12 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
   }
   void exit(int code) override {
     exit_code_.store(code);
-    on_main([] { gtk_main_quit(); });
+    std::weak_ptr<GtkApp> weak = weak_from_this();
+    on_main([weak] {
+      auto app = weak.lock();
+      if (!app) return gtk_main_quit();
+      app->after_page_writes([] { gtk_main_quit(); });
+    });
   }
   std::expected<std::filesystem::path, std::string> app_data_dir() override {
     return xdg_app_data_dir(context_.identifier);
@@ -141,6 +146,7 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
   Reply reply_channel(WebKitScriptMessageReply* reply, bool cut_long);
   void answer_bridge(JSCValue* message, WebKitScriptMessageReply* reply);
   void serve(WebKitURISchemeRequest* request);
+  void after_page_writes(std::function<void()> then);
 
   Builder::Parts parts_;
   Context context_;
@@ -150,7 +156,52 @@ class GtkApp : public AppHandle, public std::enable_shared_from_this<GtkApp> {
   std::shared_ptr<GtkWindowHandle> main_window_;
   std::vector<std::unique_ptr<SniTray>> trays_;  // main thread only
   std::shared_ptr<LongTexts> long_texts_ = std::make_shared<LongTexts>();
+  bool leaving_ = false;  // main thread only: the window or the application is on its way out
 };
+
+// How long closing or quitting waits at most for the page's last writes (a
+// page that no longer answers): the window goes then all the same.
+constexpr guint kPageWritesWaitMs = 5000;
+
+// The page is asked to end the writes it still has to make (words typed
+// within its auto-save pause): a window that goes first takes the web content
+// process with it, and the writes with the process. `then` runs once, when the
+// page has answered or failed to, or after the wait. Main thread only.
+void GtkApp::after_page_writes(std::function<void()> then) {
+  if (!view_) return then();
+  if (leaving_) return;  // already asked: the first ask's `then` ends it
+  leaving_ = true;
+  struct Leave {
+    std::function<void()> then;
+    int holders = 2;  // the page's answer and the timer
+    void release() {
+      if (then) std::exchange(then, nullptr)();
+      if (--holders == 0) delete this;
+    }
+  };
+  auto* leave = new Leave{std::move(then)};
+  g_timeout_add(
+      kPageWritesWaitMs,
+      +[](gpointer data) -> gboolean {
+        static_cast<Leave*>(data)->release();
+        return G_SOURCE_REMOVE;
+      },
+      leave);
+  webkit_web_view_call_async_javascript_function(
+      view_,
+      "const writes = window.__QUORV_BEFORE_CLOSE__; if (typeof writes === 'function') await "
+      "writes(); return true;",
+      -1, nullptr, nullptr, nullptr, nullptr,
+      +[](GObject* view, GAsyncResult* result, gpointer data) {
+        GError* error = nullptr;
+        if (JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
+                WEBKIT_WEB_VIEW(view), result, &error))
+          g_object_unref(value);
+        if (error) g_error_free(error);
+        static_cast<Leave*>(data)->release();
+      },
+      leave);
+}
 
 GdkPixbuf* window_icon() {
   auto png = default_window_icon_png();
@@ -336,12 +387,14 @@ void GtkApp::create_main_window(const WindowConfig& config, WebKitWebContext* we
   main_window_ = std::make_shared<GtkWindowHandle>(config.label, window);
 
   g_signal_connect(window, "delete-event",
-                   G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                   G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer self) -> gboolean {
                      auto* app = static_cast<GtkApp*>(self);
                      WindowEvent event{WindowEvent::Kind::CloseRequested};
                      if (app->parts_.window_event && app->main_window_)
                        app->parts_.window_event(*app, *app->main_window_, event);
-                     return event.close_prevented;
+                     if (event.close_prevented) return TRUE;
+                     app->after_page_writes([widget] { gtk_widget_destroy(widget); });
+                     return TRUE;
                    }),
                    this);
   g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {

@@ -1,16 +1,18 @@
 // Background mode with the real desktop host: closing the window hides it while
 // background mode is on, the tray brings it back, and "Quit" or a close with
-// background mode off ends the process with exit code 0. The tray is driven
-// over the session bus exactly as a tray host drives it.
+// background mode off ends the process with exit code 0, once the words typed
+// into the journal just before are stored. The tray is driven over the
+// session bus exactly as a tray host drives it.
 import { after, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { chmodSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { chmodSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { promisify } from "node:util";
 import { setTimeout as sleep } from "node:timers/promises";
 import { startDesktopSession } from "./webdriver.mjs";
+import { TYPE_LINE_AT_END, unlock } from "./desktop-profile.mjs";
 
 const run = promisify(execFile);
 const binary = resolve(process.env.QUORV_AUTOMATION_HOST ?? "build/quorvane-automation");
@@ -22,9 +24,9 @@ const INVOKE = `
     (error) => done({ ok: false, error }));`;
 
 // Starts the host through a wrapper that records its exit code in a file.
-async function startHost() {
-  const home = mkdtempSync(join(tmpdir(), "quorv-bg-"));
+async function startHost(home = mkdtempSync(join(tmpdir(), "quorv-bg-"))) {
   const exitFile = join(home, "exit-code");
+  rmSync(exitFile, { force: true });
   const wrapper = join(home, "host.sh");
   writeFileSync(wrapper, `#!/bin/sh\n"${binary}" "$@"\necho $? > "${exitFile}"\n`);
   chmodSync(wrapper, 0o755);
@@ -118,5 +120,35 @@ describe("background mode", { skip: !process.env.DISPLAY && "no display" }, () =
 
     await host.requestClose();
     assert.equal(await host.exitCode(), 0);
+  });
+
+  it("stores the journal's last words, typed within its auto-save pause, before a close or Quit ends it", async () => {
+    const PIN = "35791";
+    const home = mkdtempSync(join(tmpdir(), "quorv-bg-"));
+    const editor = "document.querySelector('[role=textbox][contenteditable=true]')";
+    const openJournal = async (host) => {
+      await host.session.execute(`history.pushState({}, "", "/journal"); dispatchEvent(new PopStateEvent("popstate")); return true;`);
+      await host.session.waitFor(`return ${editor} !== null`, { tries: 300 });
+    };
+    const restart = async () => {
+      const host = await startHost(home);
+      sessions.push(host.session);
+      await unlock(host.session, PIN);
+      await openJournal(host);
+      return host;
+    };
+    let host = await restart();
+    const lines = [];
+    for (const [line, end] of [
+      ["Typed just before the close.", () => host.requestClose()],
+      ["Typed just before Quit.", () => host.menu("Quit")],
+    ]) {
+      await host.session.execute(TYPE_LINE_AT_END, [line]);
+      lines.push(line);
+      await end();
+      assert.equal(await host.exitCode(), 0);
+      host = await restart();
+      assert.equal(await host.session.execute(`return ${editor}.innerText`), lines.join("\n"));
+    }
   });
 });
