@@ -133,8 +133,12 @@ const DRAWN_LINE = /^[ \t]*[\u202B\u202E][^\n\d]*\d/m;
 // in order does, or its column titles are known read from their end alone.
 const SHOWN_ORDER_WORD = /(?<![\p{L}\p{M}])[ךםןףץ][\u05B0-\u05C7]*[\u05D0-\u05EA]/gu;
 const SHOWN_ORDER_AT_LEAST = 2;
-const savedInShownOrder = (text: string) =>
-  (text.match(SHOWN_ORDER_WORD)?.length ?? 0) >= SHOWN_ORDER_AT_LEAST || shownOrderTitleCount(text) > knownTitleCount(text);
+function savedInShownOrder(text: string): boolean {
+  if ((text.match(SHOWN_ORDER_WORD)?.length ?? 0) >= SHOWN_ORDER_AT_LEAST) return true;
+  // Most texts print no such title, and are not searched for the titles known as printed.
+  const shownOrder = shownOrderTitleCount(text);
+  return shownOrder > 0 && shownOrder > knownTitleCount(text);
+}
 
 export function textDocument(text: string, kinds?: TableKinds): ExtractedDocument {
   const drawn = DRAWN_LINE.test(text) || savedInShownOrder(text);
