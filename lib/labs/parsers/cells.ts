@@ -401,9 +401,10 @@ export const isNegationWord = (text: string) => /^(?:not|non-?|no)$/i.test(text.
 
 /** A text of labelled references only ("Female: 11.6-15.0 g/dL"), perhaps with their unit: the rest of a reference printed above. */
 export function isLabelledReference(text: string): boolean {
-  const lexemes = lex(text);
   const labelled = (lexeme: Lexeme) => lexeme.kind === "reference" && lexeme.labelled === true;
-  return lexemes.length > 0 && labelled(lexemes[0]) && lexemes.every((lexeme) => labelled(lexeme) || lexeme.kind === "unit");
+  // Whole lines are asked, and most start with something else: the first lexeme tells them without the rest.
+  const [first] = firstLexemes(text, 1);
+  return first !== undefined && labelled(first) && lex(text).every((lexeme) => labelled(lexeme) || lexeme.kind === "unit");
 }
 
 /** Whether a row's text ends in a labelled reference, perhaps with a unit or flag after it: the first of a list of groups. */
