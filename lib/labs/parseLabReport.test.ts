@@ -282,6 +282,24 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     expect(results.filter((result) => !result.heldReason).map((result) => result.testName)).toEqual(["Glucose", "Sodium"]);
   });
 
+  // As a typesetter sets cells in the middle of their rows under titles over three lines.
+  it("holds a row whose unit or result a narrow cell cut onto the lines of other cells", async () => {
+    const document = await readPdf([
+      ...row(505, [[162, "Your"], [207, "Reference"]]),
+      ...row(499, [[41, "Component"], [293, "Flag"], [342, "Unit"]]),
+      ...row(493, [[157, "Value"], [207, "Range"]]),
+      ...row(477, [[41, "CRP"], [170, "6.0"], [207, "< 5.0"], [293, "HIGH"], [342, "mg/L"]]),
+      ...row(412, [[342, "lakhs/"]]),
+      ...row(406, [[41, "Platelet Count"], [165, "3.60"], [207, "1.50 - 4.50"]]),
+      ...row(401, [[342, "cumm"]]),
+      ...row(297, [[41, "HIV-1/2"], [163, "Non-"], [207, "Non-"]]),
+      ...row(285, [[41, "Antibody"], [144, "Reactive"], [207, "Reactive"]]),
+      ...row(269, [[41, "Nitrite"], [148, "Positive"], [207, "Negative"]]),
+    ]);
+    const results = await parseLabReport(document, null);
+    expect(results.filter((result) => !result.heldReason).map((result) => result.testName).sort()).toEqual(["CRP", "Nitrite"]);
+  });
+
   it("reads a column title set over two lines about the middle of the header's", async () => {
     const document = await readPdf([
       ...row(705, [[300, "Reference"]]),

@@ -396,6 +396,12 @@ export const REFERENCE_AROUND_ROW = "its reference runs over lines above and bel
 /** Why a row under words its results may begin with ("Not" over "Detected"), which no row beside them took, is held. */
 export const WORDS_ABOVE_RESULTS = "the line above it prints words its results may begin with";
 
+/** Why a row whose unit is cut at its slash ("mmol/" over "L"), the rest of it apart from its row, is held. */
+export const UNIT_CUT = "its unit is cut over more than one line, and the rest of it is printed apart from its row";
+
+/** A unit's start cut at its slash ("mmol/", "x10^3/", "lakhs/"), as a narrow cell wraps it. */
+export const cutAtSlash = (text: string) => text.trim().endsWith("/") && /\p{L}/u.test(text);
+
 /** A word of negation alone, as a narrow cell cuts a result it begins ("Not" of "Not Detected", "Non-" of "Non-Reactive"). */
 export const isNegationWord = (text: string) => /^(?:not|non-?|no)$/i.test(text.trim());
 

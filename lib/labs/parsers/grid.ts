@@ -14,7 +14,7 @@ import { readPrintedDate, type DayOrder } from "../printedDates";
 import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
-import { isFlag, isLabelledReference, isNegationWord, lex, REFERENCE_AROUND_ROW, WORDS_ABOVE_RESULTS } from "./cells";
+import { cutAtSlash, isFlag, isLabelledReference, isNegationWord, lex, REFERENCE_AROUND_ROW, UNIT_CUT, WORDS_ABOVE_RESULTS } from "./cells";
 import { cellDate, cellTitleRole, drawTitle, joinedLimits, replaceBracketed, titleLimits, withFluid, isEarlierResultTitle, isHeader, isNoteTitle, isRowDateTitle, panelsOf, rowsPerDraw, titleRole, undatedCell, undatedDraw, type Draw, type DrawCell } from "./columns";
 import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
@@ -497,9 +497,9 @@ function cutWordsJoined(upper: PanelRow, lower: PanelRow): DrawCell[] | undefine
   return cells;
 }
 
-const UNIT_CUT = "its unit is cut over more than one line, and the rest of it is printed apart from its row";
-const isCutUnit = (cell: DrawCell) => cell.role === "unit" && /\/$/.test(cell.text.trim());
-const isCutUnitLine = (line: PanelRow) => !line.between && line.cells.length > 0 && line.cells.every(isCutUnit);
+const isCutUnit = (cell: DrawCell) => cell.role === "unit" && cutAtSlash(cell.text);
+// Alone on its line it is one in whatever column it falls (a unit column printed last, under the flag's title).
+const isCutUnitLine = (line: PanelRow) => !line.between && line.cells.length > 0 && line.cells.every((cell) => cell.role !== "name" && cutAtSlash(cell.text));
 
 // A line of nothing but references, labelled or not.
 const onlyReferences = (row: PanelRow) => continuesReference(row) || (!row.between && row.cells.length > 0 && row.cells.every((cell) => cell.role === "range"));

@@ -10,7 +10,7 @@ import { collectedOn, underTitles, undatedLine, type DrawLine } from "../collect
 import { DATE_FORM, readPrintedDate, type DayOrder } from "../printedDates";
 import type { ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
-import { endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, WORDS_ABOVE_RESULTS, type Lexeme } from "./cells";
+import { cutAtSlash, endsInLabelledReference, isCountRange, isFlag, isLabelledReference, isStatusWord, lex, REFERENCE_AROUND_ROW, UNIT_CUT, WORDS_ABOVE_RESULTS, type Lexeme } from "./cells";
 import { alignedHeader, cellDate, cellsOf, titlesTrend, headerGoesOn, isColumnTitleLine, panelsOf, rowsPerDraw, titleLine, titleRole, undatedCell, undatedDraw, withFluid, type Draw, type DrawCell, type TextColumn } from "./columns";
 import { bannerSection, sectionAfter, sectionFluid, type PrintedSection } from "./fluids";
 import { isCommentOn, isPageFurniture, isTestLike, tooShortForName } from "./furniture";
@@ -158,6 +158,8 @@ const PAGE_TURN = /\f|--- Page Break ---|(?<!\p{L})page \d+(?: of \d+)?(?!\d)/iu
 // A line of nothing but words of negation ("Not Not", "Non- Non-") over a
 // row is its cells' first lines, wrapped above it: "Not Detected" would read "Detected".
 const NEGATION_ONLY = /^[^\S\n]*(?:(?:not|non-?|no)(?:[^\S\n]+|$))+$/i;
+
+const isCutUnitLine = (line: string) => /^\s*\S+\s*$/.test(line) && cutAtSlash(line);
 
 type Found = PrintedRow & { line: number; unreadDraw?: string; unreadLine?: string; unreadCell?: string; heldWhy?: string };
 
@@ -710,6 +712,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (row.unreadCell) return { ...heldFor(row, undatedCell(row.unreadCell)), undatedDraw: true as const };
     if (row.heldWhy) return heldFor(row, row.heldWhy);
     if (NEGATION_ONLY.test(lines[row.line - 1] ?? "")) return heldFor(row, WORDS_ABOVE_RESULTS);
+    // So is a unit's start cut at its slash alone on the line above ("lakhs/" over "Platelet Count 3.60", "cumm" under it).
+    if (isCutUnitLine(lines[row.line - 1] ?? "")) return heldFor(row, UNIT_CUT);
     return readRow(row) ?? heldFor(row, "its cells could not be read");
   });
   const inSection = (result: ParsedLabResult, row: Found) => (sections[row.line] ? { ...result, section: sections[row.line] } : result);

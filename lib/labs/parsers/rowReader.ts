@@ -387,6 +387,14 @@ const mixesScripts = (name: string) => (name.match(/\p{L}+/gu) ?? []).some((word
 
 const SEVERAL_BARE_REFERENCES = (references: readonly string[]) => `it prints ${references.map((reference) => `"${reference}"`).join(" and ")} where one reference stands, naming no group for either`;
 
+// A word of negation alone in a name ("HIV-1/2 Non- Non-Antibody"): a result's
+// first word ("Non-Reactive", "Not Detected"), cut by a narrow cell onto the name's line.
+const NEGATION_IN_NAME = /(?<![\p{L}\p{N}-])(?:non-|not)(?=\s|$)/iu;
+const negationInName = (name: string) => {
+  const found = NEGATION_IN_NAME.exec(name);
+  return found ? `its name prints "${found[0]}", a word its results may begin with` : undefined;
+};
+
 /** The result a printed row gives, held when unsure, or null when the row holds no result. */
 export function readRow(printed: PrintedRow): ParsedLabResult | null {
   const reading = readCells(printed.cells);
@@ -399,7 +407,7 @@ export function readRow(printed: PrintedRow): ParsedLabResult | null {
         ? "its name ends on a comma, and the rest of it was not found"
         : mixesScripts(row.name)
           ? "its name mixes letters of other scripts into a right-to-left word, as a PDF whose text layer maps its glyphs wrongly gives"
-          : (doubt(reading) ?? misreadName(row.name) ?? strayMark(row.name));
+          : (doubt(reading) ?? misreadName(row.name) ?? strayMark(row.name) ?? negationInName(row.name));
   if (!reading.value && !looksLikeResult(reading)) return null;
   if (reading.value?.kind === "note" && saysNoResult(reading.value.text)) return { ...heldRow(row, reading, unsure!), noResult: true };
   if (unsure) return heldRow(row, reading, unsure);
