@@ -889,6 +889,24 @@ describe("a table a browser printed with its cells wrapped in narrow columns", {
         ["WBC", "12.9", "x10E3/uL", "3.4-10.8", ""],
       ],
     ],
+    [
+      "lines of a name in brackets set as far from its values as the rows from each other",
+      [
+        ...row(700, [[72, "Test"], [170, "Result"], [230, "Units"], [330, "Reference"]]),
+        ...row(688, [[72, "CRP"], [170, "3.4"], [230, "mg/L"], [330, "< 5.0"]]),
+        ...row(676, [[72, "LDL"], [170, "10"], [230, "mg/dL"], [330, "0-130"]]),
+        ...row(664, [[72, "Cholesterol"]]),
+        ...row(652, [[72, "(Calc)"]]),
+        ...row(640, [[72, "Free T4"], [170, "1.30"], [230, "ng/dL"], [330, "0.82-1.77"]]),
+        ...row(628, [[72, "Glucose"], [170, "88"], [230, "mg/dL"], [330, "70-99"]]),
+      ],
+      [
+        ["CRP", "3.4", "mg/L", "< 5.0", ""],
+        ["Free T4", "1.30", "ng/dL", "0.82-1.77", ""],
+        ["Glucose", "88", "mg/dL", "70-99", ""],
+        ["LDL", "10", "mg/dL", "0-130", "a line of words printed beside it may be a part of its name, or a heading or note of its own"],
+      ],
+    ],
   ])("%s", async (_, lines, results) => {
     expect(sorted((await parseLabReport(await readPdf(lines), null)).map(read))).toEqual(results);
   });

@@ -1180,5 +1180,39 @@ function joinWrappedNames(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelR
       joinedBottom.set(joined[joined.length - 1], bottoms.length === 2 ? Math.min(...bottoms) : undefined);
     } else joined.push(alone());
   });
+  holdAroundNameParts(joined, panelAt);
   return joined;
+}
+
+// A line of a few words left between two rows, that went on neither row's
+// name, may still be a line of either's name ("Cholesterol" "(Calc)" under
+// "LDL 10 mg/dL", as evenly spaced as the rows) as well as a heading or a
+// note: the rows of results beside such lines are held, but over a series
+// of time points they name. A single line cut at a comma or a hyphen goes
+// on under it, one in brackets or small letters from above, and one set
+// clearly nearer one of the rows goes with that row.
+// A line of a name's words left alone between rows, that went on neither
+// row's name, may still be a line of one of them: one in brackets or small
+// letters ("(Calc)" under "Cholesterol" under "LDL 10 mg/dL", as evenly
+// spaced as the rows) goes on a name above it, one cut at a comma or a
+// hyphen ("HBV DNA,") a name below it. The row of results it may go on,
+// past other lines of words, is held.
+const NAME_OR_LINE = "a line of words printed beside it may be a part of its name, or a heading or note of its own";
+function holdAroundNameParts(rows: readonly PanelRow[], panelAt: (row: PanelRow) => number | undefined): void {
+  rows.forEach((row, index) => {
+    const words = nameCell(row);
+    if (!onlyName(row) || !mayStartName(words)) return;
+    const step = /^[(\p{Ll}]/u.test(words) ? -1 : /\p{L}[,-]$/u.test(words) ? 1 : 0;
+    if (step === 0) return;
+    for (let at = index + step; at >= 0 && at < rows.length; at += step) {
+      const other = rows[at];
+      if (panelAt(other) !== panelAt(row)) continue;
+      if (other.table !== row.table || !(onlyName(other) || hasValue(other))) return;
+      if (step === 1 && isTimePoint(nameCell(other))) return;
+      if (hasValue(other)) {
+        other.heldIfRead ??= NAME_OR_LINE;
+        return;
+      }
+    }
+  });
 }
