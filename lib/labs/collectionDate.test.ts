@@ -124,6 +124,16 @@ describe("the collection date of a report", () => {
     expect(readCollectionDate("Collected by: J. Smith\n01/02/2024 Glucose 99 mg/dL")).toEqual({ date: null });
   });
 
+  // An OCR read a letter of the collection label as a digit: the report's date is no collection date.
+  it.each([
+    ["Fecha de extracci6n: 21/10/2025      Fecha de informe: 22/10/2025", { date: null }],
+    ["Co11ected: 03/04/2025\nReported: 03/05/2025", { date: null }],
+    // A digit in another word leaves the report's date standing where no collection label prints one.
+    ["HbA1c measured\nReported: 03/05/2025", { date: "2025-03-05" }],
+  ])("where an OCR misread its label, of %j is %j", (text, date) => {
+    expect(readCollectionDate(text)).toEqual(date);
+  });
+
   // A narrow column beside the patient's lines wraps the collection date away from its label.
   it.each([
     "DOE, JANE Collection Date: 2023-\nPatient: Jane Doe DOB: 03-22\n1998-04-14\nReported: 2023-03-24",

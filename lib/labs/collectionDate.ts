@@ -87,11 +87,28 @@ const UNTOLD = Symbol("a collection date not told");
 /** The collection date of a report whose order of day and month is known (or known to be unknown). */
 export function collectionDateIn(text: string, order: DayOrder | null): CollectionDate {
   const collected = collectedDate(text);
-  if (collected === UNTOLD) return { date: null };
+  if (collected === UNTOLD || (collected === null && misreadCollectionLabel(text))) return { date: null };
   const printed = collected ?? firstOf(WEAKER_LABELS, text);
   if (printed === null) return { date: null };
   const date = readPrintedDate(printed, order);
   return date ? { date } : { date: null, ambiguous: printed };
+}
+
+// An OCR reads a label's letter as a digit and drops its accents ("Fecha de
+// extracci6n: 21/10/2025", "Co11ected"): where such a label, its digits read
+// as the letters they look like, is a collection label, the report's dates of
+// receipt or report do not stand for its collection.
+const DIGIT_IN_WORD = /(?<=\p{L})\d+(?=\p{L})/u;
+const DIGITS_IN_WORD = new RegExp(DIGIT_IN_WORD.source, "gu");
+const LOOK_ALIKES: Readonly<Record<string, string>> = { 0: "o", 1: "l", 5: "s", 6: "o", 8: "b" };
+const withoutAccents = (text: string) => text.normalize("NFD").replace(/\p{M}/gu, "");
+const PLAIN_COLLECTED = new RegExp(String.raw`(?<!\p{L})(?:${withoutAccents(COLLECTED_LABELS)})(?!\p{L})[^\S\n]*:?[^\S\n]*\d`, "iu");
+function misreadCollectionLabel(text: string): boolean {
+  return text.split("\n").some((line) => {
+    if (!DIGIT_IN_WORD.test(line)) return false;
+    const mended = line.replace(DIGITS_IN_WORD, (digits) => [...digits].map((digit) => LOOK_ALIKES[digit] ?? digit).join(""));
+    return PLAIN_COLLECTED.test(withoutAccents(mended));
+  });
 }
 
 function firstOf(labels: readonly RegExp[], text: string): string | null {

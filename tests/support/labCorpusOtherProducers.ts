@@ -189,6 +189,45 @@ export const OTHER_PRODUCERS: LabFixture[] = [
   ]),
   producedBy("a Spanish Writer report whose urine section is headed by a line set close under the chemistry", "writer-orina.writer.pdf", "2025-10-21", SPANISH_WITH_URINE),
   producedBy("the Spanish Writer report rewritten by pdftocairo", "writer-orina.cairo.pdf", "2025-10-21", SPANISH_WITH_URINE),
+  producedBy("a German report in Latin-1 printed by enscript, its flags in words after the reference", "lineprinter-de.enscript.pdf", "2025-11-27", [
+    row("Ferritin", "14", "µg/l", "15 - 150", 15, 150, "L"),
+    row("Hämoglobin", "11,9", "g/dl", "12,0 - 16,0", 12, 16, "L"),
+    row("Leukozyten", "10,8", "G/l", "3,6 - 10,5", 3.6, 10.5, "H"),
+    row("Erythrozyten", "4,2", "T/l", "3,9 - 5,2", 3.9, 5.2),
+    row("Folsäure", "5,6", "ng/ml", "3,9 - 26,8", 3.9, 26.8),
+    row("Thrombozyten", "289", "G/l", "150 - 370", 150, 370),
+    row("Vitamin B12", "412", "pg/ml", "197 - 771", 197, 771),
+  ]),
+  producedBy("a Russian report of tab-separated columns laid out by pango-view, its flags in words", "pango-ru.pango.pdf", "2025-10-14", [
+    row("Глюкоза", "6,4", "ммоль/л", "3,9 - 6,1", 3.9, 6.1, "H"),
+    row("Холестерин общий", "5,9", "ммоль/л", "3,0 - 5,2", 3, 5.2, "H"),
+    row("Гемоглобин", "128", "г/л", "120 - 150", 120, 150),
+    row("Креатинин", "71", "мкмоль/л", "44 - 80", 44, 80),
+    heldRow("its reference column holds more than a range", "Ферритин", "9 нг/мл", "10 - 120", "понижен"),
+  ]),
+  producedBy("a Greek report typed as a bordered Writer table with a flag column in words", "writer-el.writer.pdf", "2025-11-05", [
+    row("Λευκά αιμοσφαίρια", "11,9", "K/μL", "4,0 - 10,5", 4, 10.5, "H"),
+    row("Σάκχαρο", "104", "mg/dL", "70 - 100", 70, 100, "H"),
+    row("Σίδηρος", "41", "μg/dL", "50 - 170", 50, 170, "L"),
+    row("Αιμοσφαιρίνη", "12,1", "g/dL", "12,0 - 16,0", 12, 16),
+    row("Θυρεοειδοτρόπος ορμόνη (TSH)", "2,31", "μIU/mL", "0,40 - 4,00", 0.4, 4),
+    row("Ουρία", "29", "mg/dL", "15 - 45", 15, 45),
+  ]),
+  producedBy("a scan of the Spanish Writer report at 150 dpi read by an OCR set for English", "writer-orina.ocr.pdf", undefined, [
+    // The OCR misread the collection label ("Fecha de extracci6n"): the date is asked for, never taken from the report's date.
+    row("Glucosa, Orina", "Negativo", "", "Negativo", null, null),
+    row("Urea", "31", "mg/dl", "17-43", 17, 43),
+    heldRow("its value \"49\" stands far above its range 2,6 - 6,0, as a number that lost its decimal point does", "Acido trico", "49", "mg/dL", "2,6 - 6,0"),
+    { ...heldRow("its reference column holds more than a range", "Densidad", "1,015", "", "1,005 - 1,030"), number: 1.015 },
+    heldRow("its unit \"ng/mL.\" is not one the reader knows", "Ferritina", "11", "ng/mL.", "15-150"),
+    heldRow("its unit \"mg/dL.\" is not one the reader knows", "Glucosa", "112", "mg/dL.", "74-106"),
+    heldRow("its unit \"Hg/dL\" is not one the reader knows", "Hierro", "48", "Hg/dL", "50-170"),
+    heldRow("a cell stands between two columns", "Observaciones: muestra", "recibida en", "adecuadas.", ""),
+    heldRow("its reference column holds more than a range", "pH", "6,0", "", "5,0- 8,0"),
+    heldRow("it is printed under \"ORINA\" beside \"Observaciones: muestra\", which is no test of orina, so whether it was measured in orina or in blood cannot be told", "Proteinas", "Negativo", "", "Negativo"),
+  ]),
+  // A sheet of a row per day and a column per test, its units in the titles: nothing is read, and its rows are counted as not read.
+  producedBy("a Calc sheet of dated rows under titles naming each test with its unit", "calc-trend.calc.pdf", undefined, []),
 ];
 
 /** The German Writer report locked by qpdf with a password that opening asks for. */

@@ -39,16 +39,23 @@ soffice --headless --infilter="CSV:44,34,76,1" --convert-to pdf:calc_pdf_Export 
 cp "$work/calc-cumulative.pdf" calc-cumulative.calc.pdf
 soffice --headless --infilter="CSV:59,34,76,1" --convert-to pdf:calc_pdf_Export --outdir "$work" sources/calc-bilan.csv >/dev/null
 cp "$work/calc-bilan.pdf" calc-bilan.calc.pdf
+soffice --headless --infilter="CSV:44,34,76,1" --convert-to pdf:calc_pdf_Export --outdir "$work" sources/calc-trend.csv >/dev/null
+cp "$work/calc-trend.pdf" calc-trend.calc.pdf
 
 enscript -q --font=Courier9 -p "$work/lipids.ps" sources/lineprinter-lipids.txt
 ps2pdf "$work/lipids.ps" lineprinter-lipids.enscript.pdf
 enscript -q -B --font=Courier10 -p "$work/nl.ps" sources/lineprinter-nl.txt
 ps2pdf "$work/nl.ps" lineprinter-nl.enscript.pdf
+# enscript reads Latin-1, as such printers' files were written.
+iconv -f UTF-8 -t LATIN1 sources/lineprinter-de.txt > "$work/de.txt"
+enscript -q -X latin1 --font=Courier9 -p "$work/de.ps" "$work/de.txt"
+ps2pdf "$work/de.ps" lineprinter-de.enscript.pdf
 a2ps -q -o "$work/it.ps" sources/lineprinter-it.txt
 ps2pdf "$work/it.ps" lineprinter-it.a2ps.pdf
 
 pango-view -q --font="DejaVu Sans 10" --margin=50 --output=pango-sv.pango.pdf sources/pango-sv.txt
 pango-view -q --font="DejaVu Sans Mono 9" --margin=50 --output=pango-pt.pango.pdf sources/pango-pt.txt
+pango-view -q --font="DejaVu Serif 10" --margin=50 --output=pango-ru.pango.pdf sources/pango-ru.txt
 
 # A scan: NAME RESOLUTION LANGUAGE, how the page was degraded (ImageMagick
 # options, seeded so the specks fall alike on every run, or "clean"), OUTPUT.
@@ -67,6 +74,8 @@ scan writer-chemie.writer 200 deu "-seed 7 -background white -rotate 0.8 -attenu
 gs -q -dNOPAUSE -dBATCH -sDEVICE=pdfwrite -dPDFSETTINGS=/ebook -sOutputFile=writer-chemie.ocr.pdf "$work/chemie.ocr.pdf"
 scan writer-chemie.writer 200 deu "-seed 7 -background white -rotate 0.8 -attenuate 0.4 +noise Gaussian -colorspace Gray -threshold 55% -type bilevel" writer-chemie.bilevel
 scan calc-bilan.calc 150 fra "-background white -rotate -0.5 -colorspace Gray" calc-bilan
+# A Spanish report read by an OCR set for English, as a scanner's default leaves it.
+scan writer-orina.writer 150 eng "-seed 5 -background white -rotate 0.3 -colorspace Gray" writer-orina
 scan lineprinter-lipids.enscript 200 eng "-seed 3 -attenuate 0.3 +noise Impulse -colorspace Gray -type bilevel" lineprinter-lipids
 
 pdftocairo -pdf writer-orina.writer.pdf writer-orina.cairo.pdf
