@@ -81,13 +81,20 @@ bool ConnectionGate::count_in(const std::string& source) {
   return true;
 }
 
-bool ConnectionGate::cut_longest_waiting() {
+bool ConnectionGate::cut_for_room() {
+  // Heads still coming in go first, then the connections of the source that
+  // holds the most places, then the one that has waited longest: a peer with
+  // one connection is not cut off while many addresses hold several each.
+  const auto held_by = [&](const Reading& reading) { return per_source_.at(reading.source); };
+  const auto sooner_cut = [&](const Reading& a, const Reading& b) {
+    if (a.head_read != b.head_read) return !a.head_read;
+    if (held_by(a) != held_by(b)) return held_by(a) > held_by(b);
+    return a.since < b.since;
+  };
   Reading* longest = nullptr;
   for (auto& [place, reading] : reading_) {
     if (reading.cut) continue;
-    if (!longest || (longest->head_read && !reading.head_read) ||
-        (longest->head_read == reading.head_read && reading.since < longest->since))
-      longest = &reading;
+    if (!longest || sooner_cut(reading, *longest)) longest = &reading;
   }
   if (!longest) return false;
   // Its blocked read returns at once, and the connection ends as if closed.
@@ -116,12 +123,12 @@ std::optional<ConnectionGate::Place> ConnectionGate::enter_cutting(std::string s
         share != per_source_.end() && share->second >= max_per_source_)
       return std::nullopt;
     while (!has_room()) {
-      cut_longest_waiting();
+      cut_for_room();
       changed_.wait_for(held, kLeaveWait, [&] { return has_room(); });
     }
     count_in(source);
     reading = ++last_reading_;
-    reading_.emplace(reading, Reading{Clock::now(), fd});
+    reading_.emplace(reading, Reading{Clock::now(), fd, source});
   }
   return Place(shared_from_this(), std::move(source), reading);
 }

@@ -4,8 +4,9 @@
 // once, so one address cannot fill the places that other peers need. When
 // the server is full, either the accept loop waits for room, so that clients
 // beyond the cap stay in the listener's backlog, or the connection that has
-// waited longest for its request to come in is cut off to make room, so that
-// many addresses together cannot hold every place by sending nothing.
+// waited longest for its request to come in, from the source holding the most
+// places, is cut off to make room, so that many addresses together cannot
+// hold every place by sending nothing.
 #pragma once
 
 #include <chrono>
@@ -70,7 +71,8 @@ class ConnectionGate : public std::enable_shared_from_this<ConnectionGate> {
   // Counts one more connection from `source`, reading its request on socket
   // `fd`, once there is room: while the server is full, the connection that
   // has waited longest for its request, those still sending their head
-  // first, is shut down to make room. None when that source already holds
+  // first and among them those of the source holding the most places, is
+  // shut down to make room. None when that source already holds
   // its share of the places.
   std::optional<Place> enter_cutting(std::string source, int fd);
 
@@ -80,6 +82,7 @@ class ConnectionGate : public std::enable_shared_from_this<ConnectionGate> {
   struct Reading {
     Clock::time_point since;
     int fd;
+    std::string source;
     bool head_read = false;
     bool cut = false;
   };
@@ -87,9 +90,9 @@ class ConnectionGate : public std::enable_shared_from_this<ConnectionGate> {
   bool has_room() const { return connections_ < max_connections_ && bytes_ < max_bytes_; }
   // Counts `source` in; false when it holds its share. Under mutex_.
   bool count_in(const std::string& source);
-  // Shuts down the socket of the connection that has waited longest; false
+  // Shuts down the socket of the connection to cut first; false
   // when every place is past reading its request. Under mutex_.
-  bool cut_longest_waiting();
+  bool cut_for_room();
 
   const size_t max_connections_;
   const size_t max_bytes_;
