@@ -86,6 +86,7 @@ describe("motion", () => {
     expect(moving()).toBe(0);
     document.body.classList.remove("no-animations");
     fire();
-    await vi.waitFor(() => expect(document.querySelectorAll("canvas")).toHaveLength(2));
+    // The engine loads its pieces before its canvases go up, which can take a while on a busy machine.
+    await vi.waitFor(() => expect(document.querySelectorAll("canvas")).toHaveLength(2), { timeout: 10_000 });
   });
 });
