@@ -300,6 +300,21 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     expect(results.filter((result) => !result.heldReason).map((result) => result.testName).sort()).toEqual(["CRP", "Nitrite"]);
   });
 
+  it("holds a row whose reference cell takes the number of a column printed without a title after it", async () => {
+    const document = await readPdf([
+      ...row(700, [[72, "Test"], [180, "Result"], [230, "Unit"], [300, "Reference Range"]]),
+      ...row(682, [[72, "Sodium"], [180, "141"], [230, "mmol/L"], [300, "Premenopausal 136-145"], [440, "5.1"]]),
+      ...row(664, [[72, "Glucose"], [180, "95"], [230, "mg/dL"], [300, "70-99"]]),
+    ]);
+    const results = await parseLabReport(document, null);
+    expect(results.map((result) => [result.testName, result.referenceText, Boolean(result.heldReason)])).toEqual(
+      expect.arrayContaining([
+        ["Sodium", "Premenopausal 136-145 5.1", true],
+        ["Glucose", "70-99", false],
+      ]),
+    );
+  });
+
   it("reads a column title set over two lines about the middle of the header's", async () => {
     const document = await readPdf([
       ...row(705, [[300, "Reference"]]),

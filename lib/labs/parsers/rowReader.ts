@@ -280,8 +280,13 @@ function doubt(reading: Reading): string | undefined {
   if (reading.otherFlag !== undefined) return `it prints two flags, "${reading.flag}" and "${reading.otherFlag}"`;
   const [unit, rangeUnit] = [reading.units.join(" "), reading.rangeUnits[0]];
   if (unit && rangeUnit && !unitsAgree(unit, rangeUnit)) return `its value is in ${unit} but its range in ${rangeUnit}`;
+  const trailing = NUMBER_AFTER_REFERENCE.exec(reading.references.join(" "))?.[1];
+  if (trailing) return `its reference column prints "${trailing}" after its reference, as a column printed without a title beside it gives`;
   return undefined;
 }
+
+// A decimal number set after a reference's last number ("Female: 150-450 4.0", "> 60 4.7").
+const NUMBER_AFTER_REFERENCE = /\d[^\S\n]+(\d+[.,]\d{1,2})$/;
 
 // A count per volume ("/mm3", "cells/µL") is a whole number: "7.800 /mm3" groups thousands with a point, whatever else the report writes.
 const countsPerVolume = (unit: string) => /^(?:cells)?\/(?:mm3|mm³|cumm|[uµμ]l|mcl)$/iu.test(unit.replace(/\s+/g, ""));
