@@ -226,8 +226,15 @@ export const OTHER_PRODUCERS: LabFixture[] = [
     heldRow("its reference column holds more than a range", "pH", "6,0", "", "5,0- 8,0"),
     heldRow("it is printed under \"ORINA\" beside \"Observaciones: muestra\", which is no test of orina, so whether it was measured in orina or in blood cannot be told", "Proteinas", "Negativo", "", "Negativo"),
   ]),
-  // A sheet of a row per day and a column per test, its units in the titles: nothing is read, and its rows are counted as not read.
-  producedBy("a Calc sheet of dated rows under titles naming each test with its unit", "calc-trend.calc.pdf", undefined, []),
+  // A sheet of a row per day and a column per test, its units in the titles; its last column Calc printed
+  // on a page of its own, under its title alone, whose values are counted as rows not read.
+  producedBy("a Calc sheet of dated rows under titles naming each test with its unit", "calc-trend.calc.pdf", undefined, [
+    ...(["2025-02-11", "2025-05-20", "2025-09-02"] as const).flatMap((day, draw) => [
+      on(day, row("Glucose", ["131", "118", "109"][draw], "mg/dL", "", null, null)),
+      on(day, row("Hemoglobin A1c", ["7.2", "6.8", "6.4"][draw], "%", "", null, null)),
+      on(day, row("Creatinine", ["0.91", "0.94", "0.89"][draw], "mg/dL", "", null, null)),
+    ]),
+  ]),
 ];
 
 /** The German Writer report locked by qpdf with a password that opening asks for. */

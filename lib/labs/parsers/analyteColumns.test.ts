@@ -85,3 +85,26 @@ describe("tables titled by their tests, a row for each time", () => {
     expect(read(lines)).toEqual({ rows: [], taken: [] });
   });
 });
+
+describe("sheets titled by their tests, a row for each day", () => {
+  const readDated = (lines: readonly string[], dayOrder: "month-first" | "day-first" | null) =>
+    readAnalyteColumns(lines.map(cellsOfLine), new NameGate(new Set()), "text", { dayOrder }).results.map((result) => [result.testName, result.valueText, result.unit, result.date ?? null, result.heldReason ?? ""]);
+
+  it("read each value as its test on its row's day, in the report's order, a number set flush right in its column", () => {
+    // Numbers set flush right in a sheet's cells end just short of the next title.
+    const sheet = ["Date         Glucose (mg/dL)   Hemoglobin A1c (%)", "02/11/2025                 131                7.2", "05/20/2025                 118                6.8"];
+    expect(readDated(sheet, "month-first")).toEqual([
+      ["Glucose", "131", "mg/dL", "2025-02-11", ""],
+      ["Hemoglobin A1c", "7.2", "%", "2025-02-11", ""],
+      ["Glucose", "118", "mg/dL", "2025-05-20", ""],
+      ["Hemoglobin A1c", "6.8", "%", "2025-05-20", ""],
+    ]);
+  });
+
+  it("hold a row whose day and month cannot be told apart, and a day printed twice", () => {
+    const unsure = readDated(["Datum      Kalium (mmol/l)", "02.11.2025        4,1"], null);
+    expect(unsure).toEqual([["Kalium", "4,1", "mmol/l", null, `its row's date "02.11.2025" may be read with the day or the month first`]]);
+    const twice = readDated(["Date       Glucose (mg/dL)", "03/14/2025      101", "03/14/2025       96"], "month-first");
+    expect(twice.map(([, , , , held]) => held !== "")).toEqual([true, true]);
+  });
+});

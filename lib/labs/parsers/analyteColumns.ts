@@ -1,9 +1,10 @@
 // A table whose column titles name its tests and whose rows are the times
 // each was drawn: a glucose tolerance test ("Time point | Glucose (mg/dL) |
 // Insulin (uIU/mL)" over "Fasting | 94 | 11.8") or a cortisol day curve
-// ("Sample | Time | Cortisol | Units" over "1 | 08:00 | 42 | nmol/L"). No
+// ("Sample | Time | Cortisol | Units" over "1 | 08:00 | 42 | nmol/L"), or a
+// sheet of a row a day ("Date | Glucose (mg/dL) | HbA1c (%)"). No
 // column titles a test's name, so no other reader takes a row of it. Each
-// value is its column's test at its row's time ("Glucose, Fasting"); a row
+// value is its column's test at its row's time ("Glucose, Fasting"), or on its row's day; a row
 // printing a cell the table cannot place is held with all its results.
 import { isFlag, lex } from "./cells";
 import { isNoteTitle, replaceBracketed, titleRole } from "./columns";
@@ -12,15 +13,17 @@ import { heldFor, readRow, type PrintedRow, type RoleCell } from "./rowReader";
 import { isTimePoint } from "./timePoints";
 import { isUnit } from "./units";
 import { held, type ParsedLabResult } from "../labResult";
+import { readEitherWay, readPrintedDate, type DayOrder } from "../printedDates";
 import type { NameGate } from "../personalInfo";
 
 /** A cell of a printed row and where it stands across the page (in points, or in characters of a text line). */
 export type PlacedCell = { text: string; x: number; end: number };
 
-type ColumnKind = { kind: "time" } | { kind: "sample" } | { kind: "test"; name: string; unit?: string } | { kind: "flag" } | { kind: "unit" } | { kind: "comment" };
+type ColumnKind = { kind: "time" } | { kind: "date" } | { kind: "sample" } | { kind: "test"; name: string; unit?: string } | { kind: "flag" } | { kind: "unit" } | { kind: "comment" };
 type AnalyteColumn = ColumnKind & { x: number };
 
 const TIME_TITLE = /^(?:time(?:[ -]?point)?|timepoint|sample time|draw time|collection time)$/i;
+const DATE_TITLE = /^(?:date|date collected|collection date|collected|datum|fecha|data|dato|tarih)$/i;
 const SAMPLE_TITLE = /^(?:sample|sample no\.?|specimen|tube|#|no\.?)$/i;
 // A clock time in a column titled by time ("08:00"), as a day curve prints its draws.
 const CLOCK = /^\d{1,2}[:.]\d{2}$/;
@@ -41,6 +44,7 @@ const titleText = (title: string) => title.trim().replace(/\s+/g, " ").replace(/
 function columnKind(title: string): ColumnKind | undefined {
   const text = titleText(title);
   if (TIME_TITLE.test(text)) return { kind: "time" };
+  if (DATE_TITLE.test(text)) return { kind: "date" };
   if (SAMPLE_TITLE.test(text)) return { kind: "sample" };
   if (isNoteTitle(text)) return { kind: "comment" };
   const role = titleRole(text) ?? titleRole(replaceBracketed(text, " "));
@@ -50,21 +54,24 @@ function columnKind(title: string): ColumnKind | undefined {
   return role === undefined ? testTitle(text) : undefined;
 }
 
+// The column of a row's time or day.
+const isWhen = (column: AnalyteColumn) => column.kind === "time" || column.kind === "date";
+
 /** The columns of a row of titles of this kind: a time column first (perhaps after sample numbers), then tests with their flags and units. */
 function columnsOf(titles: readonly PlacedCell[]): AnalyteColumn[] | null {
   // Asked of every row, most of which title no time: that plain look comes before each title is read.
-  if (!titles.some((title) => TIME_TITLE.test(titleText(title.text)))) return null;
+  if (!titles.some((title) => TIME_TITLE.test(titleText(title.text)) || DATE_TITLE.test(titleText(title.text)))) return null;
   const columns: AnalyteColumn[] = [];
   for (const title of titles) {
     const kind = columnKind(title.text);
     if (!kind) return null;
     columns.push({ ...kind, x: title.x });
   }
-  const firstTime = columns.findIndex((column) => column.kind === "time");
+  const firstTime = columns.findIndex(isWhen);
   const tests = columns.filter((column) => column.kind === "test");
   const leading = columns.slice(0, Math.max(firstTime, 0));
   if (firstTime < 0 || tests.length === 0 || !leading.every((column) => column.kind === "sample")) return null;
-  if (columns.filter((column) => column.kind === "time").length > 1) return null;
+  if (columns.filter(isWhen).length > 1) return null;
   // A unit column says whose unit it prints only beside a single test.
   if (columns.some((column) => column.kind === "unit") && tests.length > 1) return null;
   return columns;
@@ -76,8 +83,8 @@ function columnAt(columns: readonly AnalyteColumn[], cell: PlacedCell, width: nu
   const starts = (index: number) => columns[index].x - SLACK * width;
   let at: number | undefined;
   for (let index = 0; index < columns.length; index++) if (cell.x >= starts(index)) at = index;
-  // A cell reaching into the next column's start stands between them.
-  if (at !== undefined && at + 1 < columns.length && cell.end > starts(at + 1)) return undefined;
+  // A cell reaching past the next column's title stands between them; one set flush right ends short of it.
+  if (at !== undefined && at + 1 < columns.length && cell.end > columns[at + 1].x) return undefined;
   return at;
 }
 
@@ -94,24 +101,31 @@ function placedRow(columns: readonly AnalyteColumn[], cells: readonly PlacedCell
   return { columns: placed, stray };
 }
 
-// A row's time: a time point in the time column, a clock time under "Time", and perhaps the sample's number before it.
-function timeOf(columns: readonly AnalyteColumn[], row: Placed): string | undefined {
-  const index = columns.findIndex((column) => column.kind === "time");
-  const time = row.columns.get(index);
-  if (!time || !(isTimePoint(time) || CLOCK.test(time))) return undefined;
+// When a row was drawn: a time point in the time column or a clock time
+// under "Time", perhaps with the sample's number before it; or a date under
+// "Date", read in the report's order (none where that order is not known).
+type When = { time: string } | { day: string | null; printed: string };
+function whenOf(columns: readonly AnalyteColumn[], row: Placed, order: DayOrder | null): When | undefined {
+  const index = columns.findIndex(isWhen);
+  const when = row.columns.get(index);
+  if (!when) return undefined;
+  if (columns[index].kind === "date") return readEitherWay(when) ? { day: order ? readPrintedDate(when, order) : null, printed: when } : undefined;
+  if (!(isTimePoint(when) || CLOCK.test(when))) return undefined;
   const samples = columns.flatMap((column, at) => (column.kind === "sample" ? [row.columns.get(at)] : []));
-  return samples.every((sample) => sample === undefined || SAMPLE_NUMBER.test(sample)) ? time : undefined;
+  return samples.every((sample) => sample === undefined || SAMPLE_NUMBER.test(sample)) ? { time: when } : undefined;
 }
 
 const HELD_CELL = "a cell stands between two of its table's columns, under a test named in its title";
 const UNREAD_CELL = (text: string) => `its table prints "${text}" where no value or flag of the test in its title stands`;
 
 // Each test's result at the row's time, all held where a cell of the row cannot be placed.
-function resultsOfRow(columns: readonly AnalyteColumn[], row: Placed, time: string, printed: string, layout: PrintedRow["layout"]): ParsedLabResult[] {
+const UNSURE_DAY = (printed: string) => `its row's date "${printed}" may be read with the day or the month first`;
+
+function resultsOfRow(columns: readonly AnalyteColumn[], row: Placed, when: When, printed: string, layout: PrintedRow["layout"]): ParsedLabResult[] {
   const unitColumn = columns.findIndex((column) => column.kind === "unit");
   const rowUnit = unitColumn >= 0 ? row.columns.get(unitColumn) : undefined;
   const rows: PrintedRow[] = [];
-  let doubt = row.stray ? HELD_CELL : undefined;
+  let doubt = row.stray ? HELD_CELL : "day" in when && when.day === null ? UNSURE_DAY(when.printed) : undefined;
   columns.forEach((column, index) => {
     const text = row.columns.get(index);
     if (text === undefined) return;
@@ -123,7 +137,8 @@ function resultsOfRow(columns: readonly AnalyteColumn[], row: Placed, time: stri
     const flag = columns[index + 1]?.kind === "flag" ? row.columns.get(index + 1) : undefined;
     const unit = column.unit ?? rowUnit;
     const cells: RoleCell[] = [{ text, role: "value" }, ...(flag ? [{ text: flag, role: "flag" as const }] : []), ...(unit ? [{ text: unit, role: "unit" as const }] : [])];
-    rows.push({ name: `${column.name}, ${time}`, cells, printed, layout });
+    if ("time" in when) rows.push({ name: `${column.name}, ${when.time}`, cells, printed, layout });
+    else rows.push({ name: column.name, cells, printed, layout, ...(when.day ? { date: when.day } : {}) });
   });
   return rows.flatMap((each) => {
     const result = doubt ? null : readRow(each);
@@ -143,14 +158,14 @@ function tableOf(titles: readonly PlacedCell[], gate: NameGate): AnalyteTable | 
 }
 
 // The rows from `from` on that are rows of the table, each named by its time, and where they end.
-function runOf(rows: ReadonlyArray<readonly PlacedCell[]>, from: number, table: AnalyteTable, layout: PrintedRow["layout"]) {
+function runOf(rows: ReadonlyArray<readonly PlacedCell[]>, from: number, table: AnalyteTable, layout: PrintedRow["layout"], order: DayOrder | null) {
   const results: ParsedLabResult[] = [];
   let end = from;
   for (; end < rows.length; end++) {
     const row = placedRow(table.columns, rows[end], table.letterWidth);
-    const time = timeOf(table.columns, row);
-    if (!time) break;
-    results.push(...resultsOfRow(table.columns, row, time, rows[end].map((cell) => cell.text).join("  "), layout));
+    const when = whenOf(table.columns, row, order);
+    if (!when) break;
+    results.push(...resultsOfRow(table.columns, row, when, rows[end].map((cell) => cell.text).join("  "), layout));
   }
   return { results, end };
 }
@@ -171,7 +186,7 @@ export function readAnalyteColumns(
   rows: ReadonlyArray<readonly PlacedCell[]>,
   gate: NameGate,
   layout: PrintedRow["layout"],
-  { carried, pageStarts }: { carried?: AnalyteTable; pageStarts?: ReadonlySet<number> } = {},
+  { carried, pageStarts, dayOrder = null }: { carried?: AnalyteTable; pageStarts?: ReadonlySet<number>; dayOrder?: DayOrder | null } = {},
 ): { results: ParsedLabResult[]; taken: Set<number>; open?: AnalyteTable } {
   const results: ParsedLabResult[] = [];
   const taken = new Set<number>();
@@ -185,7 +200,7 @@ export function readAnalyteColumns(
     }
     // Titles at a page's foot open a table whose rows are on the next page.
     open = titled ?? open!;
-    const run = runOf(rows, titled ? at + 1 : at, open, layout);
+    const run = runOf(rows, titled ? at + 1 : at, open, layout, dayOrder);
     if (run.results.length === 0) continue;
     for (let index = at; index < run.end; index++) taken.add(index);
     results.push(...run.results);
@@ -196,11 +211,12 @@ export function readAnalyteColumns(
 
 const REPEATED_TIME = "its table prints its time twice, so which draw of the day each result is cannot be told";
 
-// A time printed twice (a day's glucose at 08:00 on two days) names two draws alike: both are held.
+// A time printed twice (a day's glucose at 08:00 on two days), or a day, names two draws alike: both are held.
 function withRepeatsHeld(results: readonly ParsedLabResult[]): ParsedLabResult[] {
+  const drawOf = (result: ParsedLabResult) => `${result.testName.toLowerCase()}|${result.date ?? ""}`;
   const counts = new Map<string, number>();
-  for (const result of results) counts.set(result.testName.toLowerCase(), (counts.get(result.testName.toLowerCase()) ?? 0) + 1);
-  return results.map((result) => (counts.get(result.testName.toLowerCase())! > 1 && !result.heldReason ? held(result, REPEATED_TIME) : result));
+  for (const result of results) counts.set(drawOf(result), (counts.get(drawOf(result)) ?? 0) + 1);
+  return results.map((result) => (counts.get(drawOf(result))! > 1 && !result.heldReason ? held(result, REPEATED_TIME) : result));
 }
 
 /** A text line's cells: its runs of text set apart by two blanks or more, each where it starts; none where tabs set them, whose places are not the printed ones. */

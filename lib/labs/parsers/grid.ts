@@ -711,7 +711,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   let headerY: number | undefined;
   const pageRows = rowsOf(tokens);
   // Tables titled by their tests, each row a time they were drawn at, are read apart.
-  const series = readAnalyteColumns(pageRows.map(placedCells), gate, "grid", { carried: state.analyteTable });
+  const series = readAnalyteColumns(pageRows.map(placedCells), gate, "grid", { carried: state.analyteTable, dayOrder: state.dayOrder ?? null });
   state.analyteTable = series.open;
   results.push(...series.results);
   for (const [index, row] of pageRows.entries()) {

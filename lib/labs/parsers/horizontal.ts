@@ -541,7 +541,7 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
   const lastPrinted = (index: number) => lines.slice(Math.max(0, index - 2), index).reverse().find((line) => line.trim()) ?? "";
   // Tables titled by their tests, each row a time they were drawn at, are read apart.
   const pageStarts = new Set(lines.flatMap((line, index) => (PAGE_TURN.test(line) ? [index] : [])));
-  const series = readAnalyteColumns(lines.map(cellsOfLine), gate, "text", { pageStarts });
+  const series = readAnalyteColumns(lines.map(cellsOfLine), gate, "text", { pageStarts, dayOrder });
   lines.forEach((line, index) => {
     const at = lineAt;
     lineAt += line.length + 1;
