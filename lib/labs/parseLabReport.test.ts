@@ -852,7 +852,7 @@ describe("result words wrapped upward over their row", () => {
   });
 });
 
-describe("a table a browser printed with its cells wrapped in narrow columns", { timeout: 60_000 }, () => {
+describe("a table a browser printed in narrow columns, its cells wrapped in them", { timeout: 60_000 }, () => {
   const read = (result: ParsedLabResult) => [result.testName, result.valueText, result.unit, result.referenceText, result.heldReason ?? ""];
   const sorted = (rows: unknown[][]) => [...rows].sort((a, b) => String(a[0]).localeCompare(String(b[0])));
 
@@ -920,6 +920,18 @@ describe("a table a browser printed with its cells wrapped in narrow columns", {
         ["Free T4", "1.30", "ng/dL", "0.82-1.77", ""],
         ["Glucose", "88", "mg/dL", "70-99", ""],
         ["LDL", "10", "mg/dL", "0-130", "a line of words printed beside it may be a part of its name, or a heading or note of its own"],
+      ],
+    ],
+    [
+      "a row's number of a column with no title set beside a group's reference",
+      [
+        ...row(700, [[72, "Test"], [170, "Result"], [230, "Units"], [330, "Reference"]]),
+        ...row(680, [[72, "Vitamin B12"], [170, "787"], [230, "pg/mL"], [300, "6"], [330, "Male: 255-1394 Female: 232-1245"]]),
+        ...row(660, [[72, "Sodium"], [170, "140"], [230, "mmol/L"], [330, "136-145"]]),
+      ],
+      [
+        ["Sodium", "140", "mmol/L", "136-145", ""],
+        ["Vitamin B12", "787", "pg/mL", "6 Male: 255-1394 Female: 232-1245", "its reference column holds more than one reference"],
       ],
     ],
   ])("%s", async (_, lines, results) => {

@@ -45,6 +45,8 @@ type Reading = {
   references: string[];
   // How many of the references name no group ("3.5-5.1", not "Female: 12.0-15.5").
   plainReferences: number;
+  // A number alone in the reference column, which bounds nothing: a cell of another column, as a row's number printed beside it.
+  numberInRange?: string;
   stray: Array<{ role?: ColumnRole; text: string }>;
   // The text of a column printed without a title.
   untitled?: string;
@@ -63,12 +65,15 @@ const isNoFlag = (text: string) => NO_FLAG.test(text.replace(/\s+/g, " "));
 const saysNoFlag = (reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined) =>
   isNoFlag(lexeme.text) && (role === "flag" || (role === undefined && reading.value !== undefined && reading.references.length > 0));
 
+const BARE_NUMBER = /^\d+(?:[.,]\d+)?$/;
+
 function placeValue(reading: Reading, lexeme: Lexeme, role: ColumnRole | undefined): void {
   if (saysNoFlag(reading, lexeme, role)) return;
   // A unit printed close to its range runs into one cell with it ("mL/min/1.73m2 >59").
   if (role === "range" || (role === "unit" && lexeme.either)) {
     reading.references.push(lexeme.text);
     reading.plainReferences++;
+    if (role === "range" && BARE_NUMBER.test(lexeme.text)) reading.numberInRange ??= lexeme.text;
   } else if (role === "unit" || role === "flag") {
     reading.stray.push({ role, text: lexeme.text });
   } else if (!reading.value) {
@@ -264,7 +269,7 @@ function doubt(reading: Reading): string | undefined {
   if (stray?.role === "range") return "its reference column holds more than a range";
   if (stray) return `it prints "${stray.text}" where no value, unit, flag or reference stands`;
   // Two references naming no group each ("3,5-5,1 positiv negativ"): one of them is another test's.
-  if (reading.plainReferences > 1) return "its reference column holds more than one reference";
+  if (reading.plainReferences > 1 || (reading.numberInRange !== undefined && reading.references.length > 1)) return "its reference column holds more than one reference";
   // A word taken for a unit of a spelling we lack, beside a unit we know, was none
   // (in a text line, or in the unit column, where a column printed without a title ran into it).
   if (reading.unknownUnit && reading.units.length > 1) return `it prints "${reading.unknownUnit}" where no value, unit, flag or reference stands`;
