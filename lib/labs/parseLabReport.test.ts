@@ -260,11 +260,15 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
       // Its words of negation set little nearer its row than the row above, in a column of another title.
       ...row(546, [[180, "Not"], [230, "Not"]]),
       ...row(536, [[72, "HCV RNA"], [180, "Detected"], [230, "Detected"]]),
-      ...row(518, [[72, "Sodium"], [180, "140"], [230, "mmol/L"], [300, "136-145"]]),
+      // Over a cell of its row that its own line does not print.
+      ...row(506, [[300, "Not"]]),
+      ...row(500, [[72, "HBsAg"], [180, "Reactive"]]),
+      ...row(494, [[300, "Detected"]]),
+      ...row(476, [[72, "Sodium"], [180, "140"], [230, "mmol/L"], [300, "136-145"]]),
     ]);
     const results = await parseLabReport(document, null);
     expect(results.filter((result) => !result.heldReason).map((result) => result.testName)).toEqual(["Glucose", "Sodium"]);
-    expect(results.filter((result) => result.heldReason).map((result) => result.testName).sort()).toEqual(["Albumin", "HCV RNA", "Iron", "Occult Blood", "Potassium"]);
+    expect(results.filter((result) => result.heldReason).map((result) => result.testName).sort()).toEqual(["Albumin", "HBsAg", "HCV RNA", "Iron", "Occult Blood", "Potassium"]);
   });
 
   // Hebrew drawn as it is seen, each word from its end ("הצמוח" for "חומצה").

@@ -832,12 +832,11 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         continue;
       }
       const unplaced = wordsUnplaced.get(panel);
+      // Whichever of its draws they begin: a row of several prints its words over those of some only.
       if (unplaced && holdsResult(panelRow)) {
         wordsUnplaced.delete(panel);
-        if (panelRow.cells.some((cell) => unplaced.cells.some((word) => word.role === cell.role && word.column === cell.column && word.draw === cell.draw))) {
-          panelRow.heldIfRead ??= WORDS_ABOVE_RESULTS;
-          panelRow.printed.unshift(...unplaced.printed);
-        }
+        panelRow.heldIfRead ??= WORDS_ABOVE_RESULTS;
+        panelRow.printed.unshift(...unplaced.printed);
       }
       const unitAbove = unitCutAbove.get(panel);
       if (unitAbove && unitAbove !== panelRow && holdsResult(panelRow)) {
