@@ -34,9 +34,10 @@ describe.skipIf(!hasChromium())(`generated lab reports printed by Chromium (${CH
   let printed: Printed[] = [];
   const judged: ReadingJudgement[] = [];
 
+  // Printing the set takes a busy machine well past a hook's default 10 s.
   beforeAll(async () => {
     printed = await printWithChromium(reports.map((report) => ({ html: reportHtml(report, KINDS), width: contentWidth(report, KINDS) })));
-  });
+  }, 300_000);
 
   it.each(reports.map((report, index) => [report.seed, index]))("seed %i", async (seed, index) => {
     const report = reports[index];
