@@ -5,7 +5,7 @@ import type { LabDocument } from "./labDocument";
 import { cleanLabNamesWithLlm } from "./cleanLabNames";
 import { finishResults, held, readingReport, type ParsedLabResult } from "./labResult";
 import { printsSeveralResultWords } from "./parsers/cells";
-import { namedBySections } from "./parsers/fluids";
+import { heldBesideUnplacedFluid, namedBySections } from "./parsers/fluids";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
 import { plainLabText } from "./plainText";
 import { delimitersAsTabs } from "@/lib/documents/sources/delimitedTable";
@@ -45,7 +45,7 @@ const TEXT_PARSERS: readonly TextParser[] = [
 const SEVERAL_RESULT_WORDS = "its reference prints several result words, of which other results may be";
 const heldOfSeveralWords = (result: ParsedLabResult) =>
   !result.heldReason && printsSeveralResultWords(result.referenceText) ? held(result, SEVERAL_RESULT_WORDS) : result;
-const finished = (results: readonly ParsedLabResult[]) => finishResults(namedBySections(results).map(heldOfSeveralWords));
+const finished = (results: readonly ParsedLabResult[], text: string) => finishResults(namedBySections(heldBesideUnplacedFluid(results, text)).map(heldOfSeveralWords));
 
 const valuesRead = (results: readonly ParsedLabResult[]) => results.filter((result) => result.valueText.trim() !== "").length;
 
@@ -75,7 +75,7 @@ function readText(plain: string, gate: NameGate, dates: DocumentDates): ParsedLa
     }
   });
   console.info(`🧪 Lab parser: ${best.results.length} results via ${best.name}`);
-  return best.results.length > 0 ? finished(best.results) : [];
+  return best.results.length > 0 ? finished(best.results, source) : [];
 }
 
 /** The results of a text read by the text layouts alone; `dates`, those of its plain text where they were read already. */
@@ -103,7 +103,7 @@ async function readReport(
   if (results.length > 0) {
     console.info(`🧪 Lab parser: ${results.length} results via geometry`);
     // The table reader reads no prose: the values the text gives in sentences are held beside its rows.
-    return finished([...results, ...readingReport(text, () => sentencesBeside(text, results, gate))]);
+    return finished([...results, ...readingReport(text, () => sentencesBeside(text, results, gate))], text);
   }
   return readText(text, gate, dates);
 }

@@ -221,3 +221,39 @@ export function heldBesideFluids(results: readonly ParsedLabResult[], lines: rea
     return held(result, `the report prints "${under.heading}", and a text of one cell a line does not show the rows under it, so whether it was measured in ${fluid} or in blood cannot be told`);
   });
 }
+
+/**
+ * The results of a report that prints a fluid's name on a line no section's
+ * heading is read from (a copy ran "Urinalysis" into the letterhead: "… Reference
+ * Lab Urinalysis"), where no section of that fluid was read: among rows under no
+ * fluid's heading beside a test of that fluid alone ("Nitrite"), a result in
+ * words of a test blood has too is held ("Glucose Negative" may be of urine).
+ */
+export function heldBesideUnplacedFluid(results: readonly ParsedLabResult[], text: string): ParsedLabResult[] {
+  const placed = new Set(results.flatMap(({ section }) => (section?.fluid ? [fluidKind(section.fluid)] : [])));
+  // Each fluid's kind, with the fluid and the word that names it as printed ("Urinalysis" of urine).
+  const unplaced = new Map<string, { fluid: string; printed: string }>();
+  const names = results.flatMap(({ testName }) => (testName.trim() ? [testName.trim()] : []));
+  for (const line of text.split("\n")) {
+    const printed = (FLUID_IN.exec(line) ?? URINALYSIS.exec(line))?.[0];
+    // A word set apart from the rest of its line is a banner's title, which the layouts place; a row's name says its own fluid.
+    if (!printed || /\S(?:\t| {2,})\S/.test(line.trim()) || names.some((name) => line.trimStart().startsWith(name))) continue;
+    const fluid = FLUID_IN.test(printed) ? asWritten(printed) : "Urine";
+    if (placed.has(fluidKind(fluid)) || unplaced.has(fluidKind(fluid)) || sectionFluid(line) !== undefined) continue;
+    unplaced.set(fluidKind(fluid), { fluid, printed });
+  }
+  if (unplaced.size === 0) return [...results];
+  const beside = new Map<string, string>();
+  for (const { section, testName } of results) {
+    if (section?.fluid || saysFluid(testName)) continue;
+    for (const [kind, { fluid }] of unplaced) if (!beside.has(kind) && testIn(fluid, testName) === "only") beside.set(kind, testName.trim());
+  }
+  return results.map((result) => {
+    // A number may be blood's; a word or a grade ("Negative", "Trace", "1+") its test of blood does not print.
+    if (result.value !== null || result.section?.fluid || result.heldReason || !result.testName || saysFluid(result.testName)) return result;
+    const [kind, named] = [...unplaced].find(([each, { fluid }]) => beside.has(each) && testIn(fluid, result.testName) === "shared") ?? [];
+    if (!kind || !named) return result;
+    const fluid = fluidWord(named.fluid);
+    return held(result, `the report prints "${named.printed}" where no heading of its rows stands, and "${beside.get(kind)}" beside this row is a test of ${fluid} alone, so whether it was measured in ${fluid} or in blood cannot be told`);
+  });
+}
