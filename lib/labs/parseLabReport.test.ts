@@ -938,6 +938,19 @@ describe("a table a browser printed in narrow columns, its cells wrapped in them
         ["Vitamin B12", "787", "pg/mL", "6 Male: 255-1394 Female: 232-1245", "its reference column holds more than one reference"],
       ],
     ],
+    [
+      "titles set so close that the text runs them together, a reference going on under its row",
+      [
+        ...row(700, [[72, "Analyte"], [170, "Result Normal Range"], [300, "Units"]]),
+        ...row(680, [[72, "Estradiol"], [170, "679.0"], [210, "Follicular phase 12.5-166"], [300, "pg/mL"]]),
+        ...row(670, [[210, "Luteal phase 43.8-211"]]),
+        ...row(650, [[72, "Sodium"], [170, "140"], [210, "136-145"], [300, "mmol/L"]]),
+      ],
+      [
+        ["Estradiol", "679.0", "pg/mL", "Follicular phase 12.5-166 Luteal phase 43.8-211", ""],
+        ["Sodium", "140", "mmol/L", "136-145", ""],
+      ],
+    ],
   ])("%s", async (_, lines, results) => {
     expect(sorted((await parseLabReport(await readPdf(lines), null)).map(read))).toEqual(results);
   });

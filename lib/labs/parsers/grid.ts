@@ -91,6 +91,37 @@ const datedInBrackets = (text: string) => !/\d/.test(replaceBracketed(text, " ")
 const titleKind = (title: string): Pick<Title, "datesRows" | "earlier" | "note"> =>
   isRowDateTitle(title) ? { datesRows: true } : isEarlierResultTitle(title) ? { earlier: true } : isNoteTitle(title) ? { note: true } : {};
 
+// Titles set so close that the text layer runs them into one text ("Result
+// Normal Range", "Indicatore Unità di misura Valori di riferimento") are the
+// titles it reads as, two or three, none a name's: each placed where its
+// letters fall in the text.
+function titlesRunTogether(token: PageToken): Title[] | null {
+  const words = token.str.trim().split(/\s+/);
+  if (words.length < 2 || words.length > 2 * TITLE_WORDS) return null;
+  const letter = (token.end - token.x) / Math.max(1, [...token.str.trim()].length);
+  const placed = (parts: string[][]): Title[] | null => {
+    const roles = parts.map((part) => titleRole(part.join(" ")));
+    if (roles.some((role) => role === undefined || role === "name") || new Set(roles).size < parts.length) return null;
+    let offset = 0;
+    return parts.map((part, index) => {
+      const text = part.join(" ");
+      const title = { role: roles[index]!, x: token.x + offset * letter, end: token.x + (offset + [...text].length) * letter };
+      offset += [...text].length + 1;
+      return title;
+    });
+  };
+  for (let first = 1; first < words.length; first++) {
+    const two = placed([words.slice(0, first), words.slice(first)]);
+    if (two) return two;
+  }
+  for (let first = 1; first < words.length - 1; first++)
+    for (let second = first + 1; second < words.length; second++) {
+      const three = placed([words.slice(0, first), words.slice(first, second), words.slice(second)]);
+      if (three) return three;
+    }
+  return null;
+}
+
 /** The titles of a row, or null when it prints a digit that is no part of a date title. */
 function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | null {
   const titles: Title[] = [];
@@ -113,6 +144,12 @@ function titlesOf(row: readonly PageToken[], order: DayOrder | null): Title[] | 
     // A title may print a digit of its own ("Log10").
     if (/\d/.test(row[at].str) && !datedInBrackets(row[at].str) && titleRole(row[at].str) === undefined) return null;
     const length = [TITLE_WORDS, 3, 2].find((n) => at + n <= row.length && nearby(run(n)) && titleRole(joined(n)) && !titlesSetApart(run(n), titleRole(joined(n))!));
+    const runTogether = length ? null : titlesRunTogether(row[at]);
+    if (runTogether) {
+      titles.push(...runTogether);
+      at++;
+      continue;
+    }
     const role = length ? titleRole(joined(length)) : cellTitleRole(row[at].str);
     if (role) {
       const title: Title = { role, x: row[at].x, end: row[at + (length ?? 1) - 1].end };
