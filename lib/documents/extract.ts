@@ -10,6 +10,7 @@ import { cellPage, linesText, type CellLines } from "./sources/cellLines";
 import { decodeText, pageCharset, type UnsureCharacters } from "./sources/decodeText";
 import { delimitedLines, type TableKinds } from "./sources/delimitedTable";
 import { htmlLines, leavesPartsOut, parsedPage, UNSAVED_PARTS } from "./sources/htmlLines";
+import { mailText } from "./sources/mailText";
 import { knownTitleCount, shownOrderTitleCount, titlesInEitherOrder } from "./sources/tableTitles";
 import { archivedPages, type ArchivedPage } from "./sources/webArchive";
 import { base64ToBytes } from "@/lib/session/base64";
@@ -140,7 +141,8 @@ function savedInShownOrder(text: string): boolean {
   return shownOrder > 0 && shownOrder > knownTitleCount(text);
 }
 
-export function textDocument(text: string, kinds?: TableKinds): ExtractedDocument {
+export function textDocument(copied: string, kinds?: TableKinds): ExtractedDocument {
+  const text = mailText(copied);
   const drawn = DRAWN_LINE.test(text) || savedInShownOrder(text);
   const lines = delimitedLines(text, kinds);
   if (lines && !drawn) return cellsDocument(lines);

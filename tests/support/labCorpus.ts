@@ -20,6 +20,7 @@ import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
 import { HOSPITAL_KINDS } from "./labCorpusHospitalKinds";
 import { CODE_PAGE_LAYOUTS } from "./labCorpusCodePages";
 import { LETTER_LAYOUTS } from "./labCorpusLetters";
+import { MESSAGE_LAYOUTS } from "./labCorpusMessages";
 import { LANGUAGE_PRINTS } from "./labCorpusLanguagePrints";
 import { BROWSER_SAVED_PAGES, SPREADSHEET_EXPORTS, VIEWER_COPIES } from "./labCorpusRealProducers";
 import { OTHER_PRODUCERS } from "./labCorpusOtherProducers";
@@ -420,6 +421,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...HOSPITAL_KINDS,
   ...CODE_PAGE_LAYOUTS,
   ...LETTER_LAYOUTS,
+  ...MESSAGE_LAYOUTS,
   ...LANGUAGE_PRINTS,
   ...SPREADSHEET_EXPORTS,
   ...BROWSER_SAVED_PAGES,

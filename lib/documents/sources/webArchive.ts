@@ -30,7 +30,8 @@ const parameter = (header: string | undefined, name: string) => {
   return found ? (found[1] ?? found[2]) : undefined;
 };
 
-function quotedPrintable(body: string): Uint8Array {
+/** A quoted-printable body's bytes: soft line breaks ("=" at a line's end) joined, "=XX" the byte it names. */
+export function quotedPrintable(body: string): Uint8Array {
   const text = body.replace(/=\r?\n/g, "");
   const bytes: number[] = [];
   for (let at = 0; at < text.length; at++) {
