@@ -846,6 +846,13 @@ describe("text layouts", () => {
 });
 
 describe("result words wrapped upward over their row", () => {
+  it("hold the row under a range cut at its dash alone, its upper limit under the row", () => {
+    const text = "Reference\nComponent 18/06/2025 20/02/2025 01.11.2024 Units\nInterval\nSodium 140 139 138 mmol/L 136-145\n5.0–\nCaffeine 9.8 5.2 9.7 mg/L\n20.0";
+    const results = parseLabText(text);
+    expect(results.filter((result) => result.testName === "Sodium" && !result.heldReason)).toHaveLength(3);
+    expect(results.filter((result) => result.testName !== "Sodium" && !result.heldReason)).toEqual([]);
+  });
+
   it.each([
     "Test Result Reference\nSodium 140 136-145\nNot Not\nOccult Blood Detected Detected",
     "Test  Result  Reference\nSodium  140  136-145\nNon-  Non-\nHIV-1/2 Antibody  Reactive  Reactive",

@@ -159,6 +159,7 @@ const PAGE_TURN = /\f|--- Page Break ---|(?<!\p{L})page \d+(?: of \d+)?(?!\d)/iu
 // row is its cells' first lines, wrapped above it: "Not Detected" would read "Detected".
 const NEGATION_ONLY = /^[^\S\n]*(?:(?:not|non-?|no)(?:[^\S\n]+|$))+$/i;
 
+const CUT_RANGE_LINE = /^[^\S\n]*\d+(?:[.,]\d+)?[^\S\n]*[-–][^\S\n]*$/;
 const isCutUnitLine = (line: string) => /^\s*\S+\s*$/.test(line) && cutAtSlash(line);
 
 type Found = PrintedRow & { line: number; unreadDraw?: string; unreadLine?: string; unreadCell?: string; heldWhy?: string };
@@ -714,6 +715,8 @@ export function parseHorizontal(printed: string, gate: NameGate, dates: Document
     if (NEGATION_ONLY.test(lines[row.line - 1] ?? "")) return heldFor(row, WORDS_ABOVE_RESULTS);
     // So is a unit's start cut at its slash alone on the line above ("lakhs/" over "Platelet Count 3.60", "cumm" under it).
     if (isCutUnitLine(lines[row.line - 1] ?? "")) return heldFor(row, UNIT_CUT);
+    // And a range's lower limit cut at its dash ("5.0–" over "Caffeine 9.8 5.2 9.7 mg/L", "20.0" under it).
+    if (CUT_RANGE_LINE.test(lines[row.line - 1] ?? "")) return heldFor(row, REFERENCE_AROUND_ROW);
     return readRow(row) ?? heldFor(row, "its cells could not be read");
   });
   const inSection = (result: ParsedLabResult, row: Found) => (sections[row.line] ? { ...result, section: sections[row.line] } : result);
