@@ -39,7 +39,7 @@ function notesLine(notes: FileEntry["notes"]): string {
 }
 
 function parsedLine(entry: FileEntry, labMode: boolean): string {
-  return foundLine(entry, labMode) + unreadLine(entry.unread) + notesLine(entry.notes);
+  return foundLine(entry, labMode) + unreadLine(entry.unread) + notesLine(entry.notes) + (entry.unsaved ? ` ${entry.unsaved}` : "");
 }
 
 function foundLine(entry: FileEntry, labMode: boolean): string {

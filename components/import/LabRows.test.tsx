@@ -185,14 +185,14 @@ describe("collection dates in the review", () => {
 
 describe("lab mode", () => {
   const PANEL = "Date Collected: 03/04/2026\nGlucose 212 mg/dL 70-99 H\nSodium 139 mmol/L 135-145\n";
-  function renderLabMode(text: string) {
+  function renderLabMode(text: string, file = new File([text], "cmp.txt", { type: "text/plain" })) {
     render(
       <MemoryRouter>
         <DocumentImporter mode="lab" onEventsExtracted={vi.fn()} onLabsExtracted={async (labs) => void (await saveImportedLabReport(labs))} />
       </MemoryRouter>,
     );
     const user = userEvent.setup();
-    const importPanel = () => user.upload(screen.getByLabelText("Choose files to import"), new File([text], "cmp.txt", { type: "text/plain" }));
+    const importPanel = () => user.upload(screen.getByLabelText("Choose files to import"), file);
     return { user, importPanel };
   }
   const reportCount = async () => (await loadLabReports()).length;
@@ -249,6 +249,15 @@ describe("lab mode", () => {
     expect(await screen.findByText(/The report gives no result for (?:Lactate \(QNS\), Ammonia \(Cancelled\)|Ammonia \(Cancelled\), Lactate \(QNS\))\./)).toBeTruthy();
     await waitFor(async () => expect(await reportCount()).toBe(1));
     expect((await loadLabReports())[0].results.map((result) => result.test_name)).toEqual(["Sodium"]);
+  });
+
+  it("says beside the results of a saved page that the parts it was saved without may show more", async () => {
+    const table = "<table><tr><th>Test</th><th>Result</th><th>Units</th><th>Reference</th></tr><tr><td>Glucose</td><td>112</td><td>mg/dL</td><td>70-99</td></tr></table>";
+    const page = `<p>Date Collected: 03/04/2026</p>${table}<lab-results></lab-results>`;
+    const { importPanel } = renderLabMode(page, new File([page], "Results.html", { type: "text/html" }));
+    await importPanel();
+    expect(await screen.findByText(/Found 1 lab result\b.* This saved web page shows its results in parts the browser did not save with it/)).toBeTruthy();
+    await waitFor(async () => expect(await reportCount()).toBe(1));
   });
 
     it("stores a cumulative panel as one report per draw, each value under its own column's date", async () => {

@@ -58,6 +58,8 @@ export type FileEntry = {
   unread?: UnreadRows;
   // Tests the report lists with no result ("QNS", "Cancelled").
   notes?: ReportNote[];
+  // A saved page whose frame or component was not saved with it: it may show results that were not read.
+  unsaved?: string;
   error?: string;
 };
 export type ReviewEvent = ImportedEvent | PastedEvent;
@@ -225,6 +227,7 @@ export function useDocumentImporter({ mode, aiEnabled, onEventsExtracted, onLabs
         heldForDate,
         unread: reading.unread,
         notes: reading.notes,
+        unsaved: reading.unsaved,
       });
       setEvents((list) => [...list, ...reading.events]);
       if (useModel) setModelRead(true);

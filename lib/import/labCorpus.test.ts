@@ -79,6 +79,13 @@ describe("web pages saved without the parts that show their results", () => {
     const page = Buffer.from(producedPdf(file)).toString("base64");
     await expect(readDocument(page, "text/html", "Results.html", { mode: "lab", aiEnabled: false })).rejects.toThrow(UNSAVED_PARTS);
   });
+
+  it("reads the results the page holds itself, and says the parts left out may show more", async () => {
+    const table = "<table><tr><th>Test</th><th>Result</th><th>Units</th><th>Reference</th></tr><tr><td>Glucose</td><td>112</td><td>mg/dL</td><td>70-99</td></tr></table>";
+    const page = `<html><body><p>Collected: 03/04/2025</p>${table}<h2>Lipids</h2><lab-results></lab-results></body></html>`;
+    const reading = await readDocument(Buffer.from(page).toString("base64"), "text/html", "Results.html", { mode: "lab", aiEnabled: false });
+    expect([reading.labs.map((lab) => [lab.test_name, lab.value_text]), reading.unsaved]).toEqual([[["Glucose", "112"]], UNSAVED_PARTS]);
+  });
 });
 
 describe("printed PDFs whose text cannot be read", () => {

@@ -33,6 +33,8 @@ export type DocumentReading = {
   unread?: UnreadRows;
   // Tests the report lists without a result, and what it prints instead ("QNS", "Cancelled").
   notes?: ReportNote[];
+  // Why a saved web page may show more results than were read from it (a frame it was saved without).
+  unsaved?: string;
 };
 
 /** A test the report lists with no result: its name and what it prints in the result's place. */
@@ -97,7 +99,7 @@ export const NO_COLLECTION_DATE = "No collection date was found in this report; 
 const eitherDay = (printed: string) =>
   `The collection date "${printed}" may be read with the day or the month first, and this report does not tell which; enter the date the sample was taken.`;
 
-export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem" | "unread" | "notes">;
+export type LabReading = Pick<DocumentReading, "labs" | "held" | "dateProblem" | "unread" | "notes" | "unsaved">;
 
 /**
  * The results of a report as stored, each dated by its own printed date or
@@ -210,7 +212,9 @@ export async function readLabDocument(document: ExtractedDocument, options: LabD
     const what = document.tokens.length > 0 ? "PDF text extraction failed: nothing could be read from this PDF" : "Nothing could be read from this text";
     throw new Error(`${what}: on page ${doubt.page}, ${doubt.reason}. ${OTHER_WAYS}`);
   }
-  return readLabs(parsed, lab);
+  const reading = readLabs(parsed, lab);
+  // Results read beside the parts it was saved without: the others those parts show go unread, and it says so.
+  return document.unsaved ? { ...reading, unsaved: document.unsaved } : reading;
 }
 
 /**
