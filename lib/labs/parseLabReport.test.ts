@@ -176,6 +176,18 @@ describe("lab reports from PDFs", { timeout: 60_000 }, () => {
     ]);
   });
 
+  it("holds the rows of a table that titles a reference column no row prints in, as where an OCR dropped the column's words", async () => {
+    const table = (titles: Array<[number, string]>) => [
+      ...row(700, titles),
+      ...row(681, [[72, "Creatinine"], [200, "2.4"], [270, "mg/dL"]]),
+      ...row(662, [[72, "eGFR"], [200, "28"], [270, "mL/min/1.73m2"]]),
+    ];
+    const reasons = async (lines: PdfText[]) => (await parseLabReport(await readPdf(lines), null)).map((result) => result.heldReason ?? "");
+    const lost = expect.stringMatching(/no row prints a reference there/);
+    expect(await reasons(table([[72, "Test"], [200, "Result"], [270, "Units"], [380, "Reference"]]))).toEqual([lost, lost]);
+    expect(await reasons(table([[72, "Test"], [200, "Result"], [270, "Units"]]))).toEqual(["", ""]);
+  });
+
   it("heads the rows after it with a fluid's heading set close under a table's last row, as a word processor prints a heading between two tables", async () => {
     const document = await readPdf([
       ...row(700, [[72, "Prueba"], [200, "Resultado"], [280, "Unidades"], [360, "Valores de referencia"]]),

@@ -235,6 +235,19 @@ export const OTHER_PRODUCERS: LabFixture[] = [
       on(day, row("Creatinine", ["0.91", "0.94", "0.89"][draw], "mg/dL", "", null, null)),
     ]),
   ]),
+  producedBy("a black and white scan of a Greek report at 150 dpi read by an OCR set for English", "el-exetaseis.ocr.pdf", undefined, [
+    heldRow("its value column holds more than one value", "Kpeativivn", "1221", "mg/di", "0,50 - 1,10"),
+    heldRow("its value column holds more than one value", "LiSnpoc", "482", "po/dl", "60 - 170"),
+    heldRow("its value column holds more than one value", "Oupia", "34", "mg/dl", "15-45"),
+    heldRow("its unit \"mo/di\" is not one the reader knows", "OupKé 0&0", "5,1", "mo/di", "2,4 -6,0"),
+    heldRow("its value column holds more than one value", "SGPT", "411", "U/L", "5-40"),
+    heldRow("its value column holds more than one value", "ZaKxapo", "1181", "mg/dl", "70 - 110"),
+  ]),
+  producedBy("a black and white scan at 150 dpi of a table with a column of the change since the last result", "delta-column.ocr.pdf", "2025-05-21", [
+    heldRow("its unit \"mg/dL.\" is not one the reader knows", "Creatinine", "24", "mg/dL.", ""),
+    heldRow("its unit \"mLimin/1.73m2\" is not one the reader knows", "eGFR", "28", "mLimin/1.73m2", ""),
+    heldRow("its unit \"mmolA.\" is not one the reader knows", "Potassium", "5.8", "mmolA.", ""),
+  ]),
 ];
 
 /** The German Writer report locked by qpdf with a password that opening asks for. */

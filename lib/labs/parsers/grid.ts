@@ -11,7 +11,7 @@ import type { PageToken } from "@/lib/documents/extract";
 import { collectedOn, undatedLine, underTitles, type DrawLine } from "../collectionDate";
 import { isFootnoteMark } from "../footnotes";
 import { readPrintedDate, type DayOrder } from "../printedDates";
-import { blankGroupedCell, isoDate, type ParsedLabResult } from "../labResult";
+import { blankGroupedCell, held, isoDate, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
 import type { NameGate } from "../personalInfo";
 import { cutAtSlash, isFlag, isLabelledReference, isNegationWord, lex, REFERENCE_AROUND_ROW, UNIT_CUT, WORDS_ABOVE_RESULTS } from "./cells";
@@ -974,8 +974,17 @@ function readRows(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, numb
   return readJoined(joinWrappedNames(rows, panelOf, gate), panelOf, gate, state);
 }
 
+// A reference column its titles name and no row of the table prints in: an OCR that could not read the column's words drops them all.
+const NO_REFERENCE_PRINTED = "its table titles a reference column, but no row prints a reference there, as where an OCR dropped the column's words";
+function lostReferenceColumn(joined: readonly PanelRow[], results: readonly ParsedLabResult[], state: GridState): boolean {
+  if (results.length < 2 || !state.header?.some((column) => column.role === "range")) return false;
+  const [first] = joined;
+  return joined.every((row) => row.table === first.table) && results.every((result) => result.referenceText.trim() === "");
+}
+
 function readJoined(joined: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>, gate: NameGate, state: GridState): ParsedLabResult[] {
   const results: ParsedLabResult[] = [];
+
   let above: string | undefined;
   inSections(joined, panelOf, state);
   inSeries(joined, panelOf);
@@ -990,7 +999,7 @@ function readJoined(joined: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, 
       if (result) results.push(withPrintedBlanks(drawRow.section ? { ...result, section: drawRow.section } : result));
     }
   }
-  return results;
+  return lostReferenceColumn(joined, results, state) ? results.map((result) => (result.heldReason === undefined ? held(result, NO_REFERENCE_PRINTED) : result)) : results;
 }
 
 // A number whose thousands the reader set apart by the narrow blank is shown with a plain one, as printed.

@@ -12,11 +12,15 @@ describe("an OCR's misreadings a careful reader can tell", () => {
     ["A5T", "AST"],
     ["Hemo globin", "Hemo globin"],
     ["AL T", "AL T"],
+    ["Hemoglobin Alc", "A1c"],
+    // Greek names read by an OCR set for Latin letters.
+    ["Kpeatwvivn Ai21et", "Ai21et"],
+    ["Oupiko 0&0", "0&"],
   ])("holds the name %s, a misreading of %s", (name, meant) => {
     expect(misreadName(name)).toContain(`"${meant}"`);
   });
 
-  it.each(["Vitamin B12", "HbA1c", "Free T4", "Vitamin D, 25-OH", "CA 19-9", "CD4 count", "Harnstoff", "Harnsäure", "Internal standard", "C3", "IL-6", "eGFR", "T3 Uptake", "Iron Binding", "Vitamin B-12", "SGPT (ALT)", "T-3"])(
+  it.each(["Vitamin B12", "HbA1c", "Free T4", "Vitamin D, 25-OH", "CA 19-9", "CD4 count", "Harnstoff", "Harnsäure", "Internal standard", "C3", "IL-6", "eGFR", "T3 Uptake", "Iron Binding", "Vitamin B-12", "SGPT (ALT)", "T-3", "HbA1c", "G6PD", "糖化血红蛋白A1c", "Influenza A H1N1"])(
     "reads the name %s as printed",
     (name) => expect(misreadName(name)).toBeUndefined(),
   );

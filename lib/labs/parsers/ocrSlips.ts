@@ -13,7 +13,7 @@ const TEST_WORDS = new Set(
     "transferrin iron folate vitamin bilirubin protein insulin cortisol testosterone estradiol prolactin",
     "thyroglobulin troponin fibrinogen prothrombin time urea nitrogen lymphocytes neutrophils monocytes",
     "eosinophils basophils lipase amylase zinc copper",
-    "esr tsh alt ast ggt ldh bnp crp inr wbc rbc mcv mch mchc rdw psa hdl ldl b12 b6 b1 t4 t3",
+    "esr tsh alt ast ggt ldh bnp crp inr wbc rbc mcv mch mchc rdw psa hdl ldl b12 b6 b1 t4 t3 a1c hba1c",
   ].flatMap((words) => words.split(" ")),
 );
 
@@ -25,6 +25,7 @@ const SLIPS: ReadonlyArray<readonly [string, string]> = [
   ["0", "o"],
   ["1", "l"],
   ["1", "i"],
+  ["l", "1"],
 ];
 
 // The word with one of its slips mended: at each place it stands, and everywhere.
@@ -44,6 +45,12 @@ function mendings(word: string): string[] {
 const inCaseOf = (word: string, meant: string) =>
   word === word.toUpperCase() ? meant.toUpperCase() : /^\p{Lu}/u.test(word) ? meant[0].toUpperCase() + meant.slice(1) : meant;
 
+// Digits set inside a word of Latin letters ("Ai21et", "0&0"), as an OCR reads letters of a script it was
+// not set for; the names that print one are few.
+const DIGITS_INSIDE = /(?<![A-Za-z\d])[A-Za-z]+\d+[A-Za-z]+(?![A-Za-z\d])|\d&|&\d/g;
+const NAMES_OF_DIGITS_INSIDE = new Set(["a1c", "hba1c", "g6pd", "c1q", "c1r", "c1s", "h1n1", "h3n2", "h5n1"]);
+const digitsInside = (name: string) => name.match(DIGITS_INSIDE)?.find((word) => !NAMES_OF_DIGITS_INSIDE.has(word.toLowerCase()));
+
 /** Why a test's name may be an OCR's misreading of a test's name, or nothing. */
 export function misreadName(name: string): string | undefined {
   // A word cut in two by a space the OCR saw ("Hemo globin", "AL T"); a hyphen ("B-12") is printed.
@@ -57,7 +64,8 @@ export function misreadName(name: string): string | undefined {
     const meant = mendings(lower).find((mended) => mended !== lower && TEST_WORDS.has(mended));
     if (meant) return `its name prints "${word}", as an OCR misreads "${inCaseOf(word, meant)}"`;
   }
-  return undefined;
+  const inside = digitsInside(name);
+  return inside ? `its name prints "${inside}", digits inside a word as an OCR reads letters it does not know` : undefined;
 }
 
 const DECIMAL_RANGE = /^(\d+[.,]\d+)\s*[-–]\s*(\d+[.,]\d+)$/;

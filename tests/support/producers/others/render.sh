@@ -76,6 +76,10 @@ scan writer-chemie.writer 200 deu "-seed 7 -background white -rotate 0.8 -attenu
 scan calc-bilan.calc 150 fra "-background white -rotate -0.5 -colorspace Gray" calc-bilan
 # A Spanish report read by an OCR set for English, as a scanner's default leaves it.
 scan writer-orina.writer 150 eng "-seed 5 -background white -rotate 0.3 -colorspace Gray" writer-orina
+# Prints of the corpus's own kinds (../kinds), scanned black and white at 150 dpi, speckled, read for English:
+# a Greek report, and a table with a column of the change since the last result.
+scan ../kinds/el-exetaseis.chromium 150 eng "-seed 1 -background white -rotate 0.4 -attenuate 0.3 +noise Gaussian -colorspace Gray -type bilevel" el-exetaseis
+scan ../kinds/delta-column.weasyprint 150 eng "-seed 2 -background white -rotate 0.4 -attenuate 0.3 +noise Gaussian -colorspace Gray -type bilevel" delta-column
 scan lineprinter-lipids.enscript 200 eng "-seed 3 -attenuate 0.3 +noise Impulse -colorspace Gray -type bilevel" lineprinter-lipids
 
 pdftocairo -pdf writer-orina.writer.pdf writer-orina.cairo.pdf
