@@ -970,6 +970,20 @@ describe("a table a browser printed in narrow columns, its cells wrapped in them
         ["Sodium", "140", "mmol/L", "136-145", ""],
       ],
     ],
+    [
+      "a dated column printing two numbers of a row, one of them the reference's",
+      [
+        ...row(700, [[72, "Test"], [160, "12/15/2025"], [230, "09/27/2025"], [300, "Reference"], [360, "Units"]]),
+        ...row(680, [[72, "Caffeine"], [160, "14.0"], [230, "4.1"], [270, "5.0"], [360, "mg/L"]]),
+        ...row(660, [[72, "Sodium"], [160, "140"], [230, "141"], [300, "136-145"], [360, "mmol/L"]]),
+      ],
+      [
+        ["Caffeine", "14.0", "mg/L", "", "one of its dated columns prints two numbers, one of which may be a cell of another column its draws share"],
+        ["Caffeine", "4.1 5.0", "mg/L", "", "one of its dated columns prints two numbers, one of which may be a cell of another column its draws share"],
+        ["Sodium", "140", "mmol/L", "136-145", ""],
+        ["Sodium", "141", "mmol/L", "136-145", ""],
+      ],
+    ],
   ])("%s", async (_, lines, results) => {
     expect(sorted((await parseLabReport(await readPdf(lines), null)).map(read))).toEqual(results);
   });

@@ -1085,15 +1085,22 @@ function inSeries(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, numb
 }
 
 // A row under dated result columns is one row per draw, each dated by its column.
+// A dated column printing two numbers of one row ("4.1" "5.0" under a date
+// whose title runs into the reference's) may hold another column's cell,
+// the reference every draw of the row shares: every draw is held.
+const NUMBERS_IN_DRAW = "one of its dated columns prints two numbers, one of which may be a cell of another column its draws share";
+const numbersIn = (cells: readonly DrawCell[]) => cells.filter((cell) => lex(cell.text).some((lexeme) => lexeme.kind === "value" && /\d/.test(lexeme.text))).length;
+
 function perDraw(row: PanelRow): PanelRow[] {
   const draws = rowsPerDraw(row.cells);
   if (!draws) return [row];
+  const crowded = [...new Set(row.cells.filter((cell) => cell.draw).map((cell) => cell.column))].some((column) => numbersIn(row.cells.filter((cell) => cell.draw && cell.column === column)) > 1);
   return draws.map(({ draw, cells, heldWhy }) => ({
     ...row,
     cells,
     drawn: draw ? (draw.date ?? undefined) : row.drawn,
     ...(draw && !draw.date ? { unreadDraw: draw.title } : {}),
-    ...(heldWhy ? { heldWhy } : {}),
+    ...(heldWhy || crowded ? { heldWhy: heldWhy ?? NUMBERS_IN_DRAW } : {}),
   }));
 }
 
