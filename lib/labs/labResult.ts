@@ -305,9 +305,22 @@ function withNumbersInName(result: ParsedLabResult): ParsedLabResult {
   return !result.heldReason && NUMBERS_IN_NAME.test(result.testName) ? held(result, NAME_OF_NUMBERS) : result;
 }
 
-/** Lost characters held, names of numbers held, typo marks, then abnormal results first, each group by test name. */
+// A value an arrow leads to or from another number on its line ("HbA1c 6.1% (Jan) → 5.8% (Apr)"), as
+// notes give a test's course: of the line's draws, which one the row stands for cannot be told.
+const COURSE_ARROW = String.raw`(?:→|⟶|➔|⇒|->|=>)`;
+const ARROW_TO_NUMBER = new RegExp(String.raw`^[^\n\d]{0,24}?${COURSE_ARROW}[ \t]*[<>≤≥]?[ \t]*\d`, "u");
+const NUMBER_TO_ARROW = new RegExp(String.raw`\d[^\n\d]{0,24}?${COURSE_ARROW}[^\n\d]{0,24}$`, "u");
+const COURSE = "its line gives the test's course, a value after another, and which draw it stands for cannot be told";
+function withCourse(result: ParsedLabResult): ParsedLabResult {
+  const at = result.heldReason || !result.valueText ? -1 : result.context.indexOf(result.valueText);
+  if (at < 0) return result;
+  const [before, after] = [result.context.slice(Math.max(0, at - 48), at), result.context.slice(at + result.valueText.length, at + result.valueText.length + 48)];
+  return ARROW_TO_NUMBER.test(after) || NUMBER_TO_ARROW.test(before) ? held(result, COURSE) : result;
+}
+
+/** Lost characters held, names of numbers and courses held, typo marks, then abnormal results first, each group by test name. */
 export function finishResults(results: readonly ParsedLabResult[]): ParsedLabResult[] {
-  return results.map(withLostCharacters).map(withNumbersInName).map(withTypoMark).sort((a, b) => {
+  return results.map(withLostCharacters).map(withNumbersInName).map(withCourse).map(withTypoMark).sort((a, b) => {
     if (a.isAbnormal !== b.isAbnormal) return a.isAbnormal ? -1 : 1;
     return a.testName.toLowerCase().localeCompare(b.testName.toLowerCase());
   });

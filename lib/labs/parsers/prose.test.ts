@@ -123,3 +123,32 @@ describe("values a letter gives in sentences", { timeout: 60_000 }, () => {
     expect(heldSentences(results), text).toEqual([...given].sort());
   });
 });
+
+describe("values notes and messages give in short forms or as a course", () => {
+  const read = (text: string) => parseLabText(text).map((result) => [result.testName, result.valueText, result.heldReason ?? "stored"]);
+
+  it.each([
+    ["short forms listed with commas", "Labs look stable: Na 139, K 4.1, Cr 1.1, Hgb 13.2.", [["Cr", "1.1"], ["Hgb", "13.2"], ["K", "4.1"], ["Na", "139"]]],
+    ["a short form alone on its line, a word after it", "Hgb 10.8 stable.\nTrig 110", [["Hgb", "10.8"], ["Trig", "110"]]],
+    ["a blood count in one sentence with its units", "Your blood count: WBC 11.8 x10^3/uL (high), Hgb 14.1 g/dL, Plt 310 x10^3/uL.", [["Hgb", "14.1"], ["Plt", "310"], ["WBC", "11.8"]]],
+    ["white cells named in words", "Overall they look good. White blood cells 6.8, hemoglobin 12.9, platelets 245.", [["Hemoglobin", "12.9"], ["Platelets", "245"], ["White blood cells", "6.8"]]],
+  ])("%s: each value held, never stored", (_, text, values) => {
+    const found = read(text);
+    expect(found.filter(([, , reason]) => reason === "stored")).toEqual([]);
+    expect(found.map(([name, value]) => [name, value]).sort()).toEqual(values);
+  });
+
+  it.each([
+    ["words of other languages written as the short forms are", "Glukoza na czczo 104 mg/dl"],
+    ["a dose of a vitamin named by a letter", "Vitamin K 100 mcg daily"],
+  ])("%s give no short form's value", (_, text) => {
+    expect(read(text).filter(([name]) => ["Na", "K"].includes(name))).toEqual([]);
+  });
+
+  it.each([
+    ["a value after an arrow from last time's", "HbA1c 6.1% (Jan) → 5.8% (Apr)"],
+    ["a value before an arrow to a later one", "HbA1c 6.1 % -> 5.8 %"],
+  ])("%s is held: which draw it stands for cannot be told", (_, text) => {
+    expect(read(text).filter(([, , reason]) => reason === "stored")).toEqual([]);
+  });
+});

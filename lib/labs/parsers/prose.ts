@@ -41,7 +41,9 @@ const TESTS = [
   "hematocrit",
   "platelets?(?: count)?",
   "white (?:blood )?(?:cell )?count",
+  "(?:white|red) blood cells?(?: count)?",
   "wbc",
+  "rbc",
   "creatinine",
   "e?gfr",
   "kidney function",
@@ -87,6 +89,10 @@ const WHICH = String.raw`(?:(total|free|fasting|random|direct|indirect)[ \t]+)?`
 // Without a verb, "up to" before a number gives a limit ("valid for triglycerides up to 800 mg/dL").
 const NO_VERB = String.raw`[ \t]+(?!up[ \t]+to[ \t])`;
 const SENTENCE_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${TESTS})\)?${NOUN}(?:[ \t]+${VERB}[ \t]*|:[ \t]*|${NO_VERB})${WHICH}${ABOUT}${VALUE}${AFTER}`, "giu");
+// The short forms notes and messages write tests in ("Na 139, K 4.1, Cr 1.1", "Hgb 10.8 stable"), as
+// written: in other letters they are words of their own ("na czczo", "ok").
+const SHORT_FORMS = ["Na", "K", "Cl", "Cr", "Mg", "Hgb", "Hb", "Hct", "Plts?", "Trigs?", "TG", "Chol", "Alb"].join("|");
+const SHORT_FORM_VALUE = new RegExp(String.raw`(?<![\p{L}\p{N}])(${SHORT_FORMS})(?:[ \t]+(?:is|was|=|of|at)[ \t]*|:[ \t]*|${NO_VERB})()${ABOUT}${VALUE}${AFTER}`, "gu");
 
 // A test the list above lacks, named in capitals after "your" or "the" as a
 // letter names a result it copies ("Your Vitamin D, 25-Hydroxy came back at
@@ -300,7 +306,7 @@ export const proseRows: (line: string) => readonly ProseRow[] = memoized((line) 
   const rows = [...listRows(line)];
   const named = new Set(rows.map((row) => row.name.toLowerCase()));
   // Each match as the test's name, which of it, the value and its unit.
-  const sentences = allMatches(SENTENCE_VALUE, line).map((found) => [found[0], found[1], found[2], found[3], found[4]] as const);
+  const sentences = [SENTENCE_VALUE, SHORT_FORM_VALUE].flatMap((pattern) => allMatches(pattern, line).map((found) => [found[0], found[1], found[2] || undefined, found[3], found[4]] as const));
   const namedValues = allMatches(NAMED_VALUE, line).map((found) => [found[0], found[1], undefined, found[2], found[3]] as const);
   const inWords = allMatches(WORDS_THEN_VALUE, line)
     .filter((found) => !namesALimit(found[2]) && !namesAReference([...wordsOf(found[2]), ...wordsOf(clauseBefore(line, found.index))]))
