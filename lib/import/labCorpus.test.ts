@@ -72,6 +72,12 @@ describe("text a PDF viewer copied with each column's cells apart from their row
     const held = reading.held.map(({ lab }) => lab.test_name);
     expect(printed.filter(({ name }) => !held.some((heldName) => heldName !== "" && name.startsWith(heldName)))).toEqual([]);
   });
+
+  it.each(SCRAMBLED_COPIES.map(({ file }) => file))("%s shows a held row's flag only beside a value it fits", async (file) => {
+    const reading = await readDocument(Buffer.from(producedPdf(file)).toString("base64"), "text/plain", "copied.txt", { mode: "lab", aiEnabled: false });
+    // "Basic Metabolic Panel" over the "H" of a creatinine below it, "Hematology" over a hemoglobin's "L".
+    expect(reading.held.filter(({ lab }) => lab.flag !== "" && lab.value === null).map(({ lab }) => `${lab.test_name} ${lab.flag}`)).toEqual([]);
+  });
 });
 
 describe("web pages saved without the parts that show their results", () => {

@@ -88,7 +88,7 @@ const SI_CONVENTIONAL_BRACKETS_CELLS: TruthRow[] = [
 ];
 const BLOOD_GAS_ANALYZER_CELLS: TruthRow[] = [
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "cLac", "3.4", "mmol/L", "0.5 - 1.6", "H"),
-  heldRow("its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told", "pO2", "", "Reference", "", "L"),
+  heldRow("its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told", "pO2", "", "Reference", ""),
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "cK+", "4.6", "mmol/L", "3.5 - 5.0"),
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "cNa+", "137", "mmol/L", "136 - 146"),
   heldRow("its table prints a cell out of the order of its column titles, which may be this row's or another's", "Electrolyte and metabolite values", "", "", ""),

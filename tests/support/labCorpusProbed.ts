@@ -53,14 +53,14 @@ export function kind(
 // A table copied one cell a line whose titles or cells stand out of their order.
 const TITLE_OUT_OF_PLACE = "its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told";
 export const CELL_OUT_OF_ORDER = "its table prints a cell out of the order of its column titles, which may be this row's or another's";
-// "Flag" and Potassium's "H" printed after the comment under Albumin.
+// "Flag" and Potassium's "H" printed after the comment under Albumin: no row shows the "H", which stands beside no value.
 const NHS_PRINT_CELLS: TruthRow[] = [
   heldRow(TITLE_OUT_OF_PLACE, "Sodium", "139", "mmol/L", "133 - 146"),
   heldRow(TITLE_OUT_OF_PLACE, "Potassium", "5.9", "mmol/L", "3.5 - 5.3"),
   heldRow(TITLE_OUT_OF_PLACE, "Urea", "6.1", "mmol/L", "2.5 - 7.8"),
   heldRow(TITLE_OUT_OF_PLACE, "Creatinine", "104", "umol/L", "45 - 84", "H"),
   heldRow(TITLE_OUT_OF_PLACE, "eGFR", "49", "mL/min/1.73m2", ">90", "L"),
-  heldRow(TITLE_OUT_OF_PLACE, "Albumin", "", "", "", "H"),
+  heldRow(TITLE_OUT_OF_PLACE, "Albumin", "", "", ""),
 ];
 // Page 1 prints Calcium's flag after its reference; page 2 its titles after its names and values.
 const TWO_PAGE_HEADER_CELLS: TruthRow[] = [
@@ -68,7 +68,7 @@ const TWO_PAGE_HEADER_CELLS: TruthRow[] = [
   heldRow(CELL_OUT_OF_ORDER, "Calcium", "8.1", "mg/dL", "8.5-10.5", "L"),
   heldRow(TITLE_OUT_OF_PLACE, "WBC", "5.6", "", ""),
   heldRow(TITLE_OUT_OF_PLACE, "Hemoglobin", "10.2", "", ""),
-  heldRow(TITLE_OUT_OF_PLACE, "Platelets", "", "Reference", "", "L"),
+  heldRow(TITLE_OUT_OF_PLACE, "Platelets", "", "Reference", ""),
 ];
 // pH's reference printed after Lactate's.
 const NEGATIVE_VALUES_CELLS: TruthRow[] = [
@@ -81,7 +81,7 @@ const URINE_MICRO_RANGES_CELLS: TruthRow[] = [
   heldRow(TITLE_OUT_OF_PLACE, "WBC, Urine", "", "", "10-20"),
   heldRow(TITLE_OUT_OF_PLACE, "RBC, Urine", "", "", "0-2"),
   heldRow(TITLE_OUT_OF_PLACE, "Protein", "2+", "", ""),
-  heldRow(TITLE_OUT_OF_PLACE, "Bacteria", "", "", "1.005-1.030", "H"),
+  heldRow(TITLE_OUT_OF_PLACE, "Bacteria", "", "", "1.005-1.030"),
 ];
 // The "+" of its untitled flag column printed after the last row.
 const DE_BEFUND_CELLS: TruthRow[] = [

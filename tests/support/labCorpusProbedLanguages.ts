@@ -21,7 +21,7 @@ const URINE_SECTION_CELLS: TruthRow[] = [
   heldRow(CELL_OUT_OF_ORDER, "Sodium", "72", "mmol/L", "40-220"),
   heldRow(CELL_OUT_OF_ORDER, "Microalbumin", "36", "mg/L", "<30"),
   heldRow(CELL_OUT_OF_ORDER, "Albumin/Creatinine Ratio", "27", "mg/g", "<30 13.5-17.5"),
-  heldRow(CELL_OUT_OF_ORDER, "Hemoglobin", "", "", "", "H"),
+  heldRow(CELL_OUT_OF_ORDER, "Hemoglobin", "", "", ""),
   heldRow(CELL_OUT_OF_ORDER, "CHEMISTRY", "", "", ""),
   heldRow(CELL_OUT_OF_ORDER, "URINE CHEMISTRY", "", "", ""),
   heldRow(CELL_OUT_OF_ORDER, "HEMATOLOGY", "", "", ""),

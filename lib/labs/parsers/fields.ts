@@ -7,7 +7,7 @@
 // field that carry no title of their own ("High") are read by what they are.
 import { collectedOn, isCollectionDateLine, undatedLine, type DrawLine } from "../collectionDate";
 import type { DayOrder } from "../printedDates";
-import type { ParsedLabResult } from "../labResult";
+import { boundOf, judgingRange, sideOfRange, type ParsedLabResult } from "../labResult";
 import type { NameGate } from "../personalInfo";
 import { isLabelledReference, lex } from "./cells";
 import { fieldTitles, titleRole, withFluid } from "./columns";
@@ -104,6 +104,18 @@ function flagAgainstValue({ flag, value, referenceLow: low, referenceHigh: high 
 }
 const flagAgainst = (result: ParsedLabResult) =>
   `its flag "${result.flag}" does not fit its value ${result.valueText} against its range ${result.referenceText}, and its table prints a cell a line, so the flag may be another row's`;
+
+// A row held for cells that may be other rows' shows no flag it cannot own: one
+// beside no value ("Basic Metabolic Panel" over the "H" of a creatinine below it),
+// or a high or low its value lies on no side of against its range, is another row's.
+function heldWithCellsAstray(row: PrintedRow, reason: string): ParsedLabResult {
+  const result = heldFor(row, reason);
+  const { flag, value, valueText, referenceText } = result;
+  const { limits } = judgingRange(referenceText);
+  const side = value !== null && (limits.low !== null || limits.high !== null) ? sideOfRange(value, boundOf(valueText), limits) : undefined;
+  const against = side !== undefined && /^(?:HH?|LL?)$/.test(flag) && !flag.startsWith(side || "-");
+  return flag && (valueText.trim() === "" || against) ? { ...result, flag: "", isAbnormal: false } : result;
+}
 
 // A value may stand under a title of results out of range.
 const titledAt = (roles: readonly ColumnRole[], role: ColumnRole) => roles.findIndex((each) => each === role || (role === "value" && each === "outOfRange"));
@@ -286,14 +298,14 @@ export function parseFields(text: string, gate: NameGate, dayOrder: DayOrder | n
     if (drawn?.date) row.date = drawn.date;
     const outOfOrder = outOfTitleOrder(record);
     if (outOfOrder) {
-      results.push(heldFor(row, outOfOrder));
+      results.push(heldWithCellsAstray(row, outOfOrder));
       continue;
     }
     const result = readRow(row);
     // A fluid's heading copied among a table's cells ("ORINA" over the row above's reference) names no test.
     if (result && OTHER_FLUID.test(record.name.trim())) results.push(heldFor(row, fluidForName(record.name.trim())));
     else if (result && record.table && flagAgainstValue(result)) results.push(heldFor(row, flagAgainst(result)));
-    else if (result && lacksStrayCell(result, record.table)) results.push(heldFor(row, CELL_OUT_OF_ORDER));
+    else if (result && lacksStrayCell(result, record.table)) results.push(heldWithCellsAstray(row, CELL_OUT_OF_ORDER));
     else if (result) results.push(result);
     else if (record.cells.some((cell) => /\d/.test(cell.text))) results.push(heldFor(row, "its cells could not be read"));
   }
