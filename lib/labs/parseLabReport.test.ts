@@ -984,6 +984,21 @@ describe("a table a browser printed in narrow columns, its cells wrapped in them
         ["Sodium", "141", "mmol/L", "136-145", ""],
       ],
     ],
+    [
+      "a reference's line between two rows, as near to one as to the other",
+      [
+        ...row(700, [[72, "Test"], [170, "Result"], [230, "Units"], [330, "Reference"]]),
+        ...row(688, [[72, "Bicarbonate"], [170, "16"], [230, "mmol/L"], [330, "22-29"]]),
+        ...row(678, [[330, "0.8-1.2"]]),
+        ...row(670, [[72, "INR"], [170, "1.3"], [330, "Target on anticoagulation 2.0-3.0"]]),
+        ...row(660, [[72, "Phosphorus"], [170, "4.7"], [230, "mg/dL"], [330, "2.8-4.1"]]),
+      ],
+      [
+        ["Bicarbonate", "16", "mmol/L", "22-29 0.8-1.2", "its reference runs over lines above and below it, which cannot be told apart from the next row's"],
+        ["INR", "1.3", "", "Target on anticoagulation 2.0-3.0", "its reference runs over lines above and below it, which cannot be told apart from the next row's"],
+        ["Phosphorus", "4.7", "mg/dL", "2.8-4.1", ""],
+      ],
+    ],
   ])("%s", async (_, lines, results) => {
     expect(sorted((await parseLabReport(await readPdf(lines), null)).map(read))).toEqual(results);
   });

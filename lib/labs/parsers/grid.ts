@@ -741,6 +741,8 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   const waitingAbove = new Map<number, { lines: PanelRow[]; before: number; merged?: true }>();
   // Where each line of references under a row of its table goes, once its lines are placed (by line and panel).
   const placedLines = new Map<string, { where: "above" | "below" | undefined; before?: number }>();
+  // The panels whose next row is held, a line of references no row could be sure of standing over it.
+  const heldNext = new Set<number>();
   const cutAbove = new Map<number, PanelRow>();
   const wordsUnplaced = new Map<number, PanelRow>();
   const unitCutAbove = new Map<number, PanelRow>();
@@ -868,6 +870,13 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
         previous.bottom = row[0].y;
         continue;
       }
+      // Numbers of a reference between two rows that neither can be sure of hold both.
+      if (previous && placed && /\d/.test(panelRow.printed.join(" "))) {
+        goesOnHeld(previous, [panelRow]);
+        heldNext.add(panel);
+        continue;
+      }
+      if (heldNext.delete(panel)) panelRow.heldWhy ??= REFERENCE_AROUND_ROW;
       const unplaced = wordsUnplaced.get(panel);
       // Whichever of its draws they begin: a row of several prints its words over those of some only.
       if (unplaced && holdsResult(panelRow)) {
