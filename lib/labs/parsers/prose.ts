@@ -220,12 +220,22 @@ const LIST_LEAD = String.raw`(?<![\p{L}\p{N}])(${TESTS_IN_WORDS})((?:[ \t]+(?:${
 const LIST_UNIT = String.raw`[ \t]*(${UNIT_PATTERN})`;
 // Between values of words, a comma or "and", and perhaps the words or the date of when each was drawn ("à l'entrée, puis à").
 const LIST_GAP = String.raw`,?[ \t]+(?:(?:\p{L}[\p{L}'’-]*|${LIST_DATE}),?[ \t]+){0,5}`;
-const LISTS = [
-  new RegExp(String.raw`${LIST_LEAD}(${LISTED}${NO_RANGE}(?:${LIST_GAP}${LISTED}${NO_RANGE}){1,7})${LIST_UNIT}`, "giu"),
+// Each with what every list of its kind prints, so that a line printing none is not searched for it.
+const ARROW = /[→⟶➔⇒]|->|=>/u;
+const DASH = /[ \t][-–—][ \t]/g;
+const dashes = (line: string) => line.match(DASH)?.length ?? 0;
+const LISTS: ReadonlyArray<{ regex: RegExp; printedIn: (line: string) => boolean }> = [
+  { regex: new RegExp(String.raw`${LIST_LEAD}(${LISTED}${NO_RANGE}(?:${LIST_GAP}${LISTED}${NO_RANGE}){1,7})${LIST_UNIT}`, "giu"), printedIn: () => true },
   // Two numbers between dashes are a range: a list of dashes has three at least.
-  new RegExp(String.raw`${LIST_LEAD}(${LISTED}(?:[ \t]+[-–—][ \t]+${LISTED}){2,7})${LIST_UNIT}`, "giu"),
+  { regex: new RegExp(String.raw`${LIST_LEAD}(${LISTED}(?:[ \t]+[-–—][ \t]+${LISTED}){2,7})${LIST_UNIT}`, "giu"), printedIn: (line) => dashes(line) >= 2 },
   // Arrows give a value's course, with its unit or none.
-  new RegExp(String.raw`${LIST_LEAD}((?:[<>≤≥][ \t]?)?${LISTED}${NO_RANGE}(?:[ \t]*(?:→|⟶|➔|->|=>|⇒)[ \t]*(?:[<>≤≥][ \t]?)?${LISTED}${NO_RANGE}){1,7})(?:${LIST_UNIT})?`, "giu"),
+  {
+    regex: new RegExp(
+      String.raw`${LIST_LEAD}((?:[<>≤≥][ \t]?)?${LISTED}${NO_RANGE}(?:[ \t]*(?:→|⟶|➔|->|=>|⇒)[ \t]*(?:[<>≤≥][ \t]?)?${LISTED}${NO_RANGE}){1,7})(?:${LIST_UNIT})?`,
+      "giu",
+    ),
+    printedIn: (line) => ARROW.test(line),
+  },
 ];
 // A value of a list found whole already; a comparator is a value's, never an arrow's head ("->").
 const LISTED_VALUE = /(?:(?<![-=])[<>≤≥][ \t]?)?\d(?:[\d.,\u202F\u2009]*\d)?/gu;
@@ -276,8 +286,7 @@ const clauseBefore = (line: string, at: number) => line.slice(0, at).split(/[.;!
 
 // Every list joins its values by a comma, an arrow, a word of joining, or dashes.
 const LIST_JOIN = /,[ \t]|[→⟶➔⇒]|->|=>|[ \t](?:and|und|et|y|e|then|dann|danach|puis|ensuite|luego|poi)[ \t]/iu;
-const DASH = /[ \t][-–—][ \t]/g;
-const mayList = (line: string) => LIST_JOIN.test(line) || (line.match(DASH)?.length ?? 0) >= 2;
+const mayList = (line: string) => LIST_JOIN.test(line) || dashes(line) >= 2;
 
 // A line is asked for its lists and sentences by each reader of it (the
 // table reader's look for prose beside its rows, the text layouts, the look
@@ -286,7 +295,7 @@ const mayList = (line: string) => LIST_JOIN.test(line) || (line.match(DASH)?.len
 /** Each value a list of the line gives (see LISTS), as rows of the test's name. */
 const listRows: (line: string) => readonly ProseRow[] = memoized((line) => {
   if (!mayList(line)) return [];
-  return LISTS.flatMap((pattern) => allMatches(pattern, line)).flatMap((found) => {
+  return LISTS.flatMap(({ regex, printedIn }) => (printedIn(line) ? allMatches(regex, line) : [])).flatMap((found) => {
     const [printed, test, lead, list, unit = ""] = found;
     // A limit's word stands between the test's name and its numbers ("glucose between 80 and 130"), a goal's anywhere before them.
     const leadWords = wordsOf(lead);
