@@ -1003,3 +1003,17 @@ describe("a table a browser printed in narrow columns, its cells wrapped in them
     expect(sorted((await parseLabReport(await readPdf(lines), null)).map(read))).toEqual(results);
   });
 });
+
+describe("a serology print copied with its interpretation run into the reference", () => {
+  // pdftotext -raw of a print under "Test Name Result Interpretation Reference": one blank between every cell.
+  const titles = "Test Name Result Interpretation Reference";
+  it.each([
+    ["an interpretation word before an upper limit", "Hepatitis B Surface Antigen 0.31 S/CO Nonreactive <1.00", true],
+    ["an interpretation word before a lower limit", "Rubella IgG 48.2 IU/mL Immune >=10.0", true],
+    ["a range of its own", "Rheumatoid Factor 9 IU/mL <14", false],
+    ["a reference of result words alone", "Treponema pallidum Ab Nonreactive Nonreactive", false],
+  ])("holds a row printing %s only where a word stands before the limit", (_, line, holds) => {
+    const [result] = parseLabText([titles, line].join("\n"));
+    expect(result.heldReason !== undefined).toBe(holds);
+  });
+});

@@ -4,7 +4,7 @@ import { PAGE_SEPARATOR, type DoubtfulPage, type PageToken } from "@/lib/documen
 import type { LabDocument } from "./labDocument";
 import { cleanLabNamesWithLlm } from "./cleanLabNames";
 import { finishResults, held, readingReport, type ParsedLabResult } from "./labResult";
-import { printsSeveralResultWords } from "./parsers/cells";
+import { lex, printsSeveralResultWords } from "./parsers/cells";
 import { heldBesideUnplacedFluid, namedBySections } from "./parsers/fluids";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
 import { plainLabText } from "./plainText";
@@ -45,7 +45,17 @@ const TEXT_PARSERS: readonly TextParser[] = [
 const SEVERAL_RESULT_WORDS = "its reference prints several result words, of which other results may be";
 const heldOfSeveralWords = (result: ParsedLabResult) =>
   !result.heldReason && printsSeveralResultWords(result.referenceText) ? held(result, SEVERAL_RESULT_WORDS) : result;
-const finished = (results: readonly ParsedLabResult[], text: string) => finishResults(namedBySections(heldBesideUnplacedFluid(results, text)).map(heldOfSeveralWords));
+// A copy that runs an interpretation column into the reference ("Nonreactive <1.00", "Immune >=10.0") gives
+// a reference of a result word and a limit: the word may be another column's.
+const WORD_BEFORE_LIMIT = "its reference prints a result word before its limit, which may be the row's interpretation in a column of its own";
+function heldOfWordBeforeLimit(result: ParsedLabResult): ParsedLabResult {
+  const lexemes = lex(result.referenceText);
+  const [word, limit] = lexemes;
+  const wordThenLimit = lexemes.length === 2 && word.either && !/\d/.test(word.text) && limit.either && /\d/.test(limit.text);
+  return !result.heldReason && wordThenLimit ? held(result, WORD_BEFORE_LIMIT) : result;
+}
+const finished = (results: readonly ParsedLabResult[], text: string) =>
+  finishResults(namedBySections(heldBesideUnplacedFluid(results, text)).map(heldOfSeveralWords).map(heldOfWordBeforeLimit));
 
 const valuesRead = (results: readonly ParsedLabResult[]) => results.filter((result) => result.valueText.trim() !== "").length;
 
