@@ -99,13 +99,23 @@ function titlesRunTogether(token: PageToken): Title[] | null {
   const words = token.str.trim().split(/\s+/);
   if (words.length < 2 || words.length > 2 * TITLE_WORDS) return null;
   const letter = (token.end - token.x) / Math.max(1, [...token.str.trim()].length);
+  // A part that titles no column, or names the test, places no split it is in: it is asked no further.
+  const roleOf = (part: readonly string[]): ColumnRole | undefined => {
+    const role = titleRole(part.join(" "));
+    return role === "name" ? undefined : role;
+  };
   const placed = (parts: string[][]): Title[] | null => {
-    const roles = parts.map((part) => titleRole(part.join(" ")));
-    if (roles.some((role) => role === undefined || role === "name") || new Set(roles).size < parts.length) return null;
+    const roles: ColumnRole[] = [];
+    for (const part of parts) {
+      const role = roleOf(part);
+      if (role === undefined) return null;
+      roles.push(role);
+    }
+    if (new Set(roles).size < parts.length) return null;
     let offset = 0;
     return parts.map((part, index) => {
       const text = part.join(" ");
-      const title = { role: roles[index]!, x: token.x + offset * letter, end: token.x + (offset + [...text].length) * letter };
+      const title = { role: roles[index], x: token.x + offset * letter, end: token.x + (offset + [...text].length) * letter };
       offset += [...text].length + 1;
       return title;
     });
@@ -114,11 +124,13 @@ function titlesRunTogether(token: PageToken): Title[] | null {
     const two = placed([words.slice(0, first), words.slice(first)]);
     if (two) return two;
   }
-  for (let first = 1; first < words.length - 1; first++)
+  for (let first = 1; first < words.length - 1; first++) {
+    if (roleOf(words.slice(0, first)) === undefined) continue;
     for (let second = first + 1; second < words.length; second++) {
       const three = placed([words.slice(0, first), words.slice(first, second), words.slice(second)]);
       if (three) return three;
     }
+  }
   return null;
 }
 
