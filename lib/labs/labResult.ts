@@ -78,11 +78,15 @@ let commaDecimals = false;
 // And the marks it explains in footnotes or a legend ("# Repeated", "D = Delta").
 let explained: ReadonlySet<string> = new Set();
 
+// A report is read in turns (its tables, then the sentences beside them):
+// how the last one writes its numbers and marks is kept for the next turn.
+let lastReport: { text: string; commaDecimals: boolean; explained: ReadonlySet<string> } | undefined;
+
 /** Runs `read` with the numbers of the report `text` read as that report writes them, and its marks as it explains them. */
 export function readingReport<T>(text: string, read: () => T): T {
   const before = { commaDecimals, explained };
-  commaDecimals = writesDecimalCommas(text);
-  explained = explainedMarks(text);
+  if (lastReport?.text !== text) lastReport = { text, commaDecimals: writesDecimalCommas(text), explained: explainedMarks(text) };
+  ({ commaDecimals, explained } = lastReport);
   try {
     return read();
   } finally {
