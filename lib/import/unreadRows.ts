@@ -9,6 +9,7 @@ import { isFootnoteMark } from "@/lib/labs/footnotes";
 import { isLabLikeRow, isTestLike } from "@/lib/labs/parsers/furniture";
 import { isTimePoint } from "@/lib/labs/parsers/timePoints";
 import { DATE_FORM } from "@/lib/labs/printedDates";
+import { isVitalSign } from "@/lib/labs/vitalSigns";
 import { printsName, printsValue, resultFinder, type NamedValue } from "./resultFinder";
 
 type Taken = { test_name: string; value_text: string; reference_text?: string };
@@ -168,7 +169,13 @@ export function unreadRows(text: string, taken: readonly Taken[]): UnreadRows {
     return time !== undefined && !results.some((result) => result.name.endsWith(`, ${time}`) && printsValue(lower, result.value));
   };
   const untakenRow = (line: string, printed: readonly NamedValue[]) =>
-    /\d/.test(line) && printed.length === 0 && (isLabLikeRow(line) || namelessUntaken(line) || seriesUntaken(line)) && !isLabelledReference(line) && !labelledField(line) && !gave(line);
+    /\d/.test(line) &&
+    printed.length === 0 &&
+    (isLabLikeRow(line) || namelessUntaken(line) || seriesUntaken(line)) &&
+    !isLabelledReference(line) &&
+    !labelledField(line) &&
+    !isVitalSign(printedName(line)) &&
+    !gave(line);
   // Each result taken gives one row: a second row printing only results given
   // already gave none (a row above the column titles beside a repeat draw's row
   // of the same name and value).

@@ -5,6 +5,7 @@ import { wordFlag } from "./flagWords";
 import { explainedMarks } from "./footnotes";
 import { labTypoCheck } from "./labVerdict";
 import { memoized } from "./memo";
+import { isVitalSign } from "./vitalSigns";
 import type { PrintedSection } from "./parsers/fluids";
 
 export type LabFlag = "" | "L" | "LL" | "H" | "HH" | "CRITICAL" | "ABNORMAL";
@@ -322,9 +323,9 @@ function withCourse(result: ParsedLabResult): ParsedLabResult {
   return ARROW_TO_NUMBER.test(after) || NUMBER_TO_ARROW.test(before) ? held(result, COURSE) : result;
 }
 
-/** Lost characters held, names of numbers and courses held, typo marks, then abnormal results first, each group by test name. */
+/** Vital signs left out, lost characters held, names of numbers and courses held, typo marks, then abnormal results first, each group by test name. */
 export function finishResults(results: readonly ParsedLabResult[]): ParsedLabResult[] {
-  return results.map(withLostCharacters).map(withNumbersInName).map(withCourse).map(withTypoMark).sort((a, b) => {
+  return results.filter((result) => !isVitalSign(result.testName)).map(withLostCharacters).map(withNumbersInName).map(withCourse).map(withTypoMark).sort((a, b) => {
     if (a.isAbnormal !== b.isAbnormal) return a.isAbnormal ? -1 : 1;
     return a.testName.toLowerCase().localeCompare(b.testName.toLowerCase());
   });

@@ -573,8 +573,6 @@ const MESSAGES: readonly LabFixture[] = [
       on("2025-06-10", row("HbA1c", "5,9", "%", "", null, null)),
       heldRow("its values cannot be matched to its dated columns one to one", "Glucosa", "101", "", ""),
       heldRow("its values cannot be matched to its dated columns one to one", "Metformina", "850", "mg", ""),
-      heldRow("its values cannot be matched to its dated columns one to one", "Peso", "77", "kg", ""),
-      heldRow("its cells could not be read", "Tensión", "", "", ""),
     ],
   },
   {
