@@ -215,12 +215,12 @@ describe("a fluid's title a copy ran into the letterhead", () => {
   // pdftotext -raw of a urinalysis printed by the browser: its title joined to the lab's name by one blank.
   const letterhead = "Elm Street Family Practice · Point-of-care and Reference Lab Urinalysis";
   const raw = (letterhead: string) =>
-    [letterhead, "Test Result Flag Reference", "Color Dark Yellow Yellow", "Protein Trace A Negative", "Glucose Negative Negative", "Nitrite Positive A Negative", "Creatinine 88 mg/dL 20-320"];
+    [letterhead, "Test Result Flag Reference", "Color Dark Yellow Yellow", "Protein Trace A Negative", "Glucose Negative Negative", "Nitrite Positive A Negative", "Creatinine 88 mg/dL 20-320", "WBC >50 H 0-5 /HPF"];
   const read = (lines: string[]) => parseLabText(lines.join("\n")).map((each) => (each.heldReason ? `held: ${each.testName}` : each.testName)).sort();
 
   it.each([
-    ["holds a result in words of a test blood has too", letterhead, ["Color", "Creatinine", "Nitrite", "held: Glucose", "held: Protein"]],
-    ["leaves a report printing no fluid as it reads", letterhead.replace(" Urinalysis", ""), ["Color", "Creatinine", "Glucose", "Nitrite", "Protein"]],
+    ["holds a result in words of a test blood has too", letterhead, ["Color", "Creatinine", "Nitrite", "held: Glucose", "held: Protein", "held: WBC"]],
+    ["leaves a report printing no fluid as it reads", letterhead.replace(" Urinalysis", ""), ["Color", "Creatinine", "Glucose", "Nitrite", "Protein", "WBC"]],
   ])("%s", (_, banner, expected) => expect(read(raw(banner))).toEqual(expected));
 
   it("names the fluid the report prints in the reason", () => {

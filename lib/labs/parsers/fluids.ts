@@ -227,7 +227,8 @@ export function heldBesideFluids(results: readonly ParsedLabResult[], lines: rea
  * heading is read from (a copy ran "Urinalysis" into the letterhead: "… Reference
  * Lab Urinalysis"), where no section of that fluid was read: among rows under no
  * fluid's heading beside a test of that fluid alone ("Nitrite"), a result in
- * words of a test blood has too is held ("Glucose Negative" may be of urine).
+ * words, or in a unit of that fluid's, of a test blood has too is held
+ * ("Glucose Negative", "WBC >50 /HPF" may be of urine).
  */
 export function heldBesideUnplacedFluid(results: readonly ParsedLabResult[], text: string): ParsedLabResult[] {
   const placed = new Set(results.flatMap(({ section }) => (section?.fluid ? [fluidKind(section.fluid)] : [])));
@@ -249,9 +250,10 @@ export function heldBesideUnplacedFluid(results: readonly ParsedLabResult[], tex
     for (const [kind, { fluid }] of unplaced) if (!beside.has(kind) && testIn(fluid, testName) === "only") beside.set(kind, testName.trim());
   }
   return results.map((result) => {
-    // A number may be blood's; a word or a grade ("Negative", "Trace", "1+") its test of blood does not print.
-    if (result.value !== null || result.section?.fluid || result.heldReason || !result.testName || saysFluid(result.testName)) return result;
-    const [kind, named] = [...unplaced].find(([each, { fluid }]) => beside.has(each) && testIn(fluid, result.testName) === "shared") ?? [];
+    if (result.section?.fluid || result.heldReason || !result.testName || saysFluid(result.testName)) return result;
+    // A number may be blood's; a word or a grade ("Negative", "Trace", "1+"), or a number in a unit of the fluid's alone ("/HPF"), its test of blood does not print.
+    const ofFluid = (fluid: string) => result.value === null || ownUnit(fluid, result.unit);
+    const [kind, named] = [...unplaced].find(([each, { fluid }]) => beside.has(each) && testIn(fluid, result.testName) === "shared" && ofFluid(fluid)) ?? [];
     if (!kind || !named) return result;
     const fluid = fluidWord(named.fluid);
     return held(result, `the report prints "${named.printed}" where no heading of its rows stands, and "${beside.get(kind)}" beside this row is a test of ${fluid} alone, so whether it was measured in ${fluid} or in blood cannot be told`);
