@@ -5,6 +5,7 @@ import { wordFlag } from "./flagWords";
 import { explainedMarks } from "./footnotes";
 import { labTypoCheck } from "./labVerdict";
 import { memoized } from "./memo";
+import { nameOfNoTest } from "./namesNoTest";
 import { isVitalSign } from "./vitalSigns";
 import type { PrintedSection } from "./parsers/fluids";
 
@@ -316,6 +317,11 @@ const COURSE_ARROW = String.raw`(?:→|⟶|➔|⇒|->|=>)`;
 const ARROW_TO_NUMBER = new RegExp(String.raw`^[^\n\d]{0,24}?${COURSE_ARROW}[ \t]*[<>≤≥]?[ \t]*\d`, "u");
 const NUMBER_TO_ARROW = new RegExp(String.raw`\d[^\n\d]{0,24}?${COURSE_ARROW}[^\n\d]{0,24}$`, "u");
 const COURSE = "its line gives the test's course, a value after another, and which draw it stands for cannot be told";
+function withNameOfNoTest(result: ParsedLabResult): ParsedLabResult {
+  const reason = result.heldReason ? undefined : nameOfNoTest(result.testName);
+  return reason ? held(result, reason) : result;
+}
+
 function withCourse(result: ParsedLabResult): ParsedLabResult {
   const at = result.heldReason || !result.valueText ? -1 : result.context.indexOf(result.valueText);
   if (at < 0) return result;
@@ -323,9 +329,9 @@ function withCourse(result: ParsedLabResult): ParsedLabResult {
   return ARROW_TO_NUMBER.test(after) || NUMBER_TO_ARROW.test(before) ? held(result, COURSE) : result;
 }
 
-/** Vital signs left out, lost characters held, names of numbers and courses held, typo marks, then abnormal results first, each group by test name. */
+/** Vital signs left out, lost characters held, names of numbers, of goals and comparisons, and courses held, typo marks, then abnormal results first, each group by test name. */
 export function finishResults(results: readonly ParsedLabResult[]): ParsedLabResult[] {
-  return results.filter((result) => !isVitalSign(result.testName)).map(withLostCharacters).map(withNumbersInName).map(withCourse).map(withTypoMark).sort((a, b) => {
+  return results.filter((result) => !isVitalSign(result.testName)).map(withLostCharacters).map(withNumbersInName).map(withNameOfNoTest).map(withCourse).map(withTypoMark).sort((a, b) => {
     if (a.isAbnormal !== b.isAbnormal) return a.isAbnormal ? -1 : 1;
     return a.testName.toLowerCase().localeCompare(b.testName.toLowerCase());
   });

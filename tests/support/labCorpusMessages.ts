@@ -592,6 +592,30 @@ const MESSAGES: readonly LabFixture[] = [
       sentence("Triglycerides", "190", ""),
     ],
   },
+  {
+    name: "notes giving last time's values beside today's, in brackets and after a comma",
+    text: pasteLines([
+      "Potassium 5.2 mmol/L (high) - was 4.9 mmol/L last time",
+      "Sodium 138 mmol/L (was 140)",
+      "Creatinine 1.3 mg/dL, previously 1.1 mg/dL",
+    ]),
+    rows: [
+      row("Creatinine", "1.3", "mg/dL", "", null, null),
+      heldRow("its value column holds more than one value", "Potassium", "5.2", "mmol/L", "", "H"),
+      heldRow("its name is a word comparing with an earlier value, not a test's", "previously", "1.1", "mg/dL", ""),
+      heldRow('it prints "(was" where no value, unit, flag or reference stands', "Sodium", "138", "mmol/L", ""),
+    ],
+  },
+  {
+    name: "Dutch notes of results with arrows and a target value",
+    text: pasteLines(["Bloedonderzoek 12-03-2025", "Hb 8,1 mmol/l ↓", "Ferritine 9 µg/l ↓", "Glucose 5,6 mmol/l", "Streefwaarde LDL < 2,6 mmol/l"]),
+    rows: [
+      row("Ferritine", "9", "µg/l", "", null, null, "L"),
+      row("Hb", "8,1", "mmol/l", "", null, null, "L"),
+      row("Glucose", "5,6", "mmol/l", "", null, null),
+      heldRow("its name says it is a goal or a target, not a result", "Streefwaarde LDL", "< 2,6", "mmol/l", ""),
+    ],
+  },
 ];
 
 export const MESSAGE_LAYOUTS: readonly LabFixture[] = [quotedReply, rawQuotedPrintable, softBrokenRows, ...MESSAGES];
