@@ -132,6 +132,8 @@ describe("values notes and messages give in short forms or as a course", () => {
     ["a short form alone on its line, a word after it", "Hgb 10.8 stable.\nTrig 110", [["Hgb", "10.8"], ["Trig", "110"]]],
     ["a blood count in one sentence with its units", "Your blood count: WBC 11.8 x10^3/uL (high), Hgb 14.1 g/dL, Plt 310 x10^3/uL.", [["Hgb", "14.1"], ["Plt", "310"], ["WBC", "11.8"]]],
     ["white cells named in words", "Overall they look good. White blood cells 6.8, hemoglobin 12.9, platelets 245.", [["Hemoglobin", "12.9"], ["Platelets", "245"], ["White blood cells", "6.8"]]],
+    ["tests named in words, each value before a semicolon", "ecco gli esiti: emoglobina 12,4; glicemia 95.", [["Emoglobina", "12,4"], ["Glicemia", "95"]]],
+    ["a test named in words, an arrow and last time's value after", "Kalium 5,3 ↑ (vorher 4,9)", [["Kalium", "5,3"]]],
   ])("%s: each value held, never stored", (_, text, values) => {
     const found = read(text);
     expect(found.filter(([, , reason]) => reason === "stored")).toEqual([]);

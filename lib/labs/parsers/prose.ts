@@ -173,6 +173,12 @@ const GAP_WORDS = 8;
 const GAP_WORD = String.raw`(?!(?:${TESTS_IN_WORDS})(?![\p{L}]))\p{L}[\p{L}'’-]*`;
 // A change gives the later value: "fell from 6840 to 2150 pg/mL", "fiel von 5400 auf 1900 pg/ml".
 const CHANGED_FROM = String.raw`(?:(?:${NUM})(?:[ \t]*(?:${UNIT_PATTERN}))?[ \t]+(?:to|auf|à|a|al)[ \t]+)?`;
+// A test named in words of any of those languages, its value after it and
+// then a mark that ends a note's item ("emoglobina 12,4; glicemia 95;", "Kalium 5,3 ↑ (vorher 4,9)").
+const NAMED_ITEM = new RegExp(
+  String.raw`(?<![\p{L}\p{N}])(${TESTS_IN_WORDS})(?:[ \t]*:[ \t]*|[ \t]+)${VALUE}(?![\d.,]*\d)(?=[ \t]*(?:[;.]|,[ \t]|[↑↓][ \t]*\(|\((?:alt|bass|hoch|niedrig|élevé|bas|alto|bajo)|$))`,
+  "giu",
+);
 const WORDS_THEN_VALUE = new RegExp(
   String.raw`(?<![\p{L}\p{N}])(${TESTS_IN_WORDS})((?:[ \t]+${GAP_WORD}){0,${GAP_WORDS}}?)[ \t]+${CHANGED_FROM}${VALUE}(?![\d.,]*\d)(?![ \t]*[-–][ \t]*\d)[ \t]*(${UNIT_PATTERN})`,
   "giu",
@@ -320,7 +326,8 @@ export const proseRows: (line: string) => readonly ProseRow[] = memoized((line) 
   const inWords = allMatches(WORDS_THEN_VALUE, line)
     .filter((found) => !namesALimit(found[2]) && !namesAReference([...wordsOf(found[2]), ...wordsOf(clauseBefore(line, found.index))]))
     .map((found) => [found[0], found[1], undefined, found[3], found[4]] as const);
-  for (const [printed, test, which, value, unit] of [...sentences, ...namedValues, ...inWords]) {
+  const items = allMatches(NAMED_ITEM, line).map((found) => [found[0], found[1], undefined, found[2], undefined] as const);
+  for (const [printed, test, which, value, unit] of [...sentences, ...namedValues, ...inWords, ...items]) {
     const spaced = test.replace(/\s+/g, " ");
     const name = which ? `${capitalised(which)} ${spaced.toLowerCase()}` : capitalised(spaced);
     if (named.has(name.toLowerCase())) continue;
