@@ -425,6 +425,7 @@ export const LAB_CORPUS: readonly LabFixture[] = [
   ...LANGUAGE_PRINTS,
   ...SPREADSHEET_EXPORTS,
   ...BROWSER_SAVED_PAGES,
+  ...VIEWER_COPIES,
   ...OTHER_PRODUCERS,
 ];
 
