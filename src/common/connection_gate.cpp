@@ -113,9 +113,10 @@ std::optional<ConnectionGate::Place> ConnectionGate::enter(std::string source) {
 }
 
 std::optional<ConnectionGate::Place> ConnectionGate::enter_cutting(std::string source, int fd) {
-  // A connection that was cut leaves at once; one past reading its request
-  // leaves when answered.
-  constexpr auto kLeaveWait = std::chrono::seconds(1);
+  // A connection that was cut leaves at once, though on a busy machine its
+  // thread can take a while to run: only one still there after this wait has
+  // another cut for room. One past reading its request leaves when answered.
+  constexpr auto kLeaveWait = std::chrono::seconds(5);
   uint64_t reading;
   {
     std::unique_lock<std::mutex> held(mutex_);
