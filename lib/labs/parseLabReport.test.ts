@@ -1012,6 +1012,8 @@ describe("a serology print copied with its interpretation run into the reference
     ["an interpretation word before a lower limit", "Rubella IgG 48.2 IU/mL Immune >=10.0", true],
     ["a range of its own", "Rheumatoid Factor 9 IU/mL <14", false],
     ["a reference of result words alone", "Treponema pallidum Ab Nonreactive Nonreactive", false],
+    ["a unit the reader does not know before labelled ranges", "Varicella Zoster IgG 0.72 Index Equivocal Negative: <0.90\nEquivocal: 0.90-1.09\nPositive: >1.09", true],
+    ["labelled ranges of its own", "Varicella Zoster IgG 0.72 Negative: <0.90 Equivocal: 0.90-1.09 Positive: >1.09", false],
   ])("holds a row printing %s only where a word stands before the limit", (_, line, holds) => {
     const [result] = parseLabText([titles, line].join("\n"));
     expect(result.heldReason !== undefined).toBe(holds);

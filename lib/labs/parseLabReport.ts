@@ -4,7 +4,7 @@ import { PAGE_SEPARATOR, type DoubtfulPage, type PageToken } from "@/lib/documen
 import type { LabDocument } from "./labDocument";
 import { cleanLabNamesWithLlm } from "./cleanLabNames";
 import { finishResults, held, readingReport, type ParsedLabResult } from "./labResult";
-import { lex, printsSeveralResultWords } from "./parsers/cells";
+import { lex, printsSeveralResultWords, wordBeforeResultLabel } from "./parsers/cells";
 import { heldBesideUnplacedFluid, namedBySections } from "./parsers/fluids";
 import { NameGate, personalInfoTerms, type PersonalDetails } from "./personalInfo";
 import { plainLabText } from "./plainText";
@@ -54,8 +54,12 @@ function heldOfWordBeforeLimit(result: ParsedLabResult): ParsedLabResult {
   const wordThenLimit = lexemes.length === 2 && word.either && !/\d/.test(word.text) && limit.either && /\d/.test(limit.text);
   return !result.heldReason && wordThenLimit ? held(result, WORD_BEFORE_LIMIT) : result;
 }
+function heldOfStrayWord(result: ParsedLabResult): ParsedLabResult {
+  const stray = result.heldReason ? undefined : wordBeforeResultLabel(result.referenceText);
+  return stray ? held(result, `its reference prints "${stray}", which is no unit nor a reference's word, before a result's label: it may be another column's`) : result;
+}
 const finished = (results: readonly ParsedLabResult[], text: string) =>
-  finishResults(namedBySections(heldBesideUnplacedFluid(results, text)).map(heldOfSeveralWords).map(heldOfWordBeforeLimit));
+  finishResults(namedBySections(heldBesideUnplacedFluid(results, text)).map(heldOfSeveralWords).map(heldOfWordBeforeLimit).map(heldOfStrayWord));
 
 const valuesRead = (results: readonly ParsedLabResult[]) => results.filter((result) => result.valueText.trim() !== "").length;
 

@@ -444,3 +444,20 @@ export function printsSeveralResultWords(text: string): boolean {
   const lexemes = lex(text);
   return lexemes.length > 1 && lexemes.every((lexeme) => lexeme.either && !/\d/.test(lexeme.text));
 }
+
+const RESULT_WORD = new RegExp(String.raw`^(?:${RESULT_QUALIFIERS}|${RESULT_WORDS})$`, "iu");
+/**
+ * A word a reference prints before the label of a result's range that is no
+ * unit, flag nor result word ("Index" of "Index Equivocal Negative: <0.90"):
+ * a copy ran another column's cells into the reference.
+ */
+export function wordBeforeResultLabel(text: string): string | undefined {
+  for (const { labelled, text: range } of lex(text)) {
+    if (!labelled || !range.includes(":")) continue;
+    const words = range.slice(0, range.indexOf(":")).trim().split(/\s+/);
+    if (words.length < 2 || !RESULT_WORD.test(words[words.length - 1])) continue;
+    const stray = words.slice(0, -1).find((word) => !RESULT_WORD.test(word) && !isUnit(word) && !isFlag(word));
+    if (stray) return stray;
+  }
+  return undefined;
+}

@@ -138,3 +138,12 @@ export const fluidKind = (fluid: string): string => {
 
 /** Whether two fluids are one kind of specimen ("Urine" and "24-hour urine"). */
 export const sameFluid = (a: string, b: string) => FLUIDS.find(([pattern]) => pattern.test(a)) === FLUIDS.find(([pattern]) => pattern.test(b));
+
+// Tests whose result of blood a report prints only beside the others of its panel: blood's pH is a blood gas's, printed with its pCO2 and pO2.
+const BLOOD_PANELS: ReadonlyArray<readonly [string, readonly string[]]> = [["ph", words("pco2|po2|pco₂|po₂|hco3|hco3-|base excess|so2|sao2|o2 saturation")]];
+
+/** Whether a result of the test `name` among rows named `names` may be of blood: true but of a test blood measures in a panel none of whose other tests stands among them ("pH" with no "pCO2"). */
+export function mayBeOfBlood(name: string, names: readonly string[]): boolean {
+  const panel = BLOOD_PANELS.find(([test]) => test === testOf(name))?.[1];
+  return !panel || names.some((each) => panel.includes(testOf(each)));
+}

@@ -223,6 +223,14 @@ describe("a fluid's title a copy ran into the letterhead", () => {
     ["leaves a report printing no fluid as it reads", letterhead.replace(" Urinalysis", ""), ["Color", "Creatinine", "Glucose", "Nitrite", "Protein", "WBC"]],
   ])("%s", (_, banner, expected) => expect(read(raw(banner))).toEqual(expected));
 
+  it.each([
+    ["holds a pH with no blood gas's test beside it", [], true],
+    ["leaves a pH beside a pCO2 as it reads", ["pCO2 41 mmHg 35-45", "pO2 92 mmHg 80-100"], false],
+  ])("%s", (_, gas, holds) => {
+    const [pH] = parseLabText([...raw(letterhead), "pH 6.5 5.0-8.0", ...gas].join("\n")).filter((each) => each.testName === "pH");
+    expect(pH.heldReason !== undefined).toBe(holds);
+  });
+
   it("names the fluid the report prints in the reason", () => {
     const [glucose] = parseLabText(raw(letterhead).join("\n")).filter((each) => each.testName === "Glucose");
     expect(glucose.heldReason).toContain('prints "Urinalysis" where no heading of its rows stands, and "Color" beside this row is a test of urine alone');

@@ -5,7 +5,7 @@
 import { collectedOn, isCollectionDateLine } from "../collectionDate";
 import { held, type ParsedLabResult } from "../labResult";
 import { memoized } from "../memo";
-import { fluidKind, foreignUnit, ownUnit, sameFluid, testIn } from "./fluidTests";
+import { fluidKind, foreignUnit, mayBeOfBlood, ownUnit, sameFluid, testIn } from "./fluidTests";
 import { isSectionHeading } from "./wrappedNames";
 
 // With urine and stool as reports in other languages name them, in the forms their headings print ("Badanie ogólne moczu").
@@ -227,8 +227,9 @@ export function heldBesideFluids(results: readonly ParsedLabResult[], lines: rea
  * heading is read from (a copy ran "Urinalysis" into the letterhead: "… Reference
  * Lab Urinalysis"), where no section of that fluid was read: among rows under no
  * fluid's heading beside a test of that fluid alone ("Nitrite"), a result in
- * words, or in a unit of that fluid's, of a test blood has too is held
- * ("Glucose Negative", "WBC >50 /HPF" may be of urine).
+ * words, in a unit of that fluid's, or of a test blood measures in a panel
+ * that does not stand beside it, of a test blood has too is held
+ * ("Glucose Negative", "WBC >50 /HPF", "pH 6.5" with no pCO2 may be of urine).
  */
 export function heldBesideUnplacedFluid(results: readonly ParsedLabResult[], text: string): ParsedLabResult[] {
   const placed = new Set(results.flatMap(({ section }) => (section?.fluid ? [fluidKind(section.fluid)] : [])));
@@ -251,8 +252,9 @@ export function heldBesideUnplacedFluid(results: readonly ParsedLabResult[], tex
   }
   return results.map((result) => {
     if (result.section?.fluid || result.heldReason || !result.testName || saysFluid(result.testName)) return result;
-    // A number may be blood's; a word or a grade ("Negative", "Trace", "1+"), or a number in a unit of the fluid's alone ("/HPF"), its test of blood does not print.
-    const ofFluid = (fluid: string) => result.value === null || ownUnit(fluid, result.unit);
+    // A number may be blood's; a word or a grade ("Negative", "Trace", "1+"), a number in a unit of the fluid's alone ("/HPF"),
+    // or one of a test blood measures in a panel that does not stand beside it (a pH with no pCO2), its test of blood does not print.
+    const ofFluid = (fluid: string) => result.value === null || ownUnit(fluid, result.unit) || !mayBeOfBlood(result.testName, names);
     const [kind, named] = [...unplaced].find(([each, { fluid }]) => beside.has(each) && testIn(fluid, result.testName) === "shared" && ofFluid(fluid)) ?? [];
     if (!kind || !named) return result;
     const fluid = fluidWord(named.fluid);
