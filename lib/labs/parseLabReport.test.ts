@@ -999,6 +999,24 @@ describe("a table a browser printed in narrow columns, its cells wrapped in them
         ["Phosphorus", "4.7", "mg/dL", "2.8-4.1", ""],
       ],
     ],
+    [
+      "a result on a line of its own under a date, beside a row printing another draw's set apart from it (that date's title wrapped)",
+      [
+        ...row(706, [[230, "September"]]),
+        ...row(700, [[72, "Test"], [160, "12/15/2025"], [360, "Units"]]),
+        ...row(694, [[230, "27, 2025"]]),
+        ...row(688, [[72, "Sodium"], [160, "140"], [230, "141"], [360, "mmol/L"]]),
+        ...row(678, [[160, "HIGH"]]),
+        ...row(672, [[72, "Free T4"], [230, "High 2.19"], [360, "ng/dL"]]),
+        ...row(666, [[160, "2.02"]]),
+        ...row(654, [[72, "Potassium"], [160, "4.1"], [230, "4.3"], [360, "mmol/L"]]),
+      ],
+      [
+        ["Free T4", "High 2.19", "ng/dL", "", "a line beside it prints a cell of one of its draws, and which row that line belongs to cannot be told"],
+        ["Potassium", "4.1 4.3", "mmol/L", "", "one of its dated columns prints two numbers, one of which may be a cell of another column its draws share"],
+        ["Sodium", "140 141", "mmol/L", "", "one of its dated columns prints two numbers, one of which may be a cell of another column its draws share"],
+      ],
+    ],
   ])("%s", async (_, lines, results) => {
     expect(sorted((await parseLabReport(await readPdf(lines), null)).map(read))).toEqual(results);
   });

@@ -444,6 +444,9 @@ const apartInName = (before: PageToken, token: PageToken) =>
   token.x - before.end > (NAME_GAP_LETTERS * (before.end - before.x)) / Math.max(1, [...before.str].length);
 const nameSetApart = (text: string) => `its name column prints "${text}" set apart from the rest of its name`;
 
+// Where each dated cell is printed, for telling whose cell a line's is.
+const drawCellAt = new WeakMap<DrawCell, PageToken>();
+
 function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<number, PanelRow> {
   const panels = new Map<number, PanelRow>();
   const nameTokens = new Map<PanelRow, PageToken>();
@@ -452,7 +455,9 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
     if (NOISE_TOKEN.test(token.str)) continue;
     const dated = datedColumnAt(header, token.x);
     if (dated && fits("value", token.str)) {
-      panelRow(dated.panel).cells.push({ text: token.str, role: "value", column: header.indexOf(dated), draw: dated.draw });
+      const cell: DrawCell = { text: token.str, role: "value", column: header.indexOf(dated), draw: dated.draw };
+      drawCellAt.set(cell, token);
+      panelRow(dated.panel).cells.push(cell);
       panelRow(dated.panel).printed.push(token.str);
       continue;
     }
@@ -487,7 +492,9 @@ function panelRows(row: readonly PageToken[], header: readonly Column[]): Map<nu
       nameTokens.set(target, token);
     }
     if (fitting[0].draw && isFlag(token.str) && flagsEitherDraw(target, header, column)) target.heldWhy ??= FLAG_BETWEEN_DRAWS;
-    target.cells.push({ text: token.str, role: fitting[0].role, column, draw: fitting[0].draw, ...(fitting[0].note ? { note: true as const } : {}) });
+    const cell: DrawCell = { text: token.str, role: fitting[0].role, column, draw: fitting[0].draw, ...(fitting[0].note ? { note: true as const } : {}) };
+    if (cell.draw) drawCellAt.set(cell, token);
+    target.cells.push(cell);
     target.printed.push(token.str);
   }
   for (const panelRow of panels.values()) withJoinedLimits(panelRow, header);
@@ -921,6 +928,7 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
     const previous = lastOfPanel(rows, panelOf, panel);
     if (previous) goesOnHeld(previous, waiting.lines);
   }
+  holdBesideStrayDrawCells(rows, panelOf);
   // A page of no rows of its own passes the page before on to the next.
   if (state.waiting && rows.length === 0) return results;
   if (state.waiting) results.push(...readWaitingPage(state, gate, { rows, panelOf, header: firstHeader }));
@@ -928,6 +936,32 @@ export function parseGridPage(printed: readonly PageToken[], gate: NameGate, sta
   if (last && onlyName(last) && state.header) state.waiting = { rows, panelOf, header: state.header };
   else results.push(...readRows(rows, panelOf, gate, state));
   return results;
+}
+
+// A line of no name printing a result under a date ("2.02" under "HIGH",
+// set apart from the row between them) may be a cell of a row beside it
+// that prints none under it there: which row it is, and so whose result,
+// cannot be told. A date's title the header could not read may have put
+// two draws' cells under one date, each set under its own. Flags alone on
+// their lines ("slightly" over "low") hold nothing.
+const DRAW_CELL_APART = "a line beside it prints a cell of one of its draws, and which row that line belongs to cannot be told";
+function holdBesideStrayDrawCells(rows: readonly PanelRow[], panelOf: ReadonlyMap<PanelRow, number>): void {
+  const named = (row: PanelRow) => row.cells.some((cell) => cell.role === "name");
+  const underOwn = (cell: DrawCell, row: PanelRow) => {
+    const at = drawCellAt.get(cell)!;
+    return row.cells.some((own) => own.column === cell.column && drawCellAt.has(own) && overlapping(drawCellAt.get(own)!, at));
+  };
+  for (const [index, line] of rows.entries()) {
+    if (named(line)) continue;
+    const stray = line.cells.filter((cell) => cell.draw && drawCellAt.has(cell) && !isFlag(cell.text));
+    for (const step of [-1, 1]) {
+      let at = index + step;
+      while (rows[at] && panelOf.get(rows[at]) !== panelOf.get(line)) at += step;
+      const beside = rows[at];
+      if (!beside || beside.table !== line.table || !named(beside) || !beside.cells.some((cell) => cell.draw)) continue;
+      if (stray.some((cell) => !underOwn(cell, beside))) beside.heldWhy ??= DRAW_CELL_APART;
+    }
+  }
 }
 
 // A table's caption over its titles dates its rows ("Blood tests on admission, 03/03/2025 10:20").
