@@ -51,7 +51,7 @@ export function kind(
 
 // Rows held in place of those a form of a report cannot read for sure.
 // A table copied one cell a line whose titles or cells stand out of their order.
-const TITLE_OUT_OF_PLACE = "its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told";
+export const TITLE_OUT_OF_PLACE = "its table prints a column title before its names or after its results, so which row a cell belongs to cannot be told";
 export const CELL_OUT_OF_ORDER = "its table prints a cell out of the order of its column titles, which may be this row's or another's";
 // "Flag" and Potassium's "H" printed after the comment under Albumin: no row shows the "H", which stands beside no value.
 const NHS_PRINT_CELLS: TruthRow[] = [

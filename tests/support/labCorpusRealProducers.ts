@@ -5,8 +5,12 @@
 // page its scripts built, with their text copied from the page or from a
 // PDF viewer (producers/browser, Chromium and pdftotext). Each with the
 // rows a careful reader takes from it.
+import type { LabFlag } from "@/lib/labs/labResult";
 import type { LabFixture, TruthRow } from "./labTruth";
 import { heldRow, row } from "./labTruth";
+import { CELL_OUT_OF_ORDER, PROBED_LAYOUTS, TITLE_OUT_OF_PLACE } from "./labCorpusProbed";
+import { PROBED_FORMS, PROBED_LANGUAGES } from "./labCorpusProbedLanguages";
+import { HOSPITAL_KINDS } from "./labCorpusHospitalKinds";
 
 // The type a browser gives a file by its name.
 const TYPES: Readonly<Record<string, string>> = {
@@ -294,6 +298,37 @@ export const BROWSER_SAVED_PAGES: LabFixture[] = [
   ),
 ];
 
+// The reports' prints (producers/kinds) by their files: a copy of a print stores no row its print's truth does not.
+const PRINTS = new Map([...PROBED_LAYOUTS, ...PROBED_LANGUAGES, ...PROBED_FORMS, ...HOSPITAL_KINDS].map((fixture) => [fixture.produced, fixture]));
+const COPIED_BY = { default: "pdftotext", raw: "pdftotext -raw", layout: "pdftotext -layout" } as const;
+type Printer = "chromium" | "weasyprint";
+type CopiedBy = keyof typeof COPIED_BY;
+/**
+ * A report's Chromium and WeasyPrint prints as a PDF viewer copies their
+ * text: the rows stored are its print's own rows (by their places in its
+ * truth), the others held with the reasons given, for both prints or for
+ * one; each copy kind given reads the same.
+ */
+const copies = (report: string, copied: CopiedBy | CopiedBy[], stored: number[], held: TruthRow[] = [], heldIn: Partial<Record<Printer, TruthRow[]>> = {}) =>
+  [copied].flat().flatMap((how) => (["chromium", "weasyprint"] as const).map((producer): LabFixture => {
+    const print = PRINTS.get(`kinds/${report}.${producer}.pdf`);
+    if (!print) throw new Error(`no print kinds/${report}.${producer}.pdf`);
+    return {
+      name: `${print.name}, copied by ${COPIED_BY[how]}`,
+      ...produced("copies", `${report}.${producer}.${how}.txt`),
+      ...(print.collected ? { collected: print.collected } : {}),
+      rows: [...stored.map((index) => print.rows[index]), ...held, ...(heldIn[producer] ?? [])],
+      ...(print.notes ? { notes: print.notes } : {}),
+    };
+  }));
+const heldRanged = (reason: string, name: string, value: string, unit: string, reference: string, low: number | null, high: number | null, flag: LabFlag = ""): TruthRow => ({
+  ...row(name, value, unit, reference, low, high, flag),
+  held: reason,
+});
+// Copied one line after another, a fluid's heading is no longer seen over the rows under it.
+const fluidUnshown = (heading: string, fluid: string) =>
+  `the report prints "${heading}", and a text of one cell a line does not show the rows under it, so whether it was measured in ${fluid} or in blood cannot be told`;
+
 /** Other producers' prints as a PDF viewer copies their text (producers/copies, pdftotext). */
 export const VIEWER_COPIES: LabFixture[] = [
   // Kept by single blanks, an arrow alone on a row is its flag or its trend: the titles print both columns.
@@ -323,6 +358,246 @@ export const VIEWER_COPIES: LabFixture[] = [
       heldRow('it prints the unit "%" before its value, at the end of its name', "CD4 %", "18", "%", "30-61"),
     ],
   },
+  // A print copied by pdftotext as it was drawn (-raw), kept in its columns (-layout) or in its default order.
+  ...copies("es-orina", "default", [3], [
+    heldRanged(fluidUnshown("ORINA", "orina"), "Proteínas", "34", "mg/dL", "< 15", null, 15, "H"),
+    heldRanged(fluidUnshown("ORINA", "orina"), "Ácido úrico", "4,6", "mg/dL", "2,4 - 5,7", 2.4, 5.7),
+    heldRanged(fluidUnshown("ORINA", "orina"), "Creatinina", "0,82", "mg/dL", "0,50 - 1,10", 0.5, 1.1),
+    heldRanged(fluidUnshown("ORINA", "orina"), "Creatinina", "96", "mg/dL", "20 - 300", 20, 300),
+    heldRanged(fluidUnshown("ORINA", "orina"), "Glucosa", "94", "mg/dL", "70 - 110", 70, 110),
+    heldRow(fluidUnshown("ORINA", "orina"), "Glucosa", "Negativo", "", ""),
+    heldRow("\"ORINA\" names a fluid, not a test, so which test the cells under it are of cannot be told", "ORINA", "Negativo", "", ""),
+  ]),
+  ...copies("es-orina", ["layout", "raw"], [0, 1, 2, 3, 4, 5, 6]),
+  ...copies("fluid-column", "default", [1, 3, 4], [
+    heldRanged(fluidUnshown("Urine", "urine"), "Potassium", "3.2", "mmol/L", "3.5-5.1", 3.5, 5.1, "L"),
+    heldRanged(fluidUnshown("Urine", "urine"), "Creatinine", "0.9", "mg/dL", "0.6-1.1", 0.6, 1.1),
+    heldRanged(fluidUnshown("Urine", "urine"), "Protein, Total", "7.1", "g/dL", "6.0-8.3", 6, 8.3),
+  ]),
+  ...copies("fluid-column", "layout", [0, 1, 2, 3, 4, 5]),
+  ...copies("section-fluid", "default", [], [
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Glucose", "38", "mg/dL", "40-70", 40, 70, "L"),
+    heldRow(CELL_OUT_OF_ORDER, "Protein, Total", "32", "mg/dL", "<15", "H"),
+    heldRow(CELL_OUT_OF_ORDER, "Protein, Total", "52", "mg/dL", "15-45 12.0-15.5", "H"),
+    heldRow(CELL_OUT_OF_ORDER, "Cerebrospinal fluid", "", "", ""),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Creatinine", "0.9", "mg/dL", "0.6-1.1", 0.6, 1.1),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Creatinine", "88", "mg/dL", "20-320", 20, 320),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Glucose", "92", "mg/dL", "70-99", 70, 99),
+    heldRow(CELL_OUT_OF_ORDER, "HEMATOLOGY", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Hemoglobin", "", "", ""),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Protein, Total", "7.1", "g/dL", "6.0-8.3", 6, 8.3),
+    heldRow(CELL_OUT_OF_ORDER, "SERUM CHEMISTRY", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "URINE CHEMISTRY", "", "", ""),
+  ]),
+  ...copies("section-fluid", ["layout", "raw"], [0, 1, 2, 3, 4, 5, 6, 7]),
+  ...copies("serology-cutoff-columns", "default", [], [
+    heldRow(TITLE_OUT_OF_PLACE, "Cut-off", "", "Toxoplasma IgG", ""),
+    heldRow(TITLE_OUT_OF_PLACE, "Index", "", "", ""),
+  ]),
+  ...copies("serology-cutoff-columns", ["layout", "raw"], [], [
+    heldRow("its value column holds more than one value", "CMV IgG", "Positive", "U/mL", "<0.6"),
+    heldRow("its value column holds more than one value", "CMV IgM", "Negative", "", "<0.85"),
+    heldRow("its value column holds more than one value", "Lyme Ab Screen", "Negative", "", "<0.90"),
+    heldRow("its value column holds more than one value", "Parvovirus B19 IgG", "Equivocal", "", "0.9-1.1"),
+    heldRow("its value column holds more than one value", "Toxoplasma IgG", "Negative", "IU/mL", "<3.0"),
+  ]),
+  ...copies("serology-index", "default", [], [
+    heldRow(CELL_OUT_OF_ORDER, "ANA Screen, IFA", "Positive", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "ANA Titer", "1:320", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Hepatitis B Core Ab, Total", "2.3", "(Positive", "Reactive <1.0"),
+    heldRow(CELL_OUT_OF_ORDER, "Hepatitis B Surface Antigen", "0.31", "S/CO", "Nonreactive <1.00"),
+    heldRow(CELL_OUT_OF_ORDER, "Rheumatoid Factor", "<10", "IU/mL", "<14"),
+    heldRow(CELL_OUT_OF_ORDER, "Rubella IgG", "48.2", "IU/mL", "Immune >=10.0"),
+    heldRow(CELL_OUT_OF_ORDER, "Treponema pallidum Ab", "Nonreactive", "", "Nonreactive Negative"),
+    heldRow(CELL_OUT_OF_ORDER, "Varicella Zoster IgG", "0.72", "Index", "Equivocal Negative: <0.90 Equivocal: 0.90-1.09 Positive: >1.09"),
+  ], {
+    chromium: [
+      heldRow(CELL_OUT_OF_ORDER, "Speckled", "1:80", "or", "<1:80", "ABNORMAL"),
+    ],
+    weasyprint: [
+      heldRow(CELL_OUT_OF_ORDER, "Speckled", "<1:80", "Interpretation", "1:80", "ABNORMAL"),
+    ],
+  }),
+  ...copies("serology-index", "layout", [0, 1, 2], [
+    heldRow("it prints \"Speckled\" where no value, unit, flag or reference stands", "ANA Titer", "1:320", "", "<1:80"),
+    heldRow("it prints \"(Positive\" where no value, unit, flag or reference stands", "Hepatitis B Core Ab, Total", "2.3 (Positive >1.1)", "", "<1.0"),
+    heldRow("it prints \"Nonreactive\" where no value, unit, flag or reference stands", "Hepatitis B Surface Antigen", "0.31 S/CO", "", "<1.00"),
+    heldRow("it prints \"Immune\" where no value, unit, flag or reference stands", "Rubella IgG", "48.2 IU/mL", "", ">=10.0"),
+    heldRow("it prints \"Index\" where no value, unit, flag or reference stands", "Varicella Zoster IgG", "0.72 Index", "", "Negative: <0.90 Equivocal: 0.90-1.09 Positive: >1.09"),
+  ]),
+  ...copies("serology-index", "raw", [0, 1, 2], [
+    heldRow("its unit \"Speckled\" is not one the reader knows", "ANA Titer", "1:320", "Speckled", "<1:80"),
+    heldRow("it prints \">1.1)\" where no value, unit, flag or reference stands", "Hepatitis B Core Ab, Total", "2.3", "(Positive", "Reactive <1.0"),
+    heldRow("its reference prints a result word before its limit, which may be the row's interpretation in a column of its own", "Hepatitis B Surface Antigen", "0.31", "S/CO", "Nonreactive <1.00"),
+    heldRow("its reference prints a result word before its limit, which may be the row's interpretation in a column of its own", "Rubella IgG", "48.2", "IU/mL", "Immune >=10.0"),
+    heldRow("its reference prints \"Index\", which is no unit nor a reference's word, before a result's label: it may be another column's", "Varicella Zoster IgG", "0.72", "", "Index Equivocal Negative: <0.90 Equivocal: 0.90-1.09 Positive: >1.09"),
+  ]),
+  ...copies("urinalysis-dipstick", "default", [], [
+    heldRow(CELL_OUT_OF_ORDER, "Blood", "Moderate", "", "Negative", "ABNORMAL"),
+    heldRow(CELL_OUT_OF_ORDER, "Ketones", "1+", "", "Negative", "ABNORMAL"),
+    heldRow(CELL_OUT_OF_ORDER, "Leukocyte Esterase", "Large", "", "Negative", "ABNORMAL"),
+    heldRow(CELL_OUT_OF_ORDER, "Nitrite", "Positive", "", "Negative", "ABNORMAL"),
+    heldRow(CELL_OUT_OF_ORDER, "None-Few", "None seen", "", "", "ABNORMAL"),
+    heldRow(CELL_OUT_OF_ORDER, "RBC", "11-20", "/HPF", "0-2", "H"),
+    heldRanged(fluidUnshown("Urinalysis", "urine"), "WBC", ">50", "/HPF", "0-5", 0, 5, "H"),
+    heldRow(CELL_OUT_OF_ORDER, "Appearance", "Cloudy", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Bacteria", "Many", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Color", "Dark Yellow", "", "Yellow"),
+    heldRow(CELL_OUT_OF_ORDER, "Glucose", "Negative", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Macroscopic", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Microscopic", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Protein", "Trace", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Squamous Epithelial", "Few", "", ""),
+  ], {
+    chromium: [
+      heldRow(CELL_OUT_OF_ORDER, "Urobilinogen", "0.2", "EU/dL", "Clear Negative Negative 0.2-1.0", "ABNORMAL"),
+      heldRow(CELL_OUT_OF_ORDER, "pH", "6.5", "", "5.0-8.0"),
+      heldRow(CELL_OUT_OF_ORDER, "Specific Gravity", "1.028", "", "1.005-1.030"),
+    ],
+    weasyprint: [
+      heldRow(CELL_OUT_OF_ORDER, "Urobilinogen", "0.2", "EU/dL", "Clear 1.005-1.030 5.0-8.0 Negative Negative 0.2-1.0", "ABNORMAL"),
+      heldRow(CELL_OUT_OF_ORDER, "pH", "6.5", "", ""),
+      heldRow(CELL_OUT_OF_ORDER, "Specific Gravity", "1.028", "", ""),
+    ],
+  }),
+  ...copies("urinalysis-dipstick", "layout", [0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14], [
+    heldRow("its reference column holds more than a range", "Squamous Epithelial", "Few", "", "None-Few"),
+  ]),
+  ...copies("urinalysis-dipstick", "raw", [0, 1, 2, 3, 4, 5, 6, 7], [
+    heldRow("the report prints \"Urinalysis\" where no heading of its rows stands, and \"Color\" beside this row is a test of urine alone, so whether it was measured in urine or in blood cannot be told", "Ketones", "1+", "", "Negative", "ABNORMAL"),
+    heldRow("the report prints \"Urinalysis\" where no heading of its rows stands, and \"Color\" beside this row is a test of urine alone, so whether it was measured in urine or in blood cannot be told", "Protein", "Trace", "", "Negative", "ABNORMAL"),
+    heldRanged("the report prints \"Urinalysis\" where no heading of its rows stands, and \"Color\" beside this row is a test of urine alone, so whether it was measured in urine or in blood cannot be told", "RBC", "11-20", "/HPF", "0-2", 0, 2, "H"),
+    heldRanged("the report prints \"Urinalysis\" where no heading of its rows stands, and \"Color\" beside this row is a test of urine alone, so whether it was measured in urine or in blood cannot be told", "WBC", ">50", "/HPF", "0-5", 0, 5, "H"),
+    heldRow("the report prints \"Urinalysis\" where no heading of its rows stands, and \"Color\" beside this row is a test of urine alone, so whether it was measured in urine or in blood cannot be told", "Glucose", "Negative", "", "Negative"),
+    heldRanged("the report prints \"Urinalysis\" where no heading of its rows stands, and \"Color\" beside this row is a test of urine alone, so whether it was measured in urine or in blood cannot be told", "pH", "6.5", "", "5.0-8.0", 5, 8),
+    heldRow("its cells could not be read", "Squamous Epithelial Few None-Few", "", "", ""),
+  ]),
+  ...copies("urinalysis-over-chemistry", "default", [], [
+    heldRow(TITLE_OUT_OF_PLACE, "ALT", "19", "U/L", "0-32"),
+    heldRow(TITLE_OUT_OF_PLACE, "Color", "Yellow", "", "Yellow"),
+    heldRow(TITLE_OUT_OF_PLACE, "Creatinine", "0.8", "mg/dL", "0.57-1.00"),
+    heldRow(TITLE_OUT_OF_PLACE, "Nitrite", "Negative", "", "Negative"),
+    heldRow(TITLE_OUT_OF_PLACE, "pH", "6.0", "", "5.0-8.0"),
+    heldRow(TITLE_OUT_OF_PLACE, "Potassium", "4.2", "mmol/L", "3.5-5.1"),
+    heldRow(TITLE_OUT_OF_PLACE, "Protein", "Negative", "", "Negative"),
+    heldRow(TITLE_OUT_OF_PLACE, "Sodium", "139", "mmol/L", "136-145"),
+    heldRow(TITLE_OUT_OF_PLACE, "Specific Gravity", "1.018", "", "1.005-1.030"),
+    heldRow(TITLE_OUT_OF_PLACE, "TSH", "2.31", "uIU/mL", "0.45-4.50"),
+    heldRow(TITLE_OUT_OF_PLACE, "URINALYSIS", "", "", ""),
+  ]),
+  ...copies("urinalysis-over-chemistry", ["layout", "raw"], [0, 1, 4, 8, 9], [
+    heldRanged("it is printed under \"URINALYSIS\" beside \"ALT\", which is no test of urine, so whether it was measured in urine or in blood cannot be told", "Creatinine", "0.8", "mg/dL", "0.57-1.00", 0.57, 1),
+    heldRanged("it is printed under \"URINALYSIS\" beside \"ALT\", which is no test of urine, so whether it was measured in urine or in blood cannot be told", "pH", "6.0", "", "5.0-8.0", 5, 8),
+    heldRanged("it is printed under \"URINALYSIS\" beside \"ALT\", which is no test of urine, so whether it was measured in urine or in blood cannot be told", "Potassium", "4.2", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    heldRow("it is printed under \"URINALYSIS\" beside \"ALT\", which is no test of urine, so whether it was measured in urine or in blood cannot be told", "Protein", "Negative", "", "Negative"),
+    heldRanged("it is printed under \"URINALYSIS\" beside \"ALT\", which is no test of urine, so whether it was measured in urine or in blood cannot be told", "Sodium", "139", "mmol/L", "136-145", 136, 145),
+  ]),
+  ...copies("urine-grades-mgdl", "default", [], [
+    heldRow(CELL_OUT_OF_ORDER, "Glucose, UA", "1+", "(250", "Negative", "ABNORMAL"),
+    heldRow(CELL_OUT_OF_ORDER, "Hyaline Casts", "None seen", "/lpf", "0-2 Negative Negative 1.003-1.030 5.0-7.5 0-2", "H"),
+    heldRow(CELL_OUT_OF_ORDER, "Trace (15 mg/dL)", "Negative", "", "", "ABNORMAL"),
+    heldRow(CELL_OUT_OF_ORDER, "Bilirubin, UA", "Negative", "", "Negative"),
+    heldRow(CELL_OUT_OF_ORDER, "Ketones, UA", "Negative", "", "Negative"),
+    heldRow(CELL_OUT_OF_ORDER, "Leukocytes, UA", "Negative", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Occult Blood, UA", "Small", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "pH, UA", "5.5", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Protein, UA", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "RBC, UA", "", "", "3-5"),
+    heldRow(CELL_OUT_OF_ORDER, "Specific Gravity, UA", "1.031", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "WBC, UA", "0-2", "/hpf", "0-5"),
+  ]),
+  ...copies("urine-grades-mgdl", "layout", [0, 1, 2, 3, 4, 5, 6, 7, 8], [
+    heldRow("it prints \"(250\" where no value, unit, flag or reference stands", "Glucose, UA", "1+ (250 mg/dL)", "", "Negative", "ABNORMAL"),
+    heldRow("it prints \"(15\" where no value, unit, flag or reference stands", "Protein, UA", "Trace (15 mg/dL)", "", "Negative", "ABNORMAL"),
+  ]),
+  ...copies("urine-grades-mgdl", "raw", [0, 1, 2, 3, 4, 5, 6, 7, 8], [
+    heldRow("it prints \"mg/dL)\" where no value, unit, flag or reference stands", "Glucose, UA", "1+", "(250", "Negative", "ABNORMAL"),
+    heldRow("it prints \"mg/dL)\" where no value, unit, flag or reference stands", "Protein, UA", "Trace", "(15", "Negative", "ABNORMAL"),
+  ]),
+  ...copies("urine-micro-ranges", "default", [], [
+    heldRow(TITLE_OUT_OF_PLACE, "Bacteria", "", "", "1.005-1.030"),
+    heldRow(TITLE_OUT_OF_PLACE, "Protein", "2+", "", ""),
+    heldRow(TITLE_OUT_OF_PLACE, "RBC, Urine", "", "", "0-2"),
+    heldRow(TITLE_OUT_OF_PLACE, "Specific Gravity", "1.025", "", ""),
+    heldRow(TITLE_OUT_OF_PLACE, "WBC, Urine", "", "", "10-20"),
+  ]),
+  ...copies("urine-micro-ranges", ["layout", "raw"], [0, 1, 2, 3, 4]),
+  ...copies("urine-next-page", "default", [5], [
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Creatinine", "1.42", "mg/dL", "0.57-1.00", 0.57, 1, "H"),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Bicarbonate", "24", "mmol/L", "22-29", 22, 29),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Calcium", "9.3", "mg/dL", "8.7-10.2", 8.7, 10.2),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Chloride", "103", "mmol/L", "98-107", 98, 107),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Creatinine", "61", "mg/dL", "20-320", 20, 320),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Glucose", "96", "mg/dL", "70-99", 70, 99),
+    heldRow(TITLE_OUT_OF_PLACE, "HEMATOLOGY", "", "", ""),
+    heldRow(TITLE_OUT_OF_PLACE, "Hemoglobin", "11.9", "g/dL", "11.1-15.9"),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Magnesium", "2.0", "mg/dL", "1.6-2.3", 1.6, 2.3),
+    heldRow(TITLE_OUT_OF_PLACE, "Osmolality", "512", "mOsm/kg", "300-900"),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Phosphorus", "4.1", "mg/dL", "2.5-4.5", 2.5, 4.5),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Potassium", "4.6", "mmol/L", "3.5-5.1", 3.5, 5.1),
+    heldRow(TITLE_OUT_OF_PLACE, "Potassium", "39", "mmol/L", "25-125"),
+    heldRow(TITLE_OUT_OF_PLACE, "Protein", "96", "mg/dL", "<15"),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Sodium", "138", "mmol/L", "136-145", 136, 145),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Sodium", "88", "mmol/L", "40-220", 40, 220),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Total Protein", "6.6", "g/dL", "6.0-8.5", 6, 8.5),
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Uric Acid", "6.8", "mg/dL", "2.5-7.1", 2.5, 7.1),
+    heldRow(TITLE_OUT_OF_PLACE, "WBC", "7.2", "x10E3/uL", "3.4-10.8"),
+  ]),
+  ...copies("urine-next-page", ["layout", "raw"], [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18]),
+  ...copies("urine-routine", "default", [1, 2], [
+    heldRow(CELL_OUT_OF_ORDER, "Appearance", "Clear", "", "Clear"),
+    heldRow(CELL_OUT_OF_ORDER, "CHEMICAL EXAMINATION", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Colour", "Pale Yellow", "", "Pale Yellow"),
+    heldRow(CELL_OUT_OF_ORDER, "Epithelial Cells", "1-2", "/HPF", "0-5"),
+    heldRow(CELL_OUT_OF_ORDER, "Glucose", "Negative", "", "Negative"),
+    heldRanged(fluidUnshown("URINE ROUTINE EXAMINATION", "urine"), "Haemoglobin", "12.8", "g/dL", "12.0-15.0", 12, 15),
+    heldRow(CELL_OUT_OF_ORDER, "Ketone Bodies", "Negative", "", "Negative"),
+    heldRow(CELL_OUT_OF_ORDER, "MICROSCOPIC EXAMINATION", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "pH", "6.0", "", "4.6-8.0"),
+    heldRow(CELL_OUT_OF_ORDER, "PHYSICAL EXAMINATION", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Protein", "Negative", "", "Negative"),
+    heldRow(CELL_OUT_OF_ORDER, "Pus Cells", "2-4", "/HPF", "0-5"),
+    heldRow(CELL_OUT_OF_ORDER, "RBC", "0-1", "/HPF", "0-2"),
+    heldRow(CELL_OUT_OF_ORDER, "Specific Gravity", "1.015", "", "1.005-1.030"),
+  ]),
+  ...copies("urine-routine", ["layout", "raw"], [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]),
+  ...copies("urine-section", "default", [], [
+    heldRanged(fluidUnshown("URINE CHEMISTRY", "urine"), "Glucose", "101", "mg/dL", "70-99", 70, 99, "H"),
+    heldRow(CELL_OUT_OF_ORDER, "Albumin", "4.1", "g/dL", "3.5-5.0"),
+    heldRow(CELL_OUT_OF_ORDER, "Albumin/Creatinine Ratio", "27", "mg/g", "<30 13.5-17.5"),
+    heldRow(CELL_OUT_OF_ORDER, "ALT", "28", "U/L", "7-35"),
+    heldRow(CELL_OUT_OF_ORDER, "BUN", "17", "mg/dL", "7-20"),
+    heldRow(CELL_OUT_OF_ORDER, "CHEMISTRY", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Creatinine", "134", "mg/dL", "20-320"),
+    heldRow(CELL_OUT_OF_ORDER, "HEMATOLOGY", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Hemoglobin", "", "", ""),
+    heldRow(CELL_OUT_OF_ORDER, "Microalbumin", "36", "mg/L", "<30"),
+    heldRow(CELL_OUT_OF_ORDER, "Protein", "41", "mg/dL", "<15"),
+    heldRow(CELL_OUT_OF_ORDER, "Sodium", "72", "mmol/L", "40-220"),
+    heldRow(CELL_OUT_OF_ORDER, "URINE CHEMISTRY", "", "", ""),
+  ]),
+  ...copies("urine-section", "layout", [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]),
+  ...copies("urine-section", "raw", [0, 1, 2, 3, 4, 5, 6, 7, 9], [
+    heldRow("it prints the unit \"Ratio\" before its value, at the end of its name", "Albumin/Creatinine Ratio", "27", "mg/g", "<30"),
+  ]),
+  ...copies("urine-table-heading", "default", [], [
+    heldRow(TITLE_OUT_OF_PLACE, "Albumin", "3.9", "g/dL", "3.5-5.0"),
+    heldRow(TITLE_OUT_OF_PLACE, "ALT", "41", "U/L", "7-35"),
+    heldRow(TITLE_OUT_OF_PLACE, "Calcium", "", "", ""),
+    heldRow(TITLE_OUT_OF_PLACE, "Creatinine", "158", "mg/dL", "20-320"),
+    heldRow(TITLE_OUT_OF_PLACE, "Glucose", "84", "mg/dL", "70-99"),
+    heldRow(TITLE_OUT_OF_PLACE, "Platelets", "251", "x10E3/uL", "150-450"),
+    heldRow(TITLE_OUT_OF_PLACE, "Potassium", "", "", ""),
+    heldRow(TITLE_OUT_OF_PLACE, "Protein", "22", "mg/dL", "<15"),
+    heldRow(TITLE_OUT_OF_PLACE, "Sodium", "54", "mmol/L", "40-220"),
+    heldRow(TITLE_OUT_OF_PLACE, "WBC", "6.4", "x10E3/uL", "3.4-10.8"),
+  ]),
+  ...copies("urine-table-heading", ["layout", "raw"], [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]),
+  ...copies("virology-serology", "default", [], [
+    heldRow(TITLE_OUT_OF_PLACE, "HIV-1 RNA, log10", "", "", ""),
+    { ...heldRow(TITLE_OUT_OF_PLACE, "HIV-1 RNA, Quantitative", "1.2E+05", "copies/mL", "Not detected"), number: 120000 },
+  ]),
+  ...copies("virology-serology", ["layout", "raw"], [0, 1, 2, 3, 4, 5, 6]),
 ];
 
 /**
